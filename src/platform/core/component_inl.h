@@ -1,0 +1,73 @@
+#pragma once
+// Template members of Object that need the complete Component.
+
+#include <type_traits>
+
+namespace mq {
+
+namespace detail {
+template <class T>
+unsigned overriddenPhases() {
+    unsigned phases = 0;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) phases |= 1;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) phases |= 2;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) phases |= 4;
+    return phases;
+}
+} // namespace detail
+
+template <class T, class... A>
+T& Object::addComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component");
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *component;
+    component->phases_ = detail::overriddenPhases<T>();
+    attach(std::move(component));
+    return ref;
+}
+
+template <class T>
+T* Object::getComponent() const {
+    for (auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Object::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto* child : childView_)
+        if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (auto* t : getComponents<T>()) out.push_back(t);
+    for (auto* child : childView_)
+        for (auto* t : child->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Object::getComponentInParent(bool includeInactive) const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (includeInactive || o->activeInHierarchy_)
+            if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+} // namespace mq

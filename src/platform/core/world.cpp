@@ -1,0 +1,315 @@
+#include "platform/core/world.h"
+
+#include "platform/core/scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace mq {
+
+namespace {
+World* gWorld = nullptr;
+constexpr int kMaxDestroyRounds = 64;
+} // namespace
+
+void Scene::rebuildRootView() {
+    rootView_.resize(roots_.size());
+    for (std::size_t i = 0; i < roots_.size(); ++i) rootView_[i] = roots_[i].get();
+}
+
+Object* Scene::find(std::string_view name) const {
+    for (auto* root : rootView_) {
+        if (root->name() == name) return root;
+        if (auto* found = root->findDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+World::World() : scheduler_(std::make_unique<Scheduler>(clock_)) {
+    gWorld = this;
+    auto& keep = createScene("Persistent");
+    keep.persistent_ = true;
+    persistent_ = &keep;
+    active_ = &createScene("Main");
+}
+
+World::~World() {
+    scheduler_->stopAll();
+    for (auto* scene : std::vector<Scene*>(sceneView_.rbegin(), sceneView_.rend())) {
+        for (auto* root : scene->rootView_) root->destroy();
+    }
+    flushDestroyed();
+    scenes_.clear();
+    if (gWorld == this) gWorld = nullptr;
+}
+
+World& World::current() {
+    assert(gWorld && "no world");
+    return *gWorld;
+}
+bool World::exists() { return gWorld != nullptr; }
+
+Scene& World::createScene(std::string name) {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), false)));
+    sceneView_.push_back(scenes_.back().get());
+    return *scenes_.back();
+}
+
+Scene* World::findScene(std::string_view name) const {
+    for (auto* s : sceneView_)
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+void World::unloadScene(Scene& scene) {
+    assert(&scene != persistent_);
+    for (auto* system : systems_) system->sceneUnloading(scene);
+    auto roots = scene.rootView_;
+    for (auto* root : roots) root->destroy();
+    flushDestroyed();
+    if (active_ == &scene) active_ = nullptr;
+    std::erase(sceneView_, &scene);
+    std::erase_if(scenes_, [&](auto& s) { return s.get() == &scene; });
+    if (!active_) {
+        for (auto* s : sceneView_)
+            if (!s->persistent()) active_ = s;
+        if (!active_) active_ = &createScene("Main");
+    }
+}
+
+void World::keepAcrossScenes(Object& object) {
+    Object& root = *object.root();
+    if (root.scene_ == persistent_) return;
+    Scene* from = root.scene_;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& o) { return o.get() == &root; });
+    auto owned = std::move(*it);
+    from->roots_.erase(it);
+    from->rebuildRootView();
+    root.scene_ = persistent_;
+    persistent_->roots_.push_back(std::move(owned));
+    persistent_->rebuildRootView();
+}
+
+Object& World::make(std::string name, Object* parent, bool active) {
+    auto owned = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& o = *owned;
+    o.activeSelf_ = active;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+        parent->rebuildChildView();
+        o.activeInHierarchy_ = active && parent->activeInHierarchy_;
+        o.destroying_ = parent->destroying_;
+    } else {
+        Scene* scene = active_ ? active_ : persistent_;
+        o.scene_ = scene;
+        scene->roots_.push_back(std::move(owned));
+        scene->rebuildRootView();
+        o.activeInHierarchy_ = active;
+    }
+    return o;
+}
+
+Object& World::create(std::string name, Object* parent) { return make(std::move(name), parent, true); }
+Object& World::createInactive(std::string name, Object* parent) { return make(std::move(name), parent, false); }
+
+Object* World::find(std::string_view name) const {
+    auto slash = name.find('/');
+    auto head = name.substr(0, slash);
+    for (auto* scene : sceneView_)
+        for (auto* root : scene->rootView_) {
+            if (!root->activeInHierarchy()) continue;
+            if (slash != std::string_view::npos) {
+                if (root->name() == head)
+                    if (auto* o = root->find(name.substr(slash + 1)); o && o->activeInHierarchy()) return o;
+                continue;
+            }
+            if (root->name() == name) return root;
+            if (auto* o = root->findDeep(name); o && o->activeInHierarchy()) return o;
+        }
+    return nullptr;
+}
+
+void World::removeSystem(System& system) { std::erase(systems_, &system); }
+
+void World::registerComponent(Component& c) {
+    components_.emplace_back(&c);
+    pendingStart_.emplace_back(&c);
+}
+
+void World::queueDestroy(Object& o, float delay) {
+    if (delay > 0) {
+        delayed_.push_back({&o, clock_.time() + delay});
+        return;
+    }
+    if (o.destroying_ &&
+        std::find(destroyObjects_.begin(), destroyObjects_.end(), Ref<Object>(&o)) != destroyObjects_.end())
+        return;
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* at = stack.back();
+        stack.pop_back();
+        at->destroying_ = true;
+        for (auto* c : at->childView_) stack.push_back(c);
+    }
+    destroyObjects_.emplace_back(&o);
+}
+
+void World::queueDestroy(Component& c) {
+    c.destroying_ = true;
+    destroyComponents_.emplace_back(&c);
+}
+
+namespace {
+void collect(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (auto* c : o.children()) collect(*c, out);
+}
+} // namespace
+
+void World::flushDestroyed() {
+    for (int round = 0; round < kMaxDestroyRounds && (!destroyObjects_.empty() || !destroyComponents_.empty());
+         ++round) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            scheduler_->stopOwnedBy(c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->enabledSubscriptions_.clear();
+                c->onDisable();
+            }
+            if (c->created_) c->onDestroy();
+            c->lifeSubscriptions_.clear();
+            c->endLife();
+            Object& owner = c->object();
+            std::erase_if(owner.components_, [&](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects) {
+            Object* o = ref.get();
+            if (!o) continue;
+            // Leave the hierarchy's activity first, so that onDisable runs everywhere.
+            if (o->activeInHierarchy_) {
+                o->activeSelf_ = false;
+                o->refreshActive(false);
+            }
+            std::vector<Object*> all;
+            collect(*o, all);
+            for (auto* each : all)
+                for (auto& c : each->components_) {
+                    scheduler_->stopOwnedBy(c.get());
+                    if (c->created_) c->onDestroy();
+                    c->lifeSubscriptions_.clear();
+                }
+            for (auto* each : all) {
+                for (auto& c : each->components_) c->endLife();
+                each->endLife();
+            }
+            if (o->parent_) {
+                auto owned = o->parent_->detachChild(o);
+                owned.reset();
+            } else if (Scene* s = o->scene_) {
+                auto it = std::find_if(s->roots_.begin(), s->roots_.end(), [&](auto& p) { return p.get() == o; });
+                if (it != s->roots_.end()) {
+                    auto owned = std::move(*it);
+                    s->roots_.erase(it);
+                    s->rebuildRootView();
+                    owned.reset();
+                }
+            }
+        }
+    }
+    std::erase_if(components_, [](auto& r) { return !r; });
+    std::erase_if(pendingStart_, [](auto& r) { return !r; });
+}
+
+void World::runStarts() {
+    for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
+        auto pending = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::vector<Ref<Component>> waiting;
+        for (auto& ref : pending) {
+            Component* c = ref.get();
+            if (!c || c->started_ || c->destroying_) continue;
+            if (!c->isActiveAndEnabled()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            c->onStart();
+        }
+        for (auto& w : waiting) pendingStart_.push_back(w);
+        if (pendingStart_.size() == waiting.size()) break;
+    }
+}
+
+void World::runPhase(unsigned phase) {
+    std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c || !(c->phases_ & phase) || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        switch (phase) {
+        case Component::kFixed:
+            c->fixedUpdate();
+            break;
+        case Component::kUpdate:
+            c->update();
+            break;
+        case Component::kLate:
+            c->lateUpdate();
+            break;
+        }
+    }
+}
+
+void World::frame(float realSeconds, bool draw) {
+    clock_.beginFrame(realSeconds);
+    for (auto* s : systems_) s->input();
+    for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
+        clock_.beginFixedStep();
+        runStarts();
+        runPhase(Component::kFixed);
+        for (auto* s : systems_) s->physicsStep();
+        scheduler_->resumeFixed();
+    }
+    runStarts();
+    runPhase(Component::kUpdate);
+    scheduler_->resumeFrame();
+    for (auto* s : systems_) s->animate();
+    runPhase(Component::kLate);
+    for (auto* s : systems_) s->late();
+    if (draw)
+        for (auto* s : systems_) s->render();
+    scheduler_->resumeEndOfFrame();
+    for (auto* s : systems_) s->endOfFrame();
+    if (!delayed_.empty()) {
+        auto due = std::move(delayed_);
+        delayed_.clear();
+        for (auto& d : due)
+            if (d.object) {
+                if (clock_.time() >= d.at)
+                    queueDestroy(*d.object, 0);
+                else
+                    delayed_.push_back(d);
+            }
+    }
+    flushDestroyed();
+}
+
+void World::appPause(bool paused) {
+    std::vector<Ref<Component>> all = components_;
+    for (auto& ref : all)
+        if (auto* c = ref.get(); c && c->created_) c->onAppPause(paused);
+}
+
+void World::appQuit() {
+    std::vector<Ref<Component>> all = components_;
+    for (auto& ref : all)
+        if (auto* c = ref.get(); c && c->created_) c->onAppQuit();
+}
+
+} // namespace mq

@@ -1,0 +1,146 @@
+#pragma once
+// The world: every loaded scene, the clock, the task scheduler and the engine's
+// systems, stepped one frame at a time by the application loop (or by a test).
+//
+// A frame: clock; systems' input; fixed steps (fixedUpdate, systems' physics, tasks
+// waiting for a fixed step); starts; update; tasks waiting for time, frames and
+// conditions; systems' animation; lateUpdate; systems' late work (layout, sound);
+// drawing when asked; tasks waiting for the end of the frame; destruction.
+
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/random.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq {
+
+class Scheduler;
+
+/// An engine service stepped by the world. Registered for the world's lifetime.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void input() {}
+    virtual void physicsStep() {}
+    virtual void animate() {}
+    virtual void late() {}
+    virtual void render() {}
+    virtual void endOfFrame() {}
+    /// A scene is about to unload: drop whatever refers into it.
+    virtual void sceneUnloading(Scene& /*scene*/) {}
+};
+
+/// A set of root objects loaded together.
+class Scene {
+public:
+    const std::string& name() const { return name_; }
+    const std::vector<Object*>& roots() const { return rootView_; }
+    /// The first object with this name anywhere in the scene.
+    Object* find(std::string_view name) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const {
+        for (auto* root : rootView_)
+            if (auto* t = root->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    bool persistent() const { return persistent_; }
+
+private:
+    friend class World;
+    friend class Object;
+    Scene(World& world, std::string name, bool persistent)
+        : world_(&world), name_(std::move(name)), persistent_(persistent) {}
+    void rebuildRootView();
+    World* world_;
+    std::string name_;
+    bool persistent_;
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Object*> rootView_;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world of the running game (one per process).
+    static World& current();
+    static bool exists();
+
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    Random& random() { return random_; }
+
+    // Scenes. Objects created without a parent go to the active scene.
+    Scene& createScene(std::string name);
+    Scene* activeScene() const { return active_; }
+    void setActiveScene(Scene& scene) { active_ = &scene; }
+    Scene* findScene(std::string_view name) const;
+    const std::vector<Scene*>& scenes() const { return sceneView_; }
+    /// Destroys a scene's objects now (their onDisable and onDestroy run) and removes it.
+    void unloadScene(Scene& scene);
+    /// Moves a root object to the scene that outlives every scene change.
+    void keepAcrossScenes(Object& root);
+    Scene& persistentScene() { return *persistent_; }
+
+    /// Creates an object: active, empty, under parent or at the root of the active scene.
+    Object& create(std::string name, Object* parent = nullptr);
+    /// Creates an inactive object; components added to it wait for its first activation.
+    Object& createInactive(std::string name, Object* parent = nullptr);
+
+    /// The first object of that name in any scene (active ones only unless asked).
+    Object* find(std::string_view name) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const {
+        for (auto* scene : sceneView_)
+            if (auto* t = scene->findComponent<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    void addSystem(System& system) { systems_.push_back(&system); }
+    void removeSystem(System& system);
+
+    /// Runs one frame that lasted `realSeconds` of real time.
+    void frame(float realSeconds, bool draw = true);
+    /// Tells every component that the app went to the background (true) or back.
+    void appPause(bool paused);
+    void appQuit();
+    /// Destruction that was asked for during the frame happens here.
+    void flushDestroyed();
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void registerComponent(Component& c);
+    void queueDestroy(Object& o, float delay);
+    void queueDestroy(Component& c);
+    void runStarts();
+    void runPhase(unsigned phase);
+    Object& make(std::string name, Object* parent, bool active);
+
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> sceneView_;
+    Scene* active_ = nullptr;
+    Scene* persistent_ = nullptr;
+    std::vector<System*> systems_;
+    std::vector<Ref<Component>> components_, pendingStart_;
+    struct Delayed {
+        Ref<Object> object;
+        double at;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<Ref<Object>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+};
+
+} // namespace mq

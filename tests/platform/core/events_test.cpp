@@ -1,0 +1,43 @@
+#include "platform/core/event.h"
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace mq;
+
+TEST(Events, SnapshotOrderNestingAndRemovalDuringRaise) {
+    Event<int> e;
+    std::vector<int> calls;
+    Subscription second;
+    auto first = e.subscribe([&](int v) {
+        calls.push_back(v);
+        second.reset();         // removed while raising: not called
+        if (v == 1) e.raise(2); // nested raise
+    });
+    second = e.subscribe([&](int v) { calls.push_back(100 + v); });
+    Subscription late;
+    auto third = e.subscribe([&](int v) {
+        calls.push_back(200 + v);
+        // Added while raising: not part of this raise's snapshot.
+        if (v == 1) late = e.subscribe([&](int x) { calls.push_back(300 + x); });
+    });
+    e.raise(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 202, 201}));
+}
+
+TEST(Events, HandlersOfDeadOwnersAreSkipped) {
+    World world;
+    struct Listener : Component {
+        int heard = 0;
+    };
+    Event<> e;
+    auto& a = world.create("a").addComponent<Listener>();
+    auto sub = e.subscribe(a, [&] { ++a.heard; });
+    e.raise();
+    a.object().destroy();
+    world.frame(0.016f, false);
+    e.raise(); // would touch freed memory without the owner check
+    EXPECT_TRUE(e.empty());
+}

@@ -1,0 +1,110 @@
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace mq;
+
+namespace {
+std::vector<std::string> trace;
+
+struct Hooks : Component {
+    std::string tag;
+    explicit Hooks(std::string t) : tag(std::move(t)) {}
+    void onCreate() override { trace.push_back(tag + ":create"); }
+    void onEnable() override { trace.push_back(tag + ":enable"); }
+    void onStart() override { trace.push_back(tag + ":start"); }
+    void update() override { trace.push_back(tag + ":update"); }
+    void lateUpdate() override { trace.push_back(tag + ":late"); }
+    void onDisable() override { trace.push_back(tag + ":disable"); }
+    void onDestroy() override { trace.push_back(tag + ":destroy"); }
+};
+
+struct Quiet : Component {};
+} // namespace
+
+TEST(Objects, HooksRunInOrderAndStartOnlyForObjectsStillActive) {
+    trace.clear();
+    World world;
+    Object& a = world.create("a");
+    a.addComponent<Hooks>("a");
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:create", "a:enable"}));
+
+    // Activated, set up and deactivated within one call, as every screen is: no start.
+    Object& screen = world.createInactive("screen");
+    screen.addComponent<Hooks>("s");
+    EXPECT_EQ(trace.size(), 2u);
+    screen.setActive(true);
+    screen.setActive(false);
+
+    world.frame(1 / 60.f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:create", "a:enable", "s:create", "s:enable", "s:disable", "a:start",
+                                               "a:update", "a:late"}));
+    trace.clear();
+    screen.setActive(true);
+    world.frame(1 / 60.f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s:enable", "s:start", "a:update", "s:update", "a:late", "s:late"}));
+}
+
+TEST(Objects, DestroyedInsideItsOwnHandlerStaysUsableUntilTheFrameEnds) {
+    trace.clear();
+    World world;
+    Object& popup = world.create("popup");
+    popup.addComponent<Hooks>("p");
+    Ref<Object> ref(&popup);
+    Ref<Hooks> hooks(popup.getComponent<Hooks>());
+
+    popup.destroy();
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(popup.isDestroying());
+    hooks->tag = "still";
+    popup.destroy(); // a second close does nothing more
+    world.frame(1 / 60.f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(hooks);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "still:destroy"), 1);
+}
+
+TEST(Objects, HierarchyPlacementAndSearch) {
+    World world;
+    Object& root = world.create("root");
+    Object& child = world.create("child", &root);
+    Object& leaf = world.create("leaf", &child);
+    root.setLocalPosition({1, 0, 0});
+    root.setLocalRotation(euler(0, 90, 0));
+    child.setLocalPosition({0, 0, 2});
+    EXPECT_NEAR(leaf.position().x, 3, 1e-5);
+    EXPECT_NEAR(leaf.position().z, 0, 1e-5);
+    EXPECT_EQ(root.find("child/leaf"), &leaf);
+    EXPECT_EQ(world.find("leaf"), &leaf);
+
+    leaf.setParent(nullptr, true);
+    EXPECT_NEAR(leaf.position().x, 3, 1e-5);
+    leaf.setParent(&root, false);
+    EXPECT_EQ(leaf.siblingIndex(), 1);
+    leaf.setSiblingIndex(0);
+    EXPECT_EQ(root.child(0), &leaf);
+
+    child.addComponent<Quiet>();
+    child.setActive(false);
+    EXPECT_EQ(root.getComponentInChildren<Quiet>(), nullptr);
+    EXPECT_NE(root.getComponentInChildren<Quiet>(true), nullptr);
+    EXPECT_EQ(world.find("child"), nullptr);
+}
+
+TEST(Objects, UnloadingASceneKeepsPersistentObjects) {
+    trace.clear();
+    World world;
+    Object& keeper = world.create("keeper");
+    keeper.addComponent<Hooks>("k");
+    world.keepAcrossScenes(keeper);
+    Scene& stadium = world.createScene("stadium");
+    world.setActiveScene(stadium);
+    world.create("stand").addComponent<Hooks>("st");
+    world.unloadScene(stadium);
+    EXPECT_NE(world.find("keeper"), nullptr);
+    EXPECT_EQ(world.find("stand"), nullptr);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "st:destroy"), trace.end());
+}
