@@ -108,9 +108,10 @@ std::string group(const std::string& integer) {
 std::string fixed(Decimal d, int decimals, bool grouped) {
     d.round(decimals);
     std::string integer = d.integerPart();
-    if (integer.empty()) integer = "0";
-    std::string out = (d.negative && !d.zero()) ? "-" : "";
-    out += grouped ? group(integer) : integer;
+    if (integer.empty()) integer.push_back('0');
+    if (grouped) integer = group(integer);
+    if (d.negative && !d.zero()) integer.insert(integer.begin(), '-');
+    std::string out = std::move(integer);
     if (decimals > 0) {
         out.push_back('.');
         for (int i = 0; i < decimals; ++i) out.push_back(d.fraction(i));
@@ -266,7 +267,9 @@ std::string formatNumber(const FormatArg& value, std::string_view pattern) {
             std::string digits = d.integerPart();
             if (static_cast<int>(digits.size()) < std::max(precision, 1))
                 digits.insert(0, std::max(precision, 1) - digits.size(), '0');
-            return (d.negative && !d.zero() ? "-" : "") + digits;
+            std::string out = d.negative && !d.zero() ? "-" : "";
+            out += digits;
+            return out;
         }
         return fixed(d, precision < 0 ? kDefaultStandardDecimals : precision, letter == 'N');
     }
