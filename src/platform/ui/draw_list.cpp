@@ -20,7 +20,7 @@ void DrawList::setClip(const Rect* clip) {
     if (clip) clip_ = *clip;
 }
 
-void DrawList::quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                     const std::array<Vec4, 4>& colors, const QuadShape& shape, const Rect* shapeRect,
                     const Mat4* toCanvas) {
     if (colors[0].a <= 0 && colors[1].a <= 0 && colors[2].a <= 0 && colors[3].a <= 0 && shape.outlineColor.a <= 0)

@@ -21,8 +21,17 @@ std::uint32_t packColor(Vec4 c);
 
 /// How the fragment shader reads a quad.
 enum class QuadMode : std::uint8_t {
-    Texture = 0, // RGBA texture times colour (white texture for plain fills)
-    Coverage = 1, // single-channel coverage (glyphs) times colour
+    Texture = 0,  // RGBA texture times colour (white for plain fills)
+    Distance = 1, // a glyph's distance field (one channel, 0.5 on the outline) times colour
+};
+
+/// What a quad samples: a texture, a page of the glyph atlas, or nothing (white).
+struct DrawTexture {
+    Texture* texture = nullptr;
+    int atlasPage = -1;
+    static DrawTexture of(Texture* t) { return {t, -1}; }
+    static DrawTexture atlas(int page) { return {nullptr, page}; }
+    friend bool operator==(const DrawTexture&, const DrawTexture&) = default;
 };
 
 struct UiVertex {
@@ -45,7 +54,7 @@ struct QuadShape {
 class DrawList {
 public:
     struct Command {
-        Texture* texture = nullptr; // null: plain white
+        DrawTexture texture;
         bool clipped = false;
         Rect clip;
         int firstIndex = 0, indexCount = 0;
@@ -57,7 +66,7 @@ public:
     /// Adds a quad: corners in canvas units (lower-left, upper-left, upper-right, lower-right),
     /// uv at those corners and colours at those corners. `shapeRect` is the whole shape the
     /// quad belongs to (a slice of a nine-slice or a fill keeps the panel's rounded corners).
-    void quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+    void quad(DrawTexture texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
               const std::array<Vec4, 4>& colors, const QuadShape& shape = {}, const Rect* shapeRect = nullptr,
               const Mat4* toCanvas = nullptr);
 

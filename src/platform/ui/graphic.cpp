@@ -99,11 +99,11 @@ void Image::draw(DrawList& list, float alpha) const {
                 Rect q = Rect::fromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
                 if (q.width <= 0 || q.height <= 0) continue;
                 Rect qu = Rect::fromMinMax({us[i], vs[j]}, {us[i + 1], vs[j + 1]});
-                list.quad(texture, cornersOf(q), cornersOf(qu), colorsOf(q), shape, &r, &m);
+                list.quad(DrawTexture::of(texture), cornersOf(q), cornersOf(qu), colorsOf(q), shape, &r, &m);
             }
         return;
     }
-    list.quad(texture, cornersOf(r), cornersOf(uv), colorsOf(r), shape, &r, &m);
+    list.quad(DrawTexture::of(texture), cornersOf(r), cornersOf(uv), colorsOf(r), shape, &r, &m);
 }
 
 void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>& colors, const QuadShape& shape,
@@ -124,7 +124,7 @@ void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>&
         for (int i = 0; i < 4; ++i) u[i] = uvAt(uv, r, c[i]);
         auto lo = lerp(colors[0], colors[1], (q.y - r.y) / std::max(r.height, kEpsilon));
         auto hi = lerp(colors[0], colors[1], (q.y + q.height - r.y) / std::max(r.height, kEpsilon));
-        list.quad(texture, c, u, {lo, hi, hi, lo}, shape, &r, &m);
+        list.quad(DrawTexture::of(texture), c, u, {lo, hi, hi, lo}, shape, &r, &m);
         return;
     }
     // Radial: a fan from the centre, clockwise (or not) from the top, as thin quads
@@ -145,7 +145,7 @@ void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>&
         std::array<Vec2, 4> c = {centre, p0, pm, p1};
         std::array<Vec2, 4> u;
         for (int k = 0; k < 4; ++k) u[k] = uvAt(uv, r, c[k]);
-        list.quad(texture, c, u, {mid, mid, mid, mid}, shape, &r, &m);
+        list.quad(DrawTexture::of(texture), c, u, {mid, mid, mid, mid}, shape, &r, &m);
     }
 }
 
