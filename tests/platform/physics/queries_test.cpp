@@ -201,5 +201,7 @@ TEST(Queries, ThreeHundredThousandClosedFormCasts) {
                 w.physics.colliders().size(), ms, ms * 1000 / casts, hits);
     RecordProperty("milliseconds", static_cast<int>(ms));
     EXPECT_GT(hits, 0);
-    EXPECT_LT(ms, 5000);
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(ms, 500) << "an optimised build casts in well under two microseconds";
+#endif
 }
