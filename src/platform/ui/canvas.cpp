@@ -3,6 +3,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_system.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ void Canvas::fitWindow(int widthPixels, int heightPixels) {
 
 void Canvas::onCreate() {
     rectOf(object());
-    fitWindow(int(kReferenceCanvas.x), int(kReferenceCanvas.y));
+    Vec2 window = UiSystem::exists() ? UiSystem::current().windowSize() : kReferenceCanvas;
+    fitWindow(int(window.x), int(window.y));
 }
 
 void Canvas::onEnable() {

@@ -35,12 +35,12 @@ struct DrawTexture {
 };
 
 struct UiVertex {
-    Vec2 position;     // canvas units (or window pixels once transformed)
+    Vec2 position; // canvas units (or window pixels once transformed)
     Vec2 uv;
     std::uint32_t color;
-    Vec2 local;        // position inside the shape, from its centre, in canvas units
-    Vec2 halfSize;     // half size of the shape
-    Vec4 shape;        // corner radius, outline width, mode, edge softness (all canvas units)
+    Vec2 local;    // position inside the shape, from its centre, in canvas units
+    Vec2 halfSize; // half size of the shape
+    Vec4 shape;    // corner radius, outline width, mode, edge softness (all canvas units)
     std::uint32_t outlineColor;
 };
 

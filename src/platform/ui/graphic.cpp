@@ -87,7 +87,8 @@ void Image::draw(DrawList& list, float alpha) const {
     if (kind == Kind::Sliced && s && s->pixelSize.x > 0 && s->border != Vec4(0)) {
         // Nine slices: corners keep their size, edges stretch one way, the centre both.
         Vec4 b = s->border * sliceScale;
-        float scale = std::min({1.f, r.width / std::max(b.x + b.z, kEpsilon), r.height / std::max(b.y + b.w, kEpsilon)});
+        float scale =
+            std::min({1.f, r.width / std::max(b.x + b.z, kEpsilon), r.height / std::max(b.y + b.w, kEpsilon)});
         b *= scale;
         float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
         float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};

@@ -22,9 +22,12 @@ bool parseAlign(std::string_view t, LayoutAlign& a) {
 }
 float alignOffset(LayoutAlign a, float room) {
     switch (a) {
-    case LayoutAlign::Start: return 0;
-    case LayoutAlign::Center: return room / 2;
-    case LayoutAlign::End: return room;
+    case LayoutAlign::Start:
+        return 0;
+    case LayoutAlign::Center:
+        return room / 2;
+    case LayoutAlign::End:
+        return room;
     }
     return 0;
 }

@@ -27,7 +27,9 @@ struct Rect {
     }
     /// The common part of two rectangles (empty size when they do not meet).
     Rect intersect(const Rect& o) const;
-    static Rect fromMinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}; }
+    static Rect fromMinMax(Vec2 lo, Vec2 hi) {
+        return {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

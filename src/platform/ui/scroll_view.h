@@ -13,7 +13,6 @@
 
 namespace mq {
 
-
 class ScrollView : public Component, public PointerDownHandler, public DragHandler {
 public:
     Ref<RectTransform> content;

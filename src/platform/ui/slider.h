@@ -6,7 +6,6 @@
 
 namespace mq {
 
-
 /// A value between min and max, set by pressing or dragging along its width. The
 /// fill's right edge and the handle follow the value.
 class Slider : public Selectable, public DragHandler {

@@ -19,31 +19,56 @@ float easeValue(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return easing::quadraticIn.run(t, 0.f, 1.f);
-    case Ease::OutQuad: return easing::quadraticOut.run(t, 0.f, 1.f);
-    case Ease::InOutQuad: return easing::quadraticInOut.run(t, 0.f, 1.f);
-    case Ease::InCubic: return easing::cubicIn.run(t, 0.f, 1.f);
-    case Ease::OutCubic: return easing::cubicOut.run(t, 0.f, 1.f);
-    case Ease::InOutCubic: return easing::cubicInOut.run(t, 0.f, 1.f);
-    case Ease::InQuart: return easing::quarticIn.run(t, 0.f, 1.f);
-    case Ease::OutQuart: return easing::quarticOut.run(t, 0.f, 1.f);
-    case Ease::InOutQuart: return easing::quarticInOut.run(t, 0.f, 1.f);
-    case Ease::InSine: return easing::sinusoidalIn.run(t, 0.f, 1.f);
-    case Ease::OutSine: return easing::sinusoidalOut.run(t, 0.f, 1.f);
-    case Ease::InOutSine: return easing::sinusoidalInOut.run(t, 0.f, 1.f);
-    case Ease::InExpo: return easing::exponentialIn.run(t, 0.f, 1.f);
-    case Ease::OutExpo: return easing::exponentialOut.run(t, 0.f, 1.f);
-    case Ease::InOutExpo: return easing::exponentialInOut.run(t, 0.f, 1.f);
-    case Ease::InBack: return easing::backIn.run(t, 0.f, 1.f);
-    case Ease::OutBack: return easing::backOut.run(t, 0.f, 1.f);
-    case Ease::InOutBack: return easing::backInOut.run(t, 0.f, 1.f);
-    case Ease::InElastic: return easing::elasticIn.run(t, 0.f, 1.f);
-    case Ease::OutElastic: return easing::elasticOut.run(t, 0.f, 1.f);
-    case Ease::InOutElastic: return easing::elasticInOut.run(t, 0.f, 1.f);
-    case Ease::InBounce: return easing::bounceIn.run(t, 0.f, 1.f);
-    case Ease::OutBounce: return easing::bounceOut.run(t, 0.f, 1.f);
-    case Ease::InOutBounce: return easing::bounceInOut.run(t, 0.f, 1.f);
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return easing::quadraticIn.run(t, 0.f, 1.f);
+    case Ease::OutQuad:
+        return easing::quadraticOut.run(t, 0.f, 1.f);
+    case Ease::InOutQuad:
+        return easing::quadraticInOut.run(t, 0.f, 1.f);
+    case Ease::InCubic:
+        return easing::cubicIn.run(t, 0.f, 1.f);
+    case Ease::OutCubic:
+        return easing::cubicOut.run(t, 0.f, 1.f);
+    case Ease::InOutCubic:
+        return easing::cubicInOut.run(t, 0.f, 1.f);
+    case Ease::InQuart:
+        return easing::quarticIn.run(t, 0.f, 1.f);
+    case Ease::OutQuart:
+        return easing::quarticOut.run(t, 0.f, 1.f);
+    case Ease::InOutQuart:
+        return easing::quarticInOut.run(t, 0.f, 1.f);
+    case Ease::InSine:
+        return easing::sinusoidalIn.run(t, 0.f, 1.f);
+    case Ease::OutSine:
+        return easing::sinusoidalOut.run(t, 0.f, 1.f);
+    case Ease::InOutSine:
+        return easing::sinusoidalInOut.run(t, 0.f, 1.f);
+    case Ease::InExpo:
+        return easing::exponentialIn.run(t, 0.f, 1.f);
+    case Ease::OutExpo:
+        return easing::exponentialOut.run(t, 0.f, 1.f);
+    case Ease::InOutExpo:
+        return easing::exponentialInOut.run(t, 0.f, 1.f);
+    case Ease::InBack:
+        return easing::backIn.run(t, 0.f, 1.f);
+    case Ease::OutBack:
+        return easing::backOut.run(t, 0.f, 1.f);
+    case Ease::InOutBack:
+        return easing::backInOut.run(t, 0.f, 1.f);
+    case Ease::InElastic:
+        return easing::elasticIn.run(t, 0.f, 1.f);
+    case Ease::OutElastic:
+        return easing::elasticOut.run(t, 0.f, 1.f);
+    case Ease::InOutElastic:
+        return easing::elasticInOut.run(t, 0.f, 1.f);
+    case Ease::InBounce:
+        return easing::bounceIn.run(t, 0.f, 1.f);
+    case Ease::OutBounce:
+        return easing::bounceOut.run(t, 0.f, 1.f);
+    case Ease::InOutBounce:
+        return easing::bounceInOut.run(t, 0.f, 1.f);
     }
     return t;
 }
@@ -240,8 +265,8 @@ Tween size(RectTransform& r, Vec2 to, float seconds) {
 Tween scale(Object& o, Vec3 to, float seconds) {
     Ref<Object> ref(&o);
     return Tweens::current().start(
-        o, P::Scale, &o, [ref] { return Vec4(ref->localScale(), 0); },
-        [ref](Vec4 v) { ref->setLocalScale(Vec3(v)); }, Vec4(to, 0), seconds);
+        o, P::Scale, &o, [ref] { return Vec4(ref->localScale(), 0); }, [ref](Vec4 v) { ref->setLocalScale(Vec3(v)); },
+        Vec4(to, 0), seconds);
 }
 
 Tween rotation(Object& o, Vec3 toEuler, float seconds) {
@@ -299,8 +324,7 @@ Tween color(Graphic& g, Vec4 to, float seconds) {
 
 Tween value(Object& owner, float from, float to, float seconds, std::function<void(float)> write) {
     return Tweens::current().start(
-        owner, P::Value, nullptr, [from] { return Vec4(from); }, [write](Vec4 v) { write(v.x); }, Vec4(to),
-        seconds);
+        owner, P::Value, nullptr, [from] { return Vec4(from); }, [write](Vec4 v) { write(v.x); }, Vec4(to), seconds);
 }
 
 Tween value(Object& owner, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> write) {

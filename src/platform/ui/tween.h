@@ -22,8 +22,8 @@ class Graphic;
 class RectTransform;
 
 MQ_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InSine,
-        OutSine, InOutSine, InExpo, OutExpo, InOutExpo, InBack, OutBack, InOutBack, InElastic, OutElastic,
-        InOutElastic, InBounce, OutBounce, InOutBounce)
+        OutSine, InOutSine, InExpo, OutExpo, InOutExpo, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
+        InBounce, OutBounce, InOutBounce)
 
 /// The eased share of the way at t in 0..1 (0 and 1 map exactly to 0 and 1).
 float easeValue(Ease ease, float t);

@@ -340,15 +340,25 @@ void UiSystem::input() {
     auto& queue = InputQueue::shared();
     while (queue.pop(e)) {
         switch (e.kind) {
-        case WindowEvent::Kind::PointerDown: pointerDown(e.pointerId, e.position); break;
-        case WindowEvent::Kind::PointerMove: pointerMove(e.pointerId, e.position); break;
-        case WindowEvent::Kind::PointerUp: pointerUp(e.pointerId, e.position); break;
-        case WindowEvent::Kind::Back: backPending_ = inputEnabled_; break;
+        case WindowEvent::Kind::PointerDown:
+            pointerDown(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::PointerMove:
+            pointerMove(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::PointerUp:
+            pointerUp(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::Back:
+            backPending_ = inputEnabled_;
+            break;
         case WindowEvent::Kind::Resize:
             setWindowSize(e.width, e.height);
             windowEvent.raise(e);
             break;
-        default: windowEvent.raise(e); break;
+        default:
+            windowEvent.raise(e);
+            break;
         }
     }
     dispatchBack();
@@ -388,7 +398,8 @@ TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* whe
     if (area.width <= 0 || area.height <= 0) return TargetState::Hidden;
     for (int k = 0; k <= kSamples * kSamples; ++k) {
         // The centre first, then a grid over the rectangle.
-        Vec2 t = k == 0 ? Vec2(0.5f) : Vec2(((k - 1) % kSamples + 0.5f) / kSamples, ((k - 1) / kSamples + 0.5f) / kSamples);
+        Vec2 t =
+            k == 0 ? Vec2(0.5f) : Vec2(((k - 1) % kSamples + 0.5f) / kSamples, ((k - 1) / kSamples + 0.5f) / kSamples);
         Vec2 p = area.min() + t * area.size();
         if (!r->containsWorldPoint(p) || reachableHandler(items, p) != handler) continue;
         if (where) *where = canvasToWindow(p);

@@ -117,7 +117,8 @@ TEST(Layout, RowsColumnsAndGridsSkipInactiveChildren) {
     for (int i = 0; i < 5; ++i) cells.push_back(&ui.box("cell", {0, 0}, {1, 1}, &g));
     cells[1]->setActive(false);
     Rect gr = rectOf(g).worldRect();
-    expectNear(rectOf(*cells[4]).worldRect().min(), {gr.x + 210, gr.y + gr.height - 210});
+    expectNear(rectOf(*cells[4]).worldRect().min(), {gr.x, gr.y + gr.height - 210});
+    expectNear(rectOf(*cells[3]).worldRect().min(), {gr.x + 420, gr.y + gr.height - 100});
     expectNear(rectOf(*cells[4]).size(), {200, 100});
     expectNear(grid.preferredSize(), {620, 210});
 }

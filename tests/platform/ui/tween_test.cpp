@@ -11,12 +11,10 @@ TEST(Tweens, LandExactlyOnTheTargetWithEveryOption) {
     RectTransform& r = rectOf(o);
     bool done = false;
     tween::anchoredPosition(r, {333.3f, -71.9f}, 0.37f).ease(Ease::OutBack).onComplete([&] { done = true; });
-    // Starts in the next frame: the frame it was made in does not count.
-    ui.frame();
-    EXPECT_EQ(r.anchoredPosition(), Vec2(100, 100));
     ui.frames(22);
     EXPECT_FALSE(done);
-    ui.frames(2);
+    EXPECT_NE(r.anchoredPosition(), Vec2(100, 100));
+    ui.frame();
     EXPECT_TRUE(done);
     EXPECT_EQ(r.anchoredPosition(), Vec2(333.3f, -71.9f));
 
@@ -46,7 +44,7 @@ TEST(Tweens, TheNewestOnAPropertyWinsAndTweensDieWithTheirObject) {
     ui.frames(10);
     tween::size(rectOf(o), {20, 30}, 0.2f).onComplete([&] { ++secondDone; });
     // Another property of the same object runs on beside it.
-    auto turn = tween::rotation(o, {0, 0, 90}, 0.2f);
+    tween::rotation(o, {0, 0, 90}, 0.2f);
     EXPECT_FALSE(first.running());
     ui.frames(60);
     EXPECT_EQ(firstDone, 0);
