@@ -61,7 +61,7 @@ struct TextEngine::Setting {
 
     float sizeOf(std::uint32_t charIndex) const {
         float tag = charIndex < shaped.styles.size() ? shaped.styles[charIndex].size : 0;
-        return tag > 0 ? tag * fontSize / style.size : fontSize;
+        return tag > 0 && style.size > 0 ? tag * fontSize / style.size : fontSize;
     }
     float spacing(float size) const { return style.characterSpacing / 100.f * size; }
 
@@ -272,7 +272,7 @@ Vec2 TextEngine::preferredSize(std::string_view text, const TextStyle& style, fl
 TextLayout TextEngine::set(std::string_view text, const TextStyle& style, Vec2 box, float fontSize, bool emitQuads) {
     TextLayout out;
     out.fontSize = fontSize;
-    if (fonts_.empty() || text.empty()) return out;
+    if (fonts_.empty() || text.empty() || !(fontSize > 0)) return out;
     const ShapedText& shaped = shaper_->shape(text, style.font, style.weight, style.richText, language_);
     Setting s{shaped, style, fonts_, fontSize, fonts_.find(style.font, style.weight), {}, {}, 0, false};
     s.buildUnits();
