@@ -1,6 +1,7 @@
 #include "platform/ui/text/text_engine.h"
 
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
 #include "platform/ui/text/text_shaping.h"
 
 #include <algorithm>
@@ -337,16 +338,17 @@ TextLayout TextEngine::set(std::string_view text, const TextStyle& style, Vec2 b
 
 TextEngine& TextEngine::shared() {
     static TextEngine instance;
-    static bool following = [] {
-        instance.languageSubscription_ = Translations::shared().languageChanged.subscribe(
-            [](const std::string& code) { instance.setLanguage(code); });
-        return onProcessReset([] {
-            instance.language_ = std::string(Translations::kEnglish);
+    static bool ready = [] {
+        instance.loadFonts(Assets::shared().root() / "fonts" / "fonts.json");
+        auto follow = [] {
+            instance.language_ = Translations::shared().language();
             instance.languageSubscription_ = Translations::shared().languageChanged.subscribe(
                 [](const std::string& code) { instance.setLanguage(code); });
-        });
+        };
+        follow();
+        return onProcessReset(follow);
     }();
-    (void)following;
+    (void)ready;
     return instance;
 }
 

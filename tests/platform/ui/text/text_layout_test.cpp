@@ -1,3 +1,4 @@
+#include "platform/core/reset.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/text_shaping.h"
 
@@ -390,4 +391,24 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
     canvas.writePng("text_sample.png");
     std::ifstream check("text_sample.png", std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(check.tellg()), 1000);
+}
+
+TEST(TextLayout, SharedEngineFollowsTheLanguage) {
+    TextEngine& shared = TextEngine::shared();
+    Translations& strings = Translations::shared();
+    TextStyle s = style("Noto Sans Devanagari", 40);
+    std::string title = strings.get("league_title");
+    EXPECT_FALSE(shared.layout(title, s, Vec2(800, 100)).quads.empty());
+
+    strings.setLanguage("mr");
+    std::uint64_t shaped = shared.shaper().shapedCount();
+    std::string marathi = strings.get("league_title");
+    EXPECT_NE(marathi, title);
+    shared.layout(marathi, s, Vec2(800, 100));
+    shared.layout(title, s, Vec2(800, 100));
+    EXPECT_EQ(shared.shaper().shapedCount(), shaped + 2) << "texts are shaped again for Marathi";
+
+    resetProcessState();
+    EXPECT_EQ(strings.language(), "en");
+    EXPECT_EQ(strings.get("league_title"), title);
 }
