@@ -7,10 +7,9 @@
 namespace mq::gl {
 
 namespace {
-GLuint compile(GLenum kind, std::string_view name, std::string_view defines, std::string_view body,
-               std::string& error) {
+GLuint compile(GLenum kind, std::string_view name, std::string_view header, std::string_view body, std::string& error) {
     std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-    source += defines;
+    source += header;
     source += "\n#line 1\n";
     source += body;
     GLuint shader = glCreateShader(kind);
@@ -47,10 +46,10 @@ Program& Program::operator=(Program&& o) noexcept {
 }
 
 bool Program::build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string& error,
-                    std::string_view defines) {
-    GLuint vs = compile(GL_VERTEX_SHADER, name, defines, vertex, error);
+                    std::string_view vertexHeader, std::string_view fragmentHeader) {
+    GLuint vs = compile(GL_VERTEX_SHADER, name, vertexHeader, vertex, error);
     if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, name, defines, fragment, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, name, fragmentHeader, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

@@ -22,9 +22,10 @@ public:
     Program& operator=(Program&& o) noexcept;
 
     /// Compiles and links; on failure returns false and names the shader and the log in error.
-    /// The sources are GLSL ES 3.00 bodies: the "#version 300 es" line is added here.
+    /// The sources are GLSL ES 3.00 bodies: the "#version 300 es" line is added here, then each
+    /// stage's header (defines, shared declarations), then the body from its line 1.
     bool build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string& error,
-               std::string_view defines = {});
+               std::string_view vertexHeader = {}, std::string_view fragmentHeader = {});
     GLuint id() const { return id_; }
     const std::string& name() const { return name_; }
     explicit operator bool() const { return id_ != 0; }
