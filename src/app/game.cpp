@@ -5,11 +5,15 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/net/http_client.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
+#include "platform/scene/layout_elements.h"
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scene_module.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/text/text_engine.h"
+#include "platform/ui/text/translations.h"
 
 namespace mq {
 
@@ -18,11 +22,16 @@ Game::Game() = default;
 Game::~Game() {
     if (!world_) return;
     world_->removeSystem(*http_);
+    if (renderer_) world_->removeSystem(*renderer_);
     world_.reset();
+    renderer_.reset();
     http_.reset();
 }
 
-void Game::registerModules() { registerSceneModule(); }
+void Game::registerModules() {
+    registerSceneModule();
+    LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
+}
 
 bool Game::open(const GameOptions& options, std::string& error) {
     options_ = options;
@@ -38,11 +47,18 @@ bool Game::open(const GameOptions& options, std::string& error) {
         return false;
     }
     Assets::shared().setRoot(content);
+    try {
+        Translations::shared().load(content / "strings");
+        TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
     log::info("data in {}, content in {}", data.string(), content.string());
     return true;
 }
 
-bool Game::start(Window* /*window*/, std::string& error) {
+bool Game::start(Window* window, std::string& error) {
     const GameOptions& options = options_;
     world_ = std::make_unique<World>();
     if (options.virtualCalendar) world_->clock().setVirtualCalendar(*options.virtualCalendar);
@@ -50,6 +66,10 @@ bool Game::start(Window* /*window*/, std::string& error) {
     Random::shared().setSeed(options.seed);
     http_ = std::make_unique<HttpClient>();
     world_->addSystem(*http_);
+    if (window) {
+        renderer_ = std::make_unique<RenderSystem>(*world_, window);
+        world_->addSystem(*renderer_);
+    }
 
     try {
         loadSceneNow(kFirstScene);

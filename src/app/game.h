@@ -13,6 +13,7 @@
 namespace mq {
 
 class HttpClient;
+class RenderSystem;
 class Window;
 class World;
 
@@ -61,6 +62,7 @@ private:
     GameOptions options_;
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<RenderSystem> renderer_;
 };
 
 } // namespace mq

@@ -52,7 +52,7 @@ const WorldShape& Collider::worldShape() const {
 }
 
 std::optional<RaycastHit> Collider::raycast(const Ray& ray, float maxDistance) const {
-    auto hit = castRay(worldShape(), ray.origin, ray.direction, maxDistance);
+    auto hit = castRay(worldShape(), ray.origin, normalized(ray.direction), maxDistance);
     if (!hit) return std::nullopt;
     return RaycastHit{const_cast<Collider*>(this), hit->point, hit->normal, hit->distance};
 }

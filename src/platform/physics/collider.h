@@ -15,7 +15,6 @@
 namespace mq {
 
 class PhysicsSystem;
-struct Ray;
 struct RaycastHit;
 
 MQ_ENUM(MaterialCombine, Average, Minimum, Multiply, Maximum)

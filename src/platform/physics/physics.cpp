@@ -67,7 +67,7 @@ Object& RaycastHit::object() const { return collider->object(); }
 Rigidbody* RaycastHit::rigidbody() const { return collider->attachedRigidbody(); }
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers t) {
-    return nearest(ray.origin, ray.direction, 0, maxDistance, mask, seesTriggers(t));
+    return nearest(ray.origin, normalized(ray.direction), 0, maxDistance, mask, seesTriggers(t));
 }
 
 std::optional<RaycastHit> Physics::linecast(const Vec3& from, const Vec3& to, LayerMask mask, QueryTriggers t) {
@@ -84,12 +84,13 @@ std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, 
 
 std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers t) {
     std::vector<RaycastHit> hits;
-    if (ray.direction == Vec3(0) || !(maxDistance >= 0)) return hits;
+    Vec3 direction = normalized(ray.direction);
+    if (direction == Vec3(0) || !(maxDistance >= 0)) return hits;
     bool bounded = std::isfinite(maxDistance);
-    Vec3 end = bounded ? ray.at(maxDistance) : ray.origin;
+    Vec3 end = bounded ? ray.origin + direction * maxDistance : ray.origin;
     forEachCandidate(mask, seesTriggers(t), glm::min(ray.origin, end), glm::max(ray.origin, end), bounded,
                      [&](Collider& c, const WorldShape& shape) {
-                         if (auto hit = castRay(shape, ray.origin, ray.direction, maxDistance))
+                         if (auto hit = castRay(shape, ray.origin, direction, maxDistance))
                              hits.push_back(RaycastHit{&c, hit->point, hit->normal, hit->distance});
                      });
     std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
@@ -106,7 +107,7 @@ std::vector<Collider*> Physics::overlapSphere(const Vec3& centre, float radius, 
 }
 
 std::optional<RaycastHit> Physics::pick(const Ray& ray, LayerMask mask) {
-    return nearest(ray.origin, ray.direction, 0, kInfinity, mask, true);
+    return nearest(ray.origin, normalized(ray.direction), 0, kInfinity, mask, true);
 }
 
 Vec3 Physics::gravity() { return settings().gravity; }

@@ -21,15 +21,6 @@ class Collider;
 class Object;
 class Rigidbody;
 
-/// A half-line from origin along a unit direction.
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{axis::forward};
-    Ray() = default;
-    Ray(const Vec3& origin, const Vec3& direction) : origin(origin), direction(normalized(direction)) {}
-    Vec3 at(float distance) const { return origin + direction * distance; }
-};
-
 /// Where a cast met a collider. The collider stays valid for the rest of the frame
 /// (destruction waits for its end).
 struct RaycastHit {
@@ -54,7 +45,7 @@ public:
     static std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                                              LayerMask mask = kAllLayers,
                                              QueryTriggers triggers = QueryTriggers::UseGlobal) {
-        return raycast(Ray(origin, direction), maxDistance, mask, triggers);
+        return raycast(Ray{origin, direction}, maxDistance, mask, triggers);
     }
     /// The first collider on the segment from `from` to `to`.
     static std::optional<RaycastHit> linecast(const Vec3& from, const Vec3& to, LayerMask mask = kAllLayers,

@@ -66,7 +66,7 @@ TEST(Queries, CastsAreRightUnderAMirroredScale) {
             for (float radius : {0.f, 0.036f}) {
                 SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.y << "," << from.z << " to "
                                                 << target.x << "," << target.y << "," << target.z);
-                Ray ray(from, target - from);
+                Ray ray{from, normalized(target - from)};
                 auto mirrored = Physics::sphereCast(ray.origin, radius, ray.direction, 10, Layers::bit(kBatLayer));
                 auto reference = Physics::sphereCast(ray.origin, radius, ray.direction, 10, Layers::bit(kTwinLayer));
                 ASSERT_EQ(mirrored.has_value(), reference.has_value());
@@ -110,7 +110,7 @@ TEST(Queries, LayersTriggersAndTheOrderOfHits) {
     Object& wide = w.box("wide", {0, 0, 2}, {4, 1, 0.02f}, true);
     wide.setLayer(Layers::byName("Wide"));
     Object& wall = w.box("wall", {0, 0, 5}, {4, 4, 1});
-    const Ray ray({0, 0, 0}, axis::forward);
+    const Ray ray{{0, 0, 0}, axis::forward};
     const LayerMask wideMask = Layers::mask({"Wide"});
 
     EXPECT_EQ(&Physics::raycast(ray, 10, wideMask)->object(), &wide);
