@@ -39,8 +39,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     /// Reads a manifest (faces by family, weight, scripts and file; fallbacks by
-    /// script; aliases). Throws std::runtime_error "file:line: message" on a
-    /// malformed manifest or a font file that does not open.
+    /// script; aliases). Throws ContentError (platform/scene/content_error.h), with
+    /// file and line, on a malformed manifest or a font file that does not open.
     void load(const std::filesystem::path& manifest);
     bool empty() const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/content_error.h"
 #include "platform/ui/text/content_file.h"
 
 #include <nlohmann/json.hpp>
@@ -9,8 +11,6 @@
 namespace mq {
 
 namespace {
-
-using text_content::ContentError;
 
 /// A JSON object of strings, keys kept exactly; duplicates are errors with their line.
 std::map<std::string, std::string, std::less<>> readTable(const std::filesystem::path& file) {
@@ -24,7 +24,7 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
             std::size_t at = text.find(nlohmann::json(key).dump(), searchFrom);
             int line = text_content::lineAt(text, at == std::string::npos ? searchFrom : at);
             if (at != std::string::npos) searchFrom = at + 1;
-            if (table.count(key)) throw ContentError(file, line, "key \"" + key + "\" appears twice");
+            if (table.count(key)) throw ContentError(file.string(), line, "key \"" + key + "\" appears twice");
             table[key];
         }
         return true;
@@ -33,12 +33,12 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
     try {
         doc = nlohmann::json::parse(text, check);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file, text_content::lineAt(text, e.byte), "not valid JSON");
+        throw ContentError(file.string(), text_content::lineAt(text, e.byte), "not valid JSON");
     }
-    if (!doc.is_object()) throw ContentError(file, 1, "a string table is one JSON object of key to text");
+    if (!doc.is_object()) throw ContentError(file.string(), 1, "a string table is one JSON object of key to text");
     for (const auto& [key, value] : doc.items()) {
         if (!value.is_string())
-            throw ContentError(file, text_content::lineOfString(text, key),
+            throw ContentError(file.string(), text_content::lineOfString(text, key),
                                "the text of \"" + key + "\" is not a string");
         table[key] = value.get<std::string>();
     }
@@ -52,9 +52,9 @@ void Translations::load(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw ContentError(folder, 0, "the string folder cannot be read");
+    if (error) throw ContentError(folder.string(), 0, "the string folder cannot be read");
     std::filesystem::path english = folder / (std::string(kEnglish) + ".json");
-    if (!std::filesystem::exists(english)) throw ContentError(english, 0, "the English strings are missing");
+    if (!std::filesystem::exists(english)) throw ContentError(english.string(), 0, "the English strings are missing");
 
     auto base = readTable(english);
     for (const auto& file : files) {
@@ -64,7 +64,7 @@ void Translations::load(const std::filesystem::path& folder) {
         for (const auto& [key, value] : table)
             if (!base.count(key)) {
                 std::string text = text_content::read(file);
-                throw ContentError(file, text_content::lineOfString(text, key),
+                throw ContentError(file.string(), text_content::lineOfString(text, key),
                                    "key \"" + key + "\" is not in English");
             }
         set(code, std::move(table));
@@ -115,12 +115,15 @@ bool Translations::has(std::string_view key) const {
 
 Translations& Translations::shared() {
     static Translations instance;
-    static bool registered = onProcessReset([] {
-        instance.languageChanged.clear();
-        instance.language_ = std::string(kEnglish);
-        instance.reported_.clear();
-    });
-    (void)registered;
+    static bool ready = [] {
+        instance.load(Assets::shared().root() / "strings");
+        return onProcessReset([] {
+            instance.languageChanged.clear();
+            instance.language_ = std::string(kEnglish);
+            instance.reported_.clear();
+        });
+    }();
+    (void)ready;
     return instance;
 }
 

@@ -21,8 +21,8 @@ public:
     static constexpr std::string_view kEnglish = "en";
 
     /// Reads every <code>.json of the folder. English must be there, and every
-    /// other language may hold only keys that English has. Throws std::runtime_error
-    /// "file:line: message" on a malformed file.
+    /// other language may hold only keys that English has. Throws ContentError
+    /// (file and line) on a malformed file.
     void load(const std::filesystem::path& folder);
     /// Adds or replaces one language's table (used by load, and by tests).
     void set(std::string code, std::map<std::string, std::string, std::less<>> table);
@@ -42,7 +42,9 @@ public:
     /// Raised after the language changed, with the new code.
     Event<const std::string&> languageChanged;
 
-    /// The process-wide tables the interface reads.
+    /// The process-wide tables the interface reads, loaded from the content
+    /// folder's strings/ on first use. A process reset goes back to English and
+    /// drops the subscribers.
     static Translations& shared();
 
 private:
