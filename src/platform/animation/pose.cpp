@@ -191,7 +191,7 @@ const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
 void PoseBinding::begin() {
     for (int i : touchedSlots_) slots_[i].touched = false;
     touchedSlots_.clear();
-    layerSlots_.clear();
+    beginLayer();
 }
 
 void PoseBinding::beginLayer() {

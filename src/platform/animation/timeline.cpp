@@ -159,6 +159,7 @@ void Timeline::play(float from, float to) {
     }
     stop();
     unsigned run = ++generation_;
+    playFrame_ = world().clock().frameCount();
     playing_ = true;
     paused_ = false;
     from_ = std::max(0.f, from);
@@ -219,7 +220,7 @@ bool Timeline::fire(double from, double to, bool inclusive) {
 }
 
 void Timeline::step(float dt) {
-    if (!playing_ || paused_ || !asset_) return;
+    if (!playing_ || paused_ || !asset_ || playFrame_ == world().clock().frameCount()) return;
     double previous = time_, next = time_ + static_cast<double>(dt) * speed_;
     if (next < to_) {
         time_ = next;

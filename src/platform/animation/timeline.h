@@ -6,6 +6,7 @@
 // Guarantees:
 // - play() raises `started` (then Timeline::anyStarted) before any marker, also before
 //   the markers at the start time, which fire within play() itself.
+// - A run shows its start time in the frame play() was called, and moves from the next.
 // - Each marker fires once per pass over it, however long the frame. Markers are raised
 //   as `marker` events (text and value).
 // - stop() is synchronous: the actors' own animators are given back, activations
@@ -26,6 +27,7 @@
 #include "platform/core/enum.h"
 #include "platform/core/event.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -186,6 +188,8 @@ private:
     float speed_ = 1;
     double time_ = 0, from_ = 0, to_ = 0;
     unsigned generation_ = 0;
+    /// The frame of the last play(): it shows the start time and moves from the next frame on.
+    std::int64_t playFrame_ = -1;
     std::vector<Ref<Animator>> heldAnimators_;
     struct Activation {
         Ref<Object> object;
