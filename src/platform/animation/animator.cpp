@@ -20,10 +20,10 @@ public:
     const std::string* text(std::string_view) override { return nullptr; }
     Object* object(std::string_view) override { return nullptr; }
     void error(std::string_view, std::string_view) override {}
-    void operationRaw(std::string_view name, std::function<void(std::string_view)> fn) override {
-        if (name == name_ && !found) found = std::move(fn);
+    void operationRaw(std::string_view name, OperationBinder bind) override {
+        if (name == name_ && !found) found = std::move(bind);
     }
-    std::function<void(std::string_view)> found;
+    OperationBinder found;
 
 private:
     std::string_view name_;
@@ -591,14 +591,22 @@ void Animator::dispatch() {
             stateExited.raise(p.state, p.layer);
             break;
         case Pending::Fired: {
-            std::vector<std::pair<Ref<Component>, std::function<void(std::string_view)>>> calls;
+            std::vector<std::pair<Ref<Component>, std::function<void()>>> calls;
             for (auto& c : object().components()) {
                 FindOperation find(p.event.name);
                 c->describe(find);
-                if (find.found) calls.emplace_back(c.get(), std::move(find.found));
+                if (!find.found) continue;
+                // An operation without a parameter takes an event that carries an argument too.
+                auto call = find.found(p.event.argument);
+                if (!call && !p.event.argument.empty()) call = find.found("");
+                if (call)
+                    calls.emplace_back(c.get(), std::move(call));
+                else
+                    log::warn("{}: the event {} has an argument \"{}\" that {} cannot take", object().path(),
+                              p.event.name, p.event.argument, p.event.name);
             }
-            for (auto& [component, fn] : calls)
-                if (component) fn(p.event.argument);
+            for (auto& [component, call] : calls)
+                if (component) call();
             if (self) clipEvent.raise(p.event);
             break;
         }
