@@ -339,7 +339,7 @@ TextLayout TextEngine::set(std::string_view text, const TextStyle& style, Vec2 b
 TextEngine& TextEngine::shared() {
     static TextEngine instance;
     static bool ready = [] {
-        instance.loadFonts(Assets::shared().root() / "fonts" / "fonts.json");
+        if (instance.fonts_.empty()) instance.loadFonts(Assets::shared().root() / "fonts" / "fonts.json");
         auto follow = [] {
             instance.language_ = Translations::shared().language();
             instance.languageSubscription_ = Translations::shared().languageChanged.subscribe(

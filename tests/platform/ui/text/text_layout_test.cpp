@@ -291,6 +291,21 @@ struct Canvas {
                 }
         }
     }
+    void frame(Vec2 at, Vec2 size) {
+        auto put = [&](int x, int y) {
+            y = height - 1 - y;
+            if (x < 0 || y < 0 || x >= width || y >= height) return;
+            for (int c = 0; c < 3; ++c) rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = 0x50;
+        };
+        for (int x = 0; x <= static_cast<int>(size.x); ++x) {
+            put(static_cast<int>(at.x) + x, static_cast<int>(at.y));
+            put(static_cast<int>(at.x) + x, static_cast<int>(at.y + size.y));
+        }
+        for (int y = 0; y <= static_cast<int>(size.y); ++y) {
+            put(static_cast<int>(at.x), static_cast<int>(at.y) + y);
+            put(static_cast<int>(at.x + size.x), static_cast<int>(at.y) + y);
+        }
+    }
     static float sample(const AtlasPage& page, Vec2 uv) {
         float x = uv.x * page.width - 0.5f, y = uv.y * page.height - 0.5f;
         int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -388,6 +403,26 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
         y -= l.size.y + 12;
         canvas.draw(l, engine().atlas().pages(), Vec2(20, y));
     }
+    // Wrapped, centred and cut with an ellipsis inside a box drawn as a frame.
+    TextStyle para = style("Noto Sans Devanagari", 30);
+    para.align = TextAlign::Center;
+    para.verticalAlign = TextVerticalAlign::Middle;
+    para.overflow = TextOverflow::Ellipsis;
+    const Vec2 box{440, 100}, at{540, 30};
+    canvas.frame(at, box);
+    TextLayout cut = engine().layout(
+        "भारत ने अंतिम ओवर में छह रन बनाकर विश्व कप जीता और पूरे देश ने सड़कों पर जश्न मनाया, खिलाड़ियों ने ट्रॉफ़ी उठाई", para, box);
+    EXPECT_TRUE(cut.overflowed);
+    EXPECT_EQ(cut.lineCount, 2);
+    canvas.draw(cut, engine().atlas().pages(), at);
+    TextStyle fit = style("Bebas Neue", 80);
+    fit.autoSize = true;
+    fit.maxSize = 80;
+    fit.align = TextAlign::Center;
+    fit.verticalAlign = TextVerticalAlign::Middle;
+    canvas.frame(Vec2(20, 30), Vec2(440, 100));
+    canvas.draw(engine().layout("SHRINKS TO FIT THE BOX WHOLE", fit, Vec2(440, 100)), engine().atlas().pages(),
+                Vec2(20, 30));
     canvas.writePng("text_sample.png");
     std::ifstream check("text_sample.png", std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(check.tellg()), 1000);
