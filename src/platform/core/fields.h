@@ -51,8 +51,11 @@ public:
     virtual const void* asset(std::string_view /*kind*/, std::string_view /*name*/) { return nullptr; }
     /// Reports a field whose text is wrong.
     virtual void error(std::string_view name, std::string_view message) = 0;
+    /// Reads an authored argument and returns the call with it bound, or an empty function
+    /// when the argument does not read as the operation's parameter type.
+    using OperationBinder = std::function<std::function<void()>(std::string_view argument)>;
     /// Offers an operation by name; only the binder of callbacks collects them.
-    virtual void operationRaw(std::string_view /*name*/, std::function<void(std::string_view)> /*fn*/) {}
+    virtual void operationRaw(std::string_view /*name*/, OperationBinder /*bind*/) {}
     /// Binds a callback field (the binder resolves it after the instance exists).
     virtual void callback(std::string_view name, Callback& cb) {
         if (auto* t = text(name)) cb.text = *t;
@@ -65,6 +68,16 @@ public:
         if (!parse(*t, value)) error(name, "cannot read \"" + *t + "\"");
     }
     void operator()(std::string_view name, Callback& cb) { callback(name, cb); }
+    /// A named asset; its type names the kind (`static constexpr const char* kAssetKind = "sprite";`).
+    /// An empty text authors "none".
+    template <class T>
+    requires requires { T::kAssetKind; }
+    void operator()(std::string_view name, const T*& value) {
+        const std::string* t = text(name);
+        if (!t) return;
+        value = t->empty() ? nullptr : static_cast<const T*>(asset(T::kAssetKind, *t));
+        if (!t->empty() && !value) error(name, std::string("no ") + T::kAssetKind + " \"" + *t + "\"");
+    }
 
     template <class F>
     void operation(std::string_view name, F&& fn) {
@@ -163,16 +176,18 @@ private:
     T* findComponent(std::string_view path);
 
     template <class... A>
-    static std::function<void(std::string_view)> adapt(std::function<void(A...)> fn) {
+    static OperationBinder adapt(std::function<void(A...)> fn) {
         if constexpr (sizeof...(A) == 0) {
-            return [fn](std::string_view) { fn(); };
+            return [fn](std::string_view arg) -> std::function<void()> {
+                if (!arg.empty()) return {};
+                return fn;
+            };
         } else {
             static_assert(sizeof...(A) == 1, "an operation takes at most one argument");
-            return [fn](std::string_view arg) {
+            return [fn](std::string_view arg) -> std::function<void()> {
                 std::tuple<std::decay_t<A>...> holder{};
-                auto& value = std::get<0>(holder);
-                parse(arg, value);
-                fn(value);
+                if (!parse(arg, std::get<0>(holder))) return {};
+                return [fn, holder] { std::apply(fn, holder); };
             };
         }
     }

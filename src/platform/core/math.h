@@ -93,6 +93,12 @@ Quat slerp(const Quat& a, const Quat& b, float t);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 float angle(const Quat& a, const Quat& b);
 
+/// A half-line from origin along a unit direction (camera picking, physics casts).
+struct Ray {
+    Vec3 origin{0}, direction{0, 0, 1};
+    Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
 /// Translation, rotation and scale composed as T * R * S.
 Mat4 trs(const Vec3& t, const Quat& r, const Vec3& s);
 

@@ -1,0 +1,103 @@
+#include "app/game.h"
+
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/net/http_client.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/content_error.h"
+#include "platform/scene/layout_elements.h"
+#include "platform/scene/scene_loading.h"
+#include "platform/scene/scene_module.h"
+#include "platform/storage/data_folder.h"
+#include "platform/ui/text/text_engine.h"
+#include "platform/ui/text/translations.h"
+
+namespace mq {
+
+Game::Game() = default;
+
+Game::~Game() {
+    if (!world_) return;
+    world_->removeSystem(*http_);
+    if (renderer_) world_->removeSystem(*renderer_);
+    world_.reset();
+    renderer_.reset();
+    http_.reset();
+}
+
+void Game::registerModules() {
+    registerSceneModule();
+    LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
+}
+
+bool Game::open(const GameOptions& options, std::string& error) {
+    options_ = options;
+    registerModules();
+
+    auto data = options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder;
+    if (!DataFolder::open(data, error)) return false;
+
+    auto content = options.contentFolder.empty() ? Assets::defaultRoot() : options.contentFolder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec)) {
+        error = content.string() + ": no content folder there";
+        return false;
+    }
+    Assets::shared().setRoot(content);
+    try {
+        Translations::shared().load(content / "strings");
+        TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    log::info("data in {}, content in {}", data.string(), content.string());
+    return true;
+}
+
+bool Game::start(Window* window, std::string& error) {
+    const GameOptions& options = options_;
+    world_ = std::make_unique<World>();
+    if (options.virtualCalendar) world_->clock().setVirtualCalendar(*options.virtualCalendar);
+    world_->random().setSeed(options.seed);
+    Random::shared().setSeed(options.seed);
+    http_ = std::make_unique<HttpClient>();
+    world_->addSystem(*http_);
+    if (window) {
+        renderer_ = std::make_unique<RenderSystem>(*world_, window);
+        world_->addSystem(*renderer_);
+    }
+
+    try {
+        loadSceneNow(kFirstScene);
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+void Game::frame(float realSeconds, bool draw) {
+    // The app's own events; the rest are for the input phase of this frame.
+    auto& queue = InputQueue::shared();
+    InputQueue kept;
+    for (WindowEvent e; queue.pop(e);) {
+        if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
+            pause(e.kind == WindowEvent::Kind::Suspend);
+        else
+            kept.push(e);
+    }
+    for (WindowEvent e; kept.pop(e);) queue.push(e);
+    world_->frame(realSeconds, draw);
+    // What the input phase left is stale by the next frame.
+    queue.clear();
+}
+
+void Game::pause(bool paused) { world_->appPause(paused); }
+
+void Game::quit() { world_->appQuit(); }
+
+} // namespace mq

@@ -1,0 +1,68 @@
+#pragma once
+// The game as one object: every module registered, the world with its engine systems,
+// the data folder and the content folder. This is the one place where the engine and
+// the game are wired together; the windowed app (main.cpp) and the headless driver
+// (game_runner.h) both start the game through it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mq {
+
+class HttpClient;
+class RenderSystem;
+class Window;
+class World;
+
+struct GameOptions {
+    std::filesystem::path dataFolder;    // empty: DataFolder::defaultPath()
+    std::filesystem::path contentFolder; // empty: the source tree's content/
+    bool offline = false;
+    std::string serverUrl; // empty: the backend inside the game
+    std::uint64_t seed = 1;
+    /// The calendar at the start, in Unix seconds, for a run on a virtual clock.
+    std::optional<double> virtualCalendar;
+};
+
+class Game {
+public:
+    /// The scene the game opens with.
+    static constexpr const char* kFirstScene = "StartUp";
+
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Registers every module's components, layout elements and asset kinds.
+    static void registerModules();
+
+    /// Registers the modules and opens the data and content folders (before any window).
+    /// False, with one message for the user in `error`, on failure.
+    bool open(const GameOptions& options, std::string& error);
+    /// Creates the world and its systems and loads the first scene. `window` is null when
+    /// nothing is drawn. False, with one message for the user in `error` (with file and
+    /// line for content), on failure.
+    bool start(Window* window, std::string& error);
+
+    World& world() { return *world_; }
+    HttpClient& http() { return *http_; }
+    const GameOptions& options() const { return options_; }
+
+    /// One frame of the world that lasted `realSeconds`.
+    void frame(float realSeconds, bool draw);
+    /// The app went to the background (true) or came back.
+    void pause(bool paused);
+    void quit();
+
+private:
+    GameOptions options_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<RenderSystem> renderer_;
+};
+
+} // namespace mq

@@ -1,0 +1,100 @@
+// moraquil: the game in a window. Every failure to start (a bad option, a data folder that
+// cannot be written, no display, wrong content) ends with one message and a non-zero exit.
+
+#include "app/game.h"
+#include "platform/core/log.h"
+#include "platform/render/window.h"
+#include "platform/scene/content_error.h"
+#include "platform/storage/data_folder.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+namespace {
+
+/// A frame longer than this (a stall, a debugger) counts as this long, in seconds.
+constexpr float kMaxFrameSeconds = 0.25f;
+/// Without vsync, frames are held to this rate.
+constexpr double kFallbackFps = 60;
+/// A frame shorter than this means that presenting did not wait for the display, in seconds.
+constexpr double kNoVsyncSeconds = 1.0 / 240;
+
+struct AppOptions {
+    mq::GameOptions game;
+    mq::WindowOptions window;
+};
+
+/// -1 to go on, else the exit code.
+int parseOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App app{"Moraquil Cricket League", "moraquil"};
+    std::string data, content, size;
+    app.add_option("--data", data,
+                   "Folder of saves and settings (default " + mq::DataFolder::defaultPath().string() + ")");
+    app.add_flag("--offline", out.game.offline, "Play without the network");
+    app.add_option("--size", size, "Window size, WIDTHxHEIGHT (default 1280x720)");
+    app.add_flag("--fullscreen", out.window.fullscreen, "Fill the screen");
+    app.add_option("--server", out.game.serverUrl, "Backend to talk to (default: the one inside the game)");
+    app.add_option("--content", content, "Content folder (default the one of the source tree)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) { return app.exit(e); }
+    if (!size.empty() && !mq::parseWindowSize(size, out.window.width, out.window.height)) {
+        std::fprintf(stderr, "moraquil: --size: \"%s\" is not WIDTHxHEIGHT, such as 1280x720\n", size.c_str());
+        return 2;
+    }
+    out.game.dataFolder = data;
+    out.game.contentFolder = content;
+    return -1;
+}
+
+int run(const AppOptions& options) {
+    std::string error;
+    mq::Game game;
+    if (!game.open(options.game, error)) {
+        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
+        return 1;
+    }
+    auto window = mq::Window::open(options.window, error);
+    if (!window) {
+        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
+        return 1;
+    }
+    if (!game.start(window.get(), error)) {
+        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (window->pumpEvents()) {
+        auto now = Clock::now();
+        float seconds = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        game.frame(seconds, true);
+        window->present();
+        auto spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < kNoVsyncSeconds)
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / kFallbackFps)));
+    }
+    game.quit();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (int code = parseOptions(argc, argv, options); code >= 0) return code;
+    try {
+        return run(options);
+    } catch (const mq::ContentError& e) {
+        std::fprintf(stderr, "moraquil: %s\n", e.what());
+    } catch (const std::exception& e) { std::fprintf(stderr, "moraquil: %s\n", e.what()); }
+    return 1;
+}

@@ -1,0 +1,44 @@
+#include "platform/device/content_catalog.h"
+
+#include "platform/core/reset.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace mq {
+
+namespace {
+std::filesystem::path& rootPath() {
+    static std::filesystem::path root = MQ_CONTENT_DIR;
+    return root;
+}
+[[maybe_unused]] const bool gReset = onProcessReset([] { rootPath() = MQ_CONTENT_DIR; });
+} // namespace
+
+const std::filesystem::path& ContentCatalog::root() { return rootPath(); }
+
+void ContentCatalog::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
+
+std::filesystem::path ContentCatalog::pathOf(std::string_view key) {
+    std::filesystem::path relative = std::filesystem::path(std::string(key)).lexically_normal();
+    if (key.empty() || relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
+    return rootPath() / relative;
+}
+
+bool ContentCatalog::exists(std::string_view key) {
+    auto path = pathOf(key);
+    return !path.empty() && std::filesystem::is_regular_file(path);
+}
+
+std::optional<std::string> ContentCatalog::readText(std::string_view key) {
+    if (!exists(key)) return std::nullopt;
+    std::ifstream in(pathOf(key), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::int64_t ContentCatalog::downloadSize(std::string_view /*label*/) { return 0; }
+
+} // namespace mq

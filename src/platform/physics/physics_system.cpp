@@ -1,0 +1,369 @@
+#include "platform/physics/physics_system.h"
+
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mq {
+
+namespace {
+
+PhysicsSystem* gSystem = nullptr;
+
+/// A box or capsule sweeping through a step is tested this many times at most...
+constexpr int kMaxSubsteps = 16;
+/// ...moving no more than this fraction of its thinnest size between two tests.
+constexpr float kSubstepFraction = 0.5f;
+/// Metres: a sweep shorter than this is a standstill.
+constexpr float kStill = 1e-6f;
+/// Stays sort after every enter and exit of the step.
+constexpr float kStayOrder = 2;
+
+/// When, as fractions of the step, a shape sweeping from start to end is in contact with a target.
+struct Interval {
+    bool touched = false, startInside = false, endInside = false;
+    float in = 0, out = 0;
+};
+
+float thinnest(const WorldShape& s) {
+    switch (s.kind) {
+    case ShapeKind::Box:
+        return 2 * std::min({s.half.x, s.half.y, s.half.z});
+    case ShapeKind::Capsule:
+    case ShapeKind::Sphere:
+        break;
+    }
+    return 2 * s.radius;
+}
+
+// A sphere sweeps exactly: the entry is a cast forward from the start, the exit a cast back from the end.
+Interval sweepSphere(const WorldShape& start, const WorldShape& end, const WorldShape& target) {
+    Interval iv;
+    Vec3 a = start.centre, b = end.centre;
+    float r = end.radius;
+    iv.startInside = overlapsSphere(target, a, r);
+    iv.endInside = overlapsSphere(target, b, r);
+    float length = distance(a, b);
+    if (length < kStill) {
+        iv.touched = iv.startInside || iv.endInside;
+        return iv;
+    }
+    Vec3 d = (b - a) / length;
+    if (iv.startInside)
+        iv.in = 0;
+    else if (auto hit = castSphere(target, a, r, d, length))
+        iv.in = hit->distance / length;
+    else if (iv.endInside)
+        iv.in = 1;
+    else
+        return iv;
+    iv.touched = true;
+    iv.out = iv.in;
+    if (!iv.endInside)
+        if (auto hit = castSphere(target, b, r, -d, length)) iv.out = std::max(iv.in, 1 - hit->distance / length);
+    return iv;
+}
+
+// Other shapes are tested for overlap at steps short enough not to skip over the target.
+Interval sweepSampled(const WorldShape& start, const WorldShape& end, const WorldShape& target) {
+    Interval iv;
+    Vec3 back = start.centre - end.centre;
+    float length = magnitude(back);
+    int steps = std::clamp(static_cast<int>(std::ceil(length / (kSubstepFraction * std::max(thinnest(end), 1e-4f)))), 1,
+                           kMaxSubsteps);
+    bool inside = false;
+    for (int k = 0; k <= steps; ++k) {
+        float f = static_cast<float>(k) / static_cast<float>(steps);
+        bool now = overlaps(end.moved(back * (1 - f)), target);
+        if (k == 0) iv.startInside = now;
+        if (now && !iv.touched) {
+            iv.touched = true;
+            iv.in = f;
+        }
+        if (inside && !now && iv.out == 0) iv.out = f;
+        inside = now;
+    }
+    iv.endInside = inside;
+    if (iv.touched && !iv.endInside && iv.out < iv.in) iv.out = iv.in;
+    return iv;
+}
+
+Interval sweep(const WorldShape& start, const WorldShape& end, const WorldShape& target) {
+    return end.kind == ShapeKind::Sphere ? sweepSphere(start, end, target) : sweepSampled(start, end, target);
+}
+
+/// Calls fn on each enabled PhysicsListener among the components of an object.
+template <class F>
+void notify(Object& object, F&& fn) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (auto& ref : components)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+            if (auto* listener = dynamic_cast<PhysicsListener*>(c)) fn(*listener);
+}
+
+Vec3 angularVelocity(const Quat& from, const Quat& to, float dt) {
+    Quat d = to * glm::inverse(from);
+    if (d.w < 0) d = -d;
+    Vec3 axis(d.x, d.y, d.z);
+    float s = magnitude(axis);
+    if (s < kEpsilon) return Vec3(0);
+    return axis / s * (2 * std::atan2(s, d.w) / dt);
+}
+
+} // namespace
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+    gSystem = this;
+    world.addSystem(*this);
+    for (auto* scene : world.scenes())
+        for (auto* root : scene->roots()) {
+            for (auto* c : root->getComponentsInChildren<Collider>())
+                if (c->isActiveAndEnabled()) add(*c);
+            for (auto* b : root->getComponentsInChildren<Rigidbody>())
+                if (b->isActiveAndEnabled()) add(*b);
+        }
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (auto* c : colliders_) c->system_ = nullptr;
+    for (auto* b : bodies_) b->system_ = nullptr;
+    if (World::exists() && &World::current() == &world_) world_.removeSystem(*this);
+    if (gSystem == this) gSystem = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::current() { return gSystem; }
+
+void PhysicsSystem::add(Collider& c) {
+    if (c.system_) return;
+    c.system_ = this;
+    c.stepped_ = false;
+    colliders_.push_back(&c);
+}
+
+void PhysicsSystem::remove(Collider& c) {
+    std::erase(colliders_, &c);
+    c.system_ = nullptr;
+    c.stepped_ = false;
+}
+
+void PhysicsSystem::add(Rigidbody& b) {
+    if (b.system_) return;
+    b.system_ = this;
+    b.stepped_ = false;
+    bodies_.push_back(&b);
+}
+
+void PhysicsSystem::remove(Rigidbody& b) {
+    if (b.drawn_) {
+        b.drawn_ = false;
+        if (b.object().placementVersion() == b.drawnVersion_) {
+            b.object().setLocalPosition(b.drawnLocalPosition_);
+            b.object().setLocalRotation(b.drawnLocalRotation_);
+        }
+    }
+    std::erase(bodies_, &b);
+    b.system_ = nullptr;
+    b.stepped_ = false;
+}
+
+void PhysicsSystem::physicsStep() {
+    takeMoves();
+    sweepTriggers();
+    rememberPlaces();
+}
+
+void PhysicsSystem::takeMoves() {
+    const float dt = Clock::kFixedStep;
+    for (Rigidbody* b : bodies_) {
+        Object& o = b->object();
+        if (b->targetPosition_) o.setPosition(*b->targetPosition_);
+        if (b->targetRotation_) o.setRotation(*b->targetRotation_);
+        b->targetPosition_.reset();
+        b->targetRotation_.reset();
+        Vec3 now = o.position();
+        b->teleported_ = b->stepped_ && distance(now, b->stepPosition_) > kTeleportDistance;
+        if (b->kinematic_) {
+            bool moved = b->stepped_ && !b->teleported_;
+            b->velocity_ = moved ? (now - b->stepPosition_) / dt : Vec3(0);
+            b->angularVelocity_ = moved ? angularVelocity(b->stepRotation_, o.rotation(), dt) : Vec3(0);
+        }
+    }
+}
+
+PhysicsSystem::TriggerPair* PhysicsSystem::findPair(const Collider* a, const Collider* b) {
+    for (auto& p : pairs_)
+        if ((p.a.get() == a && p.b.get() == b) || (p.a.get() == b && p.b.get() == a)) return &p;
+    return nullptr;
+}
+
+void PhysicsSystem::sweepTriggers() {
+    std::vector<TriggerEvent> events;
+    for (auto& p : pairs_) p.seen = false;
+    movers_.clear();
+    for (Collider* c : colliders_) movers_.push_back({c, c->attachedRigidbody()});
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& m = movers_[i];
+        if (!m.body) continue;
+        for (std::size_t j = 0; j < movers_.size(); ++j) {
+            const Mover& o = movers_[j];
+            if (j == i || o.body == m.body || (o.body && j < i)) continue;
+            if (!m.collider->isTrigger() && !o.collider->isTrigger()) continue;
+            if (!Layers::collide(m.collider->layer(), o.collider->layer())) continue;
+            sweepPair(m, o, events);
+        }
+    }
+    // Pairs that were in contact and were not met again: left at the start of the step
+    // (one side was disabled, destroyed, moved away by a jump, or stopped being a trigger).
+    for (auto& p : pairs_)
+        if (p.inside && !p.seen) {
+            events.push_back({p.a, p.b, TriggerPhase::Exit, 0});
+            p.inside = false;
+        }
+    std::erase_if(pairs_, [](const TriggerPair& p) { return !p.inside; });
+    std::stable_sort(events.begin(), events.end(), [](const TriggerEvent& x, const TriggerEvent& y) {
+        float kx = x.phase == TriggerPhase::Stay ? kStayOrder : x.at;
+        float ky = y.phase == TriggerPhase::Stay ? kStayOrder : y.at;
+        return kx < ky;
+    });
+    dispatchTriggers(events);
+}
+
+void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<TriggerEvent>& events) {
+    // The exact sweep is the sphere's: let the sphere of the pair sweep when it is carried by a body.
+    bool swap = m.collider->worldShape().kind != ShapeKind::Sphere &&
+                o.collider->worldShape().kind == ShapeKind::Sphere && o.body;
+    const Mover& sweeper = swap ? o : m;
+    const Mover& target = swap ? m : o;
+
+    auto startOf = [](const Mover& x) {
+        bool swept = x.collider->stepped_ && x.body && !x.body->teleported_;
+        return swept ? x.collider->stepShape_ : x.collider->worldShape();
+    };
+    const WorldShape& end = sweeper.collider->worldShape();
+    const WorldShape& targetShape = target.collider->worldShape();
+    // In the target's own frame when it moves too.
+    Vec3 targetMotion = target.body ? targetShape.centre - startOf(target).centre : Vec3(0);
+    WorldShape start = startOf(sweeper).moved(-targetMotion);
+
+    TriggerPair* pair = findPair(m.collider, o.collider);
+    if (pair) pair->seen = true;
+    bool was = pair && pair->inside;
+    if (!boundsOverlap(glm::min(start.lower, end.lower), glm::max(start.upper, end.upper), targetShape)) {
+        if (was) {
+            events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});
+            pair->inside = false;
+        }
+        return;
+    }
+    Interval iv = sweep(start, end, targetShape);
+    if (was && !iv.startInside) {
+        events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});
+        pair->inside = false;
+        was = false;
+    }
+    if (!iv.touched) return;
+    if (!was) events.push_back({m.collider, o.collider, TriggerPhase::Enter, iv.in});
+    if (iv.endInside) {
+        if (was) events.push_back({m.collider, o.collider, TriggerPhase::Stay, 0});
+        if (pair)
+            pair->inside = true;
+        else
+            pairs_.push_back({m.collider, o.collider, true, true});
+    } else {
+        events.push_back({m.collider, o.collider, TriggerPhase::Exit, iv.out});
+        if (pair) pair->inside = false;
+    }
+}
+
+void PhysicsSystem::dispatchTriggers(const std::vector<TriggerEvent>& events) {
+    auto deliver = [](const Ref<Collider>& self, const Ref<Collider>& other, TriggerPhase phase) {
+        Collider* c = self.get();
+        Collider* x = other.get();
+        if (!c || !x || !c->system_) return;
+        auto call = [&](PhysicsListener& l) {
+            switch (phase) {
+            case TriggerPhase::Enter:
+                l.onTriggerEnter(*x);
+                break;
+            case TriggerPhase::Stay:
+                l.onTriggerStay(*x);
+                break;
+            case TriggerPhase::Exit:
+                l.onTriggerExit(*x);
+                break;
+            }
+        };
+        Object& own = c->object();
+        notify(own, call);
+        if (Rigidbody* body = c->attachedRigidbody(); body && &body->object() != &own) notify(body->object(), call);
+        if (!self || !other) return;
+        switch (phase) {
+        case TriggerPhase::Enter:
+            c->triggerEntered.raise(*x);
+            break;
+        case TriggerPhase::Stay:
+            c->triggerStayed.raise(*x);
+            break;
+        case TriggerPhase::Exit:
+            c->triggerExited.raise(*x);
+            break;
+        }
+    };
+    for (const auto& e : events) {
+        deliver(e.a, e.b, e.phase);
+        deliver(e.b, e.a, e.phase);
+    }
+}
+
+void PhysicsSystem::rememberPlaces() {
+    for (Collider* c : colliders_) {
+        c->stepShape_ = c->worldShape();
+        c->stepped_ = true;
+    }
+    for (Rigidbody* b : bodies_) {
+        Object& o = b->object();
+        Vec3 p = o.position();
+        Quat q = o.rotation();
+        bool jumped = !b->stepped_ || distance(p, b->stepPosition_) > kTeleportDistance;
+        b->previousPosition_ = jumped ? p : b->stepPosition_;
+        b->previousRotation_ = jumped ? q : b->stepRotation_;
+        b->stepPosition_ = p;
+        b->stepRotation_ = q;
+        b->stepVersion_ = o.placementVersion();
+        b->stepped_ = true;
+    }
+}
+
+void PhysicsSystem::late() {
+    const Clock& clock = world_.clock();
+    float alpha = clamp01(static_cast<float>((clock.time() - clock.fixedTime()) / Clock::kFixedStep));
+    for (Rigidbody* b : bodies_) {
+        if (b->interpolation_ != Interpolation::Interpolate || !b->stepped_) continue;
+        Object& o = b->object();
+        if (o.placementVersion() != b->stepVersion_) continue; // moved since the step: drawn where it was put
+        b->drawnLocalPosition_ = o.localPosition();
+        b->drawnLocalRotation_ = o.localRotation();
+        o.setPosition(lerp(b->previousPosition_, b->stepPosition_, alpha));
+        o.setRotation(slerp(b->previousRotation_, b->stepRotation_, alpha));
+        b->drawnVersion_ = o.placementVersion();
+        b->drawn_ = true;
+    }
+}
+
+void PhysicsSystem::endOfFrame() {
+    for (Rigidbody* b : bodies_) {
+        if (!b->drawn_) continue;
+        b->drawn_ = false;
+        Object& o = b->object();
+        if (o.placementVersion() != b->drawnVersion_) continue;
+        o.setLocalPosition(b->drawnLocalPosition_);
+        o.setLocalRotation(b->drawnLocalRotation_);
+        b->stepVersion_ = o.placementVersion();
+    }
+}
+
+} // namespace mq

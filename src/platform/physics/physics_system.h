@@ -1,0 +1,86 @@
+#pragma once
+// The physics of one world, stepped in the physicsStep phase of every fixed step
+// (0.02 s). A step, in order:
+//   1. bodies take their movePosition targets; kinematic bodies learn their velocity;
+//   2. dynamic bodies move (gravity, forces, drag, contacts, bounces);
+//   3. every body's colliders are swept from where they were at the last step to where
+//      they are now, against the colliders they can trigger; enter and exit come in
+//      order along the sweep, so a ball moving 0.61 m in a step meets a stump 3 cm wide;
+//   4. listeners hear of triggers, then of contacts;
+//   5. where every collider stands is kept for the next sweep.
+// A move longer than kTeleportDistance in one step is a jump, not a sweep (parking the
+// ball out of sight must not cross the field). Interpolated bodies are drawn between
+// their last two steps: placed so in the late phase, and put back at the end of the frame.
+//
+// Make one after the world, for as long as the world lives: `PhysicsSystem physics(world);`
+
+#include "platform/core/world.h"
+#include "platform/physics/shapes.h"
+
+#include <memory>
+#include <vector>
+
+namespace mq {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem final : public System {
+public:
+    /// Metres in one step beyond which a body jumped rather than moved.
+    static constexpr float kTeleportDistance = 5;
+
+    explicit PhysicsSystem(World& world);
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    /// The system of the running world, or null when there is none.
+    static PhysicsSystem* current();
+    World& world() const { return world_; }
+    /// The enabled colliders on active objects, in the order they were enabled.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+    void physicsStep() override;
+    void late() override;
+    void endOfFrame() override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct TriggerPair {
+        Ref<Collider> a, b;
+        bool inside = false, seen = false;
+    };
+    enum class TriggerPhase { Enter, Stay, Exit };
+    struct TriggerEvent {
+        Ref<Collider> a, b;
+        TriggerPhase phase;
+        float at;
+    };
+    struct Mover {
+        Collider* collider;
+        Rigidbody* body;
+    };
+
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(Rigidbody& b);
+    void remove(Rigidbody& b);
+
+    void takeMoves();
+    void sweepTriggers();
+    void sweepPair(const Mover& mover, const Mover& other, std::vector<TriggerEvent>& events);
+    void dispatchTriggers(const std::vector<TriggerEvent>& events);
+    void rememberPlaces();
+    TriggerPair* findPair(const Collider* a, const Collider* b);
+
+    World& world_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<TriggerPair> pairs_;
+    std::vector<Mover> movers_;
+};
+
+} // namespace mq

@@ -1,0 +1,856 @@
+#include "platform/render/render_system.h"
+
+#include "platform/core/log.h"
+#include "platform/render/billboards.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shaders.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace mq {
+
+QualitySettings QualitySettings::of(Quality q) {
+    QualitySettings s;
+    switch (q) {
+    case Quality::Low:
+        s = {1024, 50, false, 1, false, 0};
+        break;
+    case Quality::Medium:
+        s = {2048, 70, true, 1, false, 2};
+        break;
+    case Quality::High:
+        s = {2048, 90, true, 2, true, 4};
+        break;
+    case Quality::Ultra:
+        s = {4096, 110, true, 4, true, 4};
+        break;
+    }
+    return s;
+}
+
+namespace {
+enum Variant : unsigned {
+    kSkinned = 1,
+    kInstanced = 2,
+    kBillboard = 4,
+    kCutout = 8,
+    kShadows = 16,
+    kShadowPass = 32,
+    kSoftShadows = 64,
+};
+
+constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPointLights = 4;
+/// Depth of the shadow box beyond its width, for tall stands and floodlight towers (metres).
+constexpr float kShadowDepthMargin = 200;
+
+struct GpuMesh {
+    gl::VertexArray vao;
+    gl::Buffer positions, normals, uvs, colours, bones, weights, indices;
+    int indexCount = 0;
+};
+
+struct GpuInstances {
+    gl::VertexArray vao;
+    gl::Buffer data;
+    std::uint64_t version = 0, meshVersion = 0;
+    const GpuMesh* mesh = nullptr;
+};
+
+struct Plane {
+    Vec3 n;
+    float d;
+};
+
+struct Frustum {
+    Plane planes[6];
+    explicit Frustum(const Mat4& m) {
+        auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        Vec4 r[6] = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                     row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (int i = 0; i < 6; ++i) planes[i] = {Vec3(r[i]), r[i].w};
+    }
+    bool sees(const Bounds& b) const {
+        if (b.empty()) return false;
+        for (auto& p : planes) {
+            Vec3 v(p.n.x > 0 ? b.max.x : b.min.x, p.n.y > 0 ? b.max.y : b.min.y, p.n.z > 0 ? b.max.z : b.min.z);
+            if (glm::dot(p.n, v) + p.d < 0) return false;
+        }
+        return true;
+    }
+};
+
+std::string definesFor(unsigned v) {
+    std::string d;
+    if (v & kSkinned) d += "#define SKINNED\n";
+    if (v & kInstanced) d += "#define INSTANCED\n";
+    if (v & kBillboard) d += "#define BILLBOARD\n";
+    if (v & kCutout) d += "#define CUTOUT\n";
+    if (v & kShadows) d += "#define SHADOWS\n";
+    if (v & kShadowPass) d += "#define SHADOW_PASS\n";
+    if (v & kSoftShadows) d += "#define SOFT_SHADOWS\n";
+    return d;
+}
+
+void uniform(const gl::Program& p, std::string_view name, float v) {
+    GLint l = p.uniform(name);
+    if (l >= 0) glUniform1f(l, v);
+}
+void uniform(const gl::Program& p, std::string_view name, const Vec3& v) {
+    GLint l = p.uniform(name);
+    if (l >= 0) glUniform3fv(l, 1, glm::value_ptr(v));
+}
+void uniform(const gl::Program& p, std::string_view name, const Vec4& v) {
+    GLint l = p.uniform(name);
+    if (l >= 0) glUniform4fv(l, 1, glm::value_ptr(v));
+}
+void uniform(const gl::Program& p, std::string_view name, const Mat4& m) {
+    GLint l = p.uniform(name);
+    if (l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+}
+void uniformInt(const gl::Program& p, std::string_view name, int v) {
+    GLint l = p.uniform(name);
+    if (l >= 0) glUniform1i(l, v);
+}
+
+bool isTransparent(const Material& m) { return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive; }
+} // namespace
+
+struct RenderSystem::Impl {
+    std::map<std::pair<const Shader*, unsigned>, gl::Program> programs;
+    std::set<std::pair<const Shader*, unsigned>> failed;
+    std::uint64_t shaderRevision = 0;
+    gl::Program sky, grade, overlay;
+    bool passesBuilt = false, passesFailed = false;
+    gl::VertexArray empty;
+    std::shared_ptr<Texture> white;
+
+    std::shared_ptr<Texture> shadowMap;
+    gl::Framebuffer shadowFb;
+    Mat4 shadowMatrix{1};
+    float shadowTexel = 0;
+    bool shadowReady = false;
+
+    std::shared_ptr<Texture> sceneColour;
+    gl::Framebuffer sceneFb, msaaFb;
+    int msaaSamples = 0;
+    std::map<Texture*, std::pair<std::weak_ptr<Texture>, gl::Framebuffer>> targets;
+
+    BillboardBatch batch;
+    gl::VertexArray billboardVao;
+    gl::Buffer billboardVertices, billboardIndices;
+    std::unordered_map<const Renderer*, std::pair<int, int>> billboardRanges;
+    std::unordered_map<const InstancedMeshRenderer*, std::pair<Ref<InstancedMeshRenderer>, GpuInstances>> instanceCache;
+
+    // Per frame.
+    Light* sun = nullptr;
+    std::vector<Light*> points;
+    std::vector<Renderer*> renderers;
+    std::unordered_map<GLuint, std::uint64_t> programPass;
+    std::uint64_t pass = 0;
+    struct View {
+        Mat4 viewProj;
+        Vec3 position, right, up;
+    } view;
+    Stats* stats = nullptr;
+    const QualitySettings* settings = nullptr;
+
+    gl::Program* program(const Shader& shader, unsigned variant);
+    bool buildPasses();
+    GpuMesh* gpu(const Mesh& mesh);
+    void bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh);
+    void uploadBillboards();
+    void shadowPass(const Camera* main);
+    void drawCamera(Camera& camera, GLuint target, int targetW, int targetH);
+    void drawScene(Camera& camera, const Frustum& frustum);
+    void setPassUniforms(gl::Program& p, bool shadowPassOnly);
+    void draw(Renderer& r, const Material& m, gl::Program& p, bool shadowPassOnly);
+    void drawSky(Camera& camera);
+    void overlayEffects(const Camera& camera);
+    unsigned variantOf(const Renderer& r, const Material& m) const;
+};
+
+RenderSystem::RenderSystem(World& world, Window* window)
+    : impl_(std::make_unique<Impl>()), world_(world), window_(window), settings_(QualitySettings::of(quality_)) {}
+
+RenderSystem::~RenderSystem() {
+    if (impl_->shadowMap) impl_->shadowMap->release();
+    if (impl_->sceneColour) impl_->sceneColour->release();
+    if (impl_->white) impl_->white->release();
+}
+
+void RenderSystem::setQuality(Quality q) {
+    quality_ = q;
+    settings_ = QualitySettings::of(q);
+}
+
+gl::Program* RenderSystem::Impl::program(const Shader& shader, unsigned variant) {
+    if (shaderRevision != Shader::revision()) {
+        // A shader was redefined: rebuild programs as they are next needed.
+        programs.clear();
+        failed.clear();
+        shaderRevision = Shader::revision();
+    }
+    auto key = std::make_pair(&shader, variant);
+    auto it = programs.find(key);
+    if (it != programs.end()) return &it->second;
+    if (failed.count(key)) return nullptr;
+    std::string defines = definesFor(variant);
+    gl::Program p;
+    std::string error;
+    if (!p.build(shader.name() + " (" + shader.origin() + ")", shader.vertex(), shader.fragment(), error,
+                 defines + shaders::vertexPrelude(), defines + shaders::fragmentPrelude())) {
+        log::error("shader {}", error);
+        failed.insert(key);
+        return nullptr;
+    }
+    return &programs.emplace(key, std::move(p)).first->second;
+}
+
+bool RenderSystem::Impl::buildPasses() {
+    if (passesBuilt) return !passesFailed;
+    passesBuilt = true;
+    std::string error;
+    bool ok = sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) &&
+              grade.build("colour grade", shaders::kFullscreenVertex, shaders::kGradeFragment, error) &&
+              overlay.build("vignette and fade", shaders::kFullscreenVertex, shaders::kOverlayFragment, error);
+    if (!ok) log::error("shader {}", error);
+    passesFailed = !ok;
+    white = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    // Meshes without colours read white from the constant attribute.
+    glVertexAttrib4f(3, 1, 1, 1, 1);
+    glVertexAttrib4f(10, 1, 1, 1, 1);
+    glVertexAttrib4f(11, 1, 1, 0, 0);
+    return ok;
+}
+
+GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
+    if (mesh.positions.empty() || mesh.indices.empty()) return nullptr;
+    auto* g = static_cast<GpuMesh*>(mesh.gpu.get());
+    if (g && mesh.gpuVersion == mesh.version()) return g;
+    if (!g) {
+        mesh.gpu = std::make_shared<GpuMesh>();
+        g = static_cast<GpuMesh*>(mesh.gpu.get());
+    }
+    mesh.gpuVersion = mesh.version();
+    g->vao.bind();
+    auto attribute = [](gl::Buffer& buffer, GLuint location, const void* data, std::size_t bytes, int size,
+                        GLenum type) {
+        if (!bytes) {
+            glDisableVertexAttribArray(location);
+            return;
+        }
+        buffer.upload(GL_ARRAY_BUFFER, data, bytes);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, GL_FALSE, 0, nullptr);
+    };
+    std::size_t n = mesh.positions.size();
+    attribute(g->positions, 0, mesh.positions.data(), n * sizeof(Vec3), 3, GL_FLOAT);
+    attribute(g->normals, 1, mesh.normals.data(), mesh.normals.size() == n ? n * sizeof(Vec3) : 0, 3, GL_FLOAT);
+    attribute(g->uvs, 2, mesh.uvs.data(), mesh.uvs.size() == n ? n * sizeof(Vec2) : 0, 2, GL_FLOAT);
+    attribute(g->colours, 3, mesh.colours.data(), mesh.colours.size() == n ? n * sizeof(Vec4) : 0, 4, GL_FLOAT);
+    attribute(g->bones, 4, mesh.boneIndices.data(), mesh.boneIndices.size() == n ? n * 4 : 0, 4, GL_UNSIGNED_BYTE);
+    attribute(g->weights, 5, mesh.boneWeights.data(), mesh.boneWeights.size() == n ? n * sizeof(Vec4) : 0, 4, GL_FLOAT);
+    g->indices.upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.data(), mesh.indices.size() * 4);
+    g->indexCount = static_cast<int>(mesh.indices.size());
+    glBindVertexArray(0);
+    return g;
+}
+
+void RenderSystem::Impl::bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh) {
+    // Each renderer keeps its instance buffer and a vertex array over the mesh's buffers;
+    // both are rebuilt when the instances or the mesh change.
+    auto& entry = instanceCache[&r];
+    entry.first = Ref<InstancedMeshRenderer>(&r);
+    GpuInstances& g = entry.second;
+    if (g.version != r.version() || g.mesh != &mesh || g.meshVersion != r.mesh->version()) {
+        g.version = r.version();
+        g.mesh = &mesh;
+        g.meshVersion = r.mesh->version();
+        g.vao = gl::VertexArray();
+        g.vao.bind();
+        auto bind = [](const gl::Buffer& b, GLuint location, int size, GLenum type) {
+            if (!b.id()) {
+                glDisableVertexAttribArray(location);
+                return;
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, b.id());
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, GL_FALSE, 0, nullptr);
+        };
+        const Mesh& m = *r.mesh;
+        std::size_t n = m.positions.size();
+        bind(mesh.positions, 0, 3, GL_FLOAT);
+        if (m.normals.size() == n) bind(mesh.normals, 1, 3, GL_FLOAT);
+        if (m.uvs.size() == n) bind(mesh.uvs, 2, 2, GL_FLOAT);
+        if (m.colours.size() == n) bind(mesh.colours, 3, 4, GL_FLOAT);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+        g.data.upload(GL_ARRAY_BUFFER, r.instances.data(),
+                      r.instances.size() * sizeof(InstancedMeshRenderer::Instance));
+        GLsizei stride = sizeof(InstancedMeshRenderer::Instance);
+        for (int c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(6 + c);
+            glVertexAttribPointer(6 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Vec4) * c));
+            glVertexAttribDivisor(6 + c, 1);
+        }
+        glEnableVertexAttribArray(10);
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4)));
+        glVertexAttribDivisor(10, 1);
+        glEnableVertexAttribArray(11);
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4) + sizeof(Vec4)));
+        glVertexAttribDivisor(11, 1);
+    } else {
+        g.vao.bind();
+    }
+}
+
+void RenderSystem::Impl::uploadBillboards() {
+    batch.clear();
+    billboardRanges.clear();
+    for (auto* r : renderers) {
+        if (r->kind() != Renderer::Kind::Billboards) continue;
+        int first = static_cast<int>(batch.indices.size());
+        static_cast<BillboardRenderer*>(r)->build(batch);
+        int count = static_cast<int>(batch.indices.size()) - first;
+        if (count > 0) billboardRanges[r] = {first, count};
+    }
+    if (batch.indices.empty()) return;
+    billboardVao.bind();
+    billboardVertices.upload(GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(BillboardVertex),
+                             GL_DYNAMIC_DRAW);
+    GLsizei stride = sizeof(BillboardVertex);
+    auto attr = [&](GLuint location, int size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attr(0, 3, offsetof(BillboardVertex, position));
+    attr(1, 3, offsetof(BillboardVertex, axis));
+    attr(4, 3, offsetof(BillboardVertex, corner)); // corner and size, read as a_bones.xyz
+    attr(2, 2, offsetof(BillboardVertex, uv));
+    attr(3, 4, offsetof(BillboardVertex, colour));
+    billboardIndices.upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * 4, GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+}
+
+unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) const {
+    unsigned v = 0;
+    switch (r.kind()) {
+    case Renderer::Kind::Skinned:
+        v |= kSkinned;
+        break;
+    case Renderer::Kind::Instanced:
+        v |= kInstanced;
+        break;
+    case Renderer::Kind::Billboards:
+        v |= kBillboard;
+        break;
+    case Renderer::Kind::Mesh:
+        break;
+    }
+    if (m.blend == BlendMode::Cutout) v |= kCutout;
+    if (shadowReady && m.lit && !(v & kBillboard))
+        v |= kShadows | (settings->softShadows ? unsigned(kSoftShadows) : 0u);
+    return v;
+}
+
+void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
+    auto& seen = programPass[p.id()];
+    if (seen == pass) return;
+    seen = pass;
+    uniform(p, "mq_ViewProj", view.viewProj);
+    uniform(p, "mq_CameraPos", view.position);
+    uniform(p, "mq_CameraRight", view.right);
+    uniform(p, "mq_CameraUp", view.up);
+    if (shadowPassOnly) return;
+    const Environment& env = Environment::current();
+    Vec3 lightDir = sun ? sun->object().forward() : Vec3(0, -1, 0);
+    Vec3 lightColour = sun ? Vec3(sun->colour) * sun->intensity : Vec3(0);
+    uniform(p, "mq_LightDir", lightDir);
+    uniform(p, "mq_LightColour", lightColour);
+    uniform(p, "mq_AmbientSky", Vec3(env.ambientSky));
+    uniform(p, "mq_AmbientEquator", Vec3(env.ambientEquator));
+    uniform(p, "mq_AmbientGround", Vec3(env.ambientGround));
+    uniform(p, "mq_FogColour", env.fogColour);
+    uniform(p, "mq_FogParams", Vec3(env.fogStart, env.fogEnd, env.fog ? 1.f : 0.f));
+    Vec4 pos[kMaxPointLights], col[kMaxPointLights];
+    int count = 0;
+    for (auto* l : points) {
+        pos[count] = Vec4(l->object().position(), std::max(l->range, kEpsilon));
+        col[count] = Vec4(Vec3(l->colour) * l->intensity, 1);
+        ++count;
+    }
+    uniformInt(p, "mq_PointCount", count);
+    if (GLint l = p.uniform("mq_PointPos[0]"); l >= 0 && count) glUniform4fv(l, count, glm::value_ptr(pos[0]));
+    if (GLint l = p.uniform("mq_PointColour[0]"); l >= 0 && count) glUniform4fv(l, count, glm::value_ptr(col[0]));
+    if (shadowReady) {
+        uniform(p, "mq_ShadowMatrix", shadowMatrix);
+        uniform(p, "mq_ShadowParams",
+                Vec3(sun ? sun->shadowStrength : 0.f, shadowTexel, 0.75f / settings->shadowResolution));
+        uniformInt(p, "mq_ShadowMap", kShadowUnit);
+    }
+}
+
+void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bool shadowPassOnly) {
+    setPassUniforms(p, shadowPassOnly);
+    Mat4 model = r.object().localToWorld();
+    uniform(p, "mq_Model", model);
+    if (GLint l = p.uniform("mq_NormalMatrix"); l >= 0) {
+        Mat3 nm = glm::transpose(glm::inverse(Mat3(model)));
+        glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(nm));
+    }
+    // Values: globals first, then the material, then the renderer's own block.
+    int unit = kFirstExtraUnit;
+    auto apply = [&](const PropertyBlock::Value& v) {
+        GLint l = p.uniform(v.name);
+        if (l < 0) return;
+        switch (v.kind) {
+        case PropertyBlock::Kind::Float:
+            glUniform1f(l, v.vector.x);
+            break;
+        case PropertyBlock::Kind::Vector:
+            glUniform4fv(l, 1, glm::value_ptr(v.vector));
+            break;
+        case PropertyBlock::Kind::FloatArray:
+            if (!v.array.empty()) glUniform1fv(l, static_cast<GLsizei>(v.array.size()), v.array.data());
+            break;
+        case PropertyBlock::Kind::Texture:
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, v.texture ? v.texture->id() : white->id());
+            glUniform1i(l, unit++);
+            break;
+        }
+    };
+    for (auto& v : Shader::globals().values())
+        if (!m.properties.has(v.name) && !r.properties.has(v.name)) apply(v);
+    Vec4 colour = r.properties.getVector("_Color", m.colour);
+    auto texture = r.properties.has("_MainTex") ? r.properties.getTexture("_MainTex") : m.texture;
+    uniform(p, "_Color", colour);
+    uniform(p, "_MainTex_ST", r.properties.getVector("_MainTex_ST", Vec4(m.textureScale, m.textureOffset)));
+    uniform(p, "_EmissionColor", r.properties.getVector("_EmissionColor", m.emission));
+    uniform(p, "_Smoothness", m.smoothness);
+    uniform(p, "_Cutoff", m.alphaCutoff);
+    uniform(p, "mq_HasTexture", texture ? 1.f : 0.f);
+    uniform(p, "mq_ReceiveShadows", r.receiveShadows ? 1.f : 0.f);
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : white->id());
+    uniformInt(p, "_MainTex", kMainTextureUnit);
+    for (auto& v : m.properties.values()) apply(v);
+    for (auto& v : r.properties.values())
+        if (v.name != "_Color" && v.name != "_MainTex" && v.name != "_MainTex_ST" && v.name != "_EmissionColor")
+            apply(v);
+
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    // A mirroring scale turns the triangles round.
+    bool mirrored = r.kind() == Renderer::Kind::Mesh && glm::determinant(Mat3(model)) < 0;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+
+    switch (r.kind()) {
+    case Renderer::Kind::Mesh: {
+        auto* g = gpu(*static_cast<MeshRenderer&>(r).mesh);
+        if (!g) return;
+        g->vao.bind();
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        stats->triangles += g->indexCount / 3;
+        break;
+    }
+    case Renderer::Kind::Skinned: {
+        auto& s = static_cast<SkinnedMeshRenderer&>(r);
+        auto* g = gpu(*s.mesh);
+        if (!g) return;
+        auto palette = s.palette();
+        int n = std::min<int>(static_cast<int>(palette.size()), SkinnedMeshRenderer::kMaxBones);
+        if (GLint l = p.uniform("mq_Bones[0]"); l >= 0 && n > 0)
+            glUniformMatrix4fv(l, n, GL_FALSE, glm::value_ptr(palette[0]));
+        g->vao.bind();
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        stats->triangles += g->indexCount / 3;
+        break;
+    }
+    case Renderer::Kind::Instanced: {
+        auto& in = static_cast<InstancedMeshRenderer&>(r);
+        auto* g = gpu(*in.mesh);
+        int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
+                                     : std::min(in.drawCount, static_cast<int>(in.instances.size()));
+        if (!g || count <= 0) return;
+        bindInstances(in, *g);
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
+        stats->triangles += g->indexCount / 3 * count;
+        break;
+    }
+    case Renderer::Kind::Billboards: {
+        auto it = billboardRanges.find(&r);
+        if (it == billboardRanges.end()) return;
+        billboardVao.bind();
+        glDrawElements(GL_TRIANGLES, it->second.second, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::size_t>(it->second.first) * 4));
+        stats->triangles += it->second.second / 3;
+        break;
+    }
+    }
+    ++stats->drawCalls;
+}
+
+void RenderSystem::Impl::shadowPass(const Camera* main) {
+    shadowReady = false;
+    if (!sun || !sun->castShadows || sun->shadowStrength <= 0) return;
+    int res = settings->shadowResolution;
+    if (!shadowMap || shadowMap->width() != res) {
+        if (shadowMap) shadowMap->release();
+        shadowMap = Texture::renderTarget(res, res, Texture::Format::Depth);
+        shadowMap->setFilter(Texture::Filter::Linear);
+        GLuint id = shadowMap->id();
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (!shadowFb.build(res, res, 0, id, false)) return;
+    }
+    // A box of the shadow distance, in front of the main camera, seen along the light.
+    float radius = settings->shadowDistance * 0.5f;
+    Vec3 centre(0);
+    if (main) {
+        Vec3 flat = normalized(Vec3(main->object().forward().x, 0, main->object().forward().z));
+        centre = main->object().position() + flat * radius * 0.8f;
+        centre.y = 0;
+    }
+    Quat rotation =
+        lookRotation(sun->object().forward(), std::fabs(sun->object().forward().y) > 0.99f ? axis::forward : axis::up);
+    Mat4 lightView = glm::inverse(trs(Vec3(0), rotation, Vec3(1)));
+    // Snap the centre to whole texels so that shadows do not crawl as the camera moves.
+    Vec3 c = Vec3(lightView * Vec4(centre, 1));
+    shadowTexel = 2 * radius / res;
+    c.x = std::floor(c.x / shadowTexel) * shadowTexel;
+    c.y = std::floor(c.y / shadowTexel) * shadowTexel;
+    float depth = radius + kShadowDepthMargin;
+    Mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + depth);
+    shadowMatrix = projection * lightView;
+
+    shadowFb.bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.f);
+    view = {shadowMatrix, centre - sun->object().forward() * depth, rotation * axis::right, rotation * axis::up};
+    ++pass;
+    Frustum frustum(shadowMatrix);
+    const Shader& standard = *Shader::find("Standard");
+    for (auto* r : renderers) {
+        if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
+        const Material& m = *r->material;
+        if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
+        unsigned v = kShadowPass | (m.blend == BlendMode::Cutout ? unsigned(kCutout) : 0u);
+        if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
+        if (r->kind() == Renderer::Kind::Instanced) v |= kInstanced;
+        auto* p = program(standard, v);
+        if (!p) continue;
+        p->use();
+        Material caster = m;
+        caster.doubleSided = true; // thin cards and planes cast from both sides
+        draw(*r, caster, *p, true);
+        ++stats->shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    shadowReady = true;
+}
+
+void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
+    struct Item {
+        Renderer* r;
+        gl::Program* p;
+        float distance;
+    };
+    std::vector<Item> opaque, transparent;
+    std::uint32_t mask = camera.cullingMask;
+    Vec3 eye = camera.object().position();
+    for (auto* r : renderers) {
+        int layer = r->object().layer();
+        if (layer >= 0 && layer < 32 && !(mask & (1u << layer))) continue;
+        if (!r->material) continue;
+        if (!frustum.sees(r->worldBounds())) {
+            ++stats->culled;
+            continue;
+        }
+        const Material& m = *r->material;
+        auto* p = program(m.resolvedShader(), variantOf(*r, m));
+        if (!p) continue;
+        r->visible_ = true;
+        float d = sqrMagnitude(r->worldBounds().centre() - eye);
+        (isTransparent(m) ? transparent : opaque).push_back({r, p, d});
+    }
+    // Opaque: by program and material, near first within them, so that state changes are few.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.p != b.p) return a.p < b.p;
+        if (a.r->material != b.r->material) return a.r->material < b.r->material;
+        return a.distance < b.distance;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        if (a.r->material->renderOrder != b.r->material->renderOrder)
+            return a.r->material->renderOrder < b.r->material->renderOrder;
+        return a.distance > b.distance;
+    });
+    if (shadowReady) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap->id());
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    gl::Program* current = nullptr;
+    auto run = [&](Item& it) {
+        const Material& m = *it.r->material;
+        if (it.p != current) {
+            it.p->use();
+            current = it.p;
+        }
+        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        if (m.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        draw(*it.r, m, *it.p, false);
+    };
+    for (auto& it : opaque) run(it);
+    if (camera.clear == Camera::Clear::Sky) {
+        drawSky(camera);
+        current = nullptr;
+    }
+    glEnable(GL_BLEND);
+    for (auto& it : transparent) {
+        if (it.r->material->blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        run(it);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
+}
+
+void RenderSystem::Impl::drawSky(Camera& camera) {
+    if (passesFailed) return;
+    const Environment& env = Environment::current();
+    sky.use();
+    // The sky sits at the far plane and fills only what nothing else covered.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    uniform(sky, "mq_InverseViewProj", glm::inverse(camera.viewProjection()));
+    uniform(sky, "mq_SkyTop", Vec3(env.skyTop));
+    uniform(sky, "mq_SkyHorizon", Vec3(env.skyHorizon));
+    uniform(sky, "mq_SkyBottom", Vec3(env.skyBottom));
+    uniform(sky, "mq_LightDir", sun ? sun->object().forward() : Vec3(0, -1, 0));
+    uniform(sky, "mq_LightColour", sun ? Vec3(sun->colour) * sun->intensity : Vec3(0));
+    uniform(sky, "mq_SunGlow", env.sunGlow);
+    empty.bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void RenderSystem::Impl::overlayEffects(const Camera& camera) {
+    const CameraEffects& e = camera.effects;
+    if ((e.vignette <= 0 && e.fade <= 0) || passesFailed) return;
+    overlay.use();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    uniform(overlay, "mq_Fade", Vec4(Vec3(e.fadeColour), clamp01(e.fade)));
+    uniform(overlay, "mq_Vignette", clamp01(e.vignette));
+    uniform(overlay, "mq_Aspect", camera.aspect());
+    empty.bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, int targetH) {
+    const CameraEffects& e = camera.effects;
+    bool toWindow = target == 0;
+    bool gradeOn = toWindow && settings->colourGrade && !passesFailed &&
+                   (e.exposure != 0 || e.contrast != 1 || e.saturation != 1 || e.tint != Vec4(1));
+    int samples = toWindow ? settings->msaa : 1;
+    // Where the scene is drawn: straight into the target, or into a buffer resolved or graded after.
+    GLuint drawInto = target;
+    if (samples > 1) {
+        if (msaaFb.width() != targetW || msaaFb.height() != targetH || msaaSamples != samples) {
+            msaaFb.build(targetW, targetH, 0, 0, true, samples);
+            msaaSamples = samples;
+        }
+        drawInto = msaaFb.id();
+    } else if (gradeOn) {
+        if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
+            if (sceneColour) sceneColour->release();
+            sceneColour = Texture::renderTarget(targetW, targetH);
+            sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
+        }
+        drawInto = sceneFb.id();
+    }
+    int x = static_cast<int>(std::lround(camera.viewport.x * targetW));
+    int y = static_cast<int>(std::lround(camera.viewport.y * targetH));
+    int w = camera.pixelWidth(), h = camera.pixelHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Environment& env = Environment::current();
+    switch (camera.clear) {
+    case Camera::Clear::Sky:
+        glClearColor(env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case Camera::Clear::Colour:
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case Camera::Clear::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case Camera::Clear::Nothing:
+        break;
+    }
+    Mat4 viewProj = camera.viewProjection();
+    Quat rot = camera.object().rotation();
+    view = {viewProj, camera.object().position(), rot * axis::right, rot * axis::up};
+    ++pass;
+    drawScene(camera, Frustum(viewProj));
+    glDisable(GL_SCISSOR_TEST);
+
+    if (samples > 1) {
+        GLuint resolveInto = target;
+        if (gradeOn) {
+            if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
+                if (sceneColour) sceneColour->release();
+                sceneColour = Texture::renderTarget(targetW, targetH);
+                sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
+            }
+            resolveInto = sceneFb.id();
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFb.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
+        glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (gradeOn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(x, y, w, h);
+        grade.use();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneColour->id());
+        uniformInt(grade, "mq_Source", 0);
+        uniform(grade, "mq_Grade", Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0));
+        uniform(grade, "mq_Tint", e.tint);
+        empty.bind();
+        // The full-screen triangle covers the viewport; uvs follow it.
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats->drawCalls;
+        glEnable(GL_DEPTH_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(x, y, w, h);
+    overlayEffects(camera);
+}
+
+void RenderSystem::render() {
+    auto& d = *impl_;
+    stats_ = {};
+    d.stats = &stats_;
+    d.settings = &settings_;
+    d.buildPasses();
+    for (auto it = d.instanceCache.begin(); it != d.instanceCache.end();)
+        it = it->second.first ? std::next(it) : d.instanceCache.erase(it);
+    int windowW = window_ ? window_->width() : 0, windowH = window_ ? window_->height() : 0;
+    if (window_) Camera::setScreenSize(windowW, windowH);
+
+    d.renderers.clear();
+    for (auto* r : Renderer::all(world_)) {
+        r->visible_ = false;
+        if (!r->lodHidden_ && !r->object().isDestroying()) d.renderers.push_back(r);
+    }
+    Camera* main = Camera::main(world_);
+    if (main) {
+        float tanHalf = std::tan(main->fieldOfView * 0.5f * kDeg2Rad);
+        for (auto* lod : LodGroup::all(world_)) {
+            float dist = std::max(distance(lod->object().position(), main->object().position()), kEpsilon);
+            float scale = std::fabs(lod->object().lossyScale().y);
+            float screen = main->orthographic ? lod->size * scale / (2 * main->orthographicSize)
+                                              : lod->size * scale / (2 * dist * tanHalf);
+            lod->apply(lod->levelFor(screen));
+        }
+        std::erase_if(d.renderers, [](Renderer* r) { return r->lodHidden_; });
+    }
+
+    d.sun = nullptr;
+    d.points.clear();
+    for (auto* l : Light::all(world_)) {
+        if (l->type == Light::Type::Directional) {
+            if (!d.sun || l->intensity > d.sun->intensity) d.sun = l;
+        } else {
+            d.points.push_back(l);
+        }
+    }
+    if (main) {
+        Vec3 eye = main->object().position();
+        std::stable_sort(d.points.begin(), d.points.end(), [&](Light* a, Light* b) {
+            return sqrMagnitude(a->object().position() - eye) < sqrMagnitude(b->object().position() - eye);
+        });
+    }
+    if (static_cast<int>(d.points.size()) > settings_.pointLights) d.points.resize(settings_.pointLights);
+
+    d.uploadBillboards();
+    d.shadowPass(main);
+
+    if (window_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowW, windowH);
+        glClearColor(0.043f, 0.082f, 0.188f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (auto* camera : Camera::sorted(world_)) {
+        if (camera->targetTexture) {
+            auto& texture = camera->targetTexture;
+            auto& slot = d.targets[texture.get()];
+            if (slot.first.lock() != texture || slot.second.width() != texture->width() ||
+                slot.second.height() != texture->height()) {
+                slot.first = texture;
+                slot.second.build(texture->width(), texture->height(), texture->id(), 0, true);
+            }
+            d.drawCamera(*camera, slot.second.id(), texture->width(), texture->height());
+        } else if (window_) {
+            d.drawCamera(*camera, 0, windowW, windowH);
+        } else {
+            continue;
+        }
+        ++stats_.cameras;
+    }
+    for (auto it = d.targets.begin(); it != d.targets.end();)
+        it = it->second.first.expired() ? d.targets.erase(it) : std::next(it);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (window_) glViewport(0, 0, windowW, windowH);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    gl::checkErrors("drawing the world");
+}
+
+} // namespace mq

@@ -1,0 +1,336 @@
+#include "platform/render/shaders.h"
+
+namespace mq::shaders {
+
+namespace {
+// Variants are chosen with defines: SKINNED, INSTANCED, BILLBOARD, CUTOUT, SHADOWS
+// (a shadow map is bound) and SHADOW_PASS (drawing depth for the shadow map).
+const std::string kVertexPrelude = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_colour;
+layout(location = 4) in vec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+layout(location = 6) in mat4 a_instance;
+layout(location = 10) in vec4 a_instanceColour;
+layout(location = 11) in vec4 a_instanceUv;
+
+uniform mat4 mq_Model;
+uniform mat3 mq_NormalMatrix;
+uniform mat4 mq_ViewProj;
+uniform vec3 mq_CameraPos;
+uniform vec3 mq_CameraRight;
+uniform vec3 mq_CameraUp;
+uniform vec4 _MainTex_ST;
+#ifdef SKINNED
+uniform mat4 mq_Bones[32];
+#endif
+
+// The vertex in the world: skinned by its bones, placed by its instance, or by the model matrix.
+void mq_transform(out vec3 world, out vec3 normal) {
+#if defined(BILLBOARD)
+    // a_normal is the line's axis; a_bones.xyz the corner and the size.
+    vec2 corner = a_bones.xy;
+    float size = a_bones.z;
+    vec3 offset;
+    if (dot(a_normal, a_normal) > 0.0) {
+        vec3 toCamera = normalize(mq_CameraPos - a_position);
+        vec3 side = cross(a_normal, toCamera);
+        float len = length(side);
+        side = len > 1e-5 ? side / len : mq_CameraRight;
+        offset = side * corner.x * size;
+    } else {
+        offset = (mq_CameraRight * corner.x + mq_CameraUp * corner.y) * size;
+    }
+    world = a_position + offset;
+    normal = normalize(mq_CameraPos - world);
+#elif defined(SKINNED)
+    mat4 skin = mq_Bones[int(a_bones.x)] * a_weights.x + mq_Bones[int(a_bones.y)] * a_weights.y +
+                mq_Bones[int(a_bones.z)] * a_weights.z + mq_Bones[int(a_bones.w)] * a_weights.w;
+    world = (skin * vec4(a_position, 1.0)).xyz;
+    normal = normalize(mat3(skin) * a_normal);
+#elif defined(INSTANCED)
+    mat4 m = mq_Model * a_instance;
+    world = (m * vec4(a_position, 1.0)).xyz;
+    normal = normalize(mat3(m) * a_normal);
+#else
+    world = (mq_Model * vec4(a_position, 1.0)).xyz;
+    normal = normalize(mq_NormalMatrix * a_normal);
+#endif
+}
+
+vec2 mq_uv() {
+#ifdef INSTANCED
+    return (a_uv * _MainTex_ST.xy + _MainTex_ST.zw) * a_instanceUv.xy + a_instanceUv.zw;
+#else
+    return a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+#endif
+}
+
+vec4 mq_vertexColour() {
+#ifdef INSTANCED
+    return a_colour * a_instanceColour;
+#else
+    return a_colour;
+#endif
+}
+)";
+
+const std::string kFragmentPrelude = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform float mq_HasTexture;
+uniform vec4 _EmissionColor;
+uniform float _Smoothness;
+uniform float _Cutoff;
+
+uniform vec3 mq_CameraPos;
+uniform vec3 mq_LightDir;
+uniform vec3 mq_LightColour;
+uniform vec3 mq_AmbientSky;
+uniform vec3 mq_AmbientEquator;
+uniform vec3 mq_AmbientGround;
+uniform vec4 mq_PointPos[4];
+uniform vec4 mq_PointColour[4];
+uniform int mq_PointCount;
+uniform vec4 mq_FogColour;
+uniform vec3 mq_FogParams;
+uniform float mq_ReceiveShadows;
+#ifdef SHADOWS
+uniform highp sampler2DShadow mq_ShadowMap;
+uniform mat4 mq_ShadowMatrix;
+uniform vec3 mq_ShadowParams;
+#endif
+
+vec4 mq_albedo(vec2 uv, vec4 vertexColour) {
+    vec4 c = _Color * vertexColour;
+    if (mq_HasTexture > 0.5) c *= texture(_MainTex, uv);
+    return c;
+}
+
+// 1 in light, down to 1 - strength in shadow.
+float mq_shadow(vec3 world, vec3 normal) {
+#ifdef SHADOWS
+    if (mq_ReceiveShadows < 0.5) return 1.0;
+    // Offset along the normal against acne, by about a texel.
+    vec4 p = mq_ShadowMatrix * vec4(world + normal * mq_ShadowParams.y * 1.5, 1.0);
+    vec3 s = p.xyz / p.w * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float texel = mq_ShadowParams.z;
+    float lit;
+#ifdef SOFT_SHADOWS
+    lit = 0.25 * (texture(mq_ShadowMap, s + vec3(-texel, -texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, -texel, 0.0)) +
+                  texture(mq_ShadowMap, s + vec3(-texel, texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, texel, 0.0)));
+#else
+    lit = texture(mq_ShadowMap, s);
+#endif
+    return 1.0 - mq_ShadowParams.x * (1.0 - lit);
+#else
+    return 1.0;
+#endif
+}
+
+vec3 mq_ambient(vec3 n) {
+    float up = n.y;
+    return up >= 0.0 ? mix(mq_AmbientEquator, mq_AmbientSky, up) : mix(mq_AmbientEquator, mq_AmbientGround, -up);
+}
+
+// Half-wrapped diffuse and a soft highlight: the broadcast look, readable from far away.
+vec3 mq_lighting(vec3 world, vec3 n, vec3 albedo, float smoothness) {
+    vec3 toLight = -mq_LightDir;
+    vec3 toEye = normalize(mq_CameraPos - world);
+    float ndl = dot(n, toLight);
+    float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
+    float shadow = mq_shadow(world, n);
+    vec3 h = normalize(toLight + toEye);
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6 * step(0.0, ndl);
+    vec3 colour = albedo * mq_ambient(n) + (albedo * diffuse + spec) * mq_LightColour * shadow;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= mq_PointCount) break;
+        vec3 d = mq_PointPos[i].xyz - world;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / mq_PointPos[i].w, 0.0, 1.0);
+        colour += albedo * mq_PointColour[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+    }
+    return colour;
+}
+
+vec3 mq_fog(vec3 colour, vec3 world) {
+    if (mq_FogParams.z < 0.5) return colour;
+    float d = length(world - mq_CameraPos);
+    float f = clamp((d - mq_FogParams.x) / max(mq_FogParams.y - mq_FogParams.x, 1e-3), 0.0, 1.0);
+    return mix(colour, mq_FogColour.rgb, f);
+}
+)";
+
+const char* const kStandardVertex = R"(
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_colour;
+void main() {
+    mq_transform(v_world, v_normal);
+    v_uv = mq_uv();
+    v_colour = mq_vertexColour();
+    gl_Position = mq_ViewProj * vec4(v_world, 1.0);
+}
+)";
+
+const char* const kStandardFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+    vec4 albedo = mq_albedo(v_uv, v_colour);
+#ifdef CUTOUT
+    if (albedo.a < _Cutoff) discard;
+#endif
+#ifdef SHADOW_PASS
+    o_colour = vec4(1.0);
+#else
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 c = mq_lighting(v_world, n, albedo.rgb, _Smoothness) + _EmissionColor.rgb;
+    o_colour = vec4(mq_fog(c, v_world), albedo.a);
+#endif
+}
+)";
+
+const char* const kUnlitFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+    vec4 albedo = mq_albedo(v_uv, v_colour);
+#ifdef CUTOUT
+    if (albedo.a < _Cutoff) discard;
+#endif
+    o_colour = vec4(mq_fog(albedo.rgb + _EmissionColor.rgb, v_world), albedo.a);
+}
+)";
+
+// Sprites and particles without a texture are soft discs.
+const char* const kParticlesFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+    vec4 c = _Color * v_colour;
+    if (mq_HasTexture > 0.5) {
+        c *= texture(_MainTex, v_uv);
+    } else {
+        float r = length(v_uv * 2.0 - 1.0);
+        c.a *= clamp((1.0 - r) * 2.5, 0.0, 1.0);
+    }
+    if (c.a < 0.004) discard;
+    o_colour = vec4(mq_fog(c.rgb, v_world), c.a);
+}
+)";
+
+// Lines and trails: full inside, soft across their edges.
+const char* const kLineFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+    vec4 c = _Color * v_colour;
+    if (mq_HasTexture > 0.5) c *= texture(_MainTex, v_uv);
+    float edge = abs(v_uv.y * 2.0 - 1.0);
+    c.a *= clamp((1.0 - edge) * 3.0, 0.0, 1.0);
+    if (c.a < 0.004) discard;
+    o_colour = vec4(mq_fog(c.rgb, v_world), c.a);
+}
+)";
+
+const Builtin kBuiltins[] = {
+    {"Standard", kStandardVertex, kStandardFragment}, {"Unlit", kStandardVertex, kUnlitFragment},
+    {"Sprite", kStandardVertex, kParticlesFragment},  {"Particles", kStandardVertex, kParticlesFragment},
+    {"Line", kStandardVertex, kLineFragment},
+};
+} // namespace
+
+std::span<const Builtin> builtins() { return kBuiltins; }
+const std::string& vertexPrelude() { return kVertexPrelude; }
+const std::string& fragmentPrelude() { return kFragmentPrelude; }
+
+const char* const kSkyVertex = R"(
+uniform mat4 mq_InverseViewProj;
+out vec3 v_direction;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = mq_InverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = mq_InverseViewProj * vec4(p, -1.0, 1.0);
+    v_direction = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+uniform vec3 mq_SkyTop;
+uniform vec3 mq_SkyHorizon;
+uniform vec3 mq_SkyBottom;
+uniform vec3 mq_LightDir;
+uniform vec3 mq_LightColour;
+uniform float mq_SunGlow;
+in vec3 v_direction;
+out vec4 o_colour;
+void main() {
+    vec3 d = normalize(v_direction);
+    float up = d.y;
+    vec3 c = up >= 0.0 ? mix(mq_SkyHorizon, mq_SkyTop, pow(up, 0.55)) : mix(mq_SkyHorizon, mq_SkyBottom, pow(-up, 0.4));
+    float sun = max(dot(d, -mq_LightDir), 0.0);
+    c += mq_LightColour * mq_SunGlow * (pow(sun, 12.0) * 0.35 + pow(sun, 300.0) * 1.5);
+    o_colour = vec4(c, 1.0);
+}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGradeFragment = R"(
+uniform sampler2D mq_Source;
+uniform vec4 mq_Grade;
+uniform vec4 mq_Tint;
+in vec2 v_uv;
+out vec4 o_colour;
+void main() {
+    vec3 c = texture(mq_Source, v_uv).rgb * mq_Grade.x;
+    c = (c - 0.5) * mq_Grade.y + 0.5;
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(grey), c, mq_Grade.z) * mq_Tint.rgb;
+    o_colour = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+// Vignette and fade, blended over what is drawn: cheap enough for every quality.
+const char* const kOverlayFragment = R"(
+uniform vec4 mq_Fade;
+uniform float mq_Vignette;
+uniform float mq_Aspect;
+in vec2 v_uv;
+out vec4 o_colour;
+void main() {
+    vec2 d = (v_uv - 0.5) * vec2(mq_Aspect, 1.0);
+    float v = smoothstep(0.45, 1.1, length(d)) * mq_Vignette;
+    float a = 1.0 - (1.0 - v) * (1.0 - mq_Fade.a);
+    vec3 c = a > 0.0 ? mq_Fade.rgb * (mq_Fade.a / a) : vec3(0.0);
+    o_colour = vec4(c, a);
+}
+)";
+
+} // namespace mq::shaders

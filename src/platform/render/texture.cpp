@@ -1,0 +1,182 @@
+#include "platform/render/texture.h"
+
+#include "platform/core/log.h"
+#include "platform/render/gl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace mq {
+
+namespace {
+bool endsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+/// Converts a surface to tightly packed RGBA rows and frees it.
+std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        log::error("{}: cannot convert the image: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    auto texture = Texture::fromPixels(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    texture->setName(name);
+    return texture;
+}
+
+SDL_Surface* decodeRw(SDL_RWops* rw, bool svg, int width, int height) {
+    if (svg) return IMG_LoadSizedSVG_RW(rw, width, height);
+    return IMG_Load_RW(rw, 0);
+}
+
+bool looksLikeSvg(const std::uint8_t* bytes, std::size_t size) {
+    std::string_view head(reinterpret_cast<const char*>(bytes), std::min<std::size_t>(size, 512));
+    return head.find("<svg") != std::string_view::npos;
+}
+} // namespace
+
+Texture::Texture() = default;
+
+Texture::~Texture() { release(); }
+
+std::shared_ptr<Texture> Texture::load(const std::string& path, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        log::error("{}: cannot open the image: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = decodeRw(rw, endsWith(path, ".svg"), width, height);
+    SDL_RWclose(rw);
+    if (!surface) {
+        log::error("{}: cannot read the image: {}", path, IMG_GetError());
+        return nullptr;
+    }
+    return fromSurface(surface, path);
+}
+
+std::shared_ptr<Texture> Texture::decode(const std::uint8_t* bytes, std::size_t size, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_Surface* surface = rw ? decodeRw(rw, looksLikeSvg(bytes, size), width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+        log::error("cannot read an image of {} bytes: {}", size, IMG_GetError());
+        return nullptr;
+    }
+    return fromSurface(surface, "(image in memory)");
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    auto texture = std::make_shared<Texture>();
+    texture->setPixels(width, height, std::move(rgba));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::renderTarget(int width, int height, Format format) {
+    auto texture = std::make_shared<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->format_ = format;
+    texture->target_ = true;
+    if (format == Format::Depth) texture->filter_ = Filter::Nearest;
+    return texture;
+}
+
+void Texture::setFilter(Filter f) {
+    if (f != filter_) paramsDirty_ = true;
+    filter_ = f;
+}
+
+void Texture::setWrap(Wrap w) {
+    if (w != wrap_) paramsDirty_ = true;
+    wrap_ = w;
+}
+
+void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    width_ = width;
+    height_ = height;
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    pixels_ = std::move(rgba);
+    dirty_ = true;
+}
+
+float Texture::alphaAt(Vec2 uv) const {
+    if (pixels_.empty() || width_ <= 0 || height_ <= 0) return 1;
+    int x = std::clamp(static_cast<int>(uv.x * width_), 0, width_ - 1);
+    int y = std::clamp(static_cast<int>((1 - uv.y) * height_), 0, height_ - 1);
+    return pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3] / 255.f;
+}
+
+unsigned Texture::id() {
+    if (dirty_ || !id_) upload();
+    if (paramsDirty_) {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        bool mip = filter_ == Filter::Mipmap && !target_;
+        GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+        GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+        paramsDirty_ = false;
+    }
+    return id_;
+}
+
+void Texture::upload() {
+    if (!id_) glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (target_) {
+        switch (format_) {
+        case Format::Depth:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width_, height_, 0, GL_DEPTH_COMPONENT,
+                         GL_UNSIGNED_INT, nullptr);
+            break;
+        case Format::Rgba16F:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+            break;
+        case Format::Rgba8:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            break;
+        }
+    } else {
+        // Rows arrive top first; GL's first row is v = 0, the bottom, so flip on the way.
+        std::size_t row = static_cast<std::size_t>(width_) * 4;
+        std::vector<std::uint8_t> flipped;
+        if (pixels_.size() == row * height_) {
+            flipped.resize(pixels_.size());
+            for (int y = 0; y < height_; ++y)
+                std::memcpy(flipped.data() + (height_ - 1 - y) * row, pixels_.data() + y * row, row);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.empty() ? nullptr : flipped.data());
+        if (!keepPixels_) {
+            pixels_.clear();
+            pixels_.shrink_to_fit();
+        }
+    }
+    dirty_ = false;
+    paramsDirty_ = true;
+}
+
+void Texture::release() {
+    if (id_ && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &id_);
+    id_ = 0;
+    dirty_ = true;
+}
+
+} // namespace mq

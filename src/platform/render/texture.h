@@ -1,0 +1,78 @@
+#pragma once
+// Textures: images from PNG, JPEG or SVG files (SVG rasterised at the size asked
+// for), from encoded bytes (a downloaded picture), from RGBA pixels, or a render
+// target. The pixels wait on the CPU until the first draw needs them, so textures
+// load, and report their size, headless with no GL context. Free of GL headers:
+// gl.h gives the GL side (id(), bind()).
+
+#include "platform/core/math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmap };
+    enum class Wrap { Clamp, Repeat };
+    enum class Format { Rgba8, Depth, Rgba16F };
+
+    Texture();
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Loads an image file; an SVG is rasterised at width x height (0: its own size).
+    /// Null, with a logged message naming the file, when it cannot be read.
+    static std::shared_ptr<Texture> load(const std::string& path, int width = 0, int height = 0);
+    /// Decodes an image held in memory (PNG, JPEG, SVG).
+    static std::shared_ptr<Texture> decode(const std::uint8_t* bytes, std::size_t size, int width = 0, int height = 0);
+    /// From RGBA rows, top row first.
+    static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    /// A target for a camera or an effect to draw into (colour or depth).
+    static std::shared_ptr<Texture> renderTarget(int width, int height, Format format = Format::Rgba8);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {float(width_), float(height_)}; }
+    Format format() const { return format_; }
+    bool isRenderTarget() const { return target_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    Filter filter() const { return filter_; }
+    Wrap wrap() const { return wrap_; }
+    void setFilter(Filter f);
+    void setWrap(Wrap w);
+
+    /// Keeps a copy of the pixels after upload (for alpha hit tests). Off by default.
+    void setKeepPixels(bool keep) { keepPixels_ = keep; }
+    /// The RGBA pixels while they are on the CPU (before upload, or kept); empty otherwise.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    /// Alpha (0..1) at a point in [0,1]^2 from the bottom-left; 1 when the pixels are not kept.
+    float alphaAt(Vec2 uv) const;
+    /// Replaces the pixels (same size or a new one).
+    void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
+
+    /// The GL name, uploading first if needed. Needs a current context.
+    unsigned id();
+    /// Frees the GL side (the context is about to go).
+    void release();
+
+private:
+    void upload();
+
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    Format format_ = Format::Rgba8;
+    Filter filter_ = Filter::Linear;
+    Wrap wrap_ = Wrap::Clamp;
+    bool target_ = false, keepPixels_ = false, dirty_ = true, paramsDirty_ = true;
+    std::vector<std::uint8_t> pixels_;
+    unsigned id_ = 0;
+};
+
+} // namespace mq

@@ -1,0 +1,130 @@
+#include "platform/ui/text/translations.h"
+
+#include "platform/core/log.h"
+#include "platform/core/reset.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/content_error.h"
+#include "platform/ui/text/content_file.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mq {
+
+namespace {
+
+/// A JSON object of strings, keys kept exactly; duplicates are errors with their line.
+std::map<std::string, std::string, std::less<>> readTable(const std::filesystem::path& file) {
+    std::string text = text_content::read(file);
+    std::map<std::string, std::string, std::less<>> table;
+    std::size_t searchFrom = 0;
+    nlohmann::json::parser_callback_t check = [&](int depth, nlohmann::json::parse_event_t event,
+                                                  nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1) {
+            std::string key = parsed.get<std::string>();
+            std::size_t at = text.find(nlohmann::json(key).dump(), searchFrom);
+            int line = text_content::lineAt(text, at == std::string::npos ? searchFrom : at);
+            if (at != std::string::npos) searchFrom = at + 1;
+            if (table.count(key)) throw ContentError(file.string(), line, "key \"" + key + "\" appears twice");
+            table[key];
+        }
+        return true;
+    };
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text, check);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(file.string(), text_content::lineAt(text, e.byte), "not valid JSON");
+    }
+    if (!doc.is_object()) throw ContentError(file.string(), 1, "a string table is one JSON object of key to text");
+    for (const auto& [key, value] : doc.items()) {
+        if (!value.is_string())
+            throw ContentError(file.string(), text_content::lineOfString(text, key),
+                               "the text of \"" + key + "\" is not a string");
+        table[key] = value.get<std::string>();
+    }
+    return table;
+}
+
+} // namespace
+
+void Translations::load(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (error) throw ContentError(folder.string(), 0, "the string folder cannot be read");
+    std::filesystem::path english = folder / (std::string(kEnglish) + ".json");
+    if (!std::filesystem::exists(english)) throw ContentError(english.string(), 0, "the English strings are missing");
+
+    auto base = readTable(english);
+    for (const auto& file : files) {
+        std::string code = file.stem().string();
+        if (code == kEnglish) continue;
+        auto table = readTable(file);
+        for (const auto& [key, value] : table)
+            if (!base.count(key)) {
+                std::string text = text_content::read(file);
+                throw ContentError(file.string(), text_content::lineOfString(text, key),
+                                   "key \"" + key + "\" is not in English");
+            }
+        set(code, std::move(table));
+    }
+    set(std::string(kEnglish), std::move(base));
+}
+
+void Translations::set(std::string code, std::map<std::string, std::string, std::less<>> table) {
+    tables_[std::move(code)] = std::move(table);
+}
+
+void Translations::setLanguage(std::string_view code) {
+    if (code == language_) return;
+    language_ = code;
+    languageChanged.raise(language_);
+}
+
+std::vector<std::string> Translations::languages() const {
+    std::vector<std::string> codes;
+    for (const auto& [code, table] : tables_) codes.push_back(code);
+    return codes;
+}
+
+std::string Translations::get(std::string_view key) {
+    auto lookup = [&](std::string_view code) -> const std::string* {
+        auto table = tables_.find(code);
+        if (table == tables_.end()) return nullptr;
+        auto it = table->second.find(key);
+        return it == table->second.end() ? nullptr : &it->second;
+    };
+    if (const std::string* text = lookup(language_)) return *text;
+    std::string reportKey = language_ + ":" + std::string(key);
+    if (!reported_.count(reportKey)) {
+        reported_.insert(reportKey);
+        log::warn("no text for \"{}\" in language \"{}\"", key, language_);
+    }
+    if (const std::string* text = lookup(kEnglish)) return *text;
+    return std::string(key);
+}
+
+bool Translations::has(std::string_view key) const {
+    for (std::string_view code : {std::string_view(language_), kEnglish}) {
+        auto table = tables_.find(code);
+        if (table != tables_.end() && table->second.count(key)) return true;
+    }
+    return false;
+}
+
+Translations& Translations::shared() {
+    static Translations instance;
+    static bool ready = [] {
+        instance.load(Assets::shared().root() / "strings");
+        return onProcessReset([] {
+            instance.languageChanged.clear();
+            instance.language_ = std::string(kEnglish);
+            instance.reported_.clear();
+        });
+    }();
+    (void)ready;
+    return instance;
+}
+
+} // namespace mq

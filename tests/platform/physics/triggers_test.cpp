@@ -1,0 +1,136 @@
+#include "physics_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+constexpr float kBallRadius = 0.036f;
+const Vec3 kStumpSize{0.03f, 0.71f, 0.03f};
+const Vec3 kStumpBase{0.29f, 0, -9};
+
+long count(const std::vector<std::string>& log, const std::string& line) {
+    return std::count(log.begin(), log.end(), line);
+}
+
+/// A kinematic trigger ball that follows a path, one point per fixed step.
+Object& ball(PhysicsWorld& w, std::vector<Vec3> path, std::vector<std::string>& log) {
+    Object& b = w.sphere("ball", path.front(), kBallRadius, true);
+    b.addComponent<Rigidbody>().setKinematic(true);
+    b.addComponent<Recorder>(log);
+    b.addComponent<PathFollower>().path = std::move(path);
+    return b;
+}
+
+} // namespace
+
+// A point sampler misses a 3 cm stump whenever two samples straddle it; the sweep must
+// not, at any speed up to the fastest delivery (0.61 m a step) and any angle of approach.
+TEST(Triggers, TheFastestBallNeverPassesThroughAStump) {
+    struct Case {
+        float step;   // metres per fixed step
+        Vec3 heading; // direction of travel
+        float offset; // sideways distance of the line from the stump's axis
+        float phase;  // where the stump falls between two samples (0..1)
+        bool hits;
+    };
+    const Case cases[] = {
+        {0.61f, {0, 0, -1}, 0, 0.5f, true},       {0.61f, {0, 0, -1}, 0.045f, 0.5f, true},
+        {0.61f, {0, 0, -1}, -0.045f, 0.9f, true}, {0.61f, {0.3f, 0, -1}, 0.02f, 0.25f, true},
+        {0.61f, {0, -0.2f, -1}, 0, 0.5f, true},   {0.61f, {-0.5f, 0.1f, -1}, 0.03f, 0.1f, true},
+        {0.61f, {1, 0, 0}, 0.04f, 0.5f, true},    {0.45f, {0.1f, -0.15f, -1}, 0, 0.5f, true},
+        {0.2f, {0, 0, -1}, 0.01f, 0.5f, true},    {0.05f, {0, 0, -1}, 0, 0.5f, true},
+        {0.61f, {0, 0, -1}, 0.075f, 0.5f, false}, {0.61f, {0.3f, 0, -1}, -0.08f, 0.5f, false},
+        {0.61f, {1, 0, 0}, 0.07f, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " heading " << c.heading.x << "," << c.heading.y << ","
+                                        << c.heading.z << " offset " << c.offset << " phase " << c.phase);
+        PhysicsWorld w;
+        std::vector<std::string> stumpLog, ballLog;
+        Object& stump = w.box("stump", kStumpBase + Vec3(0, kStumpSize.y / 2, 0), kStumpSize, true);
+        stump.addComponent<Recorder>(stumpLog);
+
+        Vec3 dir = normalized(c.heading);
+        Vec3 side = normalized(glm::cross(dir, axis::up));
+        Vec3 through = kStumpBase + Vec3(0, 0.3f, 0) + side * c.offset;
+        std::vector<Vec3> path;
+        const int half = 8;
+        for (int k = 0; k <= 2 * half; ++k) path.push_back(through + dir * (c.step * (k - half - c.phase)));
+        ball(w, path, ballLog);
+        w.steps(2 * half + 3);
+
+        int expected = c.hits ? 1 : 0;
+        EXPECT_EQ(count(stumpLog, "enter ball"), expected);
+        EXPECT_EQ(count(stumpLog, "exit ball"), expected);
+        EXPECT_EQ(count(ballLog, "enter stump"), expected);
+        EXPECT_EQ(count(ballLog, "exit stump"), expected);
+    }
+}
+
+TEST(Triggers, EnterAndExitComeInOrderAlongTheSweep) {
+    PhysicsWorld w;
+    // Made out of order: the order of the calls must come from the sweep, not from the scene.
+    for (auto [name, z] : {std::pair{"third", -0.5f}, {"first", -0.1f}, {"second", -0.3f}})
+        w.box(name, {0, 0.3f, z}, {1, 1, 0.01f}, true);
+    std::vector<std::string> log;
+    ball(w, {{0, 0.3f, 0}, {0, 0.3f, -0.61f}}, log);
+    w.steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter second", "exit second", "enter third",
+                                             "exit third"}));
+}
+
+TEST(Triggers, AKinematicTriggerStaysInATriggerAndLeavesWhenItIsSwitchedOff) {
+    PhysicsWorld w;
+    std::vector<std::string> log, zoneLog;
+    Object& zone = w.box("zone", {0, 0, -1}, {1, 1, 1}, true);
+    zone.addComponent<Recorder>(zoneLog);
+    // Two static triggers overlapping each other never fire: neither moves.
+    w.box("overlapping", {0.8f, 0, -1}, {1, 1, 1}, true);
+    Object& b = ball(w, {{0, 0, 0}, {0, 0, -0.8f}, {0, 0, -0.9f}, {0, 0, -1}}, log);
+    int events = 0;
+    auto sub = b.getComponent<Collider>()->triggerEntered.subscribe([&](Collider& other) {
+        EXPECT_EQ(other.object().name(), "zone");
+        ++events;
+    });
+    w.steps(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter zone", "stay zone", "stay zone"}));
+    EXPECT_EQ(events, 1);
+
+    zone.getComponent<Collider>()->setEnabled(false);
+    w.steps(1);
+    EXPECT_EQ(log.back(), "exit zone");
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"enter ball", "stay ball", "stay ball"}))
+        << "a switched-off collider hears nothing more";
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](auto& l) { return l.find("overlapping") != l.npos; }));
+}
+
+TEST(Triggers, SolidBallsTriggerTriggersAndBoxesSweepToo) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    w.box("wall", {0, 0, -1}, {1, 1, 0.1f});                      // solid: a solid ball passes it silently
+    w.box("stumps", {2, 0.355f, 0}, {0.23f, 0.71f, 0.03f}, true); // the keeper's glove breaks them
+    Object& b = ball(w, {{0, 0, 0}, {0, 0, -2}}, log);
+    b.getComponent<Collider>()->setTrigger(false);
+
+    Object& glove = w.box("glove", {1.6f, 0.3f, 0}, {0.1f, 0.1f, 0.1f}, true);
+    glove.addComponent<Rigidbody>().setKinematic(true);
+    glove.addComponent<Recorder>(log);
+    glove.addComponent<PathFollower>().path = {{1.6f, 0.3f, 0}, {1.9f, 0.3f, 0}, {2.2f, 0.3f, 0}, {2.5f, 0.3f, 0}};
+    w.steps(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter stumps", "exit stumps"}));
+}
+
+TEST(Triggers, AJumpIsNotASweep) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    w.box("wide line", {0, 0.3f, -2}, {4, 1, 0.02f}, true);
+    // Parked out of sight and back: the jump crosses the line but touches nothing.
+    ball(w, {{0, 0.3f, 0}, {0, 0.3f, -20}, {0, 0.3f, 0}}, log);
+    w.steps(4);
+    EXPECT_TRUE(log.empty());
+}

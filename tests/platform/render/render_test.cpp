@@ -1,0 +1,303 @@
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+#include "platform/render/billboards.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/particles.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+using namespace mq;
+
+namespace {
+constexpr int kW = 160, kH = 120;
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// A world drawn into a small offscreen window.
+class Drawn : public testing::Test {
+protected:
+    void SetUp() override {
+        resetProcessState();
+        WindowOptions options;
+        options.width = kW;
+        options.height = kH;
+        options.vsync = false;
+        std::string error;
+        window = Window::open(options, error);
+        ASSERT_TRUE(window) << error;
+        renderer = std::make_unique<RenderSystem>(world, window.get());
+        world.addSystem(*renderer);
+        Environment::current().fog = false;
+    }
+    void TearDown() override {
+        if (renderer) world.removeSystem(*renderer);
+    }
+
+    Camera& camera(const Vec3& at, const Vec3& lookAt, float depth = 0) {
+        Object& o = world.create("camera");
+        o.setPosition(at);
+        o.lookAt(lookAt);
+        auto& c = o.addComponent<Camera>();
+        c.depth = depth;
+        c.clear = Camera::Clear::Colour;
+        c.background = {0, 0, 1, 1};
+        return c;
+    }
+    Light& sun() {
+        Object& o = world.create("sun");
+        o.setEulerAngles({50, 30, 0});
+        auto& l = o.addComponent<Light>();
+        l.colour = Vec4(1);
+        return l;
+    }
+    MeshRenderer& box(const Vec3& at, const Vec4& colour) {
+        Object& o = world.create("box");
+        o.setPosition(at);
+        auto& mr = o.addComponent<MeshRenderer>();
+        mr.mesh = std::make_shared<Mesh>(Mesh::box({1, 1, 1}));
+        mr.material = Material::make(colour);
+        return mr;
+    }
+    void draw() {
+        world.frame(1 / 60.f);
+        pixels = window->readPixels();
+    }
+    Rgb at(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(y) * kW + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Rgb at(const Vec3& screen) const { return at(int(screen.x), int(screen.y)); }
+    static bool reddish(Rgb c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
+    static bool isBackground(Rgb c) { return c.r < 10 && c.g < 10 && c.b > 240; }
+
+    World world;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<RenderSystem> renderer;
+    std::vector<std::uint8_t> pixels;
+};
+} // namespace
+
+TEST_F(Drawn, ACameraSeesALitBoxWhereItProjects) {
+    Camera& cam = camera({0, 2, -5}, {0, 0, 0});
+    sun();
+    auto& b = box({1, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+    draw();
+    Vec3 centre = cam.worldToScreen(b.object().position());
+    EXPECT_GT(centre.x, kW / 2); // right of the middle: +x is right
+    EXPECT_TRUE(reddish(at(centre))) << at(centre).r << "," << at(centre).g << "," << at(centre).b;
+    EXPECT_TRUE(isBackground(at(5, 5)));
+    EXPECT_TRUE(isBackground(at(cam.worldToScreen({-1, 0, 0}))));
+    // The top faces the sun and is lit more than the front, which faces away from it.
+    Vec3 top = cam.worldToScreen({1, 0.5f, 0.2f}), front = cam.worldToScreen({1, -0.2f, -0.5f});
+    EXPECT_GT(at(top).r, at(front).r);
+    EXPECT_EQ(renderer->stats().culled, 0);
+    EXPECT_EQ(renderer->stats().shadowCasters, 1);
+
+    // Out of view (and of the shadows' reach): culled before drawing.
+    b.object().setPosition({500, 0, 0});
+    draw();
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_EQ(renderer->stats().culled, 1);
+}
+
+TEST_F(Drawn, TheCameraOfHighestDepthWinsAndNoCameraIsLegal) {
+    draw(); // no camera: the window is cleared and nothing breaks
+    EXPECT_EQ(renderer->stats().cameras, 0);
+
+    Camera& a = camera({0, 0, -5}, {0, 0, 0}, 1);
+    Camera& b = camera({0, 0, -5}, {0, 0, 0}, 0);
+    a.background = {1, 0, 0, 1};
+    b.background = {0, 1, 0, 1};
+    draw();
+    EXPECT_EQ(at(80, 60).r, 255);
+    EXPECT_EQ(Camera::main(world), &a);
+    a.depth = -1;
+    draw();
+    EXPECT_EQ(at(80, 60).g, 255);
+    EXPECT_EQ(Camera::main(world), &b);
+
+    // A smaller viewport on top leaves the rest to the camera below.
+    a.depth = 2;
+    a.viewport = {0, 0, 0.5f, 1};
+    draw();
+    EXPECT_EQ(at(20, 60).r, 255);
+    EXPECT_EQ(at(140, 60).g, 255);
+}
+
+TEST_F(Drawn, ASkinnedMeshFollowsItsBone) {
+    Camera& cam = camera({0, 0, -6}, {0, 0, 0});
+    sun();
+    Object& figure = world.create("figure");
+    Object& hip = world.create("hip", &figure);
+    Object& hand = world.create("hand", &hip);
+    hand.setLocalPosition({0, 0, 0});
+    auto& skin = figure.addComponent<SkinnedMeshRenderer>();
+    auto mesh = std::make_shared<Mesh>(Mesh::box({0.6f, 0.6f, 0.6f}));
+    mesh->bindToBone(1);
+    skin.mesh = mesh;
+    skin.bones = {&hip, &hand};
+    skin.captureBindPose();
+    skin.material = Material::make({0.9f, 0.1f, 0.1f, 1});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+
+    // The animation moves the bone object; the mesh goes with it.
+    hand.setLocalPosition({1.5f, 0.8f, 0});
+    hand.setLocalEulerAngles({0, 0, 45});
+    EXPECT_NEAR(distance(skin.skinnedPosition(0), hand.transformPoint(mesh->positions[0])), 0, 1e-4f);
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({1.5f, 0.8f, 0}))));
+    EXPECT_TRUE(isBackground(at(cam.worldToScreen({0, 0, 0}))));
+}
+
+TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
+    camera({0, 0, -5}, {0, 0, 0});
+    Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
+    auto& b = box({0, 0, 0}, {1, 0, 0, 1});
+    b.material->shader = Shader::find("Broken");
+    draw();
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_TRUE(isBackground(at(80, 60)));
+}
+
+TEST(Camera, MapsTheWorldToTheViewportAndBack) {
+    World world;
+    Camera::setScreenSize(200, 100);
+    Object& o = world.create("camera");
+    auto& cam = o.addComponent<Camera>();
+    cam.fieldOfView = 90;
+    struct Case {
+        Vec3 world, viewport;
+    };
+    for (auto c : {Case{{0, 0, 10}, {0.5f, 0.5f, 10}}, Case{{0, 5, 10}, {0.5f, 0.75f, 10}},
+                   Case{{20, 0, 10}, {1, 0.5f, 10}}, Case{{-10, -10, 10}, {0.25f, 0, 10}}}) {
+        Vec3 v = cam.worldToViewport(c.world);
+        EXPECT_NEAR(distance(v, c.viewport), 0, 1e-4f) << v.x << " " << v.y << " " << v.z;
+        EXPECT_NEAR(distance(cam.viewportToWorld(v), c.world), 0, 1e-3f);
+    }
+    EXPECT_LT(cam.worldToViewport({0, 0, -3}).z, 0); // behind
+
+    // Moved and turned: a point straight ahead stays in the middle; screen y runs down.
+    o.setPosition({3, 1, 0});
+    o.setEulerAngles({0, 90, 0}); // now looking along +x
+    EXPECT_NEAR(distance(cam.worldToViewport({13, 1, 0}), Vec3(0.5f, 0.5f, 10)), 0, 1e-4f);
+    Vec3 s = cam.worldToScreen({13, 6, 0});
+    EXPECT_NEAR(s.x, 100, 1e-3f);
+    EXPECT_NEAR(s.y, 25, 1e-3f);
+    Ray ray = cam.screenToRay({100, 50});
+    EXPECT_NEAR(distance(ray.direction, Vec3(1, 0, 0)), 0, 1e-4f);
+
+    cam.setFocalLength(50);
+    EXPECT_NEAR(cam.fieldOfView, 26.99f, 0.01f);
+    EXPECT_NEAR(cam.focalLength(), 50, 1e-3f);
+    resetProcessState();
+}
+
+TEST(Particles, TheSameSeedGivesTheSameParticles) {
+    World world;
+    auto make = [&](std::uint64_t seed) -> ParticleSystem& {
+        Object& o = world.create("sparks");
+        auto& p = o.addComponent<ParticleSystem>();
+        p.seed = seed;
+        p.rate = 100;
+        p.maxParticles = 30;
+        p.gravity = 1;
+        p.simulate(0.2f);
+        return p;
+    };
+    auto& a = make(7);
+    auto& b = make(7);
+    auto& c = make(8);
+    ASSERT_EQ(a.particleCount(), 20);
+    ASSERT_EQ(b.particleCount(), 20);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);
+    EXPECT_NE(a.particles()[0].position, c.particles()[0].position);
+    a.simulate(0.5f);
+    EXPECT_EQ(a.particleCount(), 30); // capped
+    a.stop();
+    a.simulate(2);
+    EXPECT_FALSE(a.isAlive());
+}
+
+TEST(Trail, KeepsThePathOfTheLastSeconds) {
+    World world;
+    Object& ball = world.create("ball");
+    auto& trail = ball.addComponent<TrailRenderer>();
+    trail.time = 0.1f;
+    for (int i = 0; i < 10; ++i) {
+        ball.setPosition({float(i), 0, 0});
+        world.frame(0.02f, false);
+    }
+    // 0.1 s at 0.02 s a frame: six points at most (both ends included).
+    EXPECT_LE(trail.pointCount(), 6);
+    EXPECT_GE(trail.pointCount(), 5);
+    BillboardBatch batch;
+    trail.build(batch);
+    EXPECT_EQ(batch.vertices.size() % 2, 0u);
+    EXPECT_GT(batch.indices.size(), 0u);
+}
+
+TEST(ShaderFiles, ErrorsNameTheFileAndLine) {
+    std::string path = testing::TempDir() + "bad.glsl";
+    {
+        std::ofstream f(path);
+        f << "// a comment\n-- vertex\nvoid main() {}\n-- pixels\n";
+    }
+    std::string error;
+    EXPECT_FALSE(Shader::load("Bad", path, error));
+    EXPECT_EQ(error, path + ":4: unknown section \"pixels\" (expected \"-- vertex\" or \"-- fragment\")");
+    {
+        std::ofstream f(path);
+        f << "-- vertex\nvoid main() {}\n-- fragment\nvoid main() {}\n";
+    }
+    EXPECT_TRUE(Shader::load("Good", path, error)) << error;
+    EXPECT_NE(Shader::find("Good")->fragment().find("#line 4"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
+    auto faceOut = [](const Mesh& m) {
+        // Every triangle is wound to face the way its normals point (counter-clockwise as seen).
+        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+            Vec3 n = m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]];
+            if (glm::dot(glm::cross(b - a, c - a), n) > 0) return false;
+        }
+        return true;
+    };
+    Vec2 profile[] = {{0, 0}, {0.3f, 0.1f}, {0.2f, 1}, {0, 1.1f}};
+    Vec2 outline[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}; // an L: concave
+    for (auto& m : {Mesh::box({1, 2, 3}), Mesh::sphere(1), Mesh::capsule(0.3f, 1.8f), Mesh::cylinder(0.5f, 0.2f, 1),
+                    Mesh::plane({10, 10}, 4), Mesh::lathe(profile), Mesh::extrude(outline, 0.5f), Mesh::ring(1, 2)}) {
+        EXPECT_TRUE(faceOut(m));
+        EXPECT_EQ(m.normals.size(), m.positions.size());
+        EXPECT_EQ(m.indices.size() % 3, 0u);
+    }
+    EXPECT_EQ(Mesh::extrude(outline, 0.5f).triangleCount(), 6 * 2 + 4 * 2);
+    Mesh capsule = Mesh::capsule(0.3f, 1.8f);
+    EXPECT_NEAR(capsule.bounds().max.y, 0.9f, 1e-4f);
+    EXPECT_NEAR(capsule.bounds().max.x, 0.3f, 1e-4f);
+
+    Mesh a = Mesh::box({1, 1, 1}), b = Mesh::sphere(0.5f);
+    b.setColour({1, 0, 0, 1});
+    std::pair<const Mesh*, Mat4> parts[] = {{&a, Mat4(1)}, {&b, trs({3, 0, 0}, kIdentity, Vec3(1))}};
+    Mesh merged = Mesh::merge(parts);
+    EXPECT_EQ(merged.vertexCount(), a.vertexCount() + b.vertexCount());
+    EXPECT_EQ(merged.colours.size(), merged.positions.size());
+    EXPECT_EQ(merged.colours.front(), Vec4(1)); // the box had none: white
+    EXPECT_NEAR(merged.bounds().max.x, 3.5f, 1e-4f);
+    // A mirroring transform keeps the faces outwards.
+    Mesh mirrored;
+    mirrored.append(a, trs(Vec3(0), kIdentity, {-1, 1, 1}));
+    EXPECT_TRUE(faceOut(mirrored));
+}

@@ -1,0 +1,60 @@
+#include "platform/ui/text/translations.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace mq;
+
+TEST(Translations, LanguagesFallBackToEnglishThenTheKey) {
+    Translations t;
+    t.load(std::string(MQ_CONTENT_DIR) + "/strings");
+    for (const char* code : {"en", "hi", "mr"})
+        EXPECT_NE(std::find(t.languages().begin(), t.languages().end(), code), t.languages().end()) << code;
+    EXPECT_EQ(t.get("play"), "PLAY");
+
+    std::vector<std::string> changes;
+    Subscription s = t.languageChanged.subscribe([&](const std::string& code) { changes.push_back(code); });
+    t.setLanguage("hi");
+    t.setLanguage("hi");
+    EXPECT_EQ(changes, std::vector<std::string>{"hi"});
+    EXPECT_NE(t.get("play"), "PLAY");
+
+    t.set("hi", {{"play", "खेलें"}});
+    EXPECT_EQ(t.get("play"), "खेलें");
+    EXPECT_EQ(t.get("settings"), "SETTINGS") << "missing in Hindi: English";
+    EXPECT_EQ(t.get("no_such_key"), "no_such_key");
+    EXPECT_TRUE(t.has("settings"));
+    EXPECT_FALSE(t.has("no_such_key"));
+    t.setLanguage("tel");
+    EXPECT_EQ(t.get("play"), "PLAY") << "a language without strings reads English";
+}
+
+TEST(Translations, MalformedTablesNameFileAndLine) {
+    auto folder = std::filesystem::temp_directory_path() / "mq_strings_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    struct Case {
+        const char* en;
+        const char* hi;
+        const char* expected;
+    } cases[] = {
+        {"{\n  \"a\": \"A\",\n  \"b\": 3\n}", "{}", "en.json:3:"},
+        {"{\n  \"a\": \"A\"\n  \"b\": \"B\"\n}", "{}", "en.json:3:"},
+        {"{\n  \"a\": \"A\",\n  \"a\": \"B\"\n}", "{}", "en.json:3: key \"a\" appears twice"},
+        {"{\"a\": \"A\"}", "{\n\"a\": \"अ\",\n\"zz\": \"ज\"\n}", "hi.json:3: key \"zz\" is not in English"},
+    };
+    for (const auto& c : cases) {
+        write("en.json", c.en);
+        write("hi.json", c.hi);
+        Translations t;
+        try {
+            t.load(folder);
+            ADD_FAILURE() << "loaded " << c.en;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
