@@ -145,8 +145,9 @@ FontId FontLibrary::faceFor(char32_t cp, FontId wanted, FontId previous) const {
     hb_script_t script = scriptOf(cp);
     int weight = wanted != kNoFont ? impl_->faces[wanted]->weight : font_weight::kRegular;
     if (script == HB_SCRIPT_INHERITED) {
-        // Marks and joiners belong to the character before them.
-        if (previous != kNoFont && impl_->has(previous, cp)) return previous;
+        // Marks and joiners belong to the character before them: a joiner split off
+        // into another run could no longer join.
+        if (previous != kNoFont) return previous;
         if (wanted != kNoFont && impl_->has(wanted, cp)) return wanted;
     } else if (script == HB_SCRIPT_COMMON) {
         // Spaces, digits and punctuation come back to the text's own face where it has them.

@@ -54,11 +54,12 @@ float inkRight(const GlyphQuad& q, float size) {
 TEST(TextShaping, DevanagariConjunctsAndMatrasAreShaped) {
     TextShaper shaper(engine().fonts());
     FontId deva = engine().fonts().find("Noto Sans Devanagari", font_weight::kBold);
-    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a conjunct.
+    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a
+    // conjunct; Marathi's eyelash ra holds a joiner that must stay in the run.
     struct Case {
         std::string text;
         std::size_t codePoints, maxGlyphs;
-    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}};
+    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}, {"र\u094D\u200Dय", 4, 2}};
     for (const auto& c : cases) {
         const ShapedText& s = shaper.shape(c.text, "Bebas Neue", 700, false, "hi");
         EXPECT_EQ(s.chars.size(), c.codePoints) << c.text;
@@ -423,8 +424,10 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
     canvas.frame(Vec2(20, 30), Vec2(440, 100));
     canvas.draw(engine().layout("SHRINKS TO FIT THE BOX WHOLE", fit, Vec2(440, 100)), engine().atlas().pages(),
                 Vec2(20, 30));
-    canvas.writePng("text_sample.png");
-    std::ifstream check("text_sample.png", std::ios::binary | std::ios::ate);
+    // Written for a person to look at: the conjuncts, matras and icons must read right.
+    auto path = std::filesystem::temp_directory_path() / "mq_text_sample.png";
+    canvas.writePng(path.string());
+    std::ifstream check(path, std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(check.tellg()), 1000);
 }
 
