@@ -295,6 +295,7 @@ bool HttpClient::settle(double maxRealSeconds) {
 }
 
 void HttpClient::input() {
+    if (impl_->transfers.empty()) return;
     impl_->pump();
     // Completions run in the order the requests were sent, outside the list, so that
     // a completion may send again.
