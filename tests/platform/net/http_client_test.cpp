@@ -29,6 +29,7 @@ public:
         });
         auto echo = [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Seen-Type", req.get_header_value("Content-Type"));
+            res.set_header("X-Seen-Injected", req.has_header("X-Injected") ? "yes" : "no");
             res.set_content(req.method + "\n" + req.body, "text/plain");
         };
         server_.Get("/echo", echo);
@@ -182,10 +183,11 @@ TEST_F(Http, BodiesAndHeadersGoOutByMethod) {
     HttpRequest post = get(server.url("/echo"));
     post.method = HttpMethod::Post;
     post.body = asciiJson(name);
-    post.headers = {{"Content-Type", "application/json"}};
+    post.headers = {{"Content-Type", "application/json"}, {"X-Auth-Token", "t\r\nX-Injected: 1"}};
     auto posted = exchange(post);
     EXPECT_EQ(posted.body, "POST\n" + asciiJson(name));
     EXPECT_EQ(posted.header("X-Seen-Type"), "application/json");
+    EXPECT_EQ(posted.header("X-Seen-Injected"), "no") << "a header with a line break is dropped";
 
     HttpRequest put = post;
     put.method = HttpMethod::Put;

@@ -95,6 +95,9 @@ TEST(TextShaping, ScriptFallbackKeepsLatinAndIconsInTheirFaces) {
     EXPECT_EQ(faceAt(U'\uE838'), icons);
     EXPECT_EQ(fonts.find("FontAssets/BebasNeue Bold SDF"), fonts.find("Bebas Neue", 700));
     EXPECT_EQ(fonts.find("No Such Font"), kNoFont);
+    std::size_t faces = fonts.faceCount();
+    fonts.load(std::string(MQ_CONTENT_DIR) + "/fonts/../fonts/fonts.json");
+    EXPECT_EQ(fonts.faceCount(), faces) << "a manifest loads once";
 }
 
 TEST(TextShaping, BadManifestsNameFileAndLine) {
