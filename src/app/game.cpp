@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -50,6 +51,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         return false;
     }
     Assets::shared().setRoot(content);
+    Reachability::setOffline(options.offline);
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");

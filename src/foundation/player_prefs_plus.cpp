@@ -1,83 +1,8 @@
 #include "foundation/player_prefs_plus.h"
 
-#include "platform/core/record_json.h"
-#include "platform/core/reset.h"
-
 namespace {
-
-constexpr const char* kFileName = "preferences.json";
-
-/// The preference values of the run, read from the file on first use.
-struct Store {
-    bool loaded = false;
-    mq::Json values = mq::Json::object();
-};
-Store& store() {
-    static Store s;
-    return s;
-}
-const bool kReset = mq::onProcessReset([] { store() = Store{}; });
-
-mq::Json& values() {
-    Store& s = store();
-    if (!s.loaded) {
-        s.loaded = true;
-        s.values = mq::Json::object();
-        if (auto bytes = savefile::readAll(SaveGameSystem::dataFolder() / kFileName)) {
-            auto j = mq::Json::parse(bytes->begin(), bytes->end(), nullptr, false);
-            if (!j.is_discarded() && j.is_object()) s.values = std::move(j);
-        }
-    }
-    return s.values;
-}
-void write() {
-    std::string text = values().dump(2);
-    savefile::writeAtomically(SaveGameSystem::dataFolder() / kFileName,
-                              std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-const mq::Json* find(std::string_view key) {
-    auto& v = values();
-    auto it = v.find(std::string(key));
-    return it == v.end() ? nullptr : &*it;
-}
-
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 } // namespace
-
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    values()[std::string(key)] = value;
-    write();
-}
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    values()[std::string(key)] = value;
-    write();
-}
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    values()[std::string(key)] = std::string(value);
-    write();
-}
-int PlayerPrefs::GetInt(std::string_view key, int fallback) {
-    const mq::Json* v = find(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
-}
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
-    const mq::Json* v = find(key);
-    return v && v->is_number() ? v->get<float>() : fallback;
-}
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
-    const mq::Json* v = find(key);
-    return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
-}
-bool PlayerPrefs::HasKey(std::string_view key) { return find(key) != nullptr; }
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    if (values().erase(std::string(key)) > 0) write();
-}
-void PlayerPrefs::DeleteAll() {
-    values() = mq::Json::object();
-    write();
-}
-void PlayerPrefs::reload() { store() = Store{}; }
 
 std::string PlayerPrefsPlus::toBase64(const std::vector<std::uint8_t>& bytes) {
     std::string out;

@@ -2,10 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
-#include "platform/core/reset.h"
-
-#include <fstream>
-#include <system_error>
+#include "platform/storage/save_files.h"
 
 MQ_RECORD_IMPL(SavedText)
 
@@ -51,71 +48,27 @@ std::optional<std::vector<std::uint8_t>> unwrap(std::string_view kind, const std
     return payload;
 }
 
-bool writeAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    auto temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
-}
-
-std::optional<std::vector<std::uint8_t>> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace savefile
 
-namespace {
-std::filesystem::path& folder() {
-    static std::filesystem::path path = std::filesystem::current_path() / "data";
-    return path;
-}
-const bool kReset = mq::onProcessReset([] { folder() = std::filesystem::current_path() / "data"; });
-} // namespace
-
-void SaveGameSystem::setDataFolder(std::filesystem::path path) { folder() = std::move(path); }
-const std::filesystem::path& SaveGameSystem::dataFolder() { return folder(); }
-
 std::filesystem::path SaveGameSystem::GetSavePath(std::string_view name) {
-    return folder() / (std::string(name) + ".sav");
+    return mq::SaveFiles::pathOf(fileName(name));
 }
 
-bool SaveGameSystem::store(const std::filesystem::path& path, std::string_view kind,
-                           const std::vector<std::uint8_t>& data) {
-    if (savefile::writeAtomically(path, savefile::wrap(kind, data))) return true;
-    mq::log::error("SaveGame Exception cannot write {}", path.string());
+bool SaveGameSystem::store(std::string_view file, std::string_view kind, const std::vector<std::uint8_t>& data) {
+    if (mq::SaveFiles::write(file, savefile::wrap(kind, data), mq::SaveFiles::Kind::Record)) return true;
+    mq::log::error("SaveGame Exception cannot write {}", file);
     return false;
 }
 
-bool SaveGameSystem::DoesSaveGameExist(std::string_view name) { return std::filesystem::exists(GetSavePath(name)); }
-
-bool SaveGameSystem::DeleteSaveGame(std::string_view name) {
-    std::error_code ec;
-    std::filesystem::remove(GetSavePath(name), ec);
-    return !ec;
+std::optional<std::vector<std::uint8_t>> SaveGameSystem::readFile(std::string_view file) {
+    return mq::SaveFiles::read(file, mq::SaveFiles::Kind::Record);
 }
+
+bool SaveGameSystem::DoesSaveGameExist(std::string_view name) { return mq::SaveFiles::exists(fileName(name)); }
+bool SaveGameSystem::DeleteSaveGame(std::string_view name) { return mq::SaveFiles::remove(fileName(name)); }
 
 std::filesystem::path DateTimeSaveSystem::GetSavePath(std::string_view name) {
-    return folder() / (std::string(name) + ".dateTime");
+    return mq::SaveFiles::pathOf(fileName(name));
 }
-bool DateTimeSaveSystem::DoesFileExist(std::string_view name) { return std::filesystem::exists(GetSavePath(name)); }
-bool DateTimeSaveSystem::DeleteFile(std::string_view name) {
-    std::error_code ec;
-    std::filesystem::remove(GetSavePath(name), ec);
-    return !ec;
-}
+bool DateTimeSaveSystem::DoesFileExist(std::string_view name) { return mq::SaveFiles::exists(fileName(name)); }
+bool DateTimeSaveSystem::DeleteFile(std::string_view name) { return mq::SaveFiles::remove(fileName(name)); }

@@ -1,8 +1,9 @@
 #pragma once
 // Save files: one object per name, in the data folder, as name + ".sav" (or
-// ".dateTime"). A save replaces the earlier file at once (written beside it, then
-// renamed), so a failed save leaves the old one. A file that is damaged, or that holds
-// another kind of object, reads as absent. Names are used unchanged.
+// ".dateTime"), over the engine's save files: a save replaces the earlier file at
+// once, and a damaged file reads as absent. Each payload also names the record it
+// holds, so that a file of another record (or of an older form of it) reads as
+// absent too. Names are used unchanged.
 
 #include "platform/core/record.h"
 
@@ -28,8 +29,6 @@ std::string kindOf() {
     }
     return kind;
 }
-bool writeAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-std::optional<std::vector<std::uint8_t>> readAll(const std::filesystem::path& path);
 } // namespace savefile
 
 /// The plain text form in which most callers save (JSON of a record, as text).
@@ -40,20 +39,16 @@ struct SavedText {
 
 class SaveGameSystem {
 public:
-    /// Where saves live; set once at start (the app's data folder).
-    static void setDataFolder(std::filesystem::path folder);
-    static const std::filesystem::path& dataFolder();
-
     template <mq::Record T>
     static bool SaveGame(const T& object, std::string_view name) {
-        return store(GetSavePath(name), savefile::kindOf<T>(), mq::toBinary(object));
+        return store(fileName(name), savefile::kindOf<T>(), mq::toBinary(object));
     }
     static bool SaveGame(std::string_view text, std::string_view name) {
         return SaveGame(SavedText{std::string(text)}, name);
     }
     template <mq::Record T>
     static std::optional<T> LoadGame(std::string_view name) {
-        return load<T>(GetSavePath(name));
+        return load<T>(fileName(name));
     }
     static std::optional<std::string> LoadText(std::string_view name) {
         auto saved = LoadGame<SavedText>(name);
@@ -64,16 +59,20 @@ public:
     static bool DeleteSaveGame(std::string_view name);
     static std::filesystem::path GetSavePath(std::string_view name);
 
+    /// The file of a save name.
+    static std::string fileName(std::string_view name) { return std::string(name) + ".sav"; }
+
     template <mq::Record T>
-    static std::optional<T> load(const std::filesystem::path& path) {
-        auto bytes = savefile::readAll(path);
+    static std::optional<T> load(std::string_view file) {
+        auto bytes = readFile(file);
         if (!bytes) return std::nullopt;
         auto payload = savefile::unwrap(savefile::kindOf<T>(), *bytes);
         T object;
         if (!payload || !mq::fromBinary(*payload, object)) return std::nullopt;
         return object;
     }
-    static bool store(const std::filesystem::path& path, std::string_view kind, const std::vector<std::uint8_t>& data);
+    static bool store(std::string_view file, std::string_view kind, const std::vector<std::uint8_t>& data);
+    static std::optional<std::vector<std::uint8_t>> readFile(std::string_view file);
 };
 
 /// The same for date-time records, as name + ".dateTime".
@@ -81,12 +80,13 @@ class DateTimeSaveSystem {
 public:
     template <mq::Record T>
     static bool SaveDateTime(const T& object, std::string_view name) {
-        return SaveGameSystem::store(GetSavePath(name), savefile::kindOf<T>(), mq::toBinary(object));
+        return SaveGameSystem::store(fileName(name), savefile::kindOf<T>(), mq::toBinary(object));
     }
     template <mq::Record T>
     static std::optional<T> LoadDateTime(std::string_view name) {
-        return SaveGameSystem::load<T>(GetSavePath(name));
+        return SaveGameSystem::load<T>(fileName(name));
     }
+    static std::string fileName(std::string_view name) { return std::string(name) + ".dateTime"; }
     static bool DoesFileExist(std::string_view name);
     static bool DeleteFile(std::string_view name);
     static std::filesystem::path GetSavePath(std::string_view name);

@@ -166,6 +166,8 @@ void Timer::SaveTimerObject() {
     DeleteTimerObject();
     PlayerPrefsPlus::StoreData(key(), TimerData{timerName, _totalDuration, startTimeStamp, isRunning, elapsedTime,
                                                 addInterval, interval, loopable});
+    // Written out at once: the app may be killed while in the background.
+    PlayerPrefs::save();
 }
 
 void Timer::DeleteTimerObject() {

@@ -9,6 +9,8 @@
 #include "foundation/timer_utility.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,13 @@ struct Timers : ::testing::Test {
     void SetUp() override {
         mq::resetProcessState();
         fs::remove_all(folder);
-        SaveGameSystem::setDataFolder(folder);
+        std::string error;
+        ASSERT_TRUE(mq::DataFolder::open(folder, error)) << error;
+    }
+    /// What a new run finds: the preferences as last written.
+    void restart() {
+        std::string error;
+        ASSERT_TRUE(mq::DataFolder::open(folder, error)) << error;
     }
     void TearDown() override {
         fs::remove_all(folder);
@@ -126,7 +134,7 @@ TEST_F(Timers, ARunSurvivesARestartAndOneThatEndedAwayCompletesSilently) {
         first.start(100);
         first.advance(10);
     } // the app quits: the timer saves its snapshot
-    PlayerPrefs::reload();
+    restart();
     serverTime = kStart + 40;
     {
         GameRun second(&serverTime);
@@ -136,7 +144,7 @@ TEST_F(Timers, ARunSurvivesARestartAndOneThatEndedAwayCompletesSilently) {
         EXPECT_EQ(second.timer->State(), ETimerState::RUNNING);
         second.advance(5); // the app quits again
     }
-    PlayerPrefs::reload();
+    restart();
     serverTime = kStart + 500;
     GameRun third(&serverTime);
     third.clock->FakeOnTimeStampApiResponse();

@@ -136,6 +136,9 @@ TEST_F(Audio, OneShotsOverlayPauseHoldsAndDisablingStops) {
     source->play();
     source->setEnabled(false);
     EXPECT_FALSE(source->isPlaying());
+    source->play();
+    source->playOneShot(AudioClip::named("bat_hit"));
+    EXPECT_FALSE(source->isPlaying()) << "a disabled source plays nothing";
 }
 
 TEST_F(Audio, MixerGroupsInDecibelsAndSnapshotsBlendInRealTime) {
