@@ -1,6 +1,7 @@
 #include "content_fixture.h"
 
 #include "platform/scene/template.h"
+#include "platform/scene/text_asset.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -99,4 +100,7 @@ TEST_F(ContentTest, AssetsAreReadOnceAndAMissingOneNamesItsPath) {
     EXPECT_EQ(Assets::shared().find<Template>("../one", &error), nullptr);
     EXPECT_NE(error.find("bad template name"), std::string::npos);
     EXPECT_EQ(Assets::shared().list("template"), (std::vector<std::string>{"one"}));
+
+    write("tables/cards.json", "[1, 2]");
+    EXPECT_EQ(Assets::shared().get<TextAsset>("tables/cards").text, "[1, 2]");
 }

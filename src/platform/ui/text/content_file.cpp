@@ -1,6 +1,6 @@
 #include "platform/ui/text/content_file.h"
 
-#include <fmt/core.h>
+#include "platform/scene/content_error.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,12 +8,9 @@
 
 namespace mq::text_content {
 
-ContentError::ContentError(const std::filesystem::path& file, int line, std::string_view message)
-    : std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, message)) {}
-
 std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, 0, "cannot be read");
+    if (!in) throw ContentError(file.string(), 0, "cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

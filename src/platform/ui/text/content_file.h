@@ -4,13 +4,12 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace mq::text_content {
 
-/// The whole file; throws ContentError when it cannot be read.
+/// The whole file; throws ContentError (platform/scene/content_error.h) when it cannot be read.
 std::string read(const std::filesystem::path& file);
 
 /// The 1-based line of a byte offset.
@@ -18,10 +17,5 @@ int lineAt(std::string_view text, std::size_t offset);
 
 /// The line of the first occurrence of a quoted JSON string, or 1 when absent.
 int lineOfString(std::string_view text, std::string_view value, std::size_t from = 0);
-
-/// A content error, already formatted as "file:line: message".
-struct ContentError : std::runtime_error {
-    ContentError(const std::filesystem::path& file, int line, std::string_view message);
-};
 
 } // namespace mq::text_content

@@ -1,18 +1,18 @@
 #include "platform/ui/text/font_library.h"
 
+#include "platform/scene/content_error.h"
 #include "platform/ui/text/content_file.h"
 #include "platform/ui/text/font_face.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
 namespace mq {
 
 namespace {
-
-using text_content::ContentError;
 
 hb_script_t scriptOf(char32_t cp) { return hb_unicode_script(hb_unicode_funcs_get_default(), cp); }
 
@@ -28,6 +28,7 @@ struct FontLibrary::Impl {
     std::vector<std::unique_ptr<FontFace>> faces;
     std::map<hb_script_t, std::vector<std::string>> fallbacks;
     std::map<std::string, Alias, std::less<>> aliases;
+    std::vector<std::filesystem::path> manifests;
 
     ~Impl() {
         for (auto& face : faces) {
@@ -57,9 +58,9 @@ struct FontLibrary::Impl {
 
     void open(FontFace& face, const std::filesystem::path& manifest, int line) {
         if (FT_New_Face(ft, face.file.c_str(), 0, &face.ft) != 0)
-            throw ContentError(manifest, line, "cannot open font file \"" + face.file.string() + "\"");
+            throw ContentError(manifest.string(), line, "cannot open font file \"" + face.file.string() + "\"");
         hb_blob_t* blob = hb_blob_create_from_file_or_fail(face.file.c_str());
-        if (!blob) throw ContentError(manifest, line, "cannot read font file \"" + face.file.string() + "\"");
+        if (!blob) throw ContentError(manifest.string(), line, "cannot read font file \"" + face.file.string() + "\"");
         hb_face_t* hbFace = hb_face_create(blob, 0);
         face.hb = hb_font_create(hbFace);
         hb_face_destroy(hbFace);
@@ -78,29 +79,32 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::load(const std::filesystem::path& manifest) {
-    if (!impl_->ft) throw ContentError(manifest, 0, "the font rasteriser did not start");
+    if (!impl_->ft) throw ContentError(manifest.string(), 0, "the font rasteriser did not start");
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(manifest, error);
+    if (std::find(impl_->manifests.begin(), impl_->manifests.end(), canonical) != impl_->manifests.end()) return;
     std::string text = text_content::read(manifest);
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(manifest, text_content::lineAt(text, e.byte), "not valid JSON");
+        throw ContentError(manifest.string(), text_content::lineAt(text, e.byte), "not valid JSON");
     }
     auto scriptTag = [&](const nlohmann::json& name, int line) {
         if (!name.is_string() || name.get<std::string>().size() != 4)
-            throw ContentError(manifest, line, "a script is a four-letter code such as \"Deva\"");
+            throw ContentError(manifest.string(), line, "a script is a four-letter code such as \"Deva\"");
         return hb_script_from_string(name.get<std::string>().c_str(), 4);
     };
 
     const nlohmann::json faces = doc.value("faces", nlohmann::json::array());
-    if (!faces.is_array() || faces.empty()) throw ContentError(manifest, 1, "\"faces\" lists no font");
+    if (!faces.is_array() || faces.empty()) throw ContentError(manifest.string(), 1, "\"faces\" lists no font");
     std::size_t searchFrom = 0;
     for (const auto& entry : faces) {
         int line = text_content::lineOfString(text, "family", searchFrom);
         searchFrom = text.find("\"family\"", searchFrom) + 1;
         if (!entry.is_object() || !entry.contains("family") || !entry["family"].is_string() ||
             !entry.contains("file") || !entry["file"].is_string())
-            throw ContentError(manifest, line, "a face needs a \"family\" and a \"file\"");
+            throw ContentError(manifest.string(), line, "a face needs a \"family\" and a \"file\"");
         auto face = std::make_unique<FontFace>();
         face->family = entry["family"].get<std::string>();
         face->weight = entry.value("weight", font_weight::kRegular);
@@ -118,7 +122,7 @@ void FontLibrary::load(const std::filesystem::path& manifest) {
         hb_script_t tag = scriptTag(script, line);
         for (const auto& family : families) {
             if (!family.is_string() || impl_->nearest(family.get<std::string>(), font_weight::kRegular) == kNoFont)
-                throw ContentError(manifest, line, "fallback names no loaded family");
+                throw ContentError(manifest.string(), line, "fallback names no loaded family");
             impl_->fallbacks[tag].push_back(family.get<std::string>());
         }
     }
@@ -128,12 +132,14 @@ void FontLibrary::load(const std::filesystem::path& manifest) {
         int line = text_content::lineOfString(text, name);
         if (!target.is_object() || !target.contains("family") || !target["family"].is_string() ||
             impl_->nearest(target["family"].get<std::string>(), font_weight::kRegular) == kNoFont)
-            throw ContentError(manifest, line, "alias \"" + name + "\" names no loaded family");
+            throw ContentError(manifest.string(), line, "alias \"" + name + "\" names no loaded family");
         impl_->aliases[name] = {target["family"].get<std::string>(), target.value("weight", font_weight::kRegular)};
     }
+    impl_->manifests.push_back(canonical);
 }
 
 bool FontLibrary::empty() const { return impl_->faces.empty(); }
+std::size_t FontLibrary::faceCount() const { return impl_->faces.size(); }
 
 FontId FontLibrary::find(std::string_view family, int weight) const {
     if (auto alias = impl_->aliases.find(family); alias != impl_->aliases.end())
@@ -146,8 +152,9 @@ FontId FontLibrary::faceFor(char32_t cp, FontId wanted, FontId previous) const {
     hb_script_t script = scriptOf(cp);
     int weight = wanted != kNoFont ? impl_->faces[wanted]->weight : font_weight::kRegular;
     if (script == HB_SCRIPT_INHERITED) {
-        // Marks and joiners belong to the character before them.
-        if (previous != kNoFont && impl_->has(previous, cp)) return previous;
+        // Marks and joiners belong to the character before them: a joiner split off
+        // into another run could no longer join.
+        if (previous != kNoFont) return previous;
         if (wanted != kNoFont && impl_->has(wanted, cp)) return wanted;
     } else if (script == HB_SCRIPT_COMMON) {
         // Spaces, digits and punctuation come back to the text's own face where it has them.

@@ -1,6 +1,7 @@
 #include "platform/ui/text/text_engine.h"
 
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
 #include "platform/ui/text/text_shaping.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ struct TextEngine::Setting {
 
     float sizeOf(std::uint32_t charIndex) const {
         float tag = charIndex < shaped.styles.size() ? shaped.styles[charIndex].size : 0;
-        return tag > 0 ? tag * fontSize / style.size : fontSize;
+        return tag > 0 && style.size > 0 ? tag * fontSize / style.size : fontSize;
     }
     float spacing(float size) const { return style.characterSpacing / 100.f * size; }
 
@@ -272,7 +273,7 @@ Vec2 TextEngine::preferredSize(std::string_view text, const TextStyle& style, fl
 TextLayout TextEngine::set(std::string_view text, const TextStyle& style, Vec2 box, float fontSize, bool emitQuads) {
     TextLayout out;
     out.fontSize = fontSize;
-    if (fonts_.empty() || text.empty()) return out;
+    if (fonts_.empty() || text.empty() || !(fontSize > 0)) return out;
     const ShapedText& shaped = shaper_->shape(text, style.font, style.weight, style.richText, language_);
     Setting s{shaped, style, fonts_, fontSize, fonts_.find(style.font, style.weight), {}, {}, 0, false};
     s.buildUnits();
@@ -337,16 +338,17 @@ TextLayout TextEngine::set(std::string_view text, const TextStyle& style, Vec2 b
 
 TextEngine& TextEngine::shared() {
     static TextEngine instance;
-    static bool following = [] {
-        instance.languageSubscription_ = Translations::shared().languageChanged.subscribe(
-            [](const std::string& code) { instance.setLanguage(code); });
-        return onProcessReset([] {
-            instance.language_ = std::string(Translations::kEnglish);
+    static bool ready = [] {
+        if (instance.fonts_.empty()) instance.loadFonts(Assets::shared().root() / "fonts" / "fonts.json");
+        auto follow = [] {
+            instance.language_ = Translations::shared().language();
             instance.languageSubscription_ = Translations::shared().languageChanged.subscribe(
                 [](const std::string& code) { instance.setLanguage(code); });
-        });
+        };
+        follow();
+        return onProcessReset(follow);
     }();
-    (void)following;
+    (void)ready;
     return instance;
 }
 

@@ -33,7 +33,7 @@ public:
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    /// Loads the font manifest (content/fonts/fonts.json); throws std::runtime_error "file:line: message".
+    /// Loads the font manifest (content/fonts/fonts.json); throws ContentError (file and line).
     void loadFonts(const std::filesystem::path& manifest);
 
     /// Sets text in a box of the given size (canvas units). A box width of 0 or
@@ -45,14 +45,15 @@ public:
     /// maxWidth (kUnbounded: unwrapped). Auto-size is not applied.
     Vec2 preferredSize(std::string_view text, const TextStyle& style, float maxWidth = kUnbounded);
 
-    /// The language used for shaping ("hi", "mr", "en"); the shared engine follows Translations::shared().
+    /// The language used for shaping ("hi", "mr", "en").
     void setLanguage(std::string_view code) { language_ = code; }
 
     FontLibrary& fonts() { return fonts_; }
     GlyphAtlas& atlas() { return atlas_; }
     const TextShaper& shaper() const { return *shaper_; }
 
-    /// The process-wide engine the interface uses.
+    /// The process-wide engine the interface uses: fonts from the content folder's
+    /// fonts/fonts.json, loaded on first use, and the language of Translations::shared().
     static TextEngine& shared();
 
 private:

@@ -32,14 +32,17 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     return cp > 0x10FFFF ? kReplacement : cp;
 }
 
+/// #RGB, #RGBA, #RRGGBB or #RRGGBBAA (the '#' already read).
 bool parseHexColor(std::string_view hex, Vec4& out) {
-    if (hex.size() != 6 && hex.size() != 8) return false;
+    std::size_t digits = hex.size() == 3 || hex.size() == 4 ? 1 : hex.size() == 6 || hex.size() == 8 ? 2 : 0;
+    if (digits == 0) return false;
     float c[4] = {1, 1, 1, 1};
-    for (std::size_t k = 0; k < hex.size() / 2; ++k) {
+    for (std::size_t k = 0; k < hex.size() / digits; ++k) {
         unsigned value = 0;
-        auto [end, err] = std::from_chars(hex.data() + 2 * k, hex.data() + 2 * k + 2, value, 16);
-        if (err != std::errc() || end != hex.data() + 2 * k + 2) return false;
-        c[k] = static_cast<float>(value) / 255.f;
+        const char* first = hex.data() + digits * k;
+        auto [end, err] = std::from_chars(first, first + digits, value, 16);
+        if (err != std::errc() || end != first + digits) return false;
+        c[k] = static_cast<float>(digits == 1 ? value * 17 : value) / 255.f;
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;

@@ -4,7 +4,7 @@
 
 #include "platform/core/enum.h"
 #include "platform/core/math.h"
-#include "platform/ui/text/font_library.h"
+#include "platform/ui/text/font_weight.h"
 
 #include <cstdint>
 #include <string>
@@ -32,13 +32,17 @@ struct TextStyle {
     float characterSpacing = 0;
     float lineSpacing = 0;
     bool wrap = true;
-    /// Reads <color=#RRGGBB[AA]>, <b> and <size=N> tags, each closed by </color>, </b>, </size>.
+    /// Reads <color=#RRGGBB>, <b> and <size=N> tags (N in canvas units), each closed by
+    /// </color>, </b>, </size>; colours may also be #RGB, #RGBA or #RRGGBBAA. Under
+    /// auto-size, tagged sizes scale with the text.
     bool richText = true;
     /// Shrinks (or grows) the size to the largest in [minSize, maxSize] at which the text fits.
     bool autoSize = false;
     float minSize = 18;
     float maxSize = 72;
     TextOverflow overflow = TextOverflow::Overflow;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// One glyph to draw. Positions are canvas units with y up, relative to the

@@ -2,15 +2,17 @@
 
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/content_error.h"
 #include "platform/ui/text/content_file.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace mq {
 
 namespace {
-
-using text_content::ContentError;
 
 /// A JSON object of strings, keys kept exactly; duplicates are errors with their line.
 std::map<std::string, std::string, std::less<>> readTable(const std::filesystem::path& file) {
@@ -24,7 +26,7 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
             std::size_t at = text.find(nlohmann::json(key).dump(), searchFrom);
             int line = text_content::lineAt(text, at == std::string::npos ? searchFrom : at);
             if (at != std::string::npos) searchFrom = at + 1;
-            if (table.count(key)) throw ContentError(file, line, "key \"" + key + "\" appears twice");
+            if (table.count(key)) throw ContentError(file.string(), line, "key \"" + key + "\" appears twice");
             table[key];
         }
         return true;
@@ -33,12 +35,12 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
     try {
         doc = nlohmann::json::parse(text, check);
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file, text_content::lineAt(text, e.byte), "not valid JSON");
+        throw ContentError(file.string(), text_content::lineAt(text, e.byte), "not valid JSON");
     }
-    if (!doc.is_object()) throw ContentError(file, 1, "a string table is one JSON object of key to text");
+    if (!doc.is_object()) throw ContentError(file.string(), 1, "a string table is one JSON object of key to text");
     for (const auto& [key, value] : doc.items()) {
         if (!value.is_string())
-            throw ContentError(file, text_content::lineOfString(text, key),
+            throw ContentError(file.string(), text_content::lineOfString(text, key),
                                "the text of \"" + key + "\" is not a string");
         table[key] = value.get<std::string>();
     }
@@ -48,28 +50,49 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
 } // namespace
 
 void Translations::load(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw ContentError(folder, 0, "the string folder cannot be read");
-    std::filesystem::path english = folder / (std::string(kEnglish) + ".json");
-    if (!std::filesystem::exists(english)) throw ContentError(english, 0, "the English strings are missing");
+    std::filesystem::path listFile = folder / "languages.json";
+    std::string listText = text_content::read(listFile);
+    nlohmann::json list;
+    try {
+        list = nlohmann::json::parse(listText);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(listFile.string(), text_content::lineAt(listText, e.byte), "not valid JSON");
+    }
+    if (!list.is_array()) throw ContentError(listFile.string(), 1, "a list of {\"name\", \"code\"} is expected");
+    std::vector<Language> offered;
+    std::size_t searchFrom = 0;
+    for (const auto& entry : list) {
+        std::size_t at = listText.find("\"name\"", searchFrom);
+        int line = text_content::lineAt(listText, at == std::string::npos ? searchFrom : at);
+        if (at != std::string::npos) searchFrom = at + 1;
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("code") ||
+            !entry["code"].is_string())
+            throw ContentError(listFile.string(), line, "a language needs a \"name\" and a \"code\"");
+        offered.push_back({entry["name"].get<std::string>(), entry["code"].get<std::string>()});
+    }
 
+    std::filesystem::path english = folder / (std::string(kEnglish) + ".json");
+    if (!std::filesystem::exists(english)) throw ContentError(english.string(), 0, "the English strings are missing");
     auto base = readTable(english);
-    for (const auto& file : files) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto& file = entry.path();
         std::string code = file.stem().string();
-        if (code == kEnglish) continue;
+        if (file.extension() != ".json" || file == listFile || code == kEnglish) continue;
+        bool listed = std::any_of(offered.begin(), offered.end(), [&](const Language& l) { return l.code == code; });
+        if (!listed) throw ContentError(file.string(), 0, "\"" + code + "\" is not a language of languages.json");
         auto table = readTable(file);
         for (const auto& [key, value] : table)
             if (!base.count(key)) {
                 std::string text = text_content::read(file);
-                throw ContentError(file, text_content::lineOfString(text, key),
+                throw ContentError(file.string(), text_content::lineOfString(text, key),
                                    "key \"" + key + "\" is not in English");
             }
         set(code, std::move(table));
     }
+    if (error) throw ContentError(folder.string(), 0, "the string folder cannot be read");
     set(std::string(kEnglish), std::move(base));
+    offered_ = std::move(offered);
 }
 
 void Translations::set(std::string code, std::map<std::string, std::string, std::less<>> table) {
@@ -80,6 +103,22 @@ void Translations::setLanguage(std::string_view code) {
     if (code == language_) return;
     language_ = code;
     languageChanged.raise(language_);
+}
+
+bool Translations::setLanguageByName(std::string_view name) {
+    for (const Language& l : offered_)
+        if (l.name == name) {
+            setLanguage(l.code);
+            return true;
+        }
+    log::warn("no language is called \"{}\"", name);
+    return false;
+}
+
+std::string Translations::languageName() const {
+    for (const Language& l : offered_)
+        if (l.code == language_) return l.name;
+    return language_;
 }
 
 std::vector<std::string> Translations::languages() const {
@@ -115,12 +154,15 @@ bool Translations::has(std::string_view key) const {
 
 Translations& Translations::shared() {
     static Translations instance;
-    static bool registered = onProcessReset([] {
-        instance.languageChanged.clear();
-        instance.language_ = std::string(kEnglish);
-        instance.reported_.clear();
-    });
-    (void)registered;
+    static bool ready = [] {
+        instance.load(Assets::shared().root() / "strings");
+        return onProcessReset([] {
+            instance.languageChanged.clear();
+            instance.language_ = std::string(kEnglish);
+            instance.reported_.clear();
+        });
+    }();
+    (void)ready;
     return instance;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/core/reset.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/text_shaping.h"
 
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 using namespace mq;
@@ -52,11 +54,12 @@ float inkRight(const GlyphQuad& q, float size) {
 TEST(TextShaping, DevanagariConjunctsAndMatrasAreShaped) {
     TextShaper shaper(engine().fonts());
     FontId deva = engine().fonts().find("Noto Sans Devanagari", font_weight::kBold);
-    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a conjunct.
+    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a
+    // conjunct; Marathi's eyelash ra holds a joiner that must stay in the run.
     struct Case {
         std::string text;
         std::size_t codePoints, maxGlyphs;
-    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}};
+    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}, {"र\u094D\u200Dय", 4, 2}};
     for (const auto& c : cases) {
         const ShapedText& s = shaper.shape(c.text, "Bebas Neue", 700, false, "hi");
         EXPECT_EQ(s.chars.size(), c.codePoints) << c.text;
@@ -92,6 +95,41 @@ TEST(TextShaping, ScriptFallbackKeepsLatinAndIconsInTheirFaces) {
     EXPECT_EQ(faceAt(U'\uE838'), icons);
     EXPECT_EQ(fonts.find("FontAssets/BebasNeue Bold SDF"), fonts.find("Bebas Neue", 700));
     EXPECT_EQ(fonts.find("No Such Font"), kNoFont);
+    std::size_t faces = fonts.faceCount();
+    fonts.load(std::string(MQ_CONTENT_DIR) + "/fonts/../fonts/fonts.json");
+    EXPECT_EQ(fonts.faceCount(), faces) << "a manifest loads once";
+}
+
+TEST(TextShaping, BadManifestsNameFileAndLine) {
+    auto file = std::filesystem::temp_directory_path() / "mq_fonts_test.json";
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{\n  \"faces\": [\n    {\"family\": \"X\", \"file\": \"missing.otf\"}\n  ]\n}", ":3: cannot open font file"},
+        {"{\n  \"faces\": [\n    {\"family\": \"X\",\n  ]\n}", ":4: not valid JSON"},
+        {"{\"faces\": []}", ":1: \"faces\" lists no font"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file) << c.text;
+        FontLibrary fonts;
+        try {
+            fonts.load(file);
+            ADD_FAILURE() << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(TextLayout, UnknownFontsAndZeroSizesDrawSafely) {
+    TextStyle s = style("No Such Family");
+    EXPECT_FALSE(engine().layout("still drawn", s, Vec2(400, 100)).quads.empty()) << "any face with the glyphs";
+    s = style("Inter", 0);
+    EXPECT_TRUE(engine().layout("<size=30>x</size>", s, Vec2(400, 100)).quads.empty());
+    TextEngine empty;
+    EXPECT_TRUE(empty.layout("no fonts", style(), Vec2(400, 100)).quads.empty());
 }
 
 TEST(TextLayout, WrapsAtSpacesAndAligns) {
@@ -161,6 +199,10 @@ TEST(TextLayout, RichTagsColourSizeAndBold) {
     ASSERT_EQ(l.quads.size(), 5u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(l.quads[i].color, Vec4(1, 0, 0, 1));
     EXPECT_EQ(l.quads[3].color, Vec4(1));
+    TextLayout alpha = engine().layout("<color=#5997C780>a</color><color=#F00>b</color>", s, Vec2(0));
+    ASSERT_EQ(alpha.quads.size(), 2u);
+    EXPECT_NEAR(alpha.quads[0].color.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(alpha.quads[1].color, Vec4(1, 0, 0, 1));
     float bigHeight = l.quads[3].max.y - l.quads[3].min.y;
     TextLayout plainB = engine().layout("B", s, Vec2(0));
     EXPECT_NEAR(bigHeight / (plainB.quads[0].max.y - plainB.quads[0].min.y), 2.0f, 0.01f);
@@ -251,6 +293,21 @@ struct Canvas {
                         dst = static_cast<std::uint8_t>(dst + (q.color[c] * 255 - dst) * a);
                     }
                 }
+        }
+    }
+    void frame(Vec2 at, Vec2 size) {
+        auto put = [&](int x, int y) {
+            y = height - 1 - y;
+            if (x < 0 || y < 0 || x >= width || y >= height) return;
+            for (int c = 0; c < 3; ++c) rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = 0x50;
+        };
+        for (int x = 0; x <= static_cast<int>(size.x); ++x) {
+            put(static_cast<int>(at.x) + x, static_cast<int>(at.y));
+            put(static_cast<int>(at.x) + x, static_cast<int>(at.y + size.y));
+        }
+        for (int y = 0; y <= static_cast<int>(size.y); ++y) {
+            put(static_cast<int>(at.x), static_cast<int>(at.y) + y);
+            put(static_cast<int>(at.x + size.x), static_cast<int>(at.y) + y);
         }
     }
     static float sample(const AtlasPage& page, Vec2 uv) {
@@ -350,7 +407,49 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
         y -= l.size.y + 12;
         canvas.draw(l, engine().atlas().pages(), Vec2(20, y));
     }
-    canvas.writePng("text_sample.png");
-    std::ifstream check("text_sample.png", std::ios::binary | std::ios::ate);
+    // Wrapped, centred and cut with an ellipsis inside a box drawn as a frame.
+    TextStyle para = style("Noto Sans Devanagari", 30);
+    para.align = TextAlign::Center;
+    para.verticalAlign = TextVerticalAlign::Middle;
+    para.overflow = TextOverflow::Ellipsis;
+    const Vec2 box{440, 100}, at{540, 30};
+    canvas.frame(at, box);
+    TextLayout cut = engine().layout(
+        "भारत ने अंतिम ओवर में छह रन बनाकर विश्व कप जीता और पूरे देश ने सड़कों पर जश्न मनाया, खिलाड़ियों ने ट्रॉफ़ी उठाई", para, box);
+    EXPECT_TRUE(cut.overflowed);
+    EXPECT_EQ(cut.lineCount, 2);
+    canvas.draw(cut, engine().atlas().pages(), at);
+    TextStyle fit = style("Bebas Neue", 80);
+    fit.autoSize = true;
+    fit.maxSize = 80;
+    fit.align = TextAlign::Center;
+    fit.verticalAlign = TextVerticalAlign::Middle;
+    canvas.frame(Vec2(20, 30), Vec2(440, 100));
+    canvas.draw(engine().layout("SHRINKS TO FIT THE BOX WHOLE", fit, Vec2(440, 100)), engine().atlas().pages(),
+                Vec2(20, 30));
+    // Written for a person to look at: the conjuncts, matras and icons must read right.
+    auto path = std::filesystem::temp_directory_path() / "mq_text_sample.png";
+    canvas.writePng(path.string());
+    std::ifstream check(path, std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(check.tellg()), 1000);
+}
+
+TEST(TextLayout, SharedEngineFollowsTheLanguage) {
+    TextEngine& shared = TextEngine::shared();
+    Translations& strings = Translations::shared();
+    TextStyle s = style("Noto Sans Devanagari", 40);
+    std::string title = strings.get("league_title");
+    EXPECT_FALSE(shared.layout(title, s, Vec2(800, 100)).quads.empty());
+
+    strings.setLanguage("mr");
+    std::uint64_t shaped = shared.shaper().shapedCount();
+    std::string marathi = strings.get("league_title");
+    EXPECT_NE(marathi, title);
+    shared.layout(marathi, s, Vec2(800, 100));
+    shared.layout(title, s, Vec2(800, 100));
+    EXPECT_EQ(shared.shaper().shapedCount(), shaped + 2) << "texts are shaped again for Marathi";
+
+    resetProcessState();
+    EXPECT_EQ(strings.language(), "en");
+    EXPECT_EQ(strings.get("league_title"), title);
 }

@@ -1,0 +1,44 @@
+#include "platform/ui/draw_list.h"
+
+namespace mq {
+
+std::uint32_t packColor(Vec4 c) {
+    auto byte = [](float v) { return std::uint32_t(clamp01(v) * 255.f + 0.5f); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    kept_.clear();
+    clipped_ = false;
+}
+
+void DrawList::setClip(const Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                    const std::array<Vec4, 4>& colors, const QuadShape& shape, const Rect* shapeRect,
+                    const Mat4* toCanvas) {
+    if (colors[0].a <= 0 && colors[1].a <= 0 && colors[2].a <= 0 && colors[3].a <= 0 && shape.outlineColor.a <= 0)
+        return;
+    bool sameAsLast = !commands_.empty() && commands_.back().texture == texture &&
+                      commands_.back().clipped == clipped_ && (!clipped_ || commands_.back().clip == clip_);
+    if (!sameAsLast) commands_.push_back({texture, clipped_, clip_, int(indices_.size()), 0});
+    Rect whole = shapeRect ? *shapeRect : Rect::fromMinMax(corners[0], corners[2]);
+    Vec2 centre = whole.center(), half = whole.size() / 2.f;
+    auto base = std::uint32_t(vertices_.size());
+    std::uint32_t outline = packColor(shape.outlineColor);
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toCanvas ? Vec2(*toCanvas * Vec4(corners[i], 0, 1)) : corners[i];
+        vertices_.push_back({p, uv[i], packColor(colors[i]), corners[i] - centre, half,
+                             Vec4(shape.radius, shape.outline, float(shape.mode), 0), outline});
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    commands_.back().indexCount += 6;
+}
+
+} // namespace mq

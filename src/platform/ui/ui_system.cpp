@@ -1,0 +1,464 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer.h"
+
+#include <algorithm>
+
+namespace mq {
+
+namespace {
+UiSystem* gCurrent = nullptr;
+/// Window pixels a pressed pointer moves before a drag begins (at 720 lines; scaled with the window).
+constexpr float kDragThreshold = 10;
+constexpr float kReferenceLines = 720;
+/// Below this combined alpha a graphic counts as not shown.
+constexpr float kVisibleAlpha = 0.01f;
+/// Sample points per side when looking for a spot of a widget that a touch reaches.
+constexpr int kSamples = 5;
+
+Object* touchHandler(Object* hit) {
+    if (Object* o = handlerObject<PointerClickHandler>(hit)) return o;
+    if (Object* o = handlerObject<PointerDownHandler>(hit)) return o;
+    return handlerObject<DragHandler>(hit);
+}
+
+bool answersTouches(const Object& o) {
+    if (!groupStateOf(o).interactable) return false;
+    for (auto& c : o.components())
+        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->enabled() && !s->interactable) return false;
+    return true;
+}
+} // namespace
+
+struct UiSystem::Item {
+    Graphic* graphic;
+    float alpha;
+    bool blocks, drawn, clipped;
+    Rect clip;
+};
+
+struct UiSystem::Pointer {
+    int id = 0;
+    bool down = false, dragging = false, eligible = false;
+    Vec2 window{0}, pressWindow{0}, canvas{0}, pressCanvas{0}, lastCanvas{0};
+    Ref<Object> press, click, drag, hovered;
+};
+
+struct UiSystem::BackHandler : detail::SlotBase {
+    int order = 0;
+    std::uint64_t serial = 0;
+    std::function<bool()> fn;
+};
+
+UiSystem::UiSystem(World& world) : world_(&world) {
+    world.addSystem(*this);
+    gCurrent = this;
+    setWindowSize(int(window_.x), int(window_.y));
+}
+
+UiSystem::~UiSystem() {
+    world_->removeSystem(*this);
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+UiSystem& UiSystem::current() {
+    assert(gCurrent && "no interface system");
+    return *gCurrent;
+}
+bool UiSystem::exists() { return gCurrent != nullptr; }
+
+void UiSystem::setWindowSize(int widthPixels, int heightPixels) {
+    window_ = {float(widthPixels), float(heightPixels)};
+    Vec2 canvas = Canvas::canvasSizeFor(widthPixels, heightPixels);
+    scale_ = widthPixels > 0 ? window_.x / canvas.x : 1;
+    for (Canvas* c : Canvas::all(*world_)) c->fitWindow(widthPixels, heightPixels);
+}
+
+Vec2 UiSystem::canvasSize() const { return Canvas::canvasSizeFor(int(window_.x), int(window_.y)); }
+Vec2 UiSystem::windowToCanvas(Vec2 p) const { return {p.x / scale_, (window_.y - p.y) / scale_}; }
+Vec2 UiSystem::canvasToWindow(Vec2 c) const { return {c.x * scale_, window_.y - c.y * scale_}; }
+
+std::vector<UiSystem::Item> UiSystem::collect() const {
+    struct Unit {
+        Object* root;
+        int order;
+        GroupState state;
+        bool clipped;
+        Rect clip;
+        std::vector<Item> items;
+    };
+    std::vector<Unit> units;
+    for (Canvas* c : Canvas::all(*world_))
+        if (c->isRoot() && c->mode() == Canvas::Mode::Screen)
+            units.push_back({&c->object(), c->sortOrder(), GroupState{}, false, {}, {}});
+
+    auto visit = [&](auto& self, Object& o, std::size_t unit, GroupState st, bool clipped, Rect clip,
+                     bool unitRoot) -> void {
+        if (!o.activeSelf() || o.isDestroying()) return;
+        if (!unitRoot)
+            if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) {
+                units.push_back({&o, c->sortOrder(), st, clipped, clip, {}});
+                return;
+            }
+        if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
+            if (g->ignoreParentGroups) st = GroupState{};
+            st.alpha *= g->alpha;
+            st.interactable = st.interactable && g->interactable;
+            st.blocksInput = st.blocksInput && g->blocksInput;
+        }
+        auto* mask = o.getComponent<Mask>();
+        if (mask && !mask->enabled()) mask = nullptr;
+        for (auto& comp : o.components())
+            if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled())
+                units[unit].items.push_back(
+                    {gr, st.alpha * gr->color.a, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
+        if (mask) {
+            Rect r = rectOf(o).worldRect();
+            clip = clipped ? clip.intersect(r) : r;
+            clipped = true;
+        }
+        for (Object* child : o.children()) self(self, *child, unit, st, clipped, clip, false);
+    };
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        Unit& u = units[i];
+        visit(visit, *u.root, i, u.state, u.clipped, u.clip, true);
+    }
+    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.order < b.order; });
+    std::vector<Item> out;
+    for (auto& u : units) out.insert(out.end(), u.items.begin(), u.items.end());
+    return out;
+}
+
+Graphic* UiSystem::hit(const std::vector<Item>& items, Vec2 canvas) const {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->blocks) continue;
+        if (it->clipped && !it->clip.contains(canvas)) continue;
+        if (it->graphic->hits(canvas)) return it->graphic;
+    }
+    return nullptr;
+}
+
+Graphic* UiSystem::graphicAt(Vec2 windowPixels) const { return hit(collect(), windowToCanvas(windowPixels)); }
+
+Object* UiSystem::reachableHandler(const std::vector<Item>& items, Vec2 canvas) const {
+    Graphic* g = hit(items, canvas);
+    return g ? touchHandler(&g->object()) : nullptr;
+}
+
+UiSystem::Pointer& UiSystem::pointer(int id) {
+    for (auto& p : pointers_)
+        if (p->id == id) return *p;
+    pointers_.push_back(std::make_unique<Pointer>());
+    pointers_.back()->id = id;
+    return *pointers_.back();
+}
+
+namespace {
+PointerEvent eventOf(int id, Vec2 canvas, Vec2 press, Vec2 last, Vec2 window, Object* pressed, bool dragging) {
+    PointerEvent e;
+    e.pointerId = id;
+    e.position = canvas;
+    e.pressPosition = press;
+    e.delta = canvas - last;
+    e.windowPosition = window;
+    e.pressed = pressed;
+    e.dragging = dragging;
+    return e;
+}
+} // namespace
+
+void UiSystem::hover(Pointer& p, Object* now) {
+    Object* was = p.hovered.get();
+    Object* enterNow = handlerObject<PointerEnterHandler>(now);
+    Object* exitWas = handlerObject<PointerExitHandler>(was);
+    p.hovered = now;
+    auto e = eventOf(p.id, p.canvas, p.pressCanvas, p.lastCanvas, p.window, p.press.get(), p.dragging);
+    if (exitWas && exitWas != handlerObject<PointerExitHandler>(now))
+        sendTo<PointerExitHandler>(exitWas, [&](PointerExitHandler& h) { h.onPointerExit(e); });
+    if (enterNow && enterNow != handlerObject<PointerEnterHandler>(was))
+        sendTo<PointerEnterHandler>(enterNow, [&](PointerEnterHandler& h) { h.onPointerEnter(e); });
+}
+
+void UiSystem::pointerDown(int id, Vec2 window) {
+    Vec2 canvas = windowToCanvas(window);
+    auto items = collect();
+    Graphic* g = hit(items, canvas);
+    touches_.push_back({id, TouchPhase::Began, window, Vec2(0), canvas, g != nullptr});
+    if (!inputEnabled_) return;
+    Pointer& p = pointer(id);
+    if (p.down) cancel(p);
+    p.down = true;
+    p.dragging = false;
+    p.eligible = true;
+    p.window = p.pressWindow = window;
+    p.canvas = p.pressCanvas = p.lastCanvas = canvas;
+    Object* target = g ? &g->object() : nullptr;
+    if (!target && worldPicker_) target = worldPicker_(window);
+    hover(p, target);
+    Object* down = handlerObject<PointerDownHandler>(target);
+    p.click = handlerObject<PointerClickHandler>(target);
+    p.press = down ? down : p.click.get();
+    p.drag = handlerObject<DragHandler>(target);
+    auto e = eventOf(id, canvas, canvas, canvas, window, p.press.get(), false);
+    sendTo<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+}
+
+void UiSystem::pointerMove(int id, Vec2 window) {
+    Vec2 canvas = windowToCanvas(window);
+    for (auto& t : touches_)
+        if (t.id == id && t.phase != TouchPhase::Ended) {
+            t.delta += window - t.position;
+            t.position = window;
+            t.canvasPosition = canvas;
+            if (t.phase == TouchPhase::Stationary) t.phase = TouchPhase::Moved;
+        }
+    if (!inputEnabled_) return;
+    Pointer& p = pointer(id);
+    p.window = window;
+    p.canvas = canvas;
+    Graphic* g = hit(collect(), canvas);
+    hover(p, g ? &g->object() : nullptr);
+    if (p.down && !p.dragging && p.drag &&
+        glm::length(window - p.pressWindow) >= kDragThreshold * window_.y / kReferenceLines) {
+        p.dragging = true;
+        auto e = eventOf(id, canvas, p.pressCanvas, p.lastCanvas, window, p.press.get(), true);
+        sendTo<DragHandler>(p.drag.get(), [&](DragHandler& h) { h.onBeginDrag(e); });
+        // A drag taken over by another object (a scroll view under a button) ends the press.
+        if (p.press && p.press != p.drag) {
+            sendTo<PointerUpHandler>(p.press.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+            p.press.reset();
+            p.eligible = false;
+        }
+    }
+    if (p.down && p.dragging && p.drag) {
+        auto e = eventOf(id, canvas, p.pressCanvas, p.lastCanvas, window, p.press.get(), true);
+        sendTo<DragHandler>(p.drag.get(), [&](DragHandler& h) { h.onDrag(e); });
+    }
+    p.lastCanvas = canvas;
+}
+
+void UiSystem::pointerUp(int id, Vec2 window) {
+    Vec2 canvas = windowToCanvas(window);
+    bool found = false;
+    for (auto& t : touches_)
+        if (t.id == id && t.phase != TouchPhase::Ended) {
+            t.delta += window - t.position;
+            t.position = window;
+            t.canvasPosition = canvas;
+            // A touch that began this frame shows as begun now and ends in the next frame.
+            if (t.phase == TouchPhase::Began)
+                pendingEnds_.push_back(id);
+            else
+                t.phase = TouchPhase::Ended;
+            found = true;
+        }
+    if (!found) touches_.push_back({id, TouchPhase::Ended, window, Vec2(0), canvas, false});
+    if (!inputEnabled_) return;
+    Pointer& p = pointer(id);
+    if (!p.down) return;
+    if (p.canvas != canvas) pointerMove(id, window);
+    Graphic* g = hit(collect(), canvas);
+    Object* target = g ? &g->object() : nullptr;
+    if (!target && worldPicker_) target = worldPicker_(window);
+    auto e = eventOf(id, canvas, p.pressCanvas, p.lastCanvas, window, p.press.get(), p.dragging);
+    sendTo<PointerUpHandler>(p.press.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    if (p.eligible && p.click && handlerObject<PointerClickHandler>(target) == p.click.get())
+        sendTo<PointerClickHandler>(p.click.get(), [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    if (p.dragging && p.drag) sendTo<DragHandler>(p.drag.get(), [&](DragHandler& h) { h.onEndDrag(e); });
+    p.down = p.dragging = p.eligible = false;
+    p.press.reset();
+    p.click.reset();
+    p.drag.reset();
+    hover(p, nullptr);
+}
+
+void UiSystem::cancel(Pointer& p) {
+    auto e = eventOf(p.id, p.canvas, p.pressCanvas, p.lastCanvas, p.window, p.press.get(), p.dragging);
+    if (p.down) sendTo<PointerUpHandler>(p.press.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    if (p.dragging) sendTo<DragHandler>(p.drag.get(), [&](DragHandler& h) { h.onEndDrag(e); });
+    p.down = p.dragging = p.eligible = false;
+    p.press.reset();
+    p.click.reset();
+    p.drag.reset();
+    hover(p, nullptr);
+}
+
+void UiSystem::setInputEnabled(bool enabled) {
+    if (enabled == inputEnabled_) return;
+    inputEnabled_ = enabled;
+    if (!enabled)
+        for (auto& p : pointers_) cancel(*p);
+}
+
+bool UiSystem::takeBack() {
+    if (!backPending_) return false;
+    backPending_ = false;
+    return true;
+}
+
+Subscription UiSystem::onBack(const Lifetime& owner, int order, std::function<bool()> handler) {
+    auto h = std::make_shared<BackHandler>();
+    h->owner = owner.life();
+    h->hasOwner = true;
+    h->order = order;
+    h->serial = ++backSerial_;
+    h->fn = std::move(handler);
+    std::erase_if(backHandlers_, [](auto& b) { return !b->live(); });
+    backHandlers_.push_back(h);
+    return Subscription(h);
+}
+
+void UiSystem::dispatchBack() {
+    if (!backPending_) return;
+    auto snapshot = backHandlers_;
+    std::stable_sort(snapshot.begin(), snapshot.end(), [](auto& a, auto& b) {
+        return a->order != b->order ? a->order > b->order : a->serial > b->serial;
+    });
+    for (auto& h : snapshot)
+        if (h->live() && h->fn()) {
+            backPending_ = false;
+            return;
+        }
+}
+
+void UiSystem::input() {
+    backPending_ = false;
+    // Touches that ended last frame go; the rest stand still until they move.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (auto& t : touches_) {
+        t.delta = Vec2(0);
+        bool ends = std::find(pendingEnds_.begin(), pendingEnds_.end(), t.id) != pendingEnds_.end();
+        t.phase = ends ? TouchPhase::Ended : TouchPhase::Stationary;
+    }
+    pendingEnds_.clear();
+
+    WindowEvent e;
+    auto& queue = InputQueue::shared();
+    while (queue.pop(e)) {
+        switch (e.kind) {
+        case WindowEvent::Kind::PointerDown:
+            pointerDown(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::PointerMove:
+            pointerMove(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::PointerUp:
+            pointerUp(e.pointerId, e.position);
+            break;
+        case WindowEvent::Kind::Back:
+            backPending_ = inputEnabled_;
+            break;
+        case WindowEvent::Kind::Resize:
+            setWindowSize(e.width, e.height);
+            windowEvent.raise(e);
+            break;
+        default:
+            windowEvent.raise(e);
+            break;
+        }
+    }
+    dispatchBack();
+}
+
+void UiSystem::late() {
+    for (Canvas* c : Canvas::all(*world_)) c->fitWindow(int(window_.x), int(window_.y));
+}
+
+const DrawList& UiSystem::buildDrawList() {
+    drawList_.clear();
+    for (auto& item : collect()) {
+        if (!item.drawn || item.alpha <= 0) continue;
+        drawList_.setClip(item.clipped ? &item.clip : nullptr);
+        item.graphic->draw(drawList_, item.alpha / std::max(item.graphic->color.a, kEpsilon));
+    }
+    return drawList_;
+}
+
+void UiSystem::setRenderer(std::unique_ptr<UiRenderer> renderer) { renderer_ = std::move(renderer); }
+
+void UiSystem::render() {
+    if (!renderer_) return;
+    renderer_->draw(buildDrawList(), window_, scale_);
+}
+
+TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* where) const {
+    if (!inputEnabled_) return TargetState::InputOff;
+    Object* handler = touchHandler(&o);
+    auto* r = o.getComponent<RectTransform>();
+    bool shown = false;
+    for (auto& i : items)
+        if (i.alpha > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
+    if (!handler || !shown || !r || !o.activeInHierarchy() || !answersTouches(*handler)) return TargetState::Hidden;
+    Rect screen{0, 0, canvasSize().x, canvasSize().y};
+    Rect area = r->worldRect().intersect(screen);
+    if (area.width <= 0 || area.height <= 0) return TargetState::Hidden;
+    for (int k = 0; k <= kSamples * kSamples; ++k) {
+        // The centre first, then a grid over the rectangle.
+        Vec2 t =
+            k == 0 ? Vec2(0.5f) : Vec2(((k - 1) % kSamples + 0.5f) / kSamples, ((k - 1) / kSamples + 0.5f) / kSamples);
+        Vec2 p = area.min() + t * area.size();
+        if (!r->containsWorldPoint(p) || reachableHandler(items, p) != handler) continue;
+        if (where) *where = canvasToWindow(p);
+        return TargetState::Reachable;
+    }
+    return TargetState::Covered;
+}
+
+std::vector<UiTarget> UiSystem::targets() const {
+    std::vector<UiTarget> out;
+    if (!inputEnabled_) return out;
+    auto items = collect();
+    std::vector<Object*> seen;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Object* handler = touchHandler(&it->graphic->object());
+        if (!handler || std::find(seen.begin(), seen.end(), handler) != seen.end()) continue;
+        seen.push_back(handler);
+        Vec2 where;
+        if (reach(items, *handler, &where) != TargetState::Reachable) continue;
+        std::string text;
+        for (auto& i : items) {
+            bool inside = &i.graphic->object() == handler || i.graphic->object().isChildOf(*handler);
+            if (inside && i.drawn && i.alpha > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
+        }
+        out.push_back({handler->name(), text, where});
+    }
+    return out;
+}
+
+TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
+    auto items = collect();
+    TargetState best = TargetState::Missing;
+    // Of several objects with the name, the one closest to being touchable counts.
+    auto rank = [](TargetState s) {
+        constexpr TargetState order[] = {TargetState::Missing, TargetState::Hidden, TargetState::InputOff,
+                                         TargetState::Covered, TargetState::Reachable};
+        return int(std::find(std::begin(order), std::end(order), s) - std::begin(order));
+    };
+    auto search = [&](auto& self, Object& o) -> void {
+        if (o.isDestroying()) return;
+        if (o.name() == name) {
+            TargetState s = reach(items, o, where);
+            if (rank(s) > rank(best)) best = s;
+            if (best == TargetState::Reachable) return;
+        }
+        for (Object* c : o.children())
+            if (best != TargetState::Reachable) self(self, *c);
+    };
+    for (Canvas* c : Canvas::all(*world_))
+        if (c->isRoot() && best != TargetState::Reachable) search(search, c->object());
+    return best;
+}
+
+std::vector<std::string> UiSystem::visibleTexts() const {
+    std::vector<std::string> out;
+    for (auto& i : collect())
+        if (i.drawn && i.alpha > kVisibleAlpha)
+            if (auto t = i.graphic->visibleText(); !t.empty()) out.push_back(std::move(t));
+    return out;
+}
+
+} // namespace mq
