@@ -1,11 +1,12 @@
 #include "app/game.h"
 
-#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
 #include "platform/render/render_system.h"
+#include "platform/render/window.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
 #include "platform/scene/layout_elements.h"
@@ -14,6 +15,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
+#include "platform/ui/ui_system.h"
 
 namespace mq {
 
@@ -21,8 +23,10 @@ Game::Game() = default;
 
 Game::~Game() {
     if (!world_) return;
-    world_->removeSystem(*http_);
+    windowEvents_.reset();
+    ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    world_->removeSystem(*http_);
     world_.reset();
     renderer_.reset();
     http_.reset();
@@ -47,6 +51,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         return false;
     }
     Assets::shared().setRoot(content);
+    Reachability::setOffline(options.offline);
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
@@ -66,10 +71,20 @@ bool Game::start(Window* window, std::string& error) {
     Random::shared().setSeed(options.seed);
     http_ = std::make_unique<HttpClient>();
     world_->addSystem(*http_);
+    // The interface draws after the 3D cameras: it comes after the renderer.
     if (window) {
         renderer_ = std::make_unique<RenderSystem>(*world_, window);
         world_->addSystem(*renderer_);
     }
+    ui_ = std::make_unique<UiSystem>(*world_);
+    if (window)
+        ui_->setWindowSize(window->width(), window->height());
+    else
+        ui_->setWindowSize(options.windowWidth, options.windowHeight);
+    windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
+        if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
+            pause(e.kind == WindowEvent::Kind::Suspend);
+    });
 
     try {
         loadSceneNow(kFirstScene);
@@ -80,21 +95,7 @@ bool Game::start(Window* window, std::string& error) {
     return true;
 }
 
-void Game::frame(float realSeconds, bool draw) {
-    // The app's own events; the rest are for the input phase of this frame.
-    auto& queue = InputQueue::shared();
-    InputQueue kept;
-    for (WindowEvent e; queue.pop(e);) {
-        if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
-            pause(e.kind == WindowEvent::Kind::Suspend);
-        else
-            kept.push(e);
-    }
-    for (WindowEvent e; kept.pop(e);) queue.push(e);
-    world_->frame(realSeconds, draw);
-    // What the input phase left is stale by the next frame.
-    queue.clear();
-}
+void Game::frame(float realSeconds, bool draw) { world_->frame(realSeconds, draw); }
 
 void Game::pause(bool paused) { world_->appPause(paused); }
 

@@ -4,6 +4,8 @@
 // the game are wired together; the windowed app (main.cpp) and the headless driver
 // (game_runner.h) both start the game through it.
 
+#include "platform/core/event.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,7 @@ namespace mq {
 
 class HttpClient;
 class RenderSystem;
+class UiSystem;
 class Window;
 class World;
 
@@ -23,6 +26,8 @@ struct GameOptions {
     bool offline = false;
     std::string serverUrl; // empty: the backend inside the game
     std::uint64_t seed = 1;
+    /// The size the interface lays out for when there is no window, in pixels.
+    int windowWidth = 1280, windowHeight = 720;
     /// The calendar at the start, in Unix seconds, for a run on a virtual clock.
     std::optional<double> virtualCalendar;
 };
@@ -63,6 +68,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<RenderSystem> renderer_;
+    std::unique_ptr<UiSystem> ui_;
+    Subscription windowEvents_;
 };
 
 } // namespace mq

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,7 +20,7 @@ constexpr float kPitchStep = 0.001f;
 constexpr float kMinPitch = 0.05f, kMaxPitch = 4.0f;
 
 struct Library {
-    std::filesystem::path root = MQ_CONTENT_DIR;
+    std::filesystem::path root; // the content folder the kept clips came from
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
 };
 Library& library() {
@@ -113,6 +114,10 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& fi
 
 std::shared_ptr<const AudioClip> AudioClip::named(std::string_view name) {
     auto& lib = library();
+    if (lib.root != Assets::shared().root()) {
+        lib.clips.clear();
+        lib.root = Assets::shared().root();
+    }
     if (auto it = lib.clips.find(name); it != lib.clips.end()) return it->second;
     auto folder = lib.root / kFolder;
     std::filesystem::path found;
@@ -136,13 +141,6 @@ std::shared_ptr<const AudioClip> AudioClip::named(std::string_view name) {
     lib.clips.emplace(std::string(name), clip);
     return clip;
 }
-
-void AudioClip::setContentRoot(std::filesystem::path root) {
-    library().root = std::move(root);
-    library().clips.clear();
-}
-
-std::filesystem::path AudioClip::contentRoot() { return library().root; }
 
 Mix_Chunk* AudioClip::chunk(float pitch) const {
     if (!data_->base) return nullptr;

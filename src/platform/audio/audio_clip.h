@@ -19,12 +19,10 @@ public:
 
     /// Reads a clip from a file; null, with the reason in `error`, when it cannot be read.
     static std::shared_ptr<const AudioClip> load(const std::filesystem::path& file, std::string* error = nullptr);
-    /// The clip content/audio/<name>.ogg (or .wav), read once and kept. Null, with an
-    /// error naming the file in the log, when it is missing or unreadable.
+    /// The clip audio/<name>.ogg (or .wav) of the content folder (Assets::root()), read
+    /// once and kept while that folder stays. Null, with an error naming the file in the
+    /// log, when it is missing or unreadable.
     static std::shared_ptr<const AudioClip> named(std::string_view name);
-    /// The content folder (the build's content/ unless changed); drops the kept clips.
-    static void setContentRoot(std::filesystem::path root);
-    static std::filesystem::path contentRoot();
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

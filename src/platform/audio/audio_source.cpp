@@ -22,7 +22,7 @@ void AudioSource::playDelayed(float realSeconds) {
     unPause();
     if (clipVoice_) silence(*clipVoice_);
     clipVoice_.reset();
-    if (!clip) return;
+    if (!clip || !isActiveAndEnabled()) return;
     Voice v;
     v.clip = clip;
     v.startAt = now() + std::max(realSeconds, 0.0f);
@@ -34,7 +34,7 @@ void AudioSource::playDelayed(float realSeconds) {
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale) {
-    if (!shot) return;
+    if (!shot || !isActiveAndEnabled()) return;
     unPause();
     Voice v;
     v.clip = std::move(shot);

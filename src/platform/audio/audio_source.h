@@ -4,7 +4,8 @@
 // started at t is playing until t + 2 / pitch, with or without a sound device, and
 // from the moment of a delayed play. The device only renders what the clock says.
 // A one-shot overlays the source's clip and counts as playing; play() cuts off the
-// clip but not the one-shots; stop() ends both. Disabling the component stops it.
+// clip but not the one-shots; stop() ends both. A source that is not active and
+// enabled plays nothing, and disabling or destroying it stops it.
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
@@ -41,6 +42,7 @@ public:
 
     void update() override;
     void onDisable() override { stop(); }
+    void onDestroy() override { stop(); }
     void describe(Fields& fields) override;
 
 private:

@@ -1,28 +1,16 @@
 #include "platform/device/content_catalog.h"
 
-#include "platform/core/reset.h"
+#include "platform/scene/assets.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace mq {
 
-namespace {
-std::filesystem::path& rootPath() {
-    static std::filesystem::path root = MQ_CONTENT_DIR;
-    return root;
-}
-[[maybe_unused]] const bool gReset = onProcessReset([] { rootPath() = MQ_CONTENT_DIR; });
-} // namespace
-
-const std::filesystem::path& ContentCatalog::root() { return rootPath(); }
-
-void ContentCatalog::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
-
 std::filesystem::path ContentCatalog::pathOf(std::string_view key) {
     std::filesystem::path relative = std::filesystem::path(std::string(key)).lexically_normal();
     if (key.empty() || relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
-    return rootPath() / relative;
+    return Assets::shared().root() / relative;
 }
 
 bool ContentCatalog::exists(std::string_view key) {

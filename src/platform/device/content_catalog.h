@@ -1,6 +1,6 @@
 #pragma once
 // Content by key. What a phone downloads on demand is on the disk here, under the
-// content folder, so every label has nothing left to download.
+// content folder (Assets::root()), so every label has nothing left to download.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,10 +12,6 @@ namespace mq {
 
 class ContentCatalog {
 public:
-    /// The content folder (the build's content/ unless changed).
-    static const std::filesystem::path& root();
-    static void setRoot(std::filesystem::path root);
-
     /// The file of a key ("tables/teams.json"); empty for a key that would leave the folder.
     static std::filesystem::path pathOf(std::string_view key);
     static bool exists(std::string_view key);

@@ -70,7 +70,6 @@ std::string HttpResponse::header(std::string_view name) const {
 
 /// One request from send() until its completion has run or been dropped.
 struct Transfer {
-    std::uint64_t id = 0;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpRequest request;
@@ -142,8 +141,7 @@ curl_socket_t openLoopbackSocket(void* user, curlsocktype /*purpose*/, curl_sock
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers;
-    std::uint64_t nextId = 1;
+    std::vector<std::unique_ptr<Transfer>> transfers; // in the order they were sent
 
     bool configure(Transfer& t) {
         CURL* e = t.easy = curl_easy_init();
@@ -184,8 +182,14 @@ struct HttpClient::Impl {
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.c_str());
             break;
         }
-        for (const auto& [name, value] : r.headers)
+        for (const auto& [name, value] : r.headers) {
+            // A line break would start a header of someone else's choosing.
+            if ((name + value).find_first_of("\r\n") != std::string::npos || name.empty()) {
+                log::warn("HTTP header \"{}\" dropped: a name or value with a line break", name.substr(0, 40));
+                continue;
+            }
             t.headerList = curl_slist_append(t.headerList, (name + ": " + value).c_str());
+        }
         // No "Expect: 100-continue" round trip before a body.
         t.headerList = curl_slist_append(t.headerList, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
@@ -259,7 +263,6 @@ bool HttpClient::exists() { return gClient != nullptr; }
 
 void HttpClient::send(HttpRequest request, Callback done, const Lifetime* owner) {
     auto t = std::make_unique<Transfer>();
-    t->id = impl_->nextId++;
     t->request = std::move(request);
     t->done = std::move(done);
     if (owner) {
@@ -295,6 +298,7 @@ bool HttpClient::settle(double maxRealSeconds) {
 }
 
 void HttpClient::input() {
+    if (impl_->transfers.empty()) return;
     impl_->pump();
     // Completions run in the order the requests were sent, outside the list, so that
     // a completion may send again.

@@ -22,10 +22,12 @@ void ParticleSystem::onCreate() {
 
 void ParticleSystem::onEnable() {
     BillboardRenderer::onEnable();
-    if (playOnEnable) play();
+    // Decided at the next step, so that fields set just after addComponent count.
+    autoPlayPending_ = true;
 }
 
 void ParticleSystem::play() {
+    autoPlayPending_ = false;
     if (!playing_) {
         time_ = 0;
         emitOwed_ = 0;
@@ -90,6 +92,10 @@ void ParticleSystem::spawn() {
 }
 
 void ParticleSystem::simulate(float dt) {
+    if (autoPlayPending_) {
+        autoPlayPending_ = false;
+        if (playOnEnable && !playing_) play();
+    }
     if (dt <= 0) return;
     if (playing_) {
         float before = time_;

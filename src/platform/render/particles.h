@@ -20,6 +20,7 @@ public:
     /// Seconds of one cycle of emission.
     float duration = 1;
     bool loop = true;
+    /// Starts playing at the first step after the system is enabled.
     bool playOnEnable = true;
     int maxParticles = 400;
     std::uint64_t seed = 1;
@@ -86,7 +87,7 @@ private:
     std::vector<Particle> particles_;
     Random random_;
     float time_ = 0, emitOwed_ = 0;
-    bool playing_ = false, seeded_ = false;
+    bool playing_ = false, seeded_ = false, autoPlayPending_ = false;
 };
 
 } // namespace mq

@@ -24,6 +24,13 @@ struct SceneLoad::State {
     Scene* scene = nullptr;
     std::function<void(const SceneLoad&)> onDone;
     std::function<void(float)> onProgress;
+    std::weak_ptr<Life> owner;
+    bool hasOwner = false;
+    bool ownerAlive() const {
+        if (!hasOwner) return true;
+        auto life = owner.lock();
+        return life && life->alive;
+    }
 };
 
 namespace {
@@ -92,7 +99,7 @@ private:
 
 void setProgress(SceneLoad::State& s, float p) {
     s.progress = p;
-    if (s.onProgress) s.onProgress(p);
+    if (s.onProgress && s.ownerAlive()) s.onProgress(p);
 }
 
 void end(const std::shared_ptr<SceneLoad::State>& s, std::string error) {
@@ -103,7 +110,7 @@ void end(const std::shared_ptr<SceneLoad::State>& s, std::string error) {
     }
     s->done = true;
     setProgress(*s, 1);
-    if (s->onDone) s->onDone(SceneLoad(s));
+    if (s->onDone && s->ownerAlive()) s->onDone(SceneLoad(s));
 }
 
 Task runLoad(std::shared_ptr<SceneLoad::State> s) {
@@ -154,12 +161,16 @@ void SceneLoad::await_suspend(std::coroutine_handle<>) const {
 }
 
 SceneLoad loadScene(std::string name, SceneLoadMode mode, std::function<void(const SceneLoad&)> onDone,
-                    std::function<void(float)> onProgress) {
+                    std::function<void(float)> onProgress, const Lifetime* owner) {
     auto state = std::make_shared<SceneLoad::State>();
     state->name = std::move(name);
     state->mode = mode;
     state->onDone = std::move(onDone);
     state->onProgress = std::move(onProgress);
+    if (owner) {
+        state->owner = owner->life();
+        state->hasOwner = true;
+    }
     World::current().scheduler().run(runLoad(state));
     return SceneLoad(state);
 }

@@ -11,6 +11,7 @@
 // A scene loaded alone becomes the active scene; one loaded beside another does not.
 
 #include "platform/core/enum.h"
+#include "platform/core/handle.h"
 #include "platform/scene/template.h"
 
 #include <coroutine>
@@ -61,9 +62,11 @@ private:
     std::shared_ptr<State> state_;
 };
 
-/// Starts loading a scene in the background of the next frames.
+/// Starts loading a scene in the background of the next frames. The callbacks are
+/// skipped once `owner` (when given) has died, as when it belonged to a replaced scene.
 SceneLoad loadScene(std::string name, SceneLoadMode mode = SceneLoadMode::Alone,
-                    std::function<void(const SceneLoad&)> onDone = {}, std::function<void(float)> onProgress = {});
+                    std::function<void(const SceneLoad&)> onDone = {}, std::function<void(float)> onProgress = {},
+                    const Lifetime* owner = nullptr);
 
 /// Loads a scene within this call (the app's first scene, tests). Throws ContentError,
 /// leaving the loaded scenes as they were.

@@ -2,6 +2,7 @@
 
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/scene/assets.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         std::filesystem::create_directories(root / "audio" / "crowd");
         writeTone(root / "audio" / "crowd" / "cheer.wav", 2.0);
         writeTone(root / "audio" / "bat_hit.wav", 0.5);
-        AudioClip::setContentRoot(root);
+        Assets::shared().setRoot(root);
         source = &world.create("speaker").addComponent<AudioSource>();
     }
     void TearDown() override {
@@ -135,6 +136,9 @@ TEST_F(Audio, OneShotsOverlayPauseHoldsAndDisablingStops) {
     source->play();
     source->setEnabled(false);
     EXPECT_FALSE(source->isPlaying());
+    source->play();
+    source->playOneShot(AudioClip::named("bat_hit"));
+    EXPECT_FALSE(source->isPlaying()) << "a disabled source plays nothing";
 }
 
 TEST_F(Audio, MixerGroupsInDecibelsAndSnapshotsBlendInRealTime) {

@@ -9,6 +9,7 @@
 #include "platform/device/share.h"
 #include "platform/device/social_login.h"
 #include "platform/device/toast.h"
+#include "platform/scene/assets.h"
 #include "tests/platform/storage/temp_folder.h"
 
 #include <SDL.h>
@@ -266,7 +267,7 @@ TEST_F(Device, ShareGoesToTheClipboard) {
 }
 
 TEST_F(Device, ContentByKeyStaysInsideTheContentFolder) {
-    ContentCatalog::setRoot(folder);
+    Assets::shared().setRoot(folder);
     std::filesystem::create_directories(folder / "tables");
     std::ofstream(folder / "tables" / "teams.json") << "[]";
     EXPECT_EQ(ContentCatalog::readText("tables/teams.json"), "[]");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ public:
         });
         auto echo = [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Seen-Type", req.get_header_value("Content-Type"));
+            res.set_header("X-Seen-Injected", req.has_header("X-Injected") ? "yes" : "no");
             res.set_content(req.method + "\n" + req.body, "text/plain");
         };
         server_.Get("/echo", echo);
@@ -68,6 +71,46 @@ public:
 
 private:
     httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+/// An HTTPS server on loopback whose certificate nobody vouches for.
+class SelfSignedServer {
+public:
+    SelfSignedServer() : key_(EVP_EC_gen("P-256")), cert_(X509_new()) {
+        X509_set_version(cert_, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert_), 0);
+        X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+        X509_set_pubkey(cert_, key_);
+        X509_NAME* name = X509_get_subject_name(cert_);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert_, name);
+        X509_sign(cert_, key_, EVP_sha256());
+        server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
+        server_->Get("/ok",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SelfSignedServer() {
+        server_->stop();
+        thread_.join();
+        server_.reset();
+        X509_free(cert_);
+        EVP_PKEY_free(key_);
+    }
+    std::string url(std::string_view path) const {
+        return "https://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    }
+
+private:
+    EVP_PKEY* key_;
+    X509* cert_;
+    std::unique_ptr<httplib::SSLServer> server_;
     int port_ = 0;
     std::thread thread_;
 };
@@ -140,10 +183,11 @@ TEST_F(Http, BodiesAndHeadersGoOutByMethod) {
     HttpRequest post = get(server.url("/echo"));
     post.method = HttpMethod::Post;
     post.body = asciiJson(name);
-    post.headers = {{"Content-Type", "application/json"}};
+    post.headers = {{"Content-Type", "application/json"}, {"X-Auth-Token", "t\r\nX-Injected: 1"}};
     auto posted = exchange(post);
     EXPECT_EQ(posted.body, "POST\n" + asciiJson(name));
     EXPECT_EQ(posted.header("X-Seen-Type"), "application/json");
+    EXPECT_EQ(posted.header("X-Seen-Injected"), "no") << "a header with a line break is dropped";
 
     HttpRequest put = post;
     put.method = HttpMethod::Put;
@@ -156,6 +200,7 @@ TEST_F(Http, BodiesAndHeadersGoOutByMethod) {
 }
 
 TEST_F(Http, FailuresToGetAReplyAreNetworkErrors) {
+    SelfSignedServer tls;
     HttpRequest slow = get(server.url("/slow"));
     slow.timeoutSeconds = 0.2f;
     HttpRequest tooManyHops = get(server.url("/hop/4"));
@@ -165,6 +210,7 @@ TEST_F(Http, FailuresToGetAReplyAreNetworkErrors) {
         {"time-out", slow},
         {"four redirects", tooManyHops},
         {"TLS to a plain server", get("https://127.0.0.1:" + std::to_string(server.port()) + "/ok")},
+        {"a certificate nobody vouches for", get(tls.url("/ok"))},
         {"plain HTTP beyond loopback", get("http://192.0.2.1/ok")},
         {"redirect to plain HTTP beyond loopback", plainAway},
         {"another scheme", get("file:///etc/passwd")},

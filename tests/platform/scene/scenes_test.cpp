@@ -116,6 +116,23 @@ TEST_F(ContentTest, AFailedSceneLoadReportsFileAndLineAndChangesNothing) {
     EXPECT_EQ(world.scenes().size(), scenes);
 }
 
+TEST_F(ContentTest, ALoadSkipsTheCallbacksOfAnOwnerThatItsSceneReplaced) {
+    write("scenes/Menu.xml", kMenu);
+    write("scenes/Stadium.xml", kStadium);
+    loadSceneNow("Menu");
+    Panel* requester = world.find("Canvas")->getComponent<Panel>();
+    int calls = 0;
+    SceneLoad stadium = loadScene(
+        "Stadium", SceneLoadMode::Alone, [&calls](const SceneLoad&) { ++calls; }, [&calls](float) { ++calls; },
+        requester);
+    world.frame(1 / 60.f);
+    int beforeTheEnd = calls;
+    EXPECT_GT(beforeTheEnd, 0);
+    frames(world, stadium);
+    EXPECT_FALSE(stadium.failed());
+    EXPECT_EQ(calls, beforeTheEnd); // the menu and its panel were gone when the load ended
+}
+
 TEST_F(ContentTest, ASceneVariantLoadsOneFileWithParameters) {
     write("scenes/Stadium.xml", kStadium);
     addSceneVariant("STADIUM_NIGHT", "Stadium", {{"light", "night"}});

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -27,6 +28,7 @@ struct FontLibrary::Impl {
     std::vector<std::unique_ptr<FontFace>> faces;
     std::map<hb_script_t, std::vector<std::string>> fallbacks;
     std::map<std::string, Alias, std::less<>> aliases;
+    std::vector<std::filesystem::path> manifests;
 
     ~Impl() {
         for (auto& face : faces) {
@@ -78,6 +80,9 @@ FontLibrary::~FontLibrary() = default;
 
 void FontLibrary::load(const std::filesystem::path& manifest) {
     if (!impl_->ft) throw ContentError(manifest.string(), 0, "the font rasteriser did not start");
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(manifest, error);
+    if (std::find(impl_->manifests.begin(), impl_->manifests.end(), canonical) != impl_->manifests.end()) return;
     std::string text = text_content::read(manifest);
     nlohmann::json doc;
     try {
@@ -130,9 +135,11 @@ void FontLibrary::load(const std::filesystem::path& manifest) {
             throw ContentError(manifest.string(), line, "alias \"" + name + "\" names no loaded family");
         impl_->aliases[name] = {target["family"].get<std::string>(), target.value("weight", font_weight::kRegular)};
     }
+    impl_->manifests.push_back(canonical);
 }
 
 bool FontLibrary::empty() const { return impl_->faces.empty(); }
+std::size_t FontLibrary::faceCount() const { return impl_->faces.size(); }
 
 FontId FontLibrary::find(std::string_view family, int weight) const {
     if (auto alias = impl_->aliases.find(family); alias != impl_->aliases.end())
@@ -145,8 +152,9 @@ FontId FontLibrary::faceFor(char32_t cp, FontId wanted, FontId previous) const {
     hb_script_t script = scriptOf(cp);
     int weight = wanted != kNoFont ? impl_->faces[wanted]->weight : font_weight::kRegular;
     if (script == HB_SCRIPT_INHERITED) {
-        // Marks and joiners belong to the character before them.
-        if (previous != kNoFont && impl_->has(previous, cp)) return previous;
+        // Marks and joiners belong to the character before them: a joiner split off
+        // into another run could no longer join.
+        if (previous != kNoFont) return previous;
         if (wanted != kNoFont && impl_->has(wanted, cp)) return wanted;
     } else if (script == HB_SCRIPT_COMMON) {
         // Spaces, digits and punctuation come back to the text's own face where it has them.

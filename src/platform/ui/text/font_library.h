@@ -3,6 +3,8 @@
 // fallback by script, so that a Latin heading meeting Devanagari text, or an
 // icon code point, is drawn with a face that has the glyphs.
 
+#include "platform/ui/text/font_weight.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,11 +17,6 @@ struct FontFace;
 /// Index of a loaded face; kNoFont when none.
 using FontId = int;
 inline constexpr FontId kNoFont = -1;
-
-namespace font_weight {
-inline constexpr int kRegular = 400;
-inline constexpr int kBold = 700;
-} // namespace font_weight
 
 /// Vertical metrics of a face, in em (multiply by the font size), y up from the baseline.
 struct FontMetrics {
@@ -40,9 +37,11 @@ public:
 
     /// Reads a manifest (faces by family, weight, scripts and file; fallbacks by
     /// script; aliases). Throws ContentError (platform/scene/content_error.h), with
-    /// file and line, on a malformed manifest or a font file that does not open.
+    /// file and line, on a malformed manifest or a font file that does not open. A
+    /// manifest already loaded is not read again.
     void load(const std::filesystem::path& manifest);
     bool empty() const;
+    std::size_t faceCount() const;
 
     /// The face of a family (or alias) whose weight is nearest; kNoFont for an
     /// unknown name. An alias names its own weight, which replaces `weight`.

@@ -4,7 +4,7 @@
 
 #include "platform/core/enum.h"
 #include "platform/core/math.h"
-#include "platform/ui/text/font_library.h"
+#include "platform/ui/text/font_weight.h"
 
 #include <cstdint>
 #include <string>

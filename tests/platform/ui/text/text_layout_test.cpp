@@ -54,11 +54,12 @@ float inkRight(const GlyphQuad& q, float size) {
 TEST(TextShaping, DevanagariConjunctsAndMatrasAreShaped) {
     TextShaper shaper(engine().fonts());
     FontId deva = engine().fonts().find("Noto Sans Devanagari", font_weight::kBold);
-    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a conjunct.
+    // क्ष (ka, virama, ssa) is one conjunct glyph; हिन्दी has a reordered i-matra and a
+    // conjunct; Marathi's eyelash ra holds a joiner that must stay in the run.
     struct Case {
         std::string text;
         std::size_t codePoints, maxGlyphs;
-    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}};
+    } cases[] = {{"क्ष", 3, 1}, {"क्र", 3, 1}, {"हिन्दी", 6, 5}, {"महाराष्ट्र", 10, 7}, {"र\u094D\u200Dय", 4, 2}};
     for (const auto& c : cases) {
         const ShapedText& s = shaper.shape(c.text, "Bebas Neue", 700, false, "hi");
         EXPECT_EQ(s.chars.size(), c.codePoints) << c.text;
@@ -94,6 +95,9 @@ TEST(TextShaping, ScriptFallbackKeepsLatinAndIconsInTheirFaces) {
     EXPECT_EQ(faceAt(U'\uE838'), icons);
     EXPECT_EQ(fonts.find("FontAssets/BebasNeue Bold SDF"), fonts.find("Bebas Neue", 700));
     EXPECT_EQ(fonts.find("No Such Font"), kNoFont);
+    std::size_t faces = fonts.faceCount();
+    fonts.load(std::string(MQ_CONTENT_DIR) + "/fonts/../fonts/fonts.json");
+    EXPECT_EQ(fonts.faceCount(), faces) << "a manifest loads once";
 }
 
 TEST(TextShaping, BadManifestsNameFileAndLine) {
@@ -376,7 +380,7 @@ struct Canvas {
 } // namespace
 
 TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
-    Canvas canvas(1000, 640);
+    Canvas canvas(1000, 680);
     struct Row {
         const char* text;
         TextStyle style;
@@ -395,8 +399,9 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
         {"मराठी: महाराष्ट्र, क्षेत्ररक्षण, ज्ञान, श्रेष्ठ", hindi},
         {"SCORE स्कोर 245/3", heading},
         {"\uE838 \uE8B8 \uE88A \uE7FD \uE5CD", icons},
+        {"Smallest text, 26: <color=#9FB0D8>क्षेत्ररक्षण सेटिंग्स · Fielding settings</color>", style("Inter", 26)},
     };
-    float y = 640 - 20;
+    float y = 680 - 20;
     for (const auto& row : rows) {
         TextLayout l = engine().layout(row.text, row.style, Vec2(960, 0));
         ASSERT_FALSE(l.quads.empty()) << row.text;
@@ -423,8 +428,10 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
     canvas.frame(Vec2(20, 30), Vec2(440, 100));
     canvas.draw(engine().layout("SHRINKS TO FIT THE BOX WHOLE", fit, Vec2(440, 100)), engine().atlas().pages(),
                 Vec2(20, 30));
-    canvas.writePng("text_sample.png");
-    std::ifstream check("text_sample.png", std::ios::binary | std::ios::ate);
+    // Written for a person to look at: the conjuncts, matras and icons must read right.
+    auto path = std::filesystem::temp_directory_path() / "mq_text_sample.png";
+    canvas.writePng(path.string());
+    std::ifstream check(path, std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(check.tellg()), 1000);
 }
 

@@ -1,0 +1,132 @@
+#pragma once
+// Match-result requests and their replies, and the opponent update. The requests
+// begin with the same player block, filled from the user and the match.
+
+#include "foundation/card.h"
+#include "foundation/record_types.h"
+#include "platform/core/record.h"
+
+namespace model {
+
+struct ExhibitionResultRequest {
+    Text defenderId;
+    Text userId;
+    Text nickname;
+    Text fbid;
+    Text gid;
+    Text gcid;
+    Text email;
+    Text username;
+    int superbat = 0;
+    Text gravatarURL;
+    List<Deck> deck;
+    int fours = 0;
+    int sixes = 0;
+    int totalRuns = 0;
+    int currentFours = 0;
+    int currentSixes = 0;
+    int inventorycount = 0;
+    int difficulty = 0;
+    List<Deck> inventory;
+    bool isPlayedWithAi = false;
+    bool isWin = false;
+    int wicketsLeft = 0;
+    float runRate = 0;
+    int numOfBallsBowled = 0;
+    int wicketsTaken = 0;
+    int numOfWidesBowled = 0;
+    int numOfNoBallsBowled = 0;
+    float opponentRunRate = 0;
+    bool isAutoPlay = false;
+    MQ_RECORD(ExhibitionResultRequest, defenderId, userId, nickname, fbid, gid, gcid, email, username, superbat,
+              gravatarURL, deck, fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, difficulty,
+              inventory, isPlayedWithAi, isWin, wicketsLeft, runRate, numOfBallsBowled, wicketsTaken, numOfWidesBowled,
+              numOfNoBallsBowled, opponentRunRate, isAutoPlay)
+};
+
+struct ExhibitionResultResponse {
+    int battingPerformanceReward = 0;
+    int bowlingPerformanceReward = 0;
+    int winBonus = 0;
+    int experience = 0;
+    MQ_RECORD(ExhibitionResultResponse, battingPerformanceReward, bowlingPerformanceReward, winBonus, experience)
+};
+
+struct ChallengeModeResultRequest {
+    Text defenderId;
+    Text userId;
+    Text nickname;
+    Text fbid;
+    Text gid;
+    Text gcid;
+    Text email;
+    Text username;
+    int superbat = 0;
+    Text gravatarURL;
+    List<Deck> deck;
+    int fours = 0;
+    int sixes = 0;
+    int totalRuns = 0;
+    int currentFours = 0;
+    int currentSixes = 0;
+    int inventorycount = 0;
+    int difficulty = 0;
+    List<Deck> inventory;
+    int betWinAmount = 0;
+    bool isWin = false;
+    bool isWager = false;
+    int wicketsLeft = 0;
+    float runRate = 0;
+    MQ_RECORD(ChallengeModeResultRequest, defenderId, userId, nickname, fbid, gid, gcid, email, username, superbat,
+              gravatarURL, deck, fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, difficulty,
+              inventory, betWinAmount, isWin, isWager, wicketsLeft, runRate)
+};
+
+struct ChallengeModeResultResponse {
+    int battingPerformanceReward = 0;
+    int winBonus = 0;
+    int betWinAmount = 0;
+    int experience = 0;
+    MQ_RECORD(ChallengeModeResultResponse, battingPerformanceReward, winBonus, betWinAmount, experience)
+};
+
+struct ScoreModeResultRequest {
+    Text userId;
+    Text nickname;
+    Text fbid;
+    Text gid;
+    Text gcid;
+    Text email;
+    Text username;
+    int superbat = 0;
+    Text gravatarURL;
+    List<Deck> deck;
+    int fours = 0;
+    int sixes = 0;
+    int totalRuns = 0;
+    int currentFours = 0;
+    int currentSixes = 0;
+    int inventorycount = 0;
+    List<Deck> inventory;
+    float runRate = 0;
+    bool isHighScore = false;
+    MQ_RECORD(ScoreModeResultRequest, userId, nickname, fbid, gid, gcid, email, username, superbat, gravatarURL, deck,
+              fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, inventory, runRate, isHighScore)
+};
+
+struct ScoreModeResultResponse {
+    int performanceReward = 0;
+    int highScoreBonus = 0;
+    MQ_RECORD(ScoreModeResultResponse, performanceReward, highScoreBonus)
+};
+
+struct OpponentDataUpdate {
+    Text usid;
+    int level = 0;
+    int coins = 0;
+    int experience = 0;
+    int wins = 0;
+    int loses = 0;
+    MQ_RECORD(OpponentDataUpdate, usid, level, coins, experience, wins, loses)
+};
+} // namespace model

@@ -1,0 +1,105 @@
+#pragma once
+// Putting clips on objects. A PoseBinding belongs to one animated root (an animator's or
+// a timeline actor's object): it finds each clip track's target once, then blends any
+// number of weighted clips, in layers, and writes the result. Sampling through it never
+// fires events, which is how replays and timelines pose characters.
+//
+// Only channels that some clip of the current pose drives are written, so an object
+// that no clip touches keeps whatever placement game code gives it. A channel driven
+// with a total weight below 1 is filled up from its rest value (a skeleton's rest pose,
+// or the value the channel had when first bound).
+
+#include "platform/animation/clip.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace mq {
+
+class Component;
+class Object;
+
+/// The motion of a root-motion clip between two of its times, in the character's frame
+/// at the first time: move by `position`, then turn by `rotation`.
+struct RootMotion {
+    Vec3 position{0};
+    Quat rotation = kIdentity;
+    /// This motion followed by another.
+    RootMotion then(const RootMotion& next) const {
+        return {position + rotation * next.position, glm::normalize(rotation * next.rotation)};
+    }
+};
+/// Times are unwrapped seconds (a looping clip's third pass starts at 2 × length).
+RootMotion rootMotionBetween(const AnimationClip& clip, double from, double to, bool mirror);
+
+/// The pose of one mirrored to the other side (x to -x).
+inline Vec3 mirrored(const Vec3& p) { return {-p.x, p.y, p.z}; }
+inline Quat mirrored(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
+
+class PoseBinding {
+public:
+    explicit PoseBinding(Object& root);
+    Object* root() const { return root_.get(); }
+
+    /// Starts a pose. Then, per layer: beginLayer, add clips, endLayer.
+    void begin();
+    void beginLayer();
+    void add(const ClipPtr& clip, float time, float weight, bool mirror = false);
+    /// Blends the layer over the layers before it by `weight`, only on the objects named
+    /// in `mask` and their descendants when a mask is given.
+    void endLayer(float weight, const std::vector<std::string>* mask = nullptr);
+    /// Writes the pose to the objects. Named floats become readable through floatValue.
+    void apply();
+
+    /// A named float of the last applied pose; null when no clip of it has that curve.
+    const float* floatValue(std::string_view name) const;
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+
+    /// Forgets every binding (after the objects under the root were rebuilt).
+    void rebind();
+
+private:
+    struct Slot {
+        Ref<Object> target;
+        Ref<Component> component;
+        TrackProperty property = TrackProperty::Position;
+        std::string name;
+        int width = 3;
+        Vec4 rest{0}, result{0}, layer{0};
+        float layerWeight = 0;
+        bool touched = false, hasRest = true, inLayer = false;
+    };
+    struct Bound {
+        std::weak_ptr<const AnimationClip> clip;
+        std::vector<int> slots[2];
+        bool made[2] = {false, false};
+    };
+
+    const std::vector<int>& bind(const ClipPtr& clip, bool mirror);
+    int slotFor(const ClipTrack& track, bool mirror);
+    Object* resolve(std::string_view path, bool mirror) const;
+    bool masked(const Slot& slot, const std::vector<std::string>& mask) const;
+
+    Ref<Object> root_;
+    std::vector<Slot> slots_;
+    std::map<std::tuple<const Object*, int, std::string>, int> index_;
+    std::unordered_map<const AnimationClip*, Bound> bound_;
+    std::vector<int> layerSlots_, touchedSlots_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+/// Writes an authored field of a component by the name it has in describe(): the value
+/// is handed over as the text a layout would hold. False when no component of the object
+/// reads a field of that name.
+bool writeField(Object& object, std::string_view field, const Vec4& value, int width);
+/// The component of an object that reads a field of that name, or null.
+Component* componentWithField(Object& object, std::string_view field);
+bool writeField(Component& component, std::string_view field, const Vec4& value, int width);
+
+} // namespace mq

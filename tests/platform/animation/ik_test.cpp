@@ -1,0 +1,87 @@
+#include "animation_fixture.h"
+
+#include "platform/animation/ik.h"
+#include "platform/animation/skeleton.h"
+
+using namespace mq;
+using mq::testing::AnimationFixture;
+
+TEST(TwoBoneIK, ReachesTargetsAndKeepsBoneLengths) {
+    const Vec3 a(0, 1.4f, 0), b(0.28f, 1.4f, 0), c(0.53f, 1.4f, 0);
+    struct Case {
+        Vec3 target;
+        bool reachable;
+    };
+    for (Case k : {Case{{0.3f, 1.1f, 0.3f}, true}, Case{{0.05f, 1.45f, 0.2f}, true}, Case{{2, 0, 2}, false}}) {
+        auto s = solveTwoBone(a, b, c, kIdentity, kIdentity, k.target, {0, -1, -1});
+        EXPECT_EQ(s.reached, k.reachable);
+        // The rotations carry the bones to the solved points.
+        Vec3 mid = a + s.upper * (b - a);
+        Vec3 end = mid + s.lower * (c - b);
+        EXPECT_NEAR(distance(mid, s.middle), 0, 1e-4f);
+        EXPECT_NEAR(distance(end, s.end), 0, 1e-4f);
+        EXPECT_NEAR(distance(a, mid), 0.28f, 1e-4f);
+        EXPECT_NEAR(distance(mid, end), 0.25f, 1e-4f);
+        if (k.reachable) {
+            EXPECT_NEAR(distance(end, k.target), 0, 1e-3f);
+        } else {
+            EXPECT_NEAR(glm::dot(normalized(end - a), normalized(k.target - a)), 1, 1e-4f);
+        }
+        // The elbow bends towards the hint side.
+        Vec3 along = normalized(k.target - a);
+        Vec3 bend = (mid - a) - along * glm::dot(mid - a, along);
+        if (k.reachable) { EXPECT_GT(glm::dot(bend, Vec3(0, -1, -1)), 0); }
+    }
+}
+
+class PoseByTargets : public AnimationFixture {};
+
+TEST_F(PoseByTargets, HandsFeetAndHeadLandOnTheirTargets) {
+    Rig rig = Rig::humanoid();
+    PoseTargets t;
+    t.hasPelvis = true;
+    t.pelvisPosition = {0, 0.9f, 0.1f};
+    t.pelvisRotation = euler(0, 20, 0);
+    // Both hands on a bat handle in front of the body.
+    t.handR = {true, Vec3(0.05f, 1.0f, 0.35f)};
+    t.handL = {true, Vec3(0.05f, 1.08f, 0.35f)};
+    t.footL = {true, Vec3(-0.2f, 0.07f, 0.4f)};
+    t.footR = {true, Vec3(0.2f, 0.07f, -0.1f)};
+    t.hasLookAt = true;
+    t.lookAtPoint = {0, 1.6f, 20};
+    RigPose pose;
+    poseByTargets(rig, pose, t);
+    auto at = [&](HumanBone b) { return pose.rootPosition(rig, static_cast<int>(b)); };
+    EXPECT_NEAR(distance(at(HumanBone::HandR), t.handR.position), 0, 1e-3f);
+    EXPECT_NEAR(distance(at(HumanBone::HandL), t.handL.position), 0, 1e-3f);
+    EXPECT_NEAR(distance(at(HumanBone::FootL), t.footL.position), 0, 1e-3f);
+    EXPECT_NEAR(distance(at(HumanBone::FootR), t.footR.position), 0, 1e-3f);
+    std::vector<Vec3> p;
+    std::vector<Quat> r;
+    pose.toRoot(rig, p, r);
+    Vec3 gaze = r[static_cast<int>(HumanBone::Head)] * axis::forward;
+    EXPECT_GT(glm::dot(gaze, normalized(t.lookAtPoint - p[static_cast<int>(HumanBone::Head)])), 0.999f);
+    // Bone lengths are the rig's.
+    EXPECT_NEAR(distance(at(HumanBone::UpperLegR), at(HumanBone::LowerLegR)), 0.45f, 1e-4f);
+
+    // The animator's goals reach a hand to a ball on the objects themselves.
+    Object& keeper = world.create("keeper");
+    keeper.setPosition({3, 0, 2});
+    Skeleton::build(keeper);
+    auto& an = keeper.addComponent<Animator>();
+    an.setController(controller(
+        R"(<controller name="c"><slot name="Stand"/><layer name="base"><state name="S" clip="Stand"/></layer></controller>)"));
+    Vec3 ball(3.4f, 1.2f, 2.35f);
+    int passes = 0;
+    auto sub = an.ikPass.subscribe([&](Animator& a) {
+        ++passes;
+        a.setGoal(Animator::Goal::RightHand, ball, 1);
+        a.setLookAt(ball, 1);
+    });
+    run(0.02f);
+    EXPECT_EQ(passes, 1);
+    auto* skeleton = keeper.getComponent<Skeleton>();
+    EXPECT_NEAR(distance(skeleton->bone(HumanBone::HandR)->position(), ball), 0, 1e-3f);
+    Vec3 headForward = skeleton->bone(HumanBone::Head)->forward();
+    EXPECT_GT(glm::dot(headForward, normalized(ball - skeleton->bone(HumanBone::Head)->position())), 0.99f);
+}

@@ -1,0 +1,173 @@
+#include "playtest/driver.h"
+
+#include "app/game.h"
+#include "app/game_runner.h"
+#include "platform/core/input.h"
+#include "platform/core/world.h"
+#include "platform/render/window.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace playtest {
+
+GameProbe& gameProbe() {
+    static GameProbe probe;
+    return probe;
+}
+
+struct Driver::Game {
+    mq::Game game;
+    std::unique_ptr<mq::Window> window;
+    std::unique_ptr<mq::GameRunner> runner;
+    std::filesystem::path temporaryData;
+    bool started = false;
+};
+
+Driver::Driver(LaunchOptions options) : options_(std::move(options)), game_(std::make_unique<Game>()) {}
+
+Driver::~Driver() { quit(); }
+
+bool Driver::launch(std::string& error) {
+    mq::GameOptions game;
+    if (options_.data.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "moraquil-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error = "cannot make a temporary data folder";
+            return false;
+        }
+        game_->temporaryData = pattern;
+        game.dataFolder = pattern;
+    } else {
+        game.dataFolder = options_.data;
+    }
+    game.offline = options_.offline;
+    game.serverUrl = options_.server;
+    game.seed = options_.seed;
+    game.virtualCalendar = options_.now;
+    if (!game_->game.open(game, error)) return false;
+
+    // Pictures need a GL context, never a display: draw into an offscreen surface.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    mq::WindowOptions window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.vsync = false;
+    window.resizable = false;
+    std::string windowError;
+    game_->window = mq::Window::open(window, windowError);
+    if (!game_->game.start(game_->window.get(), error)) return false;
+    game_->runner = std::make_unique<mq::GameRunner>(game_->game, options_.fps);
+    game_->started = true;
+    return true;
+}
+
+void Driver::frame() { game_->runner->frame(false); }
+
+void Driver::wait(double seconds) {
+    int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
+    for (int i = 0; i < frames; ++i) frame();
+}
+
+Look Driver::look() {
+    Look look;
+    auto& probe = gameProbe();
+    if (probe.screen) look.screen = probe.screen();
+    if (probe.subState) look.subState = probe.subState();
+    if (probe.popups) look.popups = probe.popups();
+    collectTargets(look);
+    return look;
+}
+
+namespace {
+void send(mq::WindowEvent::Kind kind, mq::Vec2 at = mq::Vec2(0)) {
+    mq::WindowEvent e;
+    e.kind = kind;
+    e.position = at;
+    mq::InputQueue::shared().push(e);
+}
+} // namespace
+
+void Driver::press(mq::Vec2 p) {
+    pointer_ = p;
+    pressed_ = true;
+    send(mq::WindowEvent::Kind::PointerDown, p);
+    frame();
+}
+
+void Driver::move(mq::Vec2 p) {
+    pointer_ = p;
+    send(mq::WindowEvent::Kind::PointerMove, p);
+    frame();
+}
+
+void Driver::release() {
+    if (!pressed_) return;
+    pressed_ = false;
+    send(mq::WindowEvent::Kind::PointerUp, pointer_);
+    frame();
+}
+
+void Driver::tap(mq::Vec2 p) {
+    press(p);
+    release();
+}
+
+bool Driver::tap(const std::string& name, std::string& error) {
+    Target target;
+    if (!findTarget(name, target, error)) return false;
+    tap({target.x, target.y});
+    return true;
+}
+
+void Driver::back() {
+    send(mq::WindowEvent::Kind::Back);
+    frame();
+}
+
+void Driver::suspend() {
+    send(mq::WindowEvent::Kind::Suspend);
+    frame();
+}
+
+void Driver::resume() {
+    send(mq::WindowEvent::Kind::Resume);
+    frame();
+}
+
+bool Driver::shot(const std::string& file, std::string& error) {
+    if (!game_->window) {
+        error = "no GL context for pictures";
+        return false;
+    }
+    game_->runner->frame(true);
+    if (!game_->window->savePng(file)) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+void Driver::quit() {
+    if (game_->started) {
+        game_->game.quit();
+        game_->started = false;
+    }
+    if (!game_->temporaryData.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(game_->temporaryData, ignored);
+        game_->temporaryData.clear();
+    }
+}
+
+void Driver::collectTargets(Look&) const {}
+
+bool Driver::findTarget(const std::string& name, Target&, std::string& error) const {
+    error = "no target named \"" + name + "\"";
+    return false;
+}
+
+} // namespace playtest

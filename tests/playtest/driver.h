@@ -1,0 +1,86 @@
+#pragma once
+// The touch driver: the whole game, headless on a virtual clock, driven only as a
+// player can drive it (touches through hit-testing and the back key). It reads the
+// game to report what is on screen; it never calls into the game to change it.
+
+#include "platform/core/math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct LaunchOptions {
+    std::string data; // empty: a fresh temporary folder
+    std::uint64_t seed = 1;
+    int fps = 60;
+    int width = 1280, height = 720;
+    double now = 1767225600; // the calendar at the start: 2026-01-01 00:00 UTC
+    bool offline = false;
+    std::string server;
+};
+
+/// What a touch would reach now: the target's name, its visible text and its centre in pixels.
+struct Target {
+    std::string name, text;
+    float x = 0, y = 0;
+};
+
+struct Look {
+    std::optional<std::string> screen, subState;
+    std::vector<std::string> popups, texts;
+    std::vector<Target> targets;
+};
+
+/// Reports of the game's own layers (screens, popups, sub-states) plug in here.
+struct GameProbe {
+    std::function<std::optional<std::string>()> screen, subState;
+    std::function<std::vector<std::string>()> popups;
+};
+GameProbe& gameProbe();
+
+class Driver {
+public:
+    explicit Driver(LaunchOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Starts the game; false with the reason when it cannot start.
+    bool launch(std::string& error);
+    const LaunchOptions& options() const { return options_; }
+
+    /// Runs frames of 1/fps seconds for this much game time (at least one frame).
+    void wait(double seconds);
+    Look look();
+
+    void tap(mq::Vec2 pixels);
+    /// Taps the centre of a named target; fails when it is hidden or covered, or input is off.
+    bool tap(const std::string& name, std::string& error);
+    void press(mq::Vec2 pixels);
+    void move(mq::Vec2 pixels);
+    void release();
+    void back();
+    void suspend();
+    void resume();
+    /// Draws the current frame into a PNG file.
+    bool shot(const std::string& file, std::string& error);
+    /// Quits the game cleanly (also done by the destructor).
+    void quit();
+
+private:
+    struct Game;
+    void frame();
+    void collectTargets(Look& look) const;
+    bool findTarget(const std::string& name, Target& out, std::string& error) const;
+    LaunchOptions options_;
+    std::unique_ptr<Game> game_;
+    mq::Vec2 pointer_{0};
+    bool pressed_ = false;
+};
+
+} // namespace playtest

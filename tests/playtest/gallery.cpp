@@ -1,0 +1,57 @@
+#include "playtest/gallery.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "playtest/driver.h"
+
+#include <system_error>
+
+namespace playtest {
+
+std::vector<GalleryPage>& galleryPages() {
+    static std::vector<GalleryPage> pages;
+    return pages;
+}
+
+bool addGalleryPage(GalleryPage page) {
+    galleryPages().push_back(std::move(page));
+    return true;
+}
+
+int runGallery(Driver& driver, const std::filesystem::path& out, const std::string& filter) {
+    mq::World& world = mq::World::current();
+    int written = 0, failed = 0;
+    for (auto& page : galleryPages()) {
+        std::string id = page.folder + "/" + page.name;
+        if (!filter.empty() && id.find(filter) == std::string::npos) continue;
+        std::error_code ec;
+        std::filesystem::create_directories(out / page.folder, ec);
+
+        mq::Scene* previous = world.activeScene();
+        mq::Scene& scene = world.createScene("Gallery");
+        world.setActiveScene(scene);
+        GalleryShot shot{driver, world, [&](double s) { driver.wait(s); },
+                         [&](const std::string& suffix) {
+                             std::string file = (out / page.folder / (page.name + suffix + ".png")).string();
+                             std::string error;
+                             if (!driver.shot(file, error)) {
+                                 mq::log::error("gallery: {}: {}", id, error);
+                                 return false;
+                             }
+                             ++written;
+                             return true;
+                         }};
+        try {
+            page.build(shot);
+        } catch (const std::exception& e) {
+            mq::log::error("gallery: {}: {}", id, e.what());
+            ++failed;
+        }
+        world.unloadScene(scene);
+        if (previous && previous != &scene) world.setActiveScene(*previous);
+    }
+    mq::log::info("gallery: {} pictures in {}", written, out.string());
+    return failed == 0 && written > 0 ? 0 : 1;
+}
+
+} // namespace playtest

@@ -1,0 +1,42 @@
+#pragma once
+// `playtest gallery DIR [FILTER]`: pictures of every screen, popup, stadium, player,
+// clip and cut-scene, filled with sample data. A page builds its picture in a scene
+// of its own, the gallery draws it and the scene is unloaded again.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mq {
+class World;
+}
+
+namespace playtest {
+
+class Driver;
+
+struct GalleryShot {
+    Driver& driver;
+    mq::World& world;
+    /// Runs game time before the picture (animations, tweens, particles).
+    std::function<void(double seconds)> wait;
+    /// Draws the current frame into the page's file, or a numbered frame of a strip.
+    std::function<bool(const std::string& suffix)> shoot;
+};
+
+struct GalleryPage {
+    std::string folder; // screens, popups, stadiums, players, clips, cutscenes
+    std::string name;
+    std::function<void(GalleryShot&)> build;
+};
+
+/// Every page, in the order they are drawn.
+std::vector<GalleryPage>& galleryPages();
+/// Adds a page; returns true so that it can initialise a static.
+bool addGalleryPage(GalleryPage page);
+
+/// Draws the pages whose "folder/name" contains filter; the exit code.
+int runGallery(Driver& driver, const std::filesystem::path& out, const std::string& filter);
+
+} // namespace playtest

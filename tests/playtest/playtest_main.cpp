@@ -1,0 +1,56 @@
+// playtest: the whole game, headless, driven by touches. Results go to standard
+// output, the log to standard error.
+
+#include "platform/render/window.h"
+#include "playtest/drive_protocol.h"
+#include "playtest/driver.h"
+#include "playtest/gallery.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"The whole game, headless, driven by touches", "playtest"};
+    app.require_subcommand(1);
+    playtest::LaunchOptions options;
+    std::string size;
+    auto common = [&](CLI::App* verb) {
+        verb->add_option("--data", options.data, "Data folder (default: a fresh temporary folder)");
+        verb->add_option("--seed", options.seed, "Seed of the game's random numbers (1)");
+        verb->add_option("--fps", options.fps, "Frames a second of game time (60)")->check(CLI::Range(1, 1000));
+        verb->add_option("--size", size, "Picture size WIDTHxHEIGHT (1280x720)");
+        verb->add_option("--now", options.now, "The calendar at the start, in Unix seconds");
+        verb->add_flag("--offline", options.offline, "Play without the network");
+        verb->add_option("--server", options.server, "Backend to talk to");
+    };
+    auto* drive = app.add_subcommand("drive", "Read one command a line and answer each with one line of JSON");
+    common(drive);
+    auto* gallery = app.add_subcommand("gallery", "Write pictures of every screen, popup and scene");
+    common(gallery);
+    std::string galleryDir, galleryFilter;
+    gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
+    gallery->add_option("FILTER", galleryFilter, "Only pages whose folder/name contains this");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) { return app.exit(e); }
+    if (!size.empty() && !mq::parseWindowSize(size, options.width, options.height)) {
+        std::fprintf(stderr, "playtest: --size: \"%s\" is not WIDTHxHEIGHT\n", size.c_str());
+        return 2;
+    }
+
+    playtest::Driver driver(options);
+    std::string error;
+    try {
+        if (!driver.launch(error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return 1;
+        }
+        if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
+        return playtest::runGallery(driver, galleryDir, galleryFilter);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return 1;
+    }
+}
