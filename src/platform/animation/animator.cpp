@@ -478,7 +478,7 @@ void Animator::checkTransitions(int layer) {
     };
     for (int i : def.anyState)
         if (attempt(i, true)) return;
-    if (run.fading) return;
+    if (run.fading || run.current.state < 0) return;
     for (int i : def.states[run.current.state].transitions)
         if (attempt(i, false)) return;
 }

@@ -67,7 +67,8 @@ bool XmlReader::flag(const pugi::xml_node& n, const char* attr, bool fallback) c
 }
 
 int XmlReader::numbers(const pugi::xml_node& n, const char* attr, Vec4& out) const {
-    auto items = Fields::splitList(text(n, attr));
+    std::string all = text(n, attr);
+    auto items = Fields::splitList(all);
     if (items.empty() || items.size() > 4)
         fail(n, std::string("\"") + attr + "\" needs one to four numbers, not \"" + n.attribute(attr).value() + "\"");
     out = Vec4(0);

@@ -25,16 +25,16 @@ QualitySettings QualitySettings::of(Quality q) {
     QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, 0};
+        s = {1024, 50, false, 1, false, false, 0};
         break;
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, 2};
+        s = {2048, 70, true, 1, false, true, 2};
         break;
     case Quality::High:
-        s = {2048, 90, true, 2, true, 4};
+        s = {2048, 90, true, 2, true, true, 4};
         break;
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, 4};
+        s = {4096, 110, true, 4, true, true, 4};
         break;
     }
     return s;
@@ -43,7 +43,6 @@ QualitySettings QualitySettings::of(Quality q) {
 namespace {
 enum Variant : unsigned {
     kSkinned = 1,
-    kInstanced = 2,
     kBillboard = 4,
     kCutout = 8,
     kShadows = 16,
@@ -61,11 +60,9 @@ struct GpuMesh {
     int indexCount = 0;
 };
 
-struct GpuInstances {
-    gl::VertexArray vao;
-    gl::Buffer data;
+struct Merged {
+    Mesh mesh;
     std::uint64_t version = 0, meshVersion = 0;
-    const GpuMesh* mesh = nullptr;
 };
 
 struct Plane {
@@ -94,7 +91,6 @@ struct Frustum {
 std::string definesFor(unsigned v) {
     std::string d;
     if (v & kSkinned) d += "#define SKINNED\n";
-    if (v & kInstanced) d += "#define INSTANCED\n";
     if (v & kBillboard) d += "#define BILLBOARD\n";
     if (v & kCutout) d += "#define CUTOUT\n";
     if (v & kShadows) d += "#define SHADOWS\n";
@@ -151,7 +147,7 @@ struct RenderSystem::Impl {
     gl::VertexArray billboardVao;
     gl::Buffer billboardVertices, billboardIndices;
     std::unordered_map<const Renderer*, std::pair<int, int>> billboardRanges;
-    std::unordered_map<const InstancedMeshRenderer*, std::pair<Ref<InstancedMeshRenderer>, GpuInstances>> instanceCache;
+    std::unordered_map<const InstancedMeshRenderer*, std::pair<Ref<InstancedMeshRenderer>, Merged>> instanceCache;
 
     // Per frame.
     Light* sun = nullptr;
@@ -169,7 +165,7 @@ struct RenderSystem::Impl {
     gl::Program* program(const Shader& shader, unsigned variant);
     bool buildPasses();
     GpuMesh* gpu(const Mesh& mesh);
-    void bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh);
+    Mesh& expanded(InstancedMeshRenderer& r);
     void uploadBillboards();
     void shadowPass(const Camera* main);
     void drawCamera(Camera& camera, GLuint target, int targetW, int targetH);
@@ -230,8 +226,6 @@ bool RenderSystem::Impl::buildPasses() {
     white = Texture::fromPixels(1, 1, {255, 255, 255, 255});
     // Meshes without colours read white from the constant attribute.
     glVertexAttrib4f(3, 1, 1, 1, 1);
-    glVertexAttrib4f(10, 1, 1, 1, 1);
-    glVertexAttrib4f(11, 1, 1, 0, 0);
     return ok;
 }
 
@@ -268,51 +262,31 @@ GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
     return g;
 }
 
-void RenderSystem::Impl::bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh) {
-    // Each renderer keeps its instance buffer and a vertex array over the mesh's buffers;
-    // both are rebuilt when the instances or the mesh change.
+Mesh& RenderSystem::Impl::expanded(InstancedMeshRenderer& r) {
+    // The copies are merged into one mesh, rebuilt when the instances or the mesh change:
+    // one draw of many small triangles suits a software rasteriser far better than
+    // per-copy instancing, which it runs as one draw per copy.
     auto& entry = instanceCache[&r];
     entry.first = Ref<InstancedMeshRenderer>(&r);
-    GpuInstances& g = entry.second;
-    if (g.version != r.version() || g.mesh != &mesh || g.meshVersion != r.mesh->version()) {
-        g.version = r.version();
-        g.mesh = &mesh;
-        g.meshVersion = r.mesh->version();
-        g.vao = gl::VertexArray();
-        g.vao.bind();
-        auto bind = [](const gl::Buffer& b, GLuint location, int size, GLenum type) {
-            if (!b.id()) {
-                glDisableVertexAttribArray(location);
-                return;
-            }
-            glBindBuffer(GL_ARRAY_BUFFER, b.id());
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, type, GL_FALSE, 0, nullptr);
-        };
-        const Mesh& m = *r.mesh;
-        std::size_t n = m.positions.size();
-        bind(mesh.positions, 0, 3, GL_FLOAT);
-        if (m.normals.size() == n) bind(mesh.normals, 1, 3, GL_FLOAT);
-        if (m.uvs.size() == n) bind(mesh.uvs, 2, 2, GL_FLOAT);
-        if (m.colours.size() == n) bind(mesh.colours, 3, 4, GL_FLOAT);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-        g.data.upload(GL_ARRAY_BUFFER, r.instances.data(),
-                      r.instances.size() * sizeof(InstancedMeshRenderer::Instance));
-        GLsizei stride = sizeof(InstancedMeshRenderer::Instance);
-        for (int c = 0; c < 4; ++c) {
-            glEnableVertexAttribArray(6 + c);
-            glVertexAttribPointer(6 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Vec4) * c));
-            glVertexAttribDivisor(6 + c, 1);
+    Merged& g = entry.second;
+    if (g.version == r.version() && g.meshVersion == r.mesh->version()) return g.mesh;
+    g.version = r.version();
+    g.meshVersion = r.mesh->version();
+    const Mesh& one = *r.mesh;
+    Mesh out;
+    out.positions.reserve(one.positions.size() * r.instances.size());
+    for (auto& inst : r.instances) {
+        std::size_t first = out.positions.size();
+        out.append(one, inst.transform);
+        out.colours.resize(out.positions.size(), Vec4(1));
+        for (std::size_t i = first; i < out.positions.size(); ++i) {
+            out.colours[i] *= inst.colour;
+            out.uvs[i] = out.uvs[i] * Vec2(inst.uvRect.x, inst.uvRect.y) + Vec2(inst.uvRect.z, inst.uvRect.w);
         }
-        glEnableVertexAttribArray(10);
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4)));
-        glVertexAttribDivisor(10, 1);
-        glEnableVertexAttribArray(11);
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4) + sizeof(Vec4)));
-        glVertexAttribDivisor(11, 1);
-    } else {
-        g.vao.bind();
     }
+    out.markChanged();
+    g.mesh = std::move(out);
+    return g.mesh;
 }
 
 void RenderSystem::Impl::uploadBillboards() {
@@ -349,13 +323,11 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     case Renderer::Kind::Skinned:
         v |= kSkinned;
         break;
-    case Renderer::Kind::Instanced:
-        v |= kInstanced;
-        break;
     case Renderer::Kind::Billboards:
         v |= kBillboard;
         break;
     case Renderer::Kind::Mesh:
+    case Renderer::Kind::Instanced:
         break;
     }
     if (m.blend == BlendMode::Cutout) v |= kCutout;
@@ -482,13 +454,14 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     }
     case Renderer::Kind::Instanced: {
         auto& in = static_cast<InstancedMeshRenderer&>(r);
-        auto* g = gpu(*in.mesh);
         int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
                                      : std::min(in.drawCount, static_cast<int>(in.instances.size()));
-        if (!g || count <= 0) return;
-        bindInstances(in, *g);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
-        stats->triangles += g->indexCount / 3 * count;
+        auto* g = count > 0 ? gpu(expanded(in)) : nullptr;
+        if (!g) return;
+        int indices = count * static_cast<int>(in.mesh->indices.size());
+        g->vao.bind();
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
+        stats->triangles += indices / 3;
         break;
     }
     case Renderer::Kind::Billboards: {
@@ -556,7 +529,6 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
         unsigned v = kShadowPass | (m.blend == BlendMode::Cutout ? unsigned(kCutout) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
-        if (r->kind() == Renderer::Kind::Instanced) v |= kInstanced;
         auto* p = program(standard, v);
         if (!p) continue;
         p->use();
@@ -668,14 +640,15 @@ void RenderSystem::Impl::drawSky(Camera& camera) {
 
 void RenderSystem::Impl::overlayEffects(const Camera& camera) {
     const CameraEffects& e = camera.effects;
-    if ((e.vignette <= 0 && e.fade <= 0) || passesFailed) return;
+    float vignette = settings->vignette ? clamp01(e.vignette) : 0.f;
+    if ((vignette <= 0 && e.fade <= 0) || passesFailed) return;
     overlay.use();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     uniform(overlay, "mq_Fade", Vec4(Vec3(e.fadeColour), clamp01(e.fade)));
-    uniform(overlay, "mq_Vignette", clamp01(e.vignette));
+    uniform(overlay, "mq_Vignette", vignette);
     uniform(overlay, "mq_Aspect", camera.aspect());
     empty.bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -783,13 +756,9 @@ void RenderSystem::render() {
     int windowW = window_ ? window_->width() : 0, windowH = window_ ? window_->height() : 0;
     if (window_) Camera::setScreenSize(windowW, windowH);
 
-    d.renderers.clear();
-    for (auto* r : Renderer::all(world_)) {
-        r->visible_ = false;
-        if (!r->lodHidden_ && !r->object().isDestroying()) d.renderers.push_back(r);
-    }
     Camera* main = Camera::main(world_);
     if (main) {
+        // Levels of detail by the main camera, before anything is collected.
         float tanHalf = std::tan(main->fieldOfView * 0.5f * kDeg2Rad);
         for (auto* lod : LodGroup::all(world_)) {
             float dist = std::max(distance(lod->object().position(), main->object().position()), kEpsilon);
@@ -798,7 +767,11 @@ void RenderSystem::render() {
                                               : lod->size * scale / (2 * dist * tanHalf);
             lod->apply(lod->levelFor(screen));
         }
-        std::erase_if(d.renderers, [](Renderer* r) { return r->lodHidden_; });
+    }
+    d.renderers.clear();
+    for (auto* r : Renderer::all(world_)) {
+        r->visible_ = false;
+        if (!r->lodHidden_ && !r->object().isDestroying()) d.renderers.push_back(r);
     }
 
     d.sun = nullptr;
@@ -821,13 +794,22 @@ void RenderSystem::render() {
     d.uploadBillboards();
     d.shadowPass(main);
 
-    if (window_) {
+    auto cameras = Camera::sorted(world_);
+    // The window is cleared unless its first camera clears all of it anyway.
+    bool covered = false;
+    for (auto* c : cameras)
+        if (!c->targetTexture) {
+            covered = c->viewport == Vec4(0, 0, 1, 1) &&
+                      (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Colour);
+            break;
+        }
+    if (window_ && !covered) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowW, windowH);
         glClearColor(0.043f, 0.082f, 0.188f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (auto* camera : Camera::sorted(world_)) {
+    for (auto* camera : cameras) {
         if (camera->targetTexture) {
             auto& texture = camera->targetTexture;
             auto& slot = d.targets[texture.get()];

@@ -28,8 +28,10 @@ struct QualitySettings {
     bool softShadows = false;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;
-    /// Colour grading (needs a pass over the whole picture); vignette and fade are always on.
+    /// Colour grading (a pass over the whole picture from a copy of it).
     bool colourGrade = false;
+    /// Vignette (a blended pass over the picture); fades are drawn at every quality.
+    bool vignette = true;
     int pointLights = 0;
 
     static QualitySettings of(Quality q);
