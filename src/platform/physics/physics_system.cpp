@@ -208,16 +208,23 @@ void PhysicsSystem::sweepTriggers() {
     std::vector<TriggerEvent> events;
     for (auto& p : pairs_) p.seen = false;
     movers_.clear();
-    for (Collider* c : colliders_) movers_.push_back({c, c->attachedRigidbody()});
+    std::vector<std::size_t> triggers;
+    for (Collider* c : colliders_) {
+        if (c->isTrigger()) triggers.push_back(movers_.size());
+        movers_.push_back({c, c->attachedRigidbody()});
+    }
+    // Every pair with a body and a trigger in it, once: a pair of two bodies from its first.
+    auto consider = [&](std::size_t i, std::size_t j) {
+        const Mover &m = movers_[i], &o = movers_[j];
+        if (j == i || o.body == m.body || (o.body && j < i)) return;
+        if (Layers::collide(m.collider->layer(), o.collider->layer())) sweepPair(m, o, events);
+    };
     for (std::size_t i = 0; i < movers_.size(); ++i) {
-        const Mover& m = movers_[i];
-        if (!m.body) continue;
-        for (std::size_t j = 0; j < movers_.size(); ++j) {
-            const Mover& o = movers_[j];
-            if (j == i || o.body == m.body || (o.body && j < i)) continue;
-            if (!m.collider->isTrigger() && !o.collider->isTrigger()) continue;
-            if (!Layers::collide(m.collider->layer(), o.collider->layer())) continue;
-            sweepPair(m, o, events);
+        if (!movers_[i].body) continue;
+        if (movers_[i].collider->isTrigger()) {
+            for (std::size_t j = 0; j < movers_.size(); ++j) consider(i, j);
+        } else {
+            for (std::size_t j : triggers) consider(i, j);
         }
     }
     // Pairs that were in contact and were not met again: left at the start of the step

@@ -3,6 +3,7 @@
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
@@ -180,6 +181,40 @@ TEST_F(Drawn, EveryQualityDrawsTheSceneWithItsEffects) {
     renderer->setQuality(Quality::Low);
     draw();
     EXPECT_EQ(at(80, 60).r + at(80, 60).g + at(80, 60).b, 0);
+}
+
+namespace {
+/// Inverts the picture in two passes through a temporary target (each pass inverts half way).
+struct Invert : ImageEffect {
+    std::shared_ptr<Material> material;
+    void onCreate() override {
+        Shader::define("Test/Invert", "",
+                       "uniform float amount; void main() { vec4 c = texture(_MainTex, v_uv);"
+                       " o_colour = vec4(mix(c.rgb, 1.0 - c.rgb, amount), 1.0); }");
+        material = std::make_shared<Material>("Test/Invert");
+    }
+    void render(ImageEffectPass& pass, Texture& source, Texture& destination) override {
+        auto half = pass.temporary(pass.width(), pass.height());
+        material->setFloat("amount", 1);
+        pass.blit(source, *half, *material);
+        material->setFloat("amount", 0);
+        pass.blit(*half, destination, *material);
+    }
+};
+} // namespace
+
+TEST_F(Drawn, ImageEffectsRunOverThePicture) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    cam.background = {0, 0, 1, 1};
+    cam.object().addComponent<Invert>();
+    for (auto q : {Quality::Low, Quality::Ultra}) {
+        renderer->setQuality(q);
+        draw();
+        Rgb c = at(80, 60);
+        EXPECT_EQ(c.r, 255) << enumName(q);
+        EXPECT_EQ(c.g, 255) << enumName(q);
+        EXPECT_EQ(c.b, 0) << enumName(q);
+    }
 }
 
 TEST_F(Drawn, ACameraDrawsIntoATexture) {
