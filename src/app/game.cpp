@@ -18,7 +18,10 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 
 namespace mq {
@@ -42,6 +45,7 @@ Game::~Game() {
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
+    registerUiModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -63,6 +67,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
+        theme::load(content / "theme" / "theme.xml");
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -88,10 +93,12 @@ bool Game::start(Window* window, std::string& error) {
         world_->addSystem(*renderer_);
     }
     ui_ = std::make_unique<UiSystem>(*world_);
-    if (window)
+    if (window) {
         ui_->setWindowSize(window->width(), window->height());
-    else
+        ui_->setRenderer(std::make_unique<GlUiRenderer>());
+    } else {
         ui_->setWindowSize(options.windowWidth, options.windowHeight);
+    }
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
