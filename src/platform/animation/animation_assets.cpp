@@ -1,7 +1,11 @@
 #include "platform/animation/animation_assets.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/component_registry.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,12 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Store {
-    std::string root = "content";
-    std::map<std::string, ClipPtr, std::less<>> clips;
+    std::map<std::string, ClipPtr, std::less<>> built, clips;
     std::map<std::string, ControllerPtr, std::less<>> controllers;
-    std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> timelines;
-    /// Files by their name (less the suffix), per folder and suffix.
-    std::map<std::string, std::map<std::string, std::string, std::less<>>> index;
+    std::map<std::string, TimelinePtr, std::less<>> timelines;
 };
 Store& store() {
     static Store s;
@@ -27,61 +28,39 @@ Store& store() {
 }
 [[maybe_unused]] const bool registered = onProcessReset([] { AnimationAssets::clear(); });
 
-const std::map<std::string, std::string, std::less<>>& filesOf(const std::string& folder, const std::string& suffix) {
-    auto& s = store();
-    std::string key = folder + "|" + suffix;
-    auto it = s.index.find(key);
-    if (it != s.index.end()) return it->second;
-    auto& files = s.index[key];
-    fs::path dir = fs::path(s.root) / folder;
+/// The file of a name, or an empty path when there is none.
+fs::path fileOf(const char* folder, const char* suffix, std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return {};
+    fs::path path = Assets::shared().root() / folder / (std::string(name) + suffix);
     std::error_code ec;
-    if (fs::is_directory(dir, ec))
-        for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-            std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name.size() <= suffix.size() ||
-                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-                continue;
-            std::string stem = name.substr(0, name.size() - suffix.size());
-            auto [at, fresh] = files.emplace(stem, entry.path().string());
-            if (!fresh)
-                throw AnimationFileError(entry.path().string() + ":1: the name \"" + stem + "\" is also used by " +
-                                         at->second);
-        }
-    return files;
+    return fs::is_regular_file(path, ec) ? path : fs::path();
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const fs::path& path) {
     std::ifstream in(path);
-    if (!in) throw AnimationFileError(path + ":1: cannot be read");
+    if (!in) throw AnimationFileError(path.string(), 0, "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-const std::string* pathOf(const std::string& folder, const std::string& suffix, std::string_view name) {
-    auto& files = filesOf(folder, suffix);
-    auto it = files.find(name);
-    return it == files.end() ? nullptr : &it->second;
+ClipResolver resolver() {
+    return [](std::string_view n) { return AnimationAssets::clip(n); };
 }
 } // namespace
 
-void AnimationAssets::setContentRoot(std::string folder) {
-    clear();
-    store().root = std::move(folder);
-}
-
 void AnimationAssets::addClip(ClipPtr clip) {
     std::string name = clip->name;
-    store().clips[name] = std::move(clip);
+    store().built[name] = std::move(clip);
 }
 
 ClipPtr AnimationAssets::clip(std::string_view name) {
     auto& s = store();
+    if (auto it = s.built.find(name); it != s.built.end()) return it->second;
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
-    const std::string* path = pathOf("clips", ".clip.xml", name);
-    if (!path) return nullptr;
-    ClipPtr c = readClip(readFile(*path), *path);
-    if (c->name != name) throw AnimationFileError(*path + ":1: the clip is named \"" + c->name + "\", not as its file");
+    fs::path path = fileOf("clips", ".clip.xml", name);
+    if (path.empty()) return nullptr;
+    ClipPtr c = readClip(readFile(path), path.string());
     s.clips.emplace(std::string(name), c);
     return c;
 }
@@ -89,29 +68,52 @@ ClipPtr AnimationAssets::clip(std::string_view name) {
 ControllerPtr AnimationAssets::controller(std::string_view name) {
     auto& s = store();
     if (auto it = s.controllers.find(name); it != s.controllers.end()) return it->second;
-    const std::string* path = pathOf("clips", ".controller.xml", name);
-    if (!path) return nullptr;
-    ControllerPtr c = readController(readFile(*path), *path, [](std::string_view n) { return clip(n); });
+    fs::path path = fileOf("clips", ".controller.xml", name);
+    if (path.empty()) return nullptr;
+    ControllerPtr c = readController(readFile(path), path.string(), resolver());
     s.controllers.emplace(std::string(name), c);
     return c;
 }
 
-std::shared_ptr<const TimelineAsset> AnimationAssets::timeline(std::string_view name) {
+TimelinePtr AnimationAssets::timeline(std::string_view name) {
     auto& s = store();
     if (auto it = s.timelines.find(name); it != s.timelines.end()) return it->second;
-    const std::string* path = pathOf("cutscenes", ".timeline.xml", name);
-    if (!path) return nullptr;
-    auto t = readTimeline(readFile(*path), *path, [](std::string_view n) { return clip(n); });
+    fs::path path = fileOf("cutscenes", ".timeline.xml", name);
+    if (path.empty()) return nullptr;
+    TimelinePtr t = readTimeline(readFile(path), path.string(), resolver());
     s.timelines.emplace(std::string(name), t);
     return t;
 }
 
 void AnimationAssets::clear() {
     auto& s = store();
+    s.built.clear();
     s.clips.clear();
     s.controllers.clear();
     s.timelines.clear();
-    s.index.clear();
+}
+
+void registerAnimationModule() {
+    auto& components = ComponentRegistry::shared();
+    components.add<Animator>("Animator");
+    components.add<Timeline>("Timeline");
+    components.add<Skeleton>("Skeleton");
+    auto& assets = Assets::shared();
+    auto missing = [](const AssetSource& s) {
+        return AnimationFileError(s.path.string(), 0, "no " + s.kind + " \"" + s.name + "\"");
+    };
+    assets.registerKind<AnimationClip>({"clips", {".clip.xml"}, [missing](const AssetSource& s) {
+                                            if (auto c = AnimationAssets::clip(s.name)) return c;
+                                            throw missing(s);
+                                        }});
+    assets.registerKind<AnimatorController>({"clips", {".controller.xml"}, [missing](const AssetSource& s) {
+                                                 if (auto c = AnimationAssets::controller(s.name)) return c;
+                                                 throw missing(s);
+                                             }});
+    assets.registerKind<TimelineAsset>({"cutscenes", {".timeline.xml"}, [missing](const AssetSource& s) {
+                                            if (auto t = AnimationAssets::timeline(s.name)) return t;
+                                            throw missing(s);
+                                        }});
 }
 
 } // namespace mq

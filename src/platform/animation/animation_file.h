@@ -1,15 +1,15 @@
 #pragma once
-// The error that the readers of clip, controller and timeline files throw: its message
-// starts with "file:line: " so that a wrong name in content is found at once.
+// The error that the readers of clip, controller and timeline files throw: a content
+// error whose message starts with "file:line: ", so that a wrong name is found at once.
 
-#include <stdexcept>
-#include <string>
+#include "platform/scene/content_error.h"
 
 namespace mq {
 
-class AnimationFileError : public std::runtime_error {
+class AnimationFileError : public ContentError {
 public:
-    using std::runtime_error::runtime_error;
+    AnimationFileError(std::string file, int line, std::string message)
+        : ContentError(std::move(file), line, std::move(message)) {}
 };
 
 } // namespace mq

@@ -290,6 +290,8 @@ void Animator::playFrom(std::string_view state, float normalizedTime, int layer)
         return;
     }
     enter(l, s, normalizedTime);
+    // Bones read in the same frame (a hand to attach the ball to) are already in the new pose.
+    pose();
 }
 
 void Animator::crossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
@@ -478,7 +480,7 @@ void Animator::checkTransitions(int layer) {
     };
     for (int i : def.anyState)
         if (attempt(i, true)) return;
-    if (run.fading) return;
+    if (run.fading || run.current.state < 0) return;
     for (int i : def.states[run.current.state].transitions)
         if (attempt(i, false)) return;
 }

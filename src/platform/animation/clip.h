@@ -48,6 +48,8 @@ struct ClipEvent {
 
 class AnimationClip {
 public:
+    static constexpr const char* kAssetKind = "clip";
+
     std::string name;
     /// Seconds. A clip built without a length gets its last key's time.
     float length = 0;

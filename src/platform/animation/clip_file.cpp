@@ -204,7 +204,7 @@ ClipPtr readClip(std::string_view text, std::string_view fileName) {
 
 ClipPtr loadClip(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw AnimationFileError(path + ": cannot be read");
+    if (!in) throw AnimationFileError(path, 0, "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     return readClip(text.str(), path);

@@ -98,6 +98,8 @@ struct AnimatorLayer {
 
 class AnimatorController {
 public:
+    static constexpr const char* kAssetKind = "controller";
+
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;

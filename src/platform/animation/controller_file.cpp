@@ -179,8 +179,8 @@ struct Reader {
         AnimatorLayer l;
         l.name = xml.text(n, "name");
         l.weight = xml.number(n, "weight", 1);
-        if (xml.has(n, "mask"))
-            for (auto item : Fields::splitList(xml.text(n, "mask"))) l.mask.emplace_back(item);
+        std::string mask = xml.text(n, "mask", "");
+        for (auto item : Fields::splitList(mask)) l.mask.emplace_back(item);
         for (auto s : n.children("state")) state(s, l);
         if (l.states.empty()) xml.fail(n, "the layer \"" + l.name + "\" has no states");
         for (auto child : n.children()) {

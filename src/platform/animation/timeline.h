@@ -100,6 +100,8 @@ struct TimelineSection {
 
 class TimelineAsset {
 public:
+    static constexpr const char* kAssetKind = "timeline";
+
     std::string name;
     float length = 0;
     TimelineWrap wrap = TimelineWrap::None;

@@ -11,7 +11,7 @@ XmlReader::XmlReader(std::string_view text, std::string_view fileName) : file_(f
     auto result = doc_.load_buffer(source_.data(), source_.size());
     if (!result) {
         int line = 1 + static_cast<int>(std::count(source_.begin(), source_.begin() + result.offset, '\n'));
-        throw AnimationFileError(file_ + ":" + std::to_string(line) + ": " + result.description());
+        throw AnimationFileError(file_, line, result.description());
     }
 }
 
@@ -23,7 +23,7 @@ int XmlReader::line(const pugi::xml_node& node) const {
 }
 
 void XmlReader::fail(const pugi::xml_node& node, const std::string& message) const {
-    throw AnimationFileError(file_ + ":" + std::to_string(line(node)) + ": " + message);
+    throw AnimationFileError(file_, line(node), message);
 }
 
 pugi::xml_node XmlReader::root(const char* expectedName) const {
@@ -67,7 +67,8 @@ bool XmlReader::flag(const pugi::xml_node& n, const char* attr, bool fallback) c
 }
 
 int XmlReader::numbers(const pugi::xml_node& n, const char* attr, Vec4& out) const {
-    auto items = Fields::splitList(text(n, attr));
+    std::string all = text(n, attr);
+    auto items = Fields::splitList(all);
     if (items.empty() || items.size() > 4)
         fail(n, std::string("\"") + attr + "\" needs one to four numbers, not \"" + n.attribute(attr).value() + "\"");
     out = Vec4(0);

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_system.h"
 
 #include "platform/physics/collider.h"
+#include "platform/physics/dynamics.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/rigidbody.h"
 
@@ -116,7 +117,7 @@ Vec3 angularVelocity(const Quat& from, const Quat& to, float dt) {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+PhysicsSystem::PhysicsSystem(World& world) : world_(world), dynamics_(std::make_unique<Dynamics>()) {
     gSystem = this;
     world.addSystem(*this);
     for (auto* scene : world.scenes())
@@ -172,7 +173,10 @@ void PhysicsSystem::remove(Rigidbody& b) {
 
 void PhysicsSystem::physicsStep() {
     takeMoves();
+    dynamics_->sync(colliders_, bodies_, Clock::kFixedStep);
+    dynamics_->step(Clock::kFixedStep);
     sweepTriggers();
+    dispatchContacts();
     rememberPlaces();
 }
 
@@ -204,16 +208,23 @@ void PhysicsSystem::sweepTriggers() {
     std::vector<TriggerEvent> events;
     for (auto& p : pairs_) p.seen = false;
     movers_.clear();
-    for (Collider* c : colliders_) movers_.push_back({c, c->attachedRigidbody()});
+    std::vector<std::size_t> triggers;
+    for (Collider* c : colliders_) {
+        if (c->isTrigger()) triggers.push_back(movers_.size());
+        movers_.push_back({c, c->attachedRigidbody()});
+    }
+    // Every pair with a body and a trigger in it, once: a pair of two bodies from its first.
+    auto consider = [&](std::size_t i, std::size_t j) {
+        const Mover &m = movers_[i], &o = movers_[j];
+        if (j == i || o.body == m.body || (o.body && j < i)) return;
+        if (Layers::collide(m.collider->layer(), o.collider->layer())) sweepPair(m, o, events);
+    };
     for (std::size_t i = 0; i < movers_.size(); ++i) {
-        const Mover& m = movers_[i];
-        if (!m.body) continue;
-        for (std::size_t j = 0; j < movers_.size(); ++j) {
-            const Mover& o = movers_[j];
-            if (j == i || o.body == m.body || (o.body && j < i)) continue;
-            if (!m.collider->isTrigger() && !o.collider->isTrigger()) continue;
-            if (!Layers::collide(m.collider->layer(), o.collider->layer())) continue;
-            sweepPair(m, o, events);
+        if (!movers_[i].body) continue;
+        if (movers_[i].collider->isTrigger()) {
+            for (std::size_t j = 0; j < movers_.size(); ++j) consider(i, j);
+        } else {
+            for (std::size_t j : triggers) consider(i, j);
         }
     }
     // Pairs that were in contact and were not met again: left at the start of the step
@@ -316,6 +327,73 @@ void PhysicsSystem::dispatchTriggers(const std::vector<TriggerEvent>& events) {
     for (const auto& e : events) {
         deliver(e.a, e.b, e.phase);
         deliver(e.b, e.a, e.phase);
+    }
+}
+
+void PhysicsSystem::dispatchContacts() {
+    enum class Phase { Enter, Stay, Exit };
+    auto deliver = [](Collider* self, const Collision& collision, Phase phase) {
+        if (!self || !self->system_) return;
+        Ref<Collider> ref(self);
+        auto call = [&](PhysicsListener& l) {
+            switch (phase) {
+            case Phase::Enter:
+                l.onCollisionEnter(collision);
+                break;
+            case Phase::Stay:
+                l.onCollisionStay(collision);
+                break;
+            case Phase::Exit:
+                l.onCollisionExit(collision);
+                break;
+            }
+        };
+        Object& own = self->object();
+        notify(own, call);
+        if (Rigidbody* body = self->attachedRigidbody(); body && &body->object() != &own) notify(body->object(), call);
+        if (!ref) return;
+        switch (phase) {
+        case Phase::Enter:
+            self->collisionEntered.raise(collision);
+            break;
+        case Phase::Stay:
+            self->collisionStayed.raise(collision);
+            break;
+        case Phase::Exit:
+            self->collisionExited.raise(collision);
+            break;
+        }
+    };
+    auto same = [](const ContactRecord& r, const Collider* a, const Collider* b) {
+        return (r.a.get() == a && r.b.get() == b) || (r.a.get() == b && r.b.get() == a);
+    };
+
+    // Copies: handlers may step nothing, but they may switch colliders off and so change the lists.
+    std::vector<ContactPair> now = dynamics_->contacts();
+    std::vector<ContactRecord> before = std::move(contacts_);
+    contacts_.clear();
+    std::vector<std::pair<ContactPair, Phase>> events;
+    for (const ContactPair& c : now) {
+        bool was = std::any_of(before.begin(), before.end(), [&](auto& r) { return same(r, c.a, c.b); });
+        events.push_back({c, was ? Phase::Stay : Phase::Enter});
+        contacts_.push_back({c.a, c.b});
+    }
+    for (const ContactRecord& r : before)
+        if (std::none_of(now.begin(), now.end(), [&](auto& c) { return same(r, c.a, c.b); })) {
+            ContactPair gone;
+            gone.a = r.a.get();
+            gone.b = r.b.get();
+            gone.bodyA = gone.a ? gone.a->attachedRigidbody() : nullptr;
+            gone.bodyB = gone.b ? gone.b->attachedRigidbody() : nullptr;
+            events.push_back({gone, Phase::Exit});
+        }
+    for (auto& [c, phase] : events) {
+        Ref<Collider> a(c.a), b(c.b);
+        Collision seenByA{c.b, c.bodyB, c.velocityB - c.velocityA, c.points};
+        Collision seenByB{c.a, c.bodyA, c.velocityA - c.velocityB, c.points};
+        for (auto& p : seenByB.contacts) p.normal = -p.normal;
+        if (a && b) deliver(a.get(), seenByA, phase);
+        if (a && b) deliver(b.get(), seenByB, phase);
     }
 }
 

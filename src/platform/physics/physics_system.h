@@ -24,6 +24,7 @@ namespace mq {
 
 class Collider;
 class Rigidbody;
+class Dynamics;
 
 class PhysicsSystem final : public System {
 public:
@@ -59,6 +60,9 @@ private:
         TriggerPhase phase;
         float at;
     };
+    struct ContactRecord {
+        Ref<Collider> a, b;
+    };
     struct Mover {
         Collider* collider;
         Rigidbody* body;
@@ -73,6 +77,7 @@ private:
     void sweepTriggers();
     void sweepPair(const Mover& mover, const Mover& other, std::vector<TriggerEvent>& events);
     void dispatchTriggers(const std::vector<TriggerEvent>& events);
+    void dispatchContacts();
     void rememberPlaces();
     TriggerPair* findPair(const Collider* a, const Collider* b);
 
@@ -81,6 +86,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<TriggerPair> pairs_;
     std::vector<Mover> movers_;
+    std::vector<ContactRecord> contacts_;
+    std::unique_ptr<Dynamics> dynamics_;
 };
 
 } // namespace mq

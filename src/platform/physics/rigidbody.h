@@ -13,6 +13,7 @@
 namespace mq {
 
 class PhysicsSystem;
+class Dynamics;
 
 MQ_ENUM(ForceMode, Force, Acceleration, Impulse, VelocityChange)
 MQ_ENUM(Interpolation, None, Interpolate)
@@ -70,6 +71,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class Dynamics;
 
     bool kinematic_ = false, useGravity_ = true, sleeping_ = false;
     float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f;

@@ -4,6 +4,7 @@
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
@@ -25,16 +26,16 @@ QualitySettings QualitySettings::of(Quality q) {
     QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, 0};
+        s = {1024, 50, false, 1, false, false, 0};
         break;
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, 2};
+        s = {2048, 70, true, 1, false, true, 2};
         break;
     case Quality::High:
-        s = {2048, 90, true, 2, true, 4};
+        s = {2048, 90, true, 2, true, true, 4};
         break;
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, 4};
+        s = {4096, 110, true, 4, true, true, 4};
         break;
     }
     return s;
@@ -43,12 +44,12 @@ QualitySettings QualitySettings::of(Quality q) {
 namespace {
 enum Variant : unsigned {
     kSkinned = 1,
-    kInstanced = 2,
     kBillboard = 4,
     kCutout = 8,
     kShadows = 16,
     kShadowPass = 32,
     kSoftShadows = 64,
+    kBlit = 128,
 };
 
 constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPointLights = 4;
@@ -61,11 +62,9 @@ struct GpuMesh {
     int indexCount = 0;
 };
 
-struct GpuInstances {
-    gl::VertexArray vao;
-    gl::Buffer data;
+struct Merged {
+    Mesh mesh;
     std::uint64_t version = 0, meshVersion = 0;
-    const GpuMesh* mesh = nullptr;
 };
 
 struct Plane {
@@ -94,7 +93,6 @@ struct Frustum {
 std::string definesFor(unsigned v) {
     std::string d;
     if (v & kSkinned) d += "#define SKINNED\n";
-    if (v & kInstanced) d += "#define INSTANCED\n";
     if (v & kBillboard) d += "#define BILLBOARD\n";
     if (v & kCutout) d += "#define CUTOUT\n";
     if (v & kShadows) d += "#define SHADOWS\n";
@@ -146,12 +144,17 @@ struct RenderSystem::Impl {
     gl::Framebuffer sceneFb, msaaFb;
     int msaaSamples = 0;
     std::map<Texture*, std::pair<std::weak_ptr<Texture>, gl::Framebuffer>> targets;
+    struct Pooled {
+        std::shared_ptr<Texture> texture;
+        bool inUse = false;
+    };
+    std::vector<Pooled> pool;
 
     BillboardBatch batch;
     gl::VertexArray billboardVao;
     gl::Buffer billboardVertices, billboardIndices;
     std::unordered_map<const Renderer*, std::pair<int, int>> billboardRanges;
-    std::unordered_map<const InstancedMeshRenderer*, std::pair<Ref<InstancedMeshRenderer>, GpuInstances>> instanceCache;
+    std::unordered_map<const InstancedMeshRenderer*, std::pair<Ref<InstancedMeshRenderer>, Merged>> instanceCache;
 
     // Per frame.
     Light* sun = nullptr;
@@ -169,10 +172,29 @@ struct RenderSystem::Impl {
     gl::Program* program(const Shader& shader, unsigned variant);
     bool buildPasses();
     GpuMesh* gpu(const Mesh& mesh);
-    void bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh);
+    Mesh& expanded(InstancedMeshRenderer& r);
     void uploadBillboards();
     void shadowPass(const Camera* main);
     void drawCamera(Camera& camera, GLuint target, int targetW, int targetH);
+    GLuint framebufferFor(const std::shared_ptr<Texture>& texture);
+    std::shared_ptr<Texture> temporary(int w, int h, Texture::Format format);
+    void blit(Texture& source, GLuint target, int w, int h, const Material& material);
+
+    /// The pass interface that a camera's effects see.
+    struct EffectPass : ImageEffectPass {
+        Impl* impl = nullptr;
+        int w = 0, h = 0;
+        std::shared_ptr<Texture> temporary(int width, int height, Texture::Format format) override {
+            return impl->temporary(width, height, format);
+        }
+        void blit(Texture& source, Texture& destination, const Material& material) override {
+            if (GLuint fb = impl->framebufferOf(destination))
+                impl->blit(source, fb, destination.width(), destination.height(), material);
+        }
+        int width() const override { return w; }
+        int height() const override { return h; }
+    };
+    GLuint framebufferOf(Texture& t);
     void drawScene(Camera& camera, const Frustum& frustum);
     void setPassUniforms(gl::Program& p, bool shadowPassOnly);
     void draw(Renderer& r, const Material& m, gl::Program& p, bool shadowPassOnly);
@@ -209,8 +231,12 @@ gl::Program* RenderSystem::Impl::program(const Shader& shader, unsigned variant)
     std::string defines = definesFor(variant);
     gl::Program p;
     std::string error;
-    if (!p.build(shader.name() + " (" + shader.origin() + ")", shader.vertex(), shader.fragment(), error,
-                 defines + shaders::vertexPrelude(), defines + shaders::fragmentPrelude())) {
+    std::string name = shader.name() + " (" + shader.origin() + ")";
+    bool built = variant & kBlit
+                     ? p.build(name, shaders::kFullscreenVertex, shader.fragment(), error, {}, shaders::kBlitPrelude)
+                     : p.build(name, shader.vertex(), shader.fragment(), error, defines + shaders::vertexPrelude(),
+                               defines + shaders::fragmentPrelude());
+    if (!built) {
         log::error("shader {}", error);
         failed.insert(key);
         return nullptr;
@@ -230,8 +256,6 @@ bool RenderSystem::Impl::buildPasses() {
     white = Texture::fromPixels(1, 1, {255, 255, 255, 255});
     // Meshes without colours read white from the constant attribute.
     glVertexAttrib4f(3, 1, 1, 1, 1);
-    glVertexAttrib4f(10, 1, 1, 1, 1);
-    glVertexAttrib4f(11, 1, 1, 0, 0);
     return ok;
 }
 
@@ -268,51 +292,31 @@ GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
     return g;
 }
 
-void RenderSystem::Impl::bindInstances(InstancedMeshRenderer& r, GpuMesh& mesh) {
-    // Each renderer keeps its instance buffer and a vertex array over the mesh's buffers;
-    // both are rebuilt when the instances or the mesh change.
+Mesh& RenderSystem::Impl::expanded(InstancedMeshRenderer& r) {
+    // The copies are merged into one mesh, rebuilt when the instances or the mesh change:
+    // one draw of many small triangles suits a software rasteriser far better than
+    // per-copy instancing, which it runs as one draw per copy.
     auto& entry = instanceCache[&r];
     entry.first = Ref<InstancedMeshRenderer>(&r);
-    GpuInstances& g = entry.second;
-    if (g.version != r.version() || g.mesh != &mesh || g.meshVersion != r.mesh->version()) {
-        g.version = r.version();
-        g.mesh = &mesh;
-        g.meshVersion = r.mesh->version();
-        g.vao = gl::VertexArray();
-        g.vao.bind();
-        auto bind = [](const gl::Buffer& b, GLuint location, int size, GLenum type) {
-            if (!b.id()) {
-                glDisableVertexAttribArray(location);
-                return;
-            }
-            glBindBuffer(GL_ARRAY_BUFFER, b.id());
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, type, GL_FALSE, 0, nullptr);
-        };
-        const Mesh& m = *r.mesh;
-        std::size_t n = m.positions.size();
-        bind(mesh.positions, 0, 3, GL_FLOAT);
-        if (m.normals.size() == n) bind(mesh.normals, 1, 3, GL_FLOAT);
-        if (m.uvs.size() == n) bind(mesh.uvs, 2, 2, GL_FLOAT);
-        if (m.colours.size() == n) bind(mesh.colours, 3, 4, GL_FLOAT);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-        g.data.upload(GL_ARRAY_BUFFER, r.instances.data(),
-                      r.instances.size() * sizeof(InstancedMeshRenderer::Instance));
-        GLsizei stride = sizeof(InstancedMeshRenderer::Instance);
-        for (int c = 0; c < 4; ++c) {
-            glEnableVertexAttribArray(6 + c);
-            glVertexAttribPointer(6 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Vec4) * c));
-            glVertexAttribDivisor(6 + c, 1);
+    Merged& g = entry.second;
+    if (g.version == r.version() && g.meshVersion == r.mesh->version()) return g.mesh;
+    g.version = r.version();
+    g.meshVersion = r.mesh->version();
+    const Mesh& one = *r.mesh;
+    Mesh out;
+    out.positions.reserve(one.positions.size() * r.instances.size());
+    for (auto& inst : r.instances) {
+        std::size_t first = out.positions.size();
+        out.append(one, inst.transform);
+        out.colours.resize(out.positions.size(), Vec4(1));
+        for (std::size_t i = first; i < out.positions.size(); ++i) {
+            out.colours[i] *= inst.colour;
+            out.uvs[i] = out.uvs[i] * Vec2(inst.uvRect.x, inst.uvRect.y) + Vec2(inst.uvRect.z, inst.uvRect.w);
         }
-        glEnableVertexAttribArray(10);
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4)));
-        glVertexAttribDivisor(10, 1);
-        glEnableVertexAttribArray(11);
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(Mat4) + sizeof(Vec4)));
-        glVertexAttribDivisor(11, 1);
-    } else {
-        g.vao.bind();
     }
+    out.markChanged();
+    g.mesh = std::move(out);
+    return g.mesh;
 }
 
 void RenderSystem::Impl::uploadBillboards() {
@@ -349,13 +353,11 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     case Renderer::Kind::Skinned:
         v |= kSkinned;
         break;
-    case Renderer::Kind::Instanced:
-        v |= kInstanced;
-        break;
     case Renderer::Kind::Billboards:
         v |= kBillboard;
         break;
     case Renderer::Kind::Mesh:
+    case Renderer::Kind::Instanced:
         break;
     }
     if (m.blend == BlendMode::Cutout) v |= kCutout;
@@ -482,13 +484,14 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     }
     case Renderer::Kind::Instanced: {
         auto& in = static_cast<InstancedMeshRenderer&>(r);
-        auto* g = gpu(*in.mesh);
         int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
                                      : std::min(in.drawCount, static_cast<int>(in.instances.size()));
-        if (!g || count <= 0) return;
-        bindInstances(in, *g);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, count);
-        stats->triangles += g->indexCount / 3 * count;
+        auto* g = count > 0 ? gpu(expanded(in)) : nullptr;
+        if (!g) return;
+        int indices = count * static_cast<int>(in.mesh->indices.size());
+        g->vao.bind();
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
+        stats->triangles += indices / 3;
         break;
     }
     case Renderer::Kind::Billboards: {
@@ -556,7 +559,6 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
         unsigned v = kShadowPass | (m.blend == BlendMode::Cutout ? unsigned(kCutout) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
-        if (r->kind() == Renderer::Kind::Instanced) v |= kInstanced;
         auto* p = program(standard, v);
         if (!p) continue;
         p->use();
@@ -668,14 +670,15 @@ void RenderSystem::Impl::drawSky(Camera& camera) {
 
 void RenderSystem::Impl::overlayEffects(const Camera& camera) {
     const CameraEffects& e = camera.effects;
-    if ((e.vignette <= 0 && e.fade <= 0) || passesFailed) return;
+    float vignette = settings->vignette ? clamp01(e.vignette) : 0.f;
+    if ((vignette <= 0 && e.fade <= 0) || passesFailed) return;
     overlay.use();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     uniform(overlay, "mq_Fade", Vec4(Vec3(e.fadeColour), clamp01(e.fade)));
-    uniform(overlay, "mq_Vignette", clamp01(e.vignette));
+    uniform(overlay, "mq_Vignette", vignette);
     uniform(overlay, "mq_Aspect", camera.aspect());
     empty.bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -684,27 +687,96 @@ void RenderSystem::Impl::overlayEffects(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
 }
 
+GLuint RenderSystem::Impl::framebufferFor(const std::shared_ptr<Texture>& texture) {
+    auto& slot = targets[texture.get()];
+    if (slot.first.lock() != texture || slot.second.width() != texture->width() ||
+        slot.second.height() != texture->height()) {
+        slot.first = texture;
+        slot.second.build(texture->width(), texture->height(), texture->id(), 0,
+                          texture->format() != Texture::Format::Depth);
+    }
+    return slot.second.id();
+}
+
+GLuint RenderSystem::Impl::framebufferOf(Texture& t) {
+    // Effects draw into pooled targets (or the camera's own texture), never into the window.
+    for (auto& p : pool)
+        if (p.texture.get() == &t) return framebufferFor(p.texture);
+    auto it = targets.find(&t);
+    if (auto texture = it != targets.end() ? it->second.first.lock() : nullptr) return framebufferFor(texture);
+    log::error("an image effect drew into a texture that is not a render target of the frame");
+    return 0;
+}
+
+std::shared_ptr<Texture> RenderSystem::Impl::temporary(int w, int h, Texture::Format format) {
+    for (auto& p : pool)
+        if (!p.inUse && p.texture->width() == w && p.texture->height() == h && p.texture->format() == format) {
+            p.inUse = true;
+            return p.texture;
+        }
+    pool.push_back({Texture::renderTarget(w, h, format), true});
+    return pool.back().texture;
+}
+
+void RenderSystem::Impl::blit(Texture& source, GLuint target, int w, int h, const Material& material) {
+    auto* p = program(material.resolvedShader(), kBlit);
+    if (!p) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    p->use();
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, source.id());
+    uniformInt(*p, "_MainTex", kMainTextureUnit);
+    uniform(*p, "_MainTex_TexelSize",
+            Vec4(1.f / source.width(), 1.f / source.height(), source.width(), source.height()));
+    uniform(*p, "_Color", material.colour);
+    int unit = kFirstExtraUnit;
+    for (auto* values : {&Shader::globals(), &material.properties})
+        for (auto& v : values->values()) {
+            GLint l = p->uniform(v.name);
+            if (l < 0) continue;
+            if (v.kind == PropertyBlock::Kind::Texture) {
+                glActiveTexture(GL_TEXTURE0 + unit);
+                glBindTexture(GL_TEXTURE_2D, v.texture ? v.texture->id() : white->id());
+                glUniform1i(l, unit++);
+            } else if (v.kind == PropertyBlock::Kind::Float) {
+                glUniform1f(l, v.vector.x);
+            } else if (v.kind == PropertyBlock::Kind::Vector) {
+                glUniform4fv(l, 1, glm::value_ptr(v.vector));
+            }
+        }
+    empty.bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+    glEnable(GL_DEPTH_TEST);
+}
+
 void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, int targetH) {
     const CameraEffects& e = camera.effects;
     bool toWindow = target == 0;
-    bool gradeOn = toWindow && settings->colourGrade && !passesFailed &&
+    bool gradeOn = settings->colourGrade && !passesFailed &&
                    (e.exposure != 0 || e.contrast != 1 || e.saturation != 1 || e.tint != Vec4(1));
+    std::vector<ImageEffect*> effects;
+    for (auto* fx : camera.object().getComponents<ImageEffect>())
+        if (fx->isActiveAndEnabled()) effects.push_back(fx);
+    // Grading and effects work on a copy of the picture; multisampling draws into its own buffer.
+    bool post = (gradeOn || !effects.empty()) && !passesFailed;
     int samples = toWindow ? settings->msaa : 1;
-    // Where the scene is drawn: straight into the target, or into a buffer resolved or graded after.
-    GLuint drawInto = target;
+    if (post && (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH)) {
+        if (sceneColour) sceneColour->release();
+        sceneColour = Texture::renderTarget(targetW, targetH);
+        sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
+    }
+    GLuint drawInto = post ? sceneFb.id() : target;
     if (samples > 1) {
         if (msaaFb.width() != targetW || msaaFb.height() != targetH || msaaSamples != samples) {
             msaaFb.build(targetW, targetH, 0, 0, true, samples);
             msaaSamples = samples;
         }
         drawInto = msaaFb.id();
-    } else if (gradeOn) {
-        if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
-            if (sceneColour) sceneColour->release();
-            sceneColour = Texture::renderTarget(targetW, targetH);
-            sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
-        }
-        drawInto = sceneFb.id();
     }
     int x = static_cast<int>(std::lround(camera.viewport.x * targetW));
     int y = static_cast<int>(std::lround(camera.viewport.y * targetH));
@@ -737,32 +809,35 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     glDisable(GL_SCISSOR_TEST);
 
     if (samples > 1) {
-        GLuint resolveInto = target;
-        if (gradeOn) {
-            if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
-                if (sceneColour) sceneColour->release();
-                sceneColour = Texture::renderTarget(targetW, targetH);
-                sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
-            }
-            resolveInto = sceneFb.id();
-        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFb.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, post ? sceneFb.id() : target);
         glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (gradeOn) {
+    if (post) {
+        std::shared_ptr<Texture> source = sceneColour;
+        EffectPass fx;
+        fx.impl = this;
+        fx.w = targetW;
+        fx.h = targetH;
+        for (auto* effect : effects) {
+            auto out = temporary(targetW, targetH, Texture::Format::Rgba8);
+            effect->render(fx, *source, *out);
+            source = out;
+        }
+        // The last step, graded or not, lands in the camera's own rectangle.
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(x, y, w, h);
         grade.use();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sceneColour->id());
+        glBindTexture(GL_TEXTURE_2D, source->id());
         uniformInt(grade, "mq_Source", 0);
-        uniform(grade, "mq_Grade", Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0));
-        uniform(grade, "mq_Tint", e.tint);
+        uniform(grade, "mq_Grade",
+                gradeOn ? Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0) : Vec4(1, 1, 1, 0));
+        uniform(grade, "mq_Tint", gradeOn ? e.tint : Vec4(1));
+        uniform(grade, "mq_Rect", Vec4(float(x) / targetW, float(y) / targetH, float(w) / targetW, float(h) / targetH));
         empty.bind();
-        // The full-screen triangle covers the viewport; uvs follow it.
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats->drawCalls;
         glEnable(GL_DEPTH_TEST);
@@ -783,13 +858,9 @@ void RenderSystem::render() {
     int windowW = window_ ? window_->width() : 0, windowH = window_ ? window_->height() : 0;
     if (window_) Camera::setScreenSize(windowW, windowH);
 
-    d.renderers.clear();
-    for (auto* r : Renderer::all(world_)) {
-        r->visible_ = false;
-        if (!r->lodHidden_ && !r->object().isDestroying()) d.renderers.push_back(r);
-    }
     Camera* main = Camera::main(world_);
     if (main) {
+        // Levels of detail by the main camera, before anything is collected.
         float tanHalf = std::tan(main->fieldOfView * 0.5f * kDeg2Rad);
         for (auto* lod : LodGroup::all(world_)) {
             float dist = std::max(distance(lod->object().position(), main->object().position()), kEpsilon);
@@ -798,7 +869,11 @@ void RenderSystem::render() {
                                               : lod->size * scale / (2 * dist * tanHalf);
             lod->apply(lod->levelFor(screen));
         }
-        std::erase_if(d.renderers, [](Renderer* r) { return r->lodHidden_; });
+    }
+    d.renderers.clear();
+    for (auto* r : Renderer::all(world_)) {
+        r->visible_ = false;
+        if (!r->lodHidden_ && !r->object().isDestroying()) d.renderers.push_back(r);
     }
 
     d.sun = nullptr;
@@ -821,22 +896,25 @@ void RenderSystem::render() {
     d.uploadBillboards();
     d.shadowPass(main);
 
-    if (window_) {
+    auto cameras = Camera::sorted(world_);
+    // The window is cleared unless its first camera clears all of it anyway.
+    bool covered = false;
+    for (auto* c : cameras)
+        if (!c->targetTexture) {
+            covered = c->viewport == Vec4(0, 0, 1, 1) &&
+                      (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Colour);
+            break;
+        }
+    if (window_ && !covered) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowW, windowH);
         glClearColor(0.043f, 0.082f, 0.188f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (auto* camera : Camera::sorted(world_)) {
+    for (auto* camera : cameras) {
         if (camera->targetTexture) {
             auto& texture = camera->targetTexture;
-            auto& slot = d.targets[texture.get()];
-            if (slot.first.lock() != texture || slot.second.width() != texture->width() ||
-                slot.second.height() != texture->height()) {
-                slot.first = texture;
-                slot.second.build(texture->width(), texture->height(), texture->id(), 0, true);
-            }
-            d.drawCamera(*camera, slot.second.id(), texture->width(), texture->height());
+            d.drawCamera(*camera, d.framebufferFor(texture), texture->width(), texture->height());
         } else if (window_) {
             d.drawCamera(*camera, 0, windowW, windowH);
         } else {
@@ -844,12 +922,20 @@ void RenderSystem::render() {
         }
         ++stats_.cameras;
     }
+    for (auto& p : d.pool) p.inUse = false;
     for (auto it = d.targets.begin(); it != d.targets.end();)
         it = it->second.first.expired() ? d.targets.erase(it) : std::next(it);
+    // Leave GL as the interface expects to find it: the window bound, tests and blending off.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (window_) glViewport(0, 0, windowW, windowH);
     glBindVertexArray(0);
+    glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
     gl::checkErrors("drawing the world");
 }
 

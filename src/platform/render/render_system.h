@@ -8,6 +8,8 @@
 //
 // The application makes one, with the window's GL context current, and adds it to
 // the world: `RenderSystem renderer(world, window.get()); world.addSystem(renderer);`
+// Systems added after it (the interface) draw over its picture; it leaves GL with the
+// window's frame buffer bound and depth test, culling and blending off.
 
 #include "platform/core/enum.h"
 #include "platform/core/world.h"
@@ -28,8 +30,10 @@ struct QualitySettings {
     bool softShadows = false;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;
-    /// Colour grading (needs a pass over the whole picture); vignette and fade are always on.
+    /// Colour grading (a pass over the whole picture from a copy of it).
     bool colourGrade = false;
+    /// Vignette (a blended pass over the picture); fades are drawn at every quality.
+    bool vignette = true;
     int pointLights = 0;
 
     static QualitySettings of(Quality q);

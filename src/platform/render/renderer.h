@@ -71,7 +71,7 @@ public:
     bool visible_ = false, lodHidden_ = false;
 
 private:
-    bool ownsMaterial_ = false;
+    std::shared_ptr<Material> owned_;
 };
 
 class MeshRenderer : public Renderer {
@@ -107,13 +107,15 @@ public:
     Kind kind() const override { return Kind::Skinned; }
 };
 
-/// Many copies of one mesh in one draw call (crowds: flat cards), placed relative to this object.
+/// Many copies of one small mesh in one draw call (crowds: flat cards), placed relative to
+/// this object. The copies are merged on the CPU when they change, so changing them often
+/// is not cheap; hide a share with drawCount instead.
 class InstancedMeshRenderer : public Renderer {
 public:
     struct Instance {
         Mat4 transform{1};
         Vec4 colour{1};
-        /// Texture scale (x, y) and offset (z, w) of this copy, over the material's.
+        /// Texture scale (x, y) and offset (z, w) of this copy, applied before the material's.
         Vec4 uvRect{1, 1, 0, 0};
     };
 

@@ -3,7 +3,7 @@
 namespace mq::shaders {
 
 namespace {
-// Variants are chosen with defines: SKINNED, INSTANCED, BILLBOARD, CUTOUT, SHADOWS
+// Variants are chosen with defines: SKINNED, BILLBOARD, CUTOUT, SHADOWS
 // (a shadow map is bound) and SHADOW_PASS (drawing depth for the shadow map).
 const std::string kVertexPrelude = R"(
 layout(location = 0) in vec3 a_position;
@@ -12,9 +12,6 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_colour;
 layout(location = 4) in vec4 a_bones;
 layout(location = 5) in vec4 a_weights;
-layout(location = 6) in mat4 a_instance;
-layout(location = 10) in vec4 a_instanceColour;
-layout(location = 11) in vec4 a_instanceUv;
 
 uniform mat4 mq_Model;
 uniform mat3 mq_NormalMatrix;
@@ -27,7 +24,7 @@ uniform vec4 _MainTex_ST;
 uniform mat4 mq_Bones[32];
 #endif
 
-// The vertex in the world: skinned by its bones, placed by its instance, or by the model matrix.
+// The vertex in the world: skinned by its bones, or placed by the model matrix.
 void mq_transform(out vec3 world, out vec3 normal) {
 #if defined(BILLBOARD)
     // a_normal is the line's axis; a_bones.xyz the corner and the size.
@@ -50,31 +47,15 @@ void mq_transform(out vec3 world, out vec3 normal) {
                 mq_Bones[int(a_bones.z)] * a_weights.z + mq_Bones[int(a_bones.w)] * a_weights.w;
     world = (skin * vec4(a_position, 1.0)).xyz;
     normal = normalize(mat3(skin) * a_normal);
-#elif defined(INSTANCED)
-    mat4 m = mq_Model * a_instance;
-    world = (m * vec4(a_position, 1.0)).xyz;
-    normal = normalize(mat3(m) * a_normal);
 #else
     world = (mq_Model * vec4(a_position, 1.0)).xyz;
     normal = normalize(mq_NormalMatrix * a_normal);
 #endif
 }
 
-vec2 mq_uv() {
-#ifdef INSTANCED
-    return (a_uv * _MainTex_ST.xy + _MainTex_ST.zw) * a_instanceUv.xy + a_instanceUv.zw;
-#else
-    return a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
-#endif
-}
+vec2 mq_uv() { return a_uv * _MainTex_ST.xy + _MainTex_ST.zw; }
 
-vec4 mq_vertexColour() {
-#ifdef INSTANCED
-    return a_colour * a_instanceColour;
-#else
-    return a_colour;
-#endif
-}
+vec4 mq_vertexColour() { return a_colour; }
 )";
 
 const std::string kFragmentPrelude = R"(
@@ -302,19 +283,29 @@ void main() {
 }
 )";
 
+// The picture's copy is the whole target; the camera's rectangle (x, y, w, h) picks its part.
 const char* const kGradeFragment = R"(
 uniform sampler2D mq_Source;
 uniform vec4 mq_Grade;
 uniform vec4 mq_Tint;
+uniform vec4 mq_Rect;
 in vec2 v_uv;
 out vec4 o_colour;
 void main() {
-    vec3 c = texture(mq_Source, v_uv).rgb * mq_Grade.x;
+    vec3 c = texture(mq_Source, mq_Rect.xy + v_uv * mq_Rect.zw).rgb * mq_Grade.x;
     c = (c - 0.5) * mq_Grade.y + 0.5;
     float grey = dot(c, vec3(0.299, 0.587, 0.114));
     c = mix(vec3(grey), c, mq_Grade.z) * mq_Tint.rgb;
     o_colour = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
+)";
+
+const char* const kBlitPrelude = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform vec4 _Color;
+in vec2 v_uv;
+out vec4 o_colour;
 )";
 
 // Vignette and fade, blended over what is drawn: cheap enough for every quality.

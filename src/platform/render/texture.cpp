@@ -124,7 +124,7 @@ unsigned Texture::id() {
         glBindTexture(GL_TEXTURE_2D, id_);
         bool mip = filter_ == Filter::Mipmap && !target_;
         GLint mag = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-        GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        GLint min = mip ? GL_LINEAR_MIPMAP_NEAREST : mag;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

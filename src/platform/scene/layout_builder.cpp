@@ -43,9 +43,10 @@ bool isReserved(std::string_view name, bool use) {
 /// Fills one component's fields from an element's attributes.
 class AttributeFields final : public Fields {
 public:
-    AttributeFields(LayoutBuilder& builder, LayoutBuilder::Attributes& fields, std::vector<bool>& used,
-                    std::string_view component, Object& object)
-        : builder_(builder), fields_(fields), used_(used), component_(component), object_(object) {}
+    AttributeFields(LayoutBuilder& builder, LayoutBuilder::Pending& pending, std::vector<bool>& used,
+                    std::string_view component)
+        : builder_(builder), fields_(pending.fields), used_(used), component_(component), object_(*pending.object),
+          element_(pending.where) {}
 
     const std::string* text(std::string_view name) override {
         std::optional<std::size_t> found;
@@ -57,7 +58,11 @@ public:
         }
         for (std::size_t i = 0; i < fields_.size() && !found; ++i)
             if (fields_[i].first == name) found = i;
-        if (!found) return nullptr;
+        if (!found) {
+            // A value the component finds elsewhere (a theme's style) is reported at the element.
+            current_ = &element_;
+            return nullptr;
+        }
         current_ = &fields_[*found].second;
         if (!used_[*found]) {
             used_[*found] = true;
@@ -99,7 +104,8 @@ private:
     std::vector<bool>& used_;
     std::string_view component_;
     Object& object_;
-    const LayoutBuilder::Value* current_ = nullptr;
+    const LayoutBuilder::Value& element_;
+    const LayoutBuilder::Value* current_ = &element_;
     std::string assetReason_;
 };
 
@@ -285,7 +291,7 @@ Object* LayoutBuilder::build(const LayoutNode& node, Object* parent, Scope& scop
         if (top) tops_.push_back({o, active});
         if (!componentOfTag.empty()) r.components.insert(r.components.begin(), componentOfTag);
         pendingOf_[o] = pending_.size();
-        pending_.push_back({o, node.tag, std::move(fields)});
+        pending_.push_back({o, node.tag, std::move(fields), Value{{}, file, node.line, &scope}});
     }
     if (&node == &scope.doc->roots.front() && !scope.doc->scene) scope.root = o;
 
@@ -312,7 +318,7 @@ void LayoutBuilder::fill(Pending& p) {
     std::string names;
     for (Component* c : p.object->getComponents<Component>()) {
         std::string_view name = registry.nameOf(*c);
-        AttributeFields fields(*this, p.fields, used, name, *p.object);
+        AttributeFields fields(*this, p, used, name);
         c->describe(fields);
         if (!names.empty()) names += ", ";
         names += name.empty() ? "an unnamed component" : std::string(name);

@@ -66,6 +66,8 @@ private:
         Object* object;
         std::string element;
         Attributes fields;
+        /// Where the element was written, for values that come from elsewhere (a theme).
+        Value where;
     };
     struct PendingCallback {
         Callback* callback;

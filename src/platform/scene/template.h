@@ -8,6 +8,36 @@
 // every reference at the new instance's own objects and binds its callbacks; then the
 // root is activated, so that onCreate and onEnable run inside the call. A template whose
 // root is authored inactive stays inactive, its components not yet created.
+//
+// The format. An element is an object; its root element is the template's root:
+//
+//   <popup component="PopupConfirm" message="Body/Message">   <!-- an instance of the popup frame -->
+//     <param name="title" default="@confirm"/>                <!-- a value its user may pass -->
+//     <text name="Message" style="body" text="$title"/>       <!-- an object with a Text -->
+//     <row name="Buttons" gap="24">
+//       <button style="secondary" text="@cancel" onClick="answer(0)"/>
+//       <use template="widgets/button" text="@confirm" onClick="answer(1)"/>
+//     </row>
+//   </popup>
+//
+// - <object> is a plain object; <use template="name"> an instance of another template;
+//   any other tag is registered (LayoutElements) as a component ("text") or a template
+//   ("button"). Unknown tags are errors.
+// - name, active, tag, layer, position, rotation (Euler degrees), scale and component (more
+//   component classes, by registered name) place and make the object. slot="true" marks
+//   where the children written inside an instance of this template go (else its root).
+// - Every other attribute fills a field of the object's components, as each names it in
+//   describe(); "Text.color" picks one component. An attribute no component takes is an
+//   error. On an instance, attributes that the template declares as <param> are passed in
+//   (the template reads them as "$name", whole values only; "$$" writes a "$"); the rest
+//   fill the instance root's fields, over the template's own.
+// - References are paths relative to the template's root ("Body/Message", "." the root);
+//   in a scene file, the first name is a root of the scene.
+// - Callback fields name an operation: "answer(1)" on the nearest component up the tree
+//   that offers it, or "Path.op(arg)"; the argument is read as the operation's type.
+// - "@key" is a translation key, handed to the field as it stands and checked on load.
+// - Asset fields take a name ("widgets/button", "icons/coin"); empty means none.
+// Every mistake is a ContentError with file and line, and nothing of the instance remains.
 
 #include "platform/core/component.h"
 #include "platform/scene/content_error.h"

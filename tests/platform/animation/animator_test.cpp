@@ -253,3 +253,41 @@ TEST_F(Animators, RootMotionMovesTheObjectOrGoesToTheCallback) {
     EXPECT_NEAR(handed.z, 0.5f, 1e-4f);
     EXPECT_NEAR(distance(an.object().position(), Vec3(3, 0, 0)), 0, 1e-4f);
 }
+
+TEST_F(Animators, MaskedLayerBlendsOverTheBaseOnItsObjectsOnly) {
+    clip("stand", 1, true, 0);
+    auto wave = std::make_shared<AnimationClip>();
+    wave->name = "wave";
+    wave->length = 1;
+    wave->loop = true;
+    wave->positionKey("box", 0, Vec3(5, 0, 0));
+    wave->positionKey("arm", 0, Vec3(0, 2, 0));
+    wave->finish();
+    add(wave);
+    Animator& an = animated(R"(<controller name="c">
+  <layer name="base"><state name="Stand" clip="stand"/></layer>
+  <layer name="upper" weight="0.5" mask="arm"><state name="Wave" clip="wave"/></layer></controller>)");
+    Object& arm = world.create("arm", &an.object());
+    arm.setLocalPosition({0, 1, 0});
+    run(0.1f);
+    EXPECT_NEAR(box(an).localPosition().x, 0, 1e-6f); // outside the mask: the base layer alone
+    EXPECT_NEAR(arm.localPosition().y, 1.5f, 1e-5f);  // halfway from its rest to the layer's pose
+    an.setLayerWeight(1, 1);
+    run(0.1f);
+    EXPECT_NEAR(arm.localPosition().y, 2, 1e-5f);
+}
+
+TEST_F(Animators, AnObjectMadeAgainUnderTheCharacterIsAnimated) {
+    clip("slide", 1, true, 1);
+    Animator& an =
+        animated(R"(<controller name="c"><layer name="base"><state name="S" clip="slide"/></layer></controller>)");
+    run(0.25f);
+    box(an).destroy();
+    run(0.25f); // the old box goes at the end of this frame
+    Object& again = world.create("box", &an.object());
+    run(0.25f);
+    run(0.25f);
+    EXPECT_NEAR(again.localPosition().x, 0.f, 1e-5f); // a whole pass: back at the start
+    run(0.25f);
+    EXPECT_NEAR(again.localPosition().x, 0.25f, 1e-5f);
+}

@@ -2,6 +2,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/assets.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,14 @@ TEST(Clips, BadContentNamesFileAndLine) {
 }
 
 TEST(Clips, SampleFilesInContentLoad) {
-    AnimationAssets::setContentRoot(MQ_CONTENT_DIR);
-    auto controller = AnimationAssets::controller("sample_figure");
+    registerAnimationModule();
+    auto controller = AnimationAssets::controller("samples/sample_figure");
     ASSERT_TRUE(controller);
     EXPECT_GE(controller->layers[0].states.size(), 2u);
-    auto clip = AnimationAssets::clip("sample_wave");
+    auto clip = AnimationAssets::clip("samples/sample_wave");
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->length, 0);
+    EXPECT_EQ(Assets::shared().find<AnimationClip>("samples/sample_wave"), clip.get()); // one clip, both ways
     EXPECT_FALSE(AnimationAssets::clip("no_such_clip"));
     AnimationAssets::clear();
 }

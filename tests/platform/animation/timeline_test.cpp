@@ -57,12 +57,15 @@ TEST_F(Timelines, StartedComesFirstThenMarkersInOrderAndOneStop) {
 
 TEST_F(Timelines, StopWhilePausedIsSynchronousAndReportedOnce) {
     Timeline& t = timeline();
+    Object& camera = world.createInactive("cutscene camera");
+    t.camera = &camera;
     Animator& batsman =
         animated(R"(<controller name="c"><layer name="base"><state name="Idle" clip="idle"/></layer></controller>)");
     t.bind("BATSMAN", &batsman.object());
     int anyStops = 0;
     auto sub = Timeline::anyStopped().subscribe([&](Timeline&) { ++anyStops; });
     t.play();
+    EXPECT_TRUE(camera.activeSelf()); // its own camera, while it plays
     run(3.f);
     // The timeline has the actor: it walks by the timeline's clip, its animator stands still.
     EXPECT_TRUE(batsman.held());
@@ -75,6 +78,7 @@ TEST_F(Timelines, StopWhilePausedIsSynchronousAndReportedOnce) {
     EXPECT_EQ(log.back(), "stopped");
     EXPECT_FALSE(t.playing());
     EXPECT_FALSE(batsman.held()); // given back within stop()
+    EXPECT_FALSE(camera.activeSelf());
     t.stop();
     run(1.f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "stopped"), 1);

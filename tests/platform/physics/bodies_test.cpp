@@ -85,3 +85,79 @@ TEST(Bodies, AnInterpolatedBodyIsDrawnBetweenItsStepsAndLogicSeesTheStep) {
     EXPECT_NEAR(probe.drawn.x, 7, 1e-6f);
     w.world.removeSystem(probe);
 }
+
+namespace {
+Rigidbody& dynamicBall(PhysicsWorld& w, const Vec3& at, float bounciness = 0) {
+    Object& ball = w.sphere("ball", at, 0.036f);
+    ball.getComponent<Collider>()->setMaterial({bounciness, 0.4f});
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setMass(0.16f);
+    return body;
+}
+} // namespace
+
+TEST(Bodies, GravityImpulseAndDragFollowTheirFormulas) {
+    PhysicsWorld w;
+    const float dt = Clock::kFixedStep;
+    Rigidbody& falling = dynamicBall(w, {0, 10, 0});
+    Rigidbody& thrown = dynamicBall(w, {5, 1, 0});
+    thrown.setUseGravity(false);
+    thrown.setDrag(0.5f);
+    thrown.addForce({2, 0, 0}, ForceMode::Impulse);
+    expectNear(thrown.velocity(), {12.5f, 0, 0}); // an impulse acts at once: 2 N s on 160 g
+
+    const int n = 25;
+    w.steps(n);
+    // Exact in speed; in place, as near to the parabola as its (sub)steps allow.
+    const float t = dt * n;
+    EXPECT_NEAR(falling.velocity().y, -9.81f * t, 1e-3f);
+    EXPECT_NEAR(falling.object().position().y, 10 - 9.81f * t * t / 2, 0.05f);
+    float kept = std::pow(1 - 0.5f * dt, static_cast<float>(n));
+    EXPECT_NEAR(thrown.velocity().x, 12.5f * kept, 1e-3f);
+    EXPECT_NEAR(thrown.object().position().y, 1, 1e-6f);
+
+    thrown.setVelocity({0, 0, 0});
+    thrown.addForce({0, 0, 1.6f}); // a force of 1.6 N for one step on 160 g
+    w.steps(1);
+    EXPECT_NEAR(thrown.velocity().z, 10 * dt * (1 - 0.5f * dt), 1e-4f);
+}
+
+TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    Object& ground = w.box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    ground.getComponent<Collider>()->setMaterial({0.6f, 0.5f});
+    Rigidbody& ball = dynamicBall(w, {0, 2, 0}, 0.6f);
+    ball.object().addComponent<Recorder>(log);
+    Vec3 approach{0};
+    auto sub = ball.object().getComponent<Collider>()->collisionEntered.subscribe([&](const Collision& c) {
+        if (approach == Vec3(0)) approach = c.relativeVelocity;
+        ASSERT_FALSE(c.contacts.empty());
+        EXPECT_GT(c.contacts.front().normal.y, 0.9f) << "the normal points from the ground to the ball";
+    });
+
+    float apex = 0;
+    bool bounced = false;
+    for (int i = 0; i < 150; ++i) {
+        w.steps(1);
+        float y = ball.object().position().y;
+        EXPECT_GT(y, 0) << "the ball never sinks through the ground";
+        if (ball.velocity().y > 0) bounced = true;
+        if (bounced) apex = std::max(apex, y);
+    }
+    // Bounciness 0.6 keeps 0.6 of the speed, so 0.36 of the height: about 0.72 m.
+    EXPECT_GT(apex, 0.6f);
+    EXPECT_LT(apex, 0.85f);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "hit ground");
+    EXPECT_EQ(log[1], "leave ground");
+    EXPECT_GT(approach.y, 5) << "the ground comes up at the falling ball at about 6 m/s";
+
+    w.steps(300);
+    EXPECT_NEAR(ball.object().position().y, 0.036f, 0.01f);
+    EXPECT_TRUE(ball.isSleeping()) << "a ball at rest goes to sleep";
+    ball.addForce({0, 1, 0}, ForceMode::VelocityChange);
+    EXPECT_FALSE(ball.isSleeping());
+    w.steps(5);
+    EXPECT_GT(ball.object().position().y, 0.05f);
+}

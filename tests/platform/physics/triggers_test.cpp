@@ -1,8 +1,14 @@
 #include "physics_fixture.h"
 
+#include "platform/core/fields.h"
+#include "platform/core/reset.h"
+#include "platform/physics/physics_module.h"
+#include "platform/scene/component_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace mq;
 using namespace mq::test;
@@ -133,4 +139,54 @@ TEST(Triggers, AJumpIsNotASweep) {
     ball(w, {{0, 0.3f, 0}, {0, 0.3f, -20}, {0, 0.3f, 0}}, log);
     w.steps(4);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+/// Attributes as a content file gives them.
+struct Attributes : Fields {
+    std::map<std::string, std::string, std::less<>> values;
+    std::vector<std::string> errors;
+    explicit Attributes(std::map<std::string, std::string, std::less<>> v) : values(std::move(v)) {}
+    const std::string* text(std::string_view name) override {
+        auto it = values.find(name);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    Object* object(std::string_view) override { return nullptr; }
+    void error(std::string_view name, std::string_view message) override {
+        errors.push_back(std::string(name) + ": " + std::string(message));
+    }
+};
+} // namespace
+
+TEST(Triggers, AuthoredStumpsCatchTheBallOnLayersThatMeet) {
+    registerPhysicsModule();
+    auto& registry = ComponentRegistry::shared();
+    for (bool meet : {true, false}) {
+        PhysicsWorld w;
+        Layers::setName(8, "Stumps");
+        Layers::setName(9, "Ball");
+        Layers::setCollide(8, 9, meet);
+        std::vector<std::string> log;
+        Object& stumps = w.world.create("stumps");
+        stumps.setPosition({0.29f, 0.355f, -9});
+        stumps.setLayer(Layers::byName("Stumps"));
+        Attributes box({{"size", "0.23 0.71 0.03"}, {"isTrigger", "true"}});
+        registry.create("BoxCollider", stumps)->describe(box);
+        stumps.addComponent<Recorder>(log);
+
+        Object& ball = w.world.create("ball");
+        ball.setLayer(Layers::byName("Ball"));
+        Attributes sphere({{"radius", "0.036"}, {"isTrigger", "true"}});
+        Attributes body({{"isKinematic", "true"}, {"interpolation", "Interpolate"}, {"constraints", "Rotation"}});
+        registry.create("SphereCollider", ball)->describe(sphere);
+        registry.create("Rigidbody", ball)->describe(body);
+        EXPECT_TRUE(box.errors.empty() && sphere.errors.empty() && body.errors.empty());
+        EXPECT_EQ(ball.getComponent<Rigidbody>()->constraints(), Freeze::Rotation);
+        ball.addComponent<PathFollower>().path = {{0.29f, 0.3f, -8.5f}, {0.29f, 0.3f, -9.11f}};
+        w.steps(3);
+        const std::vector<std::string> expected =
+            meet ? std::vector<std::string>{"enter ball", "exit ball"} : std::vector<std::string>{};
+        EXPECT_EQ(log, expected);
+        resetProcessState();
+    }
 }

@@ -483,6 +483,15 @@ int main(int argc, char** argv) {
     renderer.setQuality(quality);
     world.addSystem(renderer);
     Showcase scene = build(world);
+    if (std::getenv("DEMO_HIDE")) {
+        std::string hide = std::getenv("DEMO_HIDE");
+        for (auto* r : Renderer::all(world)) {
+            std::string n = r->object().name();
+            bool figure = r->kind() == Renderer::Kind::Skinned;
+            if ((hide.find("figures") != std::string::npos && figure) || hide.find(n) != std::string::npos)
+                r->setEnabled(false);
+        }
+    }
 
     constexpr float kStep = 1 / 60.f;
     if (measure > 0) {

@@ -2,11 +2,14 @@
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/render/window.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +161,133 @@ TEST_F(Drawn, ASkinnedMeshFollowsItsBone) {
     draw();
     EXPECT_TRUE(reddish(at(cam.worldToScreen({1.5f, 0.8f, 0}))));
     EXPECT_TRUE(isBackground(at(cam.worldToScreen({0, 0, 0}))));
+}
+
+TEST_F(Drawn, EveryQualityDrawsTheSceneWithItsEffects) {
+    Camera& cam = camera({0, 2, -5}, {0, 0, 0});
+    cam.effects.saturation = 1.2f;
+    cam.effects.vignette = 0.5f;
+    sun();
+    auto& b = box({0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+    for (auto q : enumValues<Quality>()) {
+        renderer->setQuality(q);
+        draw();
+        EXPECT_TRUE(reddish(at(cam.worldToScreen(b.object().position())))) << enumName(q);
+        EXPECT_TRUE(gl::checkErrors("the quality test")) << enumName(q);
+    }
+    // A full fade covers everything, at any quality.
+    cam.effects.fade = 1;
+    cam.effects.fadeColour = {0, 0, 0, 1};
+    renderer->setQuality(Quality::Low);
+    draw();
+    EXPECT_EQ(at(80, 60).r + at(80, 60).g + at(80, 60).b, 0);
+}
+
+namespace {
+/// Inverts the picture in two passes through a temporary target (each pass inverts half way).
+struct Invert : ImageEffect {
+    std::shared_ptr<Material> material;
+    void onCreate() override {
+        Shader::define("Test/Invert", "",
+                       "uniform float amount; void main() { vec4 c = texture(_MainTex, v_uv);"
+                       " o_colour = vec4(mix(c.rgb, 1.0 - c.rgb, amount), 1.0); }");
+        material = std::make_shared<Material>("Test/Invert");
+    }
+    void render(ImageEffectPass& pass, Texture& source, Texture& destination) override {
+        auto half = pass.temporary(pass.width(), pass.height());
+        material->setFloat("amount", 1);
+        pass.blit(source, *half, *material);
+        material->setFloat("amount", 0);
+        pass.blit(*half, destination, *material);
+    }
+};
+} // namespace
+
+TEST_F(Drawn, ImageEffectsRunOverThePicture) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    cam.background = {0, 0, 1, 1};
+    cam.object().addComponent<Invert>();
+    for (auto q : {Quality::Low, Quality::Ultra}) {
+        renderer->setQuality(q);
+        draw();
+        Rgb c = at(80, 60);
+        EXPECT_EQ(c.r, 255) << enumName(q);
+        EXPECT_EQ(c.g, 255) << enumName(q);
+        EXPECT_EQ(c.b, 0) << enumName(q);
+    }
+}
+
+TEST_F(Drawn, ACameraDrawsIntoATexture) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    auto target = Texture::renderTarget(32, 32);
+    cam.targetTexture = target;
+    cam.background = {0, 1, 0, 1};
+    box({0, 0, 0}, {1, 0, 0, 1}).material->lit = false;
+    draw();
+    EXPECT_EQ(renderer->stats().cameras, 1);
+    EXPECT_FALSE(isBackground(at(80, 60))); // the window shows nothing of it
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id(), 0);
+    std::uint8_t centre[4], corner[4];
+    glReadPixels(16, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fb);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_EQ(corner[1], 255);
+}
+
+TEST_F(Drawn, LevelsOfDetailFollowTheScreenHeight) {
+    camera({0, 1, -5}, {0, 1, 0});
+    Object& figure = world.create("figure");
+    auto& near = box({0, 0, 0}, {1, 0, 0, 1});
+    auto& far = box({0, 0, 0}, {0, 1, 0, 1});
+    near.object().setParent(&figure);
+    far.object().setParent(&figure);
+    auto& lod = figure.addComponent<LodGroup>();
+    lod.levels = {{0.3f, {&near}}, {0.05f, {&far}}};
+    struct Case {
+        float z;
+        int level;
+    };
+    // At 5 m a 1.8 m figure fills about half the height of a 60 degree view.
+    for (auto c : {Case{0, 0}, Case{20, 1}, Case{200, 2}}) {
+        figure.setPosition({0, 0, c.z});
+        draw();
+        EXPECT_EQ(lod.currentLevel(), c.level) << c.z;
+        EXPECT_EQ(near.isVisible(), c.level == 0) << c.z;
+        EXPECT_EQ(far.isVisible(), c.level == 1) << c.z;
+    }
+}
+
+TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
+    Camera& cam = camera({0, 0, -6}, {0, 0, 0});
+    Shader::define("Test/Tinted", Shader::find("Standard")->vertex(),
+                   "uniform vec4 _Tint; out vec4 o_colour; void main() { o_colour = _Tint; }");
+    auto shared = std::make_shared<Material>("Test/Tinted");
+    MeshRenderer* boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = &box({-1.5f + 1.5f * i, 0, 0}, Vec4(1));
+        boxes[i]->material = shared;
+    }
+    Shader::setGlobalColour("_Tint", {1, 0, 0, 1});
+    boxes[1]->ownMaterial().setColour("_Tint", {0, 1, 0, 1}); // a copy: the others keep the global
+    boxes[2]->properties.setColour("_Tint", {0, 0, 1, 1});    // this renderer only
+    draw();
+    auto colourOf = [&](int i) { return at(cam.worldToScreen(boxes[i]->object().position())); };
+    EXPECT_EQ(colourOf(0).r, 255);
+    EXPECT_EQ(colourOf(1).g, 255);
+    EXPECT_EQ(colourOf(2).b, 255);
+    EXPECT_EQ(shared->getVector("_Tint"), Vec4(0)); // the shared material was never touched
+
+    // The main colour and texture offset are the named values "_Color" and "_MainTex_ST".
+    Material m;
+    m.setColour("_Color", {0.5f, 0.5f, 0.5f, 1});
+    m.setTextureOffset({0.5f, -0.25f});
+    EXPECT_EQ(m.colour, Vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
 }
 
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {

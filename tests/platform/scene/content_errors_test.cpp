@@ -21,6 +21,8 @@ const BadLayout kBadLayouts[] = {
     {"attribute of an object without components", "<object size=\"3\"/>", 1, "it has no components"},
     {"qualified attribute of a missing component", "<label Panel.mood=\"Calm\"/>", 1, "\"Panel.mood\""},
     {"bad value", "<object>\n<label color=\"blue\"/>\n</object>", 2, "\"color\": cannot read \"blue\""},
+    {"bad value from elsewhere", "<object>\n  <object component=\"Sized\"/>\n</object>", 2,
+     "\"size\": cannot read \"oops\""},
     {"bad enum", "<object component=\"Panel\" mood=\"Grumpy\"/>", 1, "\"mood\": cannot read \"Grumpy\""},
     {"bad placement", "<object position=\"1 2\"/>", 1, "\"position\": cannot read \"1 2\""},
     {"missing object", "<object component=\"Panel\"\n  title=\"Nope\"/>", 2, "no such object or component at \"Nope\""},

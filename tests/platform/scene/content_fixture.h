@@ -62,6 +62,27 @@ struct Clicker : Component {
     void describe(Fields& f) override { f("onClick", onClick); }
 };
 
+/// Reads fields through another Fields that supplies a default text of its own, as a
+/// theme's styles do.
+struct Sized : Component {
+    struct Defaults final : Fields {
+        explicit Defaults(Fields& inner) : inner(inner) {}
+        const std::string* text(std::string_view name) override {
+            const std::string* t = inner.text(name);
+            return t ? t : &fallback;
+        }
+        Object* object(std::string_view path) override { return inner.object(path); }
+        void error(std::string_view name, std::string_view message) override { inner.error(name, message); }
+        Fields& inner;
+        std::string fallback = "oops";
+    };
+    int size = 0;
+    void describe(Fields& f) override {
+        Defaults d(f);
+        d("size", size);
+    }
+};
+
 /// A fresh world and content folder; files are written relative to the folder.
 class ContentTest : public ::testing::Test {
 protected:
@@ -72,6 +93,7 @@ protected:
         r.add<Label>("Label");
         r.add<Panel>("Panel");
         r.add<Clicker>("Clicker");
+        r.add<Sized>("Sized");
         LayoutElements::shared().addComponent("label", "Label");
         LayoutElements::shared().addTemplate("button", "widgets/button");
         root_ =

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace mq {
 
 namespace {
@@ -48,18 +50,37 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
 } // namespace
 
 void Translations::load(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw ContentError(folder.string(), 0, "the string folder cannot be read");
+    std::filesystem::path listFile = folder / "languages.json";
+    std::string listText = text_content::read(listFile);
+    nlohmann::json list;
+    try {
+        list = nlohmann::json::parse(listText);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(listFile.string(), text_content::lineAt(listText, e.byte), "not valid JSON");
+    }
+    if (!list.is_array()) throw ContentError(listFile.string(), 1, "a list of {\"name\", \"code\"} is expected");
+    std::vector<Language> offered;
+    std::size_t searchFrom = 0;
+    for (const auto& entry : list) {
+        std::size_t at = listText.find("\"name\"", searchFrom);
+        int line = text_content::lineAt(listText, at == std::string::npos ? searchFrom : at);
+        if (at != std::string::npos) searchFrom = at + 1;
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("code") ||
+            !entry["code"].is_string())
+            throw ContentError(listFile.string(), line, "a language needs a \"name\" and a \"code\"");
+        offered.push_back({entry["name"].get<std::string>(), entry["code"].get<std::string>()});
+    }
+
     std::filesystem::path english = folder / (std::string(kEnglish) + ".json");
     if (!std::filesystem::exists(english)) throw ContentError(english.string(), 0, "the English strings are missing");
-
     auto base = readTable(english);
-    for (const auto& file : files) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto& file = entry.path();
         std::string code = file.stem().string();
-        if (code == kEnglish) continue;
+        if (file.extension() != ".json" || file == listFile || code == kEnglish) continue;
+        bool listed = std::any_of(offered.begin(), offered.end(), [&](const Language& l) { return l.code == code; });
+        if (!listed) throw ContentError(file.string(), 0, "\"" + code + "\" is not a language of languages.json");
         auto table = readTable(file);
         for (const auto& [key, value] : table)
             if (!base.count(key)) {
@@ -69,7 +90,9 @@ void Translations::load(const std::filesystem::path& folder) {
             }
         set(code, std::move(table));
     }
+    if (error) throw ContentError(folder.string(), 0, "the string folder cannot be read");
     set(std::string(kEnglish), std::move(base));
+    offered_ = std::move(offered);
 }
 
 void Translations::set(std::string code, std::map<std::string, std::string, std::less<>> table) {
@@ -80,6 +103,22 @@ void Translations::setLanguage(std::string_view code) {
     if (code == language_) return;
     language_ = code;
     languageChanged.raise(language_);
+}
+
+bool Translations::setLanguageByName(std::string_view name) {
+    for (const Language& l : offered_)
+        if (l.name == name) {
+            setLanguage(l.code);
+            return true;
+        }
+    log::warn("no language is called \"{}\"", name);
+    return false;
+}
+
+std::string Translations::languageName() const {
+    for (const Language& l : offered_)
+        if (l.code == language_) return l.name;
+    return language_;
 }
 
 std::vector<std::string> Translations::languages() const {

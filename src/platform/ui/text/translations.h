@@ -1,9 +1,10 @@
 #pragma once
-// The interface's texts by key in each language: one file per language code in
-// content/strings ("en.json", "hi.json", "mr.json"), each a JSON object of key to
-// text. The current language changes at run time and says so through
-// languageChanged. A key missing from the current language falls back to English,
-// then to the key itself, and is logged once.
+// The interface's texts by key in each language. content/strings/languages.json
+// lists the languages in the order the game offers them, each with the name the
+// game calls it ("english", "Hindi") and its code ("en", "hi"); "<code>.json" beside
+// it is a JSON object of key to text. The current language changes at run time and
+// says so through languageChanged. A key missing from the current language falls
+// back to English, then to the key itself, and is logged once.
 
 #include "platform/core/event.h"
 
@@ -16,13 +17,19 @@
 
 namespace mq {
 
+/// One language the game offers.
+struct Language {
+    std::string name;
+    std::string code;
+};
+
 class Translations {
 public:
     static constexpr std::string_view kEnglish = "en";
 
-    /// Reads every <code>.json of the folder. English must be there, and every
-    /// other language may hold only keys that English has. Throws ContentError
-    /// (file and line) on a malformed file.
+    /// Reads languages.json and the table of each listed language that has one.
+    /// English must have one, and other languages may hold only keys that English
+    /// has. Throws ContentError (file and line) on a malformed file.
     void load(const std::filesystem::path& folder);
     /// Adds or replaces one language's table (used by load, and by tests).
     void set(std::string code, std::map<std::string, std::string, std::less<>> table);
@@ -32,7 +39,15 @@ public:
     /// Switches language and raises languageChanged when the code differs.
     /// A code without a table is legal: every key then falls back to English.
     void setLanguage(std::string_view code);
+    /// The codes that have a table.
     std::vector<std::string> languages() const;
+
+    /// The languages of languages.json, in order.
+    const std::vector<Language>& offered() const { return offered_; }
+    /// Switches to the language the game calls `name`; false (and no change) for an unknown name.
+    bool setLanguageByName(std::string_view name);
+    /// The current language's name, or its code when languages.json does not list it.
+    std::string languageName() const;
 
     /// The text of key in the current language, else English, else the key.
     std::string get(std::string_view key);
@@ -49,6 +64,7 @@ public:
 
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> tables_;
+    std::vector<Language> offered_;
     std::string language_{kEnglish};
     std::set<std::string, std::less<>> reported_;
 };

@@ -380,7 +380,7 @@ struct Canvas {
 } // namespace
 
 TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
-    Canvas canvas(1000, 640);
+    Canvas canvas(1000, 680);
     struct Row {
         const char* text;
         TextStyle style;
@@ -399,8 +399,9 @@ TEST(TextLayout, SampleRendersLatinDevanagariAndIcons) {
         {"मराठी: महाराष्ट्र, क्षेत्ररक्षण, ज्ञान, श्रेष्ठ", hindi},
         {"SCORE स्कोर 245/3", heading},
         {"\uE838 \uE8B8 \uE88A \uE7FD \uE5CD", icons},
+        {"Smallest text, 26: <color=#9FB0D8>क्षेत्ररक्षण सेटिंग्स · Fielding settings</color>", style("Inter", 26)},
     };
-    float y = 640 - 20;
+    float y = 680 - 20;
     for (const auto& row : rows) {
         TextLayout l = engine().layout(row.text, row.style, Vec2(960, 0));
         ASSERT_FALSE(l.quads.empty()) << row.text;

@@ -1,3 +1,4 @@
+#include "platform/scene/content_error.h"
 #include "platform/ui/text/translations.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,16 @@ TEST(Translations, LanguagesFallBackToEnglishThenTheKey) {
     EXPECT_EQ(t.get("no_such_key"), "no_such_key");
     EXPECT_TRUE(t.has("settings"));
     EXPECT_FALSE(t.has("no_such_key"));
-    t.setLanguage("tel");
+    EXPECT_EQ(t.languageName(), "Hindi");
+    EXPECT_TRUE(t.setLanguageByName("tel"));
+    EXPECT_EQ(t.language(), "te");
     EXPECT_EQ(t.get("play"), "PLAY") << "a language without strings reads English";
+    EXPECT_FALSE(t.setLanguageByName("klingon"));
+    EXPECT_EQ(t.languageName(), "tel");
+    EXPECT_TRUE(t.setLanguageByName("Marathi"));
+    EXPECT_EQ(changes.back(), "mr");
+    ASSERT_EQ(t.offered().size(), 4u);
+    EXPECT_EQ(t.offered()[0].name, "english");
 }
 
 TEST(Translations, MalformedTablesNameFileAndLine) {
@@ -35,6 +44,7 @@ TEST(Translations, MalformedTablesNameFileAndLine) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    write("languages.json", R"([{"name": "english", "code": "en"}, {"name": "Hindi", "code": "hi"}])");
     struct Case {
         const char* en;
         const char* hi;
@@ -56,5 +66,9 @@ TEST(Translations, MalformedTablesNameFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
     }
+    write("hi.json", "{}");
+    write("xx.json", "{}");
+    Translations t;
+    EXPECT_THROW(t.load(folder), ContentError) << "a table of a language not listed";
     std::filesystem::remove_all(folder);
 }
