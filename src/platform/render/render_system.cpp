@@ -925,10 +925,17 @@ void RenderSystem::render() {
     for (auto& p : d.pool) p.inUse = false;
     for (auto it = d.targets.begin(); it != d.targets.end();)
         it = it->second.first.expired() ? d.targets.erase(it) : std::next(it);
+    // Leave GL as the interface expects to find it: the window bound, tests and blending off.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (window_) glViewport(0, 0, windowW, windowH);
     glBindVertexArray(0);
+    glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
     gl::checkErrors("drawing the world");
 }
 

@@ -262,6 +262,34 @@ TEST_F(Drawn, LevelsOfDetailFollowTheScreenHeight) {
     }
 }
 
+TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
+    Camera& cam = camera({0, 0, -6}, {0, 0, 0});
+    Shader::define("Test/Tinted", Shader::find("Standard")->vertex(),
+                   "uniform vec4 _Tint; out vec4 o_colour; void main() { o_colour = _Tint; }");
+    auto shared = std::make_shared<Material>("Test/Tinted");
+    MeshRenderer* boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = &box({-1.5f + 1.5f * i, 0, 0}, Vec4(1));
+        boxes[i]->material = shared;
+    }
+    Shader::setGlobalColour("_Tint", {1, 0, 0, 1});
+    boxes[1]->ownMaterial().setColour("_Tint", {0, 1, 0, 1}); // a copy: the others keep the global
+    boxes[2]->properties.setColour("_Tint", {0, 0, 1, 1});    // this renderer only
+    draw();
+    auto colourOf = [&](int i) { return at(cam.worldToScreen(boxes[i]->object().position())); };
+    EXPECT_EQ(colourOf(0).r, 255);
+    EXPECT_EQ(colourOf(1).g, 255);
+    EXPECT_EQ(colourOf(2).b, 255);
+    EXPECT_EQ(shared->getVector("_Tint"), Vec4(0)); // the shared material was never touched
+
+    // The main colour and texture offset are the named values "_Color" and "_MainTex_ST".
+    Material m;
+    m.setColour("_Color", {0.5f, 0.5f, 0.5f, 1});
+    m.setTextureOffset({0.5f, -0.25f});
+    EXPECT_EQ(m.colour, Vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
