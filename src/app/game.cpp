@@ -1,10 +1,13 @@
 #include "app/game.h"
 
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -15,6 +18,10 @@
 #include "platform/storage/data_folder.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 
 namespace mq {
@@ -26,6 +33,9 @@ Game::~Game() {
     windowEvents_.reset();
     ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    tweens_.reset();
+    animation_.reset();
+    physics_.reset();
     world_->removeSystem(*http_);
     world_.reset();
     renderer_.reset();
@@ -34,6 +44,8 @@ Game::~Game() {
 
 void Game::registerModules() {
     registerSceneModule();
+    registerAnimationModule();
+    registerUiModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -55,6 +67,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
+        theme::load(content / "theme" / "theme.xml");
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -71,16 +84,21 @@ bool Game::start(Window* window, std::string& error) {
     Random::shared().setSeed(options.seed);
     http_ = std::make_unique<HttpClient>();
     world_->addSystem(*http_);
+    physics_ = std::make_unique<PhysicsSystem>(*world_);
+    animation_ = std::make_unique<AnimationSystem>(*world_);
+    tweens_ = std::make_unique<Tweens>(*world_);
     // The interface draws after the 3D cameras: it comes after the renderer.
     if (window) {
         renderer_ = std::make_unique<RenderSystem>(*world_, window);
         world_->addSystem(*renderer_);
     }
     ui_ = std::make_unique<UiSystem>(*world_);
-    if (window)
+    if (window) {
         ui_->setWindowSize(window->width(), window->height());
-    else
+        ui_->setRenderer(std::make_unique<GlUiRenderer>());
+    } else {
         ui_->setWindowSize(options.windowWidth, options.windowHeight);
+    }
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);

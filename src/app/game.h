@@ -14,8 +14,11 @@
 
 namespace mq {
 
+class AnimationSystem;
 class HttpClient;
+class PhysicsSystem;
 class RenderSystem;
+class Tweens;
 class UiSystem;
 class Window;
 class World;
@@ -67,6 +70,9 @@ private:
     GameOptions options_;
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<RenderSystem> renderer_;
     std::unique_ptr<UiSystem> ui_;
     Subscription windowEvents_;

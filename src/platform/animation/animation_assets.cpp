@@ -1,6 +1,7 @@
 #include "platform/animation/animation_assets.h"
 
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/reset.h"
 #include "platform/scene/assets.h"
@@ -96,6 +97,7 @@ void registerAnimationModule() {
     auto& components = ComponentRegistry::shared();
     components.add<Animator>("Animator");
     components.add<Timeline>("Timeline");
+    components.add<Skeleton>("Skeleton");
     auto& assets = Assets::shared();
     auto missing = [](const AssetSource& s) {
         return AnimationFileError(s.path.string(), 0, "no " + s.kind + " \"" + s.name + "\"");

@@ -28,7 +28,7 @@ public:
     static void clear();
 };
 
-/// Registers the animation components (Animator, Timeline) for content files and the asset
+/// Registers the animation components (Animator, Timeline, Skeleton) for content files and the asset
 /// kinds "clip", "controller" and "timeline" (so that a component field `const
 /// AnimationClip* clip;` reads a clip by name). Called once by the app and by tests.
 void registerAnimationModule();

@@ -14,8 +14,8 @@
 //   pose is applied, so a handler may play another state or start a timeline.
 // - A trigger stays set until a transition consumes it (or resetTrigger).
 // - A disabled animator, or one whose object is inactive, holds its pose and its time.
-// - The pose is applied to the bone objects every step, drawn or not; evaluate() works it
-//   out at once after a play() when bones are read in the same frame.
+// - The pose is applied to the bone objects every step, drawn or not, and at once by
+//   play(); evaluate() works it out on demand (after parameters changed, say).
 
 #include "platform/animation/controller.h"
 #include "platform/animation/pose.h"
@@ -54,7 +54,7 @@ public:
     bool hasParameter(std::string_view name, ParameterKind kind) const;
 
     // Playing. Layer 0 is the base layer; an unknown state is ignored with a warning.
-    /// Jumps to a state, from its start.
+    /// Jumps to a state, from its start, and poses it at once.
     void play(std::string_view state, int layer = 0) { playFrom(state, 0, layer); }
     void playFrom(std::string_view state, float normalizedTime, int layer = 0);
     /// Fades into a state over a fraction of the current state's length.

@@ -189,6 +189,10 @@ const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
 }
 
 void PoseBinding::begin() {
+    if (stale_) {
+        stale_ = false;
+        rebind();
+    }
     for (int i : touchedSlots_) slots_[i].touched = false;
     touchedSlots_.clear();
     beginLayer();
@@ -211,6 +215,10 @@ void PoseBinding::add(const ClipPtr& clip, float time, float weight, bool mirror
         if (index < 0) continue;
         const ClipTrack& track = clip->tracks[i];
         Slot& s = slots_[index];
+        if (s.property != TrackProperty::Float && !s.target) {
+            stale_ = true;
+            continue;
+        }
         Vec4 v = track.curve.evaluate(time);
         if (mirror) v = mirrorValue(track.property, v);
         if (!s.inLayer) {

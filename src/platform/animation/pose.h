@@ -92,6 +92,8 @@ private:
     std::unordered_map<const AnimationClip*, Bound> bound_;
     std::vector<int> layerSlots_, touchedSlots_;
     std::map<std::string, float, std::less<>> floats_;
+    /// A bound object died: bind afresh at the next pose (its name may have a new object).
+    bool stale_ = false;
 };
 
 /// Writes an authored field of a component by the name it has in describe(): the value

@@ -164,10 +164,8 @@ Skeleton& Skeleton::build(Object& root, const Rig& rig) {
         bone.setLocalRotation(b.rotation);
         made.push_back(&bone);
     }
-    auto& skeleton = root.addComponent<Skeleton>();
-    skeleton.rig_ = rig;
-    for (auto* o : made) skeleton.bones_.emplace_back(o);
-    return skeleton;
+    std::vector<Ref<Object>> bones(made.begin(), made.end());
+    return root.addComponent<Skeleton>(rig, std::move(bones));
 }
 
 Skeleton* Skeleton::bindExisting(Object& root, const Rig& rig) {
@@ -182,10 +180,24 @@ Skeleton* Skeleton::bindExisting(Object& root, const Rig& rig) {
         log::error("{}: the skeleton lacks the bones {}", root.path(), missing);
         return nullptr;
     }
-    auto& skeleton = root.addComponent<Skeleton>();
-    skeleton.rig_ = rig;
-    skeleton.bones_ = std::move(found);
-    return &skeleton;
+    return &root.addComponent<Skeleton>(rig, std::move(found));
+}
+
+void Skeleton::onCreate() {
+    if (!bones_.empty()) return;
+    rig_ = Rig::humanoid();
+    std::vector<Object*> made;
+    for (auto& b : rig_.bones) {
+        Object* parent = b.parent < 0 ? &object() : made[b.parent];
+        Object* bone = object().findDeep(b.name);
+        if (!bone) {
+            bone = &world().create(b.name, parent);
+            bone->setLocalPosition(b.position);
+            bone->setLocalRotation(b.rotation);
+        }
+        made.push_back(bone);
+    }
+    for (auto* o : made) bones_.emplace_back(o);
 }
 
 Object* Skeleton::bone(std::string_view name) const {

@@ -95,6 +95,10 @@ Vec3 bonePositionAt(const AnimationClip& clip, const Rig& rig, std::string_view 
 /// The bones of a character, as child objects of its root.
 class Skeleton : public Component {
 public:
+    Skeleton() = default;
+    /// A skeleton of these bone objects (in the rig's order); see build and bindExisting.
+    Skeleton(Rig rig, std::vector<Ref<Object>> bones) : rig_(std::move(rig)), bones_(std::move(bones)) {}
+
     /// Creates the bone objects under `root` in the rig's rest pose and adds the Skeleton.
     static Skeleton& build(Object& root, const Rig& rig = Rig::humanoid());
     /// Adds a Skeleton to a root whose bone objects already exist (from a scene file),
@@ -110,6 +114,10 @@ public:
     Mat4 restMatrix(int index) const;
     /// Puts every bone back in its rest placement.
     void resetToRest();
+
+    /// Put on an object from a scene file: takes the bone objects of that name under it,
+    /// and makes the missing ones in the rest pose.
+    void onCreate() override;
 
 private:
     Rig rig_;

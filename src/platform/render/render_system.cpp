@@ -4,6 +4,7 @@
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shaders.h"
@@ -48,6 +49,7 @@ enum Variant : unsigned {
     kShadows = 16,
     kShadowPass = 32,
     kSoftShadows = 64,
+    kBlit = 128,
 };
 
 constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPointLights = 4;
@@ -142,6 +144,11 @@ struct RenderSystem::Impl {
     gl::Framebuffer sceneFb, msaaFb;
     int msaaSamples = 0;
     std::map<Texture*, std::pair<std::weak_ptr<Texture>, gl::Framebuffer>> targets;
+    struct Pooled {
+        std::shared_ptr<Texture> texture;
+        bool inUse = false;
+    };
+    std::vector<Pooled> pool;
 
     BillboardBatch batch;
     gl::VertexArray billboardVao;
@@ -169,6 +176,25 @@ struct RenderSystem::Impl {
     void uploadBillboards();
     void shadowPass(const Camera* main);
     void drawCamera(Camera& camera, GLuint target, int targetW, int targetH);
+    GLuint framebufferFor(const std::shared_ptr<Texture>& texture);
+    std::shared_ptr<Texture> temporary(int w, int h, Texture::Format format);
+    void blit(Texture& source, GLuint target, int w, int h, const Material& material);
+
+    /// The pass interface that a camera's effects see.
+    struct EffectPass : ImageEffectPass {
+        Impl* impl = nullptr;
+        int w = 0, h = 0;
+        std::shared_ptr<Texture> temporary(int width, int height, Texture::Format format) override {
+            return impl->temporary(width, height, format);
+        }
+        void blit(Texture& source, Texture& destination, const Material& material) override {
+            if (GLuint fb = impl->framebufferOf(destination))
+                impl->blit(source, fb, destination.width(), destination.height(), material);
+        }
+        int width() const override { return w; }
+        int height() const override { return h; }
+    };
+    GLuint framebufferOf(Texture& t);
     void drawScene(Camera& camera, const Frustum& frustum);
     void setPassUniforms(gl::Program& p, bool shadowPassOnly);
     void draw(Renderer& r, const Material& m, gl::Program& p, bool shadowPassOnly);
@@ -205,8 +231,12 @@ gl::Program* RenderSystem::Impl::program(const Shader& shader, unsigned variant)
     std::string defines = definesFor(variant);
     gl::Program p;
     std::string error;
-    if (!p.build(shader.name() + " (" + shader.origin() + ")", shader.vertex(), shader.fragment(), error,
-                 defines + shaders::vertexPrelude(), defines + shaders::fragmentPrelude())) {
+    std::string name = shader.name() + " (" + shader.origin() + ")";
+    bool built = variant & kBlit
+                     ? p.build(name, shaders::kFullscreenVertex, shader.fragment(), error, {}, shaders::kBlitPrelude)
+                     : p.build(name, shader.vertex(), shader.fragment(), error, defines + shaders::vertexPrelude(),
+                               defines + shaders::fragmentPrelude());
+    if (!built) {
         log::error("shader {}", error);
         failed.insert(key);
         return nullptr;
@@ -657,27 +687,96 @@ void RenderSystem::Impl::overlayEffects(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
 }
 
+GLuint RenderSystem::Impl::framebufferFor(const std::shared_ptr<Texture>& texture) {
+    auto& slot = targets[texture.get()];
+    if (slot.first.lock() != texture || slot.second.width() != texture->width() ||
+        slot.second.height() != texture->height()) {
+        slot.first = texture;
+        slot.second.build(texture->width(), texture->height(), texture->id(), 0,
+                          texture->format() != Texture::Format::Depth);
+    }
+    return slot.second.id();
+}
+
+GLuint RenderSystem::Impl::framebufferOf(Texture& t) {
+    // Effects draw into pooled targets (or the camera's own texture), never into the window.
+    for (auto& p : pool)
+        if (p.texture.get() == &t) return framebufferFor(p.texture);
+    auto it = targets.find(&t);
+    if (auto texture = it != targets.end() ? it->second.first.lock() : nullptr) return framebufferFor(texture);
+    log::error("an image effect drew into a texture that is not a render target of the frame");
+    return 0;
+}
+
+std::shared_ptr<Texture> RenderSystem::Impl::temporary(int w, int h, Texture::Format format) {
+    for (auto& p : pool)
+        if (!p.inUse && p.texture->width() == w && p.texture->height() == h && p.texture->format() == format) {
+            p.inUse = true;
+            return p.texture;
+        }
+    pool.push_back({Texture::renderTarget(w, h, format), true});
+    return pool.back().texture;
+}
+
+void RenderSystem::Impl::blit(Texture& source, GLuint target, int w, int h, const Material& material) {
+    auto* p = program(material.resolvedShader(), kBlit);
+    if (!p) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    p->use();
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, source.id());
+    uniformInt(*p, "_MainTex", kMainTextureUnit);
+    uniform(*p, "_MainTex_TexelSize",
+            Vec4(1.f / source.width(), 1.f / source.height(), source.width(), source.height()));
+    uniform(*p, "_Color", material.colour);
+    int unit = kFirstExtraUnit;
+    for (auto* values : {&Shader::globals(), &material.properties})
+        for (auto& v : values->values()) {
+            GLint l = p->uniform(v.name);
+            if (l < 0) continue;
+            if (v.kind == PropertyBlock::Kind::Texture) {
+                glActiveTexture(GL_TEXTURE0 + unit);
+                glBindTexture(GL_TEXTURE_2D, v.texture ? v.texture->id() : white->id());
+                glUniform1i(l, unit++);
+            } else if (v.kind == PropertyBlock::Kind::Float) {
+                glUniform1f(l, v.vector.x);
+            } else if (v.kind == PropertyBlock::Kind::Vector) {
+                glUniform4fv(l, 1, glm::value_ptr(v.vector));
+            }
+        }
+    empty.bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats->drawCalls;
+    glEnable(GL_DEPTH_TEST);
+}
+
 void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, int targetH) {
     const CameraEffects& e = camera.effects;
     bool toWindow = target == 0;
-    bool gradeOn = toWindow && settings->colourGrade && !passesFailed &&
+    bool gradeOn = settings->colourGrade && !passesFailed &&
                    (e.exposure != 0 || e.contrast != 1 || e.saturation != 1 || e.tint != Vec4(1));
+    std::vector<ImageEffect*> effects;
+    for (auto* fx : camera.object().getComponents<ImageEffect>())
+        if (fx->isActiveAndEnabled()) effects.push_back(fx);
+    // Grading and effects work on a copy of the picture; multisampling draws into its own buffer.
+    bool post = (gradeOn || !effects.empty()) && !passesFailed;
     int samples = toWindow ? settings->msaa : 1;
-    // Where the scene is drawn: straight into the target, or into a buffer resolved or graded after.
-    GLuint drawInto = target;
+    if (post && (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH)) {
+        if (sceneColour) sceneColour->release();
+        sceneColour = Texture::renderTarget(targetW, targetH);
+        sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
+    }
+    GLuint drawInto = post ? sceneFb.id() : target;
     if (samples > 1) {
         if (msaaFb.width() != targetW || msaaFb.height() != targetH || msaaSamples != samples) {
             msaaFb.build(targetW, targetH, 0, 0, true, samples);
             msaaSamples = samples;
         }
         drawInto = msaaFb.id();
-    } else if (gradeOn) {
-        if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
-            if (sceneColour) sceneColour->release();
-            sceneColour = Texture::renderTarget(targetW, targetH);
-            sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
-        }
-        drawInto = sceneFb.id();
     }
     int x = static_cast<int>(std::lround(camera.viewport.x * targetW));
     int y = static_cast<int>(std::lround(camera.viewport.y * targetH));
@@ -710,32 +809,35 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     glDisable(GL_SCISSOR_TEST);
 
     if (samples > 1) {
-        GLuint resolveInto = target;
-        if (gradeOn) {
-            if (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH) {
-                if (sceneColour) sceneColour->release();
-                sceneColour = Texture::renderTarget(targetW, targetH);
-                sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
-            }
-            resolveInto = sceneFb.id();
-        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFb.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveInto);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, post ? sceneFb.id() : target);
         glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (gradeOn) {
+    if (post) {
+        std::shared_ptr<Texture> source = sceneColour;
+        EffectPass fx;
+        fx.impl = this;
+        fx.w = targetW;
+        fx.h = targetH;
+        for (auto* effect : effects) {
+            auto out = temporary(targetW, targetH, Texture::Format::Rgba8);
+            effect->render(fx, *source, *out);
+            source = out;
+        }
+        // The last step, graded or not, lands in the camera's own rectangle.
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(x, y, w, h);
         grade.use();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sceneColour->id());
+        glBindTexture(GL_TEXTURE_2D, source->id());
         uniformInt(grade, "mq_Source", 0);
-        uniform(grade, "mq_Grade", Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0));
-        uniform(grade, "mq_Tint", e.tint);
+        uniform(grade, "mq_Grade",
+                gradeOn ? Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0) : Vec4(1, 1, 1, 0));
+        uniform(grade, "mq_Tint", gradeOn ? e.tint : Vec4(1));
+        uniform(grade, "mq_Rect", Vec4(float(x) / targetW, float(y) / targetH, float(w) / targetW, float(h) / targetH));
         empty.bind();
-        // The full-screen triangle covers the viewport; uvs follow it.
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats->drawCalls;
         glEnable(GL_DEPTH_TEST);
@@ -812,13 +914,7 @@ void RenderSystem::render() {
     for (auto* camera : cameras) {
         if (camera->targetTexture) {
             auto& texture = camera->targetTexture;
-            auto& slot = d.targets[texture.get()];
-            if (slot.first.lock() != texture || slot.second.width() != texture->width() ||
-                slot.second.height() != texture->height()) {
-                slot.first = texture;
-                slot.second.build(texture->width(), texture->height(), texture->id(), 0, true);
-            }
-            d.drawCamera(*camera, slot.second.id(), texture->width(), texture->height());
+            d.drawCamera(*camera, d.framebufferFor(texture), texture->width(), texture->height());
         } else if (window_) {
             d.drawCamera(*camera, 0, windowW, windowH);
         } else {
@@ -826,12 +922,20 @@ void RenderSystem::render() {
         }
         ++stats_.cameras;
     }
+    for (auto& p : d.pool) p.inUse = false;
     for (auto it = d.targets.begin(); it != d.targets.end();)
         it = it->second.first.expired() ? d.targets.erase(it) : std::next(it);
+    // Leave GL as the interface expects to find it: the window bound, tests and blending off.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (window_) glViewport(0, 0, windowW, windowH);
     glBindVertexArray(0);
+    glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
     gl::checkErrors("drawing the world");
 }
 

@@ -8,6 +8,8 @@
 //
 // The application makes one, with the window's GL context current, and adds it to
 // the world: `RenderSystem renderer(world, window.get()); world.addSystem(renderer);`
+// Systems added after it (the interface) draw over its picture; it leaves GL with the
+// window's frame buffer bound and depth test, culling and blending off.
 
 #include "platform/core/enum.h"
 #include "platform/core/world.h"

@@ -22,9 +22,10 @@ void BillboardBatch::quad(const Vec3& centre, float size, const Vec4& colour, fl
 }
 
 Material& Renderer::ownMaterial() {
-    if (!ownsMaterial_ || !material) {
-        material = material ? material->clone() : std::make_shared<Material>();
-        ownsMaterial_ = true;
+    // A material assigned since the last call is shared again: copy that one.
+    if (!owned_ || material != owned_) {
+        owned_ = material ? material->clone() : std::make_shared<Material>();
+        material = owned_;
     }
     return *material;
 }

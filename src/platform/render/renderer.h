@@ -71,7 +71,7 @@ public:
     bool visible_ = false, lodHidden_ = false;
 
 private:
-    bool ownsMaterial_ = false;
+    std::shared_ptr<Material> owned_;
 };
 
 class MeshRenderer : public Renderer {

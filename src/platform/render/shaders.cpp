@@ -283,19 +283,29 @@ void main() {
 }
 )";
 
+// The picture's copy is the whole target; the camera's rectangle (x, y, w, h) picks its part.
 const char* const kGradeFragment = R"(
 uniform sampler2D mq_Source;
 uniform vec4 mq_Grade;
 uniform vec4 mq_Tint;
+uniform vec4 mq_Rect;
 in vec2 v_uv;
 out vec4 o_colour;
 void main() {
-    vec3 c = texture(mq_Source, v_uv).rgb * mq_Grade.x;
+    vec3 c = texture(mq_Source, mq_Rect.xy + v_uv * mq_Rect.zw).rgb * mq_Grade.x;
     c = (c - 0.5) * mq_Grade.y + 0.5;
     float grey = dot(c, vec3(0.299, 0.587, 0.114));
     c = mix(vec3(grey), c, mq_Grade.z) * mq_Tint.rgb;
     o_colour = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
+)";
+
+const char* const kBlitPrelude = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform vec4 _Color;
+in vec2 v_uv;
+out vec4 o_colour;
 )";
 
 // Vignette and fade, blended over what is drawn: cheap enough for every quality.

@@ -24,5 +24,7 @@ extern const char* const kSkyFragment;
 extern const char* const kFullscreenVertex;
 extern const char* const kGradeFragment;
 extern const char* const kOverlayFragment;
+/// Declarations that an image effect's fragment body is compiled with.
+extern const char* const kBlitPrelude;
 
 } // namespace mq::shaders

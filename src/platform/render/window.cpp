@@ -7,13 +7,37 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace mq {
 
 namespace {
 Window* openWindow = nullptr;
+
+/// Keeps the GL driver's libraries loaded until the process ends. Reopening a window
+/// then costs no driver reload, and what the driver never frees is reported under its
+/// own library's name (which the leak checker's suppressions know) instead of as an
+/// unknown module.
+void pinGraphicsLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos || name.find("libEGL") != std::string::npos ||
+                name.find("libGLES") != std::string::npos || name.find("libgallium") != std::string::npos ||
+                name.find("libglapi") != std::string::npos || name.find("libLLVM") != std::string::npos)
+                static_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 0;
+        },
+        &names);
+    for (auto& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 } // namespace
 
 struct Window::Native {
@@ -70,6 +94,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(native->window, native->context);
+    pinGraphicsLibraries();
     std::unique_ptr<Window> window(new Window(std::move(native)));
     window->setVsync(options.vsync);
     log::info("window {}x{}, {} on {}", window->width(), window->height(),

@@ -57,6 +57,12 @@ void Assets::addKind(std::string name, std::type_index type, std::string folder,
 
 bool Assets::hasKind(std::string_view kind) const { return kinds_.find(kind) != kinds_.end(); }
 
+std::vector<std::string> Assets::kinds() const {
+    std::vector<std::string> out;
+    for (const auto& [name, kind] : kinds_) out.push_back(name);
+    return out;
+}
+
 std::filesystem::path Assets::pathOf(std::string_view kind, std::string_view name) const {
     auto it = kinds_.find(kind);
     if (it == kinds_.end()) return {};
@@ -118,11 +124,12 @@ std::vector<std::string> Assets::list(std::string_view kind) const {
     for (auto entry = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && entry != std::filesystem::recursive_directory_iterator(); entry.increment(ec)) {
         if (!entry->is_regular_file()) continue;
-        const auto& p = entry->path();
-        if (std::find(k.extensions.begin(), k.extensions.end(), p.extension().string()) == k.extensions.end()) continue;
-        auto relative = p.lexically_relative(folder);
-        relative.replace_extension();
-        out.push_back(relative.generic_string());
+        std::string relative = entry->path().lexically_relative(folder).generic_string();
+        for (const auto& ext : k.extensions)
+            if (relative.size() > ext.size() && relative.ends_with(ext)) {
+                out.push_back(relative.substr(0, relative.size() - ext.size()));
+                break;
+            }
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -56,6 +56,8 @@ public:
                 [load](const AssetSource& s) -> std::shared_ptr<const void> { return load(s); });
     }
     bool hasKind(std::string_view kind) const;
+    /// Every registered kind, sorted.
+    std::vector<std::string> kinds() const;
 
     /// The asset, loaded on first use. Throws ContentError naming the file when it is
     /// missing or bad.

@@ -69,7 +69,8 @@ SceneLoad loadScene(std::string name, SceneLoadMode mode = SceneLoadMode::Alone,
                     const Lifetime* owner = nullptr);
 
 /// Loads a scene within this call (the app's first scene, tests). Throws ContentError,
-/// leaving the loaded scenes as they were.
+/// leaving the loaded scenes as they were. Alone, it unloads the other scenes at once:
+/// never call it from a component of a scene that it replaces (loadScene is safe there).
 Scene& loadSceneNow(std::string_view name, SceneLoadMode mode = SceneLoadMode::Alone);
 
 /// A scene name that loads another scene file with parameters, e.g. every venue and

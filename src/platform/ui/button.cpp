@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/ui_system.h"
 
@@ -36,7 +37,12 @@ void Selectable::showState() {
     Graphic* g = target ? target.get() : get<Graphic>();
     if (!g) return;
     bool on = isInteractable();
-    g->stateTint = !on ? look.disabledTint : isPressed() ? look.pressedTint : Vec4(1);
+    bool replace = !on && look.disabledColor.a > 0;
+    g->stateTint = replace ? Vec4(1) : !on ? look.disabledTint : isPressed() ? look.pressedTint : Vec4(1);
+    g->stateColor = replace ? look.disabledColor : Vec4(0);
+    if (look.disabledTextColor.a > 0)
+        for (Text* t : object().getComponentsInChildren<Text>(true))
+            t->stateColor = on ? Vec4(0) : look.disabledTextColor;
     if (auto* image = dynamic_cast<Image*>(g); image && look.pressedSprite)
         image->setOverrideSprite(on && isPressed() ? look.pressedSprite : nullptr);
 }
@@ -46,6 +52,8 @@ void Selectable::describe(Fields& f) {
     f("target", target);
     readColor(f, "pressedTint", look.pressedTint);
     readColor(f, "disabledTint", look.disabledTint);
+    readColor(f, "disabledColor", look.disabledColor);
+    readColor(f, "disabledTextColor", look.disabledTextColor);
 }
 
 void Button::onClick(const Lifetime& owner, std::function<void()> fn) {
@@ -63,7 +71,8 @@ void Button::click() {
 
 void Button::onPointerClick(const PointerEvent&) { click(); }
 
-void Button::describe(Fields& f) {
+void Button::describe(Fields& authored) {
+    StyledFields f(authored, "Button");
     Selectable::describe(f);
     f("onClick", authored_);
 }
@@ -92,7 +101,8 @@ void Toggle::onPointerClick(const PointerEvent&) {
     setOn(!on_);
 }
 
-void Toggle::describe(Fields& f) {
+void Toggle::describe(Fields& authored) {
+    StyledFields f(authored, "Toggle");
     Selectable::describe(f);
     f("mark", mark);
     f("group", group);

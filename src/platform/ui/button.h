@@ -13,11 +13,13 @@ namespace mq {
 class Graphic;
 struct Sprite;
 
-/// The pressed and disabled looks of a widget: tints of its target graphic, and an
-/// optional sprite while pressed. The theme's styles fill them.
+/// The pressed and disabled looks of a widget: tints of its target graphic, an
+/// optional sprite while pressed, and colours that replace those of the graphic and
+/// of the texts inside while disabled (alpha 0: tint only). The theme's styles fill them.
 struct WidgetLook {
     Vec4 pressedTint{0.82f, 0.82f, 0.82f, 1};
     Vec4 disabledTint{0.55f, 0.55f, 0.6f, 0.6f};
+    Vec4 disabledColor{0}, disabledTextColor{0};
     std::shared_ptr<Sprite> pressedSprite;
 };
 

@@ -25,9 +25,15 @@ void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, con
                     const Mat4* toCanvas) {
     if (colors[0].a <= 0 && colors[1].a <= 0 && colors[2].a <= 0 && colors[3].a <= 0 && shape.outlineColor.a <= 0)
         return;
-    bool sameAsLast = !commands_.empty() && commands_.back().texture == texture &&
-                      commands_.back().clipped == clipped_ && (!clipped_ || commands_.back().clip == clip_);
-    if (!sameAsLast) commands_.push_back({texture, clipped_, clip_, int(indices_.size()), 0});
+    // A solid fill samples nothing, so it rides along with whatever texture is bound.
+    QuadMode mode = texture.none() ? QuadMode::Solid : shape.mode;
+    bool sameClip =
+        !commands_.empty() && commands_.back().clipped == clipped_ && (!clipped_ || commands_.back().clip == clip_);
+    bool sameTexture = !commands_.empty() && (commands_.back().texture == texture || texture.none());
+    if (!commands_.empty() && sameClip && commands_.back().texture.none() && !texture.none())
+        commands_.back().texture = texture; // a run of solid fills takes the texture that follows
+    else if (!sameClip || !sameTexture)
+        commands_.push_back({texture, clipped_, clip_, int(indices_.size()), 0});
     Rect whole = shapeRect ? *shapeRect : Rect::fromMinMax(corners[0], corners[2]);
     Vec2 centre = whole.center(), half = whole.size() / 2.f;
     auto base = std::uint32_t(vertices_.size());
@@ -35,7 +41,7 @@ void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, con
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toCanvas ? Vec2(*toCanvas * Vec4(corners[i], 0, 1)) : corners[i];
         vertices_.push_back({p, uv[i], packColor(colors[i]), corners[i] - centre, half,
-                             Vec4(shape.radius, shape.outline, float(shape.mode), 0), outline});
+                             Vec4(shape.radius, shape.outline, float(mode), 0), outline});
     }
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
     commands_.back().indexCount += 6;

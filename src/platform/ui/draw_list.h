@@ -23,14 +23,16 @@ std::uint32_t packColor(Vec4 c);
 enum class QuadMode : std::uint8_t {
     Texture = 0,  // RGBA texture times colour (white for plain fills)
     Distance = 1, // a glyph's distance field (one channel, 0.5 on the outline) times colour
+    Solid = 2,    // colour only: samples nothing, so it joins the draw call of any texture
 };
 
-/// What a quad samples: a texture, a page of the glyph atlas, or nothing (white).
+/// What a quad samples: a texture, a page of the glyph atlas, or nothing (a solid fill).
 struct DrawTexture {
     Texture* texture = nullptr;
     int atlasPage = -1;
     static DrawTexture of(Texture* t) { return {t, -1}; }
     static DrawTexture atlas(int page) { return {nullptr, page}; }
+    bool none() const { return !texture && atlasPage < 0; }
     friend bool operator==(const DrawTexture&, const DrawTexture&) = default;
 };
 

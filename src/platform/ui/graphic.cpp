@@ -70,8 +70,8 @@ void Image::draw(DrawList& list, float alpha) const {
     Texture* texture = s ? s->texture.get() : nullptr;
     if (s && s->texture) list.keep(s->texture);
     Rect uv = s ? s->uv : Rect{0, 0, 1, 1};
-    Vec4 bottom = color * stateTint * Vec4(1, 1, 1, alpha);
-    Vec4 top = topColor.a > 0 ? topColor * stateTint * Vec4(1, 1, 1, alpha) : bottom;
+    Vec4 bottom = shownColor() * Vec4(1, 1, 1, alpha);
+    Vec4 top = topColor.a > 0 && stateColor.a <= 0 ? topColor * stateTint * Vec4(1, 1, 1, alpha) : bottom;
     QuadShape shape{cornerRadius, outlineWidth, outlineColor * Vec4(1, 1, 1, alpha), QuadMode::Texture};
     const Mat4& m = object().localToWorld();
     auto colorAt = [&](float y) { return lerp(bottom, top, (y - r.y) / std::max(r.height, kEpsilon)); };
@@ -161,12 +161,12 @@ bool Image::hits(Vec2 canvasPoint) const {
     return s->texture->alphaAt(uvAt(s->uv, r, local)) >= alphaHitThreshold;
 }
 
-void Image::describe(Fields& f) {
+void Image::describe(Fields& authored) {
+    StyledFields f(authored, "Image");
     Graphic::describe(f);
     if (const std::string* t = f.text("sprite")) {
-        auto* s = static_cast<const std::shared_ptr<Sprite>*>(f.asset("sprite", *t));
-        if (s)
-            sprite_ = *s;
+        if (auto* s = static_cast<const SpriteAsset*>(f.asset("sprite", *t)))
+            sprite_ = s->sprite;
         else
             f.error("sprite", "no sprite \"" + *t + "\"");
     }

@@ -27,13 +27,22 @@ struct Sprite {
     static std::shared_ptr<Sprite> of(std::shared_ptr<Texture> texture, std::string name = {});
 };
 
+/// A sprite as the content registry holds it ("sprite" kind: content/art/NAME.svg or .png).
+struct SpriteAsset {
+    static constexpr const char* kAssetKind = "sprite";
+    std::shared_ptr<Sprite> sprite;
+};
+
 /// Base of everything drawn on a canvas. Sibling order is drawing order; the topmost
 /// graphic under a touch that is a touch target gets it.
 class Graphic : public Component {
 public:
     Vec4 color{1};
-    /// Set by a widget for its pressed or disabled look; multiplies color.
-    Vec4 stateTint{1};
+    /// Set by a widget for its pressed or disabled look: stateTint multiplies color;
+    /// stateColor, when its alpha is above 0, replaces it.
+    Vec4 stateTint{1}, stateColor{0};
+    /// The colour drawn, before the groups' alpha.
+    Vec4 shownColor() const { return (stateColor.a > 0 ? stateColor : color) * stateTint; }
     /// Whether this graphic catches touches (and blocks what lies beneath).
     bool raycastTarget = true;
 

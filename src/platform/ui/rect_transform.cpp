@@ -2,6 +2,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/theme.h"
 
 #include <string>
 #include <utility>
@@ -132,13 +133,17 @@ bool RectTransform::worldToLocal(Vec2 world, Vec2& local) const {
     return true;
 }
 
-void RectTransform::describe(Fields& f) {
+void RectTransform::describe(Fields& authored) {
+    StyledFields f(authored, "RectTransform");
     if (const std::string* t = f.text("anchors")) {
         bool found = false;
         for (auto& p : kPresets)
             if (p.name == *t) {
+                // A preset also puts the rectangle on its anchors; a stretched axis fills the span.
                 setAnchors(p.min, p.max);
                 setPivot(p.pivot);
+                setAnchoredPosition(Vec2(0));
+                setSizeDelta({p.min.x == p.max.x ? sizeDelta_.x : 0, p.min.y == p.max.y ? sizeDelta_.y : 0});
                 found = true;
             }
         if (!found) f.error("anchors", "no anchor preset \"" + *t + "\"");
@@ -155,7 +160,7 @@ void RectTransform::describe(Fields& f) {
     vec("anchorMin", &RectTransform::setAnchorMin);
     vec("anchorMax", &RectTransform::setAnchorMax);
     vec("pivot", &RectTransform::setPivot);
-    vec("position", &RectTransform::setAnchoredPosition);
+    vec("offset", &RectTransform::setAnchoredPosition);
     vec("sizeDelta", &RectTransform::setSizeDelta);
     vec("size", &RectTransform::setSize);
     if (const std::string* t = f.text("margins")) {

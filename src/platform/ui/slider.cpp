@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/theme.h"
 
 #include <cmath>
 
@@ -51,7 +52,8 @@ void Slider::moveTo(const PointerEvent& e) {
     setValue(lerp(minValue, maxValue, (local.x - r.x) / std::max(r.width, kEpsilon)));
 }
 
-void Slider::describe(Fields& f) {
+void Slider::describe(Fields& authored) {
+    StyledFields f(authored, "Slider");
     Selectable::describe(f);
     f("min", minValue);
     f("max", maxValue);

@@ -26,6 +26,11 @@ Vec2 Text::preferredSize() const {
     return TextEngine::shared().preferredSize(shown(), style, width);
 }
 
+bool Text::fits() const {
+    std::string words = shown();
+    return words.empty() || !TextEngine::shared().layout(words, style, rectOf(object()).rect().size()).overflowed;
+}
+
 void Text::draw(DrawList& list, float alpha) const {
     std::string words = shown();
     if (words.empty()) return;
@@ -34,7 +39,7 @@ void Text::draw(DrawList& list, float alpha) const {
     s.color = Vec4(1);
     TextLayout layout = TextEngine::shared().layout(words, s, r.size());
     const Mat4& m = object().localToWorld();
-    Vec4 tint = color * stateTint * Vec4(1, 1, 1, alpha);
+    Vec4 tint = shownColor() * Vec4(1, 1, 1, alpha);
     QuadShape shape;
     shape.mode = QuadMode::Distance;
     for (const GlyphQuad& q : layout.quads) {
@@ -47,12 +52,13 @@ void Text::draw(DrawList& list, float alpha) const {
     }
 }
 
-void Text::describe(Fields& f) {
+void Text::describe(Fields& authored) {
+    StyledFields f(authored, "Text");
     Graphic::describe(f);
     if (const std::string* t = f.text("text")) setText(*t);
     f("font", style.font);
     f("weight", style.weight);
-    f("size", style.size);
+    f("fontSize", style.size);
     f("align", style.align);
     f("verticalAlign", style.verticalAlign);
     f("characterSpacing", style.characterSpacing);

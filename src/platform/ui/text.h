@@ -27,6 +27,8 @@ public:
 
     void draw(DrawList& list, float alpha) const override;
     std::string visibleText() const override { return shown(); }
+    /// Whether the text fits its rectangle as set now (nothing cut off or spilling out).
+    bool fits() const;
     Vec2 preferredSize() const override;
     void describe(Fields& f) override;
 

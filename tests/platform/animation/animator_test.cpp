@@ -276,3 +276,18 @@ TEST_F(Animators, MaskedLayerBlendsOverTheBaseOnItsObjectsOnly) {
     run(0.1f);
     EXPECT_NEAR(arm.localPosition().y, 2, 1e-5f);
 }
+
+TEST_F(Animators, AnObjectMadeAgainUnderTheCharacterIsAnimated) {
+    clip("slide", 1, true, 1);
+    Animator& an =
+        animated(R"(<controller name="c"><layer name="base"><state name="S" clip="slide"/></layer></controller>)");
+    run(0.25f);
+    box(an).destroy();
+    run(0.25f); // the old box goes at the end of this frame
+    Object& again = world.create("box", &an.object());
+    run(0.25f);
+    run(0.25f);
+    EXPECT_NEAR(again.localPosition().x, 0.f, 1e-5f); // a whole pass: back at the start
+    run(0.25f);
+    EXPECT_NEAR(again.localPosition().x, 0.25f, 1e-5f);
+}

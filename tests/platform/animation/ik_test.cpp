@@ -85,3 +85,18 @@ TEST_F(PoseByTargets, HandsFeetAndHeadLandOnTheirTargets) {
     Vec3 headForward = skeleton->bone(HumanBone::Head)->forward();
     EXPECT_GT(glm::dot(headForward, normalized(ball - skeleton->bone(HumanBone::Head)->position())), 0.99f);
 }
+
+TEST_F(PoseByTargets, SkeletonFromASceneFileTakesItsBonesByNameAndMakesTheRest) {
+    Object& figure = world.create("figure");
+    Object& pelvis = world.create("pelvis", &figure);
+    auto& skeleton = figure.addComponent<Skeleton>();
+    ASSERT_EQ(skeleton.boneCount(), kHumanBoneCount);
+    EXPECT_EQ(skeleton.bone(HumanBone::Pelvis), &pelvis);
+    Object* hand = skeleton.bone("hand_r");
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->isChildOf(pelvis));
+    // Standing 1.8 m with the arms out: the right hand to the right, at shoulder height.
+    pelvis.setLocalPosition({0, 0.98f, 0});
+    EXPECT_NEAR(distance(hand->position(), Vec3(0.71f, 1.45f, 0)), 0, 1e-4f);
+    EXPECT_NEAR(distance(skeleton.bone(HumanBone::HandL)->position(), Vec3(-0.71f, 1.45f, 0)), 0, 1e-4f);
+}

@@ -3,6 +3,7 @@
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
@@ -182,6 +183,40 @@ TEST_F(Drawn, EveryQualityDrawsTheSceneWithItsEffects) {
     EXPECT_EQ(at(80, 60).r + at(80, 60).g + at(80, 60).b, 0);
 }
 
+namespace {
+/// Inverts the picture in two passes through a temporary target (each pass inverts half way).
+struct Invert : ImageEffect {
+    std::shared_ptr<Material> material;
+    void onCreate() override {
+        Shader::define("Test/Invert", "",
+                       "uniform float amount; void main() { vec4 c = texture(_MainTex, v_uv);"
+                       " o_colour = vec4(mix(c.rgb, 1.0 - c.rgb, amount), 1.0); }");
+        material = std::make_shared<Material>("Test/Invert");
+    }
+    void render(ImageEffectPass& pass, Texture& source, Texture& destination) override {
+        auto half = pass.temporary(pass.width(), pass.height());
+        material->setFloat("amount", 1);
+        pass.blit(source, *half, *material);
+        material->setFloat("amount", 0);
+        pass.blit(*half, destination, *material);
+    }
+};
+} // namespace
+
+TEST_F(Drawn, ImageEffectsRunOverThePicture) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    cam.background = {0, 0, 1, 1};
+    cam.object().addComponent<Invert>();
+    for (auto q : {Quality::Low, Quality::Ultra}) {
+        renderer->setQuality(q);
+        draw();
+        Rgb c = at(80, 60);
+        EXPECT_EQ(c.r, 255) << enumName(q);
+        EXPECT_EQ(c.g, 255) << enumName(q);
+        EXPECT_EQ(c.b, 0) << enumName(q);
+    }
+}
+
 TEST_F(Drawn, ACameraDrawsIntoATexture) {
     Camera& cam = camera({0, 0, -5}, {0, 0, 0});
     auto target = Texture::renderTarget(32, 32);
@@ -225,6 +260,34 @@ TEST_F(Drawn, LevelsOfDetailFollowTheScreenHeight) {
         EXPECT_EQ(near.isVisible(), c.level == 0) << c.z;
         EXPECT_EQ(far.isVisible(), c.level == 1) << c.z;
     }
+}
+
+TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
+    Camera& cam = camera({0, 0, -6}, {0, 0, 0});
+    Shader::define("Test/Tinted", Shader::find("Standard")->vertex(),
+                   "uniform vec4 _Tint; out vec4 o_colour; void main() { o_colour = _Tint; }");
+    auto shared = std::make_shared<Material>("Test/Tinted");
+    MeshRenderer* boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = &box({-1.5f + 1.5f * i, 0, 0}, Vec4(1));
+        boxes[i]->material = shared;
+    }
+    Shader::setGlobalColour("_Tint", {1, 0, 0, 1});
+    boxes[1]->ownMaterial().setColour("_Tint", {0, 1, 0, 1}); // a copy: the others keep the global
+    boxes[2]->properties.setColour("_Tint", {0, 0, 1, 1});    // this renderer only
+    draw();
+    auto colourOf = [&](int i) { return at(cam.worldToScreen(boxes[i]->object().position())); };
+    EXPECT_EQ(colourOf(0).r, 255);
+    EXPECT_EQ(colourOf(1).g, 255);
+    EXPECT_EQ(colourOf(2).b, 255);
+    EXPECT_EQ(shared->getVector("_Tint"), Vec4(0)); // the shared material was never touched
+
+    // The main colour and texture offset are the named values "_Color" and "_MainTex_ST".
+    Material m;
+    m.setColour("_Color", {0.5f, 0.5f, 0.5f, 1});
+    m.setTextureOffset({0.5f, -0.25f});
+    EXPECT_EQ(m.colour, Vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
 }
 
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {

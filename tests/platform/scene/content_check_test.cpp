@@ -1,5 +1,5 @@
-// Every layout and scene under content/ loads with every module registered, so that a
-// wrong name in any of them fails here with its file and line.
+// Every asset under content/ loads, and every layout and scene instantiates, with every
+// module registered, so that a wrong name in any of them fails here with its file and line.
 
 #include "app/game.h"
 #include "platform/core/world.h"
@@ -13,7 +13,7 @@
 
 using namespace mq;
 
-TEST(Content, EveryLayoutAndSceneLoads) {
+TEST(Content, EveryAssetLayoutAndSceneLoads) {
     auto data = std::filesystem::temp_directory_path() / ("mq_content_check_" + std::to_string(::getpid()));
     std::string error;
     {
@@ -24,6 +24,12 @@ TEST(Content, EveryLayoutAndSceneLoads) {
         ASSERT_TRUE(game.start(nullptr, error)) << error;
         World& world = game.world();
         Object& holder = world.create("Holder");
+
+        for (const auto& kind : Assets::shared().kinds())
+            for (const auto& name : Assets::shared().list(kind)) {
+                std::string problem;
+                EXPECT_NE(Assets::shared().find(kind, name, &problem), nullptr) << problem;
+            }
 
         for (const auto& name : Assets::shared().list("template")) {
             SCOPED_TRACE(name);

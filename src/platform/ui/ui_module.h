@@ -1,0 +1,12 @@
+#pragma once
+// Registers the toolkit with the content system: its components by class name, its
+// layout elements (<text>, <row>, <button style="primary">, ...; each a template
+// under content/layouts/ui/ or content/layouts/widgets/) and the "sprite" asset kind
+// (content/art/NAME.svg or .png). Call once at start-up, beside the other modules;
+// then load the theme with theme::load (content/theme/theme.xml).
+
+namespace mq {
+
+void registerUiModule();
+
+} // namespace mq
