@@ -423,6 +423,7 @@ void PhysicsSystem::late() {
         if (b->interpolation_ != Interpolation::Interpolate || !b->stepped_) continue;
         Object& o = b->object();
         if (o.placementVersion() != b->stepVersion_) continue; // moved since the step: drawn where it was put
+        if (b->previousPosition_ == b->stepPosition_ && b->previousRotation_ == b->stepRotation_) continue;
         b->drawnLocalPosition_ = o.localPosition();
         b->drawnLocalRotation_ = o.localRotation();
         o.setPosition(lerp(b->previousPosition_, b->stepPosition_, alpha));
@@ -438,9 +439,11 @@ void PhysicsSystem::endOfFrame() {
         b->drawn_ = false;
         Object& o = b->object();
         if (o.placementVersion() != b->drawnVersion_) continue;
+        bool placedByPhysics = b->placedVersion_ == b->stepVersion_;
         o.setLocalPosition(b->drawnLocalPosition_);
         o.setLocalRotation(b->drawnLocalRotation_);
         b->stepVersion_ = o.placementVersion();
+        if (placedByPhysics) b->placedVersion_ = b->stepVersion_;
     }
 }
 
