@@ -1,6 +1,7 @@
 #include "foundation/container.h"
 
 #include "economy/model/card_art.h"
+#include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/json_parser.h"
 #include "foundation/save_game_system.h"
@@ -239,18 +240,7 @@ SceneName Container::GetCurrentScenraioScene() const {
 }
 
 Shared<RootCard> Container::loadCatalogue(const std::filesystem::path& contentRoot) {
-    parser::FileReader reader(contentRoot);
-    auto text = reader.GetJsonFile("Cards");
-    if (!text) return nullptr;
-    auto cards = parser::JsonParser::parseJsonToList<CardRef>(*text);
-    if (!cards) {
-        mq::log::error("{}: the card catalogue is not a JSON array of cards",
-                       (contentRoot / "tables/Cards.json").string());
-        return nullptr;
-    }
-    auto root = std::make_shared<RootCard>();
-    root->cards = std::move(*cards);
-    return root;
+    return loadCardCatalogue(contentRoot);
 }
 
 void Container::installCatalogue(Shared<RootCard> catalogue) {

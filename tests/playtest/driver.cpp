@@ -5,6 +5,7 @@
 #include "platform/core/input.h"
 #include "platform/core/world.h"
 #include "platform/render/window.h"
+#include "platform/ui/ui_system.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -163,10 +164,36 @@ void Driver::quit() {
     }
 }
 
-void Driver::collectTargets(Look&) const {}
+void Driver::collectTargets(Look& look) const {
+    if (!mq::UiSystem::exists()) return;
+    auto& ui = mq::UiSystem::current();
+    look.texts = ui.visibleTexts();
+    for (auto& t : ui.targets()) look.targets.push_back({t.name, t.text, t.position.x, t.position.y});
+}
 
-bool Driver::findTarget(const std::string& name, Target&, std::string& error) const {
-    error = "no target named \"" + name + "\"";
+bool Driver::findTarget(const std::string& name, Target& out, std::string& error) const {
+    if (!mq::UiSystem::exists()) {
+        error = "the game has no interface";
+        return false;
+    }
+    mq::Vec2 where{0};
+    switch (mq::UiSystem::current().targetState(name, &where)) {
+    case mq::TargetState::Reachable:
+        out = {name, "", where.x, where.y};
+        return true;
+    case mq::TargetState::Hidden:
+        error = "\"" + name + "\" is hidden";
+        break;
+    case mq::TargetState::Covered:
+        error = "\"" + name + "\" is covered";
+        break;
+    case mq::TargetState::Missing:
+        error = "no target named \"" + name + "\"";
+        break;
+    case mq::TargetState::InputOff:
+        error = "input is off";
+        break;
+    }
     return false;
 }
 

@@ -155,7 +155,6 @@ struct Dynamics::Impl {
         float mass = 0;
         /// Half the thinnest size of its shapes, in metres.
         float thinnest = 0;
-        std::uint64_t writtenAt = 0;
         Vec3 velocityBefore{0};
     };
 
@@ -268,7 +267,7 @@ struct Dynamics::Impl {
                 std::min(e.thinnest, s.kind == ShapeKind::Box ? std::min({s.half.x, s.half.y, s.half.z}) : s.radius);
         }
         world.addRigidBody(e.rigid.get());
-        e.writtenAt = b.object().placementVersion();
+        b.placedVersion_ = b.object().placementVersion();
     }
 
     void syncBody(Rigidbody& b, const std::vector<Collider*>& solids, float dt) {
@@ -302,7 +301,9 @@ struct Dynamics::Impl {
             if (b.teleported_) r.setInterpolationWorldTransform(frameOf(b));
             return;
         }
-        if (b.object().placementVersion() != e.writtenAt) {
+        if (b.object().placementVersion() != b.placedVersion_) {
+            // Moved by game code: the body jumps there, awake.
+            b.sleeping_ = false;
             r.setWorldTransform(frameOf(b));
             r.setInterpolationWorldTransform(frameOf(b));
             world.updateSingleAabb(&r);
@@ -342,7 +343,7 @@ struct Dynamics::Impl {
             const btTransform& t = r.getWorldTransform();
             b->object().setPosition(vec(t.getOrigin()));
             b->object().setRotation(quat(t.getRotation()));
-            e->writtenAt = b->object().placementVersion();
+            b->placedVersion_ = b->object().placementVersion();
         }
     }
 

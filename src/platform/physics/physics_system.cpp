@@ -250,7 +250,7 @@ void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<Trigge
     const Mover& sweeper = swap ? o : m;
     const Mover& target = swap ? m : o;
 
-    auto startOf = [](const Mover& x) {
+    auto startOf = [](const Mover& x) -> const WorldShape& {
         bool swept = x.collider->stepped_ && x.body && !x.body->teleported_;
         return swept ? x.collider->stepShape_ : x.collider->worldShape();
     };
@@ -258,18 +258,20 @@ void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<Trigge
     const WorldShape& targetShape = target.collider->worldShape();
     // In the target's own frame when it moves too.
     Vec3 targetMotion = target.body ? targetShape.centre - startOf(target).centre : Vec3(0);
-    WorldShape start = startOf(sweeper).moved(-targetMotion);
+    const WorldShape& from = startOf(sweeper);
 
     TriggerPair* pair = findPair(m.collider, o.collider);
     if (pair) pair->seen = true;
     bool was = pair && pair->inside;
-    if (!boundsOverlap(glm::min(start.lower, end.lower), glm::max(start.upper, end.upper), targetShape)) {
+    if (!boundsOverlap(glm::min(from.lower - targetMotion, end.lower), glm::max(from.upper - targetMotion, end.upper),
+                       targetShape)) {
         if (was) {
             events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});
             pair->inside = false;
         }
         return;
     }
+    WorldShape start = from.moved(-targetMotion);
     Interval iv = sweep(start, end, targetShape);
     if (was && !iv.startInside) {
         events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});
@@ -423,6 +425,7 @@ void PhysicsSystem::late() {
         if (b->interpolation_ != Interpolation::Interpolate || !b->stepped_) continue;
         Object& o = b->object();
         if (o.placementVersion() != b->stepVersion_) continue; // moved since the step: drawn where it was put
+        if (b->previousPosition_ == b->stepPosition_ && b->previousRotation_ == b->stepRotation_) continue;
         b->drawnLocalPosition_ = o.localPosition();
         b->drawnLocalRotation_ = o.localRotation();
         o.setPosition(lerp(b->previousPosition_, b->stepPosition_, alpha));
@@ -438,9 +441,11 @@ void PhysicsSystem::endOfFrame() {
         b->drawn_ = false;
         Object& o = b->object();
         if (o.placementVersion() != b->drawnVersion_) continue;
+        bool placedByPhysics = b->placedVersion_ == b->stepVersion_;
         o.setLocalPosition(b->drawnLocalPosition_);
         o.setLocalRotation(b->drawnLocalRotation_);
         b->stepVersion_ = o.placementVersion();
+        if (placedByPhysics) b->placedVersion_ = b->stepVersion_;
     }
 }
 

@@ -88,6 +88,8 @@ private:
     Vec3 stepPosition_{0}, previousPosition_{0};
     Quat stepRotation_ = kIdentity, previousRotation_ = kIdentity;
     std::uint64_t stepVersion_ = 0;
+    /// The placement the physics itself last gave the object; any other is a move by game code.
+    std::uint64_t placedVersion_ = 0;
     bool stepped_ = false, teleported_ = false;
     Vec3 drawnLocalPosition_{0};
     Quat drawnLocalRotation_ = kIdentity;

@@ -160,4 +160,28 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     EXPECT_FALSE(ball.isSleeping());
     w.steps(5);
     EXPECT_GT(ball.object().position().y, 0.05f);
+
+    w.steps(300);
+    ASSERT_TRUE(ball.isSleeping());
+    ball.object().setPosition({0, 1, 0}); // put somewhere by game code: it wakes and falls
+    w.steps(5);
+    EXPECT_FALSE(ball.isSleeping());
+    EXPECT_LT(ball.object().position().y, 0.99f);
+}
+
+TEST(Bodies, DrawingBetweenStepsNeverChangesTheMotion) {
+    auto run = [](Interpolation interpolation) {
+        PhysicsWorld w;
+        w.box("ground", {0, -0.5f, 0}, {40, 1, 40}).getComponent<Collider>()->setMaterial({0.6f, 0.5f});
+        Rigidbody& ball = dynamicBall(w, {0, 2, 0}, 0.6f);
+        ball.setVelocity({1, 0, 0.5f});
+        ball.setInterpolation(interpolation);
+        std::vector<Vec3> path;
+        for (int i = 0; i < 200; ++i) {
+            w.world.frame(0.013f);
+            path.push_back(ball.object().position());
+        }
+        return path;
+    };
+    EXPECT_EQ(run(Interpolation::None), run(Interpolation::Interpolate));
 }

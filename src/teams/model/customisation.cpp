@@ -1,0 +1,84 @@
+#include "teams/model/customisation.h"
+
+#include "foundation/json_parser.h"
+#include "platform/core/log.h"
+#include "platform/core/record_json.h"
+
+MQ_RECORD_IMPL(model::CustomisationCatalogue)
+
+namespace model {
+
+MessageContainer CustomisationCatalogue::GetMessage(CustomPopupLocations location) const {
+    if (messageContainers)
+        for (const auto& m : *messageContainers)
+            if (m.customPopupLocation == location) return m;
+    return MessageContainer{Text(""), CustomPopupLocations::NONE, Text(""), Text(""), Text("")};
+}
+
+Colour CustomisationCatalogue::jerseyLetteringColour(const std::string& textureName) const {
+    Colour colour = defaultJerseyColor;
+    if (jerseyColorData)
+        for (const auto& entry : *jerseyColorData)
+            if (entry.texName &&
+                std::find(entry.texName->begin(), entry.texName->end(), textureName) != entry.texName->end())
+                colour = entry.jeryseyColor;
+    return colour;
+}
+
+const LogoContainer* CustomisationCatalogue::logoOf(int index, int itemClass) const {
+    if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return logos.byIndex(ItemClass::PREMMIUM, index);
+    if (itemClass == static_cast<int>(ItemClass::STANDARD)) return logos.byIndex(ItemClass::STANDARD, index);
+    return logos.byIndex(ItemClass::STANDARD, 0);
+}
+
+std::shared_ptr<CustomisationCatalogue> CustomisationCatalogue::load(const std::filesystem::path& contentRoot) {
+    auto path = contentRoot / "tables/Customisation.json";
+    auto text = parser::readTextFile(path);
+    auto catalogue = std::make_shared<CustomisationCatalogue>();
+    if (!text || !mq::fromJsonText(*text, *catalogue)) {
+        mq::log::error("{}: not a customisation catalogue", path.string());
+        return nullptr;
+    }
+    return catalogue;
+}
+
+const List<CustomAppearancePattern>* boughtList(const User& user, CustomizationType kind) {
+    switch (kind) {
+    case CustomizationType::JERSEY:
+        return &user.boughtjerseypattern;
+    case CustomizationType::LOGO:
+        return &user.boughtlogopattern;
+    case CustomizationType::BAT:
+        return &user.boughtbatpattern;
+    case CustomizationType::BALL:
+        return &user.boughtballpattern;
+    case CustomizationType::FLAG:
+        return &user.boughtflagpattern;
+    case CustomizationType::BANNER:
+        return &user.boughtsloganpattern;
+    default:
+        return nullptr;
+    }
+}
+
+bool IsItemPurchased(const User& user, CustomizationType kind, int itemClass, int index) {
+    auto list = boughtList(user, kind);
+    if (!list || !*list) return false;
+    for (const auto& entry : **list)
+        if (entry.type == itemClass && entry.value == index) return true;
+    return false;
+}
+
+bool isLocked(const User& user, CustomizationType kind, int itemClass, int index, bool defaultLock) {
+    if (kind == CustomizationType::BANNER) return false;
+    return defaultLock && !IsItemPurchased(user, kind, itemClass, index);
+}
+
+bool isKitbagLocked(const User& user, const KitbagContainer& bag) {
+    if (!bag._KitBagHolderContainerList) return false;
+    for (const auto& item : *bag._KitBagHolderContainerList)
+        if (!IsItemPurchased(user, item._CustomizationType, static_cast<int>(item._ItemClass), item.index)) return true;
+    return false;
+}
+
+} // namespace model
