@@ -209,6 +209,7 @@ void ground(World& world) {
     grass.mesh = std::make_shared<Mesh>(Mesh::plane({240, 240}, 8, {24, 24}));
     grass.material = Material::make(Vec4(1));
     grass.material->texture = grassTexture();
+
     grass.material->smoothness = 0.05f;
     grass.castShadows = false;
 
@@ -483,15 +484,6 @@ int main(int argc, char** argv) {
     renderer.setQuality(quality);
     world.addSystem(renderer);
     Showcase scene = build(world);
-    if (std::getenv("DEMO_HIDE")) {
-        std::string hide = std::getenv("DEMO_HIDE");
-        for (auto* r : Renderer::all(world)) {
-            std::string n = r->object().name();
-            bool figure = r->kind() == Renderer::Kind::Skinned;
-            if ((hide.find("figures") != std::string::npos && figure) || hide.find(n) != std::string::npos)
-                r->setEnabled(false);
-        }
-    }
 
     constexpr float kStep = 1 / 60.f;
     if (measure > 0) {
