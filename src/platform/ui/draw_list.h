@@ -37,7 +37,7 @@ struct DrawTexture {
 };
 
 struct UiVertex {
-    Vec2 position; // canvas units (or window pixels once transformed)
+    Vec3 position; // canvas units (a world canvas: world units in metres)
     Vec2 uv;
     std::uint32_t color;
     Vec2 local;    // position inside the shape, from its centre, in canvas units

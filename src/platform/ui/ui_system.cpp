@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -82,7 +83,7 @@ Vec2 UiSystem::canvasSize() const { return Canvas::canvasSizeFor(int(window_.x),
 Vec2 UiSystem::windowToCanvas(Vec2 p) const { return {p.x / scale_, (window_.y - p.y) / scale_}; }
 Vec2 UiSystem::canvasToWindow(Vec2 c) const { return {c.x * scale_, window_.y - c.y * scale_}; }
 
-std::vector<UiSystem::Item> UiSystem::collect() const {
+std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
     struct Unit {
         Object* root;
         int order;
@@ -93,7 +94,7 @@ std::vector<UiSystem::Item> UiSystem::collect() const {
     };
     std::vector<Unit> units;
     for (Canvas* c : Canvas::all(*world_))
-        if (c->isRoot() && c->mode() == Canvas::Mode::Screen)
+        if (c->isRoot() && (c->mode() == Canvas::Mode::World) == worldCanvases)
             units.push_back({&c->object(), c->sortOrder(), GroupState{}, false, {}, {}});
 
     auto visit = [&](auto& self, Object& o, std::size_t unit, GroupState st, bool clipped, Rect clip,
@@ -368,9 +369,9 @@ void UiSystem::late() {
     for (Canvas* c : Canvas::all(*world_)) c->fitWindow(int(window_.x), int(window_.y));
 }
 
-const DrawList& UiSystem::buildDrawList() {
+const DrawList& UiSystem::buildDrawList(bool worldCanvases) {
     drawList_.clear();
-    for (auto& item : collect()) {
+    for (auto& item : collect(worldCanvases)) {
         if (!item.drawn || item.alpha <= 0) continue;
         drawList_.setClip(item.clipped ? &item.clip : nullptr);
         item.graphic->draw(drawList_, item.alpha / std::max(item.graphic->color.a, kEpsilon));
@@ -382,7 +383,12 @@ void UiSystem::setRenderer(std::unique_ptr<UiRenderer> renderer) { renderer_ = s
 
 void UiSystem::render() {
     if (!renderer_) return;
-    renderer_->draw(buildDrawList(), window_, scale_);
+    renderer_->beginFrame();
+    if (Camera* camera = Camera::main(*world_); camera && !camera->targetTexture) {
+        Mat4 viewProjection = camera->viewProjection();
+        renderer_->draw(buildDrawList(true), window_, scale_, &viewProjection);
+    }
+    renderer_->draw(buildDrawList(), window_, scale_, nullptr);
 }
 
 TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* where) const {
