@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "foundation/config.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -64,6 +65,15 @@ bool Game::open(const GameOptions& options, std::string& error) {
     }
     Assets::shared().setRoot(content);
     Reachability::setOffline(options.offline);
+    if (!options.serverUrl.empty()) {
+        if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
+            error = "--server: \"" + options.serverUrl + "\" is not an http:// or https:// address";
+            return false;
+        }
+        std::string base = options.serverUrl;
+        while (base.ends_with('/')) base.pop_back();
+        Config::setApiBaseUrl(base);
+    }
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");

@@ -127,6 +127,7 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     std::vector<std::string> log;
     Object& ground = w.box("ground", {0, -0.5f, 0}, {40, 1, 40});
     ground.getComponent<Collider>()->setMaterial({0.6f, 0.5f});
+    w.box("zone", {0, 1, 0}, {1, 0.02f, 1}, true); // a thin trigger the falling ball passes in one step
     Rigidbody& ball = dynamicBall(w, {0, 2, 0}, 0.6f);
     ball.object().addComponent<Recorder>(log);
     Vec3 approach{0};
@@ -148,9 +149,9 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     // Bounciness 0.6 keeps 0.6 of the speed, so 0.36 of the height: about 0.72 m.
     EXPECT_GT(apex, 0.6f);
     EXPECT_LT(apex, 0.85f);
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[0], "hit ground");
-    EXPECT_EQ(log[1], "leave ground");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"enter zone", "exit zone", "hit ground", "leave ground"}));
     EXPECT_GT(approach.y, 5) << "the ground comes up at the falling ball at about 6 m/s";
 
     w.steps(300);
