@@ -187,5 +187,5 @@ TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
     EXPECT_TRUE(unlocked(custom->jerseys, CustomizationType::JERSEY, 0));
     EXPECT_TRUE(unlocked(custom->flags, CustomizationType::FLAG, 0));
     EXPECT_TRUE(custom->bats.byIndex(ItemClass::PREMMIUM, 5)) << "premium bat 5 exists";
-    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "NEW MATCH");
+    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "@new_match_title");
 }
