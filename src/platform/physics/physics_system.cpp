@@ -18,6 +18,8 @@ PhysicsSystem* gSystem = nullptr;
 constexpr int kMaxSubsteps = 16;
 /// ...moving no more than this fraction of its thinnest size between two tests.
 constexpr float kSubstepFraction = 0.5f;
+/// Metres: the thickness taken for a shape that has none.
+constexpr float kThinnestSampled = 1e-4f;
 /// Metres: a sweep shorter than this is a standstill.
 constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
@@ -73,8 +75,10 @@ Interval sweepSampled(const WorldShape& start, const WorldShape& end, const Worl
     Interval iv;
     Vec3 back = start.centre - end.centre;
     float length = magnitude(back);
-    int steps = std::clamp(static_cast<int>(std::ceil(length / (kSubstepFraction * std::max(thinnest(end), 1e-4f)))), 1,
-                           kMaxSubsteps);
+    float needed = std::ceil(length / (kSubstepFraction * std::max(thinnest(end), kThinnestSampled)));
+    int steps = needed >= 1 && needed <= kMaxSubsteps ? static_cast<int>(needed)
+                : needed > kMaxSubsteps               ? kMaxSubsteps
+                                                      : 1;
     bool inside = false;
     for (int k = 0; k <= steps; ++k) {
         float f = static_cast<float>(k) / static_cast<float>(steps);

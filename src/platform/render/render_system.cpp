@@ -462,7 +462,8 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
 
     switch (r.kind()) {
     case Renderer::Kind::Mesh: {
-        auto* g = gpu(*static_cast<MeshRenderer&>(r).mesh);
+        auto& mesh = static_cast<MeshRenderer&>(r).mesh;
+        auto* g = mesh ? gpu(*mesh) : nullptr;
         if (!g) return;
         g->vao.bind();
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -471,7 +472,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     }
     case Renderer::Kind::Skinned: {
         auto& s = static_cast<SkinnedMeshRenderer&>(r);
-        auto* g = gpu(*s.mesh);
+        auto* g = s.mesh ? gpu(*s.mesh) : nullptr;
         if (!g) return;
         auto palette = s.palette();
         int n = std::min<int>(static_cast<int>(palette.size()), SkinnedMeshRenderer::kMaxBones);
@@ -486,7 +487,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
         auto& in = static_cast<InstancedMeshRenderer&>(r);
         int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
                                      : std::min(in.drawCount, static_cast<int>(in.instances.size()));
-        auto* g = count > 0 ? gpu(expanded(in)) : nullptr;
+        auto* g = count > 0 && in.mesh ? gpu(expanded(in)) : nullptr;
         if (!g) return;
         int indices = count * static_cast<int>(in.mesh->indices.size());
         g->vao.bind();

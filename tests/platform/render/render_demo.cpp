@@ -2,7 +2,7 @@
 // trail and a burst of sparks, drawn to a PNG. With --measure it times frames of the
 // same scene instead.
 //
-//   render_demo [--out demo.png] [--size 1280x720] [--quality low|medium|high|ultra] [--measure N]
+//   render_demo [--out demo.png] [--size 1280x720] [--quality low|medium|high|ultra] [--night] [--measure N]
 
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
@@ -203,12 +203,13 @@ void ready(const std::vector<Object*>& b, float t, float phase) {
     b[15]->setLocalEulerAngles({35, 0, 0});
 }
 
-void ground(World& world) {
+void ground(World& world, bool night) {
     Object& field = world.create("outfield");
     auto& grass = field.addComponent<MeshRenderer>();
     grass.mesh = std::make_shared<Mesh>(Mesh::plane({240, 240}, 8, {24, 24}));
     grass.material = Material::make(Vec4(1));
     grass.material->texture = grassTexture();
+
     grass.material->smoothness = 0.05f;
     grass.castShadows = false;
 
@@ -261,6 +262,7 @@ void ground(World& world) {
     crowd.material->texture = crowdTexture();
     crowd.material->blend = BlendMode::Cutout;
     crowd.material->lit = false;
+    if (night) crowd.material->colour = Vec4(0.72f, 0.74f, 0.85f, 1);
     const int shirts[] = {0xFFC531, 0x2E7DEB, 0xE9473F, 0xF4F4F4, 0x39B36B, 0x1B2A55, 0xF08A24};
     Random r(11);
     for (int i = 0; i < kTiers; ++i) {
@@ -316,23 +318,49 @@ struct Showcase {
     Camera* camera = nullptr;
 };
 
-Showcase build(World& world) {
+Showcase build(World& world, bool night) {
     Showcase s;
     Environment& env = Environment::current();
-    env.skyTop = rgb(0x2D6FD0);
-    env.skyHorizon = rgb(0xBFD8EE);
-    env.fogColour = rgb(0xB9CFE4);
+    Object& sun = world.create("sun");
+    auto& light = sun.addComponent<Light>();
+    if (night) {
+        // Under the lights: a dark sky, the floodlight banks as the main light from high up, and
+        // a warm pool from each tower.
+        env.skyTop = rgb(0x050A1C);
+        env.skyHorizon = rgb(0x1B2A52);
+        env.skyBottom = rgb(0x0B1530);
+        env.sunGlow = 0;
+        env.ambientSky = rgb(0x28324F);
+        env.ambientEquator = rgb(0x1E2436);
+        env.ambientGround = rgb(0x10140E);
+        env.fogColour = rgb(0x141E3A);
+        sun.setEulerAngles({62, 200, 0});
+        light.colour = rgb(0xE8F0FF);
+        light.intensity = 0.95f;
+        light.shadowStrength = 0.65f;
+        for (int i = 0; i < 4; ++i) {
+            float a = (20 + 90 * i) * kDeg2Rad;
+            Object& pool = world.create("floodlight");
+            pool.setPosition({std::sin(a) * 90, 40, std::cos(a) * 90});
+            auto& lamp = pool.addComponent<Light>();
+            lamp.type = Light::Type::Point;
+            lamp.colour = rgb(0xFFE9C4);
+            lamp.intensity = 0.35f;
+            lamp.range = 160;
+        }
+    } else {
+        env.skyTop = rgb(0x2D6FD0);
+        env.skyHorizon = rgb(0xBFD8EE);
+        env.fogColour = rgb(0xB9CFE4);
+        sun.setEulerAngles({48, 35, 0});
+        light.colour = rgb(0xFFF3DC);
+        light.intensity = 1.05f;
+        light.shadowStrength = 0.7f;
+    }
     env.fogStart = 150;
     env.fogEnd = 700;
 
-    Object& sun = world.create("sun");
-    sun.setEulerAngles({48, 35, 0});
-    auto& light = sun.addComponent<Light>();
-    light.colour = rgb(0xFFF3DC);
-    light.intensity = 1.05f;
-    light.shadowStrength = 0.7f;
-
-    ground(world);
+    ground(world, night);
 
     const Kit batting{rgb(0x1F4FB8), rgb(0x1F4FB8), rgb(0xB07A55), rgb(0x0B1530), true, true};
     const Kit fielding{rgb(0xF2C230), rgb(0x1B6E46), rgb(0x8A5A3C), rgb(0x1B6E46), false, false};
@@ -441,7 +469,7 @@ void animate(Showcase& s, float t) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "render_demo: %s\nusage: render_demo [--out FILE.png] [--size WxH] "
-                 "[--quality low|medium|high|ultra] [--measure FRAMES]\n",
+                 "[--quality low|medium|high|ultra] [--night] [--measure FRAMES]\n",
                  why);
     return 2;
 }
@@ -453,8 +481,13 @@ int main(int argc, char** argv) {
     options.vsync = false;
     Quality quality = Quality::High;
     int measure = 0;
+    bool night = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--night") {
+            night = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage(("missing a value after " + a).c_str());
         std::string v = argv[++i];
         if (a == "--out")
@@ -482,16 +515,7 @@ int main(int argc, char** argv) {
     RenderSystem renderer(world, window.get());
     renderer.setQuality(quality);
     world.addSystem(renderer);
-    Showcase scene = build(world);
-    if (std::getenv("DEMO_HIDE")) {
-        std::string hide = std::getenv("DEMO_HIDE");
-        for (auto* r : Renderer::all(world)) {
-            std::string n = r->object().name();
-            bool figure = r->kind() == Renderer::Kind::Skinned;
-            if ((hide.find("figures") != std::string::npos && figure) || hide.find(n) != std::string::npos)
-                r->setEnabled(false);
-        }
-    }
+    Showcase scene = build(world, night);
 
     constexpr float kStep = 1 / 60.f;
     if (measure > 0) {
