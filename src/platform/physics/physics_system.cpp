@@ -75,9 +75,10 @@ Interval sweepSampled(const WorldShape& start, const WorldShape& end, const Worl
     Interval iv;
     Vec3 back = start.centre - end.centre;
     float length = magnitude(back);
-    int steps =
-        std::clamp(static_cast<int>(std::ceil(length / (kSubstepFraction * std::max(thinnest(end), kThinnestSampled)))),
-                   1, kMaxSubsteps);
+    float needed = std::ceil(length / (kSubstepFraction * std::max(thinnest(end), kThinnestSampled)));
+    int steps = needed >= 1 && needed <= kMaxSubsteps ? static_cast<int>(needed)
+                : needed > kMaxSubsteps               ? kMaxSubsteps
+                                                      : 1;
     bool inside = false;
     for (int k = 0; k <= steps; ++k) {
         float f = static_cast<float>(k) / static_cast<float>(steps);

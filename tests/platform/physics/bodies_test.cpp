@@ -186,3 +186,24 @@ TEST(Bodies, DrawingBetweenStepsNeverChangesTheMotion) {
     };
     EXPECT_EQ(run(Interpolation::None), run(Interpolation::Interpolate));
 }
+
+TEST(Bodies, NonNumbersFromGameCodeStopOneBodyAndNothingElse) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    w.box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    w.box("zone", {0, 1, 0}, {40, 0.1f, 40}, true);
+    Rigidbody& healthy = dynamicBall(w, {0, 2, 0});
+    Rigidbody& broken = dynamicBall(w, {3, 2, 0});
+    broken.setVelocity({NAN, 0, 0});
+    Object& lost = w.sphere("lost", {NAN, 0, 0}, 0.1f, true);
+    lost.addComponent<Rigidbody>().setKinematic(true);
+    lost.addComponent<Recorder>(log);
+    Rigidbody& wild = dynamicBall(w, {NAN, 1, 0});
+    w.steps(50);
+    EXPECT_NEAR(healthy.object().position().y, 0.036f, 0.01f);
+    EXPECT_NEAR(broken.object().position().y, 0.036f, 0.01f) << "stopped, then fell as any ball";
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Physics::raycast({NAN, 5, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}));
+    (void)wild;
+}
