@@ -78,6 +78,23 @@ TEST(Widgets, DrawingListsBatchAndShapeTheQuads) {
     one.clear();
     image.draw(one, 1);
     EXPECT_TRUE(one.vertices().empty());
+
+    // Nine slices: corners keep their size (border times sliceScale), the middle stretches.
+    auto sprite = Sprite::of(Texture::fromPixels(30, 30, std::vector<std::uint8_t>(30 * 30 * 4, 255)));
+    sprite->border = Vec4(10);
+    image.color.a = 1;
+    image.kind = Image::Kind::Sliced;
+    image.sliceScale = 2;
+    image.setSprite(sprite);
+    rectOf(bar).setSizeDelta({400, 100});
+    one.clear();
+    image.draw(one, 1);
+    ASSERT_EQ(one.vertices().size(), 9u * 4);
+    const auto& corner = one.vertices();
+    EXPECT_NEAR(corner[2].position.x - corner[0].position.x, 20, 1e-3f);
+    EXPECT_NEAR(corner[2].position.y - corner[0].position.y, 20, 1e-3f);
+    EXPECT_NEAR(corner[2].uv.x, 1 / 3.f, 1e-4f);
+    EXPECT_NEAR(corner[4 * 4 + 2].position.x - corner[4 * 4].position.x, 400 - 40, 1e-3f);
 }
 
 TEST(Widgets, AnAlphaThresholdLetsTouchesThroughTransparentPixels) {
