@@ -48,6 +48,7 @@ public:
     Bounds worldBounds() const override;
 
     void onCreate() override;
+    void describe(Fields& f) override;
 };
 
 /// A ribbon along the path the object took over the last `time` seconds.
@@ -72,6 +73,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void describe(Fields& f) override;
 
 private:
     struct Point {
@@ -99,6 +101,7 @@ public:
     Bounds worldBounds() const override;
 
     void onCreate() override;
+    void describe(Fields& f) override;
 };
 
 /// The material that billboards use by default: unlit, alpha-blended, no depth writes.

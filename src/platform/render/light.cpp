@@ -13,6 +13,8 @@ void Light::onEnable() { Registry<Light>::add(this); }
 void Light::onDisable() { Registry<Light>::remove(this); }
 
 void Light::describe(Fields& f) {
+    f("type", type);
+    f("colour", colour);
     f("intensity", intensity);
     f("range", range);
     f("castShadows", castShadows);

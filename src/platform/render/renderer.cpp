@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/render/registry.h"
 
@@ -33,6 +34,11 @@ Material& Renderer::ownMaterial() {
 std::vector<Renderer*> Renderer::all(const World& world) { return Registry<Renderer>::inWorld(world); }
 
 void Renderer::onEnable() { Registry<Renderer>::add(this); }
+
+void Renderer::describe(Fields& f) {
+    f("castShadows", castShadows);
+    f("receiveShadows", receiveShadows);
+}
 
 void Renderer::onDisable() {
     Registry<Renderer>::remove(this);

@@ -66,6 +66,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void describe(Fields& f) override;
 
     // Kept by the render system.
     bool visible_ = false, lodHidden_ = false;

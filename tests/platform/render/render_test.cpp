@@ -1,3 +1,4 @@
+#include "platform/core/fields.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
@@ -7,15 +8,18 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
+#include "platform/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 using namespace mq;
 
@@ -430,4 +434,49 @@ TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
     Mesh mirrored;
     mirrored.append(a, trs(Vec3(0), kIdentity, {-1, 1, 1}));
     EXPECT_TRUE(faceOut(mirrored));
+}
+
+namespace {
+/// Authored text by field name, as a content file would give it.
+struct AuthoredFields : Fields {
+    std::map<std::string, std::string, std::less<>> values;
+    std::vector<std::string> errors;
+    const std::string* text(std::string_view name) override {
+        auto it = values.find(name);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    Object* object(std::string_view) override { return nullptr; }
+    void error(std::string_view name, std::string_view message) override {
+        errors.push_back(std::string(name) + ": " + std::string(message));
+    }
+};
+} // namespace
+
+TEST(RenderModule, ContentFilesCanAuthorCamerasLightsAndEffects) {
+    registerRenderModule();
+    World world;
+    Object& o = world.create("broadcast");
+    auto* c = dynamic_cast<Camera*>(ComponentRegistry::shared().create("Camera", o));
+    ASSERT_TRUE(c);
+    AuthoredFields f;
+    f.values = {{"depth", "2"}, {"clear", "DepthOnly"}, {"focalLength", "50"}, {"vignette", "0.3"}};
+    c->describe(f);
+    EXPECT_TRUE(f.errors.empty());
+    EXPECT_EQ(c->depth, 2);
+    EXPECT_EQ(c->clear, Camera::Clear::DepthOnly);
+    EXPECT_NEAR(c->fieldOfView, 26.99f, 0.01f);
+    EXPECT_FLOAT_EQ(c->effects.vignette, 0.3f);
+
+    auto* p = dynamic_cast<ParticleSystem*>(ComponentRegistry::shared().create("ParticleSystem", o));
+    ASSERT_TRUE(p);
+    f.values = {{"shape", "Sphere"}, {"lifetime", "0.5 1.5"}, {"seed", "9"}, {"endColourOverLife", "#FFC531"}};
+    p->describe(f);
+    EXPECT_EQ(p->shape, ParticleSystem::Shape::Sphere);
+    EXPECT_EQ(p->lifetime, Vec2(0.5f, 1.5f));
+    EXPECT_EQ(p->seed, 9u);
+    f.values = {{"shape", "Cube"}};
+    p->describe(f);
+    EXPECT_EQ(f.errors.size(), 1u);
+    EXPECT_NE(f.errors.back().find("shape"), std::string::npos);
+    EXPECT_TRUE(ComponentRegistry::shared().has("TrailRenderer"));
 }
