@@ -13,11 +13,13 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -397,6 +399,22 @@ TEST(ShaderFiles, ErrorsNameTheFileAndLine) {
     EXPECT_TRUE(Shader::load("Good", path, error)) << error;
     EXPECT_NE(Shader::find("Good")->fragment().find("#line 4"), std::string::npos);
     std::remove(path.c_str());
+
+    // A shader named in content is read from the content folder's shaders/ on first use.
+    auto root = std::filesystem::path(testing::TempDir()) / "shader_content";
+    std::filesystem::create_directories(root / "shaders" / "Planar Shadow");
+    {
+        std::ofstream f(root / "shaders" / "Planar Shadow" / "One.glsl");
+        f << "-- vertex\nvoid main() {}\n-- fragment\nout vec4 o; void main() { o = vec4(1.0); }\n";
+    }
+    auto previous = Assets::shared().root();
+    Assets::shared().setRoot(root);
+    const Shader* found = Shader::find("Planar Shadow/One");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->origin(), (root / "shaders" / "Planar Shadow" / "One.glsl").string());
+    EXPECT_FALSE(Shader::find("Planar Shadow/Two"));
+    Assets::shared().setRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
