@@ -296,6 +296,30 @@ TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
     EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
 }
 
+TEST_F(Drawn, TexturesAndMeshesDrawAgainInTheContextOfANewWindow) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    auto& b = box({0, 0, 0}, Vec4(1));
+    b.material->lit = false;
+    b.material->texture = Texture::fromPixels(1, 1, {200, 30, 30, 255});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+
+    world.removeSystem(*renderer);
+    renderer.reset();
+    window.reset();
+    WindowOptions options;
+    options.width = kW;
+    options.height = kH;
+    std::string error;
+    window = Window::open(options, error);
+    ASSERT_TRUE(window) << error;
+    renderer = std::make_unique<RenderSystem>(world, window.get());
+    world.addSystem(*renderer);
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+    EXPECT_TRUE(gl::checkErrors("the second window"));
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
