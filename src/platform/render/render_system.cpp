@@ -26,16 +26,16 @@ QualitySettings QualitySettings::of(Quality q) {
     QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, false, 0};
+        s = {1024, 80, false, 1, false, false, 0};
         break;
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, true, 2};
+        s = {2048, 100, true, 1, false, true, 2};
         break;
     case Quality::High:
-        s = {2048, 90, true, 2, true, true, 4};
+        s = {2048, 120, true, 2, true, true, 4};
         break;
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, true, 4};
+        s = {4096, 140, true, 4, true, true, 4};
         break;
     }
     return s;
