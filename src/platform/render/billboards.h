@@ -88,8 +88,14 @@ private:
 /// A textured quad: turned to the camera (billboard), or lying in the object's own x-y plane.
 class SpriteRenderer : public BillboardRenderer {
 public:
-    /// Null: the material's texture (or a soft white disc when it has none).
-    std::shared_ptr<Texture> texture;
+    /// This sprite's picture (null: the material's texture, or a soft white disc when it has none).
+    void setTexture(std::shared_ptr<Texture> texture) {
+        if (texture)
+            properties.setTexture("_MainTex", std::move(texture));
+        else
+            properties.remove("_MainTex");
+    }
+    std::shared_ptr<Texture> texture() const { return properties.getTexture("_MainTex"); }
     /// Texture scale and offset of the sprite's rectangle.
     Vec4 uvRect{1, 1, 0, 0};
     Vec4 colour{1};

@@ -106,6 +106,8 @@ void Camera::setScreenSize(int width, int height) {
 
 Vec2 Camera::screenSize() { return gScreen; }
 
+Camera::~Camera() { Registry<Camera>::remove(this); }
+
 void Camera::onEnable() { Registry<Camera>::add(this); }
 
 void Camera::onDisable() { Registry<Camera>::remove(this); }

@@ -37,6 +37,8 @@ class Camera : public Component {
 public:
     MQ_NESTED_ENUM(Clear, Sky, Colour, DepthOnly, Nothing)
 
+    ~Camera() override;
+
     float depth = 0;
     /// Vertical field of view in degrees.
     float fieldOfView = 60;

@@ -8,6 +8,8 @@ namespace mq {
 
 std::vector<Light*> Light::all(const World& world) { return Registry<Light>::inWorld(world); }
 
+Light::~Light() { Registry<Light>::remove(this); }
+
 void Light::onEnable() { Registry<Light>::add(this); }
 
 void Light::onDisable() { Registry<Light>::remove(this); }

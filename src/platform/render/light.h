@@ -19,6 +19,8 @@ class Light : public Component {
 public:
     MQ_NESTED_ENUM(Type, Directional, Point)
 
+    ~Light() override;
+
     Type type = Type::Directional;
     /// Linear colour, multiplied by intensity.
     Vec4 colour{1, 0.96f, 0.9f, 1};

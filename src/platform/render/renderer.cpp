@@ -31,6 +31,9 @@ Material& Renderer::ownMaterial() {
     return *material;
 }
 
+// Gone without being disabled first (never by the world, but cheap to be sure of).
+Renderer::~Renderer() { Registry<Renderer>::remove(this); }
+
 std::vector<Renderer*> Renderer::all(const World& world) { return Registry<Renderer>::inWorld(world); }
 
 void Renderer::onEnable() { Registry<Renderer>::add(this); }
@@ -111,6 +114,8 @@ void LodGroup::apply(int level) {
         for (auto& r : levels[i].renderers)
             if (r) r->lodHidden_ = static_cast<int>(i) != level;
 }
+
+LodGroup::~LodGroup() { Registry<LodGroup>::remove(this); }
 
 std::vector<LodGroup*> LodGroup::all(const World& world) { return Registry<LodGroup>::inWorld(world); }
 

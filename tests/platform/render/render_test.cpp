@@ -13,11 +13,13 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -294,6 +296,30 @@ TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
     EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
 }
 
+TEST_F(Drawn, TexturesAndMeshesDrawAgainInTheContextOfANewWindow) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    auto& b = box({0, 0, 0}, Vec4(1));
+    b.material->lit = false;
+    b.material->texture = Texture::fromPixels(1, 1, {200, 30, 30, 255});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+
+    world.removeSystem(*renderer);
+    renderer.reset();
+    window.reset();
+    WindowOptions options;
+    options.width = kW;
+    options.height = kH;
+    std::string error;
+    window = Window::open(options, error);
+    ASSERT_TRUE(window) << error;
+    renderer = std::make_unique<RenderSystem>(world, window.get());
+    world.addSystem(*renderer);
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+    EXPECT_TRUE(gl::checkErrors("the second window"));
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
@@ -397,6 +423,22 @@ TEST(ShaderFiles, ErrorsNameTheFileAndLine) {
     EXPECT_TRUE(Shader::load("Good", path, error)) << error;
     EXPECT_NE(Shader::find("Good")->fragment().find("#line 4"), std::string::npos);
     std::remove(path.c_str());
+
+    // A shader named in content is read from the content folder's shaders/ on first use.
+    auto root = std::filesystem::path(testing::TempDir()) / "shader_content";
+    std::filesystem::create_directories(root / "shaders" / "Planar Shadow");
+    {
+        std::ofstream f(root / "shaders" / "Planar Shadow" / "One.glsl");
+        f << "-- vertex\nvoid main() {}\n-- fragment\nout vec4 o; void main() { o = vec4(1.0); }\n";
+    }
+    auto previous = Assets::shared().root();
+    Assets::shared().setRoot(root);
+    const Shader* found = Shader::find("Planar Shadow/One");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->origin(), (root / "shaders" / "Planar Shadow" / "One.glsl").string());
+    EXPECT_FALSE(Shader::find("Planar Shadow/Two"));
+    Assets::shared().setRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
