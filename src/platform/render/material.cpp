@@ -171,7 +171,9 @@ const PropertyBlock& Shader::globals() { return library().globals; }
 
 std::uint64_t Shader::revision() { return library().revision; }
 
-Material::Material(std::string_view shaderName) : shader(Shader::find(shaderName)) {}
+Material::Material(std::string_view shaderName) : shader(Shader::find(shaderName)) {
+    if (!shader) log::error("no shader is named \"{}\"; the material draws with the standard one", shaderName);
+}
 
 std::shared_ptr<Material> Material::make(const Vec4& colour, bool lit) {
     auto m = std::make_shared<Material>();

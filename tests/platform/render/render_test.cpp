@@ -521,4 +521,5 @@ TEST(RenderModule, ContentFilesCanAuthorCamerasLightsAndEffects) {
     EXPECT_EQ(f.errors.size(), 1u);
     EXPECT_NE(f.errors.back().find("shape"), std::string::npos);
     EXPECT_TRUE(ComponentRegistry::shared().has("TrailRenderer"));
+    EXPECT_TRUE(Assets::shared().hasKind("texture"));
 }
