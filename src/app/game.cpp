@@ -29,18 +29,25 @@ namespace mq {
 
 Game::Game() = default;
 
-Game::~Game() {
+Game::~Game() { stop(); }
+
+void Game::stop() {
     if (!world_) return;
     windowEvents_.reset();
+    // Objects go first, while the systems that they talk to are still there.
+    for (Scene* scene : std::vector<Scene*>(world_->scenes()))
+        if (!scene->persistent()) world_->unloadScene(*scene);
+    for (Object* root : std::vector<Object*>(world_->persistentScene().roots())) root->destroy();
+    world_->flushDestroyed();
     ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    renderer_.reset();
     tweens_.reset();
     animation_.reset();
     physics_.reset();
     world_->removeSystem(*http_);
-    world_.reset();
-    renderer_.reset();
     http_.reset();
+    world_.reset();
 }
 
 void Game::registerModules() {

@@ -26,16 +26,16 @@ QualitySettings QualitySettings::of(Quality q) {
     QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, false, 0};
+        s = {1024, 80, false, 1, false, false, 0};
         break;
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, true, 2};
+        s = {2048, 100, true, 1, false, true, 2};
         break;
     case Quality::High:
-        s = {2048, 90, true, 2, true, true, 4};
+        s = {2048, 120, true, 2, true, true, 4};
         break;
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, true, 4};
+        s = {4096, 140, true, 4, true, true, 4};
         break;
     }
     return s;
@@ -60,6 +60,12 @@ struct GpuMesh {
     gl::VertexArray vao;
     gl::Buffer positions, normals, uvs, colours, bones, weights, indices;
     int indexCount = 0;
+    std::uint64_t generation = gl::contextGeneration();
+    /// Drops the names of a context that is gone, without deleting them in the current one.
+    void forget() {
+        vao.forget();
+        for (auto* b : {&positions, &normals, &uvs, &colours, &bones, &weights, &indices}) b->forget();
+    }
 };
 
 struct Merged {
@@ -262,6 +268,11 @@ bool RenderSystem::Impl::buildPasses() {
 GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
     if (mesh.positions.empty() || mesh.indices.empty()) return nullptr;
     auto* g = static_cast<GpuMesh*>(mesh.gpu.get());
+    if (g && g->generation != gl::contextGeneration()) {
+        g->forget();
+        g->generation = gl::contextGeneration();
+        mesh.gpuVersion = 0;
+    }
     if (g && mesh.gpuVersion == mesh.version()) return g;
     if (!g) {
         mesh.gpu = std::make_shared<GpuMesh>();

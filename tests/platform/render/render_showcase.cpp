@@ -273,6 +273,7 @@ void ground(World& world, bool night) {
         }
     }
     crowd.markChanged();
+    crowd.castShadows = false; // flat cards on the tiers: their shadows would only speckle the seats
 
     // Floodlight towers outside the bowl, their lamps glowing.
     Mesh towers, lamps;
