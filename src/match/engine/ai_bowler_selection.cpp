@@ -138,7 +138,7 @@ std::optional<AIBowlerSelectionDataContainer> AIBowlerSelectionDataContainer::ex
             pitch.pitchName = std::string(mq::enumName(plan.pitch));
             pitch.pitchType = plan.pitch;
             for (int over = 0; over < length.overs; ++over) {
-                const auto& preferred = over < openingOvers                  ? plan.opening
+                const auto& preferred = over < openingOvers                   ? plan.opening
                                         : over >= length.overs - closingOvers ? plan.closing
                                                                               : plan.middle;
                 pitch.prorietyByOver.push_back(overPriorities(over, preferred));
@@ -150,8 +150,8 @@ std::optional<AIBowlerSelectionDataContainer> AIBowlerSelectionDataContainer::ex
     return table;
 }
 
-std::optional<AIBowlerSelectionDataContainer> AIBowlerSelectionDataContainer::load(
-    const std::filesystem::path& contentRoot) {
+std::optional<AIBowlerSelectionDataContainer>
+AIBowlerSelectionDataContainer::load(const std::filesystem::path& contentRoot) {
     auto path = contentRoot / "tables/match/AIBowlerSelection.json";
     auto text = parser::readTextFile(path);
     if (!text) {

@@ -139,7 +139,8 @@ void EventsHandler::scoreEvent(Gamedata& g, GameEvents e, bool legal, bool noBal
         bowler.runs += 1;
         g._ExtraRun += 1;
         return;
-    default: break;
+    default:
+        break;
     }
 
     const int runs = runsOfEvent(e);
@@ -319,7 +320,7 @@ void EventsHandler::UpdateBatsnWagonWheel(GameEvents events, bool isfakeBall_) {
     BatsmanScoreContainer& striker = g.striker();
     if (shot)
         striker._BatsmanBallEventContainerList.emplace_back(events, partnership, false, ball_.pickX, ball_.pickY,
-                                                             ball_.pickZ);
+                                                            ball_.pickZ);
     else
         striker._BatsmanBallEventContainerList.emplace_back(events, partnership, false, 0.f, 0.f, 0.f);
     g.nonStriker()._BatsmanBallEventContainerList.emplace_back(events, partnership, true, 0.f, 0.f, 0.f);
@@ -329,7 +330,8 @@ void EventsHandler::UpdateBatsnWagonWheel(GameEvents events, bool isfakeBall_) {
         striker._WagonHeelSectionList[section] += runsOfEvent(events);
 }
 
-void EventsHandler::UpdateOverDataForManhatten(GameEvents gameevents_, bool isOverLastBall_) {
+// The over's total is written on every ball, so its last ball needs nothing more.
+void EventsHandler::UpdateOverDataForManhatten(GameEvents gameevents_, bool /*isOverLastBall_*/) {
     if (Constants::CURR_GAME_MODE == GameMode::SCENARIO) return;
     Gamedata& g = gameDataRef();
     const int bowled = g.TotalChallengeBalls - g.RemainingBalls;

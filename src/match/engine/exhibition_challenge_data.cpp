@@ -10,4 +10,3 @@ std::string ExhibitionChallengeData::TournamentMatchFilePath() const {
     return Constants::GetTournamnent_Match_Path(static_cast<int>(_TournamentType), _CurrTournamnetSaveIndex);
 }
 } // namespace model
-

@@ -22,11 +22,17 @@ constexpr bool isWicketEvent(GameEvents e) {
 /// Runs that the batsmen made on the ball: 0 for every event that is not a run or a boundary.
 constexpr int runsOfEvent(GameEvents e) {
     switch (e) {
-    case GameEvents::ONE: return 1;
-    case GameEvents::TWO: return 2;
-    case GameEvents::THREE: return 3;
-    case GameEvents::FOUR: return 4;
-    case GameEvents::SIX: return 6;
-    default: return 0;
+    case GameEvents::ONE:
+        return 1;
+    case GameEvents::TWO:
+        return 2;
+    case GameEvents::THREE:
+        return 3;
+    case GameEvents::FOUR:
+        return 4;
+    case GameEvents::SIX:
+        return 6;
+    default:
+        return 0;
     }
 }

@@ -120,6 +120,14 @@ struct Gamedata {
     void UpdateStrikerIndex(int _strikerIndex);
     void UpdateNonStrikerIndex(int _strikerIndex);
     void UpdateBowlerIndex(int bowlerIndex);
+    /// The free-hit rule after each delivery: a no-ball makes the next ball a free hit,
+    /// and a valid delivery (not a wide, not a no-ball) uses it up, so a wide keeps it.
+    void UpdateFreeHit(bool isValidDelivery) {
+        if (IsNoBall)
+            IsFreeHit = true;
+        else if (IsFreeHit && isValidDelivery)
+            IsFreeHit = false;
+    }
     /// The exhibition's innings change: the next innings index.
     static void SwitchMatch();
 

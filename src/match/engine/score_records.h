@@ -166,19 +166,16 @@ struct InningData {
     /// Runs per over of the balls bowled; without the autoplay's runs unless excludeAI.
     float GetCurrentRunRate(bool excludeAI) const;
 
-    MQ_RECORD(InningData, TotalChallengeRuns, TotalChallengeBalls, TeamRuns, TeamRunsByAI, TeamWickets,
-              TeamWicketsByAI, TeamWideBalls, TeamNoBalls, TeamWideBallsByAI, TeamNoBallsByAI, RemainingBalls,
-              RemainingBallsByAI, RemainingWickets, RemainingScore, BatsmanScore, IsTeamScoreChanged,
-              IsBatsmanRunsChanged, BowlingSpeed, ballDirectionSprite, strikerBatsmanIndex, nonStrikerBatsmanIndex,
-              isGameOver, numOfSixes, numOfFours, numOfSixesByAI, numOfFoursByAI, isSixChallAchivedShown,
-              isFourChallAchivedShown, isWicketChallFailedShown, wins, losses, currNewBatsmanIndex, ballLengthDict,
-              specialBallProbDict, oppBowlerIndex, _IsDuckOut, numOfBoundriesPerOver, isOverFirstBall,
-              numberOfWicketPerOverCounter, onFieldBatsmanList, outBatsmanList, bowlerList, onFieldBowlerList,
-              bowlerIndexes, batsmanContainerList, bowlerContainerList, isBowlingMode, _OverDataContainerList,
-              _CurrUserDRSCount, _CurrAIDRSCount, _ExtraRun, IsFreeHit)
+    MQ_RECORD(InningData, TotalChallengeRuns, TotalChallengeBalls, TeamRuns, TeamRunsByAI, TeamWickets, TeamWicketsByAI,
+              TeamWideBalls, TeamNoBalls, TeamWideBallsByAI, TeamNoBallsByAI, RemainingBalls, RemainingBallsByAI,
+              RemainingWickets, RemainingScore, BatsmanScore, IsTeamScoreChanged, IsBatsmanRunsChanged, BowlingSpeed,
+              ballDirectionSprite, strikerBatsmanIndex, nonStrikerBatsmanIndex, isGameOver, numOfSixes, numOfFours,
+              numOfSixesByAI, numOfFoursByAI, isSixChallAchivedShown, isFourChallAchivedShown, isWicketChallFailedShown,
+              wins, losses, currNewBatsmanIndex, ballLengthDict, specialBallProbDict, oppBowlerIndex, _IsDuckOut,
+              numOfBoundriesPerOver, isOverFirstBall, numberOfWicketPerOverCounter, onFieldBatsmanList, outBatsmanList,
+              bowlerList, onFieldBowlerList, bowlerIndexes, batsmanContainerList, bowlerContainerList, isBowlingMode,
+              _OverDataContainerList, _CurrUserDRSCount, _CurrAIDRSCount, _ExtraRun, IsFreeHit)
 };
 
 /// Overs of a ball count as a number: 9 balls are 1.5 overs.
-inline float oversOfBalls(int balls) {
-    return static_cast<float>(balls / 6) + static_cast<float>(balls % 6) / 6.0f;
-}
+inline float oversOfBalls(int balls) { return static_cast<float>(balls / 6) + static_cast<float>(balls % 6) / 6.0f; }

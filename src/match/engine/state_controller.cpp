@@ -24,8 +24,9 @@ StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEv
 mq::Event<float>& StateController::OnDelayBeforeBowledOut() { return resettable<mq::Event<float>>(); }
 
 void StateController::onCreate() {
-    if (!states_) UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
-                                                          std::make_unique<Actions>()));
+    if (!states_)
+        UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
+                                                std::make_unique<Actions>()));
 }
 
 void StateController::UseStates(std::unique_ptr<MatchStates> states) {
@@ -58,12 +59,15 @@ void StateController::TransitionToState(States* nextState) {
 
 void StateController::HandleStateChange(States* nextState) {
     switch (nextState->_MyStateName) {
-    case IngameState::GameDecision: _IsGameDecisionCompleted = false; break;
+    case IngameState::GameDecision:
+        _IsGameDecisionCompleted = false;
+        break;
     case IngameState::InGame:
         lastBallGameEvent = currBallGameEvent;
         currBallGameEvent = GameEvents::COUNT;
         break;
-    default: break;
+    default:
+        break;
     }
     if (nextState->_MyStateName != IngameState::GameOver) RequestSubState(SubState::Init);
 }
