@@ -1,0 +1,23 @@
+#include "ui/framework/framework_module.h"
+
+#include "platform/scene/component_registry.h"
+#include "ui/framework/info_popup.h"
+#include "ui/framework/scene_loading.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+
+void registerFrameworkModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<UiScreenHolder>("UiScreenHolder");
+    r.add<ConnectionPopupScript>("ConnectionPopupScript");
+    r.add<quitPopUp>("quitPopUp");
+    r.add<GenericPopup>("GenericPopup");
+    r.add<PopupLevelUpgrade>("PopupLevelUpgrade");
+    r.add<PopupForceUpdate>("PopupForceUpdate");
+    r.add<PopupMaintenanceMode>("PopupMaintenanceMode");
+    r.add<GenericInfoPopup>("GenericInfoPopup");
+    r.add<SceneHandler>("SceneHandler");
+    r.add<UIScreenSceneLoading>("UIScreenSceneLoading");
+    r.add<SceneManage>("SceneManage");
+    r.add<ScenarioChange>("ScenarioChange");
+}
