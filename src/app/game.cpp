@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/framework_module.h"
 
 namespace mq {
 
@@ -46,6 +48,7 @@ void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerUiModule();
+    registerFrameworkModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -64,6 +67,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
     }
     Assets::shared().setRoot(content);
     Reachability::setOffline(options.offline);
+    utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");

@@ -58,6 +58,7 @@ void UiScreenHolder::describe(mq::Fields& f) {
     f("_GenericInfoPopup", _GenericInfoPopup);
     f("_RemoveADPopUpPrefab", _RemoveADPopUpPrefab);
     f("mRateUsCoolDownThreshold", mRateUsCoolDownThreshold);
+    f("_FirstScreen", _FirstScreen);
 }
 
 void UiScreenHolder::LoadSceneScreen() {
@@ -102,6 +103,7 @@ void UiScreenHolder::onStart() {
         m_genericInfoPopup = &_GenericInfoPopup->instantiate<GenericInfoPopup>(&object());
         m_genericInfoPopup->Hide();
     }
+    if (_FirstScreen != UIScreenState::NONE) OpenScreen(_FirstScreen);
 }
 
 void UiScreenHolder::onEnable() {

@@ -74,6 +74,9 @@ public:
     int mRateUsCoolDownThreshold = kRateUsCoolDownMinutes;
     /// The control whose info bubble is shown; -1 when none.
     int previousID = -1;
+    /// The screen this scene opens with when the app starts in it (the first scene is not
+    /// loaded through the overlay); NONE in the others.
+    UIScreenState _FirstScreen = UIScreenState::NONE;
 
     /// The scene's sound service plays interface sounds through this when it is set.
     static std::function<void(InterfaceSound)> soundService;
