@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "foundation/config.h"
 #include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -30,18 +31,25 @@ namespace mq {
 
 Game::Game() = default;
 
-Game::~Game() {
+Game::~Game() { stop(); }
+
+void Game::stop() {
     if (!world_) return;
     windowEvents_.reset();
+    // Objects go first, while the systems that they talk to are still there.
+    for (Scene* scene : std::vector<Scene*>(world_->scenes()))
+        if (!scene->persistent()) world_->unloadScene(*scene);
+    for (Object* root : std::vector<Object*>(world_->persistentScene().roots())) root->destroy();
+    world_->flushDestroyed();
     ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    renderer_.reset();
     tweens_.reset();
     animation_.reset();
     physics_.reset();
     world_->removeSystem(*http_);
-    world_.reset();
-    renderer_.reset();
     http_.reset();
+    world_.reset();
 }
 
 void Game::registerModules() {
@@ -67,6 +75,15 @@ bool Game::open(const GameOptions& options, std::string& error) {
     }
     Assets::shared().setRoot(content);
     Reachability::setOffline(options.offline);
+    if (!options.serverUrl.empty()) {
+        if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
+            error = "--server: \"" + options.serverUrl + "\" is not an http:// or https:// address";
+            return false;
+        }
+        std::string base = options.serverUrl;
+        while (base.ends_with('/')) base.pop_back();
+        Config::setApiBaseUrl(base);
+    }
     utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");

@@ -134,6 +134,18 @@ TEST_F(Content, EveryElevenIsLegalAndNoSideSharesACard) {
         expectLegalEleven(what, sheet(what, model::readSheet(kContent, tournaments->GetJsonFile(side))));
         EXPECT_TRUE(pictureExists(tournaments->GetCountryFlag(side))) << what;
     }
+    auto expectKnown = [&](const List<model::TournamentStatPlayerData>& players) {
+        ASSERT_TRUE(players);
+        EXPECT_FALSE(players->empty());
+        for (const auto& player : *players) EXPECT_TRUE(byId.count(textOr(player.id))) << textOr(player.id);
+    };
+    expectKnown(tournaments->TournamentStatBatsmanList);
+    expectKnown(tournaments->_AsiacupTournamentStatBowlerList);
+    for (auto type : {TournamentType::VAZ_Round_Robin, TournamentType::PSL_2020, TournamentType::VAZ_2020}) {
+        ASSERT_TRUE(tournaments->GetStatPlayerListForTournament(type));
+        expectKnown(tournaments->GetStatPlayerListForTournament(type)->_TournamentStatBowlerList);
+        EXPECT_FALSE(tournaments->GetTournamnetName(type).empty());
+    }
 }
 
 TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
@@ -187,5 +199,5 @@ TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
     EXPECT_TRUE(unlocked(custom->jerseys, CustomizationType::JERSEY, 0));
     EXPECT_TRUE(unlocked(custom->flags, CustomizationType::FLAG, 0));
     EXPECT_TRUE(custom->bats.byIndex(ItemClass::PREMMIUM, 5)) << "premium bat 5 exists";
-    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "NEW MATCH");
+    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "@new_match_title");
 }

@@ -3,6 +3,7 @@
 #include "foundation/application_config.h"
 #include "foundation/json_parser.h"
 #include "foundation/user.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/account_models.h"
@@ -127,4 +128,11 @@ TEST(Records, RewardBracketOfTheUsersRank) {
         << "first place takes bracket 0 even above its range";
     EXPECT_EQ(model::rewardBlockOf(reply.leagueWeeklyLeaderboard, reply.leagueReward, "c"), 1);
     EXPECT_EQ(model::rewardBlockOf(reply.leagueWeeklyLeaderboard, reply.leagueReward, "z"), -1);
+}
+
+TEST(Records, CupEventLineupsKeepTheirIdsUpToTheLastBar) {
+    EXPECT_EQ(model::lineupText({"a", "b", "c"}), "a|b|c|");
+    EXPECT_EQ(model::lineupIds("a|b|c|"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(model::lineupIds("a|b"), std::vector<std::string>{"a"}) << "text after the last bar is dropped";
+    EXPECT_TRUE(model::lineupIds("").empty());
 }

@@ -6,6 +6,7 @@
 // process-wide, like the scene it stands for, and resets with the process state.
 
 #include "platform/core/component.h"
+#include "platform/core/enum.h"
 #include "platform/core/math.h"
 
 #include <vector>
@@ -16,7 +17,9 @@ class World;
 
 class Light : public Component {
 public:
-    enum class Type { Directional, Point };
+    MQ_NESTED_ENUM(Type, Directional, Point)
+
+    ~Light() override;
 
     Type type = Type::Directional;
     /// Linear colour, multiplied by intensity.

@@ -68,7 +68,8 @@ public:
     /// Where the source came from, for messages.
     const std::string& origin() const { return origin_; }
 
-    /// The shader of that name, or null when none is defined.
+    /// The shader of that name, or null when none is defined. A name that was never defined
+    /// is looked for in the content folder as shaders/<name>.glsl (see load()).
     static const Shader* find(std::string_view name);
     /// Defines (or redefines) a shader from GLSL ES bodies.
     static const Shader& define(std::string name, std::string vertex, std::string fragment,

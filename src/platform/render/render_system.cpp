@@ -26,16 +26,16 @@ QualitySettings QualitySettings::of(Quality q) {
     QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, false, 0};
+        s = {1024, 80, false, 1, false, false, 0};
         break;
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, true, 2};
+        s = {2048, 100, true, 1, false, true, 2};
         break;
     case Quality::High:
-        s = {2048, 90, true, 2, true, true, 4};
+        s = {2048, 120, true, 2, true, true, 4};
         break;
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, true, 4};
+        s = {4096, 140, true, 4, true, true, 4};
         break;
     }
     return s;
@@ -60,6 +60,12 @@ struct GpuMesh {
     gl::VertexArray vao;
     gl::Buffer positions, normals, uvs, colours, bones, weights, indices;
     int indexCount = 0;
+    std::uint64_t generation = gl::contextGeneration();
+    /// Drops the names of a context that is gone, without deleting them in the current one.
+    void forget() {
+        vao.forget();
+        for (auto* b : {&positions, &normals, &uvs, &colours, &bones, &weights, &indices}) b->forget();
+    }
 };
 
 struct Merged {
@@ -262,6 +268,11 @@ bool RenderSystem::Impl::buildPasses() {
 GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
     if (mesh.positions.empty() || mesh.indices.empty()) return nullptr;
     auto* g = static_cast<GpuMesh*>(mesh.gpu.get());
+    if (g && g->generation != gl::contextGeneration()) {
+        g->forget();
+        g->generation = gl::contextGeneration();
+        mesh.gpuVersion = 0;
+    }
     if (g && mesh.gpuVersion == mesh.version()) return g;
     if (!g) {
         mesh.gpu = std::make_shared<GpuMesh>();
@@ -462,7 +473,8 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
 
     switch (r.kind()) {
     case Renderer::Kind::Mesh: {
-        auto* g = gpu(*static_cast<MeshRenderer&>(r).mesh);
+        auto& mesh = static_cast<MeshRenderer&>(r).mesh;
+        auto* g = mesh ? gpu(*mesh) : nullptr;
         if (!g) return;
         g->vao.bind();
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -471,7 +483,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     }
     case Renderer::Kind::Skinned: {
         auto& s = static_cast<SkinnedMeshRenderer&>(r);
-        auto* g = gpu(*s.mesh);
+        auto* g = s.mesh ? gpu(*s.mesh) : nullptr;
         if (!g) return;
         auto palette = s.palette();
         int n = std::min<int>(static_cast<int>(palette.size()), SkinnedMeshRenderer::kMaxBones);
@@ -486,7 +498,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
         auto& in = static_cast<InstancedMeshRenderer&>(r);
         int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
                                      : std::min(in.drawCount, static_cast<int>(in.instances.size()));
-        auto* g = count > 0 ? gpu(expanded(in)) : nullptr;
+        auto* g = count > 0 && in.mesh ? gpu(expanded(in)) : nullptr;
         if (!g) return;
         int indices = count * static_cast<int>(in.mesh->indices.size());
         g->vao.bind();

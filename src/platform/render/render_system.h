@@ -26,7 +26,7 @@ MQ_ENUM(Quality, Low, Medium, High, Ultra)
 struct QualitySettings {
     int shadowResolution = 1024;
     /// Metres in front of the main camera that cast and receive shadows.
-    float shadowDistance = 60;
+    float shadowDistance = 100;
     bool softShadows = false;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;

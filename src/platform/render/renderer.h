@@ -46,6 +46,8 @@ class Renderer : public Component {
 public:
     enum class Kind { Mesh, Skinned, Instanced, Billboards };
 
+    ~Renderer() override;
+
     /// The shared material; ownMaterial() gives this renderer a copy of its own.
     std::shared_ptr<Material> material;
     /// Values for this renderer only, over the material's (a material property block).
@@ -66,6 +68,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void describe(Fields& f) override;
 
     // Kept by the render system.
     bool visible_ = false, lodHidden_ = false;
@@ -164,6 +167,7 @@ public:
     void apply(int level);
     int currentLevel() const { return current_; }
 
+    ~LodGroup() override;
     static std::vector<LodGroup*> all(const World& world);
     void onEnable() override;
     void onDisable() override;

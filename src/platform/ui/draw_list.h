@@ -37,7 +37,7 @@ struct DrawTexture {
 };
 
 struct UiVertex {
-    Vec2 position; // canvas units (or window pixels once transformed)
+    Vec3 position; // canvas units (a world canvas: world units in metres)
     Vec2 uv;
     std::uint32_t color;
     Vec2 local;    // position inside the shape, from its centre, in canvas units
@@ -50,6 +50,8 @@ struct UiVertex {
 struct QuadShape {
     float radius = 0, outline = 0;
     Vec4 outlineColor{0};
+    /// Share of the outline's alpha left at the bottom edge (1: even all round; less: a highlight along the top).
+    float outlineFade = 1;
     QuadMode mode = QuadMode::Texture;
 };
 

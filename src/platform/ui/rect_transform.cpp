@@ -59,7 +59,8 @@ const Rect& RectTransform::rect() const {
 
 void RectTransform::recompute() const {
     Rect parent;
-    if (RectTransform* p = parentRect()) parent = p->rect();
+    RectTransform* p = parentRect();
+    if (p) parent = p->rect();
     Vec2 aMin = parent.min() + anchorMin_ * parent.size();
     Vec2 aMax = parent.min() + anchorMax_ * parent.size();
     Vec2 size = aMax - aMin + sizeDelta_;
@@ -67,6 +68,8 @@ void RectTransform::recompute() const {
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     stamp_ = epoch_;
     stampParent_ = object().parent();
+    // A rectangle with no rectangle above it (a canvas) keeps the placement its object has.
+    if (!p) return;
     Vec3 local = object().localPosition();
     if (local.x != pivotAt.x || local.y != pivotAt.y) object().setLocalPosition({pivotAt.x, pivotAt.y, local.z});
 }

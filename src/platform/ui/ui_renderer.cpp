@@ -5,6 +5,8 @@
 #include "platform/render/texture.h"
 #include "platform/ui/text/text_engine.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -14,14 +16,14 @@ namespace mq {
 
 namespace {
 constexpr const char* kVertex = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aOutline;
-uniform vec2 uCanvas;
+uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
@@ -35,7 +37,7 @@ void main() {
     vHalf = aHalf;
     vShape = aShape;
     vOutline = aOutline;
-    gl_Position = vec4(aPosition / uCanvas * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -138,20 +140,32 @@ struct GlUiRenderer::Impl {
 GlUiRenderer::GlUiRenderer() : impl_(std::make_unique<Impl>()) {}
 GlUiRenderer::~GlUiRenderer() = default;
 
-void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale) {
-    drawCalls_ = 0;
+void GlUiRenderer::beginFrame() { drawCalls_ = 0; }
+
+void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale, const Mat4* world) {
     if (list.commands().empty() || !impl_->program) return;
     Impl& d = *impl_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (world) {
+        // In the 3D world the interface hides behind what is nearer, and sits just in front of
+        // the surface it is put on.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -2);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     d.program.use();
-    glUniform2f(d.program.uniform("uCanvas"), window.x / scale, window.y / scale);
+    // Screen canvases: canvas units, y up, to clip space.
+    Mat4 projection = world ? *world : glm::ortho(0.f, window.x / scale, 0.f, window.y / scale, -1.f, 1.f);
+    glUniformMatrix4fv(d.program.uniform("uProjection"), 1, GL_FALSE, &projection[0][0]);
     glUniform1i(d.program.uniform("uTexture"), 0);
     d.vao.bind();
     d.vertices.upload(GL_ARRAY_BUFFER, list.vertices().data(), list.vertices().size() * sizeof(UiVertex),
@@ -163,7 +177,7 @@ void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale) {
         glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
                               reinterpret_cast<const void*>(offset));
     };
-    attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, position));
+    attribute(0, 3, GL_FLOAT, false, offsetof(UiVertex, position));
     attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, uv));
     attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
     attribute(3, 2, GL_FLOAT, false, offsetof(UiVertex, local));
@@ -179,7 +193,7 @@ void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale) {
         else if (c.texture.atlasPage >= 0)
             texture = d.atlasPage(c.texture.atlasPage);
         glBindTexture(GL_TEXTURE_2D, texture);
-        if (c.clipped) {
+        if (c.clipped && !world) {
             glEnable(GL_SCISSOR_TEST);
             auto x = GLint(std::floor(c.clip.x * scale)), y = GLint(std::floor(c.clip.y * scale));
             glScissor(x, y, GLsizei(std::ceil((c.clip.x + c.clip.width) * scale)) - x,
@@ -192,6 +206,8 @@ void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale) {
         ++drawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     gl::checkErrors("interface");
 }

@@ -14,7 +14,8 @@ class GlUiRenderer final : public UiRenderer {
 public:
     GlUiRenderer();
     ~GlUiRenderer() override;
-    void draw(const DrawList& list, Vec2 windowPixels, float scale) override;
+    void beginFrame() override;
+    void draw(const DrawList& list, Vec2 windowPixels, float scale, const Mat4* world) override;
     int drawCalls() const override { return drawCalls_; }
 
 private:

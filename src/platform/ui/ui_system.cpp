@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -36,9 +37,11 @@ bool answersTouches(const Object& o) {
 
 struct UiSystem::Item {
     Graphic* graphic;
-    float alpha;
+    /// The canvas groups' combined alpha.
+    float groupAlpha;
     bool blocks, drawn, clipped;
     Rect clip;
+    float alpha() const { return groupAlpha * graphic->color.a; }
 };
 
 struct UiSystem::Pointer {
@@ -82,7 +85,7 @@ Vec2 UiSystem::canvasSize() const { return Canvas::canvasSizeFor(int(window_.x),
 Vec2 UiSystem::windowToCanvas(Vec2 p) const { return {p.x / scale_, (window_.y - p.y) / scale_}; }
 Vec2 UiSystem::canvasToWindow(Vec2 c) const { return {c.x * scale_, window_.y - c.y * scale_}; }
 
-std::vector<UiSystem::Item> UiSystem::collect() const {
+std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
     struct Unit {
         Object* root;
         int order;
@@ -93,7 +96,7 @@ std::vector<UiSystem::Item> UiSystem::collect() const {
     };
     std::vector<Unit> units;
     for (Canvas* c : Canvas::all(*world_))
-        if (c->isRoot() && c->mode() == Canvas::Mode::Screen)
+        if (c->isRoot() && (c->mode() == Canvas::Mode::World) == worldCanvases)
             units.push_back({&c->object(), c->sortOrder(), GroupState{}, false, {}, {}});
 
     auto visit = [&](auto& self, Object& o, std::size_t unit, GroupState st, bool clipped, Rect clip,
@@ -115,7 +118,7 @@ std::vector<UiSystem::Item> UiSystem::collect() const {
         for (auto& comp : o.components())
             if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled())
                 units[unit].items.push_back(
-                    {gr, st.alpha * gr->color.a, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
+                    {gr, st.alpha, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
         if (mask) {
             Rect r = rectOf(o).worldRect();
             clip = clipped ? clip.intersect(r) : r;
@@ -336,9 +339,15 @@ void UiSystem::input() {
     }
     pendingEnds_.clear();
 
-    WindowEvent e;
-    auto& queue = InputQueue::shared();
-    while (queue.pop(e)) {
+    std::vector<WindowEvent> events;
+    for (WindowEvent e; InputQueue::shared().pop(e);) events.push_back(e);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const WindowEvent& e = events[i];
+        // A run of moves of one pointer counts as its last: each move is a hit test.
+        bool superseded = i + 1 < events.size() && e.kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].pointerId == e.pointerId;
+        if (superseded) continue;
         switch (e.kind) {
         case WindowEvent::Kind::PointerDown:
             pointerDown(e.pointerId, e.position);
@@ -368,12 +377,12 @@ void UiSystem::late() {
     for (Canvas* c : Canvas::all(*world_)) c->fitWindow(int(window_.x), int(window_.y));
 }
 
-const DrawList& UiSystem::buildDrawList() {
+const DrawList& UiSystem::buildDrawList(bool worldCanvases) {
     drawList_.clear();
-    for (auto& item : collect()) {
-        if (!item.drawn || item.alpha <= 0) continue;
+    for (auto& item : collect(worldCanvases)) {
+        if (!item.drawn || item.alpha() <= 0) continue;
         drawList_.setClip(item.clipped ? &item.clip : nullptr);
-        item.graphic->draw(drawList_, item.alpha / std::max(item.graphic->color.a, kEpsilon));
+        item.graphic->draw(drawList_, item.groupAlpha);
     }
     return drawList_;
 }
@@ -382,7 +391,12 @@ void UiSystem::setRenderer(std::unique_ptr<UiRenderer> renderer) { renderer_ = s
 
 void UiSystem::render() {
     if (!renderer_) return;
-    renderer_->draw(buildDrawList(), window_, scale_);
+    renderer_->beginFrame();
+    if (Camera* camera = Camera::main(*world_); camera && !camera->targetTexture) {
+        Mat4 viewProjection = camera->viewProjection();
+        renderer_->draw(buildDrawList(true), window_, scale_, &viewProjection);
+    }
+    renderer_->draw(buildDrawList(), window_, scale_, nullptr);
 }
 
 TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* where) const {
@@ -391,7 +405,7 @@ TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* whe
     auto* r = o.getComponent<RectTransform>();
     bool shown = false;
     for (auto& i : items)
-        if (i.alpha > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
+        if (i.alpha() > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
     if (!handler || !shown || !r || !o.activeInHierarchy() || !answersTouches(*handler)) return TargetState::Hidden;
     Rect screen{0, 0, canvasSize().x, canvasSize().y};
     Rect area = r->worldRect().intersect(screen);
@@ -422,7 +436,7 @@ std::vector<UiTarget> UiSystem::targets() const {
         std::string text;
         for (auto& i : items) {
             bool inside = &i.graphic->object() == handler || i.graphic->object().isChildOf(*handler);
-            if (inside && i.drawn && i.alpha > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
+            if (inside && i.drawn && i.alpha() > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
         }
         out.push_back({handler->name(), text, where});
     }
@@ -456,7 +470,7 @@ TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
 std::vector<std::string> UiSystem::visibleTexts() const {
     std::vector<std::string> out;
     for (auto& i : collect())
-        if (i.drawn && i.alpha > kVisibleAlpha)
+        if (i.drawn && i.alpha() > kVisibleAlpha)
             if (auto t = i.graphic->visibleText(); !t.empty()) out.push_back(std::move(t));
     return out;
 }

@@ -30,8 +30,10 @@ class Graphic;
 class UiRenderer {
 public:
     virtual ~UiRenderer() = default;
-    /// Draws the list over what the cameras drew; `scale` is window pixels per canvas unit.
-    virtual void draw(const DrawList& list, Vec2 windowPixels, float scale) = 0;
+    virtual void beginFrame() = 0;
+    /// Draws the list over what the cameras drew: screen canvases (`scale` is window pixels
+    /// per canvas unit), or with `world` (the camera's view and projection) world canvases.
+    virtual void draw(const DrawList& list, Vec2 windowPixels, float scale, const Mat4* world) = 0;
     /// Draw calls of the last frame.
     virtual int drawCalls() const = 0;
 };
@@ -112,8 +114,8 @@ public:
     std::vector<std::string> visibleTexts() const;
 
     // Drawing.
-    /// The quads of every screen canvas in drawing order.
-    const DrawList& buildDrawList();
+    /// The quads of every screen canvas in drawing order (or of every world canvas).
+    const DrawList& buildDrawList(bool worldCanvases = false);
     /// Draws with GL when set (the application sets it once it has a context).
     void setRenderer(std::unique_ptr<UiRenderer> renderer);
     UiRenderer* renderer() const { return renderer_.get(); }
@@ -125,7 +127,7 @@ public:
 private:
     struct Item;
     struct Pointer;
-    std::vector<Item> collect() const;
+    std::vector<Item> collect(bool worldCanvases = false) const;
     Graphic* hit(const std::vector<Item>& items, Vec2 canvas) const;
     void pointerDown(int id, Vec2 window);
     void pointerMove(int id, Vec2 window);

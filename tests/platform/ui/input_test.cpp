@@ -298,3 +298,29 @@ TEST(ScrollView, RecyclingListReusesRows) {
     EXPECT_EQ(bound[first], 500);
     EXPECT_NEAR(rectOf(*first).worldRect().max().y, rectOf(view).worldRect().max().y, 1e-3f);
 }
+
+TEST(Input, NestedCanvasesSortByNumberAndMasksClipTouches) {
+    UiFixture ui;
+    int low = 0, high = 0, clipped = 0;
+    // The canvas that comes later in sibling order would be on top, but a sort order decides.
+    Object& overlay = ui.world.create("overlay", ui.canvas);
+    overlay.addComponent<RectTransform>().stretch();
+    overlay.addComponent<Canvas>().setSortOrder(5);
+    button(ui, "high", {500, 500}, high, &overlay);
+    Object& later = ui.world.create("later", ui.canvas);
+    later.addComponent<RectTransform>().stretch();
+    later.addComponent<Canvas>().setSortOrder(2);
+    button(ui, "low", {500, 500}, low, &later);
+    ui.tap({500, 500});
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 0);
+
+    // A mask cuts its children off at its edge, for touches as for drawing.
+    Object& window = ui.box("window", {1400, 500}, {200, 200});
+    window.addComponent<Mask>();
+    button(ui, "inside", {200, 100}, clipped, &window); // centred on the mask's right edge
+    ui.tap({1580, 500});
+    EXPECT_EQ(clipped, 0);
+    ui.tap({1480, 500});
+    EXPECT_EQ(clipped, 1);
+}

@@ -1,0 +1,154 @@
+#include "teams/model/squad_points_logic.h"
+
+#include "economy/model/currency_controller.h"
+#include "foundation/container.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "platform/core/log.h"
+#include "platform/core/reset.h"
+#include "teams/model/squad_point_model.h"
+#include "teams/model/team_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+struct Hooks {
+    std::function<float(ExhibitionCountry)> country;
+    std::function<float(ExhibitionClubTeams)> club;
+    std::function<float(ExhibitionTournamentClubTeams)> tournament;
+    std::function<float(const std::vector<model::Deck>&)> opponent;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+const bool kReset = mq::onProcessReset([] {
+    hooks() = Hooks{};
+    SquadPointAction::actionSquadPoint().clear();
+});
+constexpr float kStars = 5;
+
+std::vector<model::CardRef> ordered(std::vector<model::CardRef> cards, int model::Card::*rating) {
+    std::stable_sort(cards.begin(), cards.end(),
+                     [&](const auto& a, const auto& b) { return (*a).*rating > (*b).*rating; });
+    return cards;
+}
+} // namespace
+
+mq::Event<>& SquadPointAction::actionSquadPoint() {
+    static mq::Event<> event;
+    return event;
+}
+std::function<float(ExhibitionCountry)>& SquadRatings::country() { return hooks().country; }
+std::function<float(ExhibitionClubTeams)>& SquadRatings::club() { return hooks().club; }
+std::function<float(ExhibitionTournamentClubTeams)>& SquadRatings::tournament() { return hooks().tournament; }
+std::function<float(const std::vector<model::Deck>&)>& SquadRatings::opponent() { return hooks().opponent; }
+
+void SquadPointsLogic::onEnable() {
+    listen(SquadPointAction::actionSquadPoint(), [this] { calculateSquadPoints(); });
+    mq::Ref<SquadPointsLogic> self(this);
+    hooks().country = [self](ExhibitionCountry c) { return self ? self->calculateCountryTeamRating(c) : 0.0f; };
+    hooks().club = [self](ExhibitionClubTeams c) { return self ? self->calculateClubTeamRating(c) : 0.0f; };
+    hooks().tournament = [self](ExhibitionTournamentClubTeams s) {
+        return self ? self->calculateTournamentRating(s) : 0.0f;
+    };
+    hooks().opponent = [self](const std::vector<model::Deck>& d) {
+        return self ? self->calculateOpponentRating(d) : 0.0f;
+    };
+}
+
+void SquadPointsLogic::onDisable() { hooks() = Hooks{}; }
+
+void SquadPointsLogic::onStart() {
+    if (container && container->_SquadPointData) {
+        noOfBatsman = container->_SquadPointData->numberOfBatsman;
+        dividend = container->_SquadPointData->dividend;
+    }
+}
+
+float SquadPointsLogic::squadPointsOf(float battingSum, float bowlingSum, float dividend) {
+    const float p = (battingSum + bowlingSum) / dividend * 100.0f;
+    return static_cast<float>(std::nearbyint(static_cast<double>(p))) / 100.0f; // the default mode rounds half to even
+}
+
+void SquadPointsLogic::calculateSquadPoints() {
+    if (!container || !container->user || dividend == 0) return;
+    squadPoints = 0;
+    squadList = container->user->userDeck;
+    pointsArray.clear();
+    const int cards = static_cast<int>(squadList.size());
+    const int batsmen = std::min(noOfBatsman, cards);
+    auto byBatting = ordered(squadList, &model::Card::batting);
+    auto byBowling = ordered(squadList, &model::Card::bowling);
+    for (int i = 0; i < batsmen; ++i) pointsArray.push_back(byBatting[static_cast<std::size_t>(i)]->batting);
+    for (int i = 0; i < cards - noOfBatsman; ++i)
+        pointsArray.push_back(byBowling[static_cast<std::size_t>(i)]->bowling);
+    float battingPointSum = 0, bowlingPointSum = 0;
+    for (int i = 0; i < static_cast<int>(pointsArray.size()); ++i)
+        (i < noOfBatsman ? battingPointSum : bowlingPointSum) +=
+            static_cast<float>(pointsArray[static_cast<std::size_t>(i)]);
+    squadPoints = squadPointsOf(battingPointSum, bowlingPointSum, dividend);
+    container->squadPoints = squadPoints;
+    if (container->currencyController)
+        container->currencyController->setSquadPoints(squadPoints);
+    else
+        container->user->squadpoints = squadPoints;
+}
+
+float SquadPointsLogic::calculateRating(const std::vector<model::CardRef>& cards) const {
+    auto byBatting = ordered(cards, &model::Card::batting);
+    auto byBowling = ordered(cards, &model::Card::bowling);
+    // A side with fewer cards than counted is rated on those it has.
+    const int n = std::min(NumberOfTopPlayerForCalculation, static_cast<int>(cards.size()));
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += byBatting[static_cast<std::size_t>(i)]->batting + byBowling[static_cast<std::size_t>(i)]->bowling;
+    const float full = static_cast<float>(_PlayerMaxRating * 2 * NumberOfTopPlayerForCalculation);
+    return std::clamp(static_cast<float>(sum) / full * kStars, 0.0f, kStars);
+}
+
+model::CardRef SquadPointsLogic::FindCardById(const std::string& id) const {
+    model::CardRef found;
+    if (container && container->rootCard && container->rootCard->cards)
+        for (const auto& card : *container->rootCard->cards)
+            if (card && textOr(card->id) == id) found = card;
+    return found ? found : std::make_shared<model::Card>();
+}
+
+std::vector<model::CardRef> SquadPointsLogic::GetCards(const std::vector<std::string>& ids) const {
+    std::vector<model::CardRef> cards;
+    for (const auto& id : ids) cards.push_back(FindCardById(id));
+    return cards;
+}
+
+float SquadPointsLogic::ratingOfSheet(const std::optional<std::string>& text, const std::string& what) const {
+    auto ids = text && !text->empty() ? model::sheetCardIds(*text) : std::nullopt;
+    if (!ids) {
+        mq::log::error("{} JSON NOT FOUND", what);
+        return 0;
+    }
+    return calculateRating(GetCards(*ids));
+}
+
+float SquadPointsLogic::calculateCountryTeamRating(ExhibitionCountry country) const {
+    auto text = teams ? teams->countries.GetJsonData(country, contentRoot) : std::nullopt;
+    mq::log::debug("data is {}", text.value_or(""));
+    return ratingOfSheet(text, std::string(mq::enumName(country)));
+}
+float SquadPointsLogic::calculateClubTeamRating(ExhibitionClubTeams club) const {
+    return ratingOfSheet(teams ? teams->clubs.GetJsonFile(club, contentRoot) : std::nullopt,
+                         std::string(mq::enumName(club)));
+}
+float SquadPointsLogic::calculateTournamentRating(ExhibitionTournamentClubTeams side) const {
+    std::optional<std::string> text;
+    if (tournaments) {
+        const std::string sheet = tournaments->GetJsonFile(side);
+        if (!sheet.empty()) text = model::readSheet(contentRoot, sheet);
+    }
+    return ratingOfSheet(text, std::string(mq::enumName(side)));
+}
+float SquadPointsLogic::calculateOpponentRating(const std::vector<model::Deck>& deck) const {
+    std::vector<std::string> ids;
+    for (const auto& entry : deck) ids.push_back(textOr(entry.cid));
+    return calculateRating(GetCards(ids));
+}

@@ -1,0 +1,20 @@
+// Gallery pages of the interface toolkit: every widget of the theme on one screen.
+
+#include "platform/core/world.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+
+namespace playtest {
+
+namespace {
+const bool registered = addGalleryPage({"screens", "widgets", [](GalleryShot& shot) {
+                                            mq::Object& canvas = shot.world.create("GalleryCanvas");
+                                            canvas.addComponent<mq::Canvas>();
+                                            mq::Template::get("widgets/gallery").instantiate(&canvas);
+                                            shot.wait(0.5);
+                                            shot.shoot("");
+                                        }});
+} // namespace
+
+} // namespace playtest
