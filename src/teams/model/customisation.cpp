@@ -36,7 +36,7 @@ std::shared_ptr<CustomisationCatalogue> CustomisationCatalogue::load(const std::
     auto text = parser::readTextFile(path);
     auto catalogue = std::make_shared<CustomisationCatalogue>();
     if (!text || !mq::fromJsonText(*text, *catalogue)) {
-        mq::log::error("{}: not a customisation catalogue", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "a customisation catalogue"));
         return nullptr;
     }
     return catalogue;
