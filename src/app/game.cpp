@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "foundation/config.h"
+#include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/framework_module.h"
 
 namespace mq {
 
@@ -54,6 +56,7 @@ void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerUiModule();
+    registerFrameworkModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -81,6 +84,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
     }
+    utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
