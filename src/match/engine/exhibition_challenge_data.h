@@ -13,7 +13,6 @@
 #include <vector>
 
 MQ_ENUM(ExhibitionType, NORMAL, TOURNAMENT)
-MQ_ENUM(ChallengeDifficulty, Easy, Medium, Hard)
 
 namespace model {
 
