@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "foundation/config.h"
+#include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/framework_module.h"
 
 namespace mq {
 
@@ -60,6 +62,7 @@ void Game::registerModules() {
     registerAnimationModule();
     registerPhysicsModule();
     registerUiModule();
+    registerFrameworkModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -87,6 +90,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
     }
+    utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");

@@ -3,6 +3,7 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/app_pause.h"
 #include "foundation/container.h"
+#include "foundation/debug_overrides.h"
 #include "foundation/game_utils.h"
 #include "foundation/maker_tools.h"
 #include "foundation/object_pool.h"
@@ -30,4 +31,5 @@ void registerFoundationComponents() {
     r.add<ReqXPManager>("ReqXPManager");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<model::VAZMatchHandler>("VAZMatchHandler");
+    r.add<DebugEditorContainer>("DebugEditorContainer");
 }

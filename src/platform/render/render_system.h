@@ -35,6 +35,9 @@ struct QualitySettings {
     /// Vignette (a blended pass over the picture); fades are drawn at every quality.
     bool vignette = true;
     int pointLights = 0;
+    /// The window's 3D picture is drawn at this fraction of its size and stretched (the
+    /// interface stays sharp: it draws afterwards at full size).
+    float renderScale = 1;
 
     static QualitySettings of(Quality q);
 };

@@ -2,7 +2,9 @@
 // What draws: a renderer on an object draws it with a material, seen by the cameras
 // whose culling mask holds the object's layer. Every renderer casts a shadow unless
 // told not to. A renderer that no camera could see (outside every view, or hidden by
-// its level of detail) costs nothing on the GPU.
+// its level of detail) costs nothing on the GPU. Each visible renderer is one draw
+// call: scenery that shares a material is merged (Mesh::merge) into one renderer, and
+// many copies of a small mesh go into one InstancedMeshRenderer.
 //
 //   auto& mr = obj.addComponent<MeshRenderer>();
 //   mr.mesh = std::make_shared<Mesh>(Mesh::box({1, 2, 1}));

@@ -8,11 +8,13 @@
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace mq;
 
@@ -73,16 +75,19 @@ int main(int argc, char** argv) {
         // Time drawn frames of the moving scene, GPU work included.
         for (int i = 0; i < 5; ++i) world.frame(kStep);
         glFinish();
-        auto start = std::chrono::steady_clock::now();
+        std::vector<double> ms;
         for (int i = 0; i < measure; ++i) {
+            auto start = std::chrono::steady_clock::now();
             world.frame(kStep);
             glFinish();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::sort(ms.begin(), ms.end());
         auto& st = renderer.stats();
-        std::printf("%s %dx%d: %.2f ms a frame (%d draws, %d triangles, %d culled, %d shadow casters)\n",
-                    std::string(enumName(quality)).c_str(), window->width(), window->height(), ms / measure,
-                    st.drawCalls, st.triangles, st.culled, st.shadowCasters);
+        std::printf("%s %dx%d: median %.2f ms, p90 %.2f ms a frame (%d draws, %d triangles, %d culled, "
+                    "%d shadow casters)\n",
+                    std::string(enumName(quality)).c_str(), window->width(), window->height(), ms[ms.size() / 2],
+                    ms[ms.size() * 9 / 10], st.drawCalls, st.triangles, st.culled, st.shadowCasters);
         return 0;
     }
     // Step without drawing up to the moment just after the stroke, then draw once.

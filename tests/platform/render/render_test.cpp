@@ -320,6 +320,43 @@ TEST_F(Drawn, TexturesAndMeshesDrawAgainInTheContextOfANewWindow) {
     EXPECT_TRUE(gl::checkErrors("the second window"));
 }
 
+TEST_F(Drawn, LinesSpritesAndParticlesFaceTheCamera) {
+    // Seen from the front, obliquely and from above, a flat strip or quad would vanish edge-on; these must not.
+    for (Vec3 eye : {Vec3(0, 0, -6), Vec3(4, 3, -4), Vec3(0, 6, 0.01f)}) {
+        for (auto* r : Renderer::all(world)) r->object().destroy();
+        for (auto* c : Camera::sorted(world)) c->object().destroy();
+        world.flushDestroyed();
+        Camera& cam = camera(eye, {0, 0, 0});
+        auto& line = world.create("line").addComponent<LineRenderer>();
+        line.points = {{-1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}};
+        line.width = {0.4f, 0.4f};
+        line.colour = Gradient({1, 0, 0, 1}, {1, 0, 0, 1});
+        Object& s = world.create("sprite");
+        s.setPosition({0, 1.2f, 0});
+        auto& sprite = s.addComponent<SpriteRenderer>();
+        sprite.colour = {0, 1, 0, 1};
+        sprite.size = {0.8f, 0.8f};
+        Object& p = world.create("puff");
+        p.setPosition({0, -1.2f, 0});
+        auto& puff = p.addComponent<ParticleSystem>();
+        puff.rate = 0;
+        puff.speed = {0, 0};
+        puff.startSize = {1, 1};
+        puff.startColour = {1, 1, 0, 1};
+        puff.lifetime = {10, 10};
+        puff.playOnEnable = false;
+        puff.emit(1);
+        draw();
+        Rgb l = at(cam.worldToScreen({0.5f, 0, 0})), sp = at(cam.worldToScreen(s.position())),
+            pu = at(cam.worldToScreen(p.position()));
+        EXPECT_TRUE(reddish(l)) << eye.x << "," << eye.y << " line " << l.r << " " << l.g << " " << l.b;
+        if (eye.y < 5) { // from above, the sprite and the puff lie on the line
+            EXPECT_GT(sp.g, 200) << eye.x << " sprite";
+            EXPECT_GT(pu.r + pu.g, 300) << eye.x << " particle";
+        }
+    }
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
