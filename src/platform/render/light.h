@@ -22,7 +22,7 @@ public:
     ~Light() override;
 
     Type type = Type::Directional;
-    /// Linear colour, multiplied by intensity.
+    /// Colour (RGB 0..1), multiplied by intensity.
     Vec4 colour{1, 0.96f, 0.9f, 1};
     float intensity = 1;
     /// Reach of a point light, in metres.

@@ -107,9 +107,10 @@ public:
     bool lit = true;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    /// Transparent surfaces are drawn back to front, then by this order (lower first).
+    /// Transparent and additive surfaces are drawn after the opaque ones, by this order
+    /// (lower first), then back to front.
     int renderOrder = 0;
-    /// Objects drawn with it write depth (transparent ones normally do not).
+    /// Opaque and cutout surfaces write depth unless this is off; transparent and additive never do.
     bool depthWrite = true;
     bool depthTest = true;
 

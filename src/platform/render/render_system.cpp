@@ -656,7 +656,7 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
             it.p->use();
             current = it.p;
         }
-        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        glDepthMask(m.depthWrite && !isTransparent(m) ? GL_TRUE : GL_FALSE);
         if (m.depthTest)
             glEnable(GL_DEPTH_TEST);
         else
