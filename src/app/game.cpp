@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "online/online_module.h"
+#include "server/backend.h"
+
 #include "foundation/config.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -47,6 +50,7 @@ void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerUiModule();
+    registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -73,6 +77,11 @@ bool Game::open(const GameOptions& options, std::string& error) {
         std::string base = options.serverUrl;
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
+    } else if (!options.offline) {
+        backend_ = std::make_unique<server::Backend>(
+            server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
+        if (!backend_->start(error)) return false;
+        Config::setApiBaseUrl(backend_->baseUrl());
     }
     try {
         Translations::shared().load(content / "strings");
