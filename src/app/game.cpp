@@ -4,6 +4,7 @@
 #include "server/backend.h"
 
 #include "foundation/config.h"
+#include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -27,29 +28,38 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/framework_module.h"
 
 namespace mq {
 
 Game::Game() = default;
 
-Game::~Game() {
+Game::~Game() { stop(); }
+
+void Game::stop() {
     if (!world_) return;
     windowEvents_.reset();
+    // Objects go first, while the systems that they talk to are still there.
+    for (Scene* scene : std::vector<Scene*>(world_->scenes()))
+        if (!scene->persistent()) world_->unloadScene(*scene);
+    for (Object* root : std::vector<Object*>(world_->persistentScene().roots())) root->destroy();
+    world_->flushDestroyed();
     ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    renderer_.reset();
     tweens_.reset();
     animation_.reset();
     physics_.reset();
     world_->removeSystem(*http_);
-    world_.reset();
-    renderer_.reset();
     http_.reset();
+    world_.reset();
 }
 
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerUiModule();
+    registerFrameworkModule();
     registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
@@ -83,6 +93,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         if (!backend_->start(error)) return false;
         Config::setApiBaseUrl(backend_->baseUrl());
     }
+    utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");

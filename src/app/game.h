@@ -69,6 +69,9 @@ public:
     /// The app went to the background (true) or came back.
     void pause(bool paused);
     void quit();
+    /// Destroys every object, then the systems, then the world (also on destruction).
+    /// Call it before the window closes: drawing systems release GL objects.
+    void stop();
 
 private:
     GameOptions options_;

@@ -192,3 +192,14 @@ struct PlayerStats {
     MQ_RECORD(PlayerStats, matchPlayed, matchWon, totalSix, totalFour)
 };
 } // namespace model
+
+namespace model {
+
+/// The special reward is live strictly inside its window.
+inline bool isSpecialRewardLive(const SpecialRewardResponse& reward, double serverTime) {
+    return reward.starttime < serverTime && serverTime < reward.endtime;
+}
+/// The window that starts now: end = start + days x 86400, both as decimal texts of whole seconds.
+SpecialRewardTimerSet specialRewardWindow(const Text& userid, long long startSeconds, int days);
+
+} // namespace model

@@ -339,9 +339,15 @@ void UiSystem::input() {
     }
     pendingEnds_.clear();
 
-    WindowEvent e;
-    auto& queue = InputQueue::shared();
-    while (queue.pop(e)) {
+    std::vector<WindowEvent> events;
+    for (WindowEvent e; InputQueue::shared().pop(e);) events.push_back(e);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const WindowEvent& e = events[i];
+        // A run of moves of one pointer counts as its last: each move is a hit test.
+        bool superseded = i + 1 < events.size() && e.kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].pointerId == e.pointerId;
+        if (superseded) continue;
         switch (e.kind) {
         case WindowEvent::Kind::PointerDown:
             pointerDown(e.pointerId, e.position);
