@@ -10,9 +10,13 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -21,6 +25,7 @@
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scene_module.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
@@ -58,6 +63,7 @@ void Game::stop() {
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
+    registerPhysicsModule();
     registerUiModule();
     registerFrameworkModule();
     registerOnlineModule();
@@ -129,6 +135,17 @@ bool Game::start(Window* window, std::string& error) {
     } else {
         ui_->setWindowSize(options.windowWidth, options.windowHeight);
     }
+    // A tap that reaches no interface goes to the collider under it, seen by the main camera.
+    ui_->setWorldPicker([world = world_.get()](Vec2 pixels) -> Object* {
+        Camera* camera = Camera::main(*world);
+        if (!camera) return nullptr;
+        auto hit = Physics::pick(camera->screenToRay(pixels));
+        return hit ? &hit->object() : nullptr;
+    });
+    // Preferences are written when the app goes to the background or quits.
+    Object& keeper = world_->create("Preferences");
+    keeper.addComponent<PreferencesKeeper>();
+    world_->keepAcrossScenes(keeper);
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
@@ -145,7 +162,10 @@ bool Game::start(Window* window, std::string& error) {
 
 void Game::frame(float realSeconds, bool draw) { world_->frame(realSeconds, draw); }
 
-void Game::pause(bool paused) { world_->appPause(paused); }
+void Game::pause(bool paused) {
+    Adverts::setPaused(paused);
+    world_->appPause(paused);
+}
 
 void Game::quit() { world_->appQuit(); }
 

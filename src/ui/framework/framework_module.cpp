@@ -3,6 +3,7 @@
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
+#include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
 #include "ui/framework/scene_loading.h"
@@ -26,6 +27,7 @@ void registerFrameworkModule() {
     r.add<PopupLevelUpgrade>("PopupLevelUpgrade");
     r.add<PopupForceUpdate>("PopupForceUpdate");
     r.add<PopupMaintenanceMode>("PopupMaintenanceMode");
+    r.add<PopupHelp2019>("PopupHelp2019");
     r.add<GenericInfoPopup>("GenericInfoPopup");
     r.add<SceneHandler>("SceneHandler");
     r.add<UIScreenSceneLoading>("UIScreenSceneLoading");

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
