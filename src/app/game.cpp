@@ -149,6 +149,7 @@ bool Game::start(Window* window, std::string& error) {
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
+        if (e.kind == WindowEvent::Kind::Quit) quitRequested_ = true;
     });
 
     try {

@@ -69,6 +69,8 @@ public:
     /// The app went to the background (true) or came back.
     void pause(bool paused);
     void quit();
+    /// Whether the game asked to end (a popup's quit answer), as closing the window does.
+    bool quitRequested() const { return quitRequested_; }
     /// Destroys every object, then the systems, then the world (also on destruction).
     /// Call it before the window closes: drawing systems release GL objects.
     void stop();
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<RenderSystem> renderer_;
     std::unique_ptr<UiSystem> ui_;
     Subscription windowEvents_;
+    bool quitRequested_ = false;
 };
 
 } // namespace mq
