@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace server {
+class Backend;
+}
+
 namespace mq {
 
 class AnimationSystem;
@@ -73,6 +77,8 @@ public:
 
 private:
     GameOptions options_;
+    /// The backend inside the game; it outlives the world that talks to it.
+    std::unique_ptr<server::Backend> backend_;
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<PhysicsSystem> physics_;
