@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "online/online_module.h"
+#include "server/backend.h"
+
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
@@ -63,6 +66,7 @@ void Game::registerModules() {
     registerPhysicsModule();
     registerUiModule();
     registerFrameworkModule();
+    registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -89,6 +93,11 @@ bool Game::open(const GameOptions& options, std::string& error) {
         std::string base = options.serverUrl;
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
+    } else if (!options.offline) {
+        backend_ = std::make_unique<server::Backend>(
+            server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
+        if (!backend_->start(error)) return false;
+        Config::setApiBaseUrl(backend_->baseUrl());
     }
     utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
@@ -140,6 +149,7 @@ bool Game::start(Window* window, std::string& error) {
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
+        if (e.kind == WindowEvent::Kind::Quit) quitRequested_ = true;
     });
 
     try {
