@@ -1,13 +1,22 @@
 #include "app/game.h"
 
+#include "online/online_module.h"
+#include "server/backend.h"
+
+#include "foundation/config.h"
+#include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -16,6 +25,7 @@
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scene_module.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
@@ -23,29 +33,40 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/framework_module.h"
 
 namespace mq {
 
 Game::Game() = default;
 
-Game::~Game() {
+Game::~Game() { stop(); }
+
+void Game::stop() {
     if (!world_) return;
     windowEvents_.reset();
+    // Objects go first, while the systems that they talk to are still there.
+    for (Scene* scene : std::vector<Scene*>(world_->scenes()))
+        if (!scene->persistent()) world_->unloadScene(*scene);
+    for (Object* root : std::vector<Object*>(world_->persistentScene().roots())) root->destroy();
+    world_->flushDestroyed();
     ui_.reset();
     if (renderer_) world_->removeSystem(*renderer_);
+    renderer_.reset();
     tweens_.reset();
     animation_.reset();
     physics_.reset();
     world_->removeSystem(*http_);
-    world_.reset();
-    renderer_.reset();
     http_.reset();
+    world_.reset();
 }
 
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
+    registerPhysicsModule();
     registerUiModule();
+    registerFrameworkModule();
+    registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -64,6 +85,21 @@ bool Game::open(const GameOptions& options, std::string& error) {
     }
     Assets::shared().setRoot(content);
     Reachability::setOffline(options.offline);
+    if (!options.serverUrl.empty()) {
+        if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
+            error = "--server: \"" + options.serverUrl + "\" is not an http:// or https:// address";
+            return false;
+        }
+        std::string base = options.serverUrl;
+        while (base.ends_with('/')) base.pop_back();
+        Config::setApiBaseUrl(base);
+    } else if (!options.offline) {
+        backend_ = std::make_unique<server::Backend>(
+            server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
+        if (!backend_->start(error)) return false;
+        Config::setApiBaseUrl(backend_->baseUrl());
+    }
+    utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
         Translations::shared().load(content / "strings");
         TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
@@ -99,9 +135,21 @@ bool Game::start(Window* window, std::string& error) {
     } else {
         ui_->setWindowSize(options.windowWidth, options.windowHeight);
     }
+    // A tap that reaches no interface goes to the collider under it, seen by the main camera.
+    ui_->setWorldPicker([world = world_.get()](Vec2 pixels) -> Object* {
+        Camera* camera = Camera::main(*world);
+        if (!camera) return nullptr;
+        auto hit = Physics::pick(camera->screenToRay(pixels));
+        return hit ? &hit->object() : nullptr;
+    });
+    // Preferences are written when the app goes to the background or quits.
+    Object& keeper = world_->create("Preferences");
+    keeper.addComponent<PreferencesKeeper>();
+    world_->keepAcrossScenes(keeper);
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
+        if (e.kind == WindowEvent::Kind::Quit) quitRequested_ = true;
     });
 
     try {
@@ -115,7 +163,10 @@ bool Game::start(Window* window, std::string& error) {
 
 void Game::frame(float realSeconds, bool draw) { world_->frame(realSeconds, draw); }
 
-void Game::pause(bool paused) { world_->appPause(paused); }
+void Game::pause(bool paused) {
+    Adverts::setPaused(paused);
+    world_->appPause(paused);
+}
 
 void Game::quit() { world_->appQuit(); }
 

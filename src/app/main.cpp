@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -54,12 +55,13 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
 
 int run(const AppOptions& options) {
     std::string error;
+    std::unique_ptr<mq::Window> window; // outlives the game, whose drawing needs its context
     mq::Game game;
     if (!game.open(options.game, error)) {
         std::fprintf(stderr, "moraquil: %s\n", error.c_str());
         return 1;
     }
-    auto window = mq::Window::open(options.window, error);
+    window = mq::Window::open(options.window, error);
     if (!window) {
         std::fprintf(stderr, "moraquil: %s\n", error.c_str());
         return 1;
@@ -71,7 +73,7 @@ int run(const AppOptions& options) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (window->pumpEvents()) {
+    while (window->pumpEvents() && !game.quitRequested()) {
         auto now = Clock::now();
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         last = now;

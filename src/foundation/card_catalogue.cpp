@@ -100,10 +100,10 @@ std::shared_ptr<RootCard> loadCardCatalogue(const std::filesystem::path& content
     CardRules rules;
     std::shared_ptr<RootCard> root;
     if (!rulesText || !mq::fromJsonText(*rulesText, rules) || !rules.tiers)
-        report(rulesPath.string() + ":1: not card rules");
+        report(parser::tableError(rulesPath, rulesText, "card rules"));
     auto cards = text ? parser::JsonParser::parseJsonToList<CardRef>(*text) : std::nullopt;
     if (!cards) {
-        report(cardsPath.string() + ":1: not a JSON array of cards");
+        report(parser::tableError(cardsPath, text, "a JSON array of cards"));
     } else {
         std::set<std::string> ids;
         for (auto& card : *cards) {

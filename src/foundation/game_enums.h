@@ -102,3 +102,12 @@ MQ_ENUM(ExhibitionTournamentClubTeams, VAZ_DELHI, VAZ_KOLKATA, VAZ_RAJASTHAN, VA
         PSL_2020_Peshawar_Zalmi, PSL_2020_Quetta_Gladiators, PSL_2020_Lahore_Qalandars, PSL_2020_Karachi_Kings,
         VAZ_DELHI_2020, VAZ_KOLKATA_2020, VAZ_RAJASTHAN_2020, VAZ_MUMBAI_2020, VAZ_HYDERBAD_2020, VAZ_BANGLORE_2020,
         VAZ_PUNJAB_2020, VAZ_CHENNAI_2020)
+
+/// The difficulty of a match against the computer.
+MQ_ENUM(ChallengeDifficulty, Easy, Medium, Hard)
+/// The field settings (FielderManager aliases the older set as FielderManager::FielderPreset).
+MQ_ENUM(FielderPresetNew, Attack_01, Attack_02, Attack_03, Attack_04, Attack_05, Defense_01, Defense_02, Defense_03,
+        Defense_04, Defense_05, Balance_01, Balance_02, Balance_03, Balance_04, Balance_05)
+MQ_ENUM(FielderPreset, Balance_01, Balance_02, Balance_03, Balance_04, Balance_05, Balance_06, Balance_07, Balance_08,
+        Balance_09, Balance_10, Defensive_01, Defensive_02, Defensive_03, Defensive_04, Defensive_05, Defensive_06,
+        Defensive_07, Defensive_08, Defensive_09, Defensive_10)

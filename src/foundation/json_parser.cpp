@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -58,6 +59,20 @@ std::optional<std::string> FileReader::GetJsonFile(std::string_view name) {
     }
     JsonFile = *text;
     return text;
+}
+
+std::string tableError(const std::filesystem::path& path, const std::optional<std::string>& text,
+                       std::string_view expected) {
+    if (!text) return path.string() + ":1: cannot be read";
+    try {
+        const auto parsed = mq::Json::parse(*text);
+        if (parsed.is_discarded()) return path.string() + ":1: not valid JSON";
+    } catch (const mq::Json::parse_error& e) {
+        const auto end = std::min<std::size_t>(e.byte, text->size());
+        const auto line = 1 + std::count(text->begin(), text->begin() + static_cast<std::ptrdiff_t>(end), '\n');
+        return path.string() + ":" + std::to_string(line) + ": not valid JSON";
+    }
+    return path.string() + ":1: not " + std::string(expected);
 }
 
 bool FileWriter::writeToFile(std::string_view text, const std::filesystem::path& path) {

@@ -80,6 +80,11 @@ public:
 /// The whole text of a file; nothing when it cannot be read.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
+/// Why a content table did not read, as "path:line: reason": missing, not JSON (with the
+/// line of the fault), or not the expected shape.
+std::string tableError(const std::filesystem::path& path, const std::optional<std::string>& text,
+                       std::string_view expected);
+
 } // namespace parser
 
 #define MQ_RECORD_LIST_IMPL(Type) MQ_RECORD_IMPL(parser::JsonList<Type>)

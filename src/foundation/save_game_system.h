@@ -78,6 +78,11 @@ public:
 /// The same for date-time records, as name + ".dateTime".
 class DateTimeSaveSystem {
 public:
+    /// The last free-advert reward of each cool-down button.
+    static constexpr const char* DATE_AND_TIME_FOR_COINS = "DateAndTimeForCoins";
+    static constexpr const char* DATE_AND_TIME_FOR_SUPERBAT = "DateAndTimeForSuperbat";
+    static constexpr const char* DATE_AND_TIME_FOR_CARDS = "DateAndTimeForCards";
+
     template <mq::Record T>
     static bool SaveDateTime(const T& object, std::string_view name) {
         return SaveGameSystem::store(fileName(name), savefile::kindOf<T>(), mq::toBinary(object));

@@ -26,6 +26,8 @@ public:
     static constexpr const char* TIMER_COOLDOWN_SUPERBAT = "Cooldown_SuperBat";
     static constexpr const char* TIMER_VAZ = "VAZ_TIMER";
     static constexpr const char* TIMER_SPECIALADS = "SpecialOfferadsTimer";
+    /// A second time-stamp service that nothing calls (configuration).
+    std::string timeURL, timeStampURL = "getTimestamp.php";
     /// Seconds of game time between attempts when the time-stamp call fails.
     static constexpr float kRetrySeconds = 5;
 

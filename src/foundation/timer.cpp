@@ -7,6 +7,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
+#include "platform/core/world.h"
 
 #include <cmath>
 
@@ -171,8 +172,13 @@ void Timer::SaveTimerObject() {
 }
 
 void Timer::DeleteTimerObject() {
-    if (PlayerPrefsPlus::HasKey(key())) PlayerPrefsPlus::DeleteKey(key());
+    if (CheckTimerExists(timerName)) PlayerPrefsPlus::DeleteKey(key());
 }
+
+bool Timer::CheckTimerExists(const std::string& name) { return PlayerPrefsPlus::HasKey(name + "_timer"); }
+
+double Timer::getCurrentDateTime() const { return world().clock().calendar(); }
+int Timer::getCurrentTimestamp() { return currTimeStamp = static_cast<int>(std::floor(getCurrentDateTime())); }
 
 Timer& Timer::AddInterval(int n) {
     addInterval = n > 0;

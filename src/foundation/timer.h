@@ -85,6 +85,11 @@ public:
     std::string ShowDateTimeTick() const;
     std::string ShowDateTimeTickWithHors() const;
     void Restart() {}
+    /// Seconds since the epoch of the calendar's date and time, kept in currTimeStamp.
+    int getCurrentTimestamp();
+    /// The calendar's date and time, in Unix seconds.
+    double getCurrentDateTime() const;
+    static bool CheckTimerExists(const std::string& name);
 
     void onCreate() override;
     void onEnable() override;
@@ -110,4 +115,5 @@ private:
     std::string timerName;
     int mCorutineID = 0;
     ETimerState _CurrTimerState = ETimerState::IDLE;
+    int currTimeStamp = 0;
 };

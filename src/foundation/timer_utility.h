@@ -18,6 +18,7 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
 struct TimeStampConverter {
     static constexpr DateTime MinValue = DateTime::min();
+    static constexpr DateTime UnixEpoch{};
     /// -1 for the minimum date, else whole seconds since the epoch (floored).
     static int ToInt(DateTime date);
     static DateTime ToDateTime(int seconds);

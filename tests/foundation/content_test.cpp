@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -134,6 +135,18 @@ TEST_F(Content, EveryElevenIsLegalAndNoSideSharesACard) {
         expectLegalEleven(what, sheet(what, model::readSheet(kContent, tournaments->GetJsonFile(side))));
         EXPECT_TRUE(pictureExists(tournaments->GetCountryFlag(side))) << what;
     }
+    auto expectKnown = [&](const List<model::TournamentStatPlayerData>& players) {
+        ASSERT_TRUE(players);
+        EXPECT_FALSE(players->empty());
+        for (const auto& player : *players) EXPECT_TRUE(byId.count(textOr(player.id))) << textOr(player.id);
+    };
+    expectKnown(tournaments->TournamentStatBatsmanList);
+    expectKnown(tournaments->_AsiacupTournamentStatBowlerList);
+    for (auto type : {TournamentType::VAZ_Round_Robin, TournamentType::PSL_2020, TournamentType::VAZ_2020}) {
+        ASSERT_TRUE(tournaments->GetStatPlayerListForTournament(type));
+        expectKnown(tournaments->GetStatPlayerListForTournament(type)->_TournamentStatBowlerList);
+        EXPECT_FALSE(tournaments->GetTournamnetName(type).empty());
+    }
 }
 
 TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
@@ -187,5 +200,26 @@ TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
     EXPECT_TRUE(unlocked(custom->jerseys, CustomizationType::JERSEY, 0));
     EXPECT_TRUE(unlocked(custom->flags, CustomizationType::FLAG, 0));
     EXPECT_TRUE(custom->bats.byIndex(ItemClass::PREMMIUM, 5)) << "premium bat 5 exists";
-    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "NEW MATCH");
+    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "@new_match_title");
+}
+
+TEST(ContentErrors, ABadCatalogueNamesFileAndLine) {
+    const fs::path root = fs::temp_directory_path() / ("mq_content_" + std::to_string(::getpid()));
+    fs::create_directories(root / "tables");
+    fs::copy_file(kContent / "tables/CardRules.json", root / "tables/CardRules.json",
+                  fs::copy_options::overwrite_existing);
+    auto write = [&](const std::string& text) { std::ofstream(root / "tables/Cards.json") << text; };
+    std::vector<std::string> errors;
+
+    write("[\n  {\"id\": \"A1\", \"name\": \"A\"},\n  {\"id\": \"A2\" \"name\": \"B\"}\n]\n");
+    EXPECT_FALSE(model::loadCardCatalogue(root, &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Cards.json:3:"), std::string::npos) << errors[0];
+
+    write("[\n  {\"id\": \"A1\", \"name\": \"A\"},\n  {\"id\": \"K1\", \"name\": \"K\", \"cardtype\": 3, "
+          "\"bowlertype\": 1}\n]\n");
+    EXPECT_FALSE(model::loadCardCatalogue(root, &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Cards.json:3: card K1: a keeper"), std::string::npos) << errors[0];
+    fs::remove_all(root);
 }

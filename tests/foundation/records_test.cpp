@@ -3,11 +3,13 @@
 #include "foundation/application_config.h"
 #include "foundation/json_parser.h"
 #include "foundation/user.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/account_models.h"
 #include "online/model/matchmaking_models.h"
 #include "online/model/progression_models.h"
+#include "online/model/result_models.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +129,41 @@ TEST(Records, RewardBracketOfTheUsersRank) {
         << "first place takes bracket 0 even above its range";
     EXPECT_EQ(model::rewardBlockOf(reply.leagueWeeklyLeaderboard, reply.leagueReward, "c"), 1);
     EXPECT_EQ(model::rewardBlockOf(reply.leagueWeeklyLeaderboard, reply.leagueReward, "z"), -1);
+}
+
+TEST(Records, CupEventLineupsKeepTheirIdsUpToTheLastBar) {
+    EXPECT_EQ(model::lineupText({"a", "b", "c"}), "a|b|c|");
+    EXPECT_EQ(model::lineupIds("a|b|c|"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(model::lineupIds("a|b"), std::vector<std::string>{"a"}) << "text after the last bar is dropped";
+    EXPECT_TRUE(model::lineupIds("").empty());
+}
+
+TEST(Records, RateStarsAndWindowsOfTheResultRecords) {
+    EXPECT_FLOAT_EQ(model::runRate(20, 15), 8.0f);
+    EXPECT_EQ(model::runRate(20, 0), 0);
+
+    model::UserProgressionChallenge slot;
+    slot.isprimaryobjectivecleared = true;
+    EXPECT_EQ(model::applyChallengeResult(slot, true, false, true), 1) << "a primary cleared before adds no star";
+    EXPECT_EQ(slot.star, 2);
+    EXPECT_EQ(model::progressionPercentage(10, 2, 30), 40);
+    EXPECT_EQ(model::progressionPercentage(1, 0, 3), 34) << "rounded up";
+
+    auto window = model::specialRewardWindow(Text("u"), 1000, 3);
+    EXPECT_EQ(*window.starttime, "1000");
+    EXPECT_EQ(*window.endtime, "260200");
+    model::SpecialRewardResponse reward;
+    reward.starttime = 1000;
+    reward.endtime = 2000;
+    EXPECT_FALSE(model::isSpecialRewardLive(reward, 1000)) << "the window's ends are outside it";
+    EXPECT_TRUE(model::isSpecialRewardLive(reward, 1500));
+
+    EXPECT_EQ(model::eventNameAndYear("Monsoon Cup_2026"),
+              (std::pair<std::string, std::string>{"Monsoon Cup", "2026"}));
+    EXPECT_EQ(model::eventNameAndYear("Plain").first, "NA");
+    EXPECT_EQ(model::eventNameAndYear("a_b_c").second, "b");
+    model::ProgressionEvent paid;
+    paid.coinsrequired = 500;
+    paid.cashrequired = 5;
+    EXPECT_EQ(model::registrationPrice(paid).cash, 0) << "coins only when both are set";
 }

@@ -29,6 +29,7 @@ struct FakeBackend : provider::FoundationBackend {
     FakeBackend(model::Container* h, double* n) : holder(h), now(n) {}
     void postUserData(provider::OnApiCallResponse response) override { response(provider::APIRESPONSE::SUCCESS); }
     void getCurrentServerTimeStamp(provider::OnApiCallResponse response) override {
+        if (*now < 0) return response(provider::APIRESPONSE::FAILURE);
         holder->timeStamp = *now;
         response(provider::APIRESPONSE::CURRENTTIMESTAMPSUCCESS);
     }
@@ -125,6 +126,17 @@ TEST_F(Timers, APauseResumesWithTheServerTimeThatPassed) {
     run.interrupts->OnApplicationFocus(true);
     EXPECT_TRUE(run.clock->IsValidTimeStampGet());
     EXPECT_EQ(run.timer->TimesInSec(), 59) << "100 s less the 40 s away, first step at once";
+
+    serverTime = -1; // the time-stamp call fails: timers wait, the clock asks again every 5 s
+    run.clock->RecordTimeStamp();
+    EXPECT_FALSE(run.clock->TimeStampReceivedFlag());
+    EXPECT_FALSE(run.timer->StartTimer());
+    serverTime = kStart + 100;
+    run.advance(5.1);
+    EXPECT_TRUE(run.clock->IsValidTimeStampGet());
+    run.clock->FakeOnTimeStampApiResponse();
+    run.advance(3.01);
+    EXPECT_DOUBLE_EQ(run.clock->RealTimeStamp(), kStart + 3) << "two seeds leave one tick loop";
 }
 
 TEST_F(Timers, ARunSurvivesARestartAndOneThatEndedAwayCompletesSilently) {

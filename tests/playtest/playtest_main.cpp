@@ -4,6 +4,7 @@
 #include "platform/render/window.h"
 #include "playtest/drive_protocol.h"
 #include "playtest/driver.h"
+#include "playtest/framework_probe.h"
 #include "playtest/gallery.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    playtest::probeScreensAndPopups();
     playtest::Driver driver(options);
     std::string error;
     try {

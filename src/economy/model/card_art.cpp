@@ -85,7 +85,7 @@ TierSpriteContainerScriprableObjectContainer::load(const std::filesystem::path& 
     auto text = parser::readTextFile(path);
     auto art = std::make_shared<TierSpriteContainerScriprableObjectContainer>();
     if (!text || !mq::fromJsonText(*text, *art)) {
-        mq::log::error("{}: not a card art catalogue", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "a card art catalogue"));
         return nullptr;
     }
     return art;

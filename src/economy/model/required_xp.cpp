@@ -28,7 +28,7 @@ std::optional<RequiredXpRule> RequiredXpRule::load(const std::filesystem::path& 
     auto text = parser::readTextFile(path);
     RequiredXpRule rule;
     if (!text || !mq::fromJsonText(*text, rule) || rule.levels <= 0 || rule.firstLevel <= 0) {
-        mq::log::error("{}:1: not a required-experience rule", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "a required-experience rule"));
         return std::nullopt;
     }
     return rule;

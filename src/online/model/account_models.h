@@ -176,6 +176,14 @@ struct NotificationSystemResponse {
     MQ_RECORD(NotificationSystemResponse, type, ismessageset, message)
 };
 
+/// A gift the server hands out on the home screen.
+struct GiftUserResponse {
+    int cash = 0;
+    int coins = 0;
+    Text message;
+    MQ_RECORD(GiftUserResponse, cash, coins, message)
+};
+
 struct PlayerStats {
     int matchPlayed = 0;
     int matchWon = 0;
@@ -183,4 +191,15 @@ struct PlayerStats {
     int totalFour = 0;
     MQ_RECORD(PlayerStats, matchPlayed, matchWon, totalSix, totalFour)
 };
+} // namespace model
+
+namespace model {
+
+/// The special reward is live strictly inside its window.
+inline bool isSpecialRewardLive(const SpecialRewardResponse& reward, double serverTime) {
+    return reward.starttime < serverTime && serverTime < reward.endtime;
+}
+/// The window that starts now: end = start + days x 86400, both as decimal texts of whole seconds.
+SpecialRewardTimerSet specialRewardWindow(const Text& userid, long long startSeconds, int days);
+
 } // namespace model

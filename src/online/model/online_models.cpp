@@ -28,6 +28,7 @@ MQ_RECORD_IMPL(model::SpecialRewardClaimRequest)
 MQ_RECORD_IMPL(model::SpecialRewardClaimResponse)
 MQ_RECORD_IMPL(model::NotificationSystemResponse)
 MQ_RECORD_IMPL(model::PlayerStats)
+MQ_RECORD_IMPL(model::GiftUserResponse)
 MQ_RECORD_IMPL(model::ExhibitionResultRequest)
 MQ_RECORD_IMPL(model::ExhibitionResultResponse)
 MQ_RECORD_IMPL(model::ChallengeModeResultRequest)
@@ -72,3 +73,39 @@ MQ_RECORD_IMPL(model::MatchHistory)
 MQ_RECORD_IMPL(model::UserProgressionStageResponse)
 MQ_RECORD_LIST_IMPL(model::OpponentRecentData)
 MQ_RECORD_LIST_IMPL(model::ScoreWeeklyLeaderboardResponse)
+
+#include <cmath>
+
+namespace model {
+
+float runRate(int runs, int balls) {
+    if (balls <= 0) return 0;
+    const float overs = static_cast<float>(balls % 6) / 6.0f + static_cast<float>(balls / 6);
+    return static_cast<float>(runs) / overs;
+}
+
+int applyChallengeResult(UserProgressionChallenge& slot, bool primary, bool secondaryOne, bool secondaryTwo) {
+    int earned = 0;
+    for (auto [flag, met] :
+         {std::pair{&slot.isprimaryobjectivecleared, primary}, std::pair{&slot.issecondaryonecleared, secondaryOne},
+          std::pair{&slot.issecondarytwocleared, secondaryTwo}})
+        if (met && !*flag) {
+            *flag = true;
+            ++earned;
+        }
+    slot.star = int(slot.isprimaryobjectivecleared) + int(slot.issecondaryonecleared) + int(slot.issecondarytwocleared);
+    return earned;
+}
+
+int progressionPercentage(int starsBefore, int starsEarned, int totalStars) {
+    if (totalStars <= 0) return 0;
+    const float share = static_cast<float>(starsBefore + starsEarned) / static_cast<float>(totalStars) * 100.0f;
+    return static_cast<int>(std::ceil(share));
+}
+
+SpecialRewardTimerSet specialRewardWindow(const Text& userid, long long startSeconds, int days) {
+    constexpr long long kDay = 86400;
+    return {userid, std::to_string(startSeconds + days * kDay), std::to_string(startSeconds)};
+}
+
+} // namespace model

@@ -157,3 +157,13 @@ struct UserLeagueData {
               updatedAt, id)
 };
 } // namespace model
+
+namespace model {
+
+/// A challenge slot after a result: flags met now become true, flags already true stay,
+/// `star` counts the true flags. Returns the stars newly earned.
+int applyChallengeResult(UserProgressionChallenge& slot, bool primary, bool secondaryOne, bool secondaryTwo);
+/// The progress of an event in percent, rounded up: (before + earned) / total x 100 in float.
+int progressionPercentage(int starsBefore, int starsEarned, int totalStars);
+
+} // namespace model

@@ -130,3 +130,11 @@ struct OpponentDataUpdate {
     MQ_RECORD(OpponentDataUpdate, usid, level, coins, experience, wins, loses)
 };
 } // namespace model
+
+namespace model {
+
+/// Runs per over of an innings of `balls` balls: overs = (b mod 6) / 6 + b / 6 in 32-bit
+/// float; 0 when no ball was bowled.
+float runRate(int runs, int balls);
+
+} // namespace model

@@ -170,6 +170,28 @@ public:
             }
         }
     }
+    void operator()(std::string_view name, std::vector<Ref<Object>>& value) {
+        if (const std::string* t = text(name)) {
+            value.clear();
+            for (auto item : splitList(*t)) {
+                Object* o = object(item);
+                if (!o) error(name, "no object \"" + std::string(item) + "\"");
+                value.emplace_back(o);
+            }
+        }
+    }
+    template <class T>
+    requires requires { T::kAssetKind; }
+    void operator()(std::string_view name, std::vector<const T*>& value) {
+        if (const std::string* t = text(name)) {
+            value.clear();
+            for (auto item : splitList(*t)) {
+                auto* found = static_cast<const T*>(asset(T::kAssetKind, item));
+                if (!found) error(name, std::string("no ") + T::kAssetKind + " \"" + std::string(item) + "\"");
+                value.push_back(found);
+            }
+        }
+    }
 
 private:
     template <class T>

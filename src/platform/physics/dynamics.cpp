@@ -87,6 +87,10 @@ std::unique_ptr<btCollisionShape> makeShape(const WorldShape& s) {
     return std::make_unique<btCapsuleShape>(s.radius, 2 * s.halfSegment);
 }
 
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool placedAtNumbers(const WorldShape& s) { return finite(s.lower) && finite(s.upper); }
+
 float combine(float a, float b, MaterialCombine ra, MaterialCombine rb) {
     switch (std::max(ra, rb)) {
     case MaterialCombine::Average:
@@ -308,6 +312,9 @@ struct Dynamics::Impl {
             r.setInterpolationWorldTransform(frameOf(b));
             world.updateSingleAabb(&r);
         }
+        // A non-number from game code would spread through Bullet: the body is stopped instead.
+        if (!finite(b.velocity_) || !finite(b.pendingAcceleration_)) b.velocity_ = b.pendingAcceleration_ = Vec3(0);
+        if (!finite(b.angularVelocity_)) b.angularVelocity_ = Vec3(0);
         // Forces owed, then drag; gravity is Bullet's, per body.
         b.velocity_ += b.pendingAcceleration_ * dt;
         b.pendingAcceleration_ = Vec3(0);
@@ -409,7 +416,8 @@ void Dynamics::sync(const std::vector<Collider*>& colliders, const std::vector<R
     for (auto& b : d.bodies) b->seen = false;
     std::vector<std::vector<Collider*>> solids(bodies.size());
     for (Collider* c : colliders) {
-        if (c->isTrigger()) continue;
+        // A shape placed at a non-number (a fault in game code) would corrupt Bullet's tree: it stays out.
+        if (c->isTrigger() || !placedAtNumbers(c->worldShape())) continue;
         Rigidbody* body = c->attachedRigidbody();
         if (!body) {
             d.syncStatic(*c);
@@ -418,7 +426,8 @@ void Dynamics::sync(const std::vector<Collider*>& colliders, const std::vector<R
         auto at = std::find(bodies.begin(), bodies.end(), body);
         if (at != bodies.end()) solids[at - bodies.begin()].push_back(c);
     }
-    for (std::size_t i = 0; i < bodies.size(); ++i) d.syncBody(*bodies[i], solids[i], dt);
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (finite(bodies[i]->object().position())) d.syncBody(*bodies[i], solids[i], dt);
     d.dropUnseen(d.statics, d.staticOf);
     d.dropUnseen(d.bodies, d.bodyOf);
 }
@@ -428,8 +437,8 @@ void Dynamics::step(float dt) {
     int substeps = 1;
     for (auto& e : impl_->bodies)
         if (!e->kinematic && e->ref && !e->colliders.empty()) {
-            float reach = magnitude(e->ref->velocity()) * dt / (kSubstepReach * e->thinnest);
-            substeps = std::max(substeps, std::min(kMaxSubsteps, static_cast<int>(std::ceil(reach))));
+            float reach = std::ceil(magnitude(e->ref->velocity()) * dt / (kSubstepReach * e->thinnest));
+            if (reach > substeps) substeps = reach < kMaxSubsteps ? static_cast<int>(reach) : kMaxSubsteps;
         }
     contacts_.clear();
     for (int i = 0; i < substeps; ++i) {

@@ -3,7 +3,8 @@
 // chosen layers, and overlaps. Each answers the nearest hit with its point and normal,
 // is exact under rotated, scaled and mirrored transforms, and sees a transform moved
 // earlier in the same call. Casts are closed-form tests over the live colliders, with
-// nothing rebuilt per call, so a game loop may cast thousands of times a frame.
+// nothing rebuilt per call, so a game loop may cast thousands of times a frame. They see
+// the colliders of the running PhysicsSystem (none without one); directions need not be unit.
 //
 //   if (auto hit = Physics::linecast(from, to, wideMask)) onWide(hit->collider->object());
 

@@ -18,6 +18,8 @@ PhysicsSystem* gSystem = nullptr;
 constexpr int kMaxSubsteps = 16;
 /// ...moving no more than this fraction of its thinnest size between two tests.
 constexpr float kSubstepFraction = 0.5f;
+/// Metres: the thickness taken for a shape that has none.
+constexpr float kThinnestSampled = 1e-4f;
 /// Metres: a sweep shorter than this is a standstill.
 constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
@@ -73,8 +75,10 @@ Interval sweepSampled(const WorldShape& start, const WorldShape& end, const Worl
     Interval iv;
     Vec3 back = start.centre - end.centre;
     float length = magnitude(back);
-    int steps = std::clamp(static_cast<int>(std::ceil(length / (kSubstepFraction * std::max(thinnest(end), 1e-4f)))), 1,
-                           kMaxSubsteps);
+    float needed = std::ceil(length / (kSubstepFraction * std::max(thinnest(end), kThinnestSampled)));
+    int steps = needed >= 1 && needed <= kMaxSubsteps ? static_cast<int>(needed)
+                : needed > kMaxSubsteps               ? kMaxSubsteps
+                                                      : 1;
     bool inside = false;
     for (int k = 0; k <= steps; ++k) {
         float f = static_cast<float>(k) / static_cast<float>(steps);
@@ -250,7 +254,7 @@ void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<Trigge
     const Mover& sweeper = swap ? o : m;
     const Mover& target = swap ? m : o;
 
-    auto startOf = [](const Mover& x) {
+    auto startOf = [](const Mover& x) -> const WorldShape& {
         bool swept = x.collider->stepped_ && x.body && !x.body->teleported_;
         return swept ? x.collider->stepShape_ : x.collider->worldShape();
     };
@@ -258,18 +262,20 @@ void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<Trigge
     const WorldShape& targetShape = target.collider->worldShape();
     // In the target's own frame when it moves too.
     Vec3 targetMotion = target.body ? targetShape.centre - startOf(target).centre : Vec3(0);
-    WorldShape start = startOf(sweeper).moved(-targetMotion);
+    const WorldShape& from = startOf(sweeper);
 
     TriggerPair* pair = findPair(m.collider, o.collider);
     if (pair) pair->seen = true;
     bool was = pair && pair->inside;
-    if (!boundsOverlap(glm::min(start.lower, end.lower), glm::max(start.upper, end.upper), targetShape)) {
+    if (!boundsOverlap(glm::min(from.lower - targetMotion, end.lower), glm::max(from.upper - targetMotion, end.upper),
+                       targetShape)) {
         if (was) {
             events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});
             pair->inside = false;
         }
         return;
     }
+    WorldShape start = from.moved(-targetMotion);
     Interval iv = sweep(start, end, targetShape);
     if (was && !iv.startInside) {
         events.push_back({m.collider, o.collider, TriggerPhase::Exit, 0});

@@ -40,7 +40,7 @@ std::optional<float> raySphere(const Vec3& o, const Vec3& d, const Vec3& c, floa
     if (b > 0 && glm::dot(m, m) > r * r) return std::nullopt;
     Vec3 perp = m - d * b;
     float disc = r * r - glm::dot(perp, perp);
-    if (disc < 0) return std::nullopt;
+    if (!(disc >= 0)) return std::nullopt; // also for a non-number
     return std::max(0.f, -b - std::sqrt(disc));
 }
 
@@ -98,7 +98,7 @@ std::optional<SlabHit> raySlabs(const Vec3& o, const Vec3& d, const Vec3& h, flo
     float sign = 0;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(d[i]) < kParallel) {
-            if (std::fabs(o[i]) > h[i]) return std::nullopt;
+            if (!(std::fabs(o[i]) <= h[i])) return std::nullopt;
             continue;
         }
         float inv = 1.f / d[i];
@@ -114,9 +114,9 @@ std::optional<SlabHit> raySlabs(const Vec3& o, const Vec3& d, const Vec3& h, flo
             sign = s;
         }
         tmax = std::min(tmax, t2);
-        if (tmin > tmax) return std::nullopt;
+        if (!(tmin <= tmax)) return std::nullopt;
     }
-    if (entry < 0 || tmin < 0 || tmin > maxT) return std::nullopt;
+    if (entry < 0 || !(tmin >= 0) || tmin > maxT) return std::nullopt;
     return SlabHit{tmin, entry, sign};
 }
 

@@ -2,7 +2,7 @@
 // Closed-form geometry: a collider placed in the world, and the casts and overlap tests
 // against it. Each test is exact for spheres, capsules and boxes (rotated, scaled or
 // mirrored), costs a few dozen operations and allocates nothing, so that game code may
-// run thousands of them in a frame.
+// run thousands of them in a frame. A non-number anywhere hits and overlaps nothing.
 
 #include "platform/core/math.h"
 

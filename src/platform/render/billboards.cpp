@@ -1,5 +1,6 @@
 #include "platform/render/billboards.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/world.h"
 
 namespace mq {
@@ -81,6 +82,25 @@ void LineRenderer::build(BillboardBatch& batch) const {
         batch, world, [&](float t) { return width.evaluate(t); }, [&](float t) { return colour.evaluate(t); });
 }
 
+namespace {
+/// A width and a two-key gradient as authored: startWidth, endWidth, startColour, endColour.
+void describeStrip(Fields& f, WidthCurve& width, Gradient& colour) {
+    f("startWidth", width.start);
+    f("endWidth", width.end);
+    if (colour.keys.size() == 2) {
+        f("startColour", colour.keys.front().colour);
+        f("endColour", colour.keys.back().colour);
+    }
+}
+} // namespace
+
+void LineRenderer::describe(Fields& f) {
+    f("points", points);
+    f("useWorldSpace", useWorldSpace);
+    f("loop", loop);
+    describeStrip(f, width, colour);
+}
+
 Bounds LineRenderer::worldBounds() const {
     Bounds b;
     for (auto& p : points) b.add(useWorldSpace ? p : object().transformPoint(p));
@@ -97,6 +117,13 @@ void TrailRenderer::onCreate() {
 void TrailRenderer::onEnable() {
     BillboardRenderer::onEnable();
     points_.clear();
+}
+
+void TrailRenderer::describe(Fields& f) {
+    f("time", time);
+    f("minVertexDistance", minVertexDistance);
+    f("emitting", emitting);
+    describeStrip(f, width, colour);
 }
 
 void TrailRenderer::addPoint(const Vec3& p, double now) { points_.push_back({p, now}); }
@@ -147,6 +174,13 @@ Bounds TrailRenderer::worldBounds() const {
 void SpriteRenderer::onCreate() {
     if (!material) material = defaultBillboardMaterial();
     castShadows = false;
+}
+
+void SpriteRenderer::describe(Fields& f) {
+    f("colour", colour);
+    f("size", size);
+    f("uvRect", uvRect);
+    f("billboard", billboard);
 }
 
 void SpriteRenderer::build(BillboardBatch& batch) const {

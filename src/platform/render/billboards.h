@@ -48,6 +48,7 @@ public:
     Bounds worldBounds() const override;
 
     void onCreate() override;
+    void describe(Fields& f) override;
 };
 
 /// A ribbon along the path the object took over the last `time` seconds.
@@ -72,6 +73,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void describe(Fields& f) override;
 
 private:
     struct Point {
@@ -86,8 +88,14 @@ private:
 /// A textured quad: turned to the camera (billboard), or lying in the object's own x-y plane.
 class SpriteRenderer : public BillboardRenderer {
 public:
-    /// Null: the material's texture (or a soft white disc when it has none).
-    std::shared_ptr<Texture> texture;
+    /// This sprite's picture (null: the material's texture, or a soft white disc when it has none).
+    void setTexture(std::shared_ptr<Texture> texture) {
+        if (texture)
+            properties.setTexture("_MainTex", std::move(texture));
+        else
+            properties.remove("_MainTex");
+    }
+    std::shared_ptr<Texture> texture() const { return properties.getTexture("_MainTex"); }
     /// Texture scale and offset of the sprite's rectangle.
     Vec4 uvRect{1, 1, 0, 0};
     Vec4 colour{1};
@@ -99,6 +107,7 @@ public:
     Bounds worldBounds() const override;
 
     void onCreate() override;
+    void describe(Fields& f) override;
 };
 
 /// The material that billboards use by default: unlit, alpha-blended, no depth writes.

@@ -106,6 +106,8 @@ void Camera::setScreenSize(int width, int height) {
 
 Vec2 Camera::screenSize() { return gScreen; }
 
+Camera::~Camera() { Registry<Camera>::remove(this); }
+
 void Camera::onEnable() { Registry<Camera>::add(this); }
 
 void Camera::onDisable() { Registry<Camera>::remove(this); }
@@ -117,6 +119,21 @@ void Camera::describe(Fields& f) {
     f("farClip", farClip);
     f("orthographic", orthographic);
     f("orthographicSize", orthographicSize);
+    f("clear", clear);
+    f("background", background);
+    f("cullingMask", cullingMask);
+    f("viewport", viewport);
+    f("exposure", effects.exposure);
+    f("contrast", effects.contrast);
+    f("saturation", effects.saturation);
+    f("tint", effects.tint);
+    f("vignette", effects.vignette);
+    f("fade", effects.fade);
+    f("fadeColour", effects.fadeColour);
+    // A lens instead of a field of view, as physical cameras are authored.
+    float lens = 0;
+    f("focalLength", lens);
+    if (lens > 0) setFocalLength(lens);
 }
 
 } // namespace mq

@@ -6,6 +6,7 @@
 // window or into a target texture.
 
 #include "platform/core/component.h"
+#include "platform/core/enum.h"
 #include "platform/core/math.h"
 
 #include <cstdint>
@@ -34,7 +35,9 @@ struct CameraEffects {
 
 class Camera : public Component {
 public:
-    enum class Clear { Sky, Colour, DepthOnly, Nothing };
+    MQ_NESTED_ENUM(Clear, Sky, Colour, DepthOnly, Nothing)
+
+    ~Camera() override;
 
     float depth = 0;
     /// Vertical field of view in degrees.

@@ -199,6 +199,14 @@ void Framebuffer::resolveTo(GLuint target, int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+namespace {
+std::uint64_t generation = 0;
+}
+
+std::uint64_t contextGeneration() { return generation; }
+
+void newContext() { ++generation; }
+
 bool checkErrors(const char* where) {
     bool clean = true;
     for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {

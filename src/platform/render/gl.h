@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,8 @@ public:
     void upload(GLenum target, const void* data, std::size_t size, GLenum usage = GL_STATIC_DRAW);
     GLuint id() const { return id_; }
     std::size_t size() const { return size_; }
+    /// Drops the name without deleting it (it belonged to a context that is gone).
+    void forget() { id_ = 0, size_ = 0; }
 
 private:
     GLuint id_ = 0;
@@ -67,6 +70,7 @@ public:
     /// Creates on first use and binds.
     void bind();
     GLuint id() const { return id_; }
+    void forget() { id_ = 0; }
 
 private:
     GLuint id_ = 0;
@@ -99,5 +103,11 @@ private:
 
 /// Logs and clears pending GL errors, naming where they were seen; false if there were any.
 bool checkErrors(const char* where);
+
+/// Counts GL contexts made in this process. GL names from an earlier context mean nothing
+/// in the current one: their owners forget them (without deleting) and make them again.
+std::uint64_t contextGeneration();
+/// Called by the window when it has made a new context current.
+void newContext();
 
 } // namespace mq::gl

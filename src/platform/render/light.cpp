@@ -8,11 +8,15 @@ namespace mq {
 
 std::vector<Light*> Light::all(const World& world) { return Registry<Light>::inWorld(world); }
 
+Light::~Light() { Registry<Light>::remove(this); }
+
 void Light::onEnable() { Registry<Light>::add(this); }
 
 void Light::onDisable() { Registry<Light>::remove(this); }
 
 void Light::describe(Fields& f) {
+    f("type", type);
+    f("colour", colour);
     f("intensity", intensity);
     f("range", range);
     f("castShadows", castShadows);

@@ -6,6 +6,7 @@
 // process-wide, like the scene it stands for, and resets with the process state.
 
 #include "platform/core/component.h"
+#include "platform/core/enum.h"
 #include "platform/core/math.h"
 
 #include <vector>
@@ -16,10 +17,12 @@ class World;
 
 class Light : public Component {
 public:
-    enum class Type { Directional, Point };
+    MQ_NESTED_ENUM(Type, Directional, Point)
+
+    ~Light() override;
 
     Type type = Type::Directional;
-    /// Linear colour, multiplied by intensity.
+    /// Colour (RGB 0..1), multiplied by intensity.
     Vec4 colour{1, 0.96f, 0.9f, 1};
     float intensity = 1;
     /// Reach of a point light, in metres.

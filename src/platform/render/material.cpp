@@ -1,8 +1,10 @@
 #include "platform/render/material.h"
 
+#include "platform/core/log.h"
 #include "platform/core/reset.h"
 #include "platform/render/shaders.h"
 #include "platform/render/texture.h"
+#include "platform/scene/assets.h"
 
 #include <fstream>
 #include <map>
@@ -82,7 +84,16 @@ ShaderLibrary& library() {
 const Shader* Shader::find(std::string_view name) {
     auto& lib = library();
     auto it = lib.shaders.find(name);
-    return it == lib.shaders.end() ? nullptr : it->second.get();
+    if (it != lib.shaders.end()) return it->second.get();
+    // Not defined yet: the content folder's shaders/<name>.glsl, read once. Names stay inside it.
+    if (name.empty() || name.find("..") != std::string_view::npos || name.front() == '/') return nullptr;
+    auto path = Assets::shared().root() / "shaders" / (std::string(name) + ".glsl");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    std::string error;
+    const Shader* shader = load(std::string(name), path.string(), error);
+    if (!shader) log::error("{}", error);
+    return shader;
 }
 
 const Shader& Shader::define(std::string name, std::string vertex, std::string fragment, std::string origin) {
@@ -160,7 +171,9 @@ const PropertyBlock& Shader::globals() { return library().globals; }
 
 std::uint64_t Shader::revision() { return library().revision; }
 
-Material::Material(std::string_view shaderName) : shader(Shader::find(shaderName)) {}
+Material::Material(std::string_view shaderName) : shader(Shader::find(shaderName)) {
+    if (!shader) log::error("no shader is named \"{}\"; the material draws with the standard one", shaderName);
+}
 
 std::shared_ptr<Material> Material::make(const Vec4& colour, bool lit) {
     auto m = std::make_shared<Material>();

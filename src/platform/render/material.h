@@ -68,7 +68,8 @@ public:
     /// Where the source came from, for messages.
     const std::string& origin() const { return origin_; }
 
-    /// The shader of that name, or null when none is defined.
+    /// The shader of that name, or null when none is defined. A name that was never defined
+    /// is looked for in the content folder as shaders/<name>.glsl (see load()).
     static const Shader* find(std::string_view name);
     /// Defines (or redefines) a shader from GLSL ES bodies.
     static const Shader& define(std::string name, std::string vertex, std::string fragment,
@@ -106,9 +107,10 @@ public:
     bool lit = true;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    /// Transparent surfaces are drawn back to front, then by this order (lower first).
+    /// Transparent and additive surfaces are drawn after the opaque ones, by this order
+    /// (lower first), then back to front.
     int renderOrder = 0;
-    /// Objects drawn with it write depth (transparent ones normally do not).
+    /// Opaque and cutout surfaces write depth unless this is off; transparent and additive never do.
     bool depthWrite = true;
     bool depthTest = true;
 

@@ -35,7 +35,7 @@ class Mesh {
 public:
     std::vector<Vec3> positions, normals;
     std::vector<Vec2> uvs;
-    /// Linear RGBA per vertex; empty means white.
+    /// RGBA (0..1) per vertex, multiplied into the material colour; empty means white.
     std::vector<Vec4> colours;
     /// Up to four bones per vertex, with weights that sum to 1; empty for a rigid mesh.
     std::vector<std::array<std::uint8_t, 4>> boneIndices;

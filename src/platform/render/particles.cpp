@@ -1,5 +1,6 @@
 #include "platform/render/particles.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/world.h"
 
 namespace mq {
@@ -126,6 +127,34 @@ void ParticleSystem::simulate(float dt) {
         p.rotation += rotationSpeed * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::describe(Fields& f) {
+    f("duration", duration);
+    f("loop", loop);
+    f("playOnEnable", playOnEnable);
+    f("maxParticles", maxParticles);
+    f("seed", seed);
+    f("worldSpace", worldSpace);
+    f("gravity", gravity);
+    f("drag", drag);
+    f("lifetime", lifetime);
+    f("speed", speed);
+    f("startSize", startSize);
+    f("startRotation", startRotation);
+    f("startColour", startColour);
+    f("rate", rate);
+    f("shape", shape);
+    f("angle", angle);
+    f("radius", radius);
+    f("boxSize", boxSize);
+    f("startSizeOverLife", sizeOverLife.start);
+    f("endSizeOverLife", sizeOverLife.end);
+    if (colourOverLife.keys.size() == 2) {
+        f("startColourOverLife", colourOverLife.keys.front().colour);
+        f("endColourOverLife", colourOverLife.keys.back().colour);
+    }
+    f("rotationSpeed", rotationSpeed);
 }
 
 void ParticleSystem::update() { simulate(world().clock().deltaTime()); }

@@ -5,6 +5,7 @@
 // so that the same seed gives the same particles and the game's own random draws
 // are untouched.
 
+#include "platform/core/enum.h"
 #include "platform/core/random.h"
 #include "platform/render/billboards.h"
 
@@ -14,7 +15,7 @@ namespace mq {
 
 class ParticleSystem : public BillboardRenderer {
 public:
-    enum class Shape { Point, Sphere, Cone, Box };
+    MQ_NESTED_ENUM(Shape, Point, Sphere, Cone, Box)
 
     // Main.
     /// Seconds of one cycle of emission.
@@ -71,6 +72,7 @@ public:
     void onCreate() override;
     void onEnable() override;
     void update() override;
+    void describe(Fields& f) override;
     void build(BillboardBatch& batch) const override;
     Bounds worldBounds() const override;
 

@@ -23,22 +23,45 @@
 namespace mq {
 
 QualitySettings QualitySettings::of(Quality q) {
-    QualitySettings s;
     switch (q) {
     case Quality::Low:
-        s = {1024, 50, false, 1, false, false, 0};
-        break;
+        return {.shadowResolution = 1024,
+                .shadowDistance = 80,
+                .softShadows = false,
+                .msaa = 1,
+                .colourGrade = false,
+                .vignette = false,
+                .pointLights = 0,
+                .renderScale = 0.75f};
     case Quality::Medium:
-        s = {2048, 70, true, 1, false, true, 2};
-        break;
+        return {.shadowResolution = 2048,
+                .shadowDistance = 100,
+                .softShadows = true,
+                .msaa = 1,
+                .colourGrade = false,
+                .vignette = true,
+                .pointLights = 2,
+                .renderScale = 1};
     case Quality::High:
-        s = {2048, 90, true, 2, true, true, 4};
-        break;
+        return {.shadowResolution = 2048,
+                .shadowDistance = 120,
+                .softShadows = true,
+                .msaa = 2,
+                .colourGrade = true,
+                .vignette = true,
+                .pointLights = 4,
+                .renderScale = 1};
     case Quality::Ultra:
-        s = {4096, 110, true, 4, true, true, 4};
-        break;
+        return {.shadowResolution = 4096,
+                .shadowDistance = 140,
+                .softShadows = true,
+                .msaa = 4,
+                .colourGrade = true,
+                .vignette = true,
+                .pointLights = 4,
+                .renderScale = 1};
     }
-    return s;
+    return {};
 }
 
 namespace {
@@ -60,6 +83,12 @@ struct GpuMesh {
     gl::VertexArray vao;
     gl::Buffer positions, normals, uvs, colours, bones, weights, indices;
     int indexCount = 0;
+    std::uint64_t generation = gl::contextGeneration();
+    /// Drops the names of a context that is gone, without deleting them in the current one.
+    void forget() {
+        vao.forget();
+        for (auto* b : {&positions, &normals, &uvs, &colours, &bones, &weights, &indices}) b->forget();
+    }
 };
 
 struct Merged {
@@ -262,6 +291,11 @@ bool RenderSystem::Impl::buildPasses() {
 GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
     if (mesh.positions.empty() || mesh.indices.empty()) return nullptr;
     auto* g = static_cast<GpuMesh*>(mesh.gpu.get());
+    if (g && g->generation != gl::contextGeneration()) {
+        g->forget();
+        g->generation = gl::contextGeneration();
+        mesh.gpuVersion = 0;
+    }
     if (g && mesh.gpuVersion == mesh.version()) return g;
     if (!g) {
         mesh.gpu = std::make_shared<GpuMesh>();
@@ -462,7 +496,8 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
 
     switch (r.kind()) {
     case Renderer::Kind::Mesh: {
-        auto* g = gpu(*static_cast<MeshRenderer&>(r).mesh);
+        auto& mesh = static_cast<MeshRenderer&>(r).mesh;
+        auto* g = mesh ? gpu(*mesh) : nullptr;
         if (!g) return;
         g->vao.bind();
         glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -471,7 +506,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     }
     case Renderer::Kind::Skinned: {
         auto& s = static_cast<SkinnedMeshRenderer&>(r);
-        auto* g = gpu(*s.mesh);
+        auto* g = s.mesh ? gpu(*s.mesh) : nullptr;
         if (!g) return;
         auto palette = s.palette();
         int n = std::min<int>(static_cast<int>(palette.size()), SkinnedMeshRenderer::kMaxBones);
@@ -486,7 +521,7 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
         auto& in = static_cast<InstancedMeshRenderer&>(r);
         int count = in.drawCount < 0 ? static_cast<int>(in.instances.size())
                                      : std::min(in.drawCount, static_cast<int>(in.instances.size()));
-        auto* g = count > 0 ? gpu(expanded(in)) : nullptr;
+        auto* g = count > 0 && in.mesh ? gpu(expanded(in)) : nullptr;
         if (!g) return;
         int indices = count * static_cast<int>(in.mesh->indices.size());
         g->vao.bind();
@@ -621,7 +656,7 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
             it.p->use();
             current = it.p;
         }
-        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        glDepthMask(m.depthWrite && !isTransparent(m) ? GL_TRUE : GL_FALSE);
         if (m.depthTest)
             glEnable(GL_DEPTH_TEST);
         else
@@ -762,29 +797,38 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     std::vector<ImageEffect*> effects;
     for (auto* fx : camera.object().getComponents<ImageEffect>())
         if (fx->isActiveAndEnabled()) effects.push_back(fx);
-    // Grading and effects work on a copy of the picture; multisampling draws into its own buffer.
-    bool post = (gradeOn || !effects.empty()) && !passesFailed;
+    // A window's picture may be drawn smaller and stretched: fewer pixels to shade.
+    float scale = toWindow ? clamp(settings->renderScale, 0.25f, 1.f) : 1.f;
+    // Grading, effects and a smaller picture work on a copy; multisampling draws into its own buffer.
+    bool post = (gradeOn || !effects.empty() || scale < 1) && !passesFailed;
+    if (passesFailed) scale = 1;
+    int bufferW = std::max(1, static_cast<int>(std::lround(targetW * scale)));
+    int bufferH = std::max(1, static_cast<int>(std::lround(targetH * scale)));
     int samples = toWindow ? settings->msaa : 1;
-    if (post && (!sceneColour || sceneColour->width() != targetW || sceneColour->height() != targetH)) {
+    if (post && (!sceneColour || sceneColour->width() != bufferW || sceneColour->height() != bufferH)) {
         if (sceneColour) sceneColour->release();
-        sceneColour = Texture::renderTarget(targetW, targetH);
-        sceneFb.build(targetW, targetH, sceneColour->id(), 0, true);
+        sceneColour = Texture::renderTarget(bufferW, bufferH);
+        sceneFb.build(bufferW, bufferH, sceneColour->id(), 0, true);
     }
     GLuint drawInto = post ? sceneFb.id() : target;
     if (samples > 1) {
-        if (msaaFb.width() != targetW || msaaFb.height() != targetH || msaaSamples != samples) {
-            msaaFb.build(targetW, targetH, 0, 0, true, samples);
+        if (msaaFb.width() != bufferW || msaaFb.height() != bufferH || msaaSamples != samples) {
+            msaaFb.build(bufferW, bufferH, 0, 0, true, samples);
             msaaSamples = samples;
         }
         drawInto = msaaFb.id();
     }
+    // The camera's rectangle in the target, and in the buffer drawn into.
     int x = static_cast<int>(std::lround(camera.viewport.x * targetW));
     int y = static_cast<int>(std::lround(camera.viewport.y * targetH));
     int w = camera.pixelWidth(), h = camera.pixelHeight();
+    int bx = static_cast<int>(std::lround(x * scale)), by = static_cast<int>(std::lround(y * scale));
+    int bw = std::max(1, static_cast<int>(std::lround(w * scale))),
+        bh = std::max(1, static_cast<int>(std::lround(h * scale)));
     glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
-    glViewport(x, y, w, h);
+    glViewport(bx, by, bw, bh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(bx, by, bw, bh);
     const Environment& env = Environment::current();
     switch (camera.clear) {
     case Camera::Clear::Sky:
@@ -809,18 +853,19 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     glDisable(GL_SCISSOR_TEST);
 
     if (samples > 1) {
+        // A multisampled picture drawn straight for the window is resolved into it at full size.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFb.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, post ? sceneFb.id() : target);
-        glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(bx, by, bx + bw, by + bh, bx, by, bx + bw, by + bh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     if (post) {
         std::shared_ptr<Texture> source = sceneColour;
         EffectPass fx;
         fx.impl = this;
-        fx.w = targetW;
-        fx.h = targetH;
+        fx.w = bufferW;
+        fx.h = bufferH;
         for (auto* effect : effects) {
-            auto out = temporary(targetW, targetH, Texture::Format::Rgba8);
+            auto out = temporary(bufferW, bufferH, Texture::Format::Rgba8);
             effect->render(fx, *source, *out);
             source = out;
         }
@@ -836,7 +881,8 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
         uniform(grade, "mq_Grade",
                 gradeOn ? Vec4(std::exp2(e.exposure), e.contrast, e.saturation, 0) : Vec4(1, 1, 1, 0));
         uniform(grade, "mq_Tint", gradeOn ? e.tint : Vec4(1));
-        uniform(grade, "mq_Rect", Vec4(float(x) / targetW, float(y) / targetH, float(w) / targetW, float(h) / targetH));
+        uniform(grade, "mq_Rect",
+                Vec4(float(bx) / bufferW, float(by) / bufferH, float(bw) / bufferW, float(bh) / bufferH));
         empty.bind();
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats->drawCalls;

@@ -26,7 +26,7 @@ MQ_ENUM(Quality, Low, Medium, High, Ultra)
 struct QualitySettings {
     int shadowResolution = 1024;
     /// Metres in front of the main camera that cast and receive shadows.
-    float shadowDistance = 60;
+    float shadowDistance = 100;
     bool softShadows = false;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;
@@ -35,6 +35,9 @@ struct QualitySettings {
     /// Vignette (a blended pass over the picture); fades are drawn at every quality.
     bool vignette = true;
     int pointLights = 0;
+    /// The window's 3D picture is drawn at this fraction of its size and stretched (the
+    /// interface stays sharp: it draws afterwards at full size).
+    float renderScale = 1;
 
     static QualitySettings of(Quality q);
 };

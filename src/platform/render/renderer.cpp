@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/render/registry.h"
 
@@ -30,9 +31,17 @@ Material& Renderer::ownMaterial() {
     return *material;
 }
 
+// Gone without being disabled first (never by the world, but cheap to be sure of).
+Renderer::~Renderer() { Registry<Renderer>::remove(this); }
+
 std::vector<Renderer*> Renderer::all(const World& world) { return Registry<Renderer>::inWorld(world); }
 
 void Renderer::onEnable() { Registry<Renderer>::add(this); }
+
+void Renderer::describe(Fields& f) {
+    f("castShadows", castShadows);
+    f("receiveShadows", receiveShadows);
+}
 
 void Renderer::onDisable() {
     Registry<Renderer>::remove(this);
@@ -105,6 +114,8 @@ void LodGroup::apply(int level) {
         for (auto& r : levels[i].renderers)
             if (r) r->lodHidden_ = static_cast<int>(i) != level;
 }
+
+LodGroup::~LodGroup() { Registry<LodGroup>::remove(this); }
 
 std::vector<LodGroup*> LodGroup::all(const World& world) { return Registry<LodGroup>::inWorld(world); }
 

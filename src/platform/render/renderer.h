@@ -2,7 +2,9 @@
 // What draws: a renderer on an object draws it with a material, seen by the cameras
 // whose culling mask holds the object's layer. Every renderer casts a shadow unless
 // told not to. A renderer that no camera could see (outside every view, or hidden by
-// its level of detail) costs nothing on the GPU.
+// its level of detail) costs nothing on the GPU. Each visible renderer is one draw
+// call: scenery that shares a material is merged (Mesh::merge) into one renderer, and
+// many copies of a small mesh go into one InstancedMeshRenderer.
 //
 //   auto& mr = obj.addComponent<MeshRenderer>();
 //   mr.mesh = std::make_shared<Mesh>(Mesh::box({1, 2, 1}));
@@ -46,6 +48,8 @@ class Renderer : public Component {
 public:
     enum class Kind { Mesh, Skinned, Instanced, Billboards };
 
+    ~Renderer() override;
+
     /// The shared material; ownMaterial() gives this renderer a copy of its own.
     std::shared_ptr<Material> material;
     /// Values for this renderer only, over the material's (a material property block).
@@ -66,6 +70,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void describe(Fields& f) override;
 
     // Kept by the render system.
     bool visible_ = false, lodHidden_ = false;
@@ -164,6 +169,7 @@ public:
     void apply(int level);
     int currentLevel() const { return current_; }
 
+    ~LodGroup() override;
     static std::vector<LodGroup*> all(const World& world);
     void onEnable() override;
     void onDisable() override;

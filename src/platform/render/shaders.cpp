@@ -55,6 +55,24 @@ void mq_transform(out vec3 world, out vec3 normal) {
 
 vec2 mq_uv() { return a_uv * _MainTex_ST.xy + _MainTex_ST.zw; }
 
+// Shadow-map coordinates and fog, worked out per vertex: the shadow projection is
+// parallel, so they interpolate exactly across a triangle (fog nearly so).
+uniform mat4 mq_ShadowMatrix;
+uniform vec3 mq_ShadowParams;
+uniform vec3 mq_FogParams;
+
+vec3 mq_shadowCoord(vec3 world, vec3 normal) {
+    // Offset along the normal against acne, by about a texel.
+    vec4 p = mq_ShadowMatrix * vec4(world + normal * mq_ShadowParams.y * 1.5, 1.0);
+    return p.xyz / p.w * 0.5 + 0.5;
+}
+
+float mq_fogFactor(vec3 world) {
+    if (mq_FogParams.z < 0.5) return 0.0;
+    float d = length(world - mq_CameraPos);
+    return clamp((d - mq_FogParams.x) / max(mq_FogParams.y - mq_FogParams.x, 1e-3), 0.0, 1.0);
+}
+
 vec4 mq_vertexColour() { return a_colour; }
 )";
 
@@ -90,13 +108,10 @@ vec4 mq_albedo(vec2 uv, vec4 vertexColour) {
     return c;
 }
 
-// 1 in light, down to 1 - strength in shadow.
-float mq_shadow(vec3 world, vec3 normal) {
+// 1 in light, down to 1 - strength in shadow, at shadow-map coordinates s.
+float mq_shadowAt(vec3 s) {
 #ifdef SHADOWS
     if (mq_ReceiveShadows < 0.5) return 1.0;
-    // Offset along the normal against acne, by about a texel.
-    vec4 p = mq_ShadowMatrix * vec4(world + normal * mq_ShadowParams.y * 1.5, 1.0);
-    vec3 s = p.xyz / p.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float texel = mq_ShadowParams.z;
     float lit;
@@ -112,21 +127,32 @@ float mq_shadow(vec3 world, vec3 normal) {
 #endif
 }
 
+float mq_shadow(vec3 world, vec3 normal) {
+#ifdef SHADOWS
+    vec4 p = mq_ShadowMatrix * vec4(world + normal * mq_ShadowParams.y * 1.5, 1.0);
+    return mq_shadowAt(p.xyz / p.w * 0.5 + 0.5);
+#else
+    return 1.0;
+#endif
+}
+
 vec3 mq_ambient(vec3 n) {
     float up = n.y;
     return up >= 0.0 ? mix(mq_AmbientEquator, mq_AmbientSky, up) : mix(mq_AmbientEquator, mq_AmbientGround, -up);
 }
 
 // Half-wrapped diffuse and a soft highlight: the broadcast look, readable from far away.
-vec3 mq_lighting(vec3 world, vec3 n, vec3 albedo, float smoothness) {
+// `shadow` is mq_shadow()'s (or mq_shadowAt()'s) answer for this point.
+vec3 mq_lit(vec3 world, vec3 n, vec3 albedo, float smoothness, float shadow) {
     vec3 toLight = -mq_LightDir;
-    vec3 toEye = normalize(mq_CameraPos - world);
     float ndl = dot(n, toLight);
     float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
-    float shadow = mq_shadow(world, n);
-    vec3 h = normalize(toLight + toEye);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6 * step(0.0, ndl);
-    vec3 colour = albedo * mq_ambient(n) + (albedo * diffuse + spec) * mq_LightColour * shadow;
+    vec3 direct = albedo * diffuse;
+    if (smoothness > 0.02 && ndl > 0.0) {
+        vec3 h = normalize(toLight + normalize(mq_CameraPos - world));
+        direct += pow(max(dot(n, h), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
+    }
+    vec3 colour = albedo * mq_ambient(n) + direct * mq_LightColour * shadow;
     for (int i = 0; i < 4; ++i) {
         if (i >= mq_PointCount) break;
         vec3 d = mq_PointPos[i].xyz - world;
@@ -137,12 +163,18 @@ vec3 mq_lighting(vec3 world, vec3 n, vec3 albedo, float smoothness) {
     return colour;
 }
 
+vec3 mq_lighting(vec3 world, vec3 n, vec3 albedo, float smoothness) {
+    return mq_lit(world, n, albedo, smoothness, mq_shadow(world, n));
+}
+
 vec3 mq_fog(vec3 colour, vec3 world) {
     if (mq_FogParams.z < 0.5) return colour;
     float d = length(world - mq_CameraPos);
     float f = clamp((d - mq_FogParams.x) / max(mq_FogParams.y - mq_FogParams.x, 1e-3), 0.0, 1.0);
     return mix(colour, mq_FogColour.rgb, f);
 }
+
+vec3 mq_fogBy(vec3 colour, float amount) { return mix(colour, mq_FogColour.rgb, amount); }
 )";
 
 const char* const kStandardVertex = R"(
@@ -150,10 +182,18 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_colour;
+out vec3 v_shadow;
+out float v_fog;
 void main() {
     mq_transform(v_world, v_normal);
     v_uv = mq_uv();
     v_colour = mq_vertexColour();
+#ifdef SHADOWS
+    v_shadow = mq_shadowCoord(v_world, v_normal);
+#else
+    v_shadow = vec3(0.0);
+#endif
+    v_fog = mq_fogFactor(v_world);
     gl_Position = mq_ViewProj * vec4(v_world, 1.0);
 }
 )";
@@ -163,6 +203,8 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_colour;
+in vec3 v_shadow;
+in float v_fog;
 out vec4 o_colour;
 void main() {
     vec4 albedo = mq_albedo(v_uv, v_colour);
@@ -174,8 +216,8 @@ void main() {
 #else
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 c = mq_lighting(v_world, n, albedo.rgb, _Smoothness) + _EmissionColor.rgb;
-    o_colour = vec4(mq_fog(c, v_world), albedo.a);
+    vec3 c = mq_lit(v_world, n, albedo.rgb, _Smoothness, mq_shadowAt(v_shadow)) + _EmissionColor.rgb;
+    o_colour = vec4(mq_fogBy(c, v_fog), albedo.a);
 #endif
 }
 )";
@@ -185,13 +227,14 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_colour;
+in float v_fog;
 out vec4 o_colour;
 void main() {
     vec4 albedo = mq_albedo(v_uv, v_colour);
 #ifdef CUTOUT
     if (albedo.a < _Cutoff) discard;
 #endif
-    o_colour = vec4(mq_fog(albedo.rgb + _EmissionColor.rgb, v_world), albedo.a);
+    o_colour = vec4(mq_fogBy(albedo.rgb + _EmissionColor.rgb, v_fog), albedo.a);
 }
 )";
 
@@ -255,6 +298,8 @@ void main() {
 }
 )";
 
+// Only square roots and products: pow() is dear on a software rasteriser, and the sky
+// is a large part of the picture.
 const char* const kSkyFragment = R"(
 uniform vec3 mq_SkyTop;
 uniform vec3 mq_SkyHorizon;
@@ -267,9 +312,15 @@ out vec4 o_colour;
 void main() {
     vec3 d = normalize(v_direction);
     float up = d.y;
-    vec3 c = up >= 0.0 ? mix(mq_SkyHorizon, mq_SkyTop, pow(up, 0.55)) : mix(mq_SkyHorizon, mq_SkyBottom, pow(-up, 0.4));
-    float sun = max(dot(d, -mq_LightDir), 0.0);
-    c += mq_LightColour * mq_SunGlow * (pow(sun, 12.0) * 0.35 + pow(sun, 300.0) * 1.5);
+    vec3 c = up >= 0.0 ? mix(mq_SkyHorizon, mq_SkyTop, sqrt(up)) : mix(mq_SkyHorizon, mq_SkyBottom, sqrt(-up));
+    float s = max(dot(d, -mq_LightDir), 0.0);
+    float s4 = s * s;
+    s4 *= s4;
+    float s16 = s4 * s4;
+    s16 *= s16;
+    float s256 = s16 * s16;
+    s256 *= s256;
+    c += mq_LightColour * mq_SunGlow * (s16 * 0.35 + s256 * s16 * 1.5);
     o_colour = vec4(c, 1.0);
 }
 )";

@@ -119,6 +119,11 @@ float Texture::alphaAt(Vec2 uv) const {
 }
 
 unsigned Texture::id() {
+    if (id_ && generation_ != gl::contextGeneration()) {
+        // Made in a context that is gone: its name means nothing now.
+        id_ = 0;
+        dirty_ = true;
+    }
     if (dirty_ || !id_) upload();
     if (paramsDirty_) {
         glBindTexture(GL_TEXTURE_2D, id_);
@@ -138,6 +143,7 @@ unsigned Texture::id() {
 
 void Texture::upload() {
     if (!id_) glGenTextures(1, &id_);
+    generation_ = gl::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, id_);
     if (target_) {
         switch (format_) {
@@ -174,7 +180,7 @@ void Texture::upload() {
 }
 
 void Texture::release() {
-    if (id_ && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &id_);
+    if (id_ && SDL_GL_GetCurrentContext() && generation_ == gl::contextGeneration()) glDeleteTextures(1, &id_);
     id_ = 0;
     dirty_ = true;
 }

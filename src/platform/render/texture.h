@@ -1,9 +1,9 @@
 #pragma once
 // Textures: images from PNG, JPEG or SVG files (SVG rasterised at the size asked
 // for), from encoded bytes (a downloaded picture), from RGBA pixels, or a render
-// target. The pixels wait on the CPU until the first draw needs them, so textures
-// load, and report their size, headless with no GL context. Free of GL headers:
-// gl.h gives the GL side (id(), bind()).
+// target. The pixels are kept on the CPU and uploaded when a draw first needs them
+// (again in a later GL context), so textures load, and report their size, headless
+// with no GL context. Free of GL headers: id() gives the GL name.
 
 #include "platform/core/math.h"
 
@@ -48,7 +48,8 @@ public:
     void setFilter(Filter f);
     void setWrap(Wrap w);
 
-    /// Keeps a copy of the pixels after upload (for alpha hit tests). Off by default.
+    /// Keeps a copy of the pixels after upload: for alpha hit tests, and to upload again into
+    /// a later GL context (a window opened anew). On by default.
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     /// The RGBA pixels while they are on the CPU (before upload, or kept); empty otherwise.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
@@ -70,9 +71,10 @@ private:
     Format format_ = Format::Rgba8;
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
-    bool target_ = false, keepPixels_ = false, dirty_ = true, paramsDirty_ = true;
+    bool target_ = false, keepPixels_ = true, dirty_ = true, paramsDirty_ = true;
     std::vector<std::uint8_t> pixels_;
     unsigned id_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace mq

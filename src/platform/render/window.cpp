@@ -94,6 +94,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(native->window, native->context);
+    gl::newContext();
     pinGraphicsLibraries();
     std::unique_ptr<Window> window(new Window(std::move(native)));
     window->setVsync(options.vsync);

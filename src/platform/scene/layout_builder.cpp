@@ -138,8 +138,7 @@ Object* LayoutBuilder::resolve(const Scope* scope, std::string_view path) const 
     return nullptr;
 }
 
-bool LayoutBuilder::resolveAttributes(const LayoutNode& node, const Scope& scope, Attributes& out) {
-    bool ok = true;
+void LayoutBuilder::resolveAttributes(const LayoutNode& node, const Scope& scope, Attributes& out) {
     for (const auto& a : node.attributes) {
         Value v{a.value, scope.doc->file, a.line, &scope};
         if (a.value.starts_with("$$")) {
@@ -149,7 +148,6 @@ bool LayoutBuilder::resolveAttributes(const LayoutNode& node, const Scope& scope
             const LayoutParam* declared = scope.doc->param(param);
             if (!declared) {
                 problem(v, "\"" + a.name + "\": no parameter \"" + std::string(param) + "\" is declared");
-                ok = false;
                 continue;
             }
             if (auto given = scope.arguments.find(param); given != scope.arguments.end())
@@ -161,7 +159,6 @@ bool LayoutBuilder::resolveAttributes(const LayoutNode& node, const Scope& scope
         }
         out.emplace_back(a.name, std::move(v));
     }
-    return ok;
 }
 
 void LayoutBuilder::setActive(Object& o, bool active) {

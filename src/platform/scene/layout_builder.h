@@ -83,7 +83,7 @@ private:
 
     Scope& newScope(const LayoutDocument& doc, int depth, std::string usedAt);
     Object* build(const LayoutNode& node, Object* parent, Scope& scope, bool top);
-    bool resolveAttributes(const LayoutNode& node, const Scope& scope, Attributes& out);
+    void resolveAttributes(const LayoutNode& node, const Scope& scope, Attributes& out);
     void setActive(Object& o, bool active);
     void fill(Pending& pending);
     void bindCallbacks();

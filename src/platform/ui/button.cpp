@@ -37,6 +37,11 @@ void Selectable::showState() {
     Graphic* g = target ? target.get() : get<Graphic>();
     if (!g) return;
     bool on = isInteractable();
+    // Called every frame: only a change of state touches the graphics.
+    int state = (on ? 1 : 0) | (isPressed() ? 2 : 0);
+    if (state == shownState_ && g == shownOn_.get()) return;
+    shownState_ = state;
+    shownOn_ = g;
     bool replace = !on && look.disabledColor.a > 0;
     g->stateTint = replace ? Vec4(1) : !on ? look.disabledTint : isPressed() ? look.pressedTint : Vec4(1);
     g->stateColor = replace ? look.disabledColor : Vec4(0);

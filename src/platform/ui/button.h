@@ -54,6 +54,8 @@ protected:
 
 private:
     bool pressed_ = false, inside_ = false;
+    int shownState_ = -1;
+    Ref<Graphic> shownOn_;
 };
 
 /// Clicks on release over the pressed button. Handlers authored in the layout

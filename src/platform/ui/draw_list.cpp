@@ -37,8 +37,10 @@ void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, con
     Rect whole = shapeRect ? *shapeRect : Rect::fromMinMax(corners[0], corners[2]);
     Vec2 centre = whole.center(), half = whole.size() / 2.f;
     auto base = std::uint32_t(vertices_.size());
-    std::uint32_t outline = packColor(shape.outlineColor);
     for (int i = 0; i < 4; ++i) {
+        Vec4 edge = shape.outlineColor;
+        edge.a *= lerp(shape.outlineFade, 1.f, (corners[i].y - whole.y) / std::max(whole.height, kEpsilon));
+        std::uint32_t outline = packColor(edge);
         Vec3 p = toCanvas ? Vec3(*toCanvas * Vec4(corners[i], 0, 1)) : Vec3(corners[i], 0);
         vertices_.push_back({p, uv[i], packColor(colors[i]), corners[i] - centre, half,
                              Vec4(shape.radius, shape.outline, float(mode), 0), outline});

@@ -50,6 +50,8 @@ struct UiVertex {
 struct QuadShape {
     float radius = 0, outline = 0;
     Vec4 outlineColor{0};
+    /// Share of the outline's alpha left at the bottom edge (1: even all round; less: a highlight along the top).
+    float outlineFade = 1;
     QuadMode mode = QuadMode::Texture;
 };
 

@@ -72,7 +72,7 @@ void Image::draw(DrawList& list, float alpha) const {
     Rect uv = s ? s->uv : Rect{0, 0, 1, 1};
     Vec4 bottom = shownColor() * Vec4(1, 1, 1, alpha);
     Vec4 top = topColor.a > 0 && stateColor.a <= 0 ? topColor * stateTint * Vec4(1, 1, 1, alpha) : bottom;
-    QuadShape shape{cornerRadius, outlineWidth, outlineColor * Vec4(1, 1, 1, alpha), QuadMode::Texture};
+    QuadShape shape{cornerRadius, outlineWidth, outlineColor * Vec4(1, 1, 1, alpha), outlineFade, QuadMode::Texture};
     const Mat4& m = object().localToWorld();
     auto colorAt = [&](float y) { return lerp(bottom, top, (y - r.y) / std::max(r.height, kEpsilon)); };
     auto colorsOf = [&](const Rect& q) {
@@ -193,6 +193,7 @@ void Image::describe(Fields& authored) {
     f("radius", cornerRadius);
     f("outline", outlineWidth);
     readColor(f, "outlineColor", outlineColor);
+    f("outlineFade", outlineFade);
     readColor(f, "topColor", topColor);
 }
 

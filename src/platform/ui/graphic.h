@@ -89,6 +89,8 @@ public:
     /// Rounded corners and outline, in canvas units.
     float cornerRadius = 0, outlineWidth = 0;
     Vec4 outlineColor{0};
+    /// Share of the outline's alpha at the bottom (below 1: a highlight along the top edge).
+    float outlineFade = 1;
     /// Colour of the top edge, blended down to `color` at the bottom (alpha 0: no gradient).
     Vec4 topColor{0};
 

@@ -20,6 +20,16 @@ bool parseAlign(std::string_view t, LayoutAlign& a) {
         return false;
     return true;
 }
+/// The epoch of the rectangles mixed with which children take part: when it is
+/// unchanged, so is the layout.
+std::uint64_t childSignature(const Object& o) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t h = RectTransform::epoch() * kPrime;
+    for (Object* c : o.children())
+        h = (h ^ (reinterpret_cast<std::uintptr_t>(c) + (c->activeSelf() && !c->isDestroying()))) * kPrime;
+    return h | 1;
+}
+
 float alignOffset(LayoutAlign a, float room) {
     switch (a) {
     case LayoutAlign::Start:
@@ -124,21 +134,13 @@ std::vector<Object*> LayoutGroup::laidOutChildren() const {
     return out;
 }
 
-std::uint64_t LayoutGroup::signature() const {
-    // The epoch of the rectangles mixed with which children take part.
-    std::uint64_t h = RectTransform::epoch() * 1099511628211ull;
-    for (Object* c : object().children())
-        h = (h ^ (reinterpret_cast<std::uintptr_t>(c) + (c->activeSelf() && !c->isDestroying()))) * 1099511628211ull;
-    return h | 1;
-}
-
 void LayoutGroup::ensure() {
     if (applying_ || !enabled()) return;
-    if (applied_ == signature()) return;
+    if (applied_ == childSignature(object())) return;
     applying_ = true;
     apply();
     applying_ = false;
-    applied_ = signature();
+    applied_ = childSignature(object());
 }
 
 void LayoutGroup::place(Object& child, Vec2 topLeftOffset, Vec2 size) const {
@@ -284,9 +286,7 @@ void GridLayout::describe(Fields& f) {
 
 void ContentSizeFitter::ensure() {
     if (applying_ || !enabled() || (!fitWidth && !fitHeight)) return;
-    std::uint64_t h = RectTransform::epoch() * 1099511628211ull;
-    for (Object* c : object().children()) h = (h ^ (c->activeSelf() && !c->isDestroying())) * 1099511628211ull;
-    if (h == applied_) return;
+    if (childSignature(object()) == applied_) return;
     applying_ = true;
     Vec2 want = preferredSizeOf(object());
     RectTransform& r = rectOf(object());
@@ -294,9 +294,7 @@ void ContentSizeFitter::ensure() {
     if ((fitWidth && now.x != want.x) || (fitHeight && now.y != want.y))
         r.setSize({fitWidth ? want.x : now.x, fitHeight ? want.y : now.y});
     applying_ = false;
-    h = RectTransform::epoch() * 1099511628211ull;
-    for (Object* c : object().children()) h = (h ^ (c->activeSelf() && !c->isDestroying())) * 1099511628211ull;
-    applied_ = h;
+    applied_ = childSignature(object());
 }
 
 void ContentSizeFitter::describe(Fields& f) {

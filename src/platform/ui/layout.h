@@ -77,7 +77,6 @@ protected:
     bool controlMain_ = true, controlCross_ = true, expandMain_ = false, expandCross_ = false;
 
 private:
-    std::uint64_t signature() const;
     std::uint64_t applied_ = 0;
     bool applying_ = false;
 };

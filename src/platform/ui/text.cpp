@@ -26,6 +26,12 @@ Vec2 Text::preferredSize() const {
     return TextEngine::shared().preferredSize(shown(), style, width);
 }
 
+void Text::onEnable() {
+    listen(Translations::shared().languageChanged, [this](const std::string&) {
+        if (source_.size() > 1 && source_[0] == '@') RectTransform::invalidateAll();
+    });
+}
+
 bool Text::fits() const {
     std::string words = shown();
     return words.empty() || !TextEngine::shared().layout(words, style, rectOf(object()).rect().size()).overflowed;

@@ -30,6 +30,8 @@ public:
     /// Whether the text fits its rectangle as set now (nothing cut off or spilling out).
     bool fits() const;
     Vec2 preferredSize() const override;
+    /// A translated text lays out again when the language changes.
+    void onEnable() override;
     void describe(Fields& f) override;
 
 private:

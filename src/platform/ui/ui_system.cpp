@@ -37,9 +37,11 @@ bool answersTouches(const Object& o) {
 
 struct UiSystem::Item {
     Graphic* graphic;
-    float alpha;
+    /// The canvas groups' combined alpha.
+    float groupAlpha;
     bool blocks, drawn, clipped;
     Rect clip;
+    float alpha() const { return groupAlpha * graphic->color.a; }
 };
 
 struct UiSystem::Pointer {
@@ -116,7 +118,7 @@ std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
         for (auto& comp : o.components())
             if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled())
                 units[unit].items.push_back(
-                    {gr, st.alpha * gr->color.a, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
+                    {gr, st.alpha, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
         if (mask) {
             Rect r = rectOf(o).worldRect();
             clip = clipped ? clip.intersect(r) : r;
@@ -337,9 +339,15 @@ void UiSystem::input() {
     }
     pendingEnds_.clear();
 
-    WindowEvent e;
-    auto& queue = InputQueue::shared();
-    while (queue.pop(e)) {
+    std::vector<WindowEvent> events;
+    for (WindowEvent e; InputQueue::shared().pop(e);) events.push_back(e);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const WindowEvent& e = events[i];
+        // A run of moves of one pointer counts as its last: each move is a hit test.
+        bool superseded = i + 1 < events.size() && e.kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].kind == WindowEvent::Kind::PointerMove &&
+                          events[i + 1].pointerId == e.pointerId;
+        if (superseded) continue;
         switch (e.kind) {
         case WindowEvent::Kind::PointerDown:
             pointerDown(e.pointerId, e.position);
@@ -372,9 +380,9 @@ void UiSystem::late() {
 const DrawList& UiSystem::buildDrawList(bool worldCanvases) {
     drawList_.clear();
     for (auto& item : collect(worldCanvases)) {
-        if (!item.drawn || item.alpha <= 0) continue;
+        if (!item.drawn || item.alpha() <= 0) continue;
         drawList_.setClip(item.clipped ? &item.clip : nullptr);
-        item.graphic->draw(drawList_, item.alpha / std::max(item.graphic->color.a, kEpsilon));
+        item.graphic->draw(drawList_, item.groupAlpha);
     }
     return drawList_;
 }
@@ -397,7 +405,7 @@ TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* whe
     auto* r = o.getComponent<RectTransform>();
     bool shown = false;
     for (auto& i : items)
-        if (i.alpha > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
+        if (i.alpha() > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
     if (!handler || !shown || !r || !o.activeInHierarchy() || !answersTouches(*handler)) return TargetState::Hidden;
     Rect screen{0, 0, canvasSize().x, canvasSize().y};
     Rect area = r->worldRect().intersect(screen);
@@ -428,7 +436,7 @@ std::vector<UiTarget> UiSystem::targets() const {
         std::string text;
         for (auto& i : items) {
             bool inside = &i.graphic->object() == handler || i.graphic->object().isChildOf(*handler);
-            if (inside && i.drawn && i.alpha > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
+            if (inside && i.drawn && i.alpha() > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
         }
         out.push_back({handler->name(), text, where});
     }
@@ -462,7 +470,7 @@ TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
 std::vector<std::string> UiSystem::visibleTexts() const {
     std::vector<std::string> out;
     for (auto& i : collect())
-        if (i.drawn && i.alpha > kVisibleAlpha)
+        if (i.drawn && i.alpha() > kVisibleAlpha)
             if (auto t = i.graphic->visibleText(); !t.empty()) out.push_back(std::move(t));
     return out;
 }

@@ -31,12 +31,38 @@ const LogoContainer* CustomisationCatalogue::logoOf(int index, int itemClass) co
     return logos.byIndex(ItemClass::STANDARD, 0);
 }
 
+std::string CustomisationCatalogue::GetKitBagSprite(int index) const {
+    if (kitbags)
+        for (const auto& bag : *kitbags)
+            if (bag.Index == index) return textOr(bag.uiSprite);
+    return "";
+}
+
+std::string CustomisationCatalogue::GetSlogan(int position) const {
+    if (!sloganContainer || position < 0 || position >= static_cast<int>(sloganContainer->size())) return "";
+    return textOr((*sloganContainer)[static_cast<std::size_t>(position)].slogan);
+}
+
+std::string CustomisationCatalogue::GetSlogan(CustSlogans type) const {
+    if (sloganContainer)
+        for (const auto& s : *sloganContainer)
+            if (s.sloganType == type) return textOr(s.slogan);
+    return "";
+}
+
+const KitContainer* CustomisationCatalogue::GetKit(CustKitPattern type) const {
+    if (kitContainer)
+        for (const auto& kit : *kitContainer)
+            if (kit.kitType == type) return &kit;
+    return nullptr;
+}
+
 std::shared_ptr<CustomisationCatalogue> CustomisationCatalogue::load(const std::filesystem::path& contentRoot) {
     auto path = contentRoot / "tables/Customisation.json";
     auto text = parser::readTextFile(path);
     auto catalogue = std::make_shared<CustomisationCatalogue>();
     if (!text || !mq::fromJsonText(*text, *catalogue)) {
-        mq::log::error("{}: not a customisation catalogue", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "a customisation catalogue"));
         return nullptr;
     }
     return catalogue;

@@ -220,6 +220,48 @@ struct CustomisationCatalogue {
               kitContainer, sloganContainer, defaultJerseyColor, jerseyColorData, exhibitionContainer,
               coutryPropContainer, clubPropContainer, _userProps, _oppoProps, messageContainers)
 
+    // Look-ups by Index (by position for banners and slogans); "" when nothing matches.
+    std::string GetBallSprite(ItemClass c, int index) const {
+        return pick(balls.byIndex(c, index), &BallContainer::uiSprite);
+    }
+    std::string GetBallTexture(ItemClass c, int index) const {
+        return pick(balls.byIndex(c, index), &BallContainer::ballTexture);
+    }
+    std::string GetBatSprite(ItemClass c, int index) const {
+        return pick(bats.byIndex(c, index), &BatContainer::uiSprite);
+    }
+    std::string GetBatTexture(ItemClass c, int index) const {
+        return pick(bats.byIndex(c, index), &BatContainer::batTexture);
+    }
+    std::string GetFlagSprite(ItemClass c, int index) const {
+        return pick(flags.byIndex(c, index), &FlagContainer::uiSprite);
+    }
+    std::string GetFlagTexture(ItemClass c, int index) const {
+        return pick(flags.byIndex(c, index), &FlagContainer::flagTexture);
+    }
+    std::string GetLogo(ItemClass c, int index) const {
+        return pick(logos.byIndex(c, index), &LogoContainer::logoSprite);
+    }
+    std::string GetJerseySprites(ItemClass c, int index) const {
+        return pick(jerseys.byIndex(c, index), &JerseyContainer::uiSprite);
+    }
+    std::string GetHighJerseyTexture(ItemClass c, int index) const {
+        return pick(jerseys.byIndex(c, index), &JerseyContainer::jerseyTextureHigh_addr);
+    }
+    std::string GetLowJerseyTexture(ItemClass c, int index) const {
+        return pick(jerseys.byIndex(c, index), &JerseyContainer::jerseyTextureLow_addr);
+    }
+    std::string GetBannerSprite(ItemClass c, int position) const {
+        return pick(banner(c, position), &BannerContainer::uiSprite);
+    }
+    std::string GetBannerTexture(ItemClass c, int position) const {
+        return pick(banner(c, position), &BannerContainer::bannerTexture);
+    }
+    std::string GetKitBagSprite(int index) const;
+    std::string GetSlogan(int position) const;
+    std::string GetSlogan(CustSlogans type) const;
+    const KitContainer* GetKit(CustKitPattern type) const;
+
     /// The first message of that location; an empty one (location NONE) when none.
     MessageContainer GetMessage(CustomPopupLocations location) const;
     /// The lettering colour of a jersey texture: the last matching entry wins over the default.
@@ -228,6 +270,17 @@ struct CustomisationCatalogue {
     const LogoContainer* logoOf(int index, int itemClass) const;
 
     static std::shared_ptr<CustomisationCatalogue> load(const std::filesystem::path& contentRoot);
+
+private:
+    template <class Item>
+    static std::string pick(const Item* item, Text Item::*member) {
+        return item ? textOr((*item).*member) : "";
+    }
+    const BannerContainer* banner(ItemClass c, int position) const {
+        const auto& list = c == ItemClass::PREMMIUM ? premiumBanners : standardBanners;
+        if (!list || position < 0 || position >= static_cast<int>(list->size())) return nullptr;
+        return &(*list)[static_cast<std::size_t>(position)];
+    }
 };
 
 /// The user's bought list of an item kind (none for kit bags).

@@ -13,7 +13,7 @@ std::shared_ptr<SquadPointModel> SquadPointModel::load(const std::filesystem::pa
     auto text = parser::readTextFile(path);
     auto settings = std::make_shared<SquadPointModel>();
     if (!text || !mq::fromJsonText(*text, *settings)) {
-        mq::log::error("{}: not squad-point settings", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "squad-point settings"));
         return nullptr;
     }
     return settings;

@@ -95,7 +95,7 @@ std::shared_ptr<TeamTables> TeamTables::load(const std::filesystem::path& conten
     auto text = parser::readTextFile(path);
     auto tables = std::make_shared<TeamTables>();
     if (!text || !mq::fromJsonText(*text, *tables)) {
-        mq::log::error("{}: not team tables", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "team tables"));
         return nullptr;
     }
     return tables;

@@ -3,6 +3,7 @@
 // the venue and cut-scene tables that the match uses. Authored content
 // (content/tables/Teams.json and the sheets under content/tables/squads/), read-only.
 
+#include "foundation/card.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_types.h"
 #include "platform/core/enum.h"
@@ -141,6 +142,12 @@ struct CountryJSONContainer {
     Countries _countries = Countries::AUSTRALIA;
     MQ_RECORD(CountryJSONContainer, country, _countries)
 };
+/// A score-mode country sheet resolved to catalogue cards, in sheet order.
+struct CountryCardHolder {
+    std::vector<CardRef> _Player_Card;
+    Countries _countries = Countries::AUSTRALIA;
+};
+
 /// A downloaded sheet by its stored name; nothing when there is none (the team-sheet downloader answers).
 using DownloadedSheet = std::function<std::optional<std::string>(const std::string& jsonFilePath)>;
 

@@ -127,6 +127,7 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     std::vector<std::string> log;
     Object& ground = w.box("ground", {0, -0.5f, 0}, {40, 1, 40});
     ground.getComponent<Collider>()->setMaterial({0.6f, 0.5f});
+    w.box("zone", {0, 1, 0}, {1, 0.02f, 1}, true); // a thin trigger the falling ball passes in one step
     Rigidbody& ball = dynamicBall(w, {0, 2, 0}, 0.6f);
     ball.object().addComponent<Recorder>(log);
     Vec3 approach{0};
@@ -148,9 +149,9 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     // Bounciness 0.6 keeps 0.6 of the speed, so 0.36 of the height: about 0.72 m.
     EXPECT_GT(apex, 0.6f);
     EXPECT_LT(apex, 0.85f);
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[0], "hit ground");
-    EXPECT_EQ(log[1], "leave ground");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"enter zone", "exit zone", "hit ground", "leave ground"}));
     EXPECT_GT(approach.y, 5) << "the ground comes up at the falling ball at about 6 m/s";
 
     w.steps(300);
@@ -184,4 +185,25 @@ TEST(Bodies, DrawingBetweenStepsNeverChangesTheMotion) {
         return path;
     };
     EXPECT_EQ(run(Interpolation::None), run(Interpolation::Interpolate));
+}
+
+TEST(Bodies, NonNumbersFromGameCodeStopOneBodyAndNothingElse) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    w.box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    w.box("zone", {0, 1, 0}, {40, 0.1f, 40}, true);
+    Rigidbody& healthy = dynamicBall(w, {0, 2, 0});
+    Rigidbody& broken = dynamicBall(w, {3, 2, 0});
+    broken.setVelocity({NAN, 0, 0});
+    Object& lost = w.sphere("lost", {NAN, 0, 0}, 0.1f, true);
+    lost.addComponent<Rigidbody>().setKinematic(true);
+    lost.addComponent<Recorder>(log);
+    Rigidbody& wild = dynamicBall(w, {NAN, 1, 0});
+    w.steps(50);
+    EXPECT_NEAR(healthy.object().position().y, 0.036f, 0.01f);
+    EXPECT_NEAR(broken.object().position().y, 0.036f, 0.01f) << "stopped, then fell as any ball";
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Physics::raycast({NAN, 5, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}));
+    (void)wild;
 }

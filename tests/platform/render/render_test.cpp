@@ -1,3 +1,4 @@
+#include "platform/core/fields.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
@@ -7,15 +8,20 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace mq;
 
@@ -290,6 +296,67 @@ TEST_F(Drawn, GlobalsMaterialsAndPropertyBlocksSetShaderValuesInThatOrder) {
     EXPECT_EQ(m.getVector("_MainTex_ST"), Vec4(1, 1, 0.5f, -0.25f));
 }
 
+TEST_F(Drawn, TexturesAndMeshesDrawAgainInTheContextOfANewWindow) {
+    Camera& cam = camera({0, 0, -5}, {0, 0, 0});
+    auto& b = box({0, 0, 0}, Vec4(1));
+    b.material->lit = false;
+    b.material->texture = Texture::fromPixels(1, 1, {200, 30, 30, 255});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+
+    world.removeSystem(*renderer);
+    renderer.reset();
+    window.reset();
+    WindowOptions options;
+    options.width = kW;
+    options.height = kH;
+    std::string error;
+    window = Window::open(options, error);
+    ASSERT_TRUE(window) << error;
+    renderer = std::make_unique<RenderSystem>(world, window.get());
+    world.addSystem(*renderer);
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen({0, 0, 0}))));
+    EXPECT_TRUE(gl::checkErrors("the second window"));
+}
+
+TEST_F(Drawn, LinesSpritesAndParticlesFaceTheCamera) {
+    // Seen from the front, obliquely and from above, a flat strip or quad would vanish edge-on; these must not.
+    for (Vec3 eye : {Vec3(0, 0, -6), Vec3(4, 3, -4), Vec3(0, 6, 0.01f)}) {
+        for (auto* r : Renderer::all(world)) r->object().destroy();
+        for (auto* c : Camera::sorted(world)) c->object().destroy();
+        world.flushDestroyed();
+        Camera& cam = camera(eye, {0, 0, 0});
+        auto& line = world.create("line").addComponent<LineRenderer>();
+        line.points = {{-1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}};
+        line.width = {0.4f, 0.4f};
+        line.colour = Gradient({1, 0, 0, 1}, {1, 0, 0, 1});
+        Object& s = world.create("sprite");
+        s.setPosition({0, 1.2f, 0});
+        auto& sprite = s.addComponent<SpriteRenderer>();
+        sprite.colour = {0, 1, 0, 1};
+        sprite.size = {0.8f, 0.8f};
+        Object& p = world.create("puff");
+        p.setPosition({0, -1.2f, 0});
+        auto& puff = p.addComponent<ParticleSystem>();
+        puff.rate = 0;
+        puff.speed = {0, 0};
+        puff.startSize = {1, 1};
+        puff.startColour = {1, 1, 0, 1};
+        puff.lifetime = {10, 10};
+        puff.playOnEnable = false;
+        puff.emit(1);
+        draw();
+        Rgb l = at(cam.worldToScreen({0.5f, 0, 0})), sp = at(cam.worldToScreen(s.position())),
+            pu = at(cam.worldToScreen(p.position()));
+        EXPECT_TRUE(reddish(l)) << eye.x << "," << eye.y << " line " << l.r << " " << l.g << " " << l.b;
+        if (eye.y < 5) { // from above, the sprite and the puff lie on the line
+            EXPECT_GT(sp.g, 200) << eye.x << " sprite";
+            EXPECT_GT(pu.r + pu.g, 300) << eye.x << " particle";
+        }
+    }
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");
@@ -393,6 +460,22 @@ TEST(ShaderFiles, ErrorsNameTheFileAndLine) {
     EXPECT_TRUE(Shader::load("Good", path, error)) << error;
     EXPECT_NE(Shader::find("Good")->fragment().find("#line 4"), std::string::npos);
     std::remove(path.c_str());
+
+    // A shader named in content is read from the content folder's shaders/ on first use.
+    auto root = std::filesystem::path(testing::TempDir()) / "shader_content";
+    std::filesystem::create_directories(root / "shaders" / "Planar Shadow");
+    {
+        std::ofstream f(root / "shaders" / "Planar Shadow" / "One.glsl");
+        f << "-- vertex\nvoid main() {}\n-- fragment\nout vec4 o; void main() { o = vec4(1.0); }\n";
+    }
+    auto previous = Assets::shared().root();
+    Assets::shared().setRoot(root);
+    const Shader* found = Shader::find("Planar Shadow/One");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->origin(), (root / "shaders" / "Planar Shadow" / "One.glsl").string());
+    EXPECT_FALSE(Shader::find("Planar Shadow/Two"));
+    Assets::shared().setRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
@@ -430,4 +513,50 @@ TEST(Meshes, BuildersMakeClosedShapesFacingOutwards) {
     Mesh mirrored;
     mirrored.append(a, trs(Vec3(0), kIdentity, {-1, 1, 1}));
     EXPECT_TRUE(faceOut(mirrored));
+}
+
+namespace {
+/// Authored text by field name, as a content file would give it.
+struct AuthoredFields : Fields {
+    std::map<std::string, std::string, std::less<>> values;
+    std::vector<std::string> errors;
+    const std::string* text(std::string_view name) override {
+        auto it = values.find(name);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    Object* object(std::string_view) override { return nullptr; }
+    void error(std::string_view name, std::string_view message) override {
+        errors.push_back(std::string(name) + ": " + std::string(message));
+    }
+};
+} // namespace
+
+TEST(RenderModule, ContentFilesCanAuthorCamerasLightsAndEffects) {
+    registerRenderModule();
+    World world;
+    Object& o = world.create("broadcast");
+    auto* c = dynamic_cast<Camera*>(ComponentRegistry::shared().create("Camera", o));
+    ASSERT_TRUE(c);
+    AuthoredFields f;
+    f.values = {{"depth", "2"}, {"clear", "DepthOnly"}, {"focalLength", "50"}, {"vignette", "0.3"}};
+    c->describe(f);
+    EXPECT_TRUE(f.errors.empty());
+    EXPECT_EQ(c->depth, 2);
+    EXPECT_EQ(c->clear, Camera::Clear::DepthOnly);
+    EXPECT_NEAR(c->fieldOfView, 26.99f, 0.01f);
+    EXPECT_FLOAT_EQ(c->effects.vignette, 0.3f);
+
+    auto* p = dynamic_cast<ParticleSystem*>(ComponentRegistry::shared().create("ParticleSystem", o));
+    ASSERT_TRUE(p);
+    f.values = {{"shape", "Sphere"}, {"lifetime", "0.5 1.5"}, {"seed", "9"}, {"endColourOverLife", "#FFC531"}};
+    p->describe(f);
+    EXPECT_EQ(p->shape, ParticleSystem::Shape::Sphere);
+    EXPECT_EQ(p->lifetime, Vec2(0.5f, 1.5f));
+    EXPECT_EQ(p->seed, 9u);
+    f.values = {{"shape", "Cube"}};
+    p->describe(f);
+    EXPECT_EQ(f.errors.size(), 1u);
+    EXPECT_NE(f.errors.back().find("shape"), std::string::npos);
+    EXPECT_TRUE(ComponentRegistry::shared().has("TrailRenderer"));
+    EXPECT_TRUE(Assets::shared().hasKind("texture"));
 }

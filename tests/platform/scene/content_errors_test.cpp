@@ -26,6 +26,8 @@ const BadLayout kBadLayouts[] = {
     {"bad enum", "<object component=\"Panel\" mood=\"Grumpy\"/>", 1, "\"mood\": cannot read \"Grumpy\""},
     {"bad placement", "<object position=\"1 2\"/>", 1, "\"position\": cannot read \"1 2\""},
     {"missing object", "<object component=\"Panel\"\n  title=\"Nope\"/>", 2, "no such object or component at \"Nope\""},
+    {"missing object in a list", "<object component=\"Panel\" parts=\"., Nope\"/>", 1, "no object \"Nope\""},
+    {"missing asset in a list", "<object component=\"Panel\" rows=\"none\"/>", 1, "layouts/none.xml: missing file"},
     {"missing asset", "<object component=\"Panel\" row=\"widgets/none\"/>", 1,
      "layouts/widgets/none.xml: missing file"},
     {"missing template", "<object>\n  <use template=\"nothing\"/>\n</object>", 2,

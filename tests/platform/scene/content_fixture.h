@@ -39,7 +39,9 @@ struct Panel : Component {
     Ref<Label> title;
     Ref<Object> body;
     std::vector<Ref<Label>> labels;
+    std::vector<Ref<Object>> parts;
     const Template* row = nullptr;
+    std::vector<const Template*> rows;
     Mood mood = Mood::Calm;
     int answered = -1;
     std::string said;
@@ -47,7 +49,9 @@ struct Panel : Component {
         f("title", title);
         f("body", body);
         f("labels", labels);
+        f("parts", parts);
         f("row", row);
+        f("rows", rows);
         f("mood", mood);
         f.operation("answer", [this](int button) { answered = button; });
         f.operation("say", [this](std::string text) { said = text; });

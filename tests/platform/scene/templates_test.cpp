@@ -16,7 +16,7 @@ const char* kButton = R"xml(<object name="Button" component="Clicker" onClick="$
 
 const char* kPopup =
     R"xml(<object name="Popup" component="Panel" title="Frame/Title" labels="Frame/Title, Frame/Body/Note"
-        mood="Angry">
+        parts="Frame, ., Frame/Body" rows="hidden, hidden" mood="Angry">
   <object name="Frame">
     <label name="Title" text="@confirm" color="#FFC531"/>
     <object name="Body">
@@ -87,6 +87,7 @@ TEST_F(ContentTest, ReferencesPointIntoEachInstanceOfTheirOwn) {
 
 TEST_F(ContentTest, HooksRunInsideInstantiateAfterTheFieldsAreFilled) {
     write("layouts/popup.xml", kPopup);
+    write("layouts/hidden.xml", R"xml(<label name="Hidden" active="false"/>)xml");
     Object& canvas = world.create("Canvas");
     Panel& p = Template::get("popup").instantiate<Panel>(&canvas);
     EXPECT_EQ(trace, (std::vector<std::string>{"create Popup with title", "create Title text=@confirm", "enable Title",
@@ -94,6 +95,10 @@ TEST_F(ContentTest, HooksRunInsideInstantiateAfterTheFieldsAreFilled) {
     EXPECT_EQ(p.mood, Mood::Angry);
     ASSERT_EQ(p.labels.size(), 2u);
     EXPECT_EQ(p.labels[1]->text, "Sure?");
+    ASSERT_EQ(p.parts.size(), 3u);
+    EXPECT_EQ(p.parts[1].get(), &p.object());
+    EXPECT_EQ(p.parts[2].get(), p.object().find("Frame/Body"));
+    EXPECT_EQ(p.rows, (std::vector<const Template*>{&Template::get("hidden"), &Template::get("hidden")}));
     EXPECT_FLOAT_EQ(p.title->color.y, 197 / 255.f);
 }
 

@@ -28,6 +28,24 @@ TEST(Gallery, EveryWidgetBuildsFromTheThemeAndAnswersTouches) {
     }
 }
 
+TEST(Gallery, TranslatedTextFollowsTheLanguage) {
+    GalleryFixture page;
+    Object& label = page.world.create("label", page.canvas);
+    rectOf(label).setSizeDelta({600, 100});
+    Text& text = label.addComponent<Text>();
+    text.setText("@play");
+    auto& fitter = label.addComponent<ContentSizeFitter>();
+    fitter.fitWidth = true;
+    fitter.fitHeight = false;
+    EXPECT_EQ(text.shown(), "PLAY");
+    float english = rectOf(label).size().x;
+    Translations::shared().setLanguage("hi");
+    EXPECT_EQ(text.shown(), "खेलें");
+    EXPECT_NE(rectOf(label).size().x, english);
+    EXPECT_EQ(page.ui.visibleTexts().back(), "खेलें");
+    Translations::shared().setLanguage("en");
+}
+
 TEST(Gallery, TabsChooseOneAndButtonsClick) {
     GalleryFixture page;
     Vec2 where;

@@ -1,3 +1,5 @@
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "ui_fixture.h"
 
@@ -76,4 +78,45 @@ TEST(Widgets, DrawingListsBatchAndShapeTheQuads) {
     one.clear();
     image.draw(one, 1);
     EXPECT_TRUE(one.vertices().empty());
+
+    // Nine slices: corners keep their size (border times sliceScale), the middle stretches.
+    auto sprite = Sprite::of(Texture::fromPixels(30, 30, std::vector<std::uint8_t>(30 * 30 * 4, 255)));
+    sprite->border = Vec4(10);
+    image.color.a = 1;
+    image.kind = Image::Kind::Sliced;
+    image.sliceScale = 2;
+    image.setSprite(sprite);
+    rectOf(bar).setSizeDelta({400, 100});
+    one.clear();
+    image.draw(one, 1);
+    ASSERT_EQ(one.vertices().size(), 9u * 4);
+    const auto& corner = one.vertices();
+    EXPECT_NEAR(corner[2].position.x - corner[0].position.x, 20, 1e-3f);
+    EXPECT_NEAR(corner[2].position.y - corner[0].position.y, 20, 1e-3f);
+    EXPECT_NEAR(corner[2].uv.x, 1 / 3.f, 1e-4f);
+    EXPECT_NEAR(corner[4 * 4 + 2].position.x - corner[4 * 4].position.x, 400 - 40, 1e-3f);
+}
+
+TEST(Widgets, AnAlphaThresholdLetsTouchesThroughTransparentPixels) {
+    UiFixture ui;
+    int under = 0, over = 0;
+    Object& back = ui.box("back", {500, 500}, {200, 200});
+    back.addComponent<Button>().onClick([&] { ++under; });
+    Object& front = ui.box("front", {500, 500}, {200, 200});
+    front.addComponent<Button>().onClick([&] { ++over; });
+    // A picture whose left half is clear and right half solid.
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x) pixels[(y * 4 + x) * 4 + 3] = 0;
+    auto texture = Texture::fromPixels(4, 4, std::move(pixels));
+    texture->setKeepPixels(true);
+    Image& image = *front.getComponent<Image>();
+    image.setTexture(texture);
+    ui.tap({450, 500});
+    EXPECT_EQ(over, 1);
+    image.alphaHitThreshold = 0.5f;
+    ui.tap({450, 500});
+    ui.tap({550, 500});
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(over, 2);
 }

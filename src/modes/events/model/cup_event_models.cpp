@@ -1,13 +1,65 @@
 #include "modes/events/model/cup_event_models.h"
 
+#include "foundation/constants.h"
 #include "foundation/json_parser.h"
+#include "foundation/player_prefs_plus.h"
 #include "platform/core/record_json.h"
+
+#include <algorithm>
 
 MQ_RECORD_IMPL(model::IPLT20DataContainer)
 MQ_RECORD_LIST_IMPL(model::IPLT20DataContainer)
 MQ_RECORD_IMPL(model::VAZTeamDataContainer)
 
 namespace model {
+
+const VAZDataContan* VAZTeamDataContainer::row(VAZTeams team) const {
+    if (!vazDataContianer) return nullptr;
+    for (const auto& r : *vazDataContianer)
+        if (r.vazTeam == team) return &r;
+    return nullptr;
+}
+
+namespace {
+const char* lineupKey(int matchIndex) {
+    return matchIndex == 0 ? Constants::PLAYER_PREF_VAZ_MATCH_1_TEAMS_LINEUP
+                           : Constants::PLAYER_PREF_VAZ_MATCH_2_TEAMS_LINEUP;
+}
+} // namespace
+
+void VAZMatchHandler::SaveCurrentDeckInPlayerPref() const {
+    std::vector<std::string> ids;
+    for (const auto& card : teamDeck) ids.push_back(textOr(card->id));
+    PlayerPrefsPlus::StoreData(lineupKey(matchIndex), lineupText(ids));
+}
+
+std::vector<std::string> VAZMatchHandler::GetSavedDeckid() const {
+    return lineupIds(PlayerPrefsPlus::GetString(lineupKey(matchIndex), ""));
+}
+
+int VAZMatchHandler::GetCountOfChar(const std::string& text, char character) {
+    return static_cast<int>(std::count(text.begin(), text.end(), character));
+}
+
+int VAZMatchHandler::GetSelectedTeamFromPlayerPref() const {
+    const char* key =
+        matchIndex == 0 ? Constants::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM : Constants::PLAYER_PREF_VAZ_MATCH_2_SEL_TEAM;
+    if (!currentMatch) return 0;
+    return PlayerPrefsPlus::GetInt(key, 0) == 0 ? currentMatch->team1 : currentMatch->team2;
+}
+
+void VAZMatchHandler::resetProgress(bool keepLineups) {
+    for (const char* key :
+         {Constants::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, Constants::PLAYER_PREF_VAZ_MATCH_2_SEL_TEAM,
+          Constants::PLAYER_PREF_VAZ_CHALLENGE_INDEX, Constants::PLAYER_PREF_VAZ_CURRENT_EVENT_ID,
+          Constants::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, Constants::PLAYER_PREF_VAZ_MATCH_2_CHALLENGE_WON,
+          Constants::PLAYER_PREF_VAZ_MATCH_1_INDEX, Constants::PLAYER_PREF_VAZ_MATCH_2_INDEX})
+        PlayerPrefsPlus::DeleteKey(key);
+    if (!keepLineups) {
+        PlayerPrefsPlus::DeleteKey(Constants::PLAYER_PREF_VAZ_MATCH_1_TEAMS_LINEUP);
+        PlayerPrefsPlus::DeleteKey(Constants::PLAYER_PREF_VAZ_MATCH_2_TEAMS_LINEUP);
+    }
+}
 
 std::string lineupText(const std::vector<std::string>& ids) {
     std::string text;

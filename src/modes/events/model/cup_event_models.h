@@ -6,6 +6,7 @@
 #include "foundation/card.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_types.h"
+#include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/record.h"
 
@@ -81,6 +82,21 @@ struct VAZDataContan {
 struct VAZTeamDataContainer {
     List<VAZDataContan> vazDataContianer;
     MQ_RECORD(VAZTeamDataContainer, vazDataContianer)
+
+    /// The first row of the side; null when none (NONE included).
+    const VAZDataContan* row(VAZTeams team) const;
+    Text GetSpriteFromTeam(VAZTeams team) const { return field(team, &VAZDataContan::sprite); }
+    Text GetJson(VAZTeams team) const { return field(team, &VAZDataContan::jsonFile); }
+    Text GetTeamJson(VAZTeams team) const { return field(team, &VAZDataContan::teamjsonfile); }
+    Text GetTexture(VAZTeams team) const { return field(team, &VAZDataContan::dressTexture); }
+    Text GethelmateTexture(VAZTeams team) const { return field(team, &VAZDataContan::helmateTexture); }
+    Text GetFlagTexture(VAZTeams team) const { return field(team, &VAZDataContan::flagTexture); }
+
+private:
+    Text field(VAZTeams team, Text VAZDataContan::*member) const {
+        auto r = row(team);
+        return r ? (*r).*member : Text{};
+    }
 };
 /// The squad cards of one side, from its sheet.
 struct VAZCardHolder {
@@ -101,6 +117,49 @@ struct NetPracticeDataContainer {
     int _BatsmanHand = 0;
     int _BowlerType = 0;
     int _BowlerHand = 0;
+};
+
+struct VAZTeamDataContainer;
+
+/// The event state of the current visit and of the match being played; it outlives the
+/// change from the menu scene to the match scene and back. Progress across runs lives in
+/// the preference keys of Constants (PLAYER_PREF_VAZ_...).
+class VAZMatchHandler : public mq::Component {
+public:
+    std::vector<IPLT20DataContainer> t20DataContainer;
+    Maybe<VAzMatch> currentMatch;
+    std::vector<CardRef> teamDeck;
+    /// 0 plays team1, any other value team2.
+    int selectedTeam = 0;
+    int match1SelTeamIndex = 0, match2SelTeamIndex = 0;
+    std::vector<int> batsmanIndexes;
+    Maybe<VAZChallenge> challenge;
+    int t20MatchDayIndex = 0;
+    /// 0 for the day's first match, 1 for the second.
+    int matchIndex = 0;
+
+    void UpdateT20Data(std::vector<IPLT20DataContainer> list) { t20DataContainer = std::move(list); }
+    const std::vector<IPLT20DataContainer>& GetT20Data() const { return t20DataContainer; }
+    int GetT20ChallengeCount() const { return static_cast<int>(t20DataContainer.size()); }
+    /// Throws std::out_of_range outside the day list.
+    const IPLT20DataContainer& GetChallengeFromIndex(int index) const {
+        return t20DataContainer.at(static_cast<std::size_t>(index));
+    }
+    const IPLT20DataContainer& GetChallengeFromCurrentIndex() const { return GetChallengeFromIndex(t20MatchDayIndex); }
+    void setChallengeIndex(int index) { t20MatchDayIndex = index; }
+    void SetCurrentChallenge(VAZChallenge c) { challenge = std::move(c); }
+    const Maybe<VAZChallenge>& GetCurrentChallenge() const { return challenge; }
+
+    /// Stores the ids of teamDeck as the line-up of matchIndex.
+    void SaveCurrentDeckInPlayerPref() const;
+    /// The stored line-up of matchIndex; empty when the key is missing or empty.
+    std::vector<std::string> GetSavedDeckid() const;
+    static int GetCountOfChar(const std::string& text, char character);
+    /// team1 when the side key of matchIndex reads 0 (or is missing), else team2.
+    int GetSelectedTeamFromPlayerPref() const;
+
+    /// Deletes the progress of an event day; the line-ups too unless `keepLineups`.
+    static void resetProgress(bool keepLineups);
 };
 
 /// A line-up as stored in the preferences: every card id followed by "|".

@@ -7,6 +7,9 @@
 #include "platform/core/enum.h"
 #include "platform/core/record.h"
 
+#include <string>
+#include <utility>
+
 MQ_ENUM(ScenarioPrimaryChallengeType, SingleTarget, Partnership, Chase, SingleBowler, Spell, Defend)
 MQ_ENUM(ScenarioSecondaryChallengeType, PlayerFours, PlayerSix, PlayerStrikerate, PlayerRuns, PlayerBalls, PlayerNotout,
         TeamFours, TeamSix, TeamRunrate, TeamWicketslose)
@@ -301,5 +304,17 @@ struct ProgressionEventsBaseResponse {
     List<Status> EventStatus;
     MQ_RECORD(ProgressionEventsBaseResponse, Events, EventStatus)
 };
+
+} // namespace model
+
+namespace model {
+
+/// The name and year of an event named "name_year"; both "NA" without a "_".
+std::pair<std::string, std::string> eventNameAndYear(const std::string& eventname);
+/// The registration price of an event: coins when above 0, else cash when above 0, else free.
+struct EventPrice {
+    int coins = 0, cash = 0;
+};
+EventPrice registrationPrice(const ProgressionEvent& event);
 
 } // namespace model

@@ -165,7 +165,7 @@ std::shared_ptr<TornamentDataHolderScriptable> TornamentDataHolderScriptable::lo
     auto text = parser::readTextFile(path);
     auto data = std::make_shared<TornamentDataHolderScriptable>();
     if (!text || !mq::fromJsonText(*text, *data)) {
-        mq::log::error("{}: not tournament data", path.string());
+        mq::log::error("{}", parser::tableError(path, text, "tournament data"));
         return nullptr;
     }
     return data;

@@ -1,0 +1,101 @@
+#pragma once
+// The start-up screen (SERVER_LOADING): it shows the version, checks the connection,
+// signs the player in to the games service, waits for the splash to reach its loop,
+// runs the backend's login chain with a progress bar, and offers "tap to continue",
+// which loads the menu. Without a connection, or when sign-in fails, the player may
+// go on offline into the offline menu. The config reply can stop the start-up for
+// good: a force update (the store page) or maintenance (quit).
+
+#include "ui/framework/ui_screen.h"
+
+#include <memory>
+#include <string>
+
+namespace mq {
+class Animator;
+class Image;
+class Slider;
+class Template;
+class Text;
+} // namespace mq
+namespace model {
+class Container;
+}
+namespace http {
+class RestApiManager;
+}
+namespace provider {
+class UserProvider;
+enum class APIRESPONSE : int;
+} // namespace provider
+class ConnectionPopupScript;
+class PopupForceUpdate;
+class PopupMaintenanceMode;
+
+class UIScreeServerLoading : public UIScreen {
+public:
+    /// The splash animator's state from which the loading starts.
+    static constexpr const char* kSplashLoopState = "SplashStart_Loop";
+    static constexpr float kDefaultGlowPercentage = 10;
+
+    mq::Ref<mq::Object> tapToContinueButton;
+    mq::Ref<mq::Object> loadingPanel;
+    mq::Ref<mq::Image> tapCanvasImage;
+    mq::Ref<mq::Text> mloadingText;
+    /// How far the progress animation has come (0 to 1 and beyond).
+    float t = 0;
+    mq::Ref<UiScreenHolder> screenHolder;
+    /// True only during the first step of the loading task.
+    bool isLoading = false;
+    std::shared_ptr<provider::UserProvider> userProvider;
+    mq::Ref<http::RestApiManager> apiManager;
+    mq::Ref<model::Container> container;
+    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
+    const mq::Template* popupForceUpdate = nullptr;
+    mq::Ref<PopupForceUpdate> refPopupForceupdate;
+    const mq::Template* popupMaintenanceMode = nullptr;
+    mq::Ref<PopupMaintenanceMode> refPopupMaintenanceMode;
+    mq::Ref<mq::Object> loadingFillPanel;
+    mq::Ref<mq::Slider> slider;
+    float enableGlowPercentage = kDefaultGlowPercentage;
+    mq::Ref<mq::Image> glowObj;
+    mq::Ref<mq::Text> txtVersionNumber;
+    mq::Ref<mq::Animator> mSplash2019Anim;
+    bool mStartLoading = false;
+    bool mIsLoadingComplete = false;
+    bool mIsLoadingStarted = false;
+    bool isglowEnabled = false;
+
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+    void InitScreen() override {}
+
+    void UpdateVersionNumber();
+    void InitMemeberVars();
+    void ToggleUI(bool show);
+    void authenticateGooglePlay();
+    void Error_OnConnectionErrorEvent(const std::string& message, bool isfromAutheticate_);
+    void HandleSplahsAnim();
+    void MovingBallStorke();
+    void OnApiResonse(provider::APIRESPONSE response);
+    void CbConnectionErrorMethod(int answer);
+    void GoToOffLine();
+    void CbOnTapToContinueClicked();
+    void HandleForceUpdate();
+    void CbOnForcePopupClicked(int answer);
+    void handleMaintenanceMode();
+    void cbOnMaintenanceModeClicked(int answer);
+
+    void onStart() override;
+    void update() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override {}
+
+private:
+    mq::Task StartLoading();
+    mq::Task LoadingComplete();
+    /// Takes the games-service player into the data holder.
+    void takeSignedInPlayer();
+};

@@ -1,0 +1,164 @@
+#include "ui/framework/ui_screen_holder.h"
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/json_parser.h"
+#include "foundation/player_prefs_plus.h"
+#include "foundation/save_game_system.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_system.h"
+#include "ui/framework/info_popup.h"
+#include "ui/framework/menu_bar.h"
+#include "ui/framework/popup.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen.h"
+
+std::string UiScreenHolder::GameTrigger;
+bool UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
+bool UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
+UiScreenHolder::MainMenuTransition UiScreenHolder::MainMenuTransitionEvent;
+UiScreenHolder::OnSpecialRewardResponseDelegate UiScreenHolder::OnSpecialRewardResponseEvent;
+std::function<void(InterfaceSound)> UiScreenHolder::soundService;
+
+namespace {
+
+const bool kReset = mq::onProcessReset([] {
+    UiScreenHolder::GameTrigger.clear();
+    UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
+    UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
+    UiScreenHolder::MainMenuTransitionEvent.clear();
+    UiScreenHolder::OnSpecialRewardResponseEvent.clear();
+});
+
+constexpr const char* kPrefFtue = "FTUE";
+constexpr const char* kPrefIngameFtue = "FTUE_INGAME_JULY_2018";
+constexpr const char* kPrefTutorial = "Tutorial";
+constexpr const char* kPrefMatchHistoryTutorial = "Tutorial_MatchHistory";
+constexpr const char* kPrefGameplayTutorial = "Tutorial_Gameplay";
+
+} // namespace
+
+void UiScreenHolder::playSound(InterfaceSound sound) {
+    if (soundService) soundService(sound);
+}
+
+void UiScreenHolder::onCreate() {
+    _CurrEventSystem = mq::UiSystem::exists() ? &mq::UiSystem::current() : nullptr;
+    LoadSceneScreen();
+}
+
+void UiScreenHolder::describe(mq::Fields& f) {
+    f("MenuHUD", MenuHUD);
+    f("mConnectionErrorGenericPopup", mConnectionErrorGenericPopup);
+    f("_rewardPopup", _rewardPopup);
+    f("_LoadingObject", _LoadingObject);
+    f("_GenericInfoPopup", _GenericInfoPopup);
+    f("_RemoveADPopUpPrefab", _RemoveADPopUpPrefab);
+    f("mRateUsCoolDownThreshold", mRateUsCoolDownThreshold);
+    f("_FirstScreen", _FirstScreen);
+}
+
+void UiScreenHolder::LoadSceneScreen() {
+    mScreenDictionary.clear();
+    mScreenOrder.clear();
+    for (mq::Object* child : object().children()) {
+        UIScreen* s = child->getComponent<UIScreen>();
+        if (!s) continue;
+        if (!mScreenDictionary.emplace(s->_ScreeName, s).second) {
+            mq::log::error("{}: two screens are registered as {}", child->path(), mq::enumName(s->_ScreeName));
+            continue;
+        }
+        mScreenOrder.emplace_back(s);
+    }
+    _IsDictionarySet = true;
+}
+
+UIScreen* UiScreenHolder::screen(UIScreenState state) const {
+    auto it = mScreenDictionary.find(state);
+    return it == mScreenDictionary.end() ? nullptr : it->second.get();
+}
+
+void UiScreenHolder::OpenScreen(UIScreenState state) {
+    for (auto& s : mScreenOrder)
+        if (s) {
+            s->object().setActive(true);
+            s->InitScreen();
+        }
+    for (auto& s : mScreenOrder)
+        if (s) s->object().setActive(false);
+    if (UIScreen* first = screen(state))
+        first->OpenAbstart();
+    else
+        mq::log::error("{}: no screen {} to open", object().path(), mq::enumName(state));
+}
+
+void UiScreenHolder::ContainerRef() { mContainer = world().findComponent<model::Container>(true); }
+
+void UiScreenHolder::onStart() {
+    ContainerRef();
+    if (_GenericInfoPopup) {
+        m_genericInfoPopup = &_GenericInfoPopup->instantiate<GenericInfoPopup>(&object());
+        m_genericInfoPopup->Hide();
+    }
+    if (_FirstScreen != UIScreenState::NONE) OpenScreen(_FirstScreen);
+}
+
+void UiScreenHolder::onEnable() {
+    listen(Popup::OnPopupOpenCloseEvent, [this](mq::Object& popup, bool) {
+        if (auto* p = popup.getComponent<Popup>()) p->_UiScreenHolderRef = this;
+    });
+}
+
+void UiScreenHolder::setBackAndInput(bool on) {
+    GLOBAL_HANDLE_BACK_BUTTON = on;
+    if (_CurrEventSystem) _CurrEventSystem->setInputEnabled(on);
+}
+
+void UiScreenHolder::ActivateLoadingSpinner() {
+    mq::log::info("ActivateLoadingSpinner");
+    setBackAndInput(false);
+    if (_LoadingObject) _LoadingObject->setActive(true);
+}
+
+void UiScreenHolder::DeActivateLoadingSpinner() {
+    mq::log::info("DeActivateLoadingSpinner");
+    setBackAndInput(true);
+    if (_LoadingObject) _LoadingObject->setActive(false);
+}
+
+void UiScreenHolder::EnableAllUI() { setBackAndInput(true); }
+
+void UiScreenHolder::DisableAllUI() { setBackAndInput(false); }
+
+void UiScreenHolder::EnableFtue(bool on) { PlayerPrefsPlus::StoreData(kPrefFtue, on ? 1 : 0); }
+void UiScreenHolder::EnableINAGME_Interactive_Ftue(bool on) { PlayerPrefsPlus::StoreData(kPrefIngameFtue, on ? 1 : 0); }
+void UiScreenHolder::Enabletutorial(bool on) { PlayerPrefsPlus::StoreData(kPrefTutorial, on ? 1 : 0); }
+void UiScreenHolder::EnableMatchHistorrytutorial(bool on) {
+    PlayerPrefsPlus::StoreData(kPrefMatchHistoryTutorial, on ? 1 : 0);
+}
+void UiScreenHolder::EnableGamePlaytutorial(bool on) { PlayerPrefsPlus::StoreData(kPrefGameplayTutorial, on ? 1 : 0); }
+
+bool UiScreenHolder::IsMatchHistoryTutorialOn() {
+    if (!PlayerPrefsPlus::HasKey(kPrefMatchHistoryTutorial)) PlayerPrefsPlus::StoreData(kPrefMatchHistoryTutorial, 1);
+    return PlayerPrefsPlus::GetInt(kPrefMatchHistoryTutorial, 0) == 1;
+}
+
+void UiScreenHolder::SavePlayerData() {
+    if (!mContainer || !mContainer->user) return;
+    SaveGameSystem::SaveGame(parser::JsonParser::convertModelToJson(*mContainer->user), Constants::PLAYER);
+}
+
+void UiScreenHolder::showGenericPopup(const std::string& info, int gameObjectID) {
+    if (!m_genericInfoPopup) return;
+    if (gameObjectID == previousID) {
+        m_genericInfoPopup->Hide();
+        previousID = -1;
+        return;
+    }
+    m_genericInfoPopup->updateData(info, *this);
+    m_genericInfoPopup->object().setActive(true);
+    previousID = gameObjectID;
+}

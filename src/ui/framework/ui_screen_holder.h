@@ -1,0 +1,143 @@
+#pragma once
+// The root of a scene's interface. It registers the screens that are its direct
+// children (by their UIScreenState), opens the first one after a scene load, owns the
+// busy spinner and the back-key gate, hands the data holder and the shared popup
+// templates to every screen, and carries a few small services the screens share.
+//
+// The busy spinner switches all input and the back key off until it is hidden: every
+// caller hides it on both the success and the failure path of its request.
+
+#include "platform/core/component.h"
+#include "platform/core/enum.h"
+#include "platform/core/event.h"
+#include "ui/framework/ui_screen_state.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq {
+class Template;
+class UiSystem;
+} // namespace mq
+namespace model {
+class Container;
+}
+
+class GenericInfoPopup;
+class MenuBar;
+class Popup;
+class UIScreen;
+
+/// The interface sounds the framework asks the scene's sound service for.
+MQ_ENUM(InterfaceSound, POPUP = 11, SCREEN_SWIPE = 12)
+
+class UiScreenHolder : public mq::Component {
+public:
+    using MainMenuTransition = mq::Event<int>;
+    using OnSpecialRewardResponseDelegate = mq::Event<>;
+
+    /// Rate-us cool-down in minutes.
+    static constexpr int kRateUsCoolDownMinutes = 1440;
+
+    /// Scratch parameters of analytics events; screens clear and fill it before each one.
+    std::map<std::string, std::string> analyticsDictionary;
+    /// What started the current game flow, for analytics ("" when nothing did).
+    static std::string GameTrigger;
+    bool _IsDictionarySet = false;
+    static bool IS_LEAGUE_MATCH_PLAYING;
+    bool isMatchForefeit = false;
+    /// The menu scene's bar (absent in the other scenes).
+    mq::Ref<MenuBar> MenuHUD;
+    /// The shared data holder, found in the loaded scenes on the first frame.
+    mq::Ref<model::Container> mContainer;
+    /// The shared error popup (ConnectionPopupScript) that every screen opens.
+    const mq::Template* mConnectionErrorGenericPopup = nullptr;
+    /// Input of the whole interface; screens switch it off during transitions.
+    mq::UiSystem* _CurrEventSystem = nullptr;
+    const mq::Template* _rewardPopup = nullptr;
+    /// The busy spinner.
+    mq::Ref<mq::Object> _LoadingObject;
+    bool isAutoPlay = false;
+    int exhibitionPrevOverIndex = 0;
+    /// Asks the menu bar to switch to tab n: 0 home, 1 play, 2 my squad, 3 store, 4 extras.
+    static MainMenuTransition MainMenuTransitionEvent;
+    const mq::Template* _GenericInfoPopup = nullptr;
+    mq::Ref<GenericInfoPopup> m_genericInfoPopup;
+    static OnSpecialRewardResponseDelegate OnSpecialRewardResponseEvent;
+    const mq::Template* _RemoveADPopUpPrefab = nullptr;
+    mq::Ref<Popup> mRemoveADPopUp;
+    /// The back-key gate: false while the busy spinner shows.
+    static bool GLOBAL_HANDLE_BACK_BUTTON;
+    int mRateUsCoolDownThreshold = kRateUsCoolDownMinutes;
+    /// The control whose info bubble is shown; -1 when none.
+    int previousID = -1;
+    /// The screen this scene opens with when the app starts in it (the first scene is not
+    /// loaded through the overlay); NONE in the others.
+    UIScreenState _FirstScreen = UIScreenState::NONE;
+
+    /// The scene's sound service plays interface sounds through this when it is set.
+    static std::function<void(InterfaceSound)> soundService;
+    static void playSound(InterfaceSound sound);
+
+    // Registry and opening.
+    void LoadSceneScreen();
+    /// Activates and initialises every registered screen once, deactivates them all, then opens `state`.
+    void OpenScreen(UIScreenState state);
+    /// The registered screen of a state; null when there is none.
+    UIScreen* screen(UIScreenState state) const;
+    /// The registered screens in registry (child) order.
+    const std::vector<mq::Ref<UIScreen>>& screens() const { return mScreenOrder; }
+    model::Container* Container_Ref() const { return mContainer.get(); }
+    void ContainerRef();
+    bool IsContainerNull() const { return !mContainer; }
+
+    /// A popup from a template, over the scene's interface. Its opener sets its Result next.
+    template <class P>
+    P& openPopup(const mq::Template& popupTemplate);
+
+    // Busy spinner and back key.
+    void ActivateLoadingSpinner();
+    void DeActivateLoadingSpinner();
+    void EnableAllUI();
+    void DisableAllUI();
+
+    // Tutorial switches: tutorials are off in this game.
+    bool ISIngameFTUEON_New() const { return false; }
+    bool ISMenuFTUEON_New() const { return false; }
+    bool ISFTUEON() const { return false; }
+    bool ISTutorialON() const { return false; }
+    bool ISGameplayTutorialON() const { return false; }
+    void EnableFtue(bool on);
+    void EnableINAGME_Interactive_Ftue(bool on);
+    void Enabletutorial(bool on);
+    void EnableMatchHistorrytutorial(bool on);
+    void EnableGamePlaytutorial(bool on);
+    bool IsMatchHistoryTutorialOn();
+
+    // Small shared services.
+    /// Saves the signed-in user (save name "player").
+    void SavePlayerData();
+    /// Shows an info bubble for a control; the same control again hides it.
+    void showGenericPopup(const std::string& info, int gameObjectID);
+    void reset() { previousID = -1; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    void setBackAndInput(bool on);
+    std::map<UIScreenState, mq::Ref<UIScreen>> mScreenDictionary;
+    std::vector<mq::Ref<UIScreen>> mScreenOrder;
+};
+
+#include "platform/scene/template.h"
+
+template <class P>
+P& UiScreenHolder::openPopup(const mq::Template& popupTemplate) {
+    return popupTemplate.instantiate<P>(&object());
+}

@@ -1,0 +1,116 @@
+// Gallery pages of the screen framework: the start-up screen, the loading overlay, the
+// bare menu screens and every shared popup, with sample texts.
+
+#include "foundation/constants.h"
+#include "platform/core/world.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "playtest/gallery.h"
+#include "ui/framework/help_popup.h"
+#include "ui/framework/scene_loading.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/start_up_loading.h"
+
+namespace playtest {
+
+namespace {
+
+/// Above the running game's screens, below any popup.
+constexpr int kGallerySortOrder = 5;
+/// Long enough for the splash to reach its loop and a popup to scale in, in seconds.
+constexpr double kSettleSeconds = 2;
+
+mq::Object& galleryCanvas(GalleryShot& shot) {
+    mq::Object& canvas = shot.world.create("GalleryCanvas");
+    canvas.addComponent<mq::Canvas>().setSortOrder(kGallerySortOrder);
+    return canvas;
+}
+
+/// A popup over the start-up screen, as its opener would fill it.
+template <class P, class F>
+GalleryPage popupPage(std::string name, std::string layout, F fill) {
+    return {"popups", std::move(name), [layout, fill](GalleryShot& shot) {
+                mq::Object& canvas = galleryCanvas(shot);
+                auto& screen =
+                    mq::Template::get("framework/start_up_screen").instantiate<UIScreeServerLoading>(&canvas);
+                screen.setEnabled(false);
+                P& popup = mq::Template::get(layout).instantiate<P>(&canvas);
+                fill(popup);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                popup.object().destroy();
+            }};
+}
+
+UIScreeServerLoading& startUpScreen(GalleryShot& shot) {
+    mq::Object& canvas = galleryCanvas(shot);
+    auto& screen = mq::Template::get("framework/start_up_screen").instantiate<UIScreeServerLoading>(&canvas);
+    screen.setEnabled(false);
+    screen.UpdateVersionNumber();
+    return screen;
+}
+
+const bool registered = [] {
+    addGalleryPage({"screens", "start_up_loading", [](GalleryShot& shot) {
+                        UIScreeServerLoading& screen = startUpScreen(shot);
+                        screen.ToggleUI(true);
+                        screen.slider->setValue(0.62f, false);
+                        screen.mloadingText->setText("62%");
+                        shot.wait(kSettleSeconds);
+                        shot.shoot("");
+                    }});
+    addGalleryPage({"screens", "start_up_tap_to_continue", [](GalleryShot& shot) {
+                        UIScreeServerLoading& screen = startUpScreen(shot);
+                        screen.tapToContinueButton->setActive(true);
+                        shot.wait(kSettleSeconds);
+                        shot.shoot("");
+                    }});
+    addGalleryPage(
+        {"screens", "scene_loading", [](GalleryShot& shot) {
+             mq::Object& canvas = galleryCanvas(shot);
+             auto& overlay =
+                 mq::Template::get(UIScreenSceneLoading::kTemplate).instantiate<UIScreenSceneLoading>(&canvas);
+             overlay.loadingGameobject->setActive(true);
+             overlay._loadingSlider->setValue(0.4f, false);
+             overlay._loadingDialog->setText("Preparing Menu");
+             shot.wait(0.5);
+             shot.shoot("");
+         }});
+    addGalleryPage({"screens", "offline_main_menu", [](GalleryShot& shot) {
+                        mq::Object& canvas = galleryCanvas(shot);
+                        mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@offline_title"}});
+                        shot.wait(0.5);
+                        shot.shoot("");
+                    }});
+    addGalleryPage(
+        popupPage<ConnectionPopupScript>("connection", "framework/connection_popup", [](ConnectionPopupScript& p) {
+            p.SetText(Constants::internetConnectionError);
+        }));
+    addGalleryPage(popupPage<ConnectionPopupScript>("connection_one_button", "framework/connection_popup",
+                                                    [](ConnectionPopupScript& p) {
+                                                        p.SetText("Error While Downloading");
+                                                        p.SetButton1Text("MENU");
+                                                        p.EnbaleButton(1, true, true);
+                                                        p.EnbaleButton(2, false, false);
+                                                    }));
+    addGalleryPage(popupPage<GenericPopup>("generic", "framework/generic_popup", [](GenericPopup& p) {
+        p.Settext("Your squad is saved. Pick your eleven before the next match.");
+    }));
+    addGalleryPage(popupPage<quitPopUp>("quit", "framework/quit_popup", [](quitPopUp& p) {
+        p.UpdateText("QUIT GAME", "Do you really want to leave the ground?", "YES", "NO");
+    }));
+    addGalleryPage(
+        popupPage<PopupLevelUpgrade>("level_upgrade", "framework/level_upgrade_popup", [](PopupLevelUpgrade& p) {
+            p.someText->setText("R. Dalvi reached level 4: batting 71, bowling 38.");
+        }));
+    addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
+    addGalleryPage(popupPage<PopupForceUpdate>("force_update", "framework/force_update_popup", [](auto&) {}));
+    addGalleryPage(popupPage<PopupMaintenanceMode>("maintenance", "framework/maintenance_popup", [](auto&) {}));
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest

@@ -1,0 +1,81 @@
+#include "framework_fixture.h"
+
+#include "foundation/container.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scene_module.h"
+#include "ui/framework/framework_module.h"
+#include "ui/framework/scene_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace framework_test;
+using enum UIScreenState;
+
+namespace {
+
+const char* kMenu = R"(<scene>
+  <object name="Data" component="Container"/>
+  <object name="Canvas" component="Canvas UiScreenHolder">
+    <object name="Home" component="CanvasGroup NotingScreen" _ScreeName="MAIN_MENU"/>
+    <object name="Offline" component="CanvasGroup NotingScreen" _ScreeName="OFFLINE_MAIN_MENU"/>
+  </object>
+</scene>
+)";
+
+struct SceneLoadingTest : ::testing::Test, FrameworkFixture {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("mq_framework_" + std::to_string(::getpid()));
+
+    SceneLoadingTest() {
+        mq::registerSceneModule();
+        registerFrameworkModule();
+        auto& r = mq::ComponentRegistry::shared();
+        r.add<mq::Canvas>("Canvas");
+        r.add<mq::CanvasGroup>("CanvasGroup");
+        r.add<model::Container>("Container");
+        r.add<NotingScreen>("NotingScreen");
+        write("scenes/Menu.xml", kMenu);
+        write("layouts/framework/scene_loading.xml", R"(<object component="UIScreenSceneLoading"/>)");
+        mq::Assets::shared().setRoot(root);
+    }
+    ~SceneLoadingTest() override {
+        mq::Assets::shared().setRoot(mq::Assets::defaultRoot());
+        std::filesystem::remove_all(root);
+    }
+    void write(const std::string& relative, const std::string& text) {
+        auto path = root / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+};
+
+} // namespace
+
+TEST_F(SceneLoadingTest, ALoadFromAPausedLockedSceneOpensTheNamedScreenOfTheNextScene) {
+    scene({{SERVER_LOADING, UIScreen::AnimationType::DIRECT}});
+    holder->OpenScreen(SERVER_LOADING);
+    // What a paused match leaves behind: frozen time and locked input.
+    world.clock().setTimeScale(0);
+    holder->DisableAllUI();
+
+    holder->screen(SERVER_LOADING)->ChangeScreenWithLoading(OFFLINE_MAIN_MENU, SceneName::Menu);
+    EXPECT_EQ(world.clock().timeScale(), 1);
+    ASSERT_NE(world.findComponent<UIScreenSceneLoading>(true), nullptr);
+    run(2);
+
+    EXPECT_EQ(world.findComponent<UIScreenSceneLoading>(true), nullptr);
+    EXPECT_EQ(SceneHandler::CURRSCENENAME, SceneName::Menu);
+    EXPECT_EQ(UIScreen::currentScreen, OFFLINE_MAIN_MENU);
+    EXPECT_EQ(UIScreen::previousScreen, SERVER_LOADING);
+    EXPECT_TRUE(UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON);
+    EXPECT_TRUE(ui.inputEnabled());
+    auto* next = world.findComponent<UiScreenHolder>(true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->Container_Ref(), nullptr);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "init MAIN_MENU"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "open OFFLINE_MAIN_MENU"), 1);
+}
