@@ -39,6 +39,7 @@ constexpr float kCrowdGroupDegrees = 12;
 // Beyond the stands.
 constexpr float kFloodlightHeight = 52;
 constexpr float kOuterGround = 420;
+constexpr float kSkyline = 240;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
 
@@ -239,16 +240,16 @@ private:
         meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
         ground.setLayer(g_.layers.ground);
 
-        // Worn strips of old pitches beside this one.
+        // The square: strips of old pitches beside this one, the grass on them a shade paler.
         Mesh strips;
-        Vec4 worn = mq::lerp(Venue::colour(v_.grass) * 1.1f, rgb(0x9C9468), 0.14f);
-        worn.a = 1;
         for (int i : {-3, -2, -1, 1, 2, 3}) {
-            Mesh s = Mesh::plane({g_.pitch.width, 20.5f});
-            s.setColour(worn * (1 - 0.02f * std::abs(i)));
-            strips.append(s, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
+            Mesh strip = Mesh::plane({g_.pitch.width - 0.05f, 20.5f}, 1, {g_.pitch.width / 16, 20.5f / 16});
+            float pale = 1.06f - 0.012f * std::abs(i);
+            strip.setColour({pale, pale, 0.9f, 1});
+            for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
+            strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
         }
-        meshOn(child(world_, root_, "Old Pitches"), std::move(strips), mq::Material::make(Vec4(1)), false);
+        meshOn(child(world_, root_, "Square"), std::move(strips), grass, false);
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
@@ -405,7 +406,7 @@ private:
         }
         auto m = mq::Material::make(Vec4(1));
         m->smoothness = 0.05f;
-        meshOn(child(world_, root_, "Sight Screens"), std::move(screens), m);
+        meshOn(child(world_, root_, "Sight Screens"), std::move(screens), m, false);
     }
 
     /// Whether a seat is hidden behind a sight screen (kept empty, as at every ground).
@@ -484,11 +485,12 @@ private:
         }
         auto standMaterial = mq::Material::make(Vec4(1));
         standMaterial->smoothness = 0.1f;
-        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial);
+        // The stands cast no shadow: over the whole bowl that would cost more than it shows.
+        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false);
         auto roofMaterial = mq::Material::make(Vec4(1));
         roofMaterial->doubleSided = true;
         roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
-        meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial);
+        meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial, false);
     }
 
     void crowd(const StandSection& section, const std::vector<Vec2>& rows, const Mesh& card,
@@ -560,7 +562,7 @@ private:
                 lamp.range = 190;
             }
         }
-        meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)));
+        meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)), false);
         Vec4 glow = night() ? rgb(0xFFFBEE) : wet() ? rgb(0xD9DCDF) : rgb(0xC9CDD3);
         meshOn(child(world_, lights, "Lamps"), std::move(lamps), mq::Material::make(glow, !night()), false);
     }
