@@ -8,6 +8,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
+#include "ui/framework/help_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
@@ -104,6 +105,7 @@ const bool registered = [] {
         popupPage<PopupLevelUpgrade>("level_upgrade", "framework/level_upgrade_popup", [](PopupLevelUpgrade& p) {
             p.someText->setText("R. Dalvi reached level 4: batting 71, bowling 38.");
         }));
+    addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
     addGalleryPage(popupPage<PopupForceUpdate>("force_update", "framework/force_update_popup", [](auto&) {}));
     addGalleryPage(popupPage<PopupMaintenanceMode>("maintenance", "framework/maintenance_popup", [](auto&) {}));
     return true;

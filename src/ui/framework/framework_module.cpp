@@ -3,6 +3,7 @@
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
+#include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
 #include "ui/framework/scene_loading.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/start_up_loading.h"
 #include "ui/framework/tween_widgets.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/widgets.h"
 
 void registerFrameworkModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -26,6 +28,7 @@ void registerFrameworkModule() {
     r.add<PopupLevelUpgrade>("PopupLevelUpgrade");
     r.add<PopupForceUpdate>("PopupForceUpdate");
     r.add<PopupMaintenanceMode>("PopupMaintenanceMode");
+    r.add<PopupHelp2019>("PopupHelp2019");
     r.add<GenericInfoPopup>("GenericInfoPopup");
     r.add<SceneHandler>("SceneHandler");
     r.add<UIScreenSceneLoading>("UIScreenSceneLoading");
@@ -34,4 +37,10 @@ void registerFrameworkModule() {
     r.add<TweenCardGlow>("TweenCardGlow");
     r.add<TweenRotater>("TweenRotater");
     r.add<TweenUiRectTransform>("TweenUiRectTransform");
+    r.add<Draggable>("Draggable");
+    r.add<AutoScroller>("AutoScroller");
+    r.add<PlayerTipsManager>("PlayerTipsManager");
+    r.add<ScrollHandler>("ScrollHandler");
+    r.add<textAnimation>("textAnimation");
+    r.add<LocalizeTextUpdater>("LocalizeTextUpdater");
 }

@@ -2,9 +2,11 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/reset.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/popup_handler.h"
 #include "ui/framework/ui_screen_holder.h"
 
 Popup::OnPopupOpenClose Popup::OnPopupOpenCloseEvent;
@@ -30,6 +32,10 @@ void Popup::onCreate() {
     OnPopupOpenCloseEvent(object(), true);
     if (auto* canvas = get<mq::Canvas>()) canvas->setSortOrder(myPopupId + kSortOrderBase);
     mEventSystem = mq::UiSystem::exists() ? &mq::UiSystem::current() : nullptr;
+    // The frame's close button shows only on popups that can be closed with it.
+    if (mq::Object* close = object().find(kCloseButton))
+        if (auto* button = close->getComponent<mq::Button>(); button && !button->authoredClick())
+            close->setActive(false);
     UiScreenHolder::playSound(InterfaceSound::POPUP);
     PlayEnterAnimation();
 }
@@ -117,4 +123,11 @@ void Popup::onDestroy() {
     // Gone in the middle of a transition (with its scene): give the input back.
     if (mIsTransistAnimationPlaying) setInput(true);
     uncount();
+}
+
+PopupHandler& PopupHandler::Instance() {
+    static PopupHandler handler;
+    static const bool reset = mq::onProcessReset([] { handler.popupQueue.clear(); });
+    (void)reset;
+    return handler;
 }

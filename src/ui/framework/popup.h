@@ -33,6 +33,8 @@ public:
     static constexpr float kScaleSeconds = 0.1f;
     /// Popups draw at sort order id + this, above every screen.
     static constexpr int kSortOrderBase = 20;
+    /// The popup frame's close button.
+    static constexpr const char* kCloseButton = "Panel/Close";
 
     static OnPopupOpenClose OnPopupOpenCloseEvent;
     /// The number of open popups; 0 when none.

@@ -2,12 +2,16 @@
 // A world with the interface systems and a scene whose holder has a few screens that
 // write down what happens to them.
 
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/animation_system.h"
+#include "platform/animation/animator.h"
 #include "platform/core/input.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
@@ -43,15 +47,19 @@ private:
 
 struct FrameworkFixture {
     static constexpr float kFrame = 1 / 60.f;
+    /// The shipped transitions of a GENERIC screen.
+    static constexpr const char* kGenericController = "framework/screen_generic";
 
     mq::World world;
     mq::UiSystem ui{world};
     mq::Tweens tweens{world};
+    mq::AnimationSystem animation{world};
     mq::Object* canvas = nullptr;
     UiScreenHolder* holder = nullptr;
 
     FrameworkFixture() {
         mq::resetProcessState();
+        mq::registerAnimationModule();
         mq::InputQueue::shared().clear();
         trace.clear();
         UIScreen::OnGenericAnimationEvent
@@ -70,6 +78,8 @@ struct FrameworkFixture {
         for (auto [state, type] : screens) {
             mq::Object& o = world.create(std::string(mq::enumName(state)), canvas);
             o.addComponent<mq::CanvasGroup>();
+            if (type == UIScreen::AnimationType::GENERIC)
+                o.addComponent<mq::Animator>().setController(mq::AnimationAssets::controller(kGenericController));
             auto& s = o.addComponent<NotingScreen>();
             s._ScreeName = state;
             s._TransitionAnimationType = type;

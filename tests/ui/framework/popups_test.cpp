@@ -140,3 +140,56 @@ TEST(Popups, TheInfoBubbleTogglesPerControlAndHidesAtATouchOrAfterItsTime) {
     EXPECT_EQ(bubble.Timer, 0);
     EXPECT_EQ(f.holder->previousID, 8);
 }
+
+TEST(Popups, EachSharedPopupAnswersTheBackKeyWithItsRefusingAnswer) {
+    struct Case {
+        const char* name;
+        std::function<Popup&(FrameworkFixture&)> make;
+        int answer; // -1: no answer
+    };
+    std::vector<Case> cases = {
+        {"connection", [](FrameworkFixture& f) -> Popup& { return f.popup<ConnectionPopupScript>(); }, 2},
+        {"quit", [](FrameworkFixture& f) -> Popup& { return f.popup<quitPopUp>(); }, 0},
+        {"quit inverted",
+         [](FrameworkFixture& f) -> Popup& {
+             auto& p = f.popup<quitPopUp>();
+             p.UpdateTextWithButonSprite("QUIT", "Leave?", "YES", "NO", nullptr, nullptr, true);
+             return p;
+         },
+         1},
+        {"generic", [](FrameworkFixture& f) -> Popup& { return f.popup<GenericPopup>(); }, 0},
+        {"force update", [](FrameworkFixture& f) -> Popup& { return f.popup<PopupForceUpdate>(); }, -1},
+        {"maintenance", [](FrameworkFixture& f) -> Popup& { return f.popup<PopupMaintenanceMode>(); }, -1},
+    };
+    for (const Case& c : cases) {
+        FrameworkFixture f;
+        f.scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+        int answered = -1;
+        c.make(f).SetResult([&](int n) { answered = n; });
+        f.back();
+        EXPECT_EQ(answered, c.answer) << c.name;
+        EXPECT_EQ(Popup::CURR_POPUP_ID, 1) << c.name; // the opener decides whether it closes
+    }
+}
+
+TEST(Popups, TheHelpPopupTurnsAPageATapAfterEachHasShownAndAnswersOnTheLast) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+    auto& help = f.popup<PopupHelp2019>();
+    mq::Object& tap = f.world.create("Tap", &help.object());
+    help._TapParentObject = &tap;
+    help._HelpSpriteList.resize(3);
+    help._ConrtolHeading = {"BAT"}; // fewer headings than pictures
+    int answered = -1;
+    help.SetResult([&](int n) { answered = n; });
+    f.frame();
+    EXPECT_FALSE(tap.activeSelf());
+    f.run(PopupHelp2019::kPageSeconds + 0.1f);
+    EXPECT_TRUE(tap.activeSelf());
+    help.CbOnTapButtonClicked();
+    help.CbOnTapButtonClicked();
+    EXPECT_EQ(help.mHelpCounter, 2);
+    EXPECT_EQ(answered, -1);
+    help.CbOnTapButtonClicked();
+    EXPECT_EQ(answered, 0);
+}

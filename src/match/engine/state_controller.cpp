@@ -1,0 +1,78 @@
+#include "match/engine/state_controller.h"
+
+#include "match/engine/gamedata.h"
+#include "platform/core/reset.h"
+#include "platform/core/task.h"
+
+namespace {
+/// The wait between the match screen opening and the pre-game state starting, in seconds.
+constexpr float kStartUpDelaySeconds = 2.0f;
+
+template <class E>
+E& resettable() {
+    static E event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+} // namespace
+
+StateController::currBallDelegate& StateController::currBallEvent() { return resettable<currBallDelegate>(); }
+StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEvent() {
+    return resettable<OnCricketGameDelegate>();
+}
+mq::Event<float>& StateController::OnDelayBeforeBowledOut() { return resettable<mq::Event<float>>(); }
+
+void StateController::onCreate() {
+    if (!states_)
+        UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
+                                                std::make_unique<Actions>()));
+}
+
+void StateController::UseStates(std::unique_ptr<MatchStates> states) {
+    states_ = std::move(states);
+    initState = states_->initState.get();
+    remainState = states_->remainState.get();
+    _GameOverState = states_->_GameOverState.get();
+    mCurrentState = initState;
+    mIsGameLoaded = false;
+}
+
+void StateController::update() {
+    if (!mIsGameLoaded || mCurrentState == _GameOverState) return;
+    mCurrentState->UpdateState(*this);
+}
+
+void StateController::InitStatecOntroller() { run(startUp()); }
+
+mq::Task StateController::startUp() {
+    co_await mq::seconds(kStartUpDelaySeconds);
+    TransitionToState(initState);
+    mIsGameLoaded = true;
+}
+
+void StateController::TransitionToState(States* nextState) {
+    if (!nextState || nextState == remainState) return;
+    mCurrentState = nextState;
+    HandleStateChange(nextState);
+}
+
+void StateController::HandleStateChange(States* nextState) {
+    switch (nextState->_MyStateName) {
+    case IngameState::GameDecision:
+        _IsGameDecisionCompleted = false;
+        break;
+    case IngameState::InGame:
+        lastBallGameEvent = currBallGameEvent;
+        currBallGameEvent = GameEvents::COUNT;
+        break;
+    default:
+        break;
+    }
+    if (nextState->_MyStateName != IngameState::GameOver) RequestSubState(SubState::Init);
+}
+
+void StateController::RequestSubState(SubState value) {
+    if (!mCurrentState) return;
+    if (Actions* action = mCurrentState->firstAction()) action->SetSubStateTransition(value, *this);
+}

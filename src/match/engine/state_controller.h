@@ -1,0 +1,86 @@
+#pragma once
+// The central component of the match scene. It runs the match machine (once per
+// frame the current state's actions, then its transitions), holds the live score and
+// its copy from before the delivery, and raises the match's own events. Every
+// in-match part reaches the others through it.
+
+#include "match/engine/game_events.h"
+#include "match/engine/state_machine.h"
+#include "match/engine/sub_state.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+
+#include <memory>
+
+struct Gamedata;
+class EventsHandler;
+class ExhibitionMatchHandler;
+class DLSScript;
+namespace model {
+class Container;
+}
+
+class StateController : public mq::Component {
+public:
+    using SubState = ::SubState;
+    using IngameState = ::IngameState;
+    /// The ball's result, whether it started an over, whether it was a no-ball.
+    using currBallDelegate = mq::Event<GameEvents, bool /*isoverFirstBall*/, bool /*isnoball*/>;
+    using OnCricketGameDelegate = mq::Event<int /*CricketGameEvent*/>;
+
+    static currBallDelegate& currBallEvent();
+    static OnCricketGameDelegate& OnCricketGameDelegateEvent();
+    /// The delay before a bowled wicket is shown, in seconds.
+    static mq::Event<float>& OnDelayBeforeBowledOut();
+
+    void onCreate() override;
+    void update() override;
+
+    /// Starts the machine: after a two-second wait the pre-game state is entered.
+    void InitStatecOntroller();
+    /// Makes nextState current and does its entry work; remainState changes nothing.
+    void TransitionToState(States* nextState);
+    void HandleStateChange(States* nextState);
+    void ForceGameOver() { TransitionToState(_GameOverState); }
+    /// Asks the current state's first action for a sub-state; ignored when it has none.
+    void RequestSubState(SubState value);
+
+    States* CurrentState() const { return mCurrentState; }
+    void CurrentState(States* state) { mCurrentState = state; }
+    SubState CurrentSubState() const { return mCurrentState ? mCurrentState->_CurrSubState : SubState::None; }
+    /// The machine of this match scene; replaces the one built at creation.
+    void UseStates(std::unique_ptr<MatchStates> states);
+    MatchStates& Machine() { return *states_; }
+
+    void FireCricketGameEvent(int e) { OnCricketGameDelegateEvent().raise(e); }
+
+    States* mCurrentState = nullptr;
+    States* initState = nullptr;
+    States* remainState = nullptr;
+    States* _GameOverState = nullptr;
+    bool mIsGameLoaded = false;
+    bool mIsPregame_Init_Statcalled = false;
+    /// Set by the game-decision flows once the ball has been dealt with.
+    bool _IsGameDecisionCompleted = false;
+    /// The event of the delivery before the current one.
+    GameEvents lastBallGameEvent = GameEvents::COUNT;
+    /// The event of the current delivery; COUNT until it is known.
+    GameEvents currBallGameEvent = GameEvents::COUNT;
+    bool mIsAutoplayCompleted = false;
+    bool mIsDLSCompleted = false;
+    bool isCutsceneShowing = false;
+
+    /// The live score, and its copy from before the current delivery (the retry puts it back).
+    std::shared_ptr<Gamedata> _GameData;
+    std::shared_ptr<Gamedata> _GameDataCopy;
+    mq::Ref<EventsHandler> _EventsHandler;
+    mq::Ref<ExhibitionMatchHandler> exhibitionMatchHandler;
+    mq::Ref<DLSScript> _DLSScript;
+    /// The run's data holder.
+    mq::Ref<model::Container> container;
+
+private:
+    mq::Task startUp();
+
+    std::unique_ptr<MatchStates> states_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The paging help popup: one picture a page, with a heading and a description where
+// it has them. A page shows for a moment before the tap area appears; the tap on the
+// last page answers 0.
+
+#include "ui/framework/popup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+class Image;
+class Text;
+struct Sprite;
+} // namespace mq
+
+class PopupHelp2019 : public Popup {
+public:
+    /// Seconds a page shows before it can be tapped on.
+    static constexpr float kPageSeconds = 2;
+
+    mq::Ref<mq::Object> _TapParentObject;
+    std::vector<std::shared_ptr<mq::Sprite>> _HelpSpriteList;
+    mq::Ref<mq::Image> _ContainerImage;
+    mq::Ref<mq::Text> _TextControlHeading, _TextControlDescHeading;
+    /// Translation keys of each page's heading and description.
+    std::vector<std::string> _ConrtolHeading, _ConrtolDescHeading;
+    int mHelpCounter = 0;
+
+    /// Starts again at the first page.
+    void StartHelpScreen();
+    void CbOnTapButtonClicked();
+    void OnButtonClicked(int n) { answer(n); }
+
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void onStart() override { StartHelpScreen(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override {}
+
+private:
+    mq::Task showPage();
+};
