@@ -214,6 +214,7 @@ TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
         {"GET", "/no/such/path", "", 404},
         {"POST", "/user/update", "not json", 400},
         {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", -3}}).dump(), 400},
+        {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", 2000000000}}).dump(), 400},
     };
     for (const auto& c : cases) {
         httplib::Request request;
