@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include "online/online_module.h"
+#include "server/backend.h"
+
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
 #include "platform/animation/animation_assets.h"
@@ -7,9 +10,13 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "platform/device/reachability.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -18,6 +25,7 @@
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scene_module.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
@@ -55,8 +63,10 @@ void Game::stop() {
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
+    registerPhysicsModule();
     registerUiModule();
     registerFrameworkModule();
+    registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
@@ -83,6 +93,11 @@ bool Game::open(const GameOptions& options, std::string& error) {
         std::string base = options.serverUrl;
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
+    } else if (!options.offline) {
+        backend_ = std::make_unique<server::Backend>(
+            server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
+        if (!backend_->start(error)) return false;
+        Config::setApiBaseUrl(backend_->baseUrl());
     }
     utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {
@@ -120,9 +135,21 @@ bool Game::start(Window* window, std::string& error) {
     } else {
         ui_->setWindowSize(options.windowWidth, options.windowHeight);
     }
+    // A tap that reaches no interface goes to the collider under it, seen by the main camera.
+    ui_->setWorldPicker([world = world_.get()](Vec2 pixels) -> Object* {
+        Camera* camera = Camera::main(*world);
+        if (!camera) return nullptr;
+        auto hit = Physics::pick(camera->screenToRay(pixels));
+        return hit ? &hit->object() : nullptr;
+    });
+    // Preferences are written when the app goes to the background or quits.
+    Object& keeper = world_->create("Preferences");
+    keeper.addComponent<PreferencesKeeper>();
+    world_->keepAcrossScenes(keeper);
     windowEvents_ = ui_->windowEvent.subscribe([this](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Suspend || e.kind == WindowEvent::Kind::Resume)
             pause(e.kind == WindowEvent::Kind::Suspend);
+        if (e.kind == WindowEvent::Kind::Quit) quitRequested_ = true;
     });
 
     try {
@@ -136,7 +163,10 @@ bool Game::start(Window* window, std::string& error) {
 
 void Game::frame(float realSeconds, bool draw) { world_->frame(realSeconds, draw); }
 
-void Game::pause(bool paused) { world_->appPause(paused); }
+void Game::pause(bool paused) {
+    Adverts::setPaused(paused);
+    world_->appPause(paused);
+}
 
 void Game::quit() { world_->appQuit(); }
 

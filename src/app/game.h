@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace server {
+class Backend;
+}
+
 namespace mq {
 
 class AnimationSystem;
@@ -65,12 +69,16 @@ public:
     /// The app went to the background (true) or came back.
     void pause(bool paused);
     void quit();
+    /// Whether the game asked to end (a popup's quit answer), as closing the window does.
+    bool quitRequested() const { return quitRequested_; }
     /// Destroys every object, then the systems, then the world (also on destruction).
     /// Call it before the window closes: drawing systems release GL objects.
     void stop();
 
 private:
     GameOptions options_;
+    /// The backend inside the game; it outlives the world that talks to it.
+    std::unique_ptr<server::Backend> backend_;
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<PhysicsSystem> physics_;
@@ -79,6 +87,7 @@ private:
     std::unique_ptr<RenderSystem> renderer_;
     std::unique_ptr<UiSystem> ui_;
     Subscription windowEvents_;
+    bool quitRequested_ = false;
 };
 
 } // namespace mq

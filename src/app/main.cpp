@@ -73,7 +73,7 @@ int run(const AppOptions& options) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (window->pumpEvents()) {
+    while (window->pumpEvents() && !game.quitRequested()) {
         auto now = Clock::now();
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         last = now;

@@ -22,7 +22,9 @@
 class CurrencyController;
 class specialOfferAdsTracker;
 class ReqXPManager;
+namespace http {
 class RestApiManager;
+}
 struct GameplayConfig;
 
 namespace model {
@@ -136,7 +138,7 @@ public:
     Shared<UserLeagueData> userData;
     int scoreModeStrikerIndex = 0, scoreModeNonStrikerIndex = 0;
     /// The request sender on the same object; it registers itself here when created.
-    mq::Ref<RestApiManager> apiManager;
+    mq::Ref<http::RestApiManager> apiManager;
     Shared<ExhibitionChallengeData> exhibitionData;
     Shared<TournamentDataContainer> _TournamentDataContainer_Ref;
     Shared<TornamentData_IPLTOURNAMENT> _Curr_TornamentData_IPLTOURNAMENT;

@@ -20,8 +20,9 @@ GameProbe& gameProbe() {
 }
 
 struct Driver::Game {
-    mq::Game game;
+    // The window outlives the game, whose renderer frees GL objects in its context.
     std::unique_ptr<mq::Window> window;
+    mq::Game game;
     std::unique_ptr<mq::GameRunner> runner;
     std::filesystem::path temporaryData;
     bool started = false;
@@ -155,6 +156,7 @@ bool Driver::shot(const std::string& file, std::string& error) {
 void Driver::quit() {
     if (game_->started) {
         game_->game.quit();
+        game_->game.stop();
         game_->started = false;
     }
     if (!game_->temporaryData.empty()) {

@@ -117,6 +117,18 @@ public:
     const std::vector<model::CardRef>& FieldingDeck() const;
     const std::vector<model::CardRef>& BattingDeck() const;
 
+    // The set-up of a match and of an exhibition innings.
+    /// Builds the live score of a new match scene for the current mode.
+    void FakeStart();
+    /// The start of an exhibition innings: from the running match's save, or new.
+    void LoadExhibitionMatchData();
+    void AssignExhibitionPvCData(model::MatchMakingOpponentResponse& opponent);
+    void AssignExhibitionPvPData();
+    /// Whether the running match's save exists.
+    bool IsExhibitionResumeORG() const;
+    /// Reviews per side.
+    int GetDRSCount() const;
+
     /// Builds the bowler list: the deck positions of bowlers and all-rounders, in order.
     void UpdateBowlerList(const std::vector<model::CardRef>& deck);
 

@@ -14,6 +14,8 @@
 
 struct Gamedata;
 class EventsHandler;
+class ExhibitionMatchHandler;
+class DLSScript;
 namespace model {
 class Container;
 }
@@ -72,6 +74,8 @@ public:
     std::shared_ptr<Gamedata> _GameData;
     std::shared_ptr<Gamedata> _GameDataCopy;
     mq::Ref<EventsHandler> _EventsHandler;
+    mq::Ref<ExhibitionMatchHandler> exhibitionMatchHandler;
+    mq::Ref<DLSScript> _DLSScript;
     /// The run's data holder.
     mq::Ref<model::Container> container;
 

@@ -176,6 +176,14 @@ struct NotificationSystemResponse {
     MQ_RECORD(NotificationSystemResponse, type, ismessageset, message)
 };
 
+/// A gift the server hands out on the home screen.
+struct GiftUserResponse {
+    int cash = 0;
+    int coins = 0;
+    Text message;
+    MQ_RECORD(GiftUserResponse, cash, coins, message)
+};
+
 struct PlayerStats {
     int matchPlayed = 0;
     int matchWon = 0;

@@ -11,6 +11,7 @@
 #include "ui/framework/start_up_loading.h"
 #include "ui/framework/tween_widgets.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/widgets.h"
 
 void registerFrameworkModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -36,4 +37,10 @@ void registerFrameworkModule() {
     r.add<TweenCardGlow>("TweenCardGlow");
     r.add<TweenRotater>("TweenRotater");
     r.add<TweenUiRectTransform>("TweenUiRectTransform");
+    r.add<Draggable>("Draggable");
+    r.add<AutoScroller>("AutoScroller");
+    r.add<PlayerTipsManager>("PlayerTipsManager");
+    r.add<ScrollHandler>("ScrollHandler");
+    r.add<textAnimation>("textAnimation");
+    r.add<LocalizeTextUpdater>("LocalizeTextUpdater");
 }

@@ -6,6 +6,8 @@
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
+#include "online/http/rest_api_manager.h"
+#include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/input.h"
@@ -47,6 +49,7 @@ void UIScreeServerLoading::describe(mq::Fields& f) {
     f("loadingPanel", loadingPanel);
     f("tapCanvasImage", tapCanvasImage);
     f("mloadingText", mloadingText);
+    f("apiManager", apiManager);
     f("container", container);
     f("popupForceUpdate", popupForceUpdate);
     f("popupMaintenanceMode", popupMaintenanceMode);
@@ -117,7 +120,7 @@ mq::Task UIScreeServerLoading::StartLoading() {
     isLoading = true;
     ToggleUI(false);
     isLoading = false;
-    utils::GameUtils::isConnectedToInternet();
+    provider::UserProvider::CheckInternet();
     if (tapCanvasImage) tapCanvasImage->setEnabled(false);
     if (slider) slider->setValue(0, false);
     co_await mq::until([this] { return mStartLoading; });
@@ -211,5 +214,11 @@ void UIScreeServerLoading::cbOnMaintenanceModeClicked(int) { quitApp(); }
 
 mq::Task UIScreeServerLoading::LoadingComplete() {
     co_await mq::seconds(kBeforeConfigSeconds);
+    userProvider = std::make_shared<provider::UserProvider>(apiManager, container);
+    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE response) { OnApiResonse(response); };
+    userProvider->onForceUpdate = [this] { HandleForceUpdate(); };
+    userProvider->onMaintenanceMode = [this] { handleMaintenanceMode(); };
+    userProvider->setOwner(*this);
     mIsLoadingStarted = true;
+    userProvider->GetConfig();
 }

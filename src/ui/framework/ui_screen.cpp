@@ -41,8 +41,6 @@ void setActive(const mq::Ref<mq::Object>& o, bool active) {
 
 constexpr float kDefaultFontSize = 25;
 constexpr float kEnglishSpacing = 2.5f;
-constexpr const char* kEnglishFont = "FontAssets/BebasNeue Bold SDF";
-constexpr const char* kDevanagariFont = "FontAssets/Kruti_Dev_010";
 
 } // namespace
 

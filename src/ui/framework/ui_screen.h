@@ -51,6 +51,9 @@ public:
     static constexpr float kGenericDelaySeconds = 0.1f;
     static constexpr const char* ANIM_TRIGGER_ENTER_ANIMTION = "Enter";
     static constexpr const char* ANIM_TRIGGER_EXIT_ANIMTION = "Exit";
+    /// The fonts of headings in English, and of texts in Hindi and Marathi.
+    static constexpr const char* kEnglishFont = "FontAssets/BebasNeue Bold SDF";
+    static constexpr const char* kDevanagariFont = "FontAssets/Kruti_Dev_010";
 
     /// The screen's own canvas group; FADE transitions tween its alpha.
     mq::Ref<mq::CanvasGroup> canvasGroup;

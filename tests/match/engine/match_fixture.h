@@ -6,12 +6,19 @@
 
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "match/engine/dls_script.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/storage/data_folder.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +68,9 @@ class MatchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         mq::resetProcessState();
+        std::filesystem::remove_all(folder);
+        std::string error;
+        ASSERT_TRUE(mq::DataFolder::open(folder, error)) << error;
         Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
         Constants::IS_BOWLING_MODE = false;
         Constants::INNING_INDEX = 0;
@@ -71,6 +81,13 @@ protected:
         controller->container = mq::Ref<model::Container>(container);
         events = &scene.addComponent<EventsHandler>();
         controller->_EventsHandler = mq::Ref<EventsHandler>(events);
+        handler = &scene.addComponent<ExhibitionMatchHandler>();
+        controller->exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(handler);
+        rain = &scene.addComponent<DLSScript>();
+        controller->_DLSScript = mq::Ref<DLSScript>(rain);
+        auto rainTables = RainRuleTables::load(MQ_CONTENT_DIR);
+        ASSERT_TRUE(rainTables);
+        rain->tables = std::make_shared<RainRuleTables>(std::move(*rainTables));
         container->opponentResponse = std::make_shared<model::MatchMakingOpponentResponse>();
         container->opponentResponse->opponent.emplace();
         container->opponentResponse->opponent->opponentDeck = side("Opp");
@@ -78,7 +95,10 @@ protected:
         ASSERT_TRUE(table);
         events->bowlerSelectionData = std::make_shared<AIBowlerSelectionDataContainer>(std::move(*table));
     }
-    void TearDown() override { mq::resetProcessState(); }
+    void TearDown() override {
+        mq::resetProcessState();
+        std::filesystem::remove_all(folder);
+    }
 
     /// A fresh innings of so many balls with that target; the deck's first two open.
     Gamedata& newInnings(int balls, int target, int wickets = 10) {
@@ -142,7 +162,10 @@ protected:
         }
     }
 
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("mq_match_" + std::to_string(::getpid()));
     mq::World world;
+    ExhibitionMatchHandler* handler = nullptr;
+    DLSScript* rain = nullptr;
     model::Container* container = nullptr;
     StateController* controller = nullptr;
     EventsHandler* events = nullptr;

@@ -2,6 +2,9 @@
 // A world with the interface systems and a scene whose holder has a few screens that
 // write down what happens to them.
 
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/animation_system.h"
+#include "platform/animation/animator.h"
 #include "platform/core/input.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
@@ -44,15 +47,19 @@ private:
 
 struct FrameworkFixture {
     static constexpr float kFrame = 1 / 60.f;
+    /// The shipped transitions of a GENERIC screen.
+    static constexpr const char* kGenericController = "framework/screen_generic";
 
     mq::World world;
     mq::UiSystem ui{world};
     mq::Tweens tweens{world};
+    mq::AnimationSystem animation{world};
     mq::Object* canvas = nullptr;
     UiScreenHolder* holder = nullptr;
 
     FrameworkFixture() {
         mq::resetProcessState();
+        mq::registerAnimationModule();
         mq::InputQueue::shared().clear();
         trace.clear();
         UIScreen::OnGenericAnimationEvent
@@ -71,6 +78,8 @@ struct FrameworkFixture {
         for (auto [state, type] : screens) {
             mq::Object& o = world.create(std::string(mq::enumName(state)), canvas);
             o.addComponent<mq::CanvasGroup>();
+            if (type == UIScreen::AnimationType::GENERIC)
+                o.addComponent<mq::Animator>().setController(mq::AnimationAssets::controller(kGenericController));
             auto& s = o.addComponent<NotingScreen>();
             s._ScreeName = state;
             s._TransitionAnimationType = type;

@@ -24,12 +24,14 @@ TEST(Screens, TheHolderRegistersItsDirectChildrenAndInitialisesEachOnceBeforeThe
     EXPECT_EQ(UIScreen::currentScreen, SHOP);
 }
 
+// A GENERIC screen has no end in code: its shipped clips must report all four steps.
 TEST(Screens, ASwitchRunsTheExitTransitionThenClosesAndOpensWithAllFourEvents) {
     struct Case {
         Type type;
         float wait; // seconds until the switch has finished
     };
-    for (Case c : {Case{Type::DIRECT, 0}, Case{Type::FADE, 2 * UIScreen::kFadeSeconds + 0.1f}}) {
+    for (Case c :
+         {Case{Type::DIRECT, 0}, Case{Type::FADE, 2 * UIScreen::kFadeSeconds + 0.1f}, Case{Type::GENERIC, 1.5f}}) {
         FrameworkFixture f;
         f.scene({{MAIN_MENU, c.type}, {SHOP, c.type}});
         f.holder->OpenScreen(MAIN_MENU);
@@ -38,8 +40,9 @@ TEST(Screens, ASwitchRunsTheExitTransitionThenClosesAndOpensWithAllFourEvents) {
         trace.clear();
 
         f.screen(MAIN_MENU).ChangeScreenWitoutLoading(SHOP);
-        // Input is off from the start of the exit until the end of the enter transition.
-        EXPECT_EQ(f.ui.inputEnabled(), c.type == Type::DIRECT) << mq::enumName(c.type);
+        // Input is off from the start of the exit (a GENERIC clip starts a moment later)
+        // until the end of the enter transition.
+        EXPECT_EQ(f.ui.inputEnabled(), c.type != Type::FADE) << mq::enumName(c.type);
         f.run(c.wait);
         EXPECT_EQ(trace, (std::vector<std::string>{"ExitStart", "ExitEnd", "close MAIN_MENU", "open SHOP", "EnterStart",
                                                    "EnterEnd"}))

@@ -1,0 +1,315 @@
+// Start-up and account endpoints: the config, the server time, the account look-up,
+// sign-up and login, the two one-time upgrades, the advert record, the user update
+// and the deduction of match fees.
+
+#include "accounts.h"
+#include "routes.h"
+
+#include "foundation/application_config.h"
+#include "foundation/config.h"
+#include "online/model/account_models.h"
+#include "platform/core/record_json.h"
+
+#include <tuple>
+#include <utility>
+
+namespace server {
+
+namespace {
+
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kWeekDays = 7;
+/// 1970-01-01 was a Thursday; weeks start on Monday.
+constexpr std::int64_t kEpochWeekdayFromMonday = 3;
+constexpr int kStartCoins = 2000;
+constexpr int kStartCash = 25;
+constexpr int kStartSuperbats = 10;
+constexpr int kFullEnergy = 5;
+constexpr int kStartLevel = 1;
+constexpr const char* kStartTournament = "VAZ_2020";
+/// The oldest app version that may sign in.
+constexpr int kMinimumVersionCode = 1;
+constexpr int kLeagueEntryFee = 500;
+constexpr int kLeagueMatches = 10;
+/// A password shorter than this is refused at sign-up.
+constexpr std::size_t kMinPasswordLength = 5;
+
+using model::ApplicationConfig;
+
+std::int64_t weekStart(std::int64_t now) {
+    std::int64_t day = now / kDaySeconds;
+    return (day - (day + kEpochWeekdayFromMonday) % kWeekDays) * kDaySeconds;
+}
+
+std::vector<ApplicationConfig::Blockreward> weeklyBlocks() {
+    // Reward blocks by matches won (league) or points (score), best block first.
+    return {
+        {8, 10, 10, {}, 3000, 50},
+        {4, 7, 10, {}, 1500, 20},
+        {0, 3, 10, {}, 500, 5},
+    };
+}
+
+ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now) {
+    ApplicationConfig::AdServerToggle toggle;
+    toggle.ExhibitionAds.emplace();
+    toggle.WagerAds.emplace();
+    toggle.ScoreAds.emplace();
+    toggle.MySquadAds.emplace();
+    toggle.SpecialOfferAds.emplace();
+    toggle.NetPracticeAds.emplace();
+    toggle.LeagueAds.emplace();
+    ApplicationConfig::AdServer record;
+    record.userid = userId;
+    record.AdServerToggle = toggle;
+    record.createdAt = isoTime(now);
+    record.updatedAt = record.createdAt;
+    return record;
+}
+
+Reply config(Context& ctx, const Request&) {
+    const std::int64_t now = ctx.now();
+    const std::int64_t start = weekStart(now);
+    const std::int64_t end = start + kWeekDays * kDaySeconds - 1;
+    const std::string week = std::to_string(start / (kWeekDays * kDaySeconds));
+
+    ApplicationConfig config;
+    auto& app = config.appConfig.emplace();
+    app.minVersion = "1.0";
+    app.minAndstableVersion = kMinimumVersionCode;
+    app.miniOSstableVersion = "1.0";
+    app.staticDataVersion = "1";
+    app.currenttime = static_cast<int>(now);
+    app.news = std::vector<std::string>{"Welcome to the Moraquil Cricket League!",
+                                        "The weekly league is open: win matches to climb the blocks."};
+
+    auto& league = config.leagueDetail.emplace();
+    league.leagueid = "league-" + week;
+    league.leaguename = "Weekly League";
+    league.blockrewards = weeklyBlocks();
+    league.entryfees = kLeagueEntryFee;
+    league.totalmatches = kLeagueMatches;
+    league.id = league.leagueid;
+    config.leagueDuration = ApplicationConfig::LeagueDuration{
+        league.leagueid, league.leaguename, week, static_cast<int>(start), static_cast<int>(end), league.leagueid};
+
+    auto& score = config.scoreDetail.emplace();
+    score.scoreid = "score-" + week;
+    score.scorename = "Weekly Score Chase";
+    score.blockrewards = weeklyBlocks();
+    score.totalmatches = kLeagueMatches;
+    score.id = score.scoreid;
+    config.scoreDuration = ApplicationConfig::ScoreDuration{
+        score.scoreid, score.scorename, week, static_cast<int>(start), static_cast<int>(end), score.scoreid};
+
+    config.adServer = defaultAdverts("", now);
+    return json(mq::toJsonText(config));
+}
+
+Reply timeStamp(Context& ctx, const Request&) {
+    Reply reply;
+    reply.body = std::to_string(ctx.now());
+    reply.contentType = "text/plain";
+    return reply;
+}
+
+/// Only the ids and the name: the rest of the record is for the account's owner.
+Reply lookUp(Context& ctx, const Request& request) {
+    Statement select(ctx.db, "SELECT id FROM users WHERE gid = ?");
+    select.bind(request.captures.at(0));
+    if (!select.step()) throw HttpError(status::kNotFound, "no account for this id");
+    model::User stored = loadUser(ctx, select.text(0));
+    mq::Json found = {{"id", textOr(stored.id)}, {"gid", textOr(stored.gid)}, {"username", textOr(stored.username)}};
+    return json(found.dump());
+}
+
+Reply signUp(Context& ctx, const Request& request) {
+    auto sent = parseBody<model::User>(request);
+    const std::string gid = textOr(sent.gid);
+    const std::string password = textOr(sent.password);
+    if (gid.empty()) throw HttpError(status::kBadRequest, "no games-service id");
+    if (password.size() < kMinPasswordLength) throw HttpError(status::kBadRequest, "the password is too short");
+    {
+        Statement taken(ctx.db, "SELECT 1 FROM users WHERE gid = ?");
+        taken.bind(gid);
+        if (taken.step()) throw HttpError(status::kConflict, "this games-service id has an account");
+    }
+
+    const std::int64_t now = ctx.now();
+    model::User user;
+    user.id = ctx.randomHex(12);
+    user.gid = gid;
+    user.hashid = sent.hashid;
+    user.username = sent.username;
+    user.nickname = sent.nickname ? sent.nickname : sent.username;
+    user.coins = kStartCoins;
+    user.cash = kStartCash;
+    user.superbat = kStartSuperbats;
+    user.level = kStartLevel;
+    user.energy = kFullEnergy;
+    user.energytimestamp = static_cast<int>(now);
+    user.tournamentiap = std::vector<std::string>{kStartTournament};
+    user.iscardvaluesupgraded = true;
+    user.isdeckupgraded = true;
+    user.createdAt = isoTime(now);
+    user.updatedAt = user.createdAt;
+    dealStarterCards(ctx, user);
+
+    Statement insert(ctx.db, "INSERT INTO users (id, gid, password_hash, record) VALUES (?, ?, ?, ?)");
+    insert.bind(textOr(user.id)).bind(gid).bind(hashPassword(password)).bind(mq::toJsonText(user)).run();
+
+    model::SignUpResponse reply{user.id, user.level, user.superbat, user.deck, user.inventory, user.inventorycount};
+    return json(mq::toJsonText(reply));
+}
+
+/// Checks the password of the account named by id (or else by games-service id)
+/// and answers with the whole record and a fresh token.
+Reply logIn(Context& ctx, const Request& request) {
+    auto sent = parseBody<model::User>(request);
+    Statement select(ctx.db, textOr(sent.id).empty() ? "SELECT id, password_hash FROM users WHERE gid = ?"
+                                                     : "SELECT id, password_hash FROM users WHERE id = ?");
+    select.bind(textOr(sent.id).empty() ? textOr(sent.gid) : textOr(sent.id));
+    // One answer for an unknown account and a wrong password.
+    if (!select.step() || !passwordMatches(select.text(1), textOr(sent.password)))
+        throw HttpError(status::kUnauthorised, "wrong account or password");
+    const std::string id = select.text(0);
+    Reply reply = json(userJson(loadUser(ctx, id)));
+    reply.token = issueToken(ctx, id);
+    return reply;
+}
+
+/// The one-time rescaling of card levels: the levels that the client computed are
+/// taken for the cards the user owns.
+Reply upgradeCards(Context& ctx, const Request& request) {
+    auto sent = parseBody<model::User>(request);
+    model::User user = authorisedUser(ctx, request, textOr(sent.id));
+    if (!user.iscardvaluesupgraded) {
+        auto relevel = [](List<model::Deck>& owned, const List<model::Deck>& sentList) {
+            if (!owned || !sentList) return;
+            for (auto& entry : *owned)
+                for (const auto& update : *sentList)
+                    if (update.cid == entry.cid) entry.level = std::max(update.level, 0);
+        };
+        relevel(user.deck, sent.deck);
+        relevel(user.inventory, sent.inventory);
+        user.iscardvaluesupgraded = true;
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+    }
+    return json(userJson(user));
+}
+
+Reply upgradeDeck(Context& ctx, const Request& request) {
+    auto sent = parseBody<model::User>(request);
+    model::User user = authorisedUser(ctx, request, textOr(sent.id));
+    if (!user.isdeckupgraded) {
+        user.isdeckupgraded = true;
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+    }
+    return json(userJson(user));
+}
+
+Reply adverts(Context& ctx, const Request& request) {
+    const std::string& id = request.captures.at(0);
+    authorisedUser(ctx, request, id);
+    Statement select(ctx.db, "SELECT record FROM adverts WHERE user_id = ?");
+    select.bind(id);
+    if (select.step()) return json(select.text(0));
+    std::string record = mq::toJsonText(defaultAdverts(id, ctx.now()));
+    Statement insert(ctx.db, "INSERT INTO adverts (user_id, record) VALUES (?, ?)");
+    insert.bind(id).bind(record).run();
+    return json(record);
+}
+
+void checkCards(Context& ctx, const List<model::Deck>& cards) {
+    if (!cards) return;
+    for (const auto& entry : *cards)
+        if (!ctx.catalogue || !ctx.catalogue->dictCards.count(textOr(entry.cid)) || entry.level < 0)
+            throw HttpError(status::kBadRequest, "a card that does not exist");
+}
+
+template <class T>
+void takeIfSent(T& member, const T& sent) {
+    if constexpr (requires { sent.has_value(); }) {
+        if (!sent) return;
+    }
+    member = sent;
+}
+
+/// The client's record as absolute values, except what the server owns. A member the
+/// client left out keeps its stored value, so that repeating the update changes nothing.
+Reply updateUser(Context& ctx, const Request& request) {
+    auto sent = parseBody<model::User>(request);
+    model::User stored = authorisedUser(ctx, request, textOr(sent.id));
+    if (sent.coins < 0 || sent.cash < 0 || sent.superbat < 0 || sent.experience < 0)
+        throw HttpError(status::kBadRequest, "a negative balance");
+    checkCards(ctx, sent.deck);
+    checkCards(ctx, sent.inventory);
+
+    model::User user = stored;
+    auto from = sent.mqFields();
+    auto to = user.mqFields();
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (takeIfSent(std::get<I>(to), std::get<I>(from)), ...); }
+    (std::make_index_sequence<std::tuple_size_v<decltype(from)>>{});
+    // What the server owns.
+    user.id = stored.id;
+    user.gid = stored.gid;
+    user.hashid = stored.hashid;
+    user.password.reset();
+    user.wins = stored.wins;
+    user.loses = stored.loses;
+    user.wincounter = stored.wincounter;
+    user.losecounter = stored.losecounter;
+    user.leagueid = stored.leagueid;
+    user.scoreid = stored.scoreid;
+    user.leaguename = stored.leaguename;
+    user.leaguematchplayed = stored.leaguematchplayed;
+    user.leaguematchwon = stored.leaguematchwon;
+    user.leaguematchlost = stored.leaguematchlost;
+    user.energy = stored.energy;
+    user.energytimestamp = stored.energytimestamp;
+    user.iscardvaluesupgraded = stored.iscardvaluesupgraded;
+    user.isdeckupgraded = stored.isdeckupgraded;
+    user.stadiumsiap = stored.stadiumsiap;
+    user.classicteamiap = stored.classicteamiap;
+    user.tournamentiap = stored.tournamentiap;
+    user.createdAt = stored.createdAt;
+    user.updatedAt = isoTime(ctx.now());
+    user.inventorycount = sizeOf(user.inventory);
+    saveUser(ctx, user);
+    return json(userJson(user));
+}
+
+/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
+Reply deductCurrency(Context& ctx, const Request& request) {
+    auto fee = parseBody<model::DeductCurrencyRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(fee.userid));
+    if (fee.ingameBetAmount < 0 || fee.premiumBetAmount < 0 || fee.stadiumNormalCost < 0 || fee.stadiumPremiumCost < 0)
+        throw HttpError(status::kBadRequest, "a negative fee");
+    const std::int64_t coins = std::int64_t{fee.ingameBetAmount} + fee.stadiumNormalCost;
+    const std::int64_t cash = std::int64_t{fee.premiumBetAmount} + fee.stadiumPremiumCost;
+    if (coins > user.coins || cash > user.cash) throw HttpError(status::kConflict, "not enough to pay the fee");
+    user.coins -= static_cast<int>(coins);
+    user.cash -= static_cast<int>(cash);
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
+    return json(userJson(user));
+}
+
+} // namespace
+
+void addAccountRoutes(Routes& routes) {
+    routes.push_back({Verb::Get, Config::CONFIG, config});
+    routes.push_back({Verb::Get, Config::CURRENT_TIMESTAMP, timeStamp});
+    routes.push_back({Verb::Get, std::string(Config::USER_GOOGLEPLAY) + "([^/]+)", lookUp});
+    routes.push_back({Verb::Post, Config::USER_SIGNUP, signUp});
+    routes.push_back({Verb::Put, Config::USER_LOGIN, logIn});
+    routes.push_back({Verb::Post, Config::UPGRADEEXISTINGCARD, upgradeCards});
+    routes.push_back({Verb::Post, Config::UPGRADEEXISTINGDECK, upgradeDeck});
+    routes.push_back({Verb::Get, std::string(Config::GETADDATA) + "([^/]+)", adverts});
+    routes.push_back({Verb::Post, Config::USER_UPDATE, updateUser});
+    routes.push_back({Verb::Post, Config::DEDUCT_CURRENCY, deductCurrency});
+}
+
+} // namespace server

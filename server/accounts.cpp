@@ -1,0 +1,141 @@
+#include "accounts.h"
+
+#include "foundation/constants.h"
+#include "platform/core/record_json.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kTokenBytes = 32;
+/// The starter squad is drawn from the cards of this tier and below.
+constexpr int kStarterTier = static_cast<int>(Constants::TierType::UNCOMMON);
+constexpr int kStarterBatsmen = 5;
+constexpr int kStarterBowlers = 5;
+constexpr int kStarterReserves = 4;
+constexpr int kStarterLevel = 1;
+
+std::string tokenHash(const std::string& token) {
+    unsigned char digest[crypto_generichash_BYTES];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return hex;
+}
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::optional<std::vector<T>>> : std::true_type {};
+
+template <mq::Record T>
+void fillLists(T& record) {
+    mq::forEachField(record, [](std::string_view, auto& member) {
+        using M = std::decay_t<decltype(member)>;
+        if constexpr (IsList<M>::value) {
+            if (!member) member.emplace();
+        }
+    });
+}
+
+bool bowls(const model::Card& card) {
+    using P = Constants::PlayingType;
+    return card.cardtype == static_cast<int>(P::BOWLER) || card.cardtype == static_cast<int>(P::ALLROUNDER);
+}
+
+} // namespace
+
+model::User loadUser(Context& ctx, const std::string& id) {
+    Statement select(ctx.db, "SELECT record FROM users WHERE id = ?");
+    select.bind(id);
+    if (!select.step()) throw HttpError(status::kNotFound, "no such user");
+    model::User user;
+    if (!mq::fromJsonText(select.text(0), user)) throw DatabaseError("a stored user record does not read");
+    return user;
+}
+
+void saveUser(Context& ctx, const model::User& user) {
+    model::User stored = user;
+    stored.password.reset();
+    Statement update(ctx.db, "UPDATE users SET record = ? WHERE id = ?");
+    update.bind(mq::toJsonText(stored)).bind(textOr(stored.id)).run();
+    if (ctx.db.changes() != 1) throw HttpError(status::kNotFound, "no such user");
+}
+
+model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId) {
+    if (request.token.empty() || userId.empty()) throw HttpError(status::kUnauthorised, "a token is needed");
+    Statement select(ctx.db, "SELECT user_id FROM tokens WHERE token_hash = ?");
+    select.bind(tokenHash(request.token));
+    if (!select.step() || select.text(0) != userId)
+        throw HttpError(status::kUnauthorised, "the token is not this user's");
+    return loadUser(ctx, userId);
+}
+
+std::string hashPassword(const std::string& password) {
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw DatabaseError("out of memory while hashing a password");
+    return hash;
+}
+
+bool passwordMatches(const std::string& hash, const std::string& password) {
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string issueToken(Context& ctx, const std::string& userId) {
+    std::string token = ctx.randomHex(kTokenBytes);
+    Statement insert(ctx.db, "INSERT INTO tokens (token_hash, user_id, created) VALUES (?, ?, ?)");
+    insert.bind(tokenHash(token)).bind(userId).bind(ctx.now()).run();
+    return token;
+}
+
+std::string userJson(model::User user) {
+    user.password.reset();
+    fillLists(user);
+    return mq::toJsonText(user);
+}
+
+void dealStarterCards(Context& ctx, model::User& user) {
+    std::vector<model::CardRef> keepers, bowlers, batsmen;
+    if (ctx.catalogue && ctx.catalogue->cards)
+        for (const auto& card : *ctx.catalogue->cards) {
+            if (!card || !card->id || card->tier > kStarterTier) continue;
+            if (card->cardtype == static_cast<int>(Constants::PlayingType::WK))
+                keepers.push_back(card);
+            else if (bowls(*card))
+                bowlers.push_back(card);
+            else
+                batsmen.push_back(card);
+        }
+    if (keepers.empty() || static_cast<int>(bowlers.size()) < kStarterBowlers ||
+        static_cast<int>(batsmen.size()) < kStarterBatsmen)
+        throw DatabaseError("the card catalogue has too few low-tier cards for a starter squad");
+
+    auto draw = [&](std::vector<model::CardRef>& pool) {
+        std::size_t index = ctx.randomBelow(static_cast<std::uint32_t>(pool.size()));
+        model::CardRef card = pool[index];
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+        return card;
+    };
+    auto entry = [](const model::CardRef& card) { return model::Deck{kStarterLevel, card->tier, card->id}; };
+
+    auto& deck = user.deck.emplace();
+    for (int i = 0; i < kStarterBatsmen; ++i) deck.push_back(entry(draw(batsmen)));
+    deck.push_back(entry(draw(keepers)));
+    for (int i = 0; i < kStarterBowlers; ++i) deck.push_back(entry(draw(bowlers)));
+
+    std::vector<model::CardRef> rest;
+    for (auto* pool : {&batsmen, &bowlers, &keepers}) rest.insert(rest.end(), pool->begin(), pool->end());
+    auto& inventory = user.inventory.emplace();
+    for (int i = 0; i < kStarterReserves && !rest.empty(); ++i) inventory.push_back(entry(draw(rest)));
+    user.inventorycount = static_cast<int>(inventory.size());
+}
+
+} // namespace server

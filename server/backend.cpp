@@ -1,0 +1,221 @@
+#include "backend.h"
+
+#include "routes.h"
+
+#include "foundation/card_catalogue.h"
+#include "platform/core/log.h"
+
+#include <httplib.h>
+#include <sodium.h>
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kTokenHeader = "X-Auth-Token";
+constexpr const char* kDatabaseName = "moraquil.db";
+constexpr auto kStartLimit = std::chrono::seconds(5);
+
+std::string errorBody(std::string_view reason) {
+    std::string body = "{\"error\":\"";
+    for (char c : reason)
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) body += c;
+    return body + "\"}";
+}
+
+/// The reason given for a request that no route saw.
+std::string_view reasonOf(int code) {
+    switch (code) {
+    case status::kNotFound:
+        return "no such path";
+    case status::kTooLarge:
+        return "the body is too large";
+    case status::kBadRequest:
+        return "a malformed request";
+    default:
+        return "the request failed";
+    }
+}
+
+} // namespace
+
+std::string Context::randomHex(std::size_t bytes) const {
+    std::vector<unsigned char> raw(bytes);
+    randomBytes(raw.data(), raw.size());
+    std::string hex(bytes * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), raw.data(), raw.size());
+    hex.pop_back();
+    return hex;
+}
+
+std::uint32_t Context::randomBelow(std::uint32_t bound) const {
+    if (bound <= 1) return 0;
+    // Rejection keeps the draw uniform.
+    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % bound;
+    std::uint32_t value = 0;
+    do { randomBytes(reinterpret_cast<unsigned char*>(&value), sizeof value); } while (value >= limit);
+    return value % bound;
+}
+
+Reply json(std::string body) {
+    Reply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+
+std::string isoTime(std::int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+struct Backend::Impl {
+    BackendOptions options;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Context> context;
+    httplib::Server http;
+    std::thread thread;
+    std::mutex lock;
+    int port = 0;
+    Routes routes;
+
+    /// One request: one transaction, committed only for a 2xx answer.
+    void serve(const Route& route, const httplib::Request& in, httplib::Response& out) {
+        Request request;
+        request.body = in.body;
+        for (std::size_t i = 1; i < in.matches.size(); ++i) request.captures.push_back(in.matches[i]);
+        request.token = in.get_header_value(kTokenHeader);
+
+        Reply reply;
+        std::lock_guard guard(lock);
+        try {
+            db->begin();
+            reply = route.handler(*context, request);
+            db->commit();
+        } catch (const HttpError& e) {
+            db->rollback();
+            reply = Reply{e.status, errorBody(e.what())};
+        } catch (const std::exception& e) {
+            db->rollback();
+            mq::log::error("backend: {} {}: {}", in.method, in.path, e.what());
+            reply = Reply{status::kServerError, errorBody("the server failed")};
+        }
+        out.status = reply.status;
+        if (!reply.token.empty()) out.set_header(kTokenHeader, reply.token);
+        out.set_content(reply.body, reply.contentType);
+    }
+
+    bool open(std::string& error) {
+        if (sodium_init() < 0) {
+            error = "the cryptography library did not start";
+            return false;
+        }
+        std::vector<std::string> problems;
+        std::shared_ptr<model::RootCard> catalogue = model::loadCardCatalogue(options.contentRoot, &problems);
+        if (!catalogue) {
+            error = problems.empty() ? "the card catalogue does not read" : problems.front();
+            return false;
+        }
+        catalogue->dictCards.clear();
+        if (catalogue->cards)
+            for (const auto& card : *catalogue->cards)
+                if (card && card->id) catalogue->dictCards.emplace(*card->id, card);
+        try {
+            db = std::make_unique<Database>(options.databaseFile);
+        } catch (const DatabaseError& e) {
+            error = e.what();
+            return false;
+        }
+        if (!options.now)
+            options.now = [] {
+                return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count());
+            };
+        if (!options.randomBytes)
+            options.randomBytes = [](unsigned char* buffer, std::size_t size) { randombytes_buf(buffer, size); };
+        context = std::make_unique<Context>(
+            Context{*db, catalogue, options.now, options.randomBytes, options.contentRoot.string()});
+
+        addAccountRoutes(routes);
+        addRewardRoutes(routes);
+        addMatchRoutes(routes);
+        addTeamSheetRoutes(routes);
+        for (const auto& route : routes) {
+            auto handler = [this, &route = route](const httplib::Request& in, httplib::Response& out) {
+                serve(route, in, out);
+            };
+            switch (route.verb) {
+            case Verb::Get:
+                http.Get(route.pattern, handler);
+                break;
+            case Verb::Post:
+                http.Post(route.pattern, handler);
+                break;
+            case Verb::Put:
+                http.Put(route.pattern, handler);
+                break;
+            }
+        }
+        http.set_payload_max_length(kMaxBodyBytes);
+        http.set_error_handler([](const httplib::Request&, httplib::Response& out) {
+            if (out.body.empty()) out.set_content(errorBody(reasonOf(out.status)), "application/json");
+        });
+
+        port = options.port > 0 ? (http.bind_to_port(kLoopback, options.port) ? options.port : -1)
+                                : http.bind_to_any_port(kLoopback);
+        if (port <= 0) {
+            error = "cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options.port);
+            return false;
+        }
+        return true;
+    }
+};
+
+std::filesystem::path Backend::databaseIn(const std::filesystem::path& dataFolder) {
+    return dataFolder / "server" / kDatabaseName;
+}
+
+Backend::Backend(BackendOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+
+Backend::~Backend() { stop(); }
+
+bool Backend::start(std::string& error) {
+    if (!impl_->open(error)) return false;
+    impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+    const auto giveUp = std::chrono::steady_clock::now() + kStartLimit;
+    while (!impl_->http.is_running()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            error = "the backend did not start listening";
+            stop();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool Backend::run(std::string& error) {
+    if (!impl_->open(error)) return false;
+    return impl_->http.listen_after_bind();
+}
+
+void Backend::stop() {
+    impl_->http.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int Backend::port() const { return impl_->port; }
+
+std::string Backend::baseUrl() const { return "http://" + std::string(kLoopback) + ":" + std::to_string(port()); }
+
+} // namespace server

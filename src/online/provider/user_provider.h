@@ -1,0 +1,236 @@
+#pragma once
+// The game's client of its backend: one method per endpoint. A caller makes a
+// provider (always with std::make_shared), sets its outcome handler, and calls one
+// method, which sends the request and returns at once. The reply is parsed into the
+// endpoint's record, stored in the data holder, the user's card lists and the
+// currency display are brought up to date where the endpoint changes them, and one
+// APIRESPONSE code reaches the handler.
+//
+// A reply whose status is not 2xx (the account look-up's 404 aside) or whose body
+// does not parse ends like a failed request: the endpoint's error form, and the data
+// holder left as it was. A request keeps its provider alive until it ends, so a
+// caller may replace its provider inside the provider's own handler; a handler tied
+// to an owner that is gone by then is not called. Arguments that go into a path are
+// percent-encoded.
+
+#include "foundation/api_response.h"
+#include "foundation/card.h"
+#include "foundation/user.h"
+#include "platform/core/event.h"
+#include "platform/core/handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace http {
+class RestApiManager;
+}
+
+namespace model {
+class Container;
+struct ApplicationConfig;
+struct DailyLoginCardRequest;
+struct SpecialRewardClaimRequest;
+struct SpecialRewardTimerSet;
+struct SpecialRewardAdCountRequest;
+struct CardPackRequest;
+struct DeductCurrencyRequest;
+struct BuyCashRequest;
+struct BuyStadiumIap;
+struct BuyClassicTeamIap;
+struct BuyTournamentIap;
+struct WagerMatchMakingRequest;
+struct OpponentDataUpdate;
+struct ExhibitionResultRequest;
+struct ScoreModeResultRequest;
+struct ChallengeModeResultRequest;
+struct LeaguePost;
+struct ScorePost;
+struct LeagueResult;
+struct LeagueFinalPost;
+struct LeagueWeeklyClaimReward;
+struct ScoreWeeklyClaimReward;
+struct ScoreLeaderboardRequest;
+struct LeagueLeaderboardRequest;
+struct LeagueWeeklyLeaderboardRequest;
+struct ScoreWeeklyLeaderboardRequest;
+struct PostUserProgressionStatus;
+struct UserProgressionStageRequest;
+struct PostUserProgressionStage;
+struct ProgressionEnergyUpdateRequest;
+struct ProgressionEnergyTimeStampRequest;
+struct PostProgressionResultRequest;
+struct ProgressionStageRewardsRequest;
+} // namespace model
+
+namespace provider {
+
+class UserProvider : public FoundationBackend, public std::enable_shared_from_this<UserProvider> {
+public:
+    using OnConnectionError = std::function<void(const std::string& message)>;
+
+    /// Raised with one of the fixed connection messages of Constants.
+    static mq::Event<std::string>& OnConnectionErrorEvent();
+    static mq::Event<>& OnFirstFacebookLogin();
+    static mq::Event<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
+
+    /// The protected-store key of this installation's password.
+    static constexpr const char* kPasswordKey = "USER_PASSWORD";
+    static constexpr const char* kFirstFacebookLoginKey = "FIRSTFACEBOOKLOGIN";
+    /// Lengths of the identity texts, [min, max).
+    static constexpr int kIdentityMinLength = 5;
+    static constexpr int kIdentityMaxLength = 100;
+
+    UserProvider(mq::Ref<http::RestApiManager> apiManager, mq::Ref<model::Container> container);
+
+    mq::Ref<http::RestApiManager> apiManager;
+    mq::Ref<model::Container> container;
+
+    /// The caller's outcome handler; set it before or after calling.
+    OnApiCallResponse _onApicallResponseEvent;
+    std::function<void()> onForceUpdate;
+    std::function<void()> onMaintenanceMode;
+    OnApiCallResponse _onApicallTimeStampResponseEvent;
+    /// Ties every handler above to an owner: once it is gone, outcomes are dropped.
+    void setOwner(const mq::Lifetime& owner);
+
+    static void CheckInternet();
+    void ServerError();
+    /// Reloads the card catalogue into the data holder and rebuilds the user's card lists.
+    void UpdateCards();
+
+    // Start-up and account.
+    void GetConfig();
+    void fetchGooglePlayAccount(const std::string& gid);
+    void Signup(model::User user);
+    void Authenticate(model::User user);
+    void upgradeExistingCardValues(model::User user);
+    void upgradeExistingUserDeck(model::User user);
+    void getAdData(model::User user);
+    void postUserData(model::User user, OnApiCallResponse apiResponse_);
+    void getCurrentServerTimeStamp();
+    void fetchFacebookAccount(const std::string& fbid, model::User usermodel);
+    void deleteUser(const std::string& userId);
+    void getPlayerStats();
+    /// The data holder's two calls.
+    void postUserData(OnApiCallResponse response) override;
+    void getCurrentServerTimeStamp(OnApiCallResponse response) override;
+
+    // Rewards, offers and grants.
+    void getNotification();
+    void getGift();
+    void getDailyLoginReward(const model::DailyLoginCardRequest& request);
+    void getSpecialRewardData(const std::string& userid);
+    void claimSpecialReward(int specialRewardType, const model::SpecialRewardClaimRequest& request);
+    void setSpecialRewardTimer(const model::SpecialRewardTimerSet& request);
+    void setSpecialRewardAdCount(const model::SpecialRewardAdCountRequest& request);
+    void buyCardPack(const model::CardPackRequest& request);
+    void deductCurrency(const model::DeductCurrencyRequest& request);
+    void buyCash(const model::BuyCashRequest& request);
+    void buyRemoveAds(const std::string& userid);
+    void buySpecialStarterOfferPack(const std::string& userid);
+    void buySpecialBoosterOfferPack(const std::string& userid);
+    void buySpecialUltimateOfferPack(const std::string& userid);
+    void buySpecialMoraquilOfferPack(const std::string& userid);
+    void buyStadiums(const model::BuyStadiumIap& request);
+    void buyClassicteams(const model::BuyClassicTeamIap& request);
+    void buyTournament(const model::BuyTournamentIap& request);
+    void postCustomAppearance(const model::User& user1);
+    void claimAsiaCupReward(const std::string& userid);
+    void claimPSLCupReward(const std::string& userid);
+
+    // Match-making, results and history.
+    void wagerMatchMaking(const model::WagerMatchMakingRequest& request);
+    void rematchMatchHistory(const std::string& opponentid, mq::Ref<model::Container> into);
+    void fetchRandomChallenge(int teamRating);
+    void fetchMatchHistory(const std::string& userid);
+    void fetchOpponentRecentStatus(const std::string& userid);
+    void postOpponentData(const model::OpponentDataUpdate& opponentUpdate);
+    void postExhibitionResult(const model::ExhibitionResultRequest& finalDataPost);
+    void postScoreModeResult(const model::ScoreModeResultRequest& finalDataPost);
+    void postChallengeModeResult(const model::ChallengeModeResultRequest& finalDataPost);
+    void postFinalData(const model::ExhibitionResultRequest& finalDataPost, bool winstatus);
+
+    // League, score and leaderboards.
+    void leagueRegisterUser(const model::LeaguePost& request);
+    void scoreRegisterUser(const model::ScorePost& request);
+    void leagueNextMatchUserPost(const std::string& userid);
+    void postLeagueData(const model::LeagueResult& result);
+    void userLeagueStatus(const std::string& id);
+    void claimLeagueReward(const std::string& leagueid);
+    void claimScoreReward(const std::string& scoreid);
+    void finalClaimReward(const model::LeagueFinalPost& finalClaim);
+    void leagueWeeklyClaimReward(const model::LeagueWeeklyClaimReward& finalClaim);
+    void scoreWeeklyClaimReward(const model::ScoreWeeklyClaimReward& finalClaim);
+    void postScoreLeaderboardData(const model::ScoreLeaderboardRequest& request);
+    void postLeagueLeaderboardData(const model::LeagueLeaderboardRequest& request);
+    void postLeagueWeeklyLeaderboard(const model::LeagueWeeklyLeaderboardRequest& request);
+    void postScoreWeeklyLeaderboard(const model::ScoreWeeklyLeaderboardRequest& request);
+    void getGlobalLeaderboardData();
+    void getScoreLeaderboardData();
+    void getLeagueLeaderboardData();
+    void getScoreLeaderboardWeeklyData();
+    void getLeagueLeaderboardWeeklyData();
+
+    // Progression and the cup event.
+    void getProgressionMainEvents(const std::string& userId);
+    void setProgressionUserStatus(const model::PostUserProgressionStatus& request);
+    void updateProgressionUserStatus(const model::PostUserProgressionStatus& request);
+    void getProgressionUserStages(const model::UserProgressionStageRequest& request);
+    void setProgressionUserStage(const model::PostUserProgressionStage& request);
+    void getProgressionChallenges(const std::string& challengeid);
+    void postProgressionEnergy(const model::ProgressionEnergyUpdateRequest& request);
+    void postProgressionEnergyTimestamp(const model::ProgressionEnergyTimeStampRequest& request);
+    void getProgressionEnergyTimestamp(const std::string& userId);
+    void postProgressionResult(const model::PostProgressionResultRequest& request);
+    void progressionStageRewards(const model::ProgressionStageRewardsRequest& request);
+    void getVazData();
+
+    // Social friends.
+    void getFacebookFriendDeck(const std::string& facebookID);
+    void fetchFacebookFriendWinStatus(const std::string& facebookID);
+
+    /// The text with every byte outside the unreserved characters written as %XX.
+    static std::string percentEncode(const std::string& text);
+    /// An identity text of kIdentityMinLength to kIdentityMaxLength - 1 characters.
+    static std::string CreateHashUser();
+    static std::string CreateHashPassword();
+
+    /// How a failed call is reported: a code, the connection message, or both in an order.
+    enum class ErrorForm { F, FE, EF, E };
+
+private:
+    struct Reply;
+    using ReplyHandler = std::function<bool(model::Container&, const std::string& body)>;
+
+    /// Sends one request. `handled` runs for a 2xx reply while the data holder exists and
+    /// returns false when the body does not parse; `fail` runs for everything else.
+    void call(const char* verb, const std::string& path, const std::string& body, ReplyHandler handled,
+              std::function<void()> fail, bool startUp = false);
+    /// `call` whose failure takes the error form and whose success reports `code`.
+    void request(const char* verb, const std::string& path, const std::string& body, APIRESPONSE code, ErrorForm form,
+                 ReplyHandler handled);
+    void fail(ErrorForm form);
+    void report(APIRESPONSE code);
+    void reportTo(const OnApiCallResponse& handler, APIRESPONSE code) const;
+    bool handlersLive() const;
+
+    void onConfig(const model::ApplicationConfig& config);
+    void onLookUp(const std::string& gid, std::int64_t status, const std::string& body);
+    void afterLogin(model::Container& holder);
+    void rescaleCardLevels(model::User& user) const;
+    void addCoins(model::Container& holder, int amount) const;
+    void addExperience(model::Container& holder, int amount) const;
+    void currencyChanged(model::Container& holder) const;
+    std::string userBody(const model::User& user) const;
+    void offerPack(const char* path, const std::string& userid);
+    /// Posts a result: its body is saved under "finaldatapost" first.
+    void postResult(const std::string& path, const std::string& json, APIRESPONSE code, ReplyHandler handled);
+
+    std::weak_ptr<mq::Life> owner_;
+    bool hasOwner_ = false;
+};
+
+} // namespace provider

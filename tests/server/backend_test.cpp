@@ -1,0 +1,276 @@
+// The backend over real HTTP on loopback: what it refuses changes nothing, the user
+// update is absolute and repeatable but leaves the server's own fields alone, fees
+// cannot overdraw, and an acknowledged write survives the process being killed.
+#include "server/backend.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern char** environ;
+
+namespace {
+
+constexpr std::int64_t kNow = 1'798'400'000;
+
+struct Account {
+    std::string id, token;
+};
+
+struct Backend : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("mq_backend_" + std::to_string(::getpid()));
+    std::unique_ptr<server::Backend> backend;
+    std::unique_ptr<httplib::Client> client;
+    std::mt19937 random{11};
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        start();
+    }
+    void TearDown() override {
+        client.reset();
+        backend.reset();
+        fs::remove_all(folder);
+    }
+    void start() {
+        client.reset();
+        backend.reset();
+        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
+                                       [this](unsigned char* bytes, std::size_t size) {
+                                           for (std::size_t i = 0; i < size; ++i)
+                                               bytes[i] = static_cast<unsigned char>(random());
+                                       }};
+        backend = std::make_unique<server::Backend>(options);
+        std::string error;
+        ASSERT_TRUE(backend->start(error)) << error;
+        connect(backend->port());
+    }
+    void connect(int port) { client = std::make_unique<httplib::Client>("127.0.0.1", port); }
+
+    httplib::Headers auth(const std::string& token) { return {{"X-Auth-Token", token}}; }
+
+    Account signUp(const std::string& gid, const std::string& password = "pass-word-1") {
+        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", password}};
+        auto res = client->Post("/user/Signup", user.dump(), "application/json");
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no reply");
+        if (!res || res->status != 200) return {};
+        return logIn(json::parse(res->body)["id"], password);
+    }
+    Account logIn(const std::string& id, const std::string& password = "pass-word-1") {
+        auto res = client->Put("/user/login", json({{"id", id}, {"password", password}}).dump(), "application/json");
+        EXPECT_TRUE(res && res->status == 200);
+        if (!res || res->status != 200) return {};
+        return {id, res->get_header_value("X-Auth-Token")};
+    }
+    json user(const Account& account) {
+        auto res = client->Put("/user/login", json({{"id", account.id}, {"password", "pass-word-1"}}).dump(),
+                               "application/json");
+        return res && res->status == 200 ? json::parse(res->body) : json();
+    }
+    int post(const std::string& path, const json& body, const std::string& token) {
+        auto res = client->Post(path, auth(token), body.dump(), "application/json");
+        return res ? res->status : -1;
+    }
+    int users() {
+        // Counted through the look-up of the games-service ids that the tests use.
+        int found = 0;
+        for (const char* gid : {"g-1", "g-2", "g-new"})
+            if (auto res = client->Get(std::string("/user/gplay/") + gid); res && res->status == 200) ++found;
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(Backend, SignUpGivesALegalSquadAndTheLookUpOnlyIdsAndName) {
+    Account a = signUp("g-1");
+    json record = user(a);
+    EXPECT_EQ(record["coins"], 2000);
+    EXPECT_EQ(record["cash"], 25);
+    EXPECT_EQ(record["superbat"], 10);
+    EXPECT_EQ(record["tournamentiap"], json::array({"VAZ_2020"}));
+    EXPECT_TRUE(record["iscardvaluesupgraded"].get<bool>());
+    EXPECT_FALSE(record.contains("password"));
+    EXPECT_EQ(record["stadiumsiap"], json::array()) << "lists are empty, never absent";
+    ASSERT_EQ(record["deck"].size(), 11u);
+    EXPECT_GE(record["inventory"].size(), 3u);
+
+    auto found = client->Get("/user/gplay/g-1");
+    ASSERT_TRUE(found && found->status == 200);
+    json looked = json::parse(found->body);
+    std::vector<std::string> keys;
+    for (auto& [key, value] : looked.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"gid", "id", "username"})) << "sorted by the reader";
+
+    auto again =
+        client->Post("/user/Signup", json({{"gid", "g-1"}, {"password", "other-pass"}}).dump(), "application/json");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 409) << "a second sign-up cannot take the account";
+    EXPECT_EQ(
+        client->Put("/user/login", json({{"id", a.id}, {"password", "other-pass"}}).dump(), "application/json")->status,
+        401);
+}
+
+TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
+    Account a = signUp("g-1");
+    json sent = user(a);
+    sent["coins"] = 4321;
+    sent["username"] = "Renamed";
+    sent["fbid"] = "fb-7";
+    sent["squadpoints"] = 512.5;
+    sent["duplicatecardinventory"] = json::array({"SA01"});
+    // Server-owned: all of these must stay as stored.
+    sent["wins"] = 99;
+    sent["energy"] = 0;
+    sent["leagueid"] = "league-x";
+    sent["gid"] = "someone-else";
+    sent["tournamentiap"] = json::array({"WC_2019", "PSL_2020"});
+    sent["isdeckupgraded"] = false;
+    sent["password"] = "not-kept";
+
+    auto first = client->Post("/user/update", auth(a.token), sent.dump(), "application/json");
+    auto second = client->Post("/user/update", auth(a.token), sent.dump(), "application/json");
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->status, 200);
+    EXPECT_EQ(first->body, second->body) << "repeating the update changes nothing more";
+
+    json stored = user(a);
+    EXPECT_EQ(stored["coins"], 4321);
+    EXPECT_EQ(stored["username"], "Renamed");
+    EXPECT_EQ(stored["fbid"], "fb-7");
+    EXPECT_EQ(stored["squadpoints"], 512.5);
+    EXPECT_EQ(stored["duplicatecardinventory"], json::array({"SA01"}));
+    EXPECT_EQ(stored["wins"], 0);
+    EXPECT_EQ(stored["energy"], 5);
+    EXPECT_FALSE(stored.contains("leagueid"));
+    EXPECT_EQ(stored["gid"], "g-1");
+    EXPECT_EQ(stored["tournamentiap"], json::array({"VAZ_2020"}));
+    EXPECT_TRUE(stored["isdeckupgraded"].get<bool>());
+    EXPECT_FALSE(stored.contains("password"));
+}
+
+TEST_F(Backend, ACallForAUserNeedsThatUsersToken) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    json record = user(b);
+    record["coins"] = 999999;
+    EXPECT_EQ(post("/user/update", record, a.token), 401) << "a foreign token";
+    EXPECT_EQ(post("/user/update", record, ""), 401) << "no token";
+    EXPECT_EQ(client->Get("/getad/" + b.id, auth(a.token))->status, 401);
+    EXPECT_EQ(user(b)["coins"], 2000);
+    EXPECT_EQ(client->Get("/getad/" + b.id, auth(b.token))->status, 200);
+}
+
+TEST_F(Backend, FeesAreRefusedWhenNegativeOrAboveTheBalance) {
+    Account a = signUp("g-1");
+    struct Case {
+        int coins, cash, stadiumCoins, stadiumCash, status;
+    } cases[] = {
+        {-5, 0, 0, 0, 400},     {0, 0, -1, 0, 400}, {2001, 0, 0, 0, 409},
+        {1500, 0, 501, 0, 409}, {0, 26, 0, 0, 409}, {0, 20, 0, 6, 409},
+    };
+    for (const auto& c : cases) {
+        json fee = {{"userid", a.id},
+                    {"ingameBetAmount", c.coins},
+                    {"premiumBetAmount", c.cash},
+                    {"stadiumNormalCost", c.stadiumCoins},
+                    {"stadiumPremiumCost", c.stadiumCash}};
+        EXPECT_EQ(post("/user/deductcurrency", fee, a.token), c.status) << fee.dump();
+    }
+    json stored = user(a);
+    EXPECT_EQ(stored["coins"], 2000) << "a refused fee takes nothing";
+    EXPECT_EQ(stored["cash"], 25);
+
+    json fee = {{"userid", a.id}, {"ingameBetAmount", 1500}, {"stadiumNormalCost", 500}, {"premiumBetAmount", 25}};
+    EXPECT_EQ(post("/user/deductcurrency", fee, a.token), 200);
+    EXPECT_EQ(user(a)["coins"], 0);
+    EXPECT_EQ(post("/user/deductcurrency", fee, a.token), 409);
+}
+
+TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
+    Account a = signUp("g-1");
+    const std::string huge(server::Backend::kMaxBodyBytes + 1, 'x');
+    struct Case {
+        const char* method;
+        std::string path, body;
+        int status;
+    } cases[] = {
+        {"POST", "/user/Signup", "{\"gid\":\"g-new\",", 400},
+        {"POST", "/user/Signup", "[1,2]", 400},
+        {"POST", "/user/Signup", huge, 413},
+        {"POST", "/user/signup", json({{"gid", "g-new"}, {"password", "pass-word-1"}}).dump(), 404},
+        {"GET", "/new_config/", "", 404},
+        {"GET", "/no/such/path", "", 404},
+        {"POST", "/user/update", "not json", 400},
+        {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", -3}}).dump(), 400},
+        {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", 2000000000}}).dump(), 400},
+    };
+    for (const auto& c : cases) {
+        httplib::Request request;
+        request.method = c.method;
+        request.path = c.path;
+        request.body = c.body;
+        request.headers = auth(a.token);
+        request.set_header("Content-Type", "application/json");
+        auto res = client->send(request);
+        ASSERT_TRUE(res) << c.path;
+        EXPECT_EQ(res->status, c.status) << c.method << " " << c.path;
+    }
+    EXPECT_EQ(users(), 1);
+    EXPECT_EQ(user(a)["coins"], 2000);
+    EXPECT_EQ(user(a)["wins"], 0);
+}
+
+TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
+    auto res = client->Get("/new_config");
+    ASSERT_TRUE(res && res->status == 200);
+    json config = json::parse(res->body);
+    for (const char* window : {"leagueDuration", "scoreDuration"}) {
+        EXPECT_LE(config[window]["starttime"].get<std::int64_t>(), kNow) << window;
+        EXPECT_GE(config[window]["endtime"].get<std::int64_t>(), kNow) << window;
+    }
+    EXPECT_FALSE(config["adServer"]["AdServerToggle"]["MainAdSwitch"].get<bool>()) << "forced adverts are off";
+    EXPECT_EQ(config["appConfig"]["currenttime"], kNow);
+
+    Account a = signUp("g-1");
+    start();
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200);
+}
+
+TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
+    backend.reset();
+    const int port = 20000 + static_cast<int>(::getpid() % 20000);
+    auto spawnServer = [&] {
+        std::string data = folder.string(), portText = std::to_string(port);
+        const char* argv[] = {MQ_SERVER_BIN, "--data", data.c_str(), "--port", portText.c_str(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, MQ_SERVER_BIN, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+        connect(port);
+        for (int i = 0; i < 500 && !client->Get("/current_timestamp"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return pid;
+    };
+    pid_t pid = spawnServer();
+    Account a = signUp("g-1");
+    json fee = {{"userid", a.id}, {"ingameBetAmount", 700}};
+    ASSERT_EQ(post("/user/deductcurrency", fee, a.token), 200);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+
+    pid = spawnServer();
+    EXPECT_EQ(user(a)["coins"], 1300);
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was kept";
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
