@@ -9,6 +9,7 @@
 #include "platform/core/record_json.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace server {
 
@@ -21,15 +22,24 @@ constexpr int kCoinsPerWicket = 25;
 constexpr int kWinBonus = 250;
 constexpr int kWinExperience = 30;
 constexpr int kLossExperience = 10;
+/// The most a limited-overs innings can hold: 50 overs of six sixes, all ten wickets.
+constexpr int kMaxBalls = 300;
+constexpr int kMaxRuns = kMaxBalls * 6;
+constexpr int kMaxWickets = 10;
 
-/// Adds to a balance, never below 0.
-void credit(int& balance, int amount) { balance = std::max(0, balance + amount); }
+/// Adds to a balance, never below 0 nor past what the record can hold.
+void credit(int& balance, int amount) {
+    const std::int64_t sum = std::int64_t{balance} + amount;
+    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
 
 Reply exhibitionResult(Context& ctx, const Request& request) {
     auto result = parseBody<model::ExhibitionResultRequest>(request);
     model::User user = authorisedUser(ctx, request, textOr(result.userId));
-    if (result.totalRuns < 0 || result.currentFours < 0 || result.currentSixes < 0 || result.wicketsTaken < 0)
-        throw HttpError(status::kBadRequest, "a negative count");
+    auto within = [](int value, int most) { return value >= 0 && value <= most; };
+    if (!within(result.totalRuns, kMaxRuns) || !within(result.currentFours, kMaxBalls) ||
+        !within(result.currentSixes, kMaxBalls) || !within(result.wicketsTaken, kMaxWickets))
+        throw HttpError(status::kBadRequest, "a count no match can have");
 
     model::ExhibitionResultResponse reward;
     reward.battingPerformanceReward =
@@ -49,10 +59,10 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
         ++user.losecounter;
         user.wincounter = 0;
     }
-    user.fours += result.currentFours;
-    user.sixes += result.currentSixes;
-    user.runs += result.totalRuns;
-    user.wicketstaken += result.wicketsTaken;
+    credit(user.fours, result.currentFours);
+    credit(user.sixes, result.currentSixes);
+    credit(user.runs, result.totalRuns);
+    credit(user.wicketstaken, result.wicketsTaken);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);
     return json(mq::toJsonText(reward));

@@ -315,3 +315,14 @@ TEST_F(Online, HandlersMayComeLateReplaceTheProviderOrLoseTheirOwner) {
     }
     EXPECT_FALSE(called) << "the owner is gone; the request kept its provider but drops the outcome";
 }
+
+TEST(UserProviderPaths, ArgumentsArePercentEncoded) {
+    EXPECT_EQ(UserProvider::percentEncode("a b/c?d"), "a%20b%2Fc%3Fd");
+    EXPECT_EQ(UserProvider::percentEncode("Zo\xC3\xAB-1_~."), "Zo%C3%AB-1_~.");
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = UserProvider::CreateHashUser();
+        EXPECT_GE(id.size(), 5u);
+        EXPECT_LE(id.size(), 99u);
+        EXPECT_TRUE(id[0] >= 'a' && id[0] <= 'y') << id;
+    }
+}

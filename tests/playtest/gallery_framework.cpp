@@ -106,6 +106,25 @@ const bool registered = [] {
             p.someText->setText("R. Dalvi reached level 4: batting 71, bowling 38.");
         }));
     addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
+    addGalleryPage(popupPage<TournamentSlotPopup>("notice", "framework/notice_popup", [](TournamentSlotPopup& p) {
+        p.Setpopup("SQUAD POINTS",
+                   "Squad points add up the ratings of your playing eleven. Upgrade cards to raise them.");
+    }));
+    addGalleryPage(popupPage<PopupWagerRequirement>("requirement_coins", "framework/requirement_popup",
+                                                    [](PopupWagerRequirement& p) {
+                                                        p.SetTitleText("You need 500 more coins to place this bet.");
+                                                        p.EnableButton(1, "OK", false, true);
+                                                        p.EnableButton(2, "SHOP", true, false);
+                                                        p.EnableAdButton(true, false, 250);
+                                                        p.UpdateNotEnoughCurrencyTitle();
+                                                    }));
+    addGalleryPage(popupPage<PopupWagerRequirement>("requirement_points", "framework/requirement_popup",
+                                                    [](PopupWagerRequirement& p) {
+                                                        p.SetTitleText("Your team needs 1,200 TR points to enter.");
+                                                        p.EnableButton(1, "MY SQUAD", true, true);
+                                                        p.EnableButton(2, "", false, false);
+                                                        p.EnableAdButton(false);
+                                                    }));
     addGalleryPage(popupPage<PopupForceUpdate>("force_update", "framework/force_update_popup", [](auto&) {}));
     addGalleryPage(popupPage<PopupMaintenanceMode>("maintenance", "framework/maintenance_popup", [](auto&) {}));
     return true;

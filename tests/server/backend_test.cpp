@@ -214,6 +214,7 @@ TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
         {"GET", "/no/such/path", "", 404},
         {"POST", "/user/update", "not json", 400},
         {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", -3}}).dump(), 400},
+        {"POST", "/exhibitionresult", json({{"userId", a.id}, {"totalRuns", 2000000000}}).dump(), 400},
     };
     for (const auto& c : cases) {
         httplib::Request request;
@@ -241,6 +242,11 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     }
     EXPECT_FALSE(config["adServer"]["AdServerToggle"]["MainAdSwitch"].get<bool>()) << "forced adverts are off";
     EXPECT_EQ(config["appConfig"]["currenttime"], kNow);
+    for (const char* record :
+         {"appConfig", "leagueDetail", "leagueDuration", "scoreDuration", "scoreDetail", "adServer"})
+        EXPECT_TRUE(config.contains(record)) << record;
+    for (const auto& block : config["leagueDetail"]["blockrewards"])
+        EXPECT_TRUE(block["cards"].is_array()) << "lists are empty, never absent";
 
     Account a = signUp("g-1");
     start();

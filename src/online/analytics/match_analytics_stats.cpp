@@ -40,6 +40,15 @@ void MatchAnalyticsStats::AnalyticsWithoutParameters(const std::string& eventNam
     mq::Analytics::logEvent(eventName);
 }
 
+mq::AnalyticsParameters MatchAnalyticsStats::OpponentFoundParameters() {
+    mq::AnalyticsParameters parameters;
+    parameters.emplace_back("PlayerTeamBattingMedianPerformer", std::to_string(GetPlayerMedianBatting()));
+    parameters.emplace_back("OpponentTeamBowlingMedianPerformer", std::to_string(GetOppenentMedianBowling()));
+    parameters.emplace_back("PlayerBattingTeamAveragePerformacneValue", std::to_string(GetBattingAverageValue()));
+    parameters.emplace_back("OpponentBowlingTeamAveragePerformacneValue", std::to_string(GetBowlingAverageValue()));
+    return parameters;
+}
+
 void MatchAnalyticsStats::SetPlayerBattingValues(std::vector<model::CardRef> playerBattingValues) {
     playerBattingCard = std::move(playerBattingValues);
 }

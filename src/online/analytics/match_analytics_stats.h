@@ -25,6 +25,9 @@ public:
     float shotTiming = 0;
     int noOfShotPlayed = 0;
 
+    /// The parameters of the match screen's "OpponentFound" event, asked in their order.
+    mq::AnalyticsParameters OpponentFoundParameters();
+
     void SetBallHitCount() { ++totalBallHit; }
     int GetBallHitCount() const { return totalBallHit; }
     void SetPlayerBattingValues(std::vector<model::CardRef> playerBattingValues);

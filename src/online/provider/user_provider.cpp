@@ -321,7 +321,8 @@ void UserProvider::Signup(model::User user) {
             signedUp->inventory = reply.inventory;
             signedUp->level = reply.level;
             signedUp->superbat = reply.superbat;
-            holder.setUser(std::make_shared<model::User>(*signedUp));
+            // The card lists are built at the login, once the catalogue is loaded.
+            holder.user = std::make_shared<model::User>(*signedUp);
             SavePlayer(*signedUp);
             self->Authenticate(*signedUp);
         }),
@@ -333,7 +334,7 @@ void UserProvider::Authenticate(model::User user) {
     call(
         Constants::MethodType::PUT, Config::USER_LOGIN, detail::body(user),
         parsed<model::User>([self](model::Container& holder, model::User&& reply) {
-            holder.setUser(std::make_shared<model::User>(std::move(reply)));
+            holder.user = std::make_shared<model::User>(std::move(reply));
             self->UpdateCards();
             self->afterLogin(holder);
         }),

@@ -28,6 +28,8 @@ void registerFrameworkModule() {
     r.add<PopupLevelUpgrade>("PopupLevelUpgrade");
     r.add<PopupForceUpdate>("PopupForceUpdate");
     r.add<PopupMaintenanceMode>("PopupMaintenanceMode");
+    r.add<TournamentSlotPopup>("TournamentSlotPopup");
+    r.add<PopupWagerRequirement>("PopupWagerRequirement");
     r.add<PopupHelp2019>("PopupHelp2019");
     r.add<GenericInfoPopup>("GenericInfoPopup");
     r.add<SceneHandler>("SceneHandler");

@@ -19,6 +19,26 @@ void setLabel(const mq::Ref<mq::Button>& button, const std::string& value) {
     if (auto* label = button->object().getComponentInChildren<mq::Text>(true)) label->setText(value);
 }
 
+/// Takes a button out of its row's layout and puts it in the middle of the row.
+void centre(mq::Button& button) {
+    mq::Object& o = button.object();
+    auto* layout = o.getComponent<mq::LayoutElement>();
+    (layout ? *layout : o.addComponent<mq::LayoutElement>()).ignoreLayout = true;
+    mq::RectTransform& rect = mq::rectOf(o);
+    rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.setAnchoredPosition({0, rect.anchoredPosition().y});
+}
+
+/// A sprite field by asset name.
+void spriteField(mq::Fields& f, std::string_view name, std::shared_ptr<mq::Sprite>& sprite) {
+    if (const std::string* t = f.text(name)) {
+        if (auto* s = static_cast<const mq::SpriteAsset*>(f.asset(mq::SpriteAsset::kAssetKind, *t)))
+            sprite = s->sprite;
+        else
+            f.error(name, "no sprite \"" + *t + "\"");
+    }
+}
+
 void setSprite(const mq::Ref<mq::Button>& button, std::shared_ptr<mq::Sprite> sprite) {
     if (!button || !sprite) return;
     if (auto* image = button->get<mq::Image>()) image->setSprite(std::move(sprite));
@@ -42,16 +62,7 @@ void ConnectionPopupScript::EnbaleButton(int buttonIndex, bool enable, bool atta
     mq::Button* button = buttonIndex == 1 ? Button1() : buttonIndex == 2 ? Button2() : nullptr;
     if (!button) return;
     button->object().setActive(enable);
-    if (attacheTocenter_) {
-        // A row lays its buttons out side by side; centred, the button leaves it.
-        auto& layout = button->object().getComponent<mq::LayoutElement>()
-                           ? *button->object().getComponent<mq::LayoutElement>()
-                           : button->object().addComponent<mq::LayoutElement>();
-        layout.ignoreLayout = true;
-        mq::RectTransform& rect = mq::rectOf(button->object());
-        rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.setAnchoredPosition({0, rect.anchoredPosition().y});
-    }
+    if (attacheTocenter_) centre(*button);
 }
 
 void ConnectionPopupScript::OnButtonClicked(int n) {
@@ -124,4 +135,54 @@ void PopupForceUpdate::describe(mq::Fields& f) {
 void PopupMaintenanceMode::describe(mq::Fields& f) {
     Popup::describe(f);
     f.operation("CbOnClick", [this](int n) { CbOnClick(n); });
+}
+
+void TournamentSlotPopup::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_Button1", _Button1);
+    f("_Text_Heading", _Text_Heading);
+    f("_Text_Msg", _Text_Msg);
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
+void TournamentSlotPopup::Setpopup(const std::string& heading, const std::string& msg) {
+    setText(_Text_Heading, heading);
+    setText(_Text_Msg, msg);
+}
+
+void PopupWagerRequirement::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_MsgText", _MsgText);
+    f("advertiseIcon", advertiseIcon);
+    spriteField(f, "cashSpr", cashSpr);
+    f("txtTitle", txtTitle);
+    f("notEnoughCointitle", notEnoughCointitle);
+    f("txtAdCurrency", txtAdCurrency);
+    f("_VideoAdButton", _VideoAdButton);
+    f("_Button_1", _Button_1);
+    f("_Button_2", _Button_2);
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
+void PopupWagerRequirement::SetTitleText(const std::string& text) { setText(_MsgText, text); }
+
+void PopupWagerRequirement::UpdateNotEnoughCurrencyTitle() { setText(txtTitle, notEnoughCointitle); }
+
+void PopupWagerRequirement::EnableButton(int buttonIndex, const std::string& buttonText, bool enable,
+                                         bool attachTocenter) {
+    const mq::Ref<mq::Button>& button = buttonIndex == 1 ? _Button_1 : _Button_2;
+    if ((buttonIndex != 1 && buttonIndex != 2) || !button) return;
+    button->object().setActive(enable);
+    if (attachTocenter) centre(*button);
+    setLabel(button, buttonText);
+}
+
+void PopupWagerRequirement::EnableAdButton(bool enable) {
+    if (_VideoAdButton) _VideoAdButton->setActive(enable);
+}
+
+void PopupWagerRequirement::EnableAdButton(bool enable, bool isCash, int amount) {
+    EnableAdButton(enable);
+    if (advertiseIcon) advertiseIcon->setOverrideSprite(isCash ? cashSpr : nullptr);
+    setText(txtAdCurrency, "Get        " + std::to_string(amount));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The small popups every part of the game shares: the error popup after a failed
-// request, the two-choice question, the plain message, the level-up notice, and the
-// two start-up stops (force update, maintenance) that cannot be closed.
+// request, the two-choice question, the plain message and the plain notice, the
+// level-up notice, the unmet-requirement popup, and the two start-up stops (force
+// update, maintenance) that cannot be closed.
 
 #include "ui/framework/popup.h"
 
@@ -10,6 +11,7 @@
 
 namespace mq {
 class Button;
+class Image;
 class Text;
 struct Sprite;
 } // namespace mq
@@ -113,4 +115,56 @@ public:
 
 protected:
     void OnBackKeyPressed() override {}
+};
+
+/// The plain notice: a heading, a message and one button. The opener closes it.
+class TournamentSlotPopup : public Popup {
+public:
+    mq::Ref<mq::Button> _Button1;
+    mq::Ref<mq::Text> _Text_Heading, _Text_Msg;
+
+    mq::Button* Button1() const { return _Button1.get(); }
+    void Setpopup(const std::string& heading, const std::string& msg);
+    void OnButtonClicked(int buttonNumber) { answer(buttonNumber); }
+
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override { answer(0); }
+};
+
+/// A requirement the player does not meet (coins, cash, points, cards): a message, up to
+/// two buttons (1 and 2) and a rewarded-advert button (3). The opener decides what shows
+/// and closes it; the back key answers 0.
+class PopupWagerRequirement : public Popup {
+public:
+    static constexpr const char* kNotEnoughCurrency = "NOT ENOUGH CURRENCY";
+
+    mq::Ref<mq::Text> _MsgText;
+    /// The currency icon of the advert button (a coin as authored).
+    mq::Ref<mq::Image> advertiseIcon;
+    std::shared_ptr<mq::Sprite> cashSpr;
+    mq::Ref<mq::Text> txtTitle;
+    std::string notEnoughCointitle = kNotEnoughCurrency;
+    mq::Ref<mq::Text> txtAdCurrency;
+    mq::Ref<mq::Object> _VideoAdButton;
+    mq::Ref<mq::Button> _Button_1, _Button_2;
+
+    /// The message (not the title).
+    void SetTitleText(const std::string& text);
+    void UpdateNotEnoughCurrencyTitle();
+    /// Shows or hides button 1 or 2; centred, it moves to the middle of its row. The label
+    /// and the centring apply whether or not it shows.
+    void EnableButton(int buttonIndex, const std::string& buttonText, bool enable, bool attachTocenter);
+    void EnableAdButton(bool enable);
+    /// The advert button with the cash or the coin icon and the amount it grants.
+    void EnableAdButton(bool enable, bool isCash, int amount);
+    void OnButtonClicked(int buttonNumber) { answer(buttonNumber); }
+
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override { answer(0); }
 };

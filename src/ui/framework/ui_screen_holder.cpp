@@ -5,8 +5,11 @@
 #include "foundation/json_parser.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
+#include "foundation/time_synchronizer.h"
+#include "foundation/user.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
+#include "platform/core/record_json.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_system.h"
@@ -15,6 +18,10 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
+
+#include <cmath>
+
+MQ_RECORD_IMPL(RateUsInfoContainer)
 
 std::string UiScreenHolder::GameTrigger;
 bool UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
@@ -161,4 +168,38 @@ void UiScreenHolder::showGenericPopup(const std::string& info, int gameObjectID)
     m_genericInfoPopup->updateData(info, *this);
     m_genericInfoPopup->object().setActive(true);
     previousID = gameObjectID;
+}
+
+bool UiScreenHolder::IsCoolDownTimer(const RateUsInfoContainer& record) const {
+    TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    return record._Chk_Time && clock &&
+           std::floor(clock->RealTimeStamp() - record._RateUs_TimeStamp) < mRateUsCoolDownThreshold * 60.0;
+}
+
+void UiScreenHolder::HandleRateusCondition(bool byMatchWin, bool byrealMoney) {
+    std::optional<RateUsInfoContainer> record = Constants::GetRateUs<RateUsInfoContainer>();
+    if (!record || record->_RateUsDone || IsCoolDownTimer(*record)) return;
+    if (byMatchWin) {
+        int wins = ++record->_RateUs_WinCount;
+        if (wins == kRateUsFirstWin || (wins > kRateUsFirstWin && (wins - kRateUsFirstWin) % kRateUsWinInterval == 0))
+            record->_ShowRateUs = true;
+    } else if (byrealMoney) {
+        record->_ShowRateUs = true;
+    }
+    Constants::SaveRateUs(*record);
+}
+
+std::shared_ptr<model::Card> UiScreenHolder::GetSpecialCard(const std::string& id) const {
+    if (!mContainer || !mContainer->rootCard || !mContainer->rootCard->cards) return nullptr;
+    for (const auto& card : *mContainer->rootCard->cards)
+        if (card && card->id == id) return card;
+    return nullptr;
+}
+
+bool UiScreenHolder::IsItemPurchased(const std::vector<model::CustomAppearancePattern>* list, int ItemClass,
+                                     int index) {
+    if (!list) return false;
+    for (const auto& item : *list)
+        if (item.type == ItemClass && item.value == index) return true;
+    return false;
 }

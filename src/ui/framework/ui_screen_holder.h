@@ -10,10 +10,12 @@
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/event.h"
+#include "platform/core/record.h"
 #include "ui/framework/ui_screen_state.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +26,27 @@ class UiSystem;
 } // namespace mq
 namespace model {
 class Container;
-}
+struct Card;
+struct CustomAppearancePattern;
+} // namespace model
 
 class GenericInfoPopup;
 class MenuBar;
 class Popup;
 class UIScreen;
+
+/// The saved rate-us record (save name "RATE_US"); the main menu offers rate-us while
+/// _ShowRateUs is set.
+struct RateUsInfoContainer {
+    bool _ShowRateUs = false;
+    int _RateUs_WinCount = 0;
+    bool _RateUsDone = false;
+    /// Whether the cool-down from _RateUs_TimeStamp applies.
+    bool _Chk_Time = false;
+    /// Server time, in seconds.
+    double _RateUs_TimeStamp = 0;
+    MQ_RECORD(RateUsInfoContainer, _ShowRateUs, _RateUs_WinCount, _RateUsDone, _Chk_Time, _RateUs_TimeStamp)
+};
 
 /// The interface sounds the framework asks the scene's sound service for.
 MQ_ENUM(InterfaceSound, POPUP = 11, SCREEN_SWIPE = 12)
@@ -41,6 +58,8 @@ public:
 
     /// Rate-us cool-down in minutes.
     static constexpr int kRateUsCoolDownMinutes = 1440;
+    /// Rate-us is offered at the 3rd match win and every 5th after it.
+    static constexpr int kRateUsFirstWin = 3, kRateUsWinInterval = 5;
 
     /// Scratch parameters of analytics events; screens clear and fill it before each one.
     std::map<std::string, std::string> analyticsDictionary;
@@ -120,6 +139,15 @@ public:
     // Small shared services.
     /// Saves the signed-in user (save name "player").
     void SavePlayerData();
+    /// After a match win (the 3rd, 8th, 13th, ...) or a bought item, asks the main menu to
+    /// offer rate-us, unless the player rated already or the cool-down runs.
+    void HandleRateusCondition(bool byMatchWin, bool byrealMoney);
+    bool IsCoolDownTimer(const RateUsInfoContainer& record) const;
+    /// The catalogue card with that id, or null.
+    std::shared_ptr<model::Card> GetSpecialCard(const std::string& id) const;
+    bool IsSpecialCard(const model::Card&) const { return false; }
+    /// Whether the list holds the item of that class and index.
+    static bool IsItemPurchased(const std::vector<model::CustomAppearancePattern>* list, int ItemClass, int index);
     /// Shows an info bubble for a control; the same control again hides it.
     void showGenericPopup(const std::string& info, int gameObjectID);
     void reset() { previousID = -1; }

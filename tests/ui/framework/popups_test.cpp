@@ -158,6 +158,16 @@ TEST(Popups, EachSharedPopupAnswersTheBackKeyWithItsRefusingAnswer) {
          },
          1},
         {"generic", [](FrameworkFixture& f) -> Popup& { return f.popup<GenericPopup>(); }, 0},
+        {"notice", [](FrameworkFixture& f) -> Popup& { return f.popup<TournamentSlotPopup>(); }, 0},
+        {"requirement, every button hidden",
+         [](FrameworkFixture& f) -> Popup& {
+             auto& p = f.popup<PopupWagerRequirement>();
+             p.EnableButton(1, "OK", false, true);
+             p.EnableButton(2, "SHOP", false, false);
+             p.EnableAdButton(false);
+             return p;
+         },
+         0},
         {"force update", [](FrameworkFixture& f) -> Popup& { return f.popup<PopupForceUpdate>(); }, -1},
         {"maintenance", [](FrameworkFixture& f) -> Popup& { return f.popup<PopupMaintenanceMode>(); }, -1},
     };
