@@ -98,8 +98,14 @@ bool Game::open(const GameOptions& options, std::string& error) {
     } else if (!options.offline) {
         backend_ = std::make_unique<server::Backend>(
             server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
-        if (!backend_->start(error)) return false;
-        Config::setApiBaseUrl(backend_->baseUrl());
+        std::string why;
+        if (backend_->start(why)) {
+            Config::setApiBaseUrl(backend_->baseUrl());
+        } else {
+            // The game still plays offline; its requests fail and it says so.
+            log::error("the backend inside the game did not start: {}", why);
+            backend_.reset();
+        }
     }
     utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {

@@ -203,6 +203,47 @@ TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
     EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "@new_match_title");
 }
 
+TEST_F(Content, EveryCustomisationPictureAndTextureExists) {
+    auto custom = model::CustomisationCatalogue::load(kContent);
+    ASSERT_TRUE(custom);
+    int checked = 0;
+    auto expectDrawn = [&](const Text& name, const std::string& what) {
+        EXPECT_TRUE(name && pictureExists(*name)) << what << ": " << textOr(name);
+        ++checked;
+    };
+    auto walk = [&](const auto& catalogue, const char* kind, auto... pictures) {
+        for (const auto* list : {&catalogue.standard, &catalogue.premium}) {
+            ASSERT_TRUE(*list) << kind;
+            for (const auto& item : **list) (expectDrawn(item.*pictures, kind + (" " + textOr(item.title))), ...);
+        }
+    };
+    walk(custom->balls, "ball", &model::BallContainer::uiSprite, &model::BallContainer::ballTexture);
+    walk(custom->bats, "bat", &model::BatContainer::uiSprite, &model::BatContainer::batTexture);
+    walk(custom->flags, "flag", &model::FlagContainer::uiSprite, &model::FlagContainer::flagTexture);
+    walk(custom->logos, "logo", &model::LogoContainer::uiSprite, &model::LogoContainer::logoSprite);
+    walk(custom->jerseys, "jersey", &model::JerseyContainer::uiSprite, &model::JerseyContainer::jerseyTextureHigh_addr,
+         &model::JerseyContainer::jerseyTextureLow_addr);
+    for (const auto* banners : {&custom->standardBanners, &custom->premiumBanners}) {
+        ASSERT_TRUE(*banners);
+        for (const auto& banner : **banners) {
+            expectDrawn(banner.uiSprite, "banner " + textOr(banner.title));
+            expectDrawn(banner.bannerTexture, "banner " + textOr(banner.title));
+        }
+    }
+    ASSERT_TRUE(custom->kitbags && custom->kitContainer && custom->exhibitionContainer);
+    for (const auto& bag : *custom->kitbags) expectDrawn(bag.uiSprite, "kit bag " + textOr(bag.title));
+    for (const auto& kit : *custom->kitContainer)
+        expectDrawn(kit.uiSprite, "kit " + std::string(mq::enumName(kit.kitType)));
+    for (const auto& team : *custom->exhibitionContainer) {
+        const std::string what = "exhibition kit " + textOr(team.name);
+        expectDrawn(team.jerseyHighTexture_addr, what);
+        expectDrawn(team.jerseylowTexture_addr, what);
+        expectDrawn(team.FlagTexture, what);
+        expectDrawn(team.logo, what);
+    }
+    EXPECT_GT(checked, 150);
+}
+
 TEST(ContentErrors, ABadCatalogueNamesFileAndLine) {
     const fs::path root = fs::temp_directory_path() / ("mq_content_" + std::to_string(::getpid()));
     fs::create_directories(root / "tables");

@@ -20,6 +20,8 @@ constexpr float kPitchLine = 0.29f;
 constexpr float kStrikerZ = -8.5f;
 constexpr float kRope = 82, kBoards = 85.5f;
 constexpr int kFielders = 13;
+/// The first floodlight tower's bearing; the others follow every 90 degrees, none behind the batsman.
+constexpr float kTowerDegrees = 5;
 
 Vec4 rgb(int hex, float a = 1) {
     return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, a};
@@ -278,7 +280,7 @@ void ground(World& world, bool night) {
     // Floodlight towers outside the bowl, their lamps glowing.
     Mesh towers, lamps;
     for (int i = 0; i < 4; ++i) {
-        float a = (20 + 90 * i) * kDeg2Rad;
+        float a = (kTowerDegrees + 90 * i) * kDeg2Rad;
         Vec3 base(std::sin(a) * 116, 0, std::cos(a) * 116);
         Mesh mast = Mesh::cylinder(0.9f, 0.5f, 36, 10);
         mast.setColour(rgb(0x8E96A8));
@@ -338,7 +340,7 @@ Camera& build(World& world, bool night) {
         light.intensity = 0.95f;
         light.shadowStrength = 0.65f;
         for (int i = 0; i < 4; ++i) {
-            float a = (20 + 90 * i) * kDeg2Rad;
+            float a = (kTowerDegrees + 90 * i) * kDeg2Rad;
             Object& pool = world.create("floodlight");
             pool.setPosition({std::sin(a) * 90, 40, std::cos(a) * 90});
             auto& lamp = pool.addComponent<Light>();

@@ -1,0 +1,788 @@
+#include "match/presentation/stadium/stadium_builder.h"
+
+#include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/stadium_textures.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace match {
+
+using mq::Mat4;
+using mq::Mesh;
+using mq::Vec2;
+using mq::Vec3;
+using mq::Vec4;
+
+namespace {
+
+// Seats and stands.
+constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
+constexpr int kLowerDeckRows = 14;
+constexpr float kDeckFacade = 3.2f;
+constexpr float kSeatPitch = 0.62f;
+constexpr float kDegreesPerSegment = 2.5f;
+// The crowd is cut into groups of this many degrees, so that what is out of view is culled.
+constexpr float kCrowdGroupDegrees = 12;
+// Beyond the stands.
+constexpr float kFloodlightHeight = 52;
+constexpr float kOuterGround = 420;
+constexpr float kSkyline = 240;
+
+Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
+
+Vec3 polar(float degrees, float radius, float y, float stretch) {
+    float a = degrees * mq::kDeg2Rad;
+    return {std::sin(a) * radius, y, std::cos(a) * radius * stretch};
+}
+
+/// Appends a quad with flat shading, turned so that its front faces `facing`.
+void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec4& colour, Vec3 facing, Vec4 uv = Vec4(0, 0, 1, 1)) {
+    Vec3 n = mq::normalized(glm::cross(b - a, d - a));
+    if (glm::dot(n, facing) < 0) n = -n;
+    auto base = static_cast<std::uint32_t>(m.positions.size());
+    Vec3 p[4] = {a, b, c, d};
+    Vec2 t[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    for (int i = 0; i < 4; ++i) {
+        m.positions.push_back(p[i]);
+        m.normals.push_back(n);
+        m.uvs.push_back(t[i]);
+        m.colours.push_back(colour);
+    }
+    auto tri = [&](std::uint32_t i, std::uint32_t j, std::uint32_t k) {
+        // Front faces wind so that the cross of their edges points away from the normal.
+        if (glm::dot(glm::cross(p[j] - p[i], p[k] - p[i]), n) > 0) std::swap(j, k);
+        m.indices.insert(m.indices.end(), {base + i, base + j, base + k});
+    };
+    tri(0, 1, 2);
+    tri(0, 2, 3);
+}
+
+/// A band between two circles (radius, height) over an arc, facing `facing` at each step
+/// (computed from the step's inward direction: x inward, y up).
+void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const Vec4& colour, Vec2 facing) {
+    int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kDegreesPerSegment)));
+    for (int s = 0; s < steps; ++s) {
+        float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
+        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, stretch));
+        quad(m, polar(b0, from.x, from.y, stretch), polar(b1, from.x, from.y, stretch), polar(b1, to.x, to.y, stretch),
+             polar(b0, to.x, to.y, stretch), colour, inward * facing.x + Vec3(0, facing.y, 0));
+    }
+}
+
+/// A flat disc of a radius with planar uvs of `metresPerTile`.
+Mesh disc(float radius, int segments, float metresPerTile, float inner = 0) {
+    Mesh m;
+    int rings = inner > 0 ? 1 : 6;
+    for (int r = 0; r <= rings; ++r) {
+        float rr = inner > 0 ? (r == 0 ? inner : radius) : radius * r / rings;
+        for (int s = 0; s <= segments; ++s) {
+            float a = 2 * mq::kPi * s / segments;
+            Vec3 p(std::sin(a) * rr, 0, std::cos(a) * rr);
+            m.positions.push_back(p);
+            m.normals.push_back({0, 1, 0});
+            m.uvs.push_back({p.x / metresPerTile, p.z / metresPerTile});
+        }
+    }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            auto a = static_cast<std::uint32_t>(r * (segments + 1) + s), b = a + 1, c = a + segments + 2,
+                 d = a + segments + 1;
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+        }
+    // Face up: the cross of a front face's edges points down.
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        Vec3 e = glm::cross(m.positions[m.indices[t + 1]] - m.positions[m.indices[t]],
+                            m.positions[m.indices[t + 2]] - m.positions[m.indices[t]]);
+        if (e.y > 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    }
+    return m;
+}
+
+mq::Object& child(mq::World& world, mq::Object& parent, const char* name) { return world.create(name, &parent); }
+
+mq::MeshRenderer& meshOn(mq::Object& o, Mesh mesh, std::shared_ptr<mq::Material> material, bool shadows = true) {
+    auto& r = o.addComponent<mq::MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>(std::move(mesh));
+    r.material = std::move(material);
+    r.castShadows = shadows;
+    return r;
+}
+
+/// The look of a time of day.
+struct Light {
+    Vec4 skyTop, skyHorizon, skyBottom, ambientSky, ambientEquator, ambientGround, fog, sun;
+    float sunIntensity, shadowStrength, sunGlow, fogStart, fogEnd, elevation;
+};
+
+Light lightOf(StadiumTime time) {
+    switch (time) {
+    case StadiumTime::NIGHT:
+        return {rgb(0x03060F),
+                rgb(0x1A2748),
+                rgb(0x0B1530),
+                rgb(0x2E3958),
+                rgb(0x222A40),
+                rgb(0x12170F),
+                rgb(0x121B35),
+                rgb(0xEEF3FF),
+                1.0f,
+                0.55f,
+                0,
+                200,
+                900,
+                64};
+    case StadiumTime::RAINY:
+        return {rgb(0x59626C),
+                rgb(0xA3ABB3),
+                rgb(0x4A5052),
+                rgb(0x6C747E),
+                rgb(0x59606A),
+                rgb(0x2B2F2A),
+                rgb(0x8E979E),
+                rgb(0xD9DEE4),
+                0.62f,
+                0.3f,
+                0,
+                70,
+                420,
+                55};
+    default:
+        return {rgb(0x2A67C9), rgb(0xC4DCF0), rgb(0x3A4036), rgb(0x5C6E8E), rgb(0x4C4E52), rgb(0x2A2C22), rgb(0xBCD2E6),
+                rgb(0xFFF1D8), 1.05f,         0.72f,         0.6f,          170,           900,           48};
+    }
+}
+
+class Builder {
+public:
+    Builder(mq::World& world, const GroundGeometry& g, const Venue& v, const StadiumDress& dress)
+        : world_(world), g_(g), v_(v), dress_(dress), root_(world.create("Stadium")) {
+        standFront_ = std::max(g.boards.radius + v.standGap, g.sightScreens.z + 1.5f);
+    }
+
+    mq::Object& build() {
+        sky();
+        outfield();
+        pitch();
+        markings();
+        boards();
+        sightScreens();
+        stands();
+        floodlights();
+        flags();
+        confetti();
+        if (dress_.time == StadiumTime::RAINY) rain();
+        return root_;
+    }
+
+private:
+    bool night() const { return dress_.time == StadiumTime::NIGHT; }
+    bool wet() const { return dress_.time == StadiumTime::RAINY; }
+
+    void sky() {
+        Light l = lightOf(dress_.time);
+        auto& env = mq::Environment::current();
+        env.skyTop = l.skyTop, env.skyHorizon = l.skyHorizon, env.skyBottom = l.skyBottom;
+        env.ambientSky = l.ambientSky, env.ambientEquator = l.ambientEquator, env.ambientGround = l.ambientGround;
+        env.sunGlow = l.sunGlow;
+        env.fog = true;
+        env.fogColour = l.fog, env.fogStart = l.fogStart, env.fogEnd = l.fogEnd;
+
+        // Three directional lights for each time of day; the one behind the camera shines.
+        auto& setter = root_.addComponent<DirectionalLightSetting>();
+        setter.time = dress_.time;
+        const char* names[] = {"Day Lights", "Night Lights", "Rainy Lights"};
+        const StadiumTime times[] = {StadiumTime::DAY, StadiumTime::NIGHT, StadiumTime::RAINY};
+        for (int t = 0; t < 3; ++t) {
+            mq::Object& group = child(world_, root_, names[t]);
+            Light gl = lightOf(times[t]);
+            // Looking towards the striker (-z), towards the bowler (+z), and across.
+            const float yaws[] = {195, 15, 100};
+            for (float yaw : yaws) {
+                mq::Object& o = child(world_, group, "Directional Light");
+                o.setEulerAngles({gl.elevation, yaw, 0});
+                auto& light = o.addComponent<mq::Light>();
+                light.colour = gl.sun;
+                light.intensity = gl.sunIntensity;
+                light.shadowStrength = gl.shadowStrength;
+                light.setEnabled(false);
+            }
+            if (t == 0) setter.dayLights = &group;
+            if (t == 1) setter.nightLights = &group;
+            if (t == 2) setter.rainyLights = &group;
+        }
+        // Until the first frame picks by camera, the first light of the time shines.
+        mq::Object* current = times[0] == dress_.time ? setter.dayLights.get()
+                              : night()               ? setter.nightLights.get()
+                                                      : setter.rainyLights.get();
+        current->child(0)->getComponent<mq::Light>()->setEnabled(true);
+    }
+
+    void outfield() {
+        mq::Object& ground = child(world_, root_, "Outfield");
+        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f);
+        grass->colour.a = 1;
+        grass->texture = grassTexture(wet());
+        grass->smoothness = wet() ? 0.45f : 0.05f;
+        // Stripes 8 m wide, a tile holds two.
+        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
+        ground.setLayer(g_.layers.ground);
+
+        // The square: strips of old pitches beside this one, the grass on them a shade paler.
+        Mesh strips;
+        for (int i : {-3, -2, -1, 1, 2, 3}) {
+            Mesh strip = Mesh::plane({g_.pitch.width - 0.05f, 20.5f}, 1, {g_.pitch.width / 16, 20.5f / 16});
+            float pale = 1.06f - 0.012f * std::abs(i);
+            strip.setColour({pale, pale, 0.9f, 1});
+            for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
+            strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
+        }
+        meshOn(child(world_, root_, "Square"), std::move(strips), grass, false);
+
+        // The concourse between the boards and the stands, and the land beyond.
+        auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
+        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 64, 8), apron, false)
+            .object()
+            .setPosition({0, -0.03f, 0});
+    }
+
+    void pitch() {
+        mq::Object& strip = child(world_, root_, "Pitch");
+        auto m = mq::Material::make(Vec4(1));
+        m->texture = pitchTexture(dress_.pitch);
+        m->smoothness = wet() ? 0.5f : 0.1f;
+        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false);
+        strip.setPosition({g_.pitchLineX, 0.01f, 0});
+        strip.setLayer(g_.layers.ground);
+
+        // Stumps and bails at both ends, centred on the pitch line.
+        Mesh stumps;
+        Mesh stump = Mesh::cylinder(g_.stumps.radius, g_.stumps.radius, g_.stumps.height, 8);
+        stump.setColour(rgb(0xF3EBD8));
+        Mesh bail = Mesh::cylinder(0.009f, 0.009f, g_.stumps.spacing * 0.95f, 6);
+        bail.setColour(rgb(0xF3EBD8));
+        for (int end : {-1, 1}) {
+            float z = end * g_.stumps.z;
+            for (int i = -1; i <= 1; ++i)
+                stumps.append(stump, mq::trs({g_.pitchLineX + i * g_.stumps.spacing, g_.stumps.height / 2, z},
+                                             mq::kIdentity, Vec3(1)));
+            for (float side : {-0.5f, 0.5f})
+                stumps.append(bail, mq::trs({g_.pitchLineX + side * g_.stumps.spacing, g_.stumps.bailHeight, z},
+                                            mq::euler(0, 0, 90), Vec3(1)));
+        }
+        auto sm = mq::Material::make(Vec4(1));
+        sm->smoothness = 0.4f;
+        meshOn(child(world_, root_, "Stumps"), std::move(stumps), sm);
+
+        if (wet() && dress_.covers) {
+            // Covers over the square, pale sheets weighted at the edges.
+            Mesh covers = Mesh::box({g_.pitch.width + 6, 0.18f, g_.pitch.length + 6});
+            covers.setColour(rgb(0xD8DEE3));
+            Mesh seam = Mesh::box({g_.pitch.width + 6.1f, 0.2f, 0.25f});
+            seam.setColour(rgb(0x2F5FA8));
+            for (float z : {-8.f, 0.f, 8.f}) covers.append(seam, mq::trs({0, 0.01f, z}, mq::kIdentity, Vec3(1)));
+            auto cm = mq::Material::make(Vec4(1));
+            cm->smoothness = 0.7f;
+            meshOn(child(world_, root_, "Covers"), std::move(covers), cm)
+                .object()
+                .setPosition({g_.pitchLineX, 0.09f, 0});
+        }
+    }
+
+    void markings() {
+        // Creases painted from the geometry, the wide guides, the inner ring's dots and the rope.
+        Mesh paint;
+        Vec4 white = rgb(0xF7F7F2);
+        float w = g_.creases.lineWidth, y = 0.014f;
+        auto line = [&](float x0, float z0, float x1, float z1) {
+            Mesh b = Mesh::box({std::max(std::fabs(x1 - x0), w), 0.004f, std::max(std::fabs(z1 - z0), w)});
+            b.setColour(white);
+            paint.append(b, mq::trs({(x0 + x1) / 2, y, (z0 + z1) / 2}, mq::kIdentity, Vec3(1)));
+        };
+        float x = g_.pitchLineX;
+        for (int end : {-1, 1}) {
+            float pop = end * g_.creases.poppingZ, bowl = end * g_.creases.bowlingZ;
+            line(x - g_.creases.poppingHalfLength, pop, x + g_.creases.poppingHalfLength, pop);
+            line(x - g_.creases.returnHalfWidth, bowl, x + g_.creases.returnHalfWidth, bowl);
+            for (float side : {-1.f, 1.f}) {
+                float rx = x + side * g_.creases.returnHalfWidth;
+                line(rx, pop, rx, pop + end * (g_.creases.bowlingZ - g_.creases.poppingZ + 1.22f));
+            }
+        }
+        // Wide guides at the striker's end, for a right-hander's off and leg sides.
+        for (float gx : {x + g_.wide.offSide, x - g_.wide.legSide})
+            line(gx, -g_.creases.poppingZ, gx, -g_.creases.poppingZ + 0.9f);
+        Mesh dot = Mesh::cylinder(0.22f, 0.22f, 0.004f, 10, true);
+        dot.setColour(white);
+        int dots = static_cast<int>(2 * mq::kPi * g_.innerRing / 2.2f);
+        for (int i = 0; i < dots; ++i) {
+            float a = 360.f * i / dots;
+            paint.append(dot, mq::trs(polar(a, g_.innerRing, y, 1), mq::kIdentity, Vec3(1)));
+        }
+        auto pm = mq::Material::make(Vec4(1));
+        pm->smoothness = 0.05f;
+        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false);
+
+        // The rope: a padded cushion round the field.
+        const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
+                                {g_.rope + 0.04f, 0.14f}, {g_.rope + 0.12f, 0.08f}, {g_.rope + 0.14f, 0}};
+        Mesh rope = Mesh::lathe(profile, 180);
+        rope.setColour(night() ? rgb(0xFFD04A) : rgb(0xF4F1E8));
+        meshOn(child(world_, root_, "Rope"), std::move(rope), mq::Material::make(Vec4(1)), false);
+    }
+
+    void boards() {
+        mq::Object& boards = child(world_, root_, "Boards");
+        const int n = g_.boards.segments;
+        const float r = g_.boards.radius, h = g_.boards.height;
+        Mesh faces, backs;
+        Vec4 frame = Venue::colour(v_.boards);
+        for (int i = 0; i < n; ++i) {
+            float a0 = 360.f * i / n, a1 = 360.f * (i + 1) / n;
+            Vec3 inward = -mq::normalized(polar((a0 + a1) / 2, 1, 0, 1));
+            // Each board shows its own message of the sheet (two columns by four rows).
+            float u = (i % 2) * 0.5f, v = ((i / 2) % 4) * 0.25f;
+            quad(faces, polar(a0, r, 0.06f, 1), polar(a1, r, 0.06f, 1), polar(a1, r, h, 1), polar(a0, r, h, 1), Vec4(1),
+                 inward, {u, v, u + 0.5f, v + 0.25f});
+            quad(backs, polar(a0, r + 0.25f, 0, 1), polar(a1, r + 0.25f, 0, 1), polar(a1, r + 0.25f, h + 0.05f, 1),
+                 polar(a0, r + 0.25f, h + 0.05f, 1), frame * 0.6f, -inward);
+            quad(backs, polar(a0, r, h, 1), polar(a1, r, h, 1), polar(a1, r + 0.25f, h + 0.05f, 1),
+                 polar(a0, r + 0.25f, h + 0.05f, 1), frame, Vec3(0, 1, 0));
+            quad(backs, polar(a0, r - 0.02f, 0, 1), polar(a1, r - 0.02f, 0, 1), polar(a1, r - 0.02f, 0.06f, 1),
+                 polar(a0, r - 0.02f, 0.06f, 1), frame, inward);
+
+            // The collider that stops the ball: a box along each board, on the boundary layer.
+            mq::Object& stop = child(world_, boards, "Board Collider");
+            stop.setLayer(g_.layers.boundary);
+            Vec3 mid = polar((a0 + a1) / 2, r + 0.15f, h / 2, 1);
+            stop.setPosition(mid);
+            stop.setRotation(mq::lookRotation(Vec3(mid.x, 0, mid.z)));
+            auto& box = stop.addComponent<mq::BoxCollider>();
+            float length = 2 * (r + 0.15f) * std::sin(mq::kPi / n) + 0.1f;
+            box.setSize({length, h, 0.3f});
+            box.setMaterial({0.3f, 0.6f});
+        }
+        auto ads = std::make_shared<mq::Material>();
+        ads->lit = false;
+        ads->texture = boardSheet(messages());
+        ads->colour = night() ? Vec4(1.1f, 1.1f, 1.1f, 1) : wet() ? Vec4(0.8f, 0.8f, 0.82f, 1) : Vec4(1);
+        meshOn(child(world_, boards, "Board Faces"), std::move(faces), ads, false);
+        meshOn(child(world_, boards, "Board Frames"), std::move(backs), mq::Material::make(Vec4(1)), false);
+        auto& scroll = boards.addComponent<StadiumAdsAnimation>();
+        scroll.adsMaterial = ads;
+        scroll.timeDelay = 6;
+        scroll.speed = 0.02f;
+    }
+
+    std::vector<std::string> messages() const {
+        std::string home = v_.name;
+        for (auto& c : home) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return {"MORAQUIL CRICKET LEAGUE", "WELCOME TO " + home, "FOUR",           "SIX", "PLAY FAIR - PLAY HARD",
+                "CHEER YOUR TEAM",         "EVERY RUN COUNTS",   "MORAQUIL LEAGUE"};
+    }
+
+    void sightScreens() {
+        Mesh screens;
+        const auto& s = g_.sightScreens;
+        for (int end : {-1, 1}) {
+            Mesh panel = Mesh::box({s.width, s.height, 0.5f});
+            panel.setColour(rgb(0xF1F3F4));
+            screens.append(panel, mq::trs({g_.pitchLineX, s.height / 2 + 0.3f, end * s.z}, mq::kIdentity, Vec3(1)));
+            Mesh base = Mesh::box({s.width + 0.4f, 0.3f, 1.2f});
+            base.setColour(rgb(0x5A5F66));
+            screens.append(base, mq::trs({g_.pitchLineX, 0.15f, end * s.z}, mq::kIdentity, Vec3(1)));
+        }
+        auto m = mq::Material::make(Vec4(1));
+        m->smoothness = 0.05f;
+        meshOn(child(world_, root_, "Sight Screens"), std::move(screens), m, false);
+    }
+
+    /// Whether a seat is hidden behind a sight screen (kept empty, as at every ground).
+    bool behindScreen(float degrees, float y) const {
+        float half = std::atan2(g_.sightScreens.width / 2, g_.sightScreens.z) * mq::kRad2Deg + 2;
+        float d = std::fmod(degrees + 360, 180.f);
+        return (d < half || d > 180 - half) && y < g_.sightScreens.height + 3;
+    }
+
+    void stands() {
+        mq::Object& bowl = child(world_, root_, "Stands");
+        Mesh concrete, roofs;
+        const float st = v_.stretch;
+        Vec4 seatA = Venue::colour(v_.seats), seatB = Venue::colour(v_.seatsAlt);
+        Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
+
+        auto crowdMaterial = std::make_shared<mq::Material>();
+        crowdMaterial->lit = false;
+        crowdMaterial->texture = crowdSheet();
+        crowdMaterial->blend = mq::BlendMode::Cutout;
+        crowdMaterial->textureOffset = CrowdAnimation::kRestingFrame;
+        crowdMaterial->colour = night() ? Vec4(0.8f, 0.8f, 0.9f, 1) : wet() ? Vec4(0.62f, 0.64f, 0.68f, 1) : Vec4(1);
+        Mesh card = Mesh::quad({0.56f, 1.0f});
+        card.transform(mq::trs({0, 0.42f, 0}, mq::kIdentity, Vec3(1)));
+        auto cardMesh = std::make_shared<Mesh>(std::move(card));
+
+        auto& optimize = root_.addComponent<OptimizeCrowd>();
+        optimize.graphicsLevel = dress_.graphicsLevel;
+        auto& animation = root_.addComponent<CrowdAnimation>();
+        animation.crowdMaterials.push_back(crowdMaterial);
+
+        const int shirts[] = {0xF4F4F4, 0x2E7DEB, 0xE9473F, 0xFFC531, 0x39B36B, 0x1B2A55, 0xF08A24, 0x8E44AD};
+        mq::Random random(static_cast<std::uint64_t>(v_.stadiumType()) * 7919 + 17);
+
+        for (const auto& section : v_.stands) {
+            float r = standFront_, y = 0;
+            // Front wall up to the first row.
+            band(concrete, {r, 0}, {r, kFrontWall}, section.from, section.to, st, wall * 0.8f, {1, 0});
+            y = kFrontWall;
+            std::vector<Vec2> rows; // (radius, height) of each row's tread, for the crowd
+            for (int row = 0; row < section.tiers; ++row) {
+                if (row == kLowerDeckRows) {
+                    // A facade between the decks, with a dark band of boxes.
+                    band(concrete, {r, y}, {r, y + kDeckFacade}, section.from, section.to, st, wall, {1, 0});
+                    band(concrete, {r - 0.02f, y + 0.9f}, {r - 0.02f, y + 2.3f}, section.from, section.to, st,
+                         rgb(0x20283A), {1, 0});
+                    y += kDeckFacade;
+                }
+                Vec4 seat = (row / 4) % 2 ? seatB : seatA;
+                band(concrete, {r, y}, {r + kRowDepth, y}, section.from, section.to, st, seat, {0, 1});
+                rows.emplace_back(r, y);
+                band(concrete, {r + kRowDepth, y}, {r + kRowDepth, y + kRowRise}, section.from, section.to, st,
+                     seat * 0.72f, {1, 0});
+                r += kRowDepth;
+                y += kRowRise;
+            }
+            // The back wall, down to the ground outside.
+            band(concrete, {r, y}, {r, y + 1.4f}, section.from, section.to, st, wall, {1, 0});
+            band(concrete, {r + 0.4f, 0}, {r + 0.4f, y + 1.4f}, section.from, section.to, st, wall * 0.7f, {-1, 0});
+            band(concrete, {r, y + 1.4f}, {r + 0.4f, y + 1.4f}, section.from, section.to, st, wall, {0, 1});
+            // The ends of the stand.
+            for (float a : {section.from, section.to}) {
+                Vec3 side = mq::normalized(polar(a + 90, 1, 0, 1)) * (a == section.from ? -1.f : 1.f);
+                quad(concrete, polar(a, standFront_, 0, st), polar(a, r + 0.4f, 0, st),
+                     polar(a, r + 0.4f, y + 1.4f, st), polar(a, standFront_, kFrontWall, st), wall * 0.85f, side);
+            }
+            if (section.roof) {
+                float depth = r - standFront_;
+                float inner = r - depth * 0.7f, top = y + 7, lip = y + 5.2f;
+                band(roofs, {r + 0.4f, top}, {inner, lip}, section.from, section.to, st, roofColour, {0, 1});
+                band(roofs, {inner, lip}, {inner, lip - 0.8f}, section.from, section.to, st, roofColour * 0.8f, {1, 0});
+                band(concrete, {r + 0.4f, y + 1.4f}, {r + 0.4f, top}, section.from, section.to, st, wall * 0.6f,
+                     {1, 0});
+            }
+            crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
+        }
+        auto standMaterial = mq::Material::make(Vec4(1));
+        standMaterial->smoothness = 0.1f;
+        // The stands cast no shadow: over the whole bowl that would cost more than it shows.
+        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false);
+        auto roofMaterial = mq::Material::make(Vec4(1));
+        roofMaterial->doubleSided = true;
+        roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
+        meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial, false);
+    }
+
+    void crowd(const StandSection& section, const std::vector<Vec2>& rows, const Mesh& card,
+               const std::shared_ptr<mq::Material>& material, const int (&shirts)[8], mq::Random& random,
+               OptimizeCrowd& optimize) {
+        mq::Object& stand = child(world_, root_, "Crowd Parent");
+        Vec4 home = Venue::colour(v_.seats);
+        for (float g0 = section.from; g0 < section.to; g0 += kCrowdGroupDegrees) {
+            float g1 = std::min(section.to, g0 + kCrowdGroupDegrees);
+            mq::Object& group = child(world_, stand, "Crowd");
+            auto& cards = group.addComponent<mq::InstancedMeshRenderer>();
+            cards.mesh = std::make_shared<Mesh>(card);
+            cards.material = material;
+            cards.castShadows = false;
+            cards.receiveShadows = false;
+            for (const auto& row : rows) {
+                float radius = row.x + kRowDepth * 0.45f;
+                int seats = std::max(1, static_cast<int>((g1 - g0) * mq::kDeg2Rad * radius / kSeatPitch));
+                for (int s = 0; s < seats; ++s) {
+                    if (random.value() > v_.crowdDensity) continue;
+                    float a = g0 + (g1 - g0) * (s + 0.5f + random.range(-0.15f, 0.15f)) / seats;
+                    if (behindScreen(a, row.y)) continue;
+                    Vec3 p = polar(a, radius, row.y, v_.stretch);
+                    mq::InstancedMeshRenderer::Instance inst;
+                    // A card's front (-z) looks at the middle.
+                    inst.transform = mq::trs(p, mq::lookRotation(Vec3(p.x, 0, p.z)), Vec3(random.range(0.92f, 1.08f)));
+                    Vec4 shirt = random.value() < 0.4f ? home : rgb(shirts[random.range(0, 8)]);
+                    inst.colour = shirt * random.range(0.82f, 1.f);
+                    inst.colour.a = 1;
+                    int cell = random.value() < 0.8f ? 0 : 1;
+                    inst.uvRect = {0.5f, 0.25f, cell * 0.5f, 0};
+                    cards.instances.push_back(inst);
+                }
+            }
+            cards.markChanged();
+            optimize.spawnedCrowd.emplace_back(&cards);
+        }
+    }
+
+    void floodlights() {
+        int towers = std::max(0, v_.floodlightTowers);
+        if (towers == 0) return;
+        mq::Object& lights = child(world_, root_, "Floodlights");
+        Mesh masts, lamps;
+        float radius = standFront_ + 34;
+        for (int i = 0; i < towers; ++i) {
+            float a = (towers == 4 ? 45.f : 30.f) + 360.f * i / towers;
+            Vec3 base = polar(a, radius, 0, v_.stretch);
+            Mesh mast = Mesh::cylinder(1.1f, 0.55f, kFloodlightHeight, 10);
+            mast.setColour(rgb(0x9AA1AE));
+            masts.append(mast, mq::trs(base + Vec3(0, kFloodlightHeight / 2, 0), mq::kIdentity, Vec3(1)));
+            mq::Quat facing = mq::lookRotation(mq::normalized(Vec3(-base.x, -0.5f * radius, -base.z)));
+            Vec3 head = base + Vec3(0, kFloodlightHeight + 3, 0);
+            Mesh frame = Mesh::box({14, 8, 0.8f});
+            frame.setColour(rgb(0x2A2F3A));
+            masts.append(frame, mq::trs(head, facing, Vec3(1)));
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, -0.5f);
+                    lamps.append(Mesh::box({2.2f, 2.1f, 0.2f}), mq::trs(head + facing * local, facing, Vec3(1)));
+                }
+            if (night()) {
+                mq::Object& pool = child(world_, lights, "Floodlight");
+                pool.setPosition(mq::lerp(head, Vec3(0, 20, 0), 0.35f));
+                auto& lamp = pool.addComponent<mq::Light>();
+                lamp.type = mq::Light::Type::Point;
+                lamp.colour = rgb(0xFFF0D6);
+                lamp.intensity = 0.32f;
+                lamp.range = 190;
+            }
+        }
+        meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)), false);
+        Vec4 glow = night() ? rgb(0xFFFBEE) : wet() ? rgb(0xD9DCDF) : rgb(0xC9CDD3);
+        meshOn(child(world_, lights, "Lamps"), std::move(lamps), mq::Material::make(glow, !night()), false);
+    }
+
+    void flags() {
+        mq::Object& parent = child(world_, root_, "Flags");
+        auto& flag = root_.addComponent<StadiumFlag>();
+        flag.flagParent = &parent;
+        auto cloth = [&](int hex) {
+            auto m = mq::Material::make(rgb(hex));
+            m->doubleSided = true;
+            return m;
+        };
+        auto user = cloth(0xFFC531), opponent = cloth(0x2E7DEB);
+        Mesh poles;
+        float top = kFrontWall + kLowerDeckRows * kRowRise + 3;
+        for (int i = 0; i < 8; ++i) {
+            float a = 22.5f + 45.f * i;
+            Vec3 base = polar(a, standFront_ - 1.2f, 0, v_.stretch);
+            Mesh pole = Mesh::cylinder(0.06f, 0.05f, top, 6);
+            pole.setColour(rgb(0xD0D4DA));
+            poles.append(pole, mq::trs(base + Vec3(0, top / 2, 0), mq::kIdentity, Vec3(1)));
+            mq::Object& f = child(world_, parent, "Flag");
+            Mesh q = Mesh::quad({2.4f, 1.5f});
+            q.transform(mq::trs({1.2f, 0, 0}, mq::kIdentity, Vec3(1)));
+            auto& r = meshOn(f, std::move(q), i % 2 ? opponent : user, false);
+            f.setPosition(base + Vec3(0, top - 0.8f, 0));
+            f.setEulerAngles({0, 90.f + 25 * std::sin(float(i)), 0});
+            flag.flagRenderers.emplace_back(&r);
+        }
+        meshOn(child(world_, parent, "Poles"), std::move(poles), mq::Material::make(Vec4(1)));
+    }
+
+    void confetti() {
+        auto& vfx = root_.addComponent<StadiumConfettiVFX>();
+        mq::Object& all = child(world_, root_, "Confetti");
+        for (int i = 0; i < 6; ++i) {
+            mq::Object& o = child(world_, all, "Confetti Burst");
+            o.setPosition(polar(30.f + 60.f * i, g_.boards.radius + 2, 6, 1));
+            o.setEulerAngles({-70, 0, 0});
+            auto& p = o.addComponent<mq::ParticleSystem>();
+            p.playOnEnable = false;
+            p.loop = false;
+            p.duration = 1.5f;
+            p.rate = 0;
+            p.bursts = {{0, 160}, {0.4f, 120}};
+            p.maxParticles = 320;
+            p.seed = 100 + i;
+            p.lifetime = {2.5f, 3.5f};
+            p.speed = {9, 16};
+            p.angle = 35;
+            p.gravity = 0.25f;
+            p.drag = 0.8f;
+            p.startSize = {0.12f, 0.2f};
+            p.startRotation = {0, 360};
+            p.rotationSpeed = 240;
+            p.colourOverLife = {Vec4(1, 0.85f, 0.3f, 1), Vec4(0.3f, 0.7f, 1, 1)};
+            vfx.particleObjects.emplace_back(&o);
+        }
+        vfx.collect();
+        // Camera flashes in the stands on a six, at high graphics.
+        mq::Object& flash = child(world_, root_, "Crowd Flashes");
+        auto& f = flash.addComponent<mq::ParticleSystem>();
+        f.playOnEnable = false;
+        f.loop = false;
+        f.duration = 2;
+        f.rate = 90;
+        f.shape = mq::ParticleSystem::Shape::Box;
+        f.boxSize = {200, 8, 220};
+        f.lifetime = {0.06f, 0.12f};
+        f.speed = {0, 0};
+        f.startSize = {0.35f, 0.6f};
+        f.seed = 77;
+        flash.setPosition({0, 10, 0});
+        auto& optimize = *root_.getComponent<OptimizeCrowd>();
+        optimize.flash = &flash;
+        optimize.flashes.emplace_back(&f);
+    }
+
+    void rain() {
+        mq::Object& rain = child(world_, root_, "Rain");
+        auto& p = rain.addComponent<mq::ParticleSystem>();
+        p.shape = mq::ParticleSystem::Shape::Box;
+        p.boxSize = {70, 1, 90};
+        p.rate = 2400;
+        p.maxParticles = 3000;
+        p.lifetime = {0.9f, 1.1f};
+        p.speed = {0, 0};
+        p.gravity = 2.6f;
+        p.startSize = {0.025f, 0.04f};
+        p.startColour = Vec4(0.85f, 0.9f, 1, 0.55f);
+        p.seed = 5;
+        rain.setPosition({g_.pitchLineX, 24, 10});
+    }
+
+    mq::World& world_;
+    const GroundGeometry& g_;
+    const Venue& v_;
+    StadiumDress dress_;
+    mq::Object& root_;
+    float standFront_ = 90;
+};
+
+// The nets: a practice strip in a cage of netting, on a field ringed by a fence and trees.
+constexpr float kNetHalfWidth = 1.9f, kNetHeight = 3.2f, kNetLength = 22;
+
+} // namespace
+
+mq::Object& buildStadium(mq::World& world, const GroundGeometry& geometry, const Venue& venue,
+                         const StadiumDress& dress) {
+    mq::Layers::setName(geometry.layers.ground, "Ground");
+    mq::Layers::setName(geometry.layers.boundary, "Boundary");
+    return Builder(world, geometry, venue, dress).build();
+}
+
+mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
+    mq::Layers::setName(g.layers.ground, "Ground");
+    mq::Object& root = world.create("Nets");
+    Light l = lightOf(StadiumTime::DAY);
+    auto& env = mq::Environment::current();
+    env.skyTop = l.skyTop, env.skyHorizon = l.skyHorizon, env.skyBottom = l.skyBottom;
+    env.ambientSky = l.ambientSky, env.ambientEquator = l.ambientEquator, env.ambientGround = l.ambientGround;
+    env.sunGlow = l.sunGlow, env.fog = true, env.fogColour = l.fog, env.fogStart = 80, env.fogEnd = 500;
+
+    mq::Object& sun = world.create("Directional Light", &root);
+    sun.setEulerAngles({50, 200, 0});
+    auto& light = sun.addComponent<mq::Light>();
+    light.colour = l.sun;
+    light.intensity = l.sunIntensity;
+    light.shadowStrength = l.shadowStrength;
+
+    auto grass = mq::Material::make(rgb(0x7DBA5A));
+    grass->texture = grassTexture(false);
+    meshOn(world.create("Ground", &root), disc(300, 64, 12), grass, false).object().setLayer(g.layers.ground);
+
+    // The strip, as in the middle: the same pitch, creases and stumps.
+    auto pm = mq::Material::make(Vec4(1));
+    pm->texture = pitchTexture(PitchType::DEAD);
+    mq::Object& strip = world.create("Pitch", &root);
+    meshOn(strip, Mesh::plane({g.pitch.width, g.pitch.length}), pm, false);
+    strip.setPosition({g.pitchLineX, 0.01f, 0});
+    strip.setLayer(g.layers.ground);
+    Mesh paint, stumps;
+    auto line = [&](float x0, float z0, float x1, float z1) {
+        Mesh b = Mesh::box({std::max(std::fabs(x1 - x0), 0.06f), 0.004f, std::max(std::fabs(z1 - z0), 0.06f)});
+        b.setColour(rgb(0xF7F7F2));
+        paint.append(b, mq::trs({(x0 + x1) / 2, 0.014f, (z0 + z1) / 2}, mq::kIdentity, Vec3(1)));
+    };
+    Mesh stump = Mesh::cylinder(g.stumps.radius, g.stumps.radius, g.stumps.height, 8);
+    stump.setColour(rgb(0xF3EBD8));
+    for (int end : {-1, 1}) {
+        line(g.pitchLineX - g.creases.poppingHalfLength, end * g.creases.poppingZ,
+             g.pitchLineX + g.creases.poppingHalfLength, end * g.creases.poppingZ);
+        line(g.pitchLineX - g.creases.returnHalfWidth, end * g.creases.bowlingZ,
+             g.pitchLineX + g.creases.returnHalfWidth, end * g.creases.bowlingZ);
+        for (int i = -1; i <= 1; ++i)
+            stumps.append(stump, mq::trs({g.pitchLineX + i * g.stumps.spacing, g.stumps.height / 2, end * g.stumps.z},
+                                         mq::kIdentity, Vec3(1)));
+    }
+    meshOn(world.create("Markings", &root), std::move(paint), mq::Material::make(Vec4(1)), false);
+    meshOn(world.create("Stumps", &root), std::move(stumps), mq::Material::make(Vec4(1)));
+
+    // The cage behind the striker: two sides and a roof of netting on poles, open towards the bowler.
+    Mesh net, poles;
+    float x0 = g.pitchLineX - kNetHalfWidth, x1 = g.pitchLineX + kNetHalfWidth, zBack = -g.stumps.z - 3,
+          zFront = zBack + kNetLength;
+    Vec4 white(1);
+    float tile = 1.2f;
+    quad(net, {x0, 0, zBack}, {x0, 0, zFront}, {x0, kNetHeight, zFront}, {x0, kNetHeight, zBack}, white, {1, 0, 0},
+         {0, 0, kNetLength / tile, kNetHeight / tile});
+    quad(net, {x1, 0, zBack}, {x1, 0, zFront}, {x1, kNetHeight, zFront}, {x1, kNetHeight, zBack}, white, {-1, 0, 0},
+         {0, 0, kNetLength / tile, kNetHeight / tile});
+    quad(net, {x0, 0, zBack}, {x1, 0, zBack}, {x1, kNetHeight, zBack}, {x0, kNetHeight, zBack}, white, {0, 0, 1},
+         {0, 0, 2 * kNetHalfWidth / tile, kNetHeight / tile});
+    quad(net, {x0, kNetHeight, zBack}, {x1, kNetHeight, zBack}, {x1, kNetHeight, zFront * 0.55f},
+         {x0, kNetHeight, zFront * 0.55f}, white, {0, -1, 0}, {0, 0, 2 * kNetHalfWidth / tile, kNetLength / tile});
+    for (float z = zBack; z <= zFront + 0.01f; z += kNetLength / 4)
+        for (float x : {x0, x1}) {
+            Mesh pole = Mesh::cylinder(0.05f, 0.05f, kNetHeight, 6);
+            pole.setColour(rgb(0x3A3F45));
+            poles.append(pole, mq::trs({x, kNetHeight / 2, z}, mq::kIdentity, Vec3(1)));
+        }
+    auto nm = std::make_shared<mq::Material>();
+    nm->texture = netTexture();
+    nm->blend = mq::BlendMode::Cutout;
+    nm->alphaCutoff = 0.4f;
+    nm->doubleSided = true;
+    meshOn(world.create("Net", &root), std::move(net), nm, false);
+    meshOn(world.create("Net Poles", &root), std::move(poles), mq::Material::make(Vec4(1)));
+
+    // A fence and trees round the practice ground.
+    Mesh fence, trees;
+    for (int i = 0; i < 72; ++i) {
+        float a0 = 5.f * i, a1 = a0 + 5;
+        Vec3 in = -mq::normalized(polar(a0 + 2.5f, 1, 0, 1));
+        quad(fence, polar(a0, 60, 0, 1), polar(a1, 60, 0, 1), polar(a1, 60, 1.4f, 1), polar(a0, 60, 1.4f, 1),
+             rgb(0x5B4632), in);
+    }
+    mq::Random r(9);
+    for (int i = 0; i < 60; ++i) {
+        float a = 6.f * i + r.range(-2.f, 2.f), d = r.range(68.f, 95.f), h = r.range(8.f, 15.f);
+        Vec3 base = polar(a, d, 0, 1);
+        Mesh trunk = Mesh::cylinder(0.35f, 0.25f, h * 0.4f, 6);
+        trunk.setColour(rgb(0x5A4030));
+        trees.append(trunk, mq::trs(base + Vec3(0, h * 0.2f, 0), mq::kIdentity, Vec3(1)));
+        Mesh crown = Mesh::sphere(h * 0.33f, 10, 7);
+        crown.setColour(mq::lerp(rgb(0x2F6A2A), rgb(0x4C8A35), r.value()));
+        trees.append(crown, mq::trs(base + Vec3(0, h * 0.65f, 0), mq::kIdentity, {1, 0.9f, 1}));
+    }
+    meshOn(world.create("Fence", &root), std::move(fence), mq::Material::make(Vec4(1)), false);
+    meshOn(world.create("Trees", &root), std::move(trees), mq::Material::make(Vec4(1)));
+    return root;
+}
+
+void placeCamera(mq::Camera& camera, const CameraPlacement& placement) {
+    Vec3 p = placement.positionVec();
+    camera.object().setPosition(p);
+    camera.object().setRotation(mq::lookRotation(placement.targetVec() - p));
+    camera.fieldOfView = placement.fieldOfView;
+    camera.farClip = 1200;
+}
+
+} // namespace match

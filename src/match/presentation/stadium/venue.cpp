@@ -1,0 +1,100 @@
+#include "match/presentation/stadium/venue.h"
+
+#include "match/presentation/stadium/content_file.h"
+#include "platform/core/fields.h"
+#include "platform/core/record_json.h"
+#include "platform/scene/assets.h"
+
+#include <cctype>
+#include <set>
+
+MQ_RECORD_IMPL(match::VenueTable)
+
+namespace match {
+
+namespace {
+const mq::Vec4 kUnreadable{0.5f, 0.5f, 0.5f, 1};
+
+bool readsAsColour(const std::string& hex) {
+    mq::Vec4 c;
+    return hex.size() == 7 && mq::Fields::parse(hex, c);
+}
+} // namespace
+
+StadiumType Venue::stadiumType() const { return mq::enumFromName<StadiumType>(type).value_or(StadiumType::GENERIC); }
+
+mq::Vec4 Venue::colour(const std::string& hex) {
+    mq::Vec4 c;
+    return mq::Fields::parse(hex, c) ? c : kUnreadable;
+}
+
+std::string Venue::key() const {
+    std::string k = type;
+    for (auto& ch : k) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return k;
+}
+
+const Venue* VenueTable::find(StadiumType type) const {
+    for (const auto& v : venues)
+        if (v.stadiumType() == type) return &v;
+    return nullptr;
+}
+
+std::optional<StadiumScene> VenueTable::resolve(SceneName scene) const {
+    auto name = mq::enumName(scene);
+    for (const auto& v : venues) {
+        const std::pair<const std::vector<std::string>*, StadiumTime> lights[] = {{&v.dayScenes, StadiumTime::DAY},
+                                                                                  {&v.nightScenes, StadiumTime::NIGHT},
+                                                                                  {&v.rainScenes, StadiumTime::RAINY}};
+        for (const auto& [list, time] : lights)
+            for (const auto& s : *list)
+                if (s == name) return StadiumScene{&v, time};
+    }
+    return std::nullopt;
+}
+
+std::optional<SceneName> VenueTable::sceneOf(StadiumType type, StadiumTime time) const {
+    const Venue* v = find(type);
+    if (!v) return std::nullopt;
+    const auto& list = time == StadiumTime::NIGHT   ? v->nightScenes
+                       : time == StadiumTime::RAINY ? v->rainScenes
+                                                    : v->dayScenes;
+    if (list.empty()) return std::nullopt;
+    return mq::enumFromName<SceneName>(list.front());
+}
+
+VenueTable VenueTable::load(const std::filesystem::path& file) {
+    ContentFile content(file);
+    VenueTable table;
+    content.read(table);
+    std::set<std::string> types, scenes;
+    content.check(!table.venues.empty(), "venues", "no venue");
+    for (const auto& v : table.venues) {
+        content.check(mq::enumFromName<StadiumType>(v.type).has_value(), v.type, "no such stadium type");
+        content.check(types.insert(v.type).second, v.type, "a second row for the same stadium type");
+        content.check(v.shape == "round" || v.shape == "oval", v.name, "shape is \"round\" or \"oval\"");
+        content.check(v.stretch >= 1 && v.stretch < 1.5f, v.name, "stretch runs from 1 (round) to below 1.5");
+        content.check(!v.stands.empty(), v.name, "a venue needs a stand");
+        for (const auto& s : v.stands)
+            content.check(s.from < s.to && s.from >= 0 && s.to <= 360 && s.tiers > 0, v.name,
+                          "a stand runs between two angles of 0..360, with tiers");
+        for (const auto* hex : {&v.seats, &v.seatsAlt, &v.roof, &v.structure, &v.boards, &v.grass})
+            content.check(readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
+        for (const auto* list : {&v.dayScenes, &v.nightScenes, &v.rainScenes}) {
+            content.check(!list->empty(), v.name, "every venue has a scene for each light");
+            for (const auto& s : *list) {
+                content.check(mq::enumFromName<SceneName>(s).has_value(), s, "no such scene");
+                content.check(scenes.insert(s).second, s, "a scene belongs to one venue and light only");
+            }
+        }
+    }
+    content.finish();
+    return table;
+}
+
+const VenueTable& VenueTable::shared() {
+    static const VenueTable table = load(mq::Assets::shared().root() / "tables" / "venues.json");
+    return table;
+}
+
+} // namespace match

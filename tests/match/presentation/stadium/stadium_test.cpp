@@ -1,0 +1,242 @@
+// The ground's geometry and venue tables as shipped, the crowd and board rules, and the
+// boards' collider stopping a ball.
+#include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/content_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+using namespace match;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kContent = MQ_CONTENT_DIR;
+
+GroundGeometry shipped() { return GroundGeometry::load(kContent / "tables" / "geometry.json"); }
+
+/// The first stadium scene of the scene list, and the one past the last.
+constexpr int kFirstStadiumScene = static_cast<int>(SceneName::STADIUM_DAY);
+
+} // namespace
+
+TEST(GroundGeometry, TheShippedFileKeepsTheGroundsRelations) {
+    GroundGeometry g = shipped();
+    EXPECT_FLOAT_EQ(g.pitchLineX, 0.29f);
+    EXPECT_FLOAT_EQ(g._X_MiddlePos, g.pitchLineX);
+    EXPECT_FLOAT_EQ(g.creases.poppingZ, 8);
+    EXPECT_NEAR(g.stumps.z, 9, 0.3f) << "stumps at about -9 and +9";
+    EXPECT_FLOAT_EQ(g.middleStump(-1).x, 0.29f);
+    EXPECT_FLOAT_EQ(g.middleStump(1).z, g.stumps.z);
+    EXPECT_FLOAT_EQ(g.rope, 82);
+    EXPECT_FLOAT_EQ(g.boards.radius, 85.5f);
+    // The stances lie either side of the line, the same distance away.
+    EXPECT_NEAR((g.stances.rightHanded + g.stances.leftHanded) / 2, g.pitchLineX, 1e-5f);
+    EXPECT_NEAR(g.pitchLineX - g.stances.rightHanded, g.stances.rootToLeg, 1e-5f);
+    EXPECT_LT(g.keeperDecisionZ, -g.creases.poppingZ) << "the delivery path must pass the keeper's decision";
+    EXPECT_FLOAT_EQ(g.release.y, 2.1f);
+    EXPECT_FLOAT_EQ(g.release.z, 8);
+    EXPECT_FLOAT_EQ(g.pitchZones.front().fromZ, -8.4f);
+    EXPECT_FLOAT_EQ(g.pitchZones.back().toZ, 0.6f);
+    EXPECT_FLOAT_EQ(g.keeperStances.pace.x, g.pitchLineX);
+    EXPECT_FLOAT_EQ(g.umpires.bowlersEnd.x, g.pitchLineX);
+
+    ASSERT_NE(g.zoneAt(-7), nullptr);
+    EXPECT_EQ(g.zoneAt(-7)->name, "YORKER");
+    EXPECT_EQ(g.zoneAt(3), nullptr);
+    // Wides: 0.9 off and 0.6 leg of the line, mirrored for a left-hander.
+    EXPECT_FALSE(g.isWide(0.29f + 0.85f, true));
+    EXPECT_TRUE(g.isWide(0.29f + 0.95f, true));
+    EXPECT_TRUE(g.isWide(0.29f - 0.65f, true));
+    EXPECT_FALSE(g.isWide(0.29f + 0.55f, false));
+    EXPECT_TRUE(g.isWide(0.29f - 0.95f, false));
+}
+
+TEST(GroundGeometry, ABrokenFileIsRefusedWithItsLine) {
+    fs::path file = fs::temp_directory_path() / "geometry_broken.json";
+    auto expectError = [&](const std::string& text, int line, const std::string& words) {
+        std::ofstream(file) << text;
+        try {
+            GroundGeometry::load(file);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const mq::ContentError& e) {
+            EXPECT_EQ(e.line(), line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
+        }
+    };
+    std::ifstream in(kContent / "tables" / "geometry.json");
+    std::string good((std::istreambuf_iterator<char>(in)), {});
+    std::string ropeOutside = good;
+    ropeOutside.replace(ropeOutside.find("\"rope\": 82.0"), 12, "\"rope\": 90.0");
+    int ropeLine = 1 + static_cast<int>(std::count(good.begin(), good.begin() + good.find("\"rope\""), '\n'));
+    expectError(ropeOutside, ropeLine, "boards");
+    expectError("{\n  \"rope\": 82,\n  oops\n}", 3, "JSON");
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+TEST(Venues, EveryStadiumSceneResolvesToAVenueAndALight) {
+    VenueTable table = VenueTable::load(kContent / "tables" / "venues.json");
+    EXPECT_EQ(table.venues.size(), static_cast<std::size_t>(mq::enumCount<StadiumType>()));
+    for (auto type : mq::enumValues<StadiumType>()) {
+        ASSERT_NE(table.find(type), nullptr) << mq::enumName(type);
+        for (auto time : {StadiumTime::DAY, StadiumTime::NIGHT, StadiumTime::RAINY})
+            EXPECT_TRUE(table.sceneOf(type, time)) << mq::enumName(type) << " " << mq::enumName(time);
+    }
+    for (auto scene : mq::enumValues<SceneName>()) {
+        bool stadium = static_cast<int>(scene) >= kFirstStadiumScene && !isNetsScene(scene);
+        auto found = table.resolve(scene);
+        EXPECT_EQ(found.has_value(), stadium) << mq::enumName(scene);
+    }
+    auto lords = table.resolve(SceneName::LORDS_BAKE_Night);
+    ASSERT_TRUE(lords);
+    EXPECT_EQ(lords->venue->stadiumType(), StadiumType::LORDS);
+    EXPECT_EQ(lords->time, StadiumTime::NIGHT);
+    EXPECT_EQ(table.resolve(SceneName::STADIUM_DAY)->venue->stadiumType(), StadiumType::GENERIC);
+    EXPECT_EQ(table.resolve(SceneName::MELBOURNE_RAIN)->time, StadiumTime::RAINY);
+}
+
+TEST(Crowd, TheGraphicsLevelHidesItsShareOfEveryGroup) {
+    // (1 - share) x n in single precision, truncated: 0.6 of 25 hides 9, not 10.
+    EXPECT_EQ(hiddenFigures(0.5f, 20), 10);
+    EXPECT_EQ(hiddenFigures(0.6f, 25), 9);
+    EXPECT_EQ(hiddenFigures(1, 30), 0);
+    EXPECT_EQ(hiddenFigures(0, 30), 30);
+
+    mq::World world;
+    world.createScene("Stadium");
+    world.setActiveScene(*world.findScene("Stadium"));
+    mq::Object& stadium = world.create("Stadium");
+    mq::Object& flash = world.create("Flash", &stadium);
+    auto& group = world.create("Crowd", &stadium).addComponent<mq::InstancedMeshRenderer>();
+    group.instances.resize(20);
+    auto& optimize = stadium.addComponent<OptimizeCrowd>();
+    optimize.flash = &flash;
+    optimize.spawnedCrowd.emplace_back(&group);
+    optimize.optimizeCrowdData.highCrowdPercentage = 0.5f;
+    struct Case {
+        int level;
+        int drawn;
+        bool flashShown;
+    };
+    for (Case c : {Case{2, 10, true}, Case{0, 7, false}, Case{3, 20, true}, Case{7, 0, true}}) {
+        flash.setActive(true);
+        optimize.graphicsLevel = c.level;
+        optimize.ReduceCrowd();
+        EXPECT_EQ(group.drawCount, c.drawn) << "level " << c.level;
+        EXPECT_EQ(flash.activeSelf(), c.flashShown) << "level " << c.level;
+    }
+}
+
+TEST(Crowd, CelebratesOnSixesAndTheUsersWicketsAndRestsOnTapToContinue) {
+    mq::World world;
+    world.createScene("Stadium");
+    world.setActiveScene(*world.findScene("Stadium"));
+    auto material = std::make_shared<mq::Material>();
+    auto& crowd = world.create("Stadium").addComponent<CrowdAnimation>();
+    crowd.crowdMaterials.push_back(material);
+    crowd.animationSpeed = 0.1f;
+    world.frame(0.01f);
+    ASSERT_EQ(crowd.uvAnim.size(), 7u);
+    EXPECT_EQ(crowd.uvAnim.front(), mq::Vec2(0.5f, -0.25f));
+    EXPECT_EQ(crowd.uvAnim.back(), mq::Vec2(0.5f, 0.5f));
+
+    crowd.onGameMoment(CrowdAnimation::GameMoment::ONBOWLED, false);
+    crowd.onGameMoment(CrowdAnimation::GameMoment::ONLBWAPPEAL, true);
+    EXPECT_FALSE(crowd.canAnimate) << "a wicket while the user bats, or an appeal, leaves the crowd seated";
+    crowd.onGameMoment(CrowdAnimation::GameMoment::ONBOUNDRYSIX, false);
+    EXPECT_TRUE(crowd.canAnimate);
+    for (int i = 0; i < 3; ++i) world.frame(0.1f);
+    EXPECT_NE(material->textureOffset, CrowdAnimation::kRestingFrame);
+    crowd.onSubStateChanged(substate::INGAME_TAPTOCONTINUE);
+    EXPECT_FALSE(crowd.canAnimate);
+    EXPECT_EQ(material->textureOffset, CrowdAnimation::kRestingFrame);
+}
+
+TEST(Boards, ScrollLeftByOneAdvertThenUp) {
+    mq::World world;
+    world.createScene("Stadium");
+    world.setActiveScene(*world.findScene("Stadium"));
+    auto& board = world.create("Board").addComponent<StadiumAdsAnimation>();
+    board.adsMaterial = std::make_shared<mq::Material>();
+    board.timeDelay = 3;
+    board.speed = 0.1f;
+    board.UVOffset = {0.5f, 0.25f};
+    board.step();
+    EXPECT_NEAR(board.adsMaterial->textureOffset.x, 0.05f, 1e-6f);
+    for (int i = 0; i < 10; ++i) board.step();
+    EXPECT_NEAR(board.adsMaterial->textureOffset.x, 0.5f, 1e-5f) << "jumps to the remembered x + 0.5";
+    // 3 s of steps turn it upwards.
+    for (int i = 0; i < 140; ++i) board.step();
+    EXPECT_EQ(board.scrollingMode, StadiumAdsAnimation::Scrolling::UP);
+    float y = board.adsMaterial->textureOffset.y;
+    board.step();
+    EXPECT_NEAR(board.adsMaterial->textureOffset.y - y, 0.025f, 1e-5f);
+
+    board.timeDelay = -1; // changes direction on every step
+    auto before = board.scrollingMode;
+    board.step();
+    EXPECT_NE(board.scrollingMode, before);
+}
+
+TEST(Stadium, TheBoardsStopABallRolledAtThem) {
+    GroundGeometry g = shipped();
+    VenueTable table = VenueTable::load(kContent / "tables" / "venues.json");
+    mq::World world;
+    mq::PhysicsSystem physics(world);
+    world.createScene("Stadium");
+    world.setActiveScene(*world.findScene("Stadium"));
+    buildStadium(world, g, *table.find(StadiumType::OVAL), {});
+
+    // A flat ground under the outfield for the ball to roll on.
+    mq::Object& ground = world.create("Ground");
+    ground.setPosition({0, -0.5f, 0});
+    ground.addComponent<mq::BoxCollider>().setSize({400, 1, 400});
+    struct Roll {
+        float degrees;
+        mq::Vec3 dir;
+        mq::Object* ball;
+        mq::Rigidbody* body;
+        float furthest;
+    };
+    std::vector<Roll> rolls;
+    for (float degrees : {0.f, 37.f, 200.f}) {
+        float a = degrees * mq::kDeg2Rad;
+        mq::Vec3 dir(std::sin(a), 0, std::cos(a));
+        mq::Object& ball = world.create("Ball");
+        ball.setPosition(dir * 70.f + mq::Vec3(0, 0.036f, 0));
+        ball.addComponent<mq::SphereCollider>().setRadius(0.036f);
+        auto& body = ball.addComponent<mq::Rigidbody>();
+        body.setMass(0.16f);
+        rolls.push_back({degrees, dir, &ball, &body, 0});
+    }
+    world.frame(mq::Clock::kFixedStep);
+    for (auto& r : rolls) r.body->setVelocity(r.dir * 30.f);
+    for (int i = 0; i < 150; ++i) {
+        world.frame(mq::Clock::kFixedStep);
+        for (auto& r : rolls)
+            r.furthest = std::max(r.furthest, mq::magnitude(mq::Vec3(r.ball->position().x, 0, r.ball->position().z)));
+    }
+    for (const auto& r : rolls) {
+        EXPECT_LT(r.furthest, g.boards.radius) << "at " << r.degrees << " degrees";
+        EXPECT_GT(r.furthest, g.rope) << "the ball should cross the rope before the boards stop it";
+        // A cast on the boundary layer finds the boards where the geometry puts them.
+        auto hit = mq::Physics::raycast({mq::Vec3(0, 0.4f, 0), r.dir}, 200, mq::Layers::bit(g.layers.boundary));
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, g.boards.radius, 0.2f);
+    }
+}

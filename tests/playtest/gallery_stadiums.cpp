@@ -1,0 +1,112 @@
+// Gallery pages of the grounds: every venue by day, by night and in the rain, from the
+// broadcast camera behind the bowler's arm and from high and wide; and the nets.
+
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/match_effects.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "playtest/gallery.h"
+
+#include <vector>
+
+namespace playtest {
+
+namespace {
+
+/// Above every camera of the screens behind the page.
+constexpr float kGalleryCameraDepth = 100;
+
+/// Hides the screens of the other scenes while a ground is pictured, and shows them again after.
+class OtherScenesHidden {
+public:
+    explicit OtherScenesHidden(mq::World& world) {
+        for (auto* scene : world.scenes())
+            if (scene != world.activeScene())
+                for (auto* root : scene->roots())
+                    if (root->activeSelf()) {
+                        root->setActive(false);
+                        hidden_.emplace_back(root);
+                    }
+    }
+    ~OtherScenesHidden() {
+        for (auto& root : hidden_)
+            if (root) root->setActive(true);
+    }
+    OtherScenesHidden(const OtherScenesHidden&) = delete;
+    OtherScenesHidden& operator=(const OtherScenesHidden&) = delete;
+
+private:
+    std::vector<mq::Ref<mq::Object>> hidden_;
+};
+
+mq::Camera& galleryCamera(mq::World& world) {
+    auto& camera = world.create("Gallery Camera").addComponent<mq::Camera>();
+    camera.depth = kGalleryCameraDepth;
+    return camera;
+}
+
+void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
+    OtherScenesHidden hidden(shot.world);
+    const auto& geometry = match::GroundGeometry::shared();
+    match::StadiumDress dress;
+    dress.time = time;
+    dress.pitch = time == StadiumTime::NIGHT   ? PitchType::DUSTY
+                  : time == StadiumTime::RAINY ? PitchType::GREEN
+                                               : PitchType::DEAD;
+    dress.graphicsLevel = 2;
+    match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(type), dress);
+    auto& camera = galleryCamera(shot.world);
+    match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+    shot.wait(0.3);
+    shot.shoot("");
+    match::placeCamera(camera, geometry.cameras.highWide);
+    shot.wait(0.05);
+    shot.shoot("_wide");
+}
+
+bool registerPages() {
+    const std::pair<StadiumTime, const char*> lights[] = {
+        {StadiumTime::DAY, "day"}, {StadiumTime::NIGHT, "night"}, {StadiumTime::RAINY, "rain"}};
+    for (const auto& venue : match::VenueTable::shared().venues)
+        for (const auto& [time, light] : lights) {
+            StadiumType type = venue.stadiumType();
+            StadiumTime t = time;
+            addGalleryPage(
+                {"stadiums", venue.key() + "_" + light, [type, t](GalleryShot& shot) { stadiumPage(shot, type, t); }});
+        }
+    addGalleryPage({"stadiums", "nets", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        const auto& geometry = match::GroundGeometry::shared();
+                        match::buildNets(shot.world, geometry);
+                        auto& camera = galleryCamera(shot.world);
+                        match::CameraPlacement view = geometry.cameras.behindBowlersArm;
+                        view.position = {geometry.pitchLineX + 3.5f, 3.2f, 16};
+                        view.fieldOfView = 40;
+                        match::placeCamera(camera, view);
+                        shot.wait(0.2);
+                        shot.shoot("");
+                    }});
+    addGalleryPage({"stadiums", "logo_wipe", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        const auto& geometry = match::GroundGeometry::shared();
+                        match::buildStadium(shot.world, geometry,
+                                            *match::VenueTable::shared().find(StadiumType::GENERIC), {});
+                        auto& camera = galleryCamera(shot.world);
+                        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+                        auto& wipe = camera.object().addComponent<match::LogoWipe>();
+                        wipe.play();
+                        shot.wait(match::LogoWipe::kSeconds * 0.3);
+                        shot.shoot("_1");
+                        shot.wait(match::LogoWipe::kSeconds * 0.2);
+                        shot.shoot("_2");
+                    }});
+    return true;
+}
+
+const bool registered = registerPages();
+
+} // namespace
+
+} // namespace playtest
