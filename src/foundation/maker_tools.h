@@ -71,6 +71,14 @@ struct MQVAnimator {
     static void UpdateAnimatorIntegerIfExists(mq::Animator& a, std::string_view name, int v) {
         if (has(a, name, mq::ParameterKind::Int)) a.setInteger(name, v);
     }
+    // By hash (the controller's FNV-1a hash of the parameter name, as StringToHash gives).
+    static int StringToHash(std::string_view name) { return static_cast<int>(mq::stateHash(name)); }
+    static void UpdateAnimatorBool(mq::Animator& a, int hash, bool v) { a.setBool(nameOf(a, hash), v); }
+    static void UpdateAnimatorTrigger(mq::Animator& a, int hash) { a.setTrigger(nameOf(a, hash)); }
+    static void SetAnimatorTrigger(mq::Animator& a, int hash) { a.setTrigger(nameOf(a, hash)); }
+    static void UpdateAnimatorFloat(mq::Animator& a, int hash, float v) { a.setFloat(nameOf(a, hash), v); }
+    static void UpdateAnimatorInteger(mq::Animator& a, int hash, int v) { a.setInteger(nameOf(a, hash), v); }
+
     static void AddAnimatorParamaterIfExists(const mq::Animator& a, std::string_view name, mq::ParameterKind kind,
                                              Names& list) {
         if (has(a, name, kind)) list.emplace_back(name);
@@ -83,6 +91,9 @@ private:
     static bool has(const mq::Animator& a, std::string_view name, mq::ParameterKind kind) {
         return ExtensionMethods::HasParameterOfType(a, name, kind);
     }
+    /// The name of the controller's parameter with that hash; "" (which the animator ignores
+    /// with a warning) when it has none.
+    static std::string_view nameOf(const mq::Animator& a, int hash);
 };
 
 /// A segment between two points (metres).
@@ -95,6 +106,9 @@ struct MQVLine {
         hit = mq::Physics::linecast(p1, p2, mask);
         return hit.has_value();
     }
+    /// Shows the segment as a thin line for `duration` seconds (white unless a colour is given).
+    void Draw(float duration, bool draw) const { Draw(mq::Vec4(1), duration, draw); }
+    void Draw(const mq::Vec4& colour, float duration, bool draw) const;
 };
 
 struct MQVLists {

@@ -222,3 +222,10 @@ mq::Task UIScreeServerLoading::LoadingComplete() {
     mIsLoadingStarted = true;
     userProvider->GetConfig();
 }
+
+void VideoLogoScript::describe(mq::Fields& f) { f("onHidden", onHidden); }
+
+void VideoLogoScript::onStart() {
+    object().setActive(false);
+    onHidden();
+}
