@@ -176,7 +176,9 @@ void UIScreenSceneLoading::ShowErrorPopup(const std::string& msg) {
     auto& popup = mConnectionErrorGenericPopup->instantiate<ConnectionPopupScript>(nullptr);
     refConnectionErrorPopup = &popup;
     popup.SetResult([this](int) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->SetResult([](int) {});
+        // Answered once; the popup stays until the next scene replaces it.
+        if (!refConnectionErrorPopup) return;
+        refConnectionErrorPopup.reset();
         if (SceneHandler::NEXTLOADSCENE == SceneName::Menu) {
             quitApp();
             return;
