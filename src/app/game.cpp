@@ -34,6 +34,7 @@
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/framework_module.h"
+#include "ui/menus/menus_module.h"
 
 namespace mq {
 
@@ -66,6 +67,7 @@ void Game::registerModules() {
     registerPhysicsModule();
     registerUiModule();
     registerFrameworkModule();
+    registerMenusModule();
     registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }

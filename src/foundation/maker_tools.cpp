@@ -31,8 +31,8 @@ void MQVLine::Draw(const mq::Vec4& colour, float duration, bool draw) const {
     object.destroy(duration);
 }
 
-std::map<std::type_index, std::vector<MQVEventManager::Subscriber>>& MQVEventManager::subscribers() {
-    static std::map<std::type_index, std::vector<Subscriber>> list;
+std::map<std::type_index, std::vector<MQVEventListenerBase*>>& MQVEventManager::_subscribersList() {
+    static std::map<std::type_index, std::vector<MQVEventListenerBase*>> list;
     return list;
 }
 

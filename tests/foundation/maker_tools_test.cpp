@@ -43,6 +43,13 @@ struct Tools : ::testing::Test {
 
 class Counter : public PersistentSingleton<Counter> {};
 
+struct Ear : MQVEventListener<MQVSfxEvent> {
+    Ear(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
+    void OnMQVEvent(const MQVSfxEvent& e) override { heard.push_back(name + e.ClipToPlay); }
+    std::string name;
+    std::vector<std::string>& heard;
+};
+
 } // namespace
 
 TEST_F(Tools, GuardedSettersChangeOnlyWhatTheyMayAndHashesNameParameters) {
@@ -103,15 +110,14 @@ TEST_F(Tools, HoldButtonShuffleAndEventBus) {
 
     MQVSfxEvent::Trigger("bat_hit");
     std::vector<std::string> heard;
-    int first = 0, second = 0;
-    MQVEventManager::Subscribe<MQVSfxEvent>(&first, [&](const MQVSfxEvent& e) { heard.push_back("1" + e.ClipToPlay); });
-    MQVEventManager::Subscribe<MQVSfxEvent>(&second,
-                                            [&](const MQVSfxEvent& e) { heard.push_back("2" + e.ClipToPlay); });
+    Ear first{"1", heard}, second{"2", heard};
+    MQVEventManager::Subscribe<MQVSfxEvent>(first);
+    MQVEventManager::Subscribe<MQVSfxEvent>(second);
     MQVSfxEvent::Trigger("crowd");
     EXPECT_EQ(heard, (std::vector<std::string>{"1crowd", "2crowd"}));
-    EXPECT_TRUE(MQVEventManager::SubscriptionExists<MQVSfxEvent>(&second));
-    MQVEventManager::Unsubscribe<MQVSfxEvent>(&second);
-    EXPECT_FALSE(MQVEventManager::SubscriptionExists<MQVSfxEvent>(&second));
+    EXPECT_TRUE(MQVEventManager::SubscriptionExists<MQVSfxEvent>(second));
+    MQVEventManager::Unsubscribe<MQVSfxEvent>(second);
+    EXPECT_FALSE(MQVEventManager::SubscriptionExists<MQVSfxEvent>(second));
 }
 
 TEST_F(Tools, ASecondPersistentSingletonGoesAndADrawnLineLastsItsTime) {

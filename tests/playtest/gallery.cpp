@@ -27,6 +27,12 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         std::error_code ec;
         std::filesystem::create_directories(out / page.folder, ec);
 
+        // The running game stays out of the picture while the page shows.
+        std::vector<mq::Ref<mq::Object>> hidden;
+        for (mq::Scene* other : world.scenes())
+            for (mq::Object* root : other->roots())
+                if (root->activeSelf()) hidden.emplace_back(root);
+        for (auto& root : hidden) root->setActive(false);
         mq::Scene* previous = world.activeScene();
         mq::Scene& scene = world.createScene("Gallery");
         world.setActiveScene(scene);
@@ -49,6 +55,8 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         }
         world.unloadScene(scene);
         if (previous && previous != &scene) world.setActiveScene(*previous);
+        for (auto& root : hidden)
+            if (root) root->setActive(true);
     }
     mq::log::info("gallery: {} pictures in {}", written, out.string());
     return failed == 0 && written > 0 ? 0 : 1;
