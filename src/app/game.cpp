@@ -17,6 +17,7 @@
 #include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -65,6 +66,7 @@ void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerPhysicsModule();
+    registerRenderModule();
     registerUiModule();
     registerFrameworkModule();
     registerMenusModule();

@@ -23,14 +23,11 @@ using Playing = Constants::PlayingType;
 namespace {
 
 const fs::path kContent = MQ_CONTENT_DIR;
-/// Real countries' flags come from the system's iso-flags-svg folder.
-const fs::path kIsoFlags = "/usr/share/iso-flags-svg/country-4x3";
 constexpr int kElevenSize = 11, kLeastBowlers = 5;
 
-bool pictureExists(const std::string& name) {
-    if (name.rfind("iso-flags/", 0) == 0) return fs::exists(kIsoFlags / (name.substr(10) + ".svg"));
-    return fs::exists(kContent / "art" / (name + ".svg"));
-}
+/// Where the game reads a picture; real countries' flags through art/iso-flags, a link to
+/// the system's iso-flags-svg set.
+bool pictureExists(const std::string& name) { return fs::exists(kContent / "art" / (name + ".svg")); }
 
 struct Content : ::testing::Test {
     static inline std::shared_ptr<model::RootCard> catalogue;

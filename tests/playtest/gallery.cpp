@@ -2,11 +2,25 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "playtest/driver.h"
 
 #include <system_error>
 
 namespace playtest {
+
+ScreensHidden::ScreensHidden(mq::World& world) {
+    for (auto* canvas : mq::Canvas::all(world))
+        if (canvas->enabled()) {
+            canvas->setEnabled(false);
+            hidden_.emplace_back(canvas);
+        }
+}
+
+ScreensHidden::~ScreensHidden() {
+    for (auto& c : hidden_)
+        if (auto* canvas = c.get()) canvas->setEnabled(true);
+}
 
 std::vector<GalleryPage>& galleryPages() {
     static std::vector<GalleryPage> pages;

@@ -47,10 +47,15 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
     EventsHandler& events = *c._EventsHandler;
     const GameEvents event = c.currBallGameEvent;
     switch (value) {
-    case SubState::Init:
-        c.RequestSubState(c.mIsAutoplayCompleted || c.mIsDLSCompleted ? SubState::GameDecision_ChallengeValidation
-                                                                      : SubState::GameDecision_ValidateResult);
+    case SubState::Init: {
+        // No ball to score: the paid simulation or the rain rule played on, or a resumed
+        // innings was already over.
+        const bool noBall = event == GameEvents::COUNT;
+        c.RequestSubState(c.mIsAutoplayCompleted || c.mIsDLSCompleted || noBall
+                              ? SubState::GameDecision_ChallengeValidation
+                              : SubState::GameDecision_ValidateResult);
         break;
+    }
     case SubState::GameDecision_ValidateResult:
         if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE) events.HandleGameplayScoreEvents(event, false);
         ValidateResult(c);
@@ -497,6 +502,6 @@ void StateController::OnReplayEnded() {
 }
 
 std::unique_ptr<MatchStates> makeMatchStates() {
-    return std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<ActionIngame>(),
+    return std::make_unique<MatchStates>(std::make_unique<ActionPreGame>(), std::make_unique<ActionIngame>(),
                                          std::make_unique<ActionGameDecision>());
 }

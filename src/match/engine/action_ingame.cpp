@@ -28,6 +28,13 @@ void ActionIngame::SetSubStateTransition(SubState value, StateController& contro
     BaseSetSubStateTransition(controller, value);
     switch (value) {
     case SubState::Init:
+        // A match resumed on the ball that ended its innings goes on to the innings break
+        // or the result: no ball is bowled, and the game decision finds none to score.
+        if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && controller._EventsHandler &&
+            controller._GameData && controller._EventsHandler->IsExhibitionInningOver()) {
+            controller.CurrentState()->transitions.front().decision->_ChangeState = true;
+            break;
+        }
         controller.RequestSubState(SubState::Ingame_BeforNextdelivery);
         break;
     case SubState::Ingame_BeforNextdelivery:

@@ -37,6 +37,20 @@ public:
     bool mStartTimer = false;
 };
 
+/// From a freshly loaded match scene to the first delivery.
+class ActionPreGame : public Actions {
+public:
+    void SetSubStateTransition(SubState value, StateController& controller) override;
+    void PreGameInitDelegate(StateController& controller);
+    /// The opening bowler: the player's when he bowls, else the computer's.
+    void PickOpeningBowler(StateController& controller);
+    /// Without an opening cut-scene chain: the openers, the bowler, and the first delivery.
+    void OpenWithoutCutscenes(StateController& controller);
+
+private:
+    void leave(StateController& controller);
+};
+
 /// One delivery.
 class ActionIngame : public TimedActions {
 public:

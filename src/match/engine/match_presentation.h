@@ -26,4 +26,12 @@ struct MatchPresentation {
     std::function<bool()> wantsHawkEye;
     std::function<void()> showHawkEye;
     std::function<void()> startReplay;
+    /// The pre-game: the first match's help popup (its answer requests the stadium view),
+    /// the opening cut-scene chain with the toss, and the player cards (each card's tap
+    /// requests the sub-state after it).
+    std::function<void()> showHelpPopup;
+    std::function<void()> playOpeningChain;
+    std::function<void(bool isBowler)> showPlayerCard;
+    /// The stadium's own fly-by cut-scene.
+    CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
 };

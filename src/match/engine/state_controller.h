@@ -62,7 +62,14 @@ public:
     void RetryLastBall();
     /// The bowler of the next over: the player's choice when he bowls, else the computer's; his quota grows by one.
     void GetNextBowerCardInExhibition();
-    void UpdateBowlerIndexInExhibition();
+    /// True when the current bowler was kept for the over he had started (or been put on for).
+    bool UpdateBowlerIndexInExhibition();
+    /// The opening bowler when the user bowls; a resumed match keeps the one already on.
+    void GetNextBowlerCard(bool fromStart_);
+    /// No bowler has been put on (and counted) for the over in progress or about to start.
+    bool NeedsBowlerForOver() const;
+    /// The match was resumed from its save.
+    bool IsResumedMatch() const;
     /// Plays a cut-scene through the director, or ends it at once when there is none.
     void PlayCutscene(CutsceneType type, std::function<void()> onEnd);
     void StopCutscene();
@@ -114,6 +121,8 @@ public:
 
 private:
     mq::Task startUp();
+    /// One more over for the current bowler, saved with the running match.
+    void countBowlersOver();
 
     std::unique_ptr<MatchStates> states_;
 };

@@ -1,5 +1,6 @@
 #include "foundation/constants.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
@@ -22,25 +23,55 @@ void StateController::RetryLastBall() {
     _IsGameDecisionCompleted = true;
 }
 
-void StateController::UpdateBowlerIndexInExhibition() {
+bool StateController::IsResumedMatch() const {
+    return _GameData && _GameData->exhibitionChallengeData && _GameData->exhibitionChallengeData->isRunningGameFound;
+}
+
+bool StateController::UpdateBowlerIndexInExhibition() {
     const Gamedata& g = *_GameData;
     const bool midOver =
         g.oppBowlerIndex >= 0 && g.oppBowlerIndex < static_cast<int>(g.bowlerContainerList.size()) &&
         (g.bowlerContainerList[g.oppBowlerIndex].balls == 0 || g.bowlerContainerList[g.oppBowlerIndex].balls % 6 != 0);
-    if (!g.onFieldBowlerList.empty() && midOver) return;
+    if (!g.onFieldBowlerList.empty() && midOver) return true;
     if (_EventsHandler) _EventsHandler->UpdateAIBowlercardIndex();
+    return false;
+}
+
+bool StateController::NeedsBowlerForOver() const {
+    if (!_GameData || !_EventsHandler) return true;
+    int given = 0;
+    for (const auto& bowler : _GameData->bowlerContainerList) given += bowler.bowlingQuota;
+    return given < _EventsHandler->GetCurrentBall() / 6 + 1;
+}
+
+void StateController::countBowlersOver() {
+    Gamedata& g = *_GameData;
+    if (g.oppBowlerIndex < 0 || g.oppBowlerIndex >= static_cast<int>(g.bowlerContainerList.size())) return;
+    g.bowlerContainerList[g.oppBowlerIndex].bowlingQuota += 1;
+    if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && exhibitionMatchHandler)
+        exhibitionMatchHandler->UpdateCurrentState(*this, false);
 }
 
 void StateController::GetNextBowerCardInExhibition() {
+    const bool exhibition = Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH;
+    // A resumed match keeps the bowler already on for this over: he has been counted.
+    if (exhibition && !NeedsBowlerForOver()) return;
     if (!IsUserBowling()) {
-        if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH)
+        if (exhibition)
             UpdateBowlerIndexInExhibition();
         else if (_EventsHandler)
             _EventsHandler->UpdateAIBowlercardIndex();
     }
+    countBowlersOver();
+}
+
+void StateController::GetNextBowlerCard(bool fromStart_) {
     Gamedata& g = *_GameData;
-    if (g.oppBowlerIndex >= 0 && g.oppBowlerIndex < static_cast<int>(g.bowlerContainerList.size()))
-        g.bowlerContainerList[g.oppBowlerIndex].bowlingQuota += 1;
+    const bool exhibition = Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH;
+    if (exhibition && !NeedsBowlerForOver()) return;
+    const int deckSize = _EventsHandler ? static_cast<int>(_EventsHandler->FieldingDeck().size()) : kPlayersInSide;
+    if ((fromStart_ && !exhibition) || g.oppBowlerIndex < 0) g.UpdateBowlerIndex(deckSize - 1);
+    countBowlersOver();
 }
 
 void StateController::PlayCutscene(CutsceneType type, std::function<void()> onEnd) {

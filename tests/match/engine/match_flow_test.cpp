@@ -1,5 +1,6 @@
 #include "match_fixture.h"
 
+#include "foundation/player_prefs_plus.h"
 #include "match/engine/match_actions.h"
 
 using E = GameEvents;
@@ -11,48 +12,47 @@ namespace {
 class MachineRun : public MatchFixture {
 protected:
     void start() {
-        controller->UseStates(makeMatchStates());
-        controller->mIsGameLoaded = true;
-        controller->TransitionToState(controller->Machine().inGameState.get());
+        use(controller, events);
+        ctl->UseStates(makeMatchStates());
+        ctl->mIsGameLoaded = true;
+        ctl->TransitionToState(ctl->Machine().inGameState.get());
         sub_ = Actions::OnSubStateChangedEvent().subscribe([this](SubState, SubState to) { seen.push_back(to); });
         over_ = EventsHandler::OnGameOverEvent().subscribe([this](GamePlayStatus s) { results.push_back(s); });
     }
     bool waitingForTap() const {
-        return controller->CurrentState() == controller->Machine().inGameState.get() &&
-               controller->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE;
+        return ctl->CurrentState() == ctl->Machine().inGameState.get() &&
+               ctl->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE;
     }
     /// Runs frames until the next ball can be bowled, the match ends or the machine stops.
     void settle() {
-        for (int i = 0; i < 600 && !waitingForTap() && controller->mIsGameLoaded &&
-                        controller->CurrentState() != controller->_GameOverState;
+        for (int i = 0; i < 600 && !waitingForTap() && ctl->mIsGameLoaded && ctl->CurrentState() != ctl->_GameOverState;
              ++i)
             world.frame(1 / 30.f);
     }
     void bowl(const Ball& ball) {
         ASSERT_TRUE(waitingForTap());
-        controller->RequestSubState(SubState::INGAME_ShowPitch);
-        for (int i = 0; i < 10 && controller->CurrentSubState() == SubState::INGAME_ShowPitch; ++i)
-            world.frame(1 / 30.f);
-        if (controller->CurrentSubState() == SubState::INGAME_SetPitch) {
+        ctl->RequestSubState(SubState::INGAME_ShowPitch);
+        for (int i = 0; i < 10 && ctl->CurrentSubState() == SubState::INGAME_ShowPitch; ++i) world.frame(1 / 30.f);
+        if (ctl->CurrentSubState() == SubState::INGAME_SetPitch) {
             // The user bowls: the pitch marker, then the spin, then the meters.
-            controller->RequestSubState(SubState::INGAME_SetSpin);
-            controller->RequestSubState(SubState::INGAME_SetSpinMeter);
-            controller->RequestSubState(SubState::INGAME_StartBowling);
+            ctl->RequestSubState(SubState::INGAME_SetSpin);
+            ctl->RequestSubState(SubState::INGAME_SetSpinMeter);
+            ctl->RequestSubState(SubState::INGAME_StartBowling);
         }
-        ASSERT_EQ(controller->CurrentSubState(), SubState::INGAME_StartBowling);
-        g().IsNoBall = ball.extra == Extra::NoBall;
-        events->facts = BallFacts{};
-        events->facts.isBallWide = ball.extra == Extra::Wide;
-        events->facts.isShotPlayed = ball.shot;
-        events->facts.runCount = ball.runsCompleted;
-        events->facts.isStrikerRunOut = ball.strikerRunOut;
-        controller->currBallGameEvent = ball.event;
-        controller->RequestSubState(SubState::INGAME_ThrowBall);
-        controller->RequestSubState(isWicketEvent(ball.event) ? SubState::INGAME_OUT
-                                    : ball.event == E::WIDE   ? SubState::INGAME_WIDE
-                                                              : SubState::INGAME_SetBallResult);
+        ASSERT_EQ(ctl->CurrentSubState(), SubState::INGAME_StartBowling);
+        (*ctl->_GameData).IsNoBall = ball.extra == Extra::NoBall;
+        ev->facts = BallFacts{};
+        ev->facts.isBallWide = ball.extra == Extra::Wide;
+        ev->facts.isShotPlayed = ball.shot;
+        ev->facts.runCount = ball.runsCompleted;
+        ev->facts.isStrikerRunOut = ball.strikerRunOut;
+        ctl->currBallGameEvent = ball.event;
+        ctl->RequestSubState(SubState::INGAME_ThrowBall);
+        ctl->RequestSubState(isWicketEvent(ball.event) ? SubState::INGAME_OUT
+                             : ball.event == E::WIDE   ? SubState::INGAME_WIDE
+                                                       : SubState::INGAME_SetBallResult);
         settle();
-        g().IsNoBall = false;
+        (*ctl->_GameData).IsNoBall = false;
     }
     void bowl(const std::vector<Ball>& balls) {
         for (const auto& ball : balls) {
@@ -61,6 +61,43 @@ protected:
         }
     }
 
+    void use(StateController* c, EventsHandler* e) {
+        ctl = c;
+        ev = e;
+    }
+    /// Loads the match scene again, as the game does to resume or to start the chase, and
+    /// runs its machine from the start.
+    void reload() {
+        mq::Object& scene = world.create("match again");
+        auto* holder = &scene.addComponent<model::Container>();
+        holder->exhibitionData = container->exhibitionData;
+        holder->_IsMatchSwitched = container->_IsMatchSwitched;
+        auto* c = &scene.addComponent<StateController>();
+        c->container = mq::Ref<model::Container>(holder);
+        auto* e = &scene.addComponent<EventsHandler>();
+        e->bowlerSelectionData = events->bowlerSelectionData;
+        c->_EventsHandler = mq::Ref<EventsHandler>(e);
+        auto* h = &scene.addComponent<ExhibitionMatchHandler>();
+        c->exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(h);
+        auto* r = &scene.addComponent<DLSScript>();
+        c->_DLSScript = mq::Ref<DLSScript>(r);
+        c->presentation = controller->presentation;
+        controller->StopMachine();
+        use(c, e);
+        e->FakeStart();
+        c->UseStates(makeMatchStates());
+        c->InitStatecOntroller();
+        sub_ = Actions::OnSubStateChangedEvent().subscribe([this](SubState, SubState to) { seen.push_back(to); });
+        bool started = false;
+        for (int i = 0; i < 150 && !waitingForTap(); ++i) {
+            world.frame(1 / 30.f);
+            started = started || c->mIsGameLoaded;
+            if (started && !c->mIsGameLoaded) break; // the machine stopped: the innings break
+        }
+    }
+
+    StateController* ctl = nullptr;
+    EventsHandler* ev = nullptr;
     std::vector<SubState> seen;
     std::vector<GamePlayStatus> results;
 
@@ -140,4 +177,85 @@ TEST_F(MachineRun, AnExhibitionInningsEndsInTheInningsBreak) {
     EXPECT_EQ(saved->innings[1].strikerBatsmanIndex, -1);
     for (std::size_t i = 1; i < seen.size(); ++i)
         EXPECT_FALSE(seen[i] == SubState::GameDecision_SelectBatsman) << "the computer batted: no screen choice";
+}
+
+namespace {
+/// A new exhibition against the computer, the user bowling first.
+void exhibitionAgainstTheComputer(model::Container& container, int overs) {
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    Constants::IS_BOWLING_MODE = true;
+    Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = true;
+    auto setup = std::make_shared<model::ExhibitionChallengeData>();
+    setup->totalOvers = overs;
+    setup->myDeck = side("User");
+    setup->oppDeck = side("Opp");
+    container.exhibitionData = setup;
+}
+} // namespace
+
+// A new match through the whole pre-game with nothing but the engine: the first match's
+// help is marked as offered, the computer's openers come in and a bowler is on.
+TEST_F(MachineRun, ANewMatchStartsFromThePreGame) {
+    exhibitionAgainstTheComputer(*container, 5);
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    EXPECT_EQ(PlayerPrefs::getInt(Constants::PLAYER_PEF_HELP_UI_2019), 1);
+    Gamedata& g = *ctl->_GameData;
+    EXPECT_EQ(g.RemainingBalls, 30);
+    EXPECT_EQ(g.strikerBatsmanIndex, 0);
+    EXPECT_EQ(g.nonStrikerBatsmanIndex, 1);
+    ASSERT_GE(g.oppBowlerIndex, 0);
+    EXPECT_EQ(g.bowlerContainerList[g.oppBowlerIndex].bowlingQuota, 1);
+    EXPECT_EQ(g._CurrUserDRSCount, 1);
+}
+
+// A match stopped in mid-over, or between the overs once the next bowler is on, resumes
+// with the same bowler counted once and the same batsmen; none of them is chosen again.
+TEST_F(MachineRun, AResumedMatchKeepsItsBowlerAndBatsmen) {
+    exhibitionAgainstTheComputer(*container, 5);
+    reload();
+    bowl({{E::FOUR}, {E::OUT_BOWLED}, {E::ONE}});
+    Gamedata& before = *ctl->_GameData;
+    const int bowler = before.oppBowlerIndex, striker = before.strikerBatsmanIndex;
+    const std::size_t onField = before.onFieldBatsmanList.size();
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    Gamedata& resumed = *ctl->_GameData;
+    EXPECT_TRUE(Constants::IS_EXHIBITION_RESUME_MATCH);
+    EXPECT_EQ(resumed.TeamRuns, 5);
+    EXPECT_EQ(resumed.oppBowlerIndex, bowler);
+    EXPECT_EQ(resumed.bowlerContainerList[bowler].bowlingQuota, 1);
+    EXPECT_EQ(resumed.strikerBatsmanIndex, striker);
+    EXPECT_EQ(resumed.onFieldBatsmanList.size(), onField) << "no new openers";
+
+    bowl({{E::DOT}, {E::DOT}, {E::DOT}});
+    const int next = ctl->_GameData->oppBowlerIndex;
+    EXPECT_NE(next, bowler) << "the over's end brought on another bowler";
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    EXPECT_EQ(ctl->_GameData->oppBowlerIndex, next);
+    EXPECT_EQ(ctl->_GameData->bowlerContainerList[next].bowlingQuota, 1) << "his over is counted once";
+}
+
+// A match saved on the ball that ended its innings resumes into the innings break,
+// not into another ball.
+TEST_F(MachineRun, AMatchResumedOnItsLastBallGoesToTheInningsBreak) {
+    exhibitionAgainstTheComputer(*container, 2);
+    Gamedata& g = newInnings(12, 0);
+    g.exhibitionChallengeData = container->exhibitionData;
+    play(std::vector<Ball>(12, Ball{E::ONE}));
+    // Saved as each ball is scored; the app stops before the innings break.
+    handler->UpdateCurrentState(*controller, false);
+    bool relaunched = false;
+    controller->presentation.relaunchScene = [&] { relaunched = true; };
+    reload();
+    EXPECT_EQ(ctl->_GameData->RemainingBalls, 0);
+    EXPECT_TRUE(Constants::IS_EXHIBITION_RESUME_MATCH);
+    EXPECT_TRUE(relaunched);
+    EXPECT_FALSE(ctl->mIsGameLoaded);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), SubState::INGAME_TAPTOCONTINUE), 0) << "no ball was bowled";
+    EXPECT_EQ(Constants::INNING_INDEX, 1);
+    auto saved = SaveGameSystem::LoadGame<ExhibitionMatchData>(Constants::EXHIBITION_MATCH_DATA_FILE);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->innings[1].TotalChallengeRuns, 12);
 }
