@@ -43,10 +43,11 @@ std::int64_t weekStart(std::int64_t now) {
 
 std::vector<ApplicationConfig::Blockreward> weeklyBlocks() {
     // Reward blocks by matches won (league) or points (score), best block first.
+    using Cards = std::vector<ApplicationConfig::Card>;
     return {
-        {8, 10, 10, {}, 3000, 50},
-        {4, 7, 10, {}, 1500, 20},
-        {0, 3, 10, {}, 500, 5},
+        {8, 10, 10, Cards{}, 3000, 50},
+        {4, 7, 10, Cards{}, 1500, 20},
+        {0, 3, 10, Cards{}, 500, 5},
     };
 }
 

@@ -17,6 +17,7 @@
 #include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/assets.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/framework_module.h"
+#include "ui/menus/menus_module.h"
 
 namespace mq {
 
@@ -64,8 +66,10 @@ void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
     registerPhysicsModule();
+    registerRenderModule();
     registerUiModule();
     registerFrameworkModule();
+    registerMenusModule();
     registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
@@ -96,8 +100,14 @@ bool Game::open(const GameOptions& options, std::string& error) {
     } else if (!options.offline) {
         backend_ = std::make_unique<server::Backend>(
             server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
-        if (!backend_->start(error)) return false;
-        Config::setApiBaseUrl(backend_->baseUrl());
+        std::string why;
+        if (backend_->start(why)) {
+            Config::setApiBaseUrl(backend_->baseUrl());
+        } else {
+            // The game still plays offline; its requests fail and it says so.
+            log::error("the backend inside the game did not start: {}", why);
+            backend_.reset();
+        }
     }
     utils::GameUtils::reachability() = [] { return Reachability::reachable(); };
     try {

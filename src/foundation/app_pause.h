@@ -11,7 +11,8 @@
 /// app leaves, false when it comes back (focus and pause notices both arrive).
 class interruptHandler : public mq::Component {
 public:
-    /// Listeners take one bool: paused.
+    /// What a listener is: one bool, paused.
+    using OnAppplicationPauseDelegate = void(bool paused);
     static mq::Event<bool>& OnAppplicationPauseEvent();
 
     bool IsPaused() const { return mIsPaused; }

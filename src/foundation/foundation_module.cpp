@@ -1,6 +1,7 @@
 #include "foundation/foundation_module.h"
 
 #include "economy/model/currency_controller.h"
+#include "economy/model/total_card_display.h"
 #include "foundation/app_pause.h"
 #include "foundation/container.h"
 #include "foundation/debug_overrides.h"
@@ -29,6 +30,7 @@ void registerFoundationComponents() {
     r.add<MoraquilGames::Tools::MQVButtons>("MQVButtons");
     r.add<CurrencyController>("CurrencyController");
     r.add<ReqXPManager>("ReqXPManager");
+    r.add<TotalCardDisplay>("TotalCardDisplay");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<model::VAZMatchHandler>("VAZMatchHandler");
     r.add<DebugEditorContainer>("DebugEditorContainer");

@@ -8,6 +8,8 @@
 #include "foundation/user.h"
 #include "platform/core/record.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +45,10 @@ public:
         if (!mq::fromJsonText(text, model)) return std::nullopt;
         return model;
     }
+    /// A record filled from an already parsed JSON value; nothing when it is not an object.
+    /// Defined in foundation/json_object.h, which only .cpp files that hold parsed JSON include.
+    template <mq::Record T>
+    static std::optional<T> parseObjectToModel(const nlohmann::ordered_json& object);
     /// The records of a bare JSON array; nothing when the text is not one.
     template <class T>
     static std::optional<std::vector<T>> parseJsonToList(std::string_view text) {

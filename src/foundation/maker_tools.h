@@ -14,7 +14,6 @@
 #include "platform/ui/pointer.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,6 +70,14 @@ struct MQVAnimator {
     static void UpdateAnimatorIntegerIfExists(mq::Animator& a, std::string_view name, int v) {
         if (has(a, name, mq::ParameterKind::Int)) a.setInteger(name, v);
     }
+    // By hash (the controller's FNV-1a hash of the parameter name, as StringToHash gives).
+    static int StringToHash(std::string_view name) { return static_cast<int>(mq::stateHash(name)); }
+    static void UpdateAnimatorBool(mq::Animator& a, int hash, bool v) { a.setBool(nameOf(a, hash), v); }
+    static void UpdateAnimatorTrigger(mq::Animator& a, int hash) { a.setTrigger(nameOf(a, hash)); }
+    static void SetAnimatorTrigger(mq::Animator& a, int hash) { a.setTrigger(nameOf(a, hash)); }
+    static void UpdateAnimatorFloat(mq::Animator& a, int hash, float v) { a.setFloat(nameOf(a, hash), v); }
+    static void UpdateAnimatorInteger(mq::Animator& a, int hash, int v) { a.setInteger(nameOf(a, hash), v); }
+
     static void AddAnimatorParamaterIfExists(const mq::Animator& a, std::string_view name, mq::ParameterKind kind,
                                              Names& list) {
         if (has(a, name, kind)) list.emplace_back(name);
@@ -83,6 +90,9 @@ private:
     static bool has(const mq::Animator& a, std::string_view name, mq::ParameterKind kind) {
         return ExtensionMethods::HasParameterOfType(a, name, kind);
     }
+    /// The name of the controller's parameter with that hash; "" (which the animator ignores
+    /// with a warning) when it has none.
+    static std::string_view nameOf(const mq::Animator& a, int hash);
 };
 
 /// A segment between two points (metres).
@@ -95,6 +105,9 @@ struct MQVLine {
         hit = mq::Physics::linecast(p1, p2, mask);
         return hit.has_value();
     }
+    /// Shows the segment as a thin line for `duration` seconds (white unless a colour is given).
+    void Draw(float duration, bool draw) const { Draw(mq::Vec4(1), duration, draw); }
+    void Draw(const mq::Vec4& colour, float duration, bool draw) const;
 };
 
 struct MQVLists {
@@ -133,40 +146,47 @@ private:
     bool _isKeyPressed = false;
 };
 
-/// A typed event bus: listeners of an event type get every value triggered of it, in order.
+/// Anything that listens on the event bus.
+struct MQVEventListenerBase {
+    virtual ~MQVEventListenerBase() = default;
+};
+
+/// A listener of events of type E.
+template <class E>
+struct MQVEventListener : MQVEventListenerBase {
+    virtual void OnMQVEvent(const E& value) = 0;
+};
+
+/// A typed event bus: the listeners of an event type get every value triggered of it, in
+/// the order they subscribed. A listener unsubscribes before it dies.
 class MQVEventManager {
 public:
-    using Listener = std::function<void(const void*)>;
     template <class E>
-    static void Subscribe(const void* listener, std::function<void(const E&)> fn) {
-        subscribers()[typeid(E)].push_back({listener, [fn](const void* e) { fn(*static_cast<const E*>(e)); }});
+    static void Subscribe(MQVEventListener<E>& listener) {
+        _subscribersList()[typeid(E)].push_back(&listener);
     }
     template <class E>
-    static void Unsubscribe(const void* listener) {
-        auto& list = subscribers()[typeid(E)];
-        std::erase_if(list, [&](const auto& s) { return s.owner == listener; });
+    static void Unsubscribe(MQVEventListener<E>& listener) {
+        auto it = _subscribersList().find(typeid(E));
+        if (it != _subscribersList().end()) std::erase(it->second, &listener);
     }
     template <class E>
-    static bool SubscriptionExists(const void* listener) {
-        auto it = subscribers().find(typeid(E));
-        if (it == subscribers().end()) return false;
-        return std::any_of(it->second.begin(), it->second.end(), [&](const auto& s) { return s.owner == listener; });
+    static bool SubscriptionExists(const MQVEventListener<E>& listener) {
+        auto it = _subscribersList().find(typeid(E));
+        if (it == _subscribersList().end()) return false;
+        return std::find(it->second.begin(), it->second.end(), &listener) != it->second.end();
     }
     template <class E>
     static void TriggerEvent(const E& value) {
-        auto it = subscribers().find(typeid(E));
-        if (it == subscribers().end()) return;
-        auto snapshot = it->second;
-        for (const auto& s : snapshot) s.call(&value);
+        auto it = _subscribersList().find(typeid(E));
+        if (it == _subscribersList().end()) return;
+        const auto snapshot = it->second;
+        for (auto* listener : snapshot) static_cast<MQVEventListener<E>*>(listener)->OnMQVEvent(value);
     }
-    static void Clear() { subscribers().clear(); }
+    static void Clear() { _subscribersList().clear(); }
 
 private:
-    struct Subscriber {
-        const void* owner;
-        Listener call;
-    };
-    static std::map<std::type_index, std::vector<Subscriber>>& subscribers();
+    static std::map<std::type_index, std::vector<MQVEventListenerBase*>>& _subscribersList();
 };
 
 /// The one event value of the bus: a sound to play, by clip name.
@@ -216,6 +236,20 @@ protected:
 
 MQ_ENUM(BackgroundAttributeColor, Red, Pink, Orange, Yellow, Green, Blue, Violet, White)
 MQ_ENUM(MQVGameEvent, LevelStart, LevelSuccess, LevelOver, LevelFailed, PlayerDead, PlayerRespawn, StartTimer)
+
+/// Marks an authored field for the authoring tool with a coloured background; no effect when running.
+struct BackgroundColorAttribute {
+    BackgroundAttributeColor Color = BackgroundAttributeColor::Red;
+};
+
+/// Marks an authored field for the authoring tool with a button that calls the named method.
+struct InspectorButtonAttribute {
+    explicit InspectorButtonAttribute(std::string methodName) : MethodName(std::move(methodName)) {}
+    const std::string MethodName;
+};
+
+/// Where the maker's games register their event listeners; this game registers none.
+struct EventRegister {};
 
 /// Holds a current and a previous state.
 template <class S>

@@ -1,5 +1,6 @@
-// The start-up as a player goes through it: from the start-up screen to the menu scene,
-// online through the login chain and "tap to continue", offline through "PLAY OFFLINE".
+// The start-up as a player goes through it on a first run: the language screen with the
+// permission explainer, the start-up screen, then the menu scene, online through the
+// login chain and "tap to continue", offline through "PLAY OFFLINE".
 
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
@@ -21,6 +22,17 @@ bool waitForTarget(playtest::Driver& driver, const std::string& name, double sec
     return false;
 }
 
+/// The first run asks about the location before anything else.
+void answerTheExplainer(playtest::Driver& driver) {
+    driver.wait(0.5);
+    auto look = driver.look();
+    EXPECT_EQ(look.screen, "LANGUAGE");
+    ASSERT_EQ(look.popups, std::vector<std::string>{"PopupPermissionHandle"});
+    std::string error;
+    ASSERT_TRUE(driver.tap("Ok", error)) << error;
+    driver.wait(0.5);
+}
+
 } // namespace
 
 TEST(StartUp, OnlineTheLoginChainEndsInTapToContinueWhichOpensTheMainMenu) {
@@ -28,6 +40,7 @@ TEST(StartUp, OnlineTheLoginChainEndsInTapToContinueWhichOpensTheMainMenu) {
     playtest::Driver driver({});
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;
+    answerTheExplainer(driver);
     EXPECT_EQ(driver.look().screen, "SERVER_LOADING");
     ASSERT_TRUE(waitForTarget(driver, "TapToContinue", kLoginSeconds));
     EXPECT_TRUE(driver.look().popups.empty());
@@ -43,7 +56,7 @@ TEST(StartUp, OfflineTheConnectionPopupOffersPlayOfflineWhichOpensTheOfflineMenu
     playtest::Driver driver(options);
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;
-    driver.wait(0.5);
+    answerTheExplainer(driver);
     auto look = driver.look();
     ASSERT_EQ(look.popups, std::vector<std::string>{"ConnectionPopupScript"});
     // Retrying without a connection and the back key both leave the popup where it is.

@@ -23,14 +23,11 @@ using Playing = Constants::PlayingType;
 namespace {
 
 const fs::path kContent = MQ_CONTENT_DIR;
-/// Real countries' flags come from the system's iso-flags-svg folder.
-const fs::path kIsoFlags = "/usr/share/iso-flags-svg/country-4x3";
 constexpr int kElevenSize = 11, kLeastBowlers = 5;
 
-bool pictureExists(const std::string& name) {
-    if (name.rfind("iso-flags/", 0) == 0) return fs::exists(kIsoFlags / (name.substr(10) + ".svg"));
-    return fs::exists(kContent / "art" / (name + ".svg"));
-}
+/// Where the game reads a picture; real countries' flags through art/iso-flags, a link to
+/// the system's iso-flags-svg set.
+bool pictureExists(const std::string& name) { return fs::exists(kContent / "art" / (name + ".svg")); }
 
 struct Content : ::testing::Test {
     static inline std::shared_ptr<model::RootCard> catalogue;
@@ -189,18 +186,61 @@ TEST_F(Content, VenuesBandsLevelsArtAndTheCustomisationCatalogue) {
     auto custom = model::CustomisationCatalogue::load(kContent);
     ASSERT_TRUE(custom);
     model::User fresh;
-    auto unlocked = [&](auto& catalogue, CustomizationType kind, int index) {
-        auto item = catalogue.byIndex(ItemClass::STANDARD, index);
+    auto unlocked = [&](const auto& list, CustomizationType kind, int index) {
+        auto item = model::byIndex(list, index);
         return item && !model::isLocked(fresh, kind, 0, index, item->DefaultLock);
     };
-    EXPECT_TRUE(unlocked(custom->balls, CustomizationType::BALL, 0) &&
-                unlocked(custom->balls, CustomizationType::BALL, 1));
-    for (int bat : {0, 1, 2}) EXPECT_TRUE(unlocked(custom->bats, CustomizationType::BAT, bat)) << bat;
-    EXPECT_TRUE(unlocked(custom->logos, CustomizationType::LOGO, 0));
-    EXPECT_TRUE(unlocked(custom->jerseys, CustomizationType::JERSEY, 0));
-    EXPECT_TRUE(unlocked(custom->flags, CustomizationType::FLAG, 0));
-    EXPECT_TRUE(custom->bats.byIndex(ItemClass::PREMMIUM, 5)) << "premium bat 5 exists";
-    EXPECT_EQ(textOr(custom->GetMessage(CustomPopupLocations::EXHIBITION_NEW_MATCH).messageTitle), "@new_match_title");
+    EXPECT_TRUE(unlocked(custom->balls.standard.ballContainer, CustomizationType::BALL, 0) &&
+                unlocked(custom->balls.standard.ballContainer, CustomizationType::BALL, 1));
+    for (int bat : {0, 1, 2})
+        EXPECT_TRUE(unlocked(custom->bats.standard.batContainer, CustomizationType::BAT, bat)) << bat;
+    EXPECT_TRUE(unlocked(custom->squads.standard.logoContainer, CustomizationType::LOGO, 0));
+    EXPECT_TRUE(unlocked(custom->jerseys.standard.jerseyPattern, CustomizationType::JERSEY, 0));
+    EXPECT_TRUE(unlocked(custom->flags.standard.flagContainer, CustomizationType::FLAG, 0));
+    EXPECT_FALSE(custom->bats.premium.GetTexture(5).empty()) << "premium bat 5 exists";
+    EXPECT_EQ(custom->logoOf(3, static_cast<int>(ItemClass::SPECIAL)), custom->squads.standard.GetLogo(0));
+    EXPECT_FALSE(custom->squads.standard.GetSlogan(CustSlogans::SLOGAN_6).empty());
+}
+
+TEST_F(Content, EveryCustomisationPictureAndTextureExists) {
+    auto custom = model::CustomisationCatalogue::load(kContent);
+    ASSERT_TRUE(custom);
+    int checked = 0;
+    auto expectDrawn = [&](const Text& name, const std::string& what) {
+        EXPECT_TRUE(name && pictureExists(*name)) << what << ": " << textOr(name);
+        ++checked;
+    };
+    auto walk = [&](const auto& classes, auto list, const char* kind, auto... pictures) {
+        for (const auto* catalogue : {&classes.standard, &classes.premium}) {
+            ASSERT_TRUE(catalogue->*list) << kind;
+            for (const auto& item : *(catalogue->*list))
+                (expectDrawn(item.*pictures, kind + (" " + textOr(item.title))), ...);
+        }
+    };
+    using namespace model;
+    walk(custom->balls, &CustomBallContainer::ballContainer, "ball", &BallContainer::uiSprite,
+         &BallContainer::ballTexture);
+    walk(custom->bats, &CustomBatContainer::batContainer, "bat", &BatContainer::uiSprite, &BatContainer::batTexture);
+    walk(custom->flags, &CustomFlagContainer::flagContainer, "flag", &FlagContainer::uiSprite,
+         &FlagContainer::flagTexture);
+    walk(custom->squads, &CustomSquadContainer::logoContainer, "logo", &LogoContainer::uiSprite,
+         &LogoContainer::logoSprite);
+    walk(custom->jerseys, &CustomShirtPatternContainer::jerseyPattern, "jersey", &JerseyContainer::uiSprite,
+         &JerseyContainer::jerseyTextureHigh_addr, &JerseyContainer::jerseyTextureLow_addr);
+    walk(custom->banners, &CustomBannerContainer::bannerContainer, "banner", &BannerContainer::uiSprite,
+         &BannerContainer::bannerTexture);
+    walk(custom->kitbags, &CustomKitBagContainer::KitbagContainer, "kit bag", &KitbagContainer::uiSprite);
+    ASSERT_TRUE(custom->kits.kitContainer && custom->exhibition.exhibitionContainer);
+    for (const auto& kit : *custom->kits.kitContainer)
+        expectDrawn(kit.uiSprite, "kit " + std::string(mq::enumName(kit.kitType)));
+    for (const auto& team : *custom->exhibition.exhibitionContainer) {
+        const std::string what = "exhibition kit " + textOr(team.name);
+        expectDrawn(team.jerseyHighTexture_addr, what);
+        expectDrawn(team.jerseylowTexture_addr, what);
+        expectDrawn(team.FlagTexture, what);
+        expectDrawn(team.logo, what);
+    }
+    EXPECT_GT(checked, 150);
 }
 
 TEST(ContentErrors, ABadCatalogueNamesFileAndLine) {

@@ -1,6 +1,7 @@
 // The records keep their exact keys and member order, leave absent members out, and
 // read back to the same text.
 #include "foundation/application_config.h"
+#include "foundation/json_object.h"
 #include "foundation/json_parser.h"
 #include "foundation/user.h"
 #include "modes/events/model/cup_event_models.h"
@@ -119,6 +120,12 @@ TEST(Records, AbsentIsNotEmptyAndKeysMatchExactlyFirst) {
     EXPECT_TRUE((*list)[0].winstatus);
     EXPECT_EQ(JsonParser::convertListToJson(*list), R"([{"winstatus":true},{"winstatus":false}])");
     EXPECT_FALSE(JsonParser::parseJsonToList<model::OpponentRecentData>(R"({"winstatus":true})"));
+
+    const auto reply = mq::Json::parse(R"({"user":{"Coins":7,"deck":[]},"list":[1]})");
+    auto member = JsonParser::parseObjectToModel<model::User>(reply["user"]);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->coins, 7);
+    EXPECT_FALSE(JsonParser::parseObjectToModel<model::User>(reply["list"])) << "an array is no record";
 }
 
 TEST(Records, RewardBracketOfTheUsersRank) {

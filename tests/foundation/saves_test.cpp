@@ -1,6 +1,7 @@
 // Saves replace the earlier file at once, read back what was written, and read a
 // damaged or foreign file as absent. The player save never holds the password.
 #include "foundation/constants.h"
+#include "foundation/player_data.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/player_save.h"
 #include "foundation/save_game_system.h"
@@ -109,4 +110,37 @@ TEST_F(Saves, PreferencesAndObjectsSurviveARestart) {
         std::vector<std::uint8_t> bytes(n, 0xAB);
         EXPECT_EQ(PlayerPrefsPlus::fromBase64(PlayerPrefsPlus::toBase64(bytes)), bytes) << n;
     }
+}
+
+TEST_F(Saves, ProfileValuesLastAcrossARunAndTheSecretStaysOutOfThePlainSave) {
+    EXPECT_EQ(PlayerData::LastSavedTimeStamp(), -1);
+    EXPECT_TRUE(PlayerData::Sound());
+    EXPECT_FALSE(PlayerData::PrivacyPolicyAccepted());
+    PlayerData::FallCount(3);
+    PlayerData::LastSavedTimeStamp(5'000'000'000);
+    PlayerData::PlayerID("p-17");
+    PlayerData::Sound(false);
+    PlayerData::SetAvatarBought(2);
+    restart();
+    EXPECT_EQ(PlayerData::FallCount(), 3) << "each change is written at once";
+    EXPECT_EQ(PlayerData::LastSavedTimeStamp(), 5'000'000'000);
+    EXPECT_EQ(PlayerPrefs::getString("LastSavedTimeStamp"), "5000000000");
+    EXPECT_EQ(PlayerData::PlayerID(), "p-17");
+    EXPECT_FALSE(PlayerData::Sound());
+    EXPECT_TRUE(PlayerData::IsAvatarBought(2));
+    EXPECT_FALSE(PlayerData::IsAvatarBought(3));
+
+    MySaveGame game;
+    EXPECT_EQ(game.playerName, "XXX");
+    game.HighScore = 88;
+    game.secret = "hunter2-token";
+    ASSERT_TRUE(game.Save("mysave"));
+    std::ifstream in(SaveGameSystem::GetSavePath("mysave"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("hunter2"), std::string::npos) << "the secret is not in the plain save";
+    auto back = MySaveGame::Load("mysave");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->HighScore, 88);
+    EXPECT_EQ(back->secret, "hunter2-token");
+    EXPECT_FALSE(MySaveGame::Load("other"));
 }

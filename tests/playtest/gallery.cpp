@@ -2,11 +2,25 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "playtest/driver.h"
 
 #include <system_error>
 
 namespace playtest {
+
+ScreensHidden::ScreensHidden(mq::World& world) {
+    for (auto* canvas : mq::Canvas::all(world))
+        if (canvas->enabled()) {
+            canvas->setEnabled(false);
+            hidden_.emplace_back(canvas);
+        }
+}
+
+ScreensHidden::~ScreensHidden() {
+    for (auto& c : hidden_)
+        if (auto* canvas = c.get()) canvas->setEnabled(true);
+}
 
 std::vector<GalleryPage>& galleryPages() {
     static std::vector<GalleryPage> pages;
@@ -27,6 +41,12 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         std::error_code ec;
         std::filesystem::create_directories(out / page.folder, ec);
 
+        // The running game stays out of the picture while the page shows.
+        std::vector<mq::Ref<mq::Object>> hidden;
+        for (mq::Scene* other : world.scenes())
+            for (mq::Object* root : other->roots())
+                if (root->activeSelf()) hidden.emplace_back(root);
+        for (auto& root : hidden) root->setActive(false);
         mq::Scene* previous = world.activeScene();
         mq::Scene& scene = world.createScene("Gallery");
         world.setActiveScene(scene);
@@ -49,6 +69,8 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         }
         world.unloadScene(scene);
         if (previous && previous != &scene) world.setActiveScene(*previous);
+        for (auto& root : hidden)
+            if (root) root->setActive(true);
     }
     mq::log::info("gallery: {} pictures in {}", written, out.string());
     return failed == 0 && written > 0 ? 0 : 1;

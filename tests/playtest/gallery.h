@@ -3,14 +3,17 @@
 // clip and cut-scene, filled with sample data. A page builds its picture in a scene
 // of its own, the gallery draws it and the scene is unloaded again.
 
+#include "platform/core/handle.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace mq {
+class Canvas;
 class World;
-}
+} // namespace mq
 
 namespace playtest {
 
@@ -29,6 +32,18 @@ struct GalleryPage {
     std::string folder; // screens, popups, stadiums, players, clips, cutscenes
     std::string name;
     std::function<void(GalleryShot&)> build;
+};
+
+/// Hides the running game's screens while a page of the 3D world is drawn, and shows them after.
+class ScreensHidden {
+public:
+    explicit ScreensHidden(mq::World& world);
+    ~ScreensHidden();
+    ScreensHidden(const ScreensHidden&) = delete;
+    ScreensHidden& operator=(const ScreensHidden&) = delete;
+
+private:
+    std::vector<mq::Ref<mq::Canvas>> hidden_;
 };
 
 /// Every page, in the order they are drawn.

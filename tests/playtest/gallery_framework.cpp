@@ -17,14 +17,12 @@ namespace playtest {
 
 namespace {
 
-/// Above the running game's screens, below any popup.
-constexpr int kGallerySortOrder = 5;
 /// Long enough for the splash to reach its loop and a popup to scale in, in seconds.
 constexpr double kSettleSeconds = 2;
 
 mq::Object& galleryCanvas(GalleryShot& shot) {
     mq::Object& canvas = shot.world.create("GalleryCanvas");
-    canvas.addComponent<mq::Canvas>().setSortOrder(kGallerySortOrder);
+    canvas.addComponent<mq::Canvas>();
     return canvas;
 }
 
@@ -78,6 +76,14 @@ const bool registered = [] {
              shot.wait(0.5);
              shot.shoot("");
          }});
+    addGalleryPage({"screens", "language", [](GalleryShot& shot) {
+                        mq::Object& canvas = galleryCanvas(shot);
+                        mq::Object& screen = mq::Template::get("menus/language_screen").instantiate(&canvas);
+                        screen.getComponent<mq::CanvasGroup>()->alpha = 1;
+                        shot.wait(0.5);
+                        shot.shoot("");
+                    }});
+    addGalleryPage(popupPage<Popup>("permission", "menus/permission_popup", [](auto&) {}));
     addGalleryPage({"screens", "offline_main_menu", [](GalleryShot& shot) {
                         mq::Object& canvas = galleryCanvas(shot);
                         mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@offline_title"}});

@@ -242,6 +242,11 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     }
     EXPECT_FALSE(config["adServer"]["AdServerToggle"]["MainAdSwitch"].get<bool>()) << "forced adverts are off";
     EXPECT_EQ(config["appConfig"]["currenttime"], kNow);
+    for (const char* record :
+         {"appConfig", "leagueDetail", "leagueDuration", "scoreDuration", "scoreDetail", "adServer"})
+        EXPECT_TRUE(config.contains(record)) << record;
+    for (const auto& block : config["leagueDetail"]["blockrewards"])
+        EXPECT_TRUE(block["cards"].is_array()) << "lists are empty, never absent";
 
     Account a = signUp("g-1");
     start();

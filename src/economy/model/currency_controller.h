@@ -18,6 +18,8 @@ class Container;
 class CurrencyController : public mq::Component {
 public:
     /// Raised after a balance was written; shared by every scene.
+    /// What a listener is: no arguments.
+    using OnCurrencyUpdateDelegate = void();
     static mq::Event<>& OnCurrencyUpdateEvent();
     /// Where analytics events go (the analytics wrappers); dropped when not wired.
     static std::function<void(std::string_view event)>& analytics();

@@ -5,6 +5,7 @@
 // in-match part reaches the others through it.
 
 #include "match/engine/game_events.h"
+#include "match/engine/match_presentation.h"
 #include "match/engine/state_machine.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
@@ -53,6 +54,41 @@ public:
     MatchStates& Machine() { return *states_; }
 
     void FireCricketGameEvent(int e) { OnCricketGameDelegateEvent().raise(e); }
+    /// Announces the ball's result and adds it to the innings' history.
+    void FireCurrentBallEvent(GameEvents event, bool isOverFirstBall);
+    /// Keeps the score before this ball for the retry.
+    void CopyGameData();
+    /// The retry: the score goes back to before the ball, which is bowled again.
+    void RetryLastBall();
+    /// The bowler of the next over: the player's choice when he bowls, else the computer's; his quota grows by one.
+    void GetNextBowerCardInExhibition();
+    /// True when the current bowler was kept for the over he had started (or been put on for).
+    bool UpdateBowlerIndexInExhibition();
+    /// The opening bowler when the user bowls; a resumed match keeps the one already on.
+    void GetNextBowlerCard(bool fromStart_);
+    /// No bowler has been put on (and counted) for the over in progress or about to start.
+    bool NeedsBowlerForOver() const;
+    /// The match was resumed from its save.
+    bool IsResumedMatch() const;
+    /// Plays a cut-scene through the director, or ends it at once when there is none.
+    void PlayCutscene(CutsceneType type, std::function<void()> onEnd);
+    void StopCutscene();
+    /// The user's side is bowling.
+    static bool IsUserBowling();
+    /// A wicket other than a leg-before; and, with fours and sixes, the balls that a replay is shown for.
+    bool IsOutGameEvent(GameEvents e) const;
+    bool IsFourSixOutevent(GameEvents e) const;
+    /// The ball gets the umpire's extra signal (a no-ball, or a wide not played at).
+    bool IsExtraCutSceneCondition() const;
+    CutsceneType GetExtraCutsceneType() const;
+    /// The first batsman to pass a multiple of 100 (or 50) with this ball, or -1.
+    int IsHundredCelebration() const;
+    int Is50Celebration() const;
+    bool IsPartnerShipCelebration() const;
+    /// The end of a replay: a wicket goes on with its celebration, a boundary with the over's end.
+    void OnReplayEnded();
+    /// Stops the machine of this scene (the exhibition's innings break reloads the scene).
+    void StopMachine() { mIsGameLoaded = false; }
 
     States* mCurrentState = nullptr;
     States* initState = nullptr;
@@ -69,6 +105,10 @@ public:
     bool mIsAutoplayCompleted = false;
     bool mIsDLSCompleted = false;
     bool isCutsceneShowing = false;
+    bool mIsFirsstInitCalled = false;
+    /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
+    CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
+    MatchPresentation presentation;
 
     /// The live score, and its copy from before the current delivery (the retry puts it back).
     std::shared_ptr<Gamedata> _GameData;
@@ -81,6 +121,8 @@ public:
 
 private:
     mq::Task startUp();
+    /// One more over for the current bowler, saved with the running match.
+    void countBowlersOver();
 
     std::unique_ptr<MatchStates> states_;
 };

@@ -4,18 +4,20 @@
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
 
+#include <algorithm>
+
 MQ_RECORD_IMPL(model::CustomisationCatalogue)
 
 namespace model {
 
-MessageContainer CustomisationCatalogue::GetMessage(CustomPopupLocations location) const {
-    if (messageContainers)
-        for (const auto& m : *messageContainers)
-            if (m.customPopupLocation == location) return m;
-    return MessageContainer{Text(""), CustomPopupLocations::NONE, Text(""), Text(""), Text("")};
+std::string CustomSquadContainer::GetSlogan(CustSlogans type) const {
+    if (sloganContainer)
+        for (const auto& s : *sloganContainer)
+            if (s.sloganType == type) return textOr(s.slogan);
+    return "";
 }
 
-Colour CustomisationCatalogue::jerseyLetteringColour(const std::string& textureName) const {
+Colour CustomShirtPatternContainer::jerseyLetteringColour(const std::string& textureName) const {
     Colour colour = defaultJerseyColor;
     if (jerseyColorData)
         for (const auto& entry : *jerseyColorData)
@@ -25,36 +27,17 @@ Colour CustomisationCatalogue::jerseyLetteringColour(const std::string& textureN
     return colour;
 }
 
-const LogoContainer* CustomisationCatalogue::logoOf(int index, int itemClass) const {
-    if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return logos.byIndex(ItemClass::PREMMIUM, index);
-    if (itemClass == static_cast<int>(ItemClass::STANDARD)) return logos.byIndex(ItemClass::STANDARD, index);
-    return logos.byIndex(ItemClass::STANDARD, 0);
-}
-
-std::string CustomisationCatalogue::GetKitBagSprite(int index) const {
-    if (kitbags)
-        for (const auto& bag : *kitbags)
-            if (bag.Index == index) return textOr(bag.uiSprite);
-    return "";
-}
-
-std::string CustomisationCatalogue::GetSlogan(int position) const {
-    if (!sloganContainer || position < 0 || position >= static_cast<int>(sloganContainer->size())) return "";
-    return textOr((*sloganContainer)[static_cast<std::size_t>(position)].slogan);
-}
-
-std::string CustomisationCatalogue::GetSlogan(CustSlogans type) const {
-    if (sloganContainer)
-        for (const auto& s : *sloganContainer)
-            if (s.sloganType == type) return textOr(s.slogan);
-    return "";
-}
-
-const KitContainer* CustomisationCatalogue::GetKit(CustKitPattern type) const {
+const KitContainer* CustomKitContainer::GetKit(CustKitPattern type) const {
     if (kitContainer)
         for (const auto& kit : *kitContainer)
             if (kit.kitType == type) return &kit;
     return nullptr;
+}
+
+std::string CustomisationCatalogue::logoOf(int index, int itemClass) const {
+    if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return squads.premium.GetLogo(index);
+    if (itemClass == static_cast<int>(ItemClass::STANDARD)) return squads.standard.GetLogo(index);
+    return squads.standard.GetLogo(0);
 }
 
 std::shared_ptr<CustomisationCatalogue> CustomisationCatalogue::load(const std::filesystem::path& contentRoot) {

@@ -1,8 +1,9 @@
 #pragma once
 // The customisation catalogue: jerseys, squad logos and slogans, bats, balls, flags,
 // banners and kit bags, each in a standard and a premium catalogue, with prices and
-// lock rules; the kit colours; the exhibition kits; the face props; two confirmation
-// texts. Authored content (content/tables/Customisation.json), read-only.
+// lock rules; the kit colours; the exhibition kits; the face props. Authored content
+// (content/tables/Customisation.json), read-only. (The confirmation texts beside them
+// are the interface framework's CustomMessageContainer.)
 
 #include "foundation/colour.h"
 #include "foundation/record_types.h"
@@ -22,7 +23,6 @@ MQ_ENUM(CharCustomizationSpecialTypeCost, NONE, ASIA_CUP_2020_WINNER, PSL_CUP_20
 MQ_ENUM(BuyType, TR, COIN, CASH)
 MQ_ENUM(CustKitPattern, COLOR_1, COLOR_2, COLOR_3, COLOR_4, COLOR_5, COLOR_6)
 MQ_ENUM(CustSlogans, SLOGAN_1, SLOGAN_2, SLOGAN_3, SLOGAN_4, SLOGAN_5, SLOGAN_6)
-MQ_ENUM(CustomPopupLocations, NONE, EXHIBITION_NEW_MATCH, COINS_2x)
 
 namespace model {
 
@@ -171,116 +171,205 @@ struct SloganContainer {
     MQ_RECORD(SloganContainer, sloganType, slogan)
 };
 
-struct MessageContainer {
-    Text messageTitle;
-    CustomPopupLocations customPopupLocation = CustomPopupLocations::NONE;
-    Text messageString;
-    Text btnYesString;
-    Text btnNoString;
-    MQ_RECORD(MessageContainer, messageTitle, customPopupLocation, messageString, btnYesString, btnNoString)
-};
-/// The lists of one item kind, by class.
+/// The first item whose Index is `index`; null when none.
 template <class Item>
-struct ItemCatalogue {
-    List<Item> standard;
-    List<Item> premium;
-    MQ_RECORD(ItemCatalogue, standard, premium)
-
-    const List<Item>& of(ItemClass itemClass) const { return itemClass == ItemClass::PREMMIUM ? premium : standard; }
-    /// The first item with that Index in the class's list; null when none.
-    const Item* byIndex(ItemClass itemClass, int index) const {
-        const auto& list = of(itemClass);
-        if (!list) return nullptr;
+const Item* byIndex(const List<Item>& list, int index) {
+    if (list)
         for (const auto& item : *list)
             if (item.Index == index) return &item;
-        return nullptr;
+    return nullptr;
+}
+/// The item at a position; null outside the list.
+template <class Item>
+const Item* atPosition(const List<Item>& list, int position) {
+    if (!list || position < 0 || position >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(position)];
+}
+/// A text member of an item, "" when there is no item.
+template <class Item>
+std::string textOf(const Item* item, Text Item::*member) {
+    return item ? textOr(item->*member) : "";
+}
+
+struct CustomBallContainer {
+    List<BallContainer> ballContainer;
+    MQ_RECORD(CustomBallContainer, ballContainer)
+    const List<BallContainer>& BallContianer() const { return ballContainer; }
+    std::string GetBallSprite(int index) const {
+        return textOf(byIndex(ballContainer, index), &BallContainer::uiSprite);
+    }
+    std::string GetBallTexture(int index) const {
+        return textOf(byIndex(ballContainer, index), &BallContainer::ballTexture);
     }
 };
 
-struct CustomisationCatalogue {
-    ItemCatalogue<BallContainer> balls;
-    ItemCatalogue<BatContainer> bats;
-    ItemCatalogue<FlagContainer> flags;
-    ItemCatalogue<LogoContainer> logos;
-    ItemCatalogue<JerseyContainer> jerseys;
-    List<BannerContainer> standardBanners;
-    List<BannerContainer> premiumBanners;
-    List<KitbagContainer> kitbags;
-    List<KitContainer> kitContainer;
+struct CustomBatContainer {
+    List<BatContainer> batContainer;
+    MQ_RECORD(CustomBatContainer, batContainer)
+    const List<BatContainer>& BatContianer() const { return batContainer; }
+    void BatContianer(List<BatContainer> list) { batContainer = std::move(list); }
+    std::string GetUISprite(int index) const { return textOf(byIndex(batContainer, index), &BatContainer::uiSprite); }
+    std::string GetTexture(int index) const { return textOf(byIndex(batContainer, index), &BatContainer::batTexture); }
+};
+
+struct CustomFlagContainer {
+    List<FlagContainer> flagContainer;
+    MQ_RECORD(CustomFlagContainer, flagContainer)
+    const List<FlagContainer>& FlagContianer() const { return flagContainer; }
+    std::string GetFlagSprite(int index) const {
+        return textOf(byIndex(flagContainer, index), &FlagContainer::uiSprite);
+    }
+    std::string GetFlagTexture(int index) const {
+        return textOf(byIndex(flagContainer, index), &FlagContainer::flagTexture);
+    }
+};
+
+/// Banners are found by their position in the list.
+struct CustomBannerContainer {
+    List<BannerContainer> bannerContainer;
+    MQ_RECORD(CustomBannerContainer, bannerContainer)
+    const List<BannerContainer>& BannerContianer() const { return bannerContainer; }
+    std::string GetBannerSprite(int position) const {
+        return textOf(atPosition(bannerContainer, position), &BannerContainer::uiSprite);
+    }
+    std::string GetBannerTexture(int position) const {
+        return textOf(atPosition(bannerContainer, position), &BannerContainer::bannerTexture);
+    }
+};
+
+/// Squad logos (by Index) and slogans (by position or type).
+struct CustomSquadContainer {
+    List<LogoContainer> logoContainer;
     List<SloganContainer> sloganContainer;
+    MQ_RECORD(CustomSquadContainer, logoContainer, sloganContainer)
+    const List<LogoContainer>& SquadPatterns() const { return logoContainer; }
+    const List<SloganContainer>& Slogans() const { return sloganContainer; }
+    std::string GetLogo(int index) const { return textOf(byIndex(logoContainer, index), &LogoContainer::logoSprite); }
+    std::string GetSlogan(int position) const {
+        return textOf(atPosition(sloganContainer, position), &SloganContainer::slogan);
+    }
+    std::string GetSlogan(CustSlogans type) const;
+};
+
+struct CustomShirtPatternContainer {
+    List<JerseyContainer> jerseyPattern;
     Colour defaultJerseyColor;
-    List<JerseyColorData> jerseyColorData;
+    List<model::JerseyColorData> jerseyColorData;
+    MQ_RECORD(CustomShirtPatternContainer, jerseyPattern, defaultJerseyColor, jerseyColorData)
+    const List<JerseyContainer>& JerseyPattern() const { return jerseyPattern; }
+    void JerseyPattern(List<JerseyContainer> list) { jerseyPattern = std::move(list); }
+    void setJerseyPattern(List<JerseyContainer> list) { jerseyPattern = std::move(list); }
+    std::string GetJerseySprites(int index) const {
+        return textOf(byIndex(jerseyPattern, index), &JerseyContainer::uiSprite);
+    }
+    std::string GetJerseyTexture(int index) const { return GetHighJerseyTexture(index); }
+    std::string GetHighJerseyTexture(int index) const {
+        return textOf(byIndex(jerseyPattern, index), &JerseyContainer::jerseyTextureHigh_addr);
+    }
+    std::string GetLowJerseyTexture(int index) const {
+        return textOf(byIndex(jerseyPattern, index), &JerseyContainer::jerseyTextureLow_addr);
+    }
+    const Colour& DefaultJeryseyColor() const { return defaultJerseyColor; }
+    const List<model::JerseyColorData>& JerseyColorData() const { return jerseyColorData; }
+    /// The lettering colour of a jersey texture: the last entry naming it wins over the default.
+    Colour jerseyLetteringColour(const std::string& textureName) const;
+};
+
+struct CustomKitBagContainer {
+    List<::model::KitbagContainer> KitbagContainer;
+    MQ_RECORD(CustomKitBagContainer, KitbagContainer)
+    std::string GetKitBagSprite(int index) const {
+        return textOf(byIndex(KitbagContainer, index), &::model::KitbagContainer::uiSprite);
+    }
+};
+
+/// Kit colour sets, by position or by pattern (the first of that pattern).
+struct CustomKitContainer {
+    List<::model::KitContainer> kitContainer;
+    MQ_RECORD(CustomKitContainer, kitContainer)
+    const List<::model::KitContainer>& KitContainer() const { return kitContainer; }
+    std::string GetUISprite(int position) const {
+        return textOf(atPosition(kitContainer, position), &::model::KitContainer::uiSprite);
+    }
+    std::string GetUISprite(CustKitPattern type) const {
+        return textOf(GetKit(type), &::model::KitContainer::uiSprite);
+    }
+    Colour GetGloveColor(CustKitPattern type) const { return colourOf(type, &::model::KitContainer::gloveColor); }
+    Colour GetHelmateColor(CustKitPattern type) const { return colourOf(type, &::model::KitContainer::helmateColor); }
+    Colour GetPadColor(CustKitPattern type) const { return colourOf(type, &::model::KitContainer::padColor); }
+    Colour GetShoeColor(CustKitPattern type) const { return colourOf(type, &::model::KitContainer::shoeColor); }
+    const ::model::KitContainer* GetKit(CustKitPattern type) const;
+
+private:
+    Colour colourOf(CustKitPattern type, Colour(::model::KitContainer::*member)) const {
+        const auto* kit = GetKit(type);
+        return kit ? kit->*member : Colour{};
+    }
+};
+
+/// The kits of the exhibition sides, by position.
+struct CustomExhibitionContainer {
     List<ExhibitionContainer> exhibitionContainer;
+    MQ_RECORD(CustomExhibitionContainer, exhibitionContainer)
+    const List<ExhibitionContainer>& ExhibitionContianer() const { return exhibitionContainer; }
+    ExhibitionCountry GetTeamName(int position) const {
+        const auto* team = atPosition(exhibitionContainer, position);
+        return team ? team->team_name : ExhibitionCountry::India;
+    }
+    std::string GetjerseyHighTexture(int position) const {
+        return textOf(atPosition(exhibitionContainer, position), &ExhibitionContainer::jerseyHighTexture_addr);
+    }
+    std::string GetjerseyLowTexture(int position) const {
+        return textOf(atPosition(exhibitionContainer, position), &ExhibitionContainer::jerseylowTexture_addr);
+    }
+    std::string GetFlagTexture(int position) const {
+        return textOf(atPosition(exhibitionContainer, position), &ExhibitionContainer::FlagTexture);
+    }
+    std::string GetLogo(int position) const {
+        return textOf(atPosition(exhibitionContainer, position), &ExhibitionContainer::logo);
+    }
+};
+
+/// Face-prop chances per exhibition country and club, and for the two sides of a match between users.
+struct CustomPropContainer {
     List<CountryContainer> coutryPropContainer;
     List<ClubContainer> clubPropContainer;
     List<PropContainer> _userProps;
     List<PropContainer> _oppoProps;
-    List<MessageContainer> messageContainers;
-    MQ_RECORD(CustomisationCatalogue, balls, bats, flags, logos, jerseys, standardBanners, premiumBanners, kitbags,
-              kitContainer, sloganContainer, defaultJerseyColor, jerseyColorData, exhibitionContainer,
-              coutryPropContainer, clubPropContainer, _userProps, _oppoProps, messageContainers)
+    MQ_RECORD(CustomPropContainer, coutryPropContainer, clubPropContainer, _userProps, _oppoProps)
+    const List<CountryContainer>& CountryProps() const { return coutryPropContainer; }
+    const List<ClubContainer>& ClubProps() const { return clubPropContainer; }
+    const List<PropContainer>& UserProps() const { return _userProps; }
+    const List<PropContainer>& OpponentProps() const { return _oppoProps; }
+};
 
-    // Look-ups by Index (by position for banners and slogans); "" when nothing matches.
-    std::string GetBallSprite(ItemClass c, int index) const {
-        return pick(balls.byIndex(c, index), &BallContainer::uiSprite);
-    }
-    std::string GetBallTexture(ItemClass c, int index) const {
-        return pick(balls.byIndex(c, index), &BallContainer::ballTexture);
-    }
-    std::string GetBatSprite(ItemClass c, int index) const {
-        return pick(bats.byIndex(c, index), &BatContainer::uiSprite);
-    }
-    std::string GetBatTexture(ItemClass c, int index) const {
-        return pick(bats.byIndex(c, index), &BatContainer::batTexture);
-    }
-    std::string GetFlagSprite(ItemClass c, int index) const {
-        return pick(flags.byIndex(c, index), &FlagContainer::uiSprite);
-    }
-    std::string GetFlagTexture(ItemClass c, int index) const {
-        return pick(flags.byIndex(c, index), &FlagContainer::flagTexture);
-    }
-    std::string GetLogo(ItemClass c, int index) const {
-        return pick(logos.byIndex(c, index), &LogoContainer::logoSprite);
-    }
-    std::string GetJerseySprites(ItemClass c, int index) const {
-        return pick(jerseys.byIndex(c, index), &JerseyContainer::uiSprite);
-    }
-    std::string GetHighJerseyTexture(ItemClass c, int index) const {
-        return pick(jerseys.byIndex(c, index), &JerseyContainer::jerseyTextureHigh_addr);
-    }
-    std::string GetLowJerseyTexture(ItemClass c, int index) const {
-        return pick(jerseys.byIndex(c, index), &JerseyContainer::jerseyTextureLow_addr);
-    }
-    std::string GetBannerSprite(ItemClass c, int position) const {
-        return pick(banner(c, position), &BannerContainer::uiSprite);
-    }
-    std::string GetBannerTexture(ItemClass c, int position) const {
-        return pick(banner(c, position), &BannerContainer::bannerTexture);
-    }
-    std::string GetKitBagSprite(int index) const;
-    std::string GetSlogan(int position) const;
-    std::string GetSlogan(CustSlogans type) const;
-    const KitContainer* GetKit(CustKitPattern type) const;
+/// A standard and a premium catalogue of one kind of item.
+template <class Catalogue>
+struct ItemClasses {
+    Catalogue standard;
+    Catalogue premium;
+    MQ_RECORD(ItemClasses, standard, premium)
+    const Catalogue& of(ItemClass itemClass) const { return itemClass == ItemClass::PREMMIUM ? premium : standard; }
+};
 
-    /// The first message of that location; an empty one (location NONE) when none.
-    MessageContainer GetMessage(CustomPopupLocations location) const;
-    /// The lettering colour of a jersey texture: the last matching entry wins over the default.
-    Colour jerseyLetteringColour(const std::string& textureName) const;
+/// Every customisation catalogue, as shipped in one table.
+struct CustomisationCatalogue {
+    ItemClasses<CustomBallContainer> balls;
+    ItemClasses<CustomBatContainer> bats;
+    ItemClasses<CustomFlagContainer> flags;
+    ItemClasses<CustomSquadContainer> squads;
+    ItemClasses<CustomShirtPatternContainer> jerseys;
+    ItemClasses<CustomBannerContainer> banners;
+    ItemClasses<CustomKitBagContainer> kitbags;
+    CustomKitContainer kits;
+    CustomExhibitionContainer exhibition;
+    CustomPropContainer props;
+    MQ_RECORD(CustomisationCatalogue, balls, bats, flags, squads, jerseys, banners, kitbags, kits, exhibition, props)
+
     /// The logo of a worn (index, class) pair: premium or standard, any other class standard logo 0.
-    const LogoContainer* logoOf(int index, int itemClass) const;
+    std::string logoOf(int index, int itemClass) const;
 
     static std::shared_ptr<CustomisationCatalogue> load(const std::filesystem::path& contentRoot);
-
-private:
-    template <class Item>
-    static std::string pick(const Item* item, Text Item::*member) {
-        return item ? textOr((*item).*member) : "";
-    }
-    const BannerContainer* banner(ItemClass c, int position) const {
-        const auto& list = c == ItemClass::PREMMIUM ? premiumBanners : standardBanners;
-        if (!list || position < 0 || position >= static_cast<int>(list->size())) return nullptr;
-        return &(*list)[static_cast<std::size_t>(position)];
-    }
 };
 
 /// The user's bought list of an item kind (none for kit bags).

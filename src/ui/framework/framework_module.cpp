@@ -22,6 +22,7 @@ void registerFrameworkModule() {
     r.add<UiScreenHolder>("UiScreenHolder");
     r.add<PlainScreen>("PlainScreen");
     r.add<UIScreeServerLoading>("UIScreeServerLoading");
+    r.add<VideoLogoScript>("VideoLogoScript");
     r.add<ConnectionPopupScript>("ConnectionPopupScript");
     r.add<quitPopUp>("quitPopUp");
     r.add<GenericPopup>("GenericPopup");

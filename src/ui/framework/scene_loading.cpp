@@ -42,14 +42,13 @@ SceneName stadiumOfMatch() {
     return Constants::stadiumName;
 }
 
-/// Asks the app to end, as the window does when it is closed.
-void quitApp() {
+} // namespace
+
+void SceneHandler::QuitApplication() {
     mq::WindowEvent e;
     e.kind = mq::WindowEvent::Kind::Quit;
     mq::InputQueue::shared().push(e);
 }
-
-} // namespace
 
 UIScreenSceneLoading& UIScreenSceneLoading::Show() {
     auto& overlay = mq::Template::get(kTemplate).instantiate<UIScreenSceneLoading>(nullptr);
@@ -176,9 +175,11 @@ void UIScreenSceneLoading::ShowErrorPopup(const std::string& msg) {
     auto& popup = mConnectionErrorGenericPopup->instantiate<ConnectionPopupScript>(nullptr);
     refConnectionErrorPopup = &popup;
     popup.SetResult([this](int) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->SetResult([](int) {});
+        // Answered once; the popup stays until the next scene replaces it.
+        if (!refConnectionErrorPopup) return;
+        refConnectionErrorPopup.reset();
         if (SceneHandler::NEXTLOADSCENE == SceneName::Menu) {
-            quitApp();
+            SceneHandler::QuitApplication();
             return;
         }
         UIScreen::afterLoadingScreen = UIScreenState::MAIN_MENU;

@@ -37,6 +37,9 @@ public:
     static SceneName CURRSCENENAME;
     /// The stadium of the scenario stage being played (the scenario screen sets it).
     static SceneName scenarioStadium;
+
+    /// Asks the app to end, as closing its window does.
+    static void QuitApplication();
 };
 
 class UIScreenSceneLoading : public mq::Component {

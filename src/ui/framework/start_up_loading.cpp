@@ -10,7 +10,6 @@
 #include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
-#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -34,12 +34,6 @@ constexpr float kHighestPercent = 99;
 constexpr float kBeforeConfigSeconds = 0.001f;
 constexpr const char* kFacebookNameSet = "FACEBOOKNAMESET";
 constexpr const char* kPlayOffline = "PLAY OFFLINE";
-
-void quitApp() {
-    mq::WindowEvent e;
-    e.kind = mq::WindowEvent::Kind::Quit;
-    mq::InputQueue::shared().push(e);
-}
 
 } // namespace
 
@@ -210,7 +204,7 @@ void UIScreeServerLoading::handleMaintenanceMode() {
     refPopupMaintenanceMode->SetResult([this](int answer) { cbOnMaintenanceModeClicked(answer); });
 }
 
-void UIScreeServerLoading::cbOnMaintenanceModeClicked(int) { quitApp(); }
+void UIScreeServerLoading::cbOnMaintenanceModeClicked(int) { SceneHandler::QuitApplication(); }
 
 mq::Task UIScreeServerLoading::LoadingComplete() {
     co_await mq::seconds(kBeforeConfigSeconds);
@@ -221,4 +215,11 @@ mq::Task UIScreeServerLoading::LoadingComplete() {
     userProvider->setOwner(*this);
     mIsLoadingStarted = true;
     userProvider->GetConfig();
+}
+
+void VideoLogoScript::describe(mq::Fields& f) { f("onHidden", onHidden); }
+
+void VideoLogoScript::onStart() {
+    object().setActive(false);
+    onHidden();
 }

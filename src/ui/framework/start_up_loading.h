@@ -6,6 +6,7 @@
 // go on offline into the offline menu. The config reply can stop the start-up for
 // good: a force update (the store page) or maintenance (quit).
 
+#include "platform/core/fields.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -98,4 +99,14 @@ private:
     mq::Task LoadingComplete();
     /// Takes the games-service player into the data holder.
     void takeSignedInPlayer();
+};
+
+/// The logo step in front of the start-up: on its first frame it hides and hands over to
+/// the first-run language screen through its authored call (onHidden="Canvas/Language.FakeStart").
+class VideoLogoScript : public mq::Component {
+public:
+    mq::Callback onHidden;
+
+    void onStart() override;
+    void describe(mq::Fields& f) override;
 };

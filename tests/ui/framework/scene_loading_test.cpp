@@ -1,5 +1,6 @@
 #include "framework_fixture.h"
 
+#include "foundation/constants.h"
 #include "foundation/container.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/component_registry.h"
@@ -39,7 +40,11 @@ struct SceneLoadingTest : ::testing::Test, FrameworkFixture {
         r.add<model::Container>("Container");
         r.add<NotingScreen>("NotingScreen");
         write("scenes/Menu.xml", kMenu);
-        write("layouts/framework/scene_loading.xml", R"(<object component="UIScreenSceneLoading"/>)");
+        write("scenes/InGame.xml",
+              "<scene>\n  <object name=\"Canvas\" component=\"Canvas UiScreenHolder\"/>\n</scene>\n");
+        write("layouts/framework/scene_loading.xml",
+              R"(<object component="UIScreenSceneLoading" mConnectionErrorGenericPopup="framework/error"/>)");
+        write("layouts/framework/error.xml", R"(<object component="Canvas ConnectionPopupScript"/>)");
         mq::Assets::shared().setRoot(root);
     }
     ~SceneLoadingTest() override {
@@ -78,4 +83,25 @@ TEST_F(SceneLoadingTest, ALoadFromAPausedLockedSceneOpensTheNamedScreenOfTheNext
     EXPECT_NE(next->Container_Ref(), nullptr);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "init MAIN_MENU"), 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "open OFFLINE_MAIN_MENU"), 1);
+}
+
+TEST_F(SceneLoadingTest, AMatchWhoseStadiumFailsToLoadOffersTheMenuAndTheAnswerLoadsIt) {
+    scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+    holder->OpenScreen(MAIN_MENU);
+    Constants::stadiumName = SceneName::EDEN_NIGHT; // no such scene here
+    holder->screen(MAIN_MENU)->ChangeScreenWithLoading(INGAME_HUD, SceneName::InGame);
+    run(1);
+    auto* overlay = world.findComponent<UIScreenSceneLoading>(true);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->refConnectionErrorPopup);
+    ConnectionPopupScript& popup = *overlay->refConnectionErrorPopup;
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
+
+    popup.OnButtonClicked(0);
+    run(2);
+    EXPECT_EQ(SceneHandler::CURRSCENENAME, SceneName::Menu);
+    EXPECT_EQ(UIScreen::currentScreen, MAIN_MENU);
+    // The error popup went with the match scene, and was uncounted once.
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
+    EXPECT_EQ(world.findComponent<UIScreenSceneLoading>(true), nullptr);
 }

@@ -1,0 +1,507 @@
+#include "foundation/constants.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/reset.h"
+#include "platform/core/task.h"
+#include "platform/core/world.h"
+
+namespace {
+template <class E>
+E& resettable() {
+    static E event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+
+GameMode mode() { return Constants::CURR_GAME_MODE; }
+bool exhibition() { return mode() == GameMode::EXHIBITION_MATCH; }
+bool vazChallenge() { return mode() == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::T20_CHALLENGE; }
+
+// Waits of the challenge validation, in seconds.
+constexpr float kPassWait = 0.5f, kFailWait = 0.1f, kVazPassWait = 5.0f, kVazFailWait = 3.5f;
+constexpr int kHalfChance = 50;
+
+void completed(StateController& c) { c._IsGameDecisionCompleted = true; }
+void saveRunningMatch(StateController& c) {
+    if (exhibition() && c.exhibitionMatchHandler) c.exhibitionMatchHandler->UpdateCurrentState(c, false);
+}
+bool challengeDecided(const EventsHandler& events) { return events.IsChallenegePass() || events.IsChallenegeFail(); }
+/// The next over's bowler: the player's choice when he bowls, else the computer's.
+void goToBowlerChange(StateController& c) {
+    c.RequestSubState(StateController::IsUserBowling() && exhibition() ? SubState::GameDecision_SelectBowler
+                                                                       : SubState::GameDecision_SelectAIBowler);
+}
+} // namespace
+
+mq::Event<GameEvents>& ActionGameDecision::onFourSixEvent() { return resettable<mq::Event<GameEvents>>(); }
+mq::Event<>& ActionGameDecision::onChellangeComplete() { return resettable<mq::Event<>>(); }
+mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>>(); }
+mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>>(); }
+
+void ActionGameDecision::SetSubStateTransition(SubState value, StateController& c) {
+    BaseSetSubStateTransition(c, value);
+    EventsHandler& events = *c._EventsHandler;
+    const GameEvents event = c.currBallGameEvent;
+    switch (value) {
+    case SubState::Init: {
+        // No ball to score: the paid simulation or the rain rule played on, or a resumed
+        // innings was already over.
+        const bool noBall = event == GameEvents::COUNT;
+        c.RequestSubState(c.mIsAutoplayCompleted || c.mIsDLSCompleted || noBall
+                              ? SubState::GameDecision_ChallengeValidation
+                              : SubState::GameDecision_ValidateResult);
+        break;
+    }
+    case SubState::GameDecision_ValidateResult:
+        if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE) events.HandleGameplayScoreEvents(event, false);
+        ValidateResult(c);
+        if (event == GameEvents::FOUR || event == GameEvents::SIX) onFourSixEvent().raise(event);
+        break;
+    case SubState::GameDecision_RunVFX:
+        SetTimer(0);
+        currUpdateDelegate = [this](StateController& s) {
+            if (!IsTimerReached(s.world().clock().deltaTime())) return;
+            s.StopCutscene();
+            s.RequestSubState(SubState::GameDecision_ExtraVFX);
+        };
+        break;
+    case SubState::GameDecision_ExtraVFX:
+        if (c.IsExtraCutSceneCondition()) {
+            mq::Ref<StateController> ref(&c);
+            c.PlayCutscene(c.GetExtraCutsceneType(), [ref] {
+                if (ref) ref->RequestSubState(SubState::GameDecision_BonusObjective);
+            });
+        } else {
+            c.RequestSubState(SubState::GameDecision_BonusObjective);
+        }
+        break;
+    case SubState::GameDecision_BonusObjective:
+        if (mode() == GameMode::NetPractice)
+            completed(c);
+        else
+            HandleBonusObjectiveVfx(c);
+        break;
+    case SubState::GameDecision_OUTVFX: {
+        // The wicket's celebration, the umpire and the fielders' celebration, then a zero wait.
+        mq::Ref<StateController> ref(&c);
+        auto celebrate = [this, ref] {
+            if (!ref) return;
+            ref->PlayCutscene(CutsceneType::UMPIRE_OUT, [this, ref] {
+                if (!ref) return;
+                const bool first = ref->world().random().range(0, 100) <= kHalfChance;
+                ref->PlayCutscene(first ? CutsceneType::EVENT_88_GROUP_CELEBRATION_2_76
+                                        : CutsceneType::EVENT_87_GROUP_CELEBRATION_1_75,
+                                  [this] { SetTimer(0); });
+            });
+        };
+        if (event == GameEvents::OUT_DUCK || event == GameEvents::OUT_BOWLED || event == GameEvents::OUT_CAUGHT) {
+            const bool diary = c.world().random().range(0, 100) <= kHalfChance;
+            c.PlayCutscene(diary ? CutsceneType::EVENT_121_BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108
+                                 : CutsceneType::EVENT_93_BOWLED_CELEBRATION_81,
+                           celebrate);
+        } else {
+            celebrate();
+        }
+        currUpdateDelegate = [this](StateController& s) {
+            if (!IsTimerReached(s.world().clock().deltaTime())) return;
+            s.StopCutscene();
+            if (mode() == GameMode::NetPractice) {
+                completed(s);
+                return;
+            }
+            afterWicketCelebration(s, true);
+        };
+        break;
+    }
+    case SubState::GameDecision_SelectBatsman:
+        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        if (c.presentation.chooseNextBatsman) {
+            c.presentation.chooseNextBatsman();
+        } else {
+            events.AISelectNextBatsman(c);
+            c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
+        }
+        break;
+    case SubState::GameDecision_SelectAIBatsman:
+        events.AISelectNextBatsman(c);
+        saveRunningMatch(c);
+        c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
+        break;
+    case SubState::GameDecision_SelectBowler:
+        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        if (c.presentation.chooseNextBowler) {
+            c.presentation.chooseNextBowler();
+        } else {
+            events.UpdateAIBowlercardIndex();
+            c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+        }
+        break;
+    case SubState::GameDecision_SelectAIBowler:
+        c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+        break;
+    case SubState::GameDecision_BatsmanWalkingIn: {
+        mq::Ref<StateController> ref(&c);
+        c.PlayCutscene(CutsceneType::BATSMAN_WALKING_IN, [this, ref] {
+            if (ref) CbOnBatsmanWalkinFinished(*ref);
+        });
+        break;
+    }
+    case SubState::GameDecision_ShowBatsManCard:
+        if (c.presentation.showBatsmanCard)
+            c.presentation.showBatsmanCard();
+        else
+            c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+        break;
+    case SubState::GameDecision_ShowBowlerCard:
+        if (events.IsOverLastBall()) {
+            mq::Ref<StateController> ref(&c);
+            c.PlayCutscene(CutsceneType::EVENT_BOWLER_VIEW, [ref] {
+                if (ref) completed(*ref);
+            });
+            c.GetNextBowerCardInExhibition();
+        } else if (isWicketEvent(event)) {
+            completed(c);
+        }
+        break;
+    case SubState::GameDecision_HawkEye:
+        currUpdateDelegate = [](StateController&) {};
+        if (c.presentation.showHawkEye)
+            c.presentation.showHawkEye();
+        else
+            events.GotoBowlerSelection();
+        break;
+    case SubState::GameDecision_ChallengeValidation:
+        currUpdateDelegate = [this](StateController& s) {
+            if (!IsTimerReached(s.world().clock().deltaTime())) return;
+            const bool pass = s._EventsHandler->IsChallenegePass();
+            const bool fail = s._EventsHandler->IsChallenegeFail();
+            const bool winningCutscene = (pass || fail) &&
+                                         (mode() == GameMode::WAGER_MATCH || mode() == GameMode::LEAGUE) &&
+                                         !Constants::IS_OFFLINE_MODE_ACTIVATED;
+            if (winningCutscene)
+                s.RequestSubState(SubState::GameDecision_WinningCutScene);
+            else
+                OnChallengeValidationGameOver(pass, fail, s);
+        };
+        handleChallengeValidation(c);
+        break;
+    case SubState::GameDecision_ExhibitionInningResultScoreboard:
+        exhibitionPrevOverIndex = Constants::INNING_INDEX;
+        UpdateExhibitionMatchState(c);
+        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        if (c.presentation.showInningsScoreboard)
+            c.presentation.showInningsScoreboard();
+        else
+            c.RequestSubState(SubState::GameDecision_ExhibitionInningResult);
+        break;
+    case SubState::GameDecision_ExhibitionInningResult:
+        if (exhibitionPrevOverIndex != 0) {
+            UpdateExhibitionResultStatus(c);
+            c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+            if (c.presentation.showExhibitionResult) c.presentation.showExhibitionResult();
+        } else {
+            // This scene's machine ends here: the second innings runs in the reloaded scene.
+            c.StopMachine();
+            if (c.presentation.relaunchScene) c.presentation.relaunchScene();
+        }
+        break;
+    case SubState::GameDecision_Replay:
+        if (c.presentation.startReplay)
+            c.presentation.startReplay();
+        else
+            c.OnReplayEnded();
+        break;
+    case SubState::GameDecision_WinningCutScene: {
+        mq::Ref<StateController> ref(&c);
+        const bool pass = events.IsChallenegePass();
+        c.PlayCutscene(pass ? CutsceneType::EVENT_95_MATCH_WINNING_83 : CutsceneType::EVENT_95_MATCH_WINNING_BOLWING,
+                       [this, ref] {
+                           if (!ref) return;
+                           if (exhibition()) {
+                               ref->PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [ref] {
+                                   if (ref)
+                                       ref->RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
+                               });
+                               return;
+                           }
+                           OnChallengeValidationGameOver(ref->_EventsHandler->IsChallenegePass(),
+                                                         ref->_EventsHandler->IsChallenegeFail(), *ref);
+                       });
+        break;
+    }
+    case SubState::GameDecision_RetryGame:
+        if (c.presentation.showRetryOffer) {
+            c.presentation.showRetryOffer();
+        } else {
+            events.FireGameOVerEvent(GamePlayStatus::LOST);
+            c._GameData->isGameOver = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ActionGameDecision::ValidateResult(StateController& c) {
+    saveRunningMatch(c);
+    if (mode() == GameMode::NetPractice) {
+        completed(c);
+        return;
+    }
+    const GameEvents event = c.currBallGameEvent;
+    if (c._BeforeUmpireCutscene == CutsceneType::NONE && c.IsExtraCutSceneCondition()) {
+        c.RequestSubState(SubState::GameDecision_ExtraVFX);
+        return;
+    }
+    mq::Ref<StateController> ref(&c);
+    auto umpire = [ref, event] {
+        if (!ref) return;
+        auto thenRun = [ref] {
+            if (!ref) return;
+            ref->StopCutscene();
+            ref->RequestSubState(SubState::GameDecision_RunVFX);
+        };
+        if (event == GameEvents::SIX)
+            ref->PlayCutscene(CutsceneType::UMPIRE_SIX, thenRun);
+        else if (event == GameEvents::FOUR)
+            ref->PlayCutscene(CutsceneType::UMPIRE_FOUR, thenRun);
+        else
+            thenRun();
+    };
+    switch (event) {
+    case GameEvents::DOT:
+    case GameEvents::MISS:
+        c._BeforeUmpireCutscene = CutsceneType::NONE;
+        c.RequestSubState(SubState::GameDecision_ExtraVFX);
+        break;
+    case GameEvents::OUT:
+    case GameEvents::OUT_DUCK:
+    case GameEvents::OUT_CAUGHT:
+    case GameEvents::OUT_RUNOUT:
+    case GameEvents::OUT_BOWLED:
+        c.RequestSubState(SubState::GameDecision_OUTVFX);
+        break;
+    case GameEvents::FOUR:
+    case GameEvents::SIX:
+    case GameEvents::ONE:
+    case GameEvents::TWO:
+    case GameEvents::THREE: {
+        CutsceneType celebration = CutsceneType::NONE;
+        if (c.IsHundredCelebration() >= 0)
+            celebration = CutsceneType::EVENT_69_FULL_CENTURY_2019_57;
+        else if (c.Is50Celebration() >= 0)
+            celebration = CutsceneType::EVENT_68_HALF_CENTURY_2019_56;
+        else if (c.IsPartnerShipCelebration())
+            celebration = CutsceneType::EVENT_71_PARTNERSHIP_CELEBRATION_59;
+        else if (c._GameData->GetrepeatedBallEventCount({GameEvents::FOUR, GameEvents::SIX}) >= 2)
+            celebration = c.world().random().range(0, 2) == 1 ? CutsceneType::EVENT_76_BATSMAN_REACTION_2_64
+                                                              : CutsceneType::EVENT_75_BATSMAN_REACTION_1_63;
+        c._BeforeUmpireCutscene = celebration;
+        if (celebration == CutsceneType::NONE)
+            umpire();
+        else
+            c.PlayCutscene(celebration, umpire);
+        break;
+    }
+    case GameEvents::WIDE:
+        c.RequestSubState(SubState::GameDecision_ExtraVFX);
+        break;
+    default:
+        break;
+    }
+}
+
+void ActionGameDecision::HandleBonusObjectiveVfx(StateController& c) {
+    const Gamedata& g = *c._GameData;
+    EventsHandler& events = *c._EventsHandler;
+    const GameEvents event = c.currBallGameEvent;
+    // An exhibition has no challenge: its innings decides.
+    const bool decided = exhibition() ? events.IsExhibitionInningOver() : challengeDecided(events);
+    if (!isWicketEvent(event) || g.IsLastWicket() || g.IsMatchLastBall() || decided) {
+        c.RequestSubState(SubState::GameDecision_ChallengeValidation);
+        return;
+    }
+    if (mode() == GameMode::VAZ) {
+        c.RequestSubState(SubState::GameDecision_ShowBatsManCard);
+        return;
+    }
+    c.RequestSubState(StateController::IsUserBowling() ? SubState::GameDecision_SelectAIBatsman
+                                                       : SubState::GameDecision_SelectBatsman);
+}
+
+void ActionGameDecision::afterWicketCelebration(StateController& c, bool askReplay) {
+    EventsHandler& events = *c._EventsHandler;
+    const bool replay = c.presentation.replayRecorded && c.presentation.replayRecorded();
+    if (askReplay && replay && c.IsFourSixOutevent(c.currBallGameEvent)) {
+        c.RequestSubState(SubState::GameDecision_Replay);
+    } else if (exhibition()) {
+        OnOutInExhibitiob(c);
+    } else if (challengeDecided(events)) {
+        c.RequestSubState(SubState::GameDecision_ChallengeValidation);
+    } else if (mode() == GameMode::VAZ) {
+        c.RequestSubState(SubState::GameDecision_ShowBatsManCard);
+    } else {
+        PlayOutCutscene(c);
+    }
+}
+
+void ActionGameDecision::OnOutInExhibitiob(StateController& c) {
+    if (c._EventsHandler->IsExhibitionInningOver())
+        ValidateExhibitionMatchResult(c);
+    else
+        PlayOutCutscene(c);
+}
+
+void ActionGameDecision::PlayOutCutscene(StateController& c) {
+    mq::Ref<StateController> ref(&c);
+    c.PlayCutscene(c.currBallGameEvent == GameEvents::OUT_CAUGHT ? CutsceneType::CAUGHT : CutsceneType::BOWLED, [ref] {
+        if (!ref) return;
+        ref->RequestSubState(StateController::IsUserBowling() ? SubState::GameDecision_SelectAIBatsman
+                                                              : SubState::GameDecision_SelectBatsman);
+    });
+}
+
+void ActionGameDecision::CbOnBatsmanWalkinFinished(StateController& c) {
+    // After a wicket on an over's last ball the bowler changes too, in every mode.
+    if (c._EventsHandler->IsOverLastBall()) {
+        if (exhibition() && c.presentation.wantsHawkEye && c.presentation.wantsHawkEye())
+            c.RequestSubState(SubState::GameDecision_HawkEye);
+        else
+            goToBowlerChange(c);
+        return;
+    }
+    completed(c);
+    if (!exhibition()) c.RequestSubState(SubState::INGAME_TAPTOCONTINUE);
+}
+
+void ActionGameDecision::handleChallengeValidation(StateController& c) {
+    EventsHandler& events = *c._EventsHandler;
+    if (mode() == GameMode::FTUE) {
+        completed(c);
+        return;
+    }
+    if (exhibition()) {
+        if (events.IsExhibitionInningOver()) {
+            currUpdateDelegate = nullptr;
+            ValidateExhibitionMatchResult(c);
+            return;
+        }
+    } else {
+        const bool pass = events.IsChallenegePass();
+        const bool fail = events.IsChallenegeFail();
+        if (pass) {
+            onChellangeComplete().raise();
+            SetTimer(vazChallenge() ? kVazPassWait : kPassWait);
+            return;
+        }
+        if (fail) {
+            SetTimer(vazChallenge() ? kVazFailWait : kFailWait);
+            return;
+        }
+    }
+    currUpdateDelegate = nullptr;
+    afterBall(c);
+}
+
+void ActionGameDecision::afterBall(StateController& c) {
+    EventsHandler& events = *c._EventsHandler;
+    const bool replay = c.presentation.replayRecorded && c.presentation.replayRecorded();
+    const bool overEnded = events.IsOverLastBall();
+    if (replay && c.IsFourSixOutevent(c.currBallGameEvent))
+        c.RequestSubState(SubState::GameDecision_Replay);
+    else if (overEnded && c.presentation.wantsHawkEye && c.presentation.wantsHawkEye() &&
+             c._GameData->bowler().balls > 0)
+        c.RequestSubState(SubState::GameDecision_HawkEye);
+    else if (overEnded)
+        goToBowlerChange(c);
+    else
+        completed(c);
+}
+
+void ActionGameDecision::OnChallengeValidationGameOver(bool pass, bool fail, StateController& c) {
+    if (mode() == GameMode::SCENARIO && fail) {
+        OnGameLost().raise();
+        c.RequestSubState(SubState::GameDecision_RetryGame);
+        return;
+    }
+    if (pass) {
+        c._EventsHandler->FireGameOVerEvent(GamePlayStatus::WIN);
+        c._GameData->isGameOver = true;
+        OnGameWin().raise();
+    } else if (fail) {
+        c._EventsHandler->FireGameOVerEvent(GamePlayStatus::LOST);
+        c._GameData->isGameOver = true;
+        OnGameLost().raise();
+    }
+}
+
+void ActionGameDecision::ValidateExhibitionMatchResult(StateController& c) {
+    if (Constants::INNING_INDEX != 0 && !Constants::IS_OFFLINE_MODE_ACTIVATED) {
+        UpdateExhibitionMatchState(c);
+        UpdateExhibitionResultStatus(c);
+        const bool tie = Constants::EXHIBITION_MATCH_WON == static_cast<int>(Constants::ExhibitionResultType::TIE);
+        c.RequestSubState(tie ? SubState::GameDecision_ExhibitionInningResultScoreboard
+                              : SubState::GameDecision_WinningCutScene);
+        return;
+    }
+    c.RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
+}
+
+void ActionGameDecision::UpdateExhibitionResultStatus(StateController& c) {
+    const Gamedata& g = *c._GameData;
+    using R = Constants::ExhibitionResultType;
+    R result;
+    if (g.TeamRuns == g.TotalChallengeRuns)
+        result = R::TIE;
+    else if (StateController::IsUserBowling())
+        result = g.TeamRuns > g.TotalChallengeRuns ? R::LOSE : R::WIN;
+    else
+        result = g.TeamRuns > g.TotalChallengeRuns ? R::WIN : R::LOSE;
+    Constants::EXHIBITION_MATCH_WON = static_cast<int>(result);
+}
+
+void ActionGameDecision::UpdateExhibitionMatchState(StateController& c) {
+    if (!c.exhibitionMatchHandler) return;
+    if (Constants::INNING_INDEX != 0) {
+        c.exhibitionMatchHandler->DeleteSavedfile(c);
+        return;
+    }
+    Gamedata::SwitchMatch();
+    Constants::IS_BOWLING_MODE = !Constants::IS_BOWLING_MODE;
+    c.exhibitionMatchHandler->UpdateCurrentState(c, true);
+}
+
+void StateController::OnReplayEnded() {
+    auto* action = dynamic_cast<ActionGameDecision*>(mCurrentState ? mCurrentState->firstAction() : nullptr);
+    if (!action) return;
+    if (IsOutGameEvent(currBallGameEvent)) {
+        if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH)
+            action->OnOutInExhibitiob(*this);
+        else if (_EventsHandler->IsChallenegePass() || _EventsHandler->IsChallenegeFail())
+            RequestSubState(SubState::GameDecision_ChallengeValidation);
+        else if (Constants::CURR_GAME_MODE == GameMode::VAZ)
+            RequestSubState(SubState::GameDecision_ShowBatsManCard);
+        else
+            action->PlayOutCutscene(*this);
+        return;
+    }
+    if (_EventsHandler->IsOverLastBall()) {
+        if (presentation.wantsHawkEye && presentation.wantsHawkEye())
+            RequestSubState(SubState::GameDecision_HawkEye);
+        else
+            RequestSubState(IsUserBowling() && Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH
+                                ? SubState::GameDecision_SelectBowler
+                                : SubState::GameDecision_SelectAIBowler);
+        return;
+    }
+    _IsGameDecisionCompleted = true;
+}
+
+std::unique_ptr<MatchStates> makeMatchStates() {
+    return std::make_unique<MatchStates>(std::make_unique<ActionPreGame>(), std::make_unique<ActionIngame>(),
+                                         std::make_unique<ActionGameDecision>());
+}

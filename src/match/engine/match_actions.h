@@ -1,0 +1,92 @@
+#pragma once
+// The code of the in-game and game-decision states: one delivery from the
+// before-delivery pause to the ball's result, and everything that follows a ball,
+// from its scoring to the next batsman, the next bowler, the end of an innings and
+// the end of the match. The cut-scenes and the match screen's choices that these
+// flows wait for are reached through MatchPresentation, which their owners wire; a
+// match with nothing wired (a headless run) has its cut-scenes end at once and lets
+// the computer make the choices that the screen would offer the player.
+
+#include "foundation/game_enums.h"
+#include "match/engine/game_events.h"
+#include "match/engine/match_presentation.h"
+#include "match/engine/state_machine.h"
+
+#include <functional>
+
+/// An action with the per-frame timer of its sub-states: it fires once when more time
+/// than the wait has passed, so a wait of 0 fires on the next frame.
+class TimedActions : public Actions {
+public:
+    void SetTimer(float seconds) {
+        mTimeCounter = 0;
+        mMaxTimer = seconds;
+        mStartTimer = true;
+    }
+    /// One tick of the frame's time; true when the timer fires.
+    bool IsTimerReached(float deltaSeconds) {
+        if (!mStartTimer) return false;
+        mTimeCounter += deltaSeconds;
+        if (!(mMaxTimer < mTimeCounter)) return false;
+        mStartTimer = false;
+        return true;
+    }
+
+    float mTimeCounter = 0;
+    float mMaxTimer = 0;
+    bool mStartTimer = false;
+};
+
+/// From a freshly loaded match scene to the first delivery.
+class ActionPreGame : public Actions {
+public:
+    void SetSubStateTransition(SubState value, StateController& controller) override;
+    void PreGameInitDelegate(StateController& controller);
+    /// The opening bowler: the player's when he bowls, else the computer's.
+    void PickOpeningBowler(StateController& controller);
+    /// Without an opening cut-scene chain: the openers, the bowler, and the first delivery.
+    void OpenWithoutCutscenes(StateController& controller);
+
+private:
+    void leave(StateController& controller);
+};
+
+/// One delivery.
+class ActionIngame : public TimedActions {
+public:
+    void SetSubStateTransition(SubState value, StateController& controller) override;
+    /// The delivery's start: the rain rule at an over's start, else the tap to continue.
+    void InitFunction(StateController& controller, bool playVfx);
+};
+
+/// The ball's result and its follow-ups.
+class ActionGameDecision : public TimedActions {
+public:
+    void SetSubStateTransition(SubState value, StateController& controller) override;
+
+    static mq::Event<GameEvents>& onFourSixEvent();
+    static mq::Event<>& onChellangeComplete();
+    static mq::Event<>& OnGameWin();
+    static mq::Event<>& OnGameLost();
+
+    void ValidateResult(StateController& controller);
+    void HandleBonusObjectiveVfx(StateController& controller);
+    void OnOutInExhibitiob(StateController& controller);
+    void PlayOutCutscene(StateController& controller);
+    void CbOnBatsmanWalkinFinished(StateController& controller);
+    void ValidateExhibitionMatchResult(StateController& controller);
+    void UpdateExhibitionMatchState(StateController& controller);
+    void UpdateExhibitionResultStatus(StateController& controller);
+    void OnChallengeValidationGameOver(bool pass, bool fail, StateController& controller);
+
+    /// The innings index remembered at the innings scoreboard.
+    int exhibitionPrevOverIndex = 0;
+
+private:
+    void handleChallengeValidation(StateController& controller);
+    void afterWicketCelebration(StateController& controller, bool askReplay);
+    void afterBall(StateController& controller);
+};
+
+/// The machine of a match scene with these actions.
+std::unique_ptr<MatchStates> makeMatchStates();

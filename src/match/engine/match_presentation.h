@@ -1,0 +1,37 @@
+#pragma once
+// What the match flow asks of the cut-scene director and the match screen, wired by
+// their owners. With nothing wired (a headless run) cut-scenes end at once and the
+// computer makes the choices that the screen would offer the player.
+
+#include "foundation/game_enums.h"
+
+#include <functional>
+
+/// What the flows ask of the cut-scene director and the match screen.
+struct MatchPresentation {
+    /// Plays an event cut-scene and calls onEnd when it ends.
+    std::function<void(CutsceneType, std::function<void()> onEnd)> playCutscene;
+    std::function<void()> stopCutscene;
+    /// The screen's choices: each answers by requesting the sub-state that follows it.
+    std::function<void()> chooseNextBatsman;
+    std::function<void()> chooseNextBowler;
+    std::function<void()> showBatsmanCard;
+    std::function<void()> showInningsScoreboard;
+    std::function<void()> showRetryOffer;
+    /// Reloads the match scene for the second innings of an exhibition.
+    std::function<void()> relaunchScene;
+    std::function<void()> showExhibitionResult;
+    /// The replay recorded the last ball, and the over's ball-tracking view is wanted.
+    std::function<bool()> replayRecorded;
+    std::function<bool()> wantsHawkEye;
+    std::function<void()> showHawkEye;
+    std::function<void()> startReplay;
+    /// The pre-game: the first match's help popup (its answer requests the stadium view),
+    /// the opening cut-scene chain with the toss, and the player cards (each card's tap
+    /// requests the sub-state after it).
+    std::function<void()> showHelpPopup;
+    std::function<void()> playOpeningChain;
+    std::function<void(bool isBowler)> showPlayerCard;
+    /// The stadium's own fly-by cut-scene.
+    CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
+};

@@ -1,0 +1,666 @@
+#include "match/presentation/players/figure_mesh.h"
+
+#include "platform/animation/skeleton.h"
+
+#include <cmath>
+#include <functional>
+
+namespace mq::players {
+
+namespace {
+using B = HumanBone;
+int bi(HumanBone b) { return static_cast<int>(b); }
+
+struct SurfacePoint {
+    Vec3 p{0};
+    Vec4 colour{1};
+    int bone = 0, bone2 = 0;
+    float weight2 = 0;
+};
+
+/// A grid of rows by columns (columns wrap round) from a function; the triangles are
+/// wound so that they face away from the inside point of their row.
+void addGrid(Mesh& m, int rows, int cols, const std::function<SurfacePoint(int, int)>& at,
+             const std::function<Vec3(int)>& insideOfRow) {
+    auto base = static_cast<std::uint32_t>(m.positions.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            SurfacePoint s = at(r, c);
+            m.positions.push_back(s.p);
+            m.normals.push_back(Vec3(0, 1, 0));
+            m.uvs.push_back(Vec2(float(c) / cols, float(r) / std::max(1, rows - 1)));
+            m.colours.push_back(s.colour);
+            float w2 = clamp01(s.weight2);
+            m.boneIndices.push_back({std::uint8_t(s.bone), std::uint8_t(s.bone2), 0, 0});
+            m.boneWeights.push_back(Vec4(1 - w2, w2, 0, 0));
+        }
+    std::size_t first = m.indices.size();
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            std::uint32_t a = base + r * cols + c, b = base + r * cols + (c + 1) % cols;
+            std::uint32_t d = a + cols, e = b + cols;
+            m.indices.insert(m.indices.end(), {a, d, b, b, d, e});
+        }
+    // Find the widest triangle and wind every triangle of the grid as it says.
+    float best = 0;
+    bool flip = false;
+    for (std::size_t t = first; t + 2 < m.indices.size(); t += 3) {
+        int row = static_cast<int>((m.indices[t] - base) / cols);
+        Vec3 inside = insideOfRow(row);
+        Vec3 p0 = m.positions[m.indices[t]], p1 = m.positions[m.indices[t + 1]], p2 = m.positions[m.indices[t + 2]];
+        Vec3 n = glm::cross(p1 - p0, p2 - p0);
+        float area = magnitude(n);
+        if (area > best) {
+            best = area;
+            // Front faces wind clockwise seen from outside, as the engine's builders do.
+            flip = glm::dot(n, (p0 + p1 + p2) / 3.f - inside) > 0;
+        }
+    }
+    if (flip)
+        for (std::size_t t = first; t + 2 < m.indices.size(); t += 3) std::swap(m.indices[t + 1], m.indices[t + 2]);
+}
+
+/// Detail level to segments round.
+int segmentsFor(int detail, int closest) { return detail <= 0 ? closest : detail == 1 ? closest * 2 / 3 : closest / 2; }
+
+Vec4 shade(const Vec4& c, float f) { return Vec4(Vec3(c) * f, c.a); }
+Vec4 mix(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * t; }
+
+Vec3 restPosition(HumanBone b) {
+    static const std::vector<Vec3> rest = [] {
+        Rig rig = Rig::humanoid();
+        std::vector<Vec3> p;
+        std::vector<Quat> r;
+        RigPose(rig).toRoot(rig, p, r);
+        return p;
+    }();
+    return rest[bi(b)];
+}
+
+/// The skull of every face type: an ellipsoid about this centre.
+constexpr Vec3 kSkullCentre{0, 1.695f, 0.0f};
+
+/// Face types differ in the width of the skull, the jaw, the nose and the hair.
+struct FaceShape {
+    float width, depth, height, jaw, chin, nose, brow;
+    /// Hairline: how far down the front and the back the hair comes (radians from the crown).
+    float hairFront, hairBack, hairThickness;
+};
+const FaceShape& faceShape(int headType) {
+    static const FaceShape shapes[6] = {
+        {0.080f, 0.100f, 0.112f, 0.86f, 0.010f, 1.00f, 1.0f, 0.95f, 2.05f, 1.030f}, // oval, short crop
+        {0.086f, 0.102f, 0.108f, 0.95f, 0.004f, 1.15f, 1.2f, 0.85f, 2.15f, 1.055f}, // broad, thick hair
+        {0.078f, 0.098f, 0.115f, 0.80f, 0.014f, 0.95f, 0.9f, 1.10f, 2.00f, 1.020f}, // narrow, receding
+        {0.083f, 0.101f, 0.110f, 0.90f, 0.008f, 1.05f, 1.1f, 0.75f, 2.30f, 1.080f}, // long hair at the back
+        {0.082f, 0.099f, 0.111f, 0.92f, 0.006f, 1.10f, 1.0f, 1.30f, 1.90f, 1.012f}, // shaved close
+        {0.084f, 0.103f, 0.109f, 0.88f, 0.012f, 0.90f, 1.1f, 0.80f, 2.10f, 1.065f}, // curly, full
+    };
+    return shapes[std::clamp(headType, 1, 6) - 1];
+}
+
+/// A point on the skull of a face type at polar angle theta (0 at the crown) and
+/// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale.
+Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1) {
+    float s = std::sin(theta), c = std::cos(theta);
+    // The jaw narrows the lower half; the chin comes forward.
+    float lower = clamp01(-c);
+    float across = f.width * (1 - (1 - f.jaw) * lower);
+    float depth = f.depth * (1 - 0.12f * lower);
+    Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
+    p *= scale;
+    p.z += f.chin * lower * std::max(0.f, std::cos(phi));
+    return kSkullCentre + p;
+}
+
+void addSkullShell(Mesh& m, const FaceShape& f, float scale, int rows, int cols, const Vec4& colour, HumanBone bone,
+                   const std::function<float(float)>& lowestTheta, float thetaStart = 0) {
+    addGrid(
+        m, rows, cols,
+        [&](int r, int c) {
+            float phi = 2 * kPi * c / cols;
+            float stop = lowestTheta(phi);
+            float theta = thetaStart + (stop - thetaStart) * float(r) / (rows - 1);
+            return SurfacePoint{skullPoint(f, theta, phi, scale), colour, bi(bone), bi(bone), 0};
+        },
+        [](int) { return kSkullCentre; });
+}
+} // namespace
+
+void addTube(Mesh& m, std::span<const TubeRing> rings, const Vec3& sideHint, int segments) {
+    if (rings.size() < 2) return;
+    int n = static_cast<int>(rings.size());
+    // Two extra rings and a pole round each end.
+    std::vector<TubeRing> all;
+    auto axisAt = [&](int i) {
+        Vec3 d = rings[std::min(i + 1, n - 1)].centre - rings[std::max(i - 1, 0)].centre;
+        return normalized(d);
+    };
+    Vec3 startAxis = axisAt(0), endAxis = axisAt(n - 1);
+    auto capRing = [](TubeRing r, const Vec3& axis, float along, float shrink) {
+        r.centre += axis * (along * std::min(r.across, r.deep));
+        r.across *= shrink;
+        r.deep *= shrink;
+        return r;
+    };
+    all.push_back(capRing(rings[0], -startAxis, 0.95f, 0.0f));
+    all.push_back(capRing(rings[0], -startAxis, 0.7f, 0.7f));
+    for (auto& r : rings) all.push_back(r);
+    all.push_back(capRing(rings[n - 1], endAxis, 0.7f, 0.7f));
+    all.push_back(capRing(rings[n - 1], endAxis, 0.95f, 0.0f));
+    int rows = static_cast<int>(all.size());
+    std::vector<Vec3> axes(rows);
+    for (int i = 0; i < rows; ++i) {
+        int k = std::clamp(i - 2, 0, n - 1);
+        axes[i] = axisAt(k);
+    }
+    addGrid(
+        m, rows, segments,
+        [&](int r, int c) {
+            const TubeRing& ring = all[r];
+            Vec3 side = normalized(sideHint - axes[r] * glm::dot(sideHint, axes[r]));
+            Vec3 other = glm::cross(axes[r], side);
+            float a = 2 * kPi * c / segments;
+            Vec3 p = ring.centre + side * (std::cos(a) * ring.across) + other * (std::sin(a) * ring.deep);
+            return SurfacePoint{p, ring.colour, ring.bone, ring.bone2, ring.weight2};
+        },
+        [&](int r) { return all[r].centre; });
+}
+
+void addBlob(Mesh& m, const Vec3& centre, const Vec3& radii, const Vec4& colour, int bone, const Quat& rotation,
+             int segments) {
+    int rows = std::max(4, segments / 2 + 1);
+    addGrid(
+        m, rows, segments,
+        [&](int r, int c) {
+            float theta = kPi * r / (rows - 1), phi = 2 * kPi * c / segments;
+            Vec3 p(std::sin(theta) * std::sin(phi) * radii.x, std::cos(theta) * radii.y,
+                   std::sin(theta) * std::cos(phi) * radii.z);
+            return SurfacePoint{centre + rotation * p, colour, bone, bone, 0};
+        },
+        [&](int) { return centre; });
+}
+
+Mesh bodyMesh(const BodyColours& k, int detail) {
+    Mesh m;
+    int seg = segmentsFor(detail, 18);
+    const Vec4 belt = shade(k.trousers, 0.6f);
+    // Torso, from the seat to the base of the neck: wide at the shoulders, narrow at the waist.
+    {
+        struct Row {
+            float y, across, deep, z;
+            HumanBone bone, bone2;
+            float w;
+            int part; // 0 trousers, 1 belt, 2 shirt, 3 collar
+        };
+        const Row rows[] = {
+            {0.86f, 0.145f, 0.100f, -0.01f, B::Pelvis, B::Pelvis, 0, 0},
+            {0.93f, 0.172f, 0.118f, -0.01f, B::Pelvis, B::Pelvis, 0, 0},
+            {0.99f, 0.163f, 0.110f, 0.0f, B::Pelvis, B::Pelvis, 0, 0},
+            {0.99f, 0.164f, 0.111f, 0.0f, B::Pelvis, B::Pelvis, 0, 1},
+            {1.02f, 0.160f, 0.108f, 0.0f, B::Pelvis, B::Spine, 0.2f, 1},
+            {1.02f, 0.161f, 0.109f, 0.0f, B::Pelvis, B::Spine, 0.2f, 2},
+            {1.08f, 0.156f, 0.106f, 0.005f, B::Pelvis, B::Spine, 0.6f, 2},
+            {1.15f, 0.158f, 0.108f, 0.008f, B::Spine, B::Spine, 0, 2},
+            {1.23f, 0.170f, 0.115f, 0.012f, B::Spine, B::Chest, 0.5f, 2},
+            {1.31f, 0.184f, 0.122f, 0.014f, B::Chest, B::Chest, 0, 2},
+            {1.39f, 0.192f, 0.118f, 0.008f, B::Chest, B::Chest, 0, 2},
+            {1.45f, 0.186f, 0.106f, 0.0f, B::Chest, B::Chest, 0, 2},
+            {1.485f, 0.160f, 0.090f, 0.0f, B::Chest, B::Chest, 0, 2},
+            {1.505f, 0.115f, 0.076f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
+            {1.505f, 0.100f, 0.072f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
+            {1.525f, 0.070f, 0.064f, 0.0f, B::Chest, B::Neck, 0.5f, 3},
+        };
+        std::vector<TubeRing> rings;
+        for (auto& r : rows) {
+            Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
+            if (k.coat && r.part <= 1) c = k.shirt;
+            rings.push_back({{0, r.y, r.z}, r.across, r.deep, c, bi(r.bone), bi(r.bone2), r.w});
+        }
+        addTube(m, rings, axis::right, seg);
+    }
+    if (k.coat) {
+        // The coat's skirt hangs from the waist to mid-thigh.
+        const TubeRing skirt[] = {
+            {{0, 1.02f, 0}, 0.168f, 0.115f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
+            {{0, 0.86f, 0}, 0.190f, 0.135f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
+            {{0, 0.72f, 0}, 0.205f, 0.145f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
+        };
+        addTube(m, skirt, axis::right, seg);
+    }
+    // Neck.
+    {
+        const TubeRing neck[] = {
+            {{0, 1.47f, 0.0f}, 0.062f, 0.058f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
+            {{0, 1.54f, 0.005f}, 0.057f, 0.056f, k.skin, bi(B::Neck), bi(B::Neck), 0},
+            {{0, 1.62f, 0.01f}, 0.054f, 0.056f, k.skin, bi(B::Neck), bi(B::Head), 0.6f},
+        };
+        addTube(m, neck, axis::right, std::max(8, seg * 2 / 3));
+    }
+    for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
+        bool right = sideIndex == 1;
+        float sx = right ? 1.f : -1.f;
+        B shoulder = right ? B::ShoulderR : B::ShoulderL, upper = right ? B::UpperArmR : B::UpperArmL;
+        B lower = right ? B::LowerArmR : B::LowerArmL, hand = right ? B::HandR : B::HandL;
+        B thigh = right ? B::UpperLegR : B::UpperLegL, shin = right ? B::LowerLegR : B::LowerLegL;
+        B foot = right ? B::FootR : B::FootL;
+        float y = restPosition(upper).y;
+        float cuffAt = k.longSleeves ? 0.665f : 0.35f;
+        // Arm: shoulder cap, upper arm, elbow, forearm, wrist.
+        struct ArmRow {
+            float x, across, deep;
+            B bone, bone2;
+            float w;
+        };
+        const ArmRow arm[] = {
+            {0.10f, 0.064f, 0.066f, shoulder, shoulder, 0}, {0.17f, 0.060f, 0.062f, shoulder, upper, 0.6f},
+            {0.24f, 0.054f, 0.055f, upper, upper, 0},       {0.36f, 0.048f, 0.047f, upper, upper, 0},
+            {0.44f, 0.042f, 0.041f, upper, lower, 0.35f},   {0.48f, 0.041f, 0.040f, upper, lower, 0.65f},
+            {0.56f, 0.043f, 0.039f, lower, lower, 0},       {0.64f, 0.034f, 0.029f, lower, lower, 0},
+            {0.69f, 0.030f, 0.024f, lower, hand, 0.5f},     {0.72f, 0.031f, 0.022f, hand, hand, 0},
+        };
+        std::vector<TubeRing> rings;
+        for (std::size_t i = 0; i < std::size(arm); ++i) {
+            const auto& a = arm[i];
+            bool sleeve = a.x < cuffAt;
+            Vec4 c = sleeve ? k.shirt : k.skin;
+            rings.push_back({{sx * a.x, y, 0}, a.across, a.deep, c, bi(a.bone), bi(a.bone2), a.w});
+            // A cuff: the colour changes at one place, not across a whole section.
+            if (i + 1 < std::size(arm) && sleeve && arm[i + 1].x >= cuffAt) {
+                float t = (cuffAt - a.x) / (arm[i + 1].x - a.x);
+                float across = a.across + (arm[i + 1].across - a.across) * t;
+                float deep = a.deep + (arm[i + 1].deep - a.deep) * t;
+                B b1 = t < 0.5f ? a.bone : arm[i + 1].bone;
+                TubeRing cuff{{sx * cuffAt, y, 0}, across * 1.06f, deep * 1.06f, k.shirtTrim, bi(b1), bi(b1), 0};
+                rings.push_back(cuff);
+                cuff.colour = k.skin;
+                cuff.across = across;
+                cuff.deep = deep;
+                rings.push_back(cuff);
+            }
+        }
+        addTube(m, rings, axis::forward, seg);
+        // Hand: a flat palm with the fingers together, and a thumb towards +z.
+        const TubeRing palm[] = {
+            {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
+            {{sx * 0.78f, y - 0.004f, 0.0f}, 0.046f, 0.020f, k.skin, bi(hand), bi(hand), 0},
+            {{sx * 0.84f, y - 0.008f, 0.0f}, 0.043f, 0.016f, k.skin, bi(hand), bi(hand), 0},
+            {{sx * 0.885f, y - 0.014f, 0.0f}, 0.036f, 0.012f, k.skin, bi(hand), bi(hand), 0},
+        };
+        addTube(m, palm, axis::forward, std::max(8, seg * 2 / 3));
+        addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
+                angleAxis(sx * -35.f, axis::up), 8);
+        // Leg: hip, thigh, knee, calf, ankle.
+        float lx = restPosition(thigh).x;
+        struct LegRow {
+            float y, across, deep, z;
+            B bone, bone2;
+            float w;
+        };
+        const LegRow leg[] = {
+            {0.97f, 0.086f, 0.094f, -0.01f, B::Pelvis, thigh, 0.5f},
+            {0.90f, 0.090f, 0.094f, 0.0f, thigh, thigh, 0},
+            {0.74f, 0.077f, 0.080f, 0.005f, thigh, thigh, 0},
+            {0.56f, 0.060f, 0.064f, 0.005f, thigh, shin, 0.25f},
+            {0.48f, 0.056f, 0.060f, 0.01f, thigh, shin, 0.6f},
+            {0.42f, 0.053f, 0.058f, 0.0f, shin, shin, 0},
+            {0.31f, 0.052f, 0.057f, -0.012f, shin, shin, 0},
+            {0.17f, 0.037f, 0.040f, -0.004f, shin, shin, 0},
+            {0.11f, 0.035f, 0.037f, 0.0f, shin, foot, 0.5f},
+        };
+        rings.clear();
+        for (auto& l : leg)
+            rings.push_back({{lx, l.y, l.z}, l.across, l.deep, k.trousers, bi(l.bone), bi(l.bone2), l.w});
+        addTube(m, rings, axis::right, seg);
+        // Shoe: heel to toe along +z, its sole on the ground.
+        const TubeRing shoe[] = {
+            {{lx, 0.062f, -0.055f}, 0.038f, 0.045f, k.shoes, bi(foot), bi(foot), 0},
+            {{lx, 0.056f, 0.0f}, 0.045f, 0.050f, k.shoes, bi(foot), bi(foot), 0},
+            {{lx, 0.040f, 0.09f}, 0.049f, 0.036f, k.shoes, bi(foot), bi(foot), 0},
+            {{lx, 0.032f, 0.17f}, 0.040f, 0.026f, k.shoes, bi(foot), bi(foot), 0},
+        };
+        addTube(m, shoe, axis::right, std::max(8, seg * 2 / 3));
+    }
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
+    Mesh m;
+    const FaceShape& f = faceShape(headType);
+    int cols = segmentsFor(detail, 20), rows = std::max(7, cols / 2 + 1);
+    addSkullShell(m, f, 1, rows, cols, skin, B::Head, [](float) { return kPi; });
+    int head = bi(B::Head);
+    float sides[] = {-1, 1};
+    for (float sx : sides) // ears
+        addBlob(m, kSkullCentre + Vec3(sx * (f.width + 0.004f), 0.0f, -0.006f), {0.012f, 0.030f, 0.020f},
+                shade(skin, 0.92f), head, kIdentity, 8);
+    // Nose, from the brow down to its tip.
+    addBlob(m, kSkullCentre + Vec3(0, -0.012f, f.depth - 0.004f), Vec3(0.013f, 0.024f, 0.020f) * f.nose,
+            shade(skin, 0.95f), head, angleAxis(-12, axis::right), 8);
+    if (detail < 2) {
+        const Vec4 white(0.93f, 0.92f, 0.88f, 1), iris(0.08f, 0.06f, 0.05f, 1);
+        for (float sx : sides) {
+            Vec3 eye = kSkullCentre + Vec3(sx * 0.032f, 0.018f, f.depth - 0.022f);
+            addBlob(m, eye, {0.013f, 0.008f, 0.008f}, white, head, kIdentity, 8);
+            addBlob(m, eye + Vec3(sx * 0.001f, 0, 0.007f), {0.0055f, 0.0062f, 0.003f}, iris, head, kIdentity, 6);
+            addBlob(m, kSkullCentre + Vec3(sx * 0.033f, 0.036f, f.depth - 0.014f),
+                    Vec3(0.020f, 0.0045f, 0.007f) * f.brow, hair, head, angleAxis(sx * -8, axis::forward), 6);
+        }
+        addBlob(m, kSkullCentre + Vec3(0, -0.052f, f.depth - 0.018f + f.chin * 0.4f), {0.021f, 0.0045f, 0.006f},
+                Vec4(0.45f, 0.2f, 0.18f, 1) * 0.6f + skin * 0.4f, head, kIdentity, 8);
+    }
+    // Hair: a shell over the crown down to the hairline, lower at the back than the front.
+    auto hairline = [&](float phi) {
+        float back = 0.5f - 0.5f * std::cos(phi); // 0 in front, 1 behind
+        return f.hairFront + (f.hairBack - f.hairFront) * back;
+    };
+    addSkullShell(m, f, f.hairThickness, std::max(5, rows - 2), cols, hair, B::Head, hairline);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh beardMesh(int beardIndex, int headType, const Vec4& hair) {
+    Mesh m;
+    const FaceShape& f = faceShape(headType);
+    int head = bi(B::Head);
+    Vec3 lip = kSkullCentre + Vec3(0, -0.040f, f.depth - 0.010f);
+    auto moustache = [&] {
+        addBlob(m, lip + Vec3(-0.012f, 0, 0.002f), {0.016f, 0.005f, 0.007f}, hair, head, angleAxis(14, axis::forward),
+                8);
+        addBlob(m, lip + Vec3(0.012f, 0, 0.002f), {0.016f, 0.005f, 0.007f}, hair, head, angleAxis(-14, axis::forward),
+                8);
+    };
+    // The lower face, over the jaw from ear to ear: theta from the mouth line down.
+    auto jaw = [&](float scale, float from, float width, const Vec4& colour) {
+        addGrid(
+            m, 6, 14,
+            [&](int r, int c) {
+                float phi = (float(c) / 13 - 0.5f) * width;
+                float theta = from + (kPi * 0.97f - from) * float(r) / 5;
+                if (c == 0 || c == 13) theta = kPi * 0.97f; // pinch the open edges to a point
+                return SurfacePoint{skullPoint(f, theta, phi, scale), colour, head, head, 0};
+            },
+            [](int) { return kSkullCentre; });
+    };
+    switch (beardIndex) {
+    case 1: // stubble: a dark shade over the jaw
+        jaw(1.012f, 1.95f, 3.4f, mix(hair, Vec4(0.45f, 0.35f, 0.3f, 1), 0.35f));
+        break;
+    case 2:
+        moustache();
+        break;
+    case 3: // goatee and moustache
+        moustache();
+        addBlob(m, kSkullCentre + Vec3(0, -0.084f, f.depth - 0.030f + f.chin), {0.022f, 0.024f, 0.016f}, hair, head,
+                kIdentity, 10);
+        break;
+    case 4: // chin strap along the jaw
+        jaw(1.03f, 2.35f, 3.6f, hair);
+        break;
+    case 5: // full beard
+        moustache();
+        jaw(1.06f, 2.0f, 3.9f, hair);
+        break;
+    default:
+        break;
+    }
+    if (!m.positions.empty()) m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh helmetMesh(const Vec4& shell, const Vec4& grille) {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    int head = bi(B::Head);
+    // The shell comes down over the ears and the back of the head.
+    addSkullShell(m, f, 1.24f, 9, 20, shell, B::Head, [](float phi) {
+        float back = 0.5f - 0.5f * std::cos(phi);
+        return 1.15f + 0.75f * back;
+    });
+    // Peak.
+    addBlob(m, kSkullCentre + Vec3(0, 0.055f, 0.118f), {0.095f, 0.008f, 0.045f}, shell, head,
+            angleAxis(12, axis::right), 16);
+    // Grille: bars round the face, held on the sides.
+    auto bar = [&](float y, float depth, float halfWidth) {
+        std::vector<TubeRing> rings;
+        for (int i = 0; i <= 8; ++i) {
+            float a = (float(i) / 8 - 0.5f) * 2.2f;
+            Vec3 c = kSkullCentre + Vec3(std::sin(a) * halfWidth, y, std::cos(a) * depth);
+            rings.push_back({c, 0.0045f, 0.0045f, grille, head, head, 0});
+        }
+        addTube(m, rings, axis::up, 6);
+    };
+    bar(0.010f, 0.135f, 0.100f);
+    bar(-0.030f, 0.138f, 0.098f);
+    bar(-0.070f, 0.126f, 0.092f);
+    for (float sx : {-0.035f, 0.035f}) {
+        const TubeRing post[] = {{kSkullCentre + Vec3(sx, 0.015f, 0.138f), 0.0045f, 0.0045f, grille, head, head, 0},
+                                 {kSkullCentre + Vec3(sx, -0.075f, 0.128f), 0.0045f, 0.0045f, grille, head, head, 0}};
+        addTube(m, post, axis::right, 6);
+    }
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh capMesh(const Vec4& crown, const Vec4& peak) {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    addSkullShell(m, f, 1.09f, 7, 20, crown, B::Head, [](float) { return 1.2f; });
+    addBlob(m, kSkullCentre + Vec3(0, 0.045f, 0.125f), {0.085f, 0.006f, 0.07f}, peak, bi(B::Head),
+            angleAxis(8, axis::right), 16);
+    addBlob(m, kSkullCentre + Vec3(0, f.height * 1.09f, 0), {0.012f, 0.006f, 0.012f}, peak, bi(B::Head), kIdentity, 8);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh festiveCapMesh() {
+    Mesh m;
+    const Vec4 red(0.78f, 0.06f, 0.08f, 1), white(0.96f, 0.96f, 0.94f, 1);
+    int head = bi(B::Head);
+    // A soft cone from a fur band round the head, its tip falling to one side.
+    std::vector<TubeRing> cone;
+    const Vec3 band = kSkullCentre + Vec3(0, 0.055f, -0.01f);
+    cone.push_back({band, 0.098f, 0.114f, white, head, head, 0});
+    cone.push_back({band + Vec3(0, 0.03f, 0), 0.098f, 0.114f, white, head, head, 0});
+    cone.push_back({band + Vec3(0, 0.03f, 0), 0.090f, 0.104f, red, head, head, 0});
+    for (int i = 1; i <= 6; ++i) {
+        float t = i / 6.f;
+        Vec3 c = band + Vec3(0.07f * t * t, 0.03f + 0.16f * t - 0.07f * t * t * t, -0.06f * t);
+        cone.push_back({c, 0.090f * (1 - t) + 0.01f, 0.104f * (1 - t) + 0.01f, red, head, head, 0});
+    }
+    addTube(m, cone, axis::right, 16);
+    addBlob(m, cone.back().centre + Vec3(0.02f, -0.01f, 0), Vec3(0.026f), white, head, kIdentity, 10);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh gogglesMesh() {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    const Vec4 lens(0.05f, 0.06f, 0.09f, 1), frame(0.12f, 0.12f, 0.13f, 1);
+    int head = bi(B::Head);
+    for (float sx : {-1.f, 1.f})
+        addBlob(m, kSkullCentre + Vec3(sx * 0.034f, 0.018f, f.depth - 0.004f), {0.028f, 0.018f, 0.010f}, lens, head,
+                angleAxis(sx * 14, axis::up), 12);
+    std::vector<TubeRing> band;
+    for (int i = 0; i <= 8; ++i) {
+        float a = (float(i) / 8 - 0.5f) * 2.6f;
+        band.push_back({kSkullCentre + Vec3(std::sin(a) * (f.width + 0.008f), 0.022f, std::cos(a) * (f.depth + 0.002f)),
+                        0.004f, 0.0035f, frame, head, head, 0});
+    }
+    addTube(m, band, axis::up, 6);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh umpireHatMesh() {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    const Vec4 white(0.95f, 0.95f, 0.92f, 1), band(0.1f, 0.12f, 0.2f, 1);
+    addSkullShell(m, f, 1.1f, 7, 20, white, B::Head, [](float) { return 1.25f; });
+    addBlob(m, kSkullCentre + Vec3(0, 0.035f, 0.0f), {0.175f, 0.007f, 0.185f}, white, bi(B::Head), kIdentity, 20);
+    const TubeRing ribbon[] = {{kSkullCentre + Vec3(0, 0.040f, 0), 0.094f, 0.113f, band, bi(B::Head), bi(B::Head), 0},
+                               {kSkullCentre + Vec3(0, 0.058f, 0), 0.092f, 0.110f, band, bi(B::Head), bi(B::Head), 0}};
+    addTube(m, ribbon, axis::right, 20);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh padsMesh(const Vec4& colour, const Vec4& strap) {
+    Mesh m;
+    for (float sx : {-1.f, 1.f}) {
+        bool right = sx > 0;
+        int thigh = bi(right ? B::UpperLegR : B::UpperLegL), shin = bi(right ? B::LowerLegR : B::LowerLegL);
+        float x = restPosition(right ? B::UpperLegR : B::UpperLegL).x;
+        struct Row {
+            float y, across, deep, z;
+            bool strapped;
+        };
+        // From above the knee (the knee roll) to the top of the shoe, standing proud at the front.
+        const Row rows[] = {{0.66f, 0.068f, 0.060f, 0.030f, false}, {0.58f, 0.082f, 0.074f, 0.035f, false},
+                            {0.52f, 0.078f, 0.070f, 0.036f, false}, {0.47f, 0.082f, 0.074f, 0.036f, true},
+                            {0.44f, 0.080f, 0.072f, 0.036f, false}, {0.34f, 0.080f, 0.072f, 0.032f, false},
+                            {0.29f, 0.080f, 0.072f, 0.030f, true},  {0.26f, 0.078f, 0.070f, 0.030f, false},
+                            {0.14f, 0.074f, 0.066f, 0.040f, false}, {0.085f, 0.070f, 0.060f, 0.055f, false}};
+        std::vector<TubeRing> rings;
+        for (auto& r : rows) {
+            float w = r.y > 0.5f ? (r.y - 0.5f) / 0.16f : 0.f;
+            TubeRing ring{{x, r.y, r.z}, r.across, r.deep, colour, shin, thigh, clamp01(w) * 0.6f};
+            if (r.strapped) {
+                ring.colour = colour;
+                rings.push_back(ring);
+                ring.colour = strap;
+                ring.across *= 1.02f;
+                ring.deep *= 1.02f;
+                rings.push_back(ring);
+                ring.centre.y -= 0.025f;
+                rings.push_back(ring);
+                ring.colour = colour;
+                ring.across /= 1.02f;
+                ring.deep /= 1.02f;
+            }
+            rings.push_back(ring);
+        }
+        addTube(m, rings, axis::right, 14);
+    }
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh glovesMesh(const Vec4& colour, const Vec4& palm, bool keeper) {
+    Mesh m;
+    float grow = keeper ? 1.3f : 1.12f;
+    for (float sx : {-1.f, 1.f}) {
+        bool right = sx > 0;
+        int hand = bi(right ? B::HandR : B::HandL), lower = bi(right ? B::LowerArmR : B::LowerArmL);
+        float y = restPosition(B::UpperArmR).y;
+        const TubeRing glove[] = {
+            {{sx * 0.655f, y, 0}, 0.040f * grow, 0.036f * grow, colour, lower, hand, 0.3f},
+            {{sx * 0.705f, y, 0}, 0.042f * grow, 0.034f * grow, colour, hand, hand, 0},
+            {{sx * 0.712f, y, 0}, 0.040f * grow, 0.030f * grow, palm, hand, hand, 0},
+            {{sx * 0.78f, y - 0.004f, 0}, 0.050f * grow, 0.027f * grow, palm, hand, hand, 0},
+            {{sx * 0.845f, y - 0.010f, 0}, 0.047f * grow, 0.022f * grow, colour, hand, hand, 0},
+            {{sx * 0.895f, y - 0.016f, 0}, 0.040f * grow, 0.017f * grow, colour, hand, hand, 0},
+        };
+        addTube(m, glove, axis::forward, 12);
+        addBlob(m, {sx * 0.765f, y - 0.008f, 0.048f * grow}, Vec3(0.036f, 0.016f, 0.017f) * grow, colour, hand,
+                angleAxis(sx * -35.f, axis::up), 8);
+    }
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh batMesh(const Vec4& blade, const Vec4& grip) {
+    Mesh m;
+    // The blade: a flat face at +z and a ridged back, widest near the toe, with rounded shoulders.
+    struct Row {
+        float y, half, face, spine;
+    };
+    const Row rows[] = {{-0.645f, 0.050f, 0.014f, 0.020f}, {-0.62f, 0.054f, 0.016f, 0.034f},
+                        {-0.50f, 0.054f, 0.017f, 0.040f},  {-0.36f, 0.054f, 0.016f, 0.034f},
+                        {-0.20f, 0.053f, 0.014f, 0.022f},  {-0.11f, 0.050f, 0.012f, 0.016f},
+                        {-0.08f, 0.030f, 0.010f, 0.012f}};
+    int cols = 16;
+    auto bladeAt = [&](int r, int c) {
+        const Row& row = rows[r];
+        float a = 2 * kPi * c / cols;
+        float cx = std::cos(a), sz = std::sin(a);
+        // Front half (sz > 0) nearly flat, back half humped towards the middle.
+        float x = row.half * (std::fabs(cx) > 0.92f ? cx : cx * 0.985f);
+        float z = sz > 0 ? row.face * std::pow(sz, 0.25f) : -row.spine * std::pow(-sz, 1.6f) * (1 - 0.6f * cx * cx);
+        return SurfacePoint{{x, row.y, z}, blade, 0, 0, 0};
+    };
+    addGrid(m, static_cast<int>(std::size(rows)), cols, bladeAt, [&](int r) { return Vec3(0, rows[r].y, 0); });
+    // Close the toe and the shoulder.
+    for (int end = 0; end < 2; ++end) {
+        int r = end == 0 ? 0 : static_cast<int>(std::size(rows)) - 1;
+        addGrid(
+            m, 2, cols,
+            [&](int rr, int c) {
+                SurfacePoint s = bladeAt(r, c);
+                if (rr == (end == 0 ? 0 : 1)) s.p = Vec3(0, rows[r].y + (end == 0 ? -0.004f : 0.004f), 0);
+                return s;
+            },
+            [&](int) { return Vec3(0, rows[r].y + (end == 0 ? 0.01f : -0.01f), 0); });
+    }
+    // Handle with its rubber grip.
+    const TubeRing handle[] = {{{0, -0.10f, 0}, 0.016f, 0.019f, blade, 0, 0, 0},
+                               {{0, -0.06f, 0}, 0.017f, 0.019f, grip, 0, 0, 0},
+                               {{0, 0.10f, 0}, 0.018f, 0.020f, grip, 0, 0, 0},
+                               {{0, 0.24f, 0}, 0.019f, 0.021f, grip, 0, 0, 0},
+                               {{0, 0.255f, 0}, 0.015f, 0.017f, grip, 0, 0, 0}};
+    addTube(m, handle, axis::right, 10);
+    m.boneIndices.clear();
+    m.boneWeights.clear();
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh stumpsMesh(const Vec4& wood) {
+    Mesh m;
+    constexpr float kRadius = 0.0175f;
+    for (int i = -1; i <= 1; ++i) {
+        float x = i * (kStumpsWidth / 2 - kRadius);
+        const TubeRing stump[] = {{{x, 0.0f, 0}, kRadius * 0.6f, kRadius * 0.6f, wood, 0, 0, 0},
+                                  {{x, 0.05f, 0}, kRadius, kRadius, wood, 0, 0, 0},
+                                  {{x, kStumpHeight - 0.012f, 0}, kRadius, kRadius, wood, 0, 0, 0}};
+        addTube(m, stump, axis::right, 12);
+    }
+    for (float x : {-kStumpsWidth / 4, kStumpsWidth / 4}) {
+        Mesh bail = bailMesh(wood);
+        bail.transform(trs({x, kStumpHeight + 0.006f, 0}, kIdentity, Vec3(1)));
+        m.append(bail);
+    }
+    m.boneIndices.clear();
+    m.boneWeights.clear();
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+Mesh bailMesh(const Vec4& wood) {
+    Mesh m;
+    const TubeRing bail[] = {
+        {{-0.055f, 0, 0}, 0.005f, 0.005f, wood, 0, 0, 0},  {{-0.035f, 0, 0}, 0.0065f, 0.0065f, wood, 0, 0, 0},
+        {{-0.028f, 0, 0}, 0.004f, 0.004f, wood, 0, 0, 0},  {{0.028f, 0, 0}, 0.004f, 0.004f, wood, 0, 0, 0},
+        {{0.035f, 0, 0}, 0.0065f, 0.0065f, wood, 0, 0, 0}, {{0.055f, 0, 0}, 0.005f, 0.005f, wood, 0, 0, 0}};
+    addTube(m, bail, axis::forward, 8);
+    m.boneIndices.clear();
+    m.boneWeights.clear();
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
+
+} // namespace mq::players

@@ -1,0 +1,76 @@
+#pragma once
+// The shapes that a player is made of, modelled in the rest pose of the humanoid rig
+// (1.8 m, facing +z, arms out along x). Every piece is a smooth surface of rings along a
+// path (a tube with elliptical sections and rounded ends), skinned to the rig's bones with
+// weights that blend across the joints, so that elbows and knees bend without creases.
+// Colours are per vertex; the materials stay white except where a texture is needed.
+#include "platform/core/math.h"
+#include "platform/render/mesh.h"
+
+#include <span>
+
+namespace mq::players {
+
+/// One section of a tube: its centre, its half-widths across (along `side`) and deep
+/// (along the other axis), its colour and the two bones that carry it with the second's weight.
+struct TubeRing {
+    Vec3 centre{0};
+    float across = 0.05f, deep = 0.05f;
+    Vec4 colour{1};
+    int bone = 0, bone2 = 0;
+    float weight2 = 0;
+};
+
+/// A closed surface through the rings; `side` gives the direction of `across` (made
+/// square to the path at each ring). Ends are closed with a rounded cap.
+void addTube(Mesh& mesh, std::span<const TubeRing> rings, const Vec3& side, int segments = 12);
+
+/// An ellipsoid bound to one bone (radii along x, y, z), turned by `rotation`.
+void addBlob(Mesh& mesh, const Vec3& centre, const Vec3& radii, const Vec4& colour, int bone,
+             const Quat& rotation = kIdentity, int segments = 12);
+
+/// The dress of a figure, by part.
+struct BodyColours {
+    Vec4 shirt{1}, shirtTrim{1}, trousers{1}, skin{1}, shoes{1};
+    /// Umpires wear a long coat over dark trousers: the shirt colour reaches the thighs.
+    bool coat = false;
+    /// Long sleeves reach the wrist; short ones stop above the elbow.
+    bool longSleeves = true;
+};
+
+/// The body without the head: torso, arms, hands, legs and shoes. `detail` 0 is the
+/// closest level; 1 and 2 use fewer rings and segments.
+Mesh bodyMesh(const BodyColours& colours, int detail);
+
+/// The head of a face type (1-6): skull, ears, nose, eyes, brows, mouth and its hair.
+Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// A beard (0 clean-shaven, 1 stubble, 2 moustache, 3 goatee and moustache, 4 chin strap,
+/// 5 full beard), to go with the head of that face type.
+Mesh beardMesh(int beardIndex, int headType, const Vec4& hair);
+
+Mesh helmetMesh(const Vec4& shell, const Vec4& grille);
+Mesh capMesh(const Vec4& crown, const Vec4& peak);
+Mesh festiveCapMesh();
+Mesh gogglesMesh();
+Mesh umpireHatMesh();
+/// Both batting pads (they ride on the shins).
+Mesh padsMesh(const Vec4& colour, const Vec4& strap);
+/// Batting (or keeping) gloves over both hands.
+Mesh glovesMesh(const Vec4& colour, const Vec4& palm, bool keeper);
+
+/// A bat in its own frame: +y up the handle, +z out of the hitting face, the bottom
+/// hand's grip at the origin.
+Mesh batMesh(const Vec4& blade, const Vec4& grip);
+/// Where the top hand holds the handle and where the middle of the blade is, in the bat's frame.
+inline constexpr Vec3 kBatTopGrip{0, 0.12f, 0};
+inline constexpr Vec3 kBatSweetSpot{0, -0.47f, 0.02f};
+inline constexpr Vec3 kBatToe{0, -0.64f, 0};
+
+/// A set of three stumps (0.711 m) centred on the origin across x, with two bails on top.
+Mesh stumpsMesh(const Vec4& wood);
+/// One bail, centred, along x.
+Mesh bailMesh(const Vec4& wood);
+inline constexpr float kStumpHeight = 0.711f;
+inline constexpr float kStumpsWidth = 0.2286f;
+
+} // namespace mq::players

@@ -1,0 +1,319 @@
+#include "match/presentation/players/player_figure.h"
+
+#include "match/presentation/players/figure_mesh.h"
+#include "platform/animation/skeleton.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+#include <array>
+
+namespace mq::players {
+
+namespace {
+constexpr int kLevels = 3;
+/// Screen heights (fractions of the screen) at which each level of detail takes over.
+constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
+constexpr float kHeadWearLift = 0.0f;
+
+Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
+const Vec4 kWhite = hex(0xF2F1EA), kCream = hex(0xEDE6D2), kNavy = hex(0x16254D);
+
+std::shared_ptr<Material> plain(float smoothness = 0.2f) {
+    auto m = Material::make(Vec4(1));
+    m->smoothness = smoothness;
+    return m;
+}
+
+/// A mesh modelled on the rest pose, without its bone weights, as a rigid part of one bone.
+std::shared_ptr<Mesh> rigid(Mesh mesh, const Vec3& boneRest) {
+    mesh.boneIndices.clear();
+    mesh.boneWeights.clear();
+    mesh.transform(trs(-boneRest, kIdentity, Vec3(1)));
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+SkinnedMeshRenderer& skinned(Object& o, const Skeleton& skeleton, std::shared_ptr<Mesh> mesh,
+                             std::shared_ptr<Material> material) {
+    auto& r = o.addComponent<SkinnedMeshRenderer>();
+    r.mesh = std::move(mesh);
+    for (int i = 0; i < skeleton.boneCount(); ++i) {
+        r.bones.emplace_back(skeleton.bone(i));
+        r.inverseBindPoses.push_back(glm::inverse(skeleton.restMatrix(i)));
+    }
+    r.material = std::move(material);
+    return r;
+}
+
+MeshRenderer& meshOn(Object& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    auto& r = o.addComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::move(material);
+    return r;
+}
+
+Vec3 restOf(const Skeleton& s, HumanBone b) { return Vec3(s.restMatrix(static_cast<int>(b))[3]); }
+
+// Glyphs of the lettering, five columns by seven rows, a row per five characters.
+constexpr const char* kGlyphs[] = {
+    "01110100011000111111100011000110001", "11110100011000111110100011000111110", "01110100011000010000100001000101110",
+    "11110100011000110001100011000111110", "11111100001000011110100001000011111", "11111100001000011110100001000010000",
+    "01110100011000010111100011000101111", "10001100011000111111100011000110001", "01110001000010000100001000010001110",
+    "00111000100001000010000101001001100", "10001100101010011000101001001010001", "10000100001000010000100001000011111",
+    "10001110111010110101100011000110001", "10001100011100110101100111000110001", "01110100011000110001100011000101110",
+    "11110100011000111110100001000010000", "01110100011000110001101011001001101", "11110100011000111110101001001010001",
+    "01111100001000001110000010000111110", "11111001000010000100001000010000100", "10001100011000110001100011000101110",
+    "10001100011000110001100010101000100", "10001100011000110101101011010101010", "10001100010101000100010101000110001",
+    "10001100010101000100001000010000100", "11111000010001000100010001000011111", "01110100011001110101110011000101110",
+    "00100011000010000100001000010001110", "01110100010000100010001000100011111", "11111000100010000010000011000101110",
+    "00010001100101010010111110001000010", "11111100001111000001000011000101110", "00110010001000011110100011000101110",
+    "11111000010001000100010000100001000", "01110100011000101110100011000101110", "01110100011000101111000010001001100",
+};
+const char* glyphOf(char c) {
+    if (c >= 'A' && c <= 'Z') return kGlyphs[c - 'A'];
+    if (c >= '0' && c <= '9') return kGlyphs[26 + (c - '0')];
+    return nullptr;
+}
+
+/// The lettering as a texture: the name across the shoulders, the number large below.
+std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::string& number) {
+    constexpr int kSize = 256;
+    std::vector<std::uint8_t> px(kSize * kSize * 4, 0);
+    auto stamp = [&](const std::string& text, int top, int cell) {
+        int advance = cell * 6, width = static_cast<int>(text.size()) * advance - cell;
+        int left = (kSize - width) / 2;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char* g = glyphOf(text[i]);
+            if (!g) continue;
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    if (g[row * 5 + col] != '1') continue;
+                    for (int y = 0; y < cell; ++y)
+                        for (int x = 0; x < cell; ++x) {
+                            int px0 = left + static_cast<int>(i) * advance + col * cell + x, py = top + row * cell + y;
+                            if (px0 < 0 || px0 >= kSize || py < 0 || py >= kSize) continue;
+                            std::uint8_t* p = &px[(py * kSize + px0) * 4];
+                            p[0] = p[1] = p[2] = p[3] = 255;
+                        }
+                }
+        }
+    };
+    int nameCell = std::clamp(kSize / std::max<int>(1, static_cast<int>(name.size()) * 6), 2, 6);
+    stamp(name, 18, nameCell);
+    stamp(number, 80, 20);
+    auto t = Texture::fromPixels(kSize, kSize, std::move(px));
+    t->setFilter(Texture::Filter::Mipmap);
+    return t;
+}
+
+/// A patch over the back of the shirt, from the shoulder blades to the small of the back.
+Mesh letteringPatch() {
+    Mesh m;
+    constexpr int kCols = 12, kRows = 10;
+    constexpr float kTop = 1.43f, kBottom = 1.07f, kHalfWidth = 0.15f;
+    for (int r = 0; r <= kRows; ++r)
+        for (int c = 0; c <= kCols; ++c) {
+            float u = float(c) / kCols, v = float(r) / kRows;
+            float y = kTop + (kBottom - kTop) * v;
+            // The torso's depth at this height (see bodyMesh), a little proud of the cloth.
+            float across = y > 1.3f ? 0.19f : 0.16f + (y - 1.08f) * 0.13f;
+            float deep = y > 1.3f ? 0.12f : 0.107f + (y - 1.08f) * 0.06f;
+            float x = (u * 2 - 1) * kHalfWidth;
+            float s = clamp(x / across, -0.99f, 0.99f);
+            float z = -deep * std::sqrt(1 - s * s) - 0.006f + (y > 1.2f ? 0.012f : 0.006f);
+            m.positions.push_back({-x, y, z});
+            m.normals.push_back({0, 0, -1});
+            m.uvs.push_back({1 - u, 1 - v});
+            float chest = clamp01((y - 1.18f) / 0.12f);
+            m.boneIndices.push_back({std::uint8_t(HumanBone::Spine), std::uint8_t(HumanBone::Chest), 0, 0});
+            m.boneWeights.push_back({1 - chest, chest, 0, 0});
+        }
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            std::uint32_t a = r * (kCols + 1) + c, b = a + 1, d = a + kCols + 1, e = d + 1;
+            m.indices.insert(m.indices.end(), {a, b, d, b, e, d});
+        }
+    m.markChanged();
+    return m;
+}
+} // namespace
+
+Vec4 skinColour(SkinTone tone, int headType) {
+    static const Vec4 fair[kFaceCount] = {hex(0xE8B896), hex(0xDDA67F), hex(0xF0C4A4),
+                                          hex(0xE2AE88), hex(0xD49B74), hex(0xE6B28E)};
+    static const Vec4 dark[kFaceCount] = {hex(0x8C5A3C), hex(0x7A4B30), hex(0x9C6846),
+                                          hex(0x6B4028), hex(0xA57250), hex(0x5E3A26)};
+    int i = std::clamp(headType, 1, kFaceCount) - 1;
+    return tone == SkinTone::Fair ? fair[i] : dark[i];
+}
+
+Vec4 hairColour(SkinTone tone, int headType) {
+    static const Vec4 fair[kFaceCount] = {hex(0x5A3B22), hex(0x2E2018), hex(0xB88A4A),
+                                          hex(0x3C2A1C), hex(0x6E5036), hex(0x1E1612)};
+    int i = std::clamp(headType, 1, kFaceCount) - 1;
+    return tone == SkinTone::Fair ? fair[i] : hex(0x15110F) * (0.9f + 0.02f * i);
+}
+
+Quat batInHand() {
+    // The handle runs across the palm with the thumb pointing down it: the bat's +y (up
+    // the handle) is the hand's -z, its face (+z) points along the fingers (+x).
+    Mat3 m(Vec3(0, -1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0));
+    return glm::normalize(glm::quat_cast(m));
+}
+
+Skeleton& PlayerFigure::skeleton() const { return *object().getComponent<Skeleton>(); }
+
+PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* parent) {
+    Object& root = world.create(look.name.empty() ? std::string(enumName(look.role)) : look.name, parent);
+    Skeleton& skeleton = Skeleton::build(root);
+    auto& figure = root.addComponent<PlayerFigure>();
+    figure.look_ = look;
+
+    const bool batsman = look.role == PlayerRole::Batsman, keeper = look.role == PlayerRole::WicketKeeper;
+    const bool umpire = look.role == PlayerRole::Umpire;
+    BodyColours colours;
+    colours.skin = skinColour(look.tone, look.headType);
+    if (umpire) {
+        colours.shirt = kWhite;
+        colours.shirtTrim = hex(0xD8D8D2);
+        colours.trousers = hex(0x23252B);
+        colours.shoes = hex(0x1A1A1C);
+        colours.coat = true;
+    } else {
+        colours.shirt = look.kit.primary;
+        colours.shirtTrim = look.kit.trim;
+        colours.trousers = look.kit.secondary;
+        colours.shoes = kWhite;
+    }
+    auto bodyMaterial = plain(0.18f);
+    auto& lod = root.addComponent<LodGroup>();
+    for (int level = 0; level < kLevels; ++level) {
+        Object& part = world.create("body_lod" + std::to_string(level), &root);
+        auto& r = skinned(part, skeleton, std::make_shared<Mesh>(bodyMesh(colours, level)), bodyMaterial);
+        lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
+    }
+
+    // The kit of the role, on the legs and hands. A renderer belongs to one level of
+    // detail only, so pads, gloves and lettering are drawn at every distance.
+    if (batsman || keeper) {
+        Object& pads = world.create("pads", &root);
+        skinned(pads, skeleton, std::make_shared<Mesh>(padsMesh(kWhite, look.kit.trim)), plain(0.3f));
+        Object& gloves = world.create("gloves", &root);
+        Vec4 glove = keeper ? kWhite : kWhite;
+        Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
+        skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(glove, palm, keeper)), plain(0.25f));
+    }
+
+    // The faces, each with its beards, as rigid parts of the head.
+    Object* head = skeleton.bone(HumanBone::Head);
+    Vec3 headRest = restOf(skeleton, HumanBone::Head);
+    Object& faces = world.create("faces", head);
+    auto headMaterial = plain(0.22f);
+    for (int f = 0; f < kFaceCount; ++f) {
+        Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
+        Object& face = world.create("face_" + std::to_string(f + 1), &faces);
+        meshOn(face, rigid(headMesh(f + 1, skin, hair, 0), headRest), headMaterial);
+        for (int b = 1; b < kBeardCount; ++b) {
+            Object& beard = world.create("beard_" + std::to_string(b), &face);
+            meshOn(beard, rigid(beardMesh(b, f + 1, hair), headRest), headMaterial);
+            beard.setActive(false);
+            figure.beards_[f][b] = Ref<Object>(&beard);
+        }
+        face.setActive(false);
+        figure.faces_[f] = Ref<Object>(&face);
+    }
+    // Head wear, one object each, shown one at a time.
+    Object& wear = world.create("head_wear", head);
+    wear.setLocalPosition({0, kHeadWearLift, 0});
+    const std::pair<HeadWear, Mesh> wears[] = {
+        {HeadWear::Helmet, helmetMesh(look.kit.primary, hex(0x8C9096))},
+        {HeadWear::Cap, capMesh(look.kit.primary, look.kit.trim)},
+        {HeadWear::Goggles, gogglesMesh()},
+        {HeadWear::FestiveCap, festiveCapMesh()},
+        {HeadWear::UmpireHat, umpireHatMesh()},
+    };
+    for (auto& [kind, mesh] : wears) {
+        Object& o = world.create(std::string(enumName(kind)), &wear);
+        meshOn(o, rigid(mesh, headRest), plain(kind == HeadWear::Helmet || kind == HeadWear::Goggles ? 0.6f : 0.15f));
+        o.setActive(false);
+        figure.wearObjects_[static_cast<int>(kind)] = Ref<Object>(&o);
+    }
+
+    // Lettering on the back of the shirt.
+    if (!umpire) {
+        Object& letters = world.create("lettering", &root);
+        auto material = std::make_shared<Material>();
+        material->blend = BlendMode::Cutout;
+        material->colour = look.kit.trim;
+        material->smoothness = 0.1f;
+        auto& r = skinned(letters, skeleton, std::make_shared<Mesh>(letteringPatch()), material);
+        r.castShadows = false;
+        figure.lettering_ = Ref<Object>(&letters);
+        figure.setLettering(look.name, look.number);
+    }
+
+    if (batsman) {
+        Object& bat = world.create("bat", skeleton.bone(HumanBone::PropR));
+        meshOn(bat, std::make_shared<Mesh>(batMesh(hex(0xE6CC97), hex(0x1F2433))), plain(0.35f));
+        bat.setLocalRotation(batInHand());
+        figure.bat_ = Ref<Object>(&bat);
+    }
+
+    figure.showFace(look.headType, look.beardType);
+    if (figure.face_ < 0) figure.showFace(1, 1);
+    HeadWear defaultWear = batsman ? HeadWear::Helmet : umpire ? HeadWear::UmpireHat : HeadWear::None;
+    figure.setHeadWear(look.headWear.value_or(defaultWear));
+    figure.setLeftHanded(look.leftHanded);
+    return figure;
+}
+
+void PlayerFigure::showFace(int headType, int beardType) {
+    FaceChoice choice = chooseFace(headType, beardType);
+    if (!choice.face) return;
+    for (int f = 0; f < kFaceCount; ++f) {
+        if (auto* o = faces_[f].get()) o->setActive(f == *choice.face);
+        for (int b = 1; b < kBeardCount; ++b)
+            if (auto* o = beards_[f][b].get()) o->setActive(f == *choice.face && choice.beard == b);
+    }
+    face_ = *choice.face;
+    look_.headType = headType;
+    look_.beardType = beardType;
+}
+
+void PlayerFigure::setHeadWear(HeadWear wear) {
+    for (int i = 0; i < static_cast<int>(std::size(wearObjects_)); ++i)
+        if (auto* o = wearObjects_[i].get()) o->setActive(i == static_cast<int>(wear));
+    wear_ = wear;
+}
+
+void PlayerFigure::setLettering(const std::string& name, const std::string& number) {
+    look_.name = name;
+    look_.number = number;
+    auto* o = lettering_.get();
+    if (!o) return;
+    auto* r = o->getComponent<SkinnedMeshRenderer>();
+    r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
+}
+
+void PlayerFigure::setLeftHanded(bool left) {
+    look_.leftHanded = left;
+    auto* bat = bat_.get();
+    if (!bat) return;
+    Object* hand = skeleton().bone(left ? HumanBone::PropL : HumanBone::PropR);
+    if (bat->parent() != hand) bat->setParent(hand, false);
+    Quat q = batInHand();
+    bat->setLocalPosition(Vec3(0));
+    bat->setLocalRotation(left ? Quat(q.w, q.x, -q.y, -q.z) : q);
+}
+
+Object& buildStumps(World& world, Object* parent) {
+    Object& o = world.create("stumps", parent);
+    auto& r = o.addComponent<MeshRenderer>();
+    r.mesh = std::make_shared<Mesh>(stumpsMesh(hex(0xEFE2C4)));
+    r.material = plain(0.3f);
+    return o;
+}
+
+} // namespace mq::players

@@ -1,0 +1,79 @@
+#pragma once
+// A player on the field: one skinned figure on the humanoid rig in three levels of
+// detail, with the six faces and their beards, hair, a shirt lettered with name and
+// number, and the kit of its role (helmet or cap, pads, gloves and bat for a batsman;
+// big gloves and pads for the keeper; hat and long coat for an umpire). Everything casts
+// a shadow. The figure's root carries the Skeleton and the PlayerFigure; game code adds
+// an Animator to it (player_clips.h has the controllers) and places the root.
+#include "match/presentation/players/national_kits.h"
+#include "match/presentation/players/player_looks.h"
+#include "platform/core/component.h"
+#include "platform/core/enum.h"
+
+#include <string>
+
+namespace mq {
+class Object;
+class Skeleton;
+class World;
+} // namespace mq
+
+namespace mq::players {
+
+MQ_ENUM(PlayerRole, Batsman, Bowler, Fielder, WicketKeeper, Umpire)
+MQ_ENUM(HeadWear, None, Helmet, Cap, Goggles, FestiveCap, UmpireHat)
+
+struct FigureLook {
+    PlayerRole role = PlayerRole::Fielder;
+    NationalKit kit;
+    /// Both counted from 1, as on the card.
+    int headType = 1, beardType = 1;
+    SkinTone tone = SkinTone::Fair;
+    std::string name;
+    std::string number;
+    bool leftHanded = false;
+    /// Head wear of the role when not given: a batsman's helmet, an umpire's hat, nothing else.
+    std::optional<HeadWear> headWear;
+};
+
+class PlayerFigure : public Component {
+public:
+    /// Builds a figure under `parent` (the scene root when null) in its rest pose.
+    static PlayerFigure& build(World& world, const FigureLook& look, Object* parent = nullptr);
+
+    const FigureLook& look() const { return look_; }
+    Skeleton& skeleton() const;
+    /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
+    void showFace(int headType, int beardType);
+    int shownFace() const { return face_; }
+    void setHeadWear(HeadWear wear);
+    HeadWear headWear() const { return wear_; }
+    /// Letters the back of the shirt (the name in capitals, at most ten letters; the number, two digits).
+    void setLettering(const std::string& name, const std::string& number);
+    /// Moves the bat to the left hand (the clips are then played mirrored).
+    void setLeftHanded(bool left);
+    /// The bat's object (a child of the bottom hand's palm), or null for a role without one.
+    Object* bat() const { return bat_.get(); }
+
+private:
+    FigureLook look_;
+    int face_ = -1;
+    HeadWear wear_ = HeadWear::None;
+    Ref<Object> bat_;
+    Ref<Object> faces_[kFaceCount];
+    Ref<Object> beards_[kFaceCount][kBeardCount];
+    Ref<Object> wearObjects_[6];
+    Ref<Object> lettering_;
+};
+
+/// Colours of the skin tones and of hair.
+Vec4 skinColour(SkinTone tone, int headType);
+Vec4 hairColour(SkinTone tone, int headType);
+
+/// A set of stumps with bails as an object (the stumps at its origin, across x).
+Object& buildStumps(World& world, Object* parent = nullptr);
+
+/// The bat's placement in the bottom hand's palm, for a right-hander (mirror it for the left hand).
+Quat batInHand();
+
+} // namespace mq::players

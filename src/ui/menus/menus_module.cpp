@@ -1,0 +1,10 @@
+#include "ui/menus/menus_module.h"
+
+#include "platform/scene/component_registry.h"
+#include "ui/menus/language_selection.h"
+
+void registerMenusModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<PopupLanguageSelection>("PopupLanguageSelection");
+    r.add<PopupPermissionHandle>("PopupPermissionHandle");
+}

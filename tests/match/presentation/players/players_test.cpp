@@ -1,0 +1,251 @@
+// The players: the clip library keeps bones, feet and hands where they belong, events
+// fire once through the animator, and the looks follow the card.
+
+#include "match/presentation/players/clip_builder.h"
+#include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/player_figure.h"
+#include "match/presentation/players/player_looks.h"
+#include "platform/animation/animation_system.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/animation/skeleton.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace mq;
+using namespace mq::players;
+
+namespace {
+const Rig& rig() {
+    static const Rig r = Rig::humanoid();
+    return r;
+}
+
+struct Posed {
+    std::vector<Vec3> p;
+    std::vector<Quat> r;
+};
+Posed posed(const AnimationClip& clip, float t, bool mirror = false) {
+    RigPose pose(rig());
+    sampleRig(clip, rig(), t, pose, mirror);
+    Posed out;
+    pose.toRoot(rig(), out.p, out.r);
+    return out;
+}
+
+/// Times through a clip, between the baked samples too.
+std::vector<float> times(const AnimationClip& clip) {
+    std::vector<float> t;
+    for (float s = 0; s <= clip.length + 1e-4f; s += 1.f / 47) t.push_back(s);
+    return t;
+}
+
+int at(HumanBone b) { return static_cast<int>(b); }
+
+/// The clips in which the batsman holds the bat in both hands from start to end.
+const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
+                                       "BatsmanPlayingIdle",
+                                       "BatsmanLeave",
+                                       "ForwardDefence",
+                                       "BackDefence",
+                                       "CoverDrive",
+                                       "StraightDrive",
+                                       "OnDrive",
+                                       "LoftedDrive",
+                                       "Pull",
+                                       "Cut",
+                                       "Sweep"};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace
+
+TEST(PlayerClips, EveryClipKeepsTheBoneLengthsAndTheFeetOnOrAboveTheGround) {
+    Posed rest;
+    RigPose(rig()).toRoot(rig(), rest.p, rest.r);
+    for (auto& clip : playerClips()) {
+        SCOPED_TRACE(clip->name);
+        for (float t : times(*clip))
+            for (bool mirror : {false, true}) {
+                Posed q = posed(*clip, t, mirror);
+                for (std::size_t i = 0; i < rig().bones.size(); ++i) {
+                    int parent = rig().bones[i].parent;
+                    if (parent < 0) continue;
+                    ASSERT_NEAR(distance(q.p[i], q.p[parent]), distance(rest.p[i], rest.p[parent]), 1e-3f)
+                        << rig().bones[i].name << " at " << t;
+                }
+                for (HumanBone foot : {HumanBone::FootL, HumanBone::FootR}) {
+                    int f = at(foot);
+                    for (Vec3 point : {kShoeToe, kShoeHeel})
+                        ASSERT_GE((q.p[f] + q.r[f] * point).y, -0.01f) << rig().bones[f].name << " at " << t;
+                }
+            }
+    }
+}
+
+TEST(PlayerClips, BothHandsHoldTheHandleThroughTheStrokesForBothHands) {
+    for (const char* name : kTwoHandedClips) {
+        ClipPtr clip = playerClip(name);
+        ASSERT_TRUE(clip) << name;
+        for (bool mirror : {false, true})
+            for (float t : times(*clip)) {
+                Posed q = posed(*clip, t, mirror);
+                // The bat hangs from the bottom hand; the top hand must be on the handle above it.
+                int bottom = at(mirror ? HumanBone::PropL : HumanBone::PropR);
+                int top = at(mirror ? HumanBone::PropR : HumanBone::PropL);
+                Quat hold = batInHand();
+                if (mirror) hold = Quat(hold.w, hold.x, -hold.y, -hold.z);
+                Vec3 grip = q.p[bottom] + q.r[bottom] * (hold * kBatTopGrip);
+                ASSERT_LT(distance(q.p[top], grip), 0.03f) << name << (mirror ? " mirrored" : "") << " at " << t;
+            }
+    }
+}
+
+TEST(PlayerClips, PointsComeFromTheClips) {
+    // A drive meets the ball low in front of the front pad; a pull at chest height.
+    Vec3 drive = batContactPoint(*playerClip("CoverDrive"));
+    EXPECT_LT(drive.y, 0.6f);
+    EXPECT_GT(drive.z, 0.4f);
+    EXPECT_GT(batContactPoint(*playerClip("Pull")).y, 0.9f);
+    // A left-hander's contact is the right-hander's mirrored.
+    Vec3 left = batContactPoint(*playerClip("CoverDrive"), true);
+    EXPECT_NEAR(left.x, -drive.x, 1e-4f);
+    // The fast man lets go high above his head; a pick-up takes the ball off the grass.
+    EXPECT_GT(releasePoint(*playerClip("PaceBowl")).y, 2.0f);
+    EXPECT_LT(pickUpPoint(*playerClip("PICKUPTHROW_RIGHT")).y, 0.15f);
+    // Lofted drives form a family by the angle of the shot.
+    EXPECT_LT(batContactPoint(*loftedDrive(-30)).x, batContactPoint(*loftedDrive(30)).x);
+}
+
+TEST(PlayerClips, TheBowlersReleaseFiresOnceThroughTheAnimator) {
+    registerPlayerClips();
+    std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/bowler.controller.xml");
+    ASSERT_FALSE(text.empty());
+    auto controller = readController(text, "bowler.controller.xml", [](std::string_view n) -> ClipPtr {
+        if (n.substr(0, 8) != "players/") return nullptr;
+        return playerClip(n.substr(8));
+    });
+    for (const char* style : {"PaceBowl", "SpinBowl"}) {
+        SCOPED_TRACE(style);
+        World world;
+        AnimationSystem system{world};
+        Object& bowler = world.create("bowler");
+        Skeleton::build(bowler);
+        auto& animator = bowler.addComponent<Animator>();
+        animator.setController(controller);
+        animator.setOverride("IdleEmpty", playerClip("BowlerIdle"));
+        animator.setOverride("BowlEmpty", playerClip(style));
+        std::vector<float> released;
+        float clock = 0;
+        auto listening = animator.clipEvent.subscribe([&](const ClipEvent& e) {
+            if (e.name == clip_event::kThrowBall) released.push_back(clock);
+        });
+        animator.setTrigger("Bowl");
+        for (int i = 0; i < 6 * 60; ++i) {
+            world.frame(1.f / 60, false);
+            clock += 1.f / 60;
+        }
+        ASSERT_EQ(released.size(), 1u);
+        EXPECT_GE(released[0], 2.0f);
+        EXPECT_LE(released[0], 2.55f);
+        EXPECT_TRUE(animator.currentState().is("Idle"));
+    }
+}
+
+TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
+    struct Case {
+        int head, beard;
+        std::optional<int> face, child;
+    } cases[] = {{1, 1, 0, std::nullopt},
+                 {2, 2, 1, 1},
+                 {6, 9, 5, 5},
+                 {3, 0, 2, std::nullopt},
+                 {0, 3, std::nullopt, std::nullopt},
+                 {7, 2, std::nullopt, std::nullopt},
+                 {-1, 2, std::nullopt, std::nullopt}};
+    for (auto& c : cases) {
+        FaceChoice f = chooseFace(c.head, c.beard);
+        EXPECT_EQ(f.face, c.face) << c.head << "/" << c.beard;
+        EXPECT_EQ(f.beard, c.child) << c.head << "/" << c.beard;
+    }
+    World world;
+    FigureLook look;
+    look.role = PlayerRole::Batsman;
+    look.headType = 4;
+    look.beardType = 3;
+    auto& figure = PlayerFigure::build(world, look);
+    figure.showFace(0, 5);
+    EXPECT_EQ(figure.shownFace(), 3);
+    Object* faces = figure.object().findDeep("faces");
+    ASSERT_TRUE(faces);
+    int active = 0;
+    for (auto* face : faces->children()) active += face->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    EXPECT_TRUE(faces->find("face_4/beard_2")->activeSelf());
+    EXPECT_EQ(figure.headWear(), HeadWear::Helmet);
+    ASSERT_TRUE(figure.bat());
+    figure.setLeftHanded(true);
+    EXPECT_EQ(figure.bat()->parent(), figure.skeleton().bone(HumanBone::PropL));
+}
+
+TEST(PlayerLooks, HeadWearIsDrawnFromTheSidesTable) {
+    const PropContainer table[] = {{Props::STUBBLE, 0.5f}, {Props::CAPS, 0.3f}, {Props::GOGGLES, 0.2f}};
+    auto rows = headWearRows(table);
+    ASSERT_EQ(rows.size(), 2u);
+    Random random(4);
+    for (int i = 0; i < 20; ++i) {
+        auto worn = drawHeadWear(rows, 0.4f, 3, random);
+        ASSERT_TRUE(worn);
+        EXPECT_GE(*worn, 1);
+        EXPECT_LT(*worn, 3);
+    }
+    EXPECT_FALSE(drawHeadWear(rows, 0.6f, 3, random));
+    EXPECT_FALSE(drawHeadWear(rows, 0.4f, 1, random));
+    EXPECT_TRUE(isValidForCap(17));
+    EXPECT_FALSE(isValidForCap(23));
+    EXPECT_FALSE(isValidForCap(34));
+    EXPECT_EQ(skinToneOf(Countries::INDIA), SkinTone::Dark);
+    EXPECT_EQ(skinToneOf(Countries::ENGLAND), SkinTone::Fair);
+    EXPECT_FALSE(skinToneOf(Countries::AFGANISTAN));
+}
+
+TEST(PlayerLooks, LetteringCellsAndLengths) {
+    auto font = letteringFont();
+    float last = static_cast<float>(font.size() - 2), first = static_cast<float>(font.size() - 1);
+    float i = static_cast<float>('I' - 'A');
+    struct Case {
+        const char* text;
+        std::vector<float> cells;
+    } cases[] = {
+        {"TAXI", {19, 0, 23, last}},
+        {"IGLOO", {first, 6, 11, 14, 14}},
+        {"PRISM", {15, 17, i, 18, 12}},
+        {"INDIGO", {first, 13, 3, first, 6, 14}},
+        {"I", {last}},
+        {"A-B", {0, 0, 1}},
+    };
+    for (auto& c : cases) EXPECT_EQ(letteringCells(c.text, font), c.cells) << c.text;
+    EXPECT_EQ(shirtName("Vanderkamptonsen"), "VANDERKAMP");
+    EXPECT_EQ(shirtNumber("123"), "12");
+    Random random(9);
+    for (int k = 0; k < 50; ++k) {
+        int n = drawShirtNumber(random);
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 99);
+    }
+}
+
+TEST(PlayerKits, EverySideHasItsOwnKit) {
+    EXPECT_EQ(nationalKits().size(), static_cast<std::size_t>(enumCount<ExhibitionCountry>()));
+    for (auto c : enumValues<ExhibitionCountry>()) EXPECT_EQ(nationalKit(c).country, c);
+}

@@ -1,0 +1,214 @@
+// Gallery pages of the players: the figure in each role and a few kits, the faces with
+// their beards and head wear, and a strip of eight frames of every clip of the library.
+
+#include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/player_figure.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/skeleton.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+
+#include <string>
+
+namespace playtest {
+
+namespace {
+using namespace mq;
+using namespace mq::players;
+
+constexpr int kStripFrames = 8;
+
+Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
+
+/// Hides the running game's screens while a page of the players is drawn.
+class WithoutScreens {
+public:
+    explicit WithoutScreens(World& world) {
+        for (auto* c : Canvas::all(world))
+            if (c->enabled()) {
+                c->setEnabled(false);
+                hidden_.emplace_back(c);
+            }
+    }
+    ~WithoutScreens() {
+        for (auto& c : hidden_)
+            if (auto* canvas = c.get()) canvas->setEnabled(true);
+    }
+    WithoutScreens(const WithoutScreens&) = delete;
+    WithoutScreens& operator=(const WithoutScreens&) = delete;
+
+private:
+    std::vector<Ref<Canvas>> hidden_;
+};
+
+/// Daylight over a patch of outfield with a strip of pitch.
+void setting(World& world) {
+    Environment& env = Environment::current();
+    env.skyTop = hex(0x2D6FD0);
+    env.skyHorizon = hex(0xBFD8EE);
+    Object& sun = world.create("sun");
+    sun.setEulerAngles({50, 35, 0});
+    auto& light = sun.addComponent<Light>();
+    light.colour = hex(0xFFF3DC);
+    light.intensity = 1.05f;
+    light.shadowStrength = 0.7f;
+    auto& grass = world.create("outfield").addComponent<MeshRenderer>();
+    Mesh field = Mesh::plane({80, 80}, 4);
+    field.setColour(hex(0x4F9A3E));
+    grass.mesh = std::make_shared<Mesh>(std::move(field));
+    grass.material = Material::make(Vec4(1));
+    grass.castShadows = false;
+    auto& strip = world.create("pitch").addComponent<MeshRenderer>();
+    Mesh pitch = Mesh::plane({3.05f, 22}, 1);
+    pitch.setColour(hex(0xCDB88E));
+    strip.mesh = std::make_shared<Mesh>(std::move(pitch));
+    strip.material = Material::make(Vec4(1));
+    strip.castShadows = false;
+    strip.object().setPosition({0, 0.005f, 0});
+}
+
+Camera& camera(World& world, const Vec3& at, const Vec3& target, float focal = 35) {
+    Object& eye = world.create("camera");
+    eye.setPosition(at);
+    eye.lookAt(target);
+    auto& cam = eye.addComponent<Camera>();
+    cam.setFocalLength(focal);
+    cam.farClip = 400;
+    return cam;
+}
+
+void poseAt(PlayerFigure& figure, const AnimationClip& clip, float time, bool mirror) {
+    Skeleton& s = figure.skeleton();
+    RigPose pose(s.rig());
+    sampleRig(clip, s.rig(), time, pose, mirror);
+    for (int i = 0; i < s.boneCount(); ++i) {
+        s.bone(i)->setLocalPosition(pose.position[i]);
+        s.bone(i)->setLocalRotation(pose.rotation[i]);
+    }
+}
+
+FigureLook lookFor(PlayerRole role, ExhibitionCountry country, int face, int beard, SkinTone tone) {
+    FigureLook look;
+    look.role = role;
+    look.kit = nationalKit(country);
+    look.headType = face;
+    look.beardType = beard;
+    look.tone = tone;
+    look.name = role == PlayerRole::Umpire ? "" : "Raskell";
+    look.number = "27";
+    return look;
+}
+
+struct RoleShot {
+    PlayerRole role;
+    ExhibitionCountry country;
+    const char* clip;
+    float time;
+    int face, beard;
+    SkinTone tone;
+};
+const RoleShot kRoleShots[] = {
+    {PlayerRole::Batsman, ExhibitionCountry::India, "BatsmanBattingIdle", 0, 2, 5, SkinTone::Dark},
+    {PlayerRole::Batsman, ExhibitionCountry::Australia, "CoverDrive", 0.92f, 3, 1, SkinTone::Fair},
+    {PlayerRole::Bowler, ExhibitionCountry::England, "BowlerIdle", 0, 1, 3, SkinTone::Fair},
+    {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 4, 6, SkinTone::Dark},
+    {PlayerRole::Fielder, ExhibitionCountry::Pakistan, "Idle_Neutral_2", 0, 5, 2, SkinTone::Dark},
+    {PlayerRole::Fielder, ExhibitionCountry::New_Zealand, "Idle_Neutral_2", 0, 6, 4, SkinTone::Fair},
+    {PlayerRole::WicketKeeper, ExhibitionCountry::South_Africa, "IdleBehind", 0, 1, 2, SkinTone::Fair},
+    {PlayerRole::Umpire, ExhibitionCountry::India, "UmpireIdle", 0, 3, 1, SkinTone::Fair},
+};
+
+const bool rolesRegistered = [] {
+    for (const auto& shot : kRoleShots) {
+        std::string name = std::string(enumName(shot.role)) + "_" + std::string(enumName(shot.country));
+        if (shot.role == PlayerRole::Umpire) name = "Umpire";
+        if (std::string(shot.clip) == "CoverDrive") name += "_drive";
+        addGalleryPage({"players", name, [shot](GalleryShot& g) {
+                            WithoutScreens screens(g.world);
+                            setting(g.world);
+                            auto& f = PlayerFigure::build(
+                                g.world, lookFor(shot.role, shot.country, shot.face, shot.beard, shot.tone));
+                            poseAt(f, *playerClip(shot.clip), shot.time, false);
+                            // Front three-quarters, and from behind to read the shirt.
+                            Object& eye = camera(g.world, {1.6f, 1.3f, 2.6f}, {0, 1.0f, 0}).object();
+                            g.wait(0.05);
+                            g.shoot("");
+                            eye.setPosition({-1.3f, 1.4f, -2.6f});
+                            eye.lookAt({0, 1.05f, 0});
+                            g.shoot("_back");
+                        }});
+    }
+    addGalleryPage({"players", "faces", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        // The six faces across, each with a different beard, head wear below.
+                        for (int i = 0; i < kFaceCount; ++i) {
+                            auto look = lookFor(PlayerRole::Fielder, ExhibitionCountry::Sri_Lanka, i + 1, i + 1,
+                                                i % 2 ? SkinTone::Dark : SkinTone::Fair);
+                            look.headWear = i == 0   ? HeadWear::Cap
+                                            : i == 1 ? HeadWear::Goggles
+                                            : i == 2 ? HeadWear::FestiveCap
+                                                     : HeadWear::None;
+                            auto& f = PlayerFigure::build(g.world, look);
+                            f.object().setPosition({(i - 2.5f) * 0.42f, 0, 0});
+                            poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
+                        }
+                        camera(g.world, {0, 1.68f, 1.9f}, {0, 1.62f, 0}, 40);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
+    addGalleryPage({"players", "stumps", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        buildStumps(g.world);
+                        camera(g.world, {0.8f, 0.7f, 1.4f}, {0, 0.4f, 0}, 50);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
+    return true;
+}();
+
+PlayerRole roleOfClip(const std::string& name) {
+    auto has = [&](const char* s) { return name.find(s) != std::string::npos; };
+    if (has("Bowl")) return PlayerRole::Bowler;
+    if (name == "FOUR" || name == "SIX" || name == "OUT" || name == "WIDE" || name == "NOBALL" || has("Umpire"))
+        return PlayerRole::Umpire;
+    if (has("Wk") || has("IdleBehind") || has("Stumping")) return PlayerRole::WicketKeeper;
+    if (has("Batsman") || has("Drive") || has("Defence") || has("Pull") || has("Cut") || has("Sweep") ||
+        has("BatDrag") || has("Turn360") || has("NonStriker") || has("RaiseBat"))
+        return PlayerRole::Batsman;
+    return PlayerRole::Fielder;
+}
+
+const bool clipsRegistered = [] {
+    for (auto& c : playerClips()) {
+        std::string name = c->name;
+        addGalleryPage({"clips", name, [name](GalleryShot& g) {
+                            WithoutScreens screens(g.world);
+                            setting(g.world);
+                            ClipPtr clip = playerClip(name);
+                            auto& f = PlayerFigure::build(
+                                g.world, lookFor(roleOfClip(name), ExhibitionCountry::India, 2, 1, SkinTone::Dark));
+                            Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
+                            Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
+                            for (int i = 0; i < kStripFrames; ++i) {
+                                float t = clip->length * i / (kStripFrames - 1);
+                                poseAt(f, *clip, t, false);
+                                // Follow the figure from the front three-quarters, at his height.
+                                Vec3 at = pelvis->position();
+                                eye.setPosition({at.x + 3.2f, 1.35f, at.z + 3.4f});
+                                eye.lookAt({at.x, 0.9f, at.z});
+                                g.wait(0.02);
+                                g.shoot("_" + std::to_string(i + 1));
+                            }
+                        }});
+    }
+    return true;
+}();
+} // namespace
+
+} // namespace playtest
