@@ -143,7 +143,7 @@ TEST(Screens, OpeningAScreenSetsTheMenuBarForTabAndOtherScreens) {
         EXPECT_EQ(bar.MainTabGameObject->activeSelf(), c.mainTabs) << mq::enumName(c.screen);
         EXPECT_EQ(bar.InnerTabGameObject->activeSelf(), c.innerTab) << mq::enumName(c.screen);
         EXPECT_EQ(bar.NewsPanel->activeSelf(), c.news) << mq::enumName(c.screen);
-        if (c.screen == MATCH_HISTORY) EXPECT_EQ(bar.currentUIName, "MATCH HISTORY");
+        if (c.screen == MATCH_HISTORY) { EXPECT_EQ(bar.currentUIName, "MATCH HISTORY"); }
     }
     EXPECT_EQ(bar.innerTabUpdates, 2);
 }
