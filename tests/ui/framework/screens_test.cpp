@@ -96,3 +96,13 @@ TEST(Screens, ASwitchIntoAnotherSceneStoresWhereItLeadsBeforeAnyTransitionRuns) 
     EXPECT_TRUE(MenuArrival::POST_SPECIAL_AD_COUNT);
     EXPECT_TRUE(MenuArrival::_SHOW_DIWALI_POPUP);
 }
+
+TEST(Screens, ASwitchToAScreenTheSceneLacksLeavesThePlayerOnTheOpenScreen) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, Type::DIRECT}});
+    f.holder->OpenScreen(MAIN_MENU);
+    f.screen(MAIN_MENU).ChangeScreenWitoutLoading(SHOP);
+    EXPECT_EQ(UIScreen::currentScreen, MAIN_MENU);
+    EXPECT_TRUE(f.screen(MAIN_MENU).object().activeSelf());
+    EXPECT_TRUE(f.ui.inputEnabled());
+}
