@@ -5,6 +5,7 @@
 
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
+#include "match/presentation/players/clip_library.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -67,6 +68,7 @@ void Game::registerModules() {
     registerAnimationModule();
     registerPhysicsModule();
     registerRenderModule();
+    players::registerPlayerClips();
     registerUiModule();
     registerFrameworkModule();
     registerMenusModule();
