@@ -77,7 +77,10 @@ ClipBuilder drive(std::string name, float angle, bool lofted) {
     // A high finish: hands above the front shoulder, the blade over it pointing back.
     float high = lofted ? 1.62f : 1.48f;
     follow.yaw = 60;
-    follow.bat = BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, dir(0.55f, -0.6f, 0.45f), dir(0.2f, 0.3f, 1)};
+    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
+    Quat towards = angleAxis(angle * 0.6f, axis::up);
+    follow.bat =
+        BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, towards * dir(0.55f, -0.6f, 0.45f), towards * dir(0.2f, 0.3f, 1)};
     follow.look = contact + to * 6.f;
     b.key(follow);
     follow.time = 1.5f;
