@@ -6,6 +6,8 @@
 #include "platform/core/reset.h"
 #include "platform/storage/secrets.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 MQ_RECORD_IMPL(MySaveGame)
@@ -19,7 +21,7 @@ void writeInt(std::string_view key, int value) {
     PlayerPrefs::save();
 }
 void writeFlag(std::string_view key, bool value) { writeInt(key, value ? 1 : 0); }
-std::string avatarKey(int avatar) { return "AVATAR_" + std::to_string(avatar); }
+std::string avatarKey(int avatar) { return fmt::format("AVATAR_{0}", avatar); }
 std::string secretKey(std::string_view name) { return "MySaveGame." + std::string(name); }
 
 const bool kReset = mq::onProcessReset([] {

@@ -82,8 +82,8 @@ bool registerPages() {
                         match::buildNets(shot.world, geometry);
                         auto& camera = galleryCamera(shot.world);
                         match::CameraPlacement view = geometry.cameras.behindBowlersArm;
-                        view.position = {geometry.pitchLineX + 3.5f, 3.2f, 16};
-                        view.fieldOfView = 40;
+                        view.position = {geometry.pitchLineX, 2.6f, 15};
+                        view.fieldOfView = 36;
                         match::placeCamera(camera, view);
                         shot.wait(0.2);
                         shot.shoot("");

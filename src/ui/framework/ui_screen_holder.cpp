@@ -7,6 +7,8 @@
 #include "foundation/save_game_system.h"
 #include "foundation/time_synchronizer.h"
 #include "foundation/user.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
@@ -38,6 +40,7 @@ const bool kReset = mq::onProcessReset([] {
     UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
     UiScreenHolder::MainMenuTransitionEvent.clear();
     UiScreenHolder::OnSpecialRewardResponseEvent.clear();
+    SpecialRewardAdverts::SPECIAL_REWARD_VIDEO_AD_COUNT = 0;
 });
 
 constexpr const char* kPrefFtue = "FTUE";
@@ -110,7 +113,31 @@ void UiScreenHolder::onStart() {
         m_genericInfoPopup = &_GenericInfoPopup->instantiate<GenericInfoPopup>(&object());
         m_genericInfoPopup->Hide();
     }
+    if (MenuArrival::POST_SPECIAL_AD_COUNT) run(postSpecialAdCount());
     if (_FirstScreen != UIScreenState::NONE) OpenScreen(_FirstScreen);
+}
+
+mq::Task UiScreenHolder::postSpecialAdCount() {
+    if (!mContainer || !mContainer->specialRewardResponse) co_return;
+    co_await mq::seconds(kAdCountPostDelay);
+    if (!mContainer || !mContainer->specialRewardResponse) co_return;
+    int& watched = SpecialRewardAdverts::SPECIAL_REWARD_VIDEO_AD_COUNT;
+    mq::log::info("UiScreenHolder UpdateAdCount_Coroutine_Api_Call {} {}", mContainer->specialRewardResponse->adscount,
+                  watched);
+    MenuArrival::POST_SPECIAL_AD_COUNT = false;
+    userProvider = std::make_shared<provider::UserProvider>(mContainer->apiManager, mContainer);
+    model::SpecialRewardAdCountRequest request;
+    request.adcount = mContainer->specialRewardResponse->adscount + watched;
+    if (mContainer->user) request.userid = mContainer->user->id;
+    userProvider->_onApicallResponseEvent = [&watched](provider::APIRESPONSE response) {
+        mq::log::info("apiResponse_ {}", mq::enumName(response));
+        // Any other answer keeps the count for the next post.
+        if (response != provider::APIRESPONSE::SEPCIALREWARD_AD_COUNT) return;
+        watched = 0;
+        OnSpecialRewardResponseEvent();
+    };
+    userProvider->setOwner(*this);
+    userProvider->setSpecialRewardAdCount(request);
 }
 
 void UiScreenHolder::onEnable() {

@@ -24,6 +24,9 @@ namespace mq {
 class Template;
 class UiSystem;
 } // namespace mq
+namespace provider {
+class UserProvider;
+}
 namespace model {
 class Container;
 struct Card;
@@ -48,6 +51,12 @@ struct RateUsInfoContainer {
     MQ_RECORD(RateUsInfoContainer, _ShowRateUs, _RateUs_WinCount, _RateUsDone, _Chk_Time, _RateUs_TimeStamp)
 };
 
+/// Rewarded special-reward adverts watched since the last post of their count; the
+/// advertising gate counts them under this name, the menu's holder posts them.
+struct SpecialRewardAdverts {
+    static inline int SPECIAL_REWARD_VIDEO_AD_COUNT = 0;
+};
+
 /// The interface sounds the framework asks the scene's sound service for.
 MQ_ENUM(InterfaceSound, POPUP = 11, SCREEN_SWIPE = 12)
 
@@ -60,6 +69,8 @@ public:
     static constexpr int kRateUsCoolDownMinutes = 1440;
     /// Rate-us is offered at the 3rd match win and every 5th after it.
     static constexpr int kRateUsFirstWin = 3, kRateUsWinInterval = 5;
+    /// Seconds of game time before the special-reward advert count is posted.
+    static constexpr float kAdCountPostDelay = 1;
 
     /// Scratch parameters of analytics events; screens clear and fill it before each one.
     std::map<std::string, std::string> analyticsDictionary;
@@ -88,6 +99,8 @@ public:
     static OnSpecialRewardResponseDelegate OnSpecialRewardResponseEvent;
     const mq::Template* _RemoveADPopUpPrefab = nullptr;
     mq::Ref<Popup> mRemoveADPopUp;
+    /// The backend client of the special-reward advert count post.
+    std::shared_ptr<provider::UserProvider> userProvider;
     /// The back-key gate: false while the busy spinner shows.
     static bool GLOBAL_HANDLE_BACK_BUTTON;
     int mRateUsCoolDownThreshold = kRateUsCoolDownMinutes;
@@ -159,6 +172,8 @@ public:
 
 private:
     void setBackAndInput(bool on);
+    /// Posts the special-reward adverts watched since the last post (after a switch into the menu).
+    mq::Task postSpecialAdCount();
     std::map<UIScreenState, mq::Ref<UIScreen>> mScreenDictionary;
     std::vector<mq::Ref<UIScreen>> mScreenOrder;
 };

@@ -15,6 +15,7 @@
 namespace mq {
 class Object;
 class Skeleton;
+class SkinnedMeshRenderer;
 class World;
 } // namespace mq
 
@@ -42,6 +43,8 @@ public:
     static PlayerFigure& build(World& world, const FigureLook& look, Object* parent = nullptr);
 
     const FigureLook& look() const { return look_; }
+    /// Dresses the figure in another side's kit (the sides change over at the innings break).
+    void setKit(const NationalKit& kit);
     Skeleton& skeleton() const;
     /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
     void showFace(int headType, int beardType);
@@ -64,6 +67,8 @@ private:
     Ref<Object> beards_[kFaceCount][kBeardCount];
     Ref<Object> wearObjects_[6];
     Ref<Object> lettering_;
+    Ref<SkinnedMeshRenderer> bodies_[3];
+    Ref<SkinnedMeshRenderer> pads_;
 };
 
 /// Colours of the skin tones and of hair.

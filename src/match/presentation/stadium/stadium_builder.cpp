@@ -33,13 +33,16 @@ constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
 constexpr int kLowerDeckRows = 14;
 constexpr float kDeckFacade = 3.2f;
 constexpr float kSeatPitch = 0.62f;
-constexpr float kDegreesPerSegment = 2.5f;
+constexpr float kDegreesPerSegment = 4;
 // The crowd is cut into groups of this many degrees, so that what is out of view is culled.
 constexpr float kCrowdGroupDegrees = 12;
 // Beyond the stands.
 constexpr float kFloodlightHeight = 52;
 constexpr float kOuterGround = 420;
 constexpr float kSkyline = 240;
+constexpr float kDiscRingMetres = 4;
+// Beyond the boards the ground is far, and mostly hidden: coarser rings do.
+constexpr float kApronRingMetres = 15;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
 
@@ -83,11 +86,12 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
 }
 
 /// A flat disc of a radius with planar uvs of `metresPerTile`.
-Mesh disc(float radius, int segments, float metresPerTile, float inner = 0) {
+Mesh disc(float radius, int segments, float metresPerTile, float inner = 0, float ringMetres = kDiscRingMetres) {
     Mesh m;
-    int rings = inner > 0 ? 1 : 6;
+    // Fog is worked out per vertex, so rings are kept close enough for it to stay smooth.
+    int rings = std::max(1, static_cast<int>(std::ceil((radius - inner) / ringMetres)));
     for (int r = 0; r <= rings; ++r) {
-        float rr = inner > 0 ? (r == 0 ? inner : radius) : radius * r / rings;
+        float rr = inner + (radius - inner) * r / rings;
         for (int s = 0; s <= segments; ++s) {
             float a = 2 * mq::kPi * s / segments;
             Vec3 p(std::sin(a) * rr, 0, std::cos(a) * rr);
@@ -244,8 +248,8 @@ private:
         Mesh strips;
         for (int i : {-3, -2, -1, 1, 2, 3}) {
             Mesh strip = Mesh::plane({g_.pitch.width - 0.05f, 20.5f}, 1, {g_.pitch.width / 16, 20.5f / 16});
-            float pale = 1.06f - 0.012f * std::abs(i);
-            strip.setColour({pale, pale, 0.9f, 1});
+            float pale = 1.035f - 0.008f * std::abs(i);
+            strip.setColour({pale, pale, 0.94f, 1});
             for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
             strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
         }
@@ -253,7 +257,8 @@ private:
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
-        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 64, 8), apron, false)
+        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron,
+               false)
             .object()
             .setPosition({0, -0.03f, 0});
     }
@@ -284,7 +289,10 @@ private:
         }
         auto sm = mq::Material::make(Vec4(1));
         sm->smoothness = 0.4f;
-        meshOn(child(world_, root_, "Stumps"), std::move(stumps), sm);
+        mq::Object& set = child(world_, root_, "Stumps");
+        meshOn(set, std::move(stumps), sm);
+        // Under the covers the stumps are drawn out.
+        if (wet() && dress_.covers) set.setActive(false);
 
         if (wet() && dress_.covers) {
             // Covers over the square, pale sheets weighted at the edges.
@@ -486,7 +494,7 @@ private:
         auto standMaterial = mq::Material::make(Vec4(1));
         standMaterial->smoothness = 0.1f;
         // The stands cast no shadow: over the whole bowl that would cost more than it shows.
-        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false);
+        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
         auto roofMaterial = mq::Material::make(Vec4(1));
         roofMaterial->doubleSided = true;
         roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
@@ -549,7 +557,7 @@ private:
             masts.append(frame, mq::trs(head, facing, Vec3(1)));
             for (int row = 0; row < 3; ++row)
                 for (int col = 0; col < 5; ++col) {
-                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, -0.5f);
+                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, 0.5f);
                     lamps.append(Mesh::box({2.2f, 2.1f, 0.2f}), mq::trs(head + facing * local, facing, Vec3(1)));
                 }
             if (night()) {
@@ -696,7 +704,9 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
 
     auto grass = mq::Material::make(rgb(0x7DBA5A));
     grass->texture = grassTexture(false);
-    meshOn(world.create("Ground", &root), disc(300, 64, 12), grass, false).object().setLayer(g.layers.ground);
+    meshOn(world.create("Ground", &root), disc(300, 64, 12, 0, kApronRingMetres), grass, false)
+        .object()
+        .setLayer(g.layers.ground);
 
     // The strip, as in the middle: the same pitch, creases and stumps.
     auto pm = mq::Material::make(Vec4(1));

@@ -12,9 +12,11 @@
 #include "platform/animation/skeleton.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -196,6 +198,12 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
     ASSERT_TRUE(figure.bat());
     figure.setLeftHanded(true);
     EXPECT_EQ(figure.bat()->parent(), figure.skeleton().bone(HumanBone::PropL));
+    // Changing over at the innings break puts the other side's shirt on.
+    const NationalKit& kit = nationalKit(ExhibitionCountry::Netherland);
+    figure.setKit(kit);
+    auto* body = figure.object().find("body_lod0")->getComponent<SkinnedMeshRenderer>();
+    const auto& colours = body->mesh->colours;
+    EXPECT_NE(std::find(colours.begin(), colours.end(), kit.primary), colours.end());
 }
 
 TEST(PlayerLooks, HeadWearIsDrawnFromTheSidesTable) {
