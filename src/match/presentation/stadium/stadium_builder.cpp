@@ -1,5 +1,7 @@
 #include "match/presentation/stadium/stadium_builder.h"
 
+#include "foundation/constants.h"
+#include "foundation/game_utils.h"
 #include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_dressing.h"
@@ -785,6 +787,18 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
     meshOn(world.create("Fence", &root), std::move(fence), mq::Material::make(Vec4(1)), false);
     meshOn(world.create("Trees", &root), std::move(trees), mq::Material::make(Vec4(1)));
     return root;
+}
+
+mq::Object* loadStadiumScene(mq::World& world, SceneName scene) {
+    const auto& geometry = GroundGeometry::shared();
+    if (isNetsScene(scene)) return &buildNets(world, geometry);
+    auto found = VenueTable::shared().resolve(scene);
+    if (!found) return nullptr;
+    StadiumDress dress;
+    dress.time = found->time;
+    dress.pitch = Constants::PITCH_TYPE;
+    dress.graphicsLevel = DeviceInfo::GetQuality();
+    return &buildStadium(world, geometry, *found->venue, dress);
 }
 
 void placeCamera(mq::Camera& camera, const CameraPlacement& placement) {
