@@ -1,5 +1,6 @@
 #include "match/presentation/players/player_figure.h"
 
+#include "foundation/card.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
@@ -318,6 +319,11 @@ void PlayerFigure::setLettering(const std::string& name, const std::string& numb
     if (!o) return;
     auto* r = o->getComponent<SkinnedMeshRenderer>();
     r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
+}
+
+void PlayerFigure::wearCard(const model::Card& card, int shirtNumber) {
+    if (lettering_.get()) setLettering(::textOr(card.name), std::to_string(shirtNumber));
+    showFace(card.headtype, card.beardtype);
 }
 
 void PlayerFigure::setLeftHanded(bool left) {
