@@ -201,6 +201,16 @@ std::array<float, kStripFrames> stripTimes(const AnimationClip& clip) {
     return t;
 }
 
+constexpr float kBallRadius = 0.036f;
+
+/// Whether the ball is in the hand at a time of a clip: from the pick-up, catch or take
+/// (or from the start) until it is let go, in the clips that handle it.
+bool ballInHand(const AnimationClip& clip, float t) {
+    float taken = clip.eventTime(clip_event::kBallInHand), released = clip.eventTime(clip_event::kThrowBall);
+    if (taken < 0 && released < 0) return false;
+    return (taken < 0 || t >= taken) && (released < 0 || t < released);
+}
+
 const bool clipsRegistered = [] {
     for (auto& c : playerClips()) {
         std::string name = c->name;
@@ -210,12 +220,19 @@ const bool clipsRegistered = [] {
                             ClipPtr clip = playerClip(name);
                             auto& f = PlayerFigure::build(
                                 g.world, lookFor(roleOfClip(name), ExhibitionCountry::India, 2, 1, SkinTone::Dark));
+                            Object& ball = g.world.create("ball", f.skeleton().bone(HumanBone::PropR));
+                            auto& shape = ball.addComponent<MeshRenderer>();
+                            Mesh sphere = Mesh::sphere(kBallRadius, 12, 8);
+                            sphere.setColour(hex(0xB3141C));
+                            shape.mesh = std::make_shared<Mesh>(std::move(sphere));
+                            shape.material = Material::make(Vec4(1));
                             Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
                             Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
                             auto times = stripTimes(*clip);
                             for (int i = 0; i < kStripFrames; ++i) {
                                 float t = times[i];
                                 poseAt(f, *clip, t, false);
+                                ball.setActive(ballInHand(*clip, t));
                                 // Follow the figure from the front three-quarters, at his height.
                                 Vec3 at = pelvis->position();
                                 eye.setPosition({at.x + 3.2f, 1.35f, at.z + 3.4f});

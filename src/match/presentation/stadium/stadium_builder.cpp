@@ -143,8 +143,8 @@ Light lightOf(StadiumTime time) {
                 rgb(0x222A40),
                 rgb(0x12170F),
                 rgb(0x121B35),
-                rgb(0xEEF3FF),
-                1.0f,
+                rgb(0xE6EEFF),
+                0.88f,
                 0.55f,
                 0,
                 200,
@@ -238,7 +238,9 @@ private:
 
     void outfield() {
         mq::Object& ground = child(world_, root_, "Outfield");
-        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f);
+        // Under the floodlights the grass reads a little cooler than in the sun.
+        Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
+        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
         grass->texture = grassTexture(wet());
         grass->smoothness = wet() ? 0.45f : 0.05f;
