@@ -11,6 +11,7 @@
 #include <chrono>
 #include <ctime>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace server {
@@ -180,6 +181,19 @@ struct Backend::Impl {
         return true;
     }
 };
+
+std::function<void(unsigned char*, std::size_t)> Backend::seededRandom(std::uint64_t seed) {
+    struct Source {
+        std::mutex lock;
+        std::mt19937_64 engine;
+    };
+    auto source = std::make_shared<Source>();
+    source->engine.seed(seed);
+    return [source](unsigned char* bytes, std::size_t size) {
+        std::lock_guard guard(source->lock);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(source->engine());
+    };
+}
 
 std::filesystem::path Backend::databaseIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "server" / kDatabaseName;

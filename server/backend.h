@@ -35,6 +35,10 @@ public:
     /// Bodies above this are answered 413, in bytes.
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
+    /// Repeatable bytes from a seed, for runs that must replay exactly (never for a real
+    /// account: tokens made from it can be guessed).
+    static std::function<void(unsigned char*, std::size_t)> seededRandom(std::uint64_t seed);
+
     explicit Backend(BackendOptions options);
     ~Backend();
     Backend(const Backend&) = delete;

@@ -5,6 +5,7 @@
 
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
+#include "match/presentation/players/clip_library.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -67,6 +68,7 @@ void Game::registerModules() {
     registerAnimationModule();
     registerPhysicsModule();
     registerRenderModule();
+    players::registerPlayerClips();
     registerUiModule();
     registerFrameworkModule();
     registerMenusModule();
@@ -98,8 +100,15 @@ bool Game::open(const GameOptions& options, std::string& error) {
         while (base.ends_with('/')) base.pop_back();
         Config::setApiBaseUrl(base);
     } else if (!options.offline) {
-        backend_ = std::make_unique<server::Backend>(
-            server::BackendOptions{server::Backend::databaseIn(data), content, 0, {}, {}});
+        server::BackendOptions backend{server::Backend::databaseIn(data), content, 0, {}, {}};
+        if (options.virtualCalendar) {
+            // A run on the virtual clock replays exactly: the backend reads the same calendar.
+            backendNow_ =
+                std::make_shared<std::atomic<std::int64_t>>(static_cast<std::int64_t>(*options.virtualCalendar));
+            backend.now = [now = backendNow_] { return now->load(); };
+            backend.randomBytes = server::Backend::seededRandom(options.seed);
+        }
+        backend_ = std::make_unique<server::Backend>(std::move(backend));
         std::string why;
         if (backend_->start(why)) {
             Config::setApiBaseUrl(backend_->baseUrl());
@@ -171,7 +180,10 @@ bool Game::start(Window* window, std::string& error) {
     return true;
 }
 
-void Game::frame(float realSeconds, bool draw) { world_->frame(realSeconds, draw); }
+void Game::frame(float realSeconds, bool draw) {
+    world_->frame(realSeconds, draw);
+    if (backendNow_) backendNow_->store(static_cast<std::int64_t>(world_->clock().calendar()));
+}
 
 void Game::pause(bool paused) {
     Adverts::setPaused(paused);

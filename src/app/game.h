@@ -6,6 +6,7 @@
 
 #include "platform/core/event.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -79,6 +80,8 @@ private:
     GameOptions options_;
     /// The backend inside the game; it outlives the world that talks to it.
     std::unique_ptr<server::Backend> backend_;
+    /// The calendar that the backend reads on a virtual clock, in Unix seconds.
+    std::shared_ptr<std::atomic<std::int64_t>> backendNow_;
     std::unique_ptr<World> world_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<PhysicsSystem> physics_;

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
 
+#include <array>
 #include <string>
 
 namespace playtest {
@@ -51,7 +52,8 @@ void setting(World& world) {
     env.skyTop = hex(0x2D6FD0);
     env.skyHorizon = hex(0xBFD8EE);
     Object& sun = world.create("sun");
-    sun.setEulerAngles({50, 35, 0});
+    // From behind the camera's shoulder, so that faces are lit.
+    sun.setEulerAngles({50, 215, 0});
     auto& light = sun.addComponent<Light>();
     light.colour = hex(0xFFF3DC);
     light.intensity = 1.05f;
@@ -184,6 +186,31 @@ PlayerRole roleOfClip(const std::string& name) {
     return PlayerRole::Fielder;
 }
 
+/// The frames of a strip: evenly through the clip, or close round its moment (the
+/// release, or the bat meeting the ball) when it has one, so that the action shows.
+std::array<float, kStripFrames> stripTimes(const AnimationClip& clip) {
+    std::array<float, kStripFrames> t{};
+    float moment = clip.eventTime(clip_event::kThrowBall);
+    if (moment < 0) moment = clip.eventTime(clip_event::kBatContact);
+    if (moment < 0) {
+        for (int i = 0; i < kStripFrames; ++i) t[i] = clip.length * i / (kStripFrames - 1);
+        return t;
+    }
+    const float around[kStripFrames] = {0, -0.5f, -0.26f, -0.14f, -0.06f, 0, 0.18f, 0.45f};
+    for (int i = 0; i < kStripFrames; ++i) t[i] = clamp(i == 0 ? 0 : moment + around[i], 0, clip.length);
+    return t;
+}
+
+constexpr float kBallRadius = 0.036f;
+
+/// Whether the ball is in the hand at a time of a clip: from the pick-up, catch or take
+/// (or from the start) until it is let go, in the clips that handle it.
+bool ballInHand(const AnimationClip& clip, float t) {
+    float taken = clip.eventTime(clip_event::kBallInHand), released = clip.eventTime(clip_event::kThrowBall);
+    if (taken < 0 && released < 0) return false;
+    return (taken < 0 || t >= taken) && (released < 0 || t < released);
+}
+
 const bool clipsRegistered = [] {
     for (auto& c : playerClips()) {
         std::string name = c->name;
@@ -193,11 +220,19 @@ const bool clipsRegistered = [] {
                             ClipPtr clip = playerClip(name);
                             auto& f = PlayerFigure::build(
                                 g.world, lookFor(roleOfClip(name), ExhibitionCountry::India, 2, 1, SkinTone::Dark));
+                            Object& ball = g.world.create("ball", f.skeleton().bone(HumanBone::PropR));
+                            auto& shape = ball.addComponent<MeshRenderer>();
+                            Mesh sphere = Mesh::sphere(kBallRadius, 12, 8);
+                            sphere.setColour(hex(0xB3141C));
+                            shape.mesh = std::make_shared<Mesh>(std::move(sphere));
+                            shape.material = Material::make(Vec4(1));
                             Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
                             Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
+                            auto times = stripTimes(*clip);
                             for (int i = 0; i < kStripFrames; ++i) {
-                                float t = clip->length * i / (kStripFrames - 1);
+                                float t = times[i];
                                 poseAt(f, *clip, t, false);
+                                ball.setActive(ballInHand(*clip, t));
                                 // Follow the figure from the front three-quarters, at his height.
                                 Vec3 at = pelvis->position();
                                 eye.setPosition({at.x + 3.2f, 1.35f, at.z + 3.4f});

@@ -33,6 +33,7 @@ struct Backend : ::testing::Test {
     std::unique_ptr<server::Backend> backend;
     std::unique_ptr<httplib::Client> client;
     std::mt19937 random{11};
+    std::int64_t now = kNow;
 
     void SetUp() override {
         fs::remove_all(folder);
@@ -46,7 +47,7 @@ struct Backend : ::testing::Test {
     void start() {
         client.reset();
         backend.reset();
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
+        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [this] { return now; },
                                        [this](unsigned char* bytes, std::size_t size) {
                                            for (std::size_t i = 0; i < size; ++i)
                                                bytes[i] = static_cast<unsigned char>(random());
@@ -251,6 +252,9 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     Account a = signUp("g-1");
     start();
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200);
+    now += 31 * 86400;
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 401) << "a month later the token has lapsed";
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(logIn(a.id).token))->status, 200);
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
@@ -278,4 +282,38 @@ TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was kept";
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+}
+
+TEST_F(Backend, RewardsAndTeamSheets) {
+    Account a = signUp("g-1");
+    const std::size_t owned = user(a)["inventory"].size();
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 9}}, a.token), 400) << "no such tier";
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 2}}, a.token), 200);
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 2}}, a.token), 409) << "once a day";
+    json after = user(a);
+    ASSERT_EQ(after["inventory"].size(), owned + 1);
+    EXPECT_EQ(after["inventory"].back()["tier"], 2);
+
+    auto counted = client->Post("/specialrewardadcount", auth(a.token), json({{"userid", a.id}, {"adcount", 3}}).dump(),
+                                "application/json");
+    ASSERT_TRUE(counted && counted->status == 200);
+    json reward = json::parse(counted->body);
+    EXPECT_EQ(reward["adscount"], 3);
+    EXPECT_EQ(reward["specialrewards"].size(), 4u);
+    EXPECT_LE(reward["starttime"].get<std::int64_t>(), kNow);
+    EXPECT_GT(reward["endtime"].get<std::int64_t>(), kNow);
+
+    auto notice = client->Get("/admin/notification");
+    ASSERT_TRUE(notice && notice->status == 200);
+    EXPECT_FALSE(json::parse(notice->body)["ismessageset"].get<bool>());
+
+    const std::string folder = "/wp-content/uploads/KWB/ExhibitionTeamData/";
+    auto version = client->Get(folder + "Version.txt");
+    ASSERT_TRUE(version && version->status == 200);
+    EXPECT_GE(std::stoi(version->body), 1);
+    auto sheet = client->Get(folder + "SouthAfrica_TeamData.txt");
+    ASSERT_TRUE(sheet && sheet->status == 200);
+    EXPECT_EQ(json::parse(sheet->body)["cardid"].size(), 11u);
+    EXPECT_EQ(client->Get(folder + "..%2FCards.txt")->status, 404);
+    EXPECT_EQ(client->Get(folder + "Nowhere_TeamData.txt")->status, 404);
 }

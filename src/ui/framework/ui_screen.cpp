@@ -136,10 +136,16 @@ void UIScreen::showMenuBar() const {
 
 void UIScreen::Close() {
     previousScreen = _ScreeName;
-    if (mTempNextScreenHolder == UIScreenState::SCENE_LOADING)
+    if (mTempNextScreenHolder == UIScreenState::SCENE_LOADING) {
         UIScreenSceneLoading::Show();
-    else if (UIScreen* next = GetScreen(UIScreenState::NONE))
+    } else if (UIScreen* next = GetScreen(UIScreenState::NONE)) {
         next->OpenAbstart();
+    } else {
+        // A switch to a screen this scene lacks leaves the player where he was, not on
+        // a blank scene with the input off.
+        OpenAbstart();
+        return;
+    }
     object().setActive(false);
 }
 

@@ -1,12 +1,16 @@
 #include "framework_fixture.h"
 
+#include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scene_module.h"
+#include "platform/scene/template.h"
 #include "ui/framework/framework_module.h"
 #include "ui/framework/scene_loading.h"
+#include "ui/framework/start_up_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +108,42 @@ TEST_F(SceneLoadingTest, AMatchWhoseStadiumFailsToLoadOffersTheMenuAndTheAnswerL
     // The error popup went with the match scene, and was uncounted once.
     EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
     EXPECT_EQ(world.findComponent<UIScreenSceneLoading>(true), nullptr);
+}
+
+TEST_F(SceneLoadingTest, ForceUpdateAndMaintenanceStopTheStartUpForGood) {
+    write("layouts/framework/force.xml", R"(<object component="Canvas PopupForceUpdate"/>)");
+    write("layouts/framework/maintenance.xml", R"(<object component="Canvas PopupMaintenanceMode"/>)");
+    scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+    mq::Object& o = world.createInactive("ServerLoading", canvas);
+    auto& startUp = o.addComponent<UIScreeServerLoading>();
+    startUp.setEnabled(false); // its own start-up sequence stays out of this
+    o.setActive(true);
+    startUp.screenHolder = holder;
+    startUp.popupForceUpdate = &mq::Template::get("framework/force");
+    startUp.popupMaintenanceMode = &mq::Template::get("framework/maintenance");
+    std::vector<std::string> opened;
+    mq::Links::setLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+
+    startUp.HandleForceUpdate();
+    back();
+    ASSERT_TRUE(startUp.refPopupForceupdate);
+    startUp.refPopupForceupdate->CbOnClick(1);
+    frame();
+    EXPECT_EQ(opened, std::vector<std::string>{Config::URL_ANDROID()});
+    EXPECT_TRUE(startUp.refPopupForceupdate); // it cannot be closed
+    startUp.refPopupForceupdate->ClosePopupAbstarct();
+    frame();
+    EXPECT_TRUE(startUp.refPopupForceupdate);
+
+    mq::InputQueue::shared().clear();
+    startUp.handleMaintenanceMode();
+    ASSERT_TRUE(startUp.refPopupMaintenanceMode);
+    startUp.refPopupMaintenanceMode->CbOnClick(1);
+    mq::WindowEvent e;
+    ASSERT_TRUE(mq::InputQueue::shared().pop(e));
+    EXPECT_EQ(e.kind, mq::WindowEvent::Kind::Quit);
+    mq::Links::setLauncher({});
 }

@@ -1,5 +1,7 @@
 #include "framework_fixture.h"
 
+#include "ui/framework/menu_bar.h"
+
 #include <gtest/gtest.h>
 
 using namespace framework_test;
@@ -95,4 +97,53 @@ TEST(Screens, ASwitchIntoAnotherSceneStoresWhereItLeadsBeforeAnyTransitionRuns) 
     EXPECT_EQ(f.screen(SERVER_LOADING).mTempNextScreenHolder, SCENE_LOADING);
     EXPECT_TRUE(MenuArrival::POST_SPECIAL_AD_COUNT);
     EXPECT_TRUE(MenuArrival::_SHOW_DIWALI_POPUP);
+}
+
+TEST(Screens, ASwitchToAScreenTheSceneLacksLeavesThePlayerOnTheOpenScreen) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, Type::DIRECT}});
+    f.holder->OpenScreen(MAIN_MENU);
+    f.screen(MAIN_MENU).ChangeScreenWitoutLoading(SHOP);
+    EXPECT_EQ(UIScreen::currentScreen, MAIN_MENU);
+    EXPECT_TRUE(f.screen(MAIN_MENU).object().activeSelf());
+    EXPECT_TRUE(f.ui.inputEnabled());
+}
+
+namespace {
+struct TestMenuBar : MenuBar {
+    int innerTabUpdates = 0;
+    void updateInnerTab() override { ++innerTabUpdates; }
+};
+} // namespace
+
+TEST(Screens, OpeningAScreenSetsTheMenuBarForTabAndOtherScreens) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, Type::DIRECT},
+             {MANAGE_CARD, Type::DIRECT},
+             {SHOP, Type::DIRECT},
+             {MATCH_HISTORY, Type::DIRECT},
+             {LEADERBOARD_GRIDVIEWLIST_LEAGUE, Type::DIRECT}});
+    mq::Object& barObject = f.world.create("MenuBar");
+    auto& bar = barObject.addComponent<TestMenuBar>();
+    bar.MainTabGameObject = &f.world.create("MainTabs", &barObject);
+    bar.InnerTabGameObject = &f.world.create("InnerTab", &barObject);
+    bar.NewsPanel = &f.world.create("News", &barObject);
+    f.holder->MenuHUD = &bar;
+    f.screen(MATCH_HISTORY)._MyScreenName = "MATCH HISTORY";
+    f.holder->OpenScreen(MAIN_MENU);
+
+    struct Case {
+        UIScreenState screen;
+        bool mainTabs, innerTab, news;
+    };
+    for (Case c :
+         {Case{SHOP, true, false, true}, Case{MANAGE_CARD, true, false, false}, Case{MATCH_HISTORY, false, true, false},
+          Case{LEADERBOARD_GRIDVIEWLIST_LEAGUE, false, false, false}}) {
+        f.screen(UIScreen::currentScreen).ChangeScreenWitoutLoading(c.screen);
+        EXPECT_EQ(bar.MainTabGameObject->activeSelf(), c.mainTabs) << mq::enumName(c.screen);
+        EXPECT_EQ(bar.InnerTabGameObject->activeSelf(), c.innerTab) << mq::enumName(c.screen);
+        EXPECT_EQ(bar.NewsPanel->activeSelf(), c.news) << mq::enumName(c.screen);
+        if (c.screen == MATCH_HISTORY) { EXPECT_EQ(bar.currentUIName, "MATCH HISTORY"); }
+    }
+    EXPECT_EQ(bar.innerTabUpdates, 2);
 }

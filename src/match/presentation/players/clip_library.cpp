@@ -77,7 +77,10 @@ ClipBuilder drive(std::string name, float angle, bool lofted) {
     // A high finish: hands above the front shoulder, the blade over it pointing back.
     float high = lofted ? 1.62f : 1.48f;
     follow.yaw = 60;
-    follow.bat = BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, dir(0.55f, -0.6f, 0.45f), dir(0.2f, 0.3f, 1)};
+    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
+    Quat towards = angleAxis(angle * 0.6f, axis::up);
+    follow.bat =
+        BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, towards * dir(0.55f, -0.6f, 0.45f), towards * dir(0.2f, 0.3f, 1)};
     follow.look = contact + to * 6.f;
     b.key(follow);
     follow.time = 1.5f;
@@ -266,8 +269,13 @@ ClipBuilder sweep() {
     return b;
 }
 
-/// Standing with the bat held in the bottom hand, as a runner carries it.
-HandKey batInRunningHand(const Vec3& at) { return HandKey{at, dir(0, -0.3f, 1), dir(-1, 0, 0)}; }
+/// The bat carried in the bottom hand alone, its handle along `handle` (from the toe up
+/// to the hand), the palm turned in: the fingers close round the handle behind it.
+HandKey carriedBat(const Vec3& at, Vec3 handle) {
+    handle = normalized(Vec3(0, handle.y, handle.z));
+    return HandKey{at, Vec3(0, handle.z, -handle.y), Vec3(-1, 0, 0)};
+}
+HandKey batInRunningHand(const Vec3& at) { return carriedBat(at, Vec3(0, 1, -0.3f)); }
 
 /// Running strides along +z: footfalls every `step` seconds, `stride` metres apart, from `z`.
 void strides(ClipBuilder& b, float t0, float z0, int count, float step, float stride, float lift, float bounce,
@@ -313,8 +321,8 @@ ClipBuilder batDrag() {
         k.lean = 12 + 28 * reach;
         k.pelvis.y -= 0.12f * reach;
         // The bat stretched out ahead, its toe sliding over the crease.
-        k.handR = HandKey{Vec3(0.25f, 0.95f - 0.4f * reach, k.pelvis.z + 0.3f + 0.45f * reach),
-                          dir(0, -0.5f - 0.4f * reach, 1), dir(-1, 0, 0)};
+        k.handR = carriedBat(Vec3(0.25f, 0.95f - 0.4f * reach, k.pelvis.z + 0.3f + 0.45f * reach),
+                             Vec3(0, 1 - 0.7f * reach, -0.3f - 0.9f * reach));
         k.handL = HandKey{Vec3(-0.3f, 1.0f, k.pelvis.z - 0.1f)};
         k.look = Vec3(0, 0.5f, k.pelvis.z + 5);
     });
@@ -335,7 +343,7 @@ ClipBuilder batsmanDive() {
     fly.lean = 70;
     fly.left = {{-0.12f, 2.0f}, 0.35f, 0, -30};
     fly.right = {{0.12f, 1.9f}, 0.5f, 0, -40};
-    fly.handR = HandKey{Vec3(0.2f, 0.35f, 3.9f), dir(0, -0.3f, 1), dir(0, -1, 0)};
+    fly.handR = carriedBat(Vec3(0.2f, 0.35f, 3.9f), Vec3(0, 0.3f, -1));
     fly.handL = HandKey{Vec3(-0.25f, 0.4f, 3.6f)};
     fly.look = Vec3(0, 0, 8);
     b.key(fly);
@@ -345,7 +353,7 @@ ClipBuilder batsmanDive() {
     down.lean = 88;
     down.left = {{-0.15f, 2.45f}, 0.05f, 0, -80};
     down.right = {{0.15f, 2.4f}, 0.05f, 0, -80};
-    down.handR = HandKey{Vec3(0.25f, 0.1f, 4.45f), dir(0, -0.1f, 1), dir(0, -1, 0)};
+    down.handR = carriedBat(Vec3(0.25f, 0.1f, 4.45f), Vec3(0, 0.1f, -1));
     down.handL = HandKey{Vec3(-0.3f, 0.12f, 4.1f)};
     b.key(down);
     down.time = 1.4f;
@@ -378,9 +386,7 @@ ClipBuilder turn() {
     end.pelvis = {0.05f, 0.92f, 0.3f};
     end.left = {{0.2f, 0.45f}, 0, 180, 0};
     end.right = {{-0.08f, 0.35f}, 0, 170, 0};
-    end.handR = batInRunningHand(Vec3(-0.3f, 0.95f, 0.1f));
-    end.handR->fingers = dir(0, -0.3f, -1);
-    end.handR->palm = dir(1, 0, 0);
+    end.handR = carriedBat(Vec3(-0.3f, 0.95f, 0.1f), Vec3(0, 1, 0.3f));
     end.handL = HandKey{Vec3(0.3f, 0.95f, 0.4f)};
     b.key(end);
     return b;
@@ -400,8 +406,7 @@ KeyPose standing(float t) {
 ClipBuilder nonStrikerIdle() {
     ClipBuilder b(std::string(clip::kNonStrikerIdle), 2.4f, true);
     KeyPose k = standing(0);
-    k.handR = batInRunningHand(Vec3(0.3f, 0.8f, 0.25f));
-    k.handR->fingers = dir(0, -1, 0.3f);
+    k.handR = carriedBat(Vec3(0.3f, 0.8f, 0.25f), Vec3(0, 1, 0.1f));
     k.look = Vec3(0, 1.5f, -20);
     b.key(k);
     KeyPose m = k;
@@ -421,7 +426,8 @@ ClipBuilder raiseBat() {
     b.key(k);
     KeyPose up = k;
     up.time = 0.6f;
-    up.handR = HandKey{Vec3(0.35f, 2.05f, 0.15f), dir(0, 1, 0.2f), dir(-1, 0, 0)};
+    // The bat held up to the crowd, blade uppermost.
+    up.handR = carriedBat(Vec3(0.35f, 2.05f, 0.15f), Vec3(0, -1, -0.2f));
     up.handL = HandKey{Vec3(-0.4f, 1.2f, 0.3f)};
     up.look = Vec3(0, 8, 20);
     up.chest = {0, -8, 0};
@@ -690,7 +696,7 @@ void addThrow(ClipBuilder& b, float t) {
     wind.lean = -6;
     wind.left = {{-0.05f, 0.35f}, 0, 40, 0};
     wind.right = {{0.05f, -0.3f}, 0, 90, 0};
-    wind.handR = ballHand(Vec3(0.05f, 1.55f, -0.65f));
+    wind.handR = ballHand(Vec3(0.3f, 1.62f, -0.6f));
     wind.handL = HandKey{Vec3(0.0f, 1.5f, 0.65f)};
     wind.look = Vec3(0, 1.5f, 30);
     b.key(wind);
@@ -702,7 +708,7 @@ void addThrow(ClipBuilder& b, float t) {
     release.chest = {-25, 10, -6};
     release.left = {{-0.05f, 0.45f}, 0, 20, 0};
     release.right = {{0.08f, -0.3f}, 0.1f, 70, -30};
-    release.handR = HandKey{Vec3(0.25f, 1.95f, 0.35f), dir(0, 0.6f, 1), dir(0, -0.3f, 1)};
+    release.handR = HandKey{Vec3(0.32f, 1.72f, 0.55f), dir(0, 0.3f, 1), dir(0, -0.3f, 1)};
     release.handL = HandKey{Vec3(-0.35f, 0.95f, -0.1f)};
     release.look = Vec3(0, 1.5f, 30);
     b.key(release);
@@ -759,7 +765,7 @@ ClipBuilder catchAt(std::string name, const Vec3& at, float crouch) {
     bool high = at.y > 1.3f;
     KeyPose take = ready(0.45f);
     take.pelvis = {at.x * 0.3f, 0.96f - crouch, 0};
-    take.lean = crouch * 60 + (high ? -8 : 4);
+    take.lean = crouch * 110 + (high ? -8 : 4);
     take.left.ground.x = -0.24f - crouch * 0.1f;
     take.right.ground.x = 0.24f + crouch * 0.1f;
     Vec3 fingers = high ? dir(0, 1, 0.4f) : dir(0, -0.6f, 1);
@@ -1124,7 +1130,7 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(fielderRun());
         b.push_back(throwClip());
         b.push_back(pickUpThrow());
-        b.push_back(catchAt(std::string(clip::kCatchLow), {0, 0.35f, 0.5f}, 0.35f));
+        b.push_back(catchAt(std::string(clip::kCatchLow), {0, 0.3f, 0.55f}, 0.4f));
         b.push_back(catchAt(std::string(clip::kCatchChest), {0, 1.2f, 0.4f}, 0.05f));
         b.push_back(catchAt(std::string(clip::kCatchHigh), {0.05f, 2.2f, 0.25f}, 0));
         b.push_back(fielderDive());

@@ -1,5 +1,6 @@
 #include "match/presentation/players/player_figure.h"
 
+#include "foundation/card.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
@@ -19,7 +20,7 @@ constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
 constexpr float kHeadWearLift = 0.0f;
 
 Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
-const Vec4 kWhite = hex(0xF2F1EA), kCream = hex(0xEDE6D2), kNavy = hex(0x16254D);
+const Vec4 kWhite = hex(0xF2F1EA), kGrille = hex(0x8C9096);
 
 std::shared_ptr<Material> plain(float smoothness = 0.2f) {
     auto m = Material::make(Vec4(1));
@@ -163,19 +164,11 @@ Quat batInHand() {
     return glm::normalize(glm::quat_cast(m));
 }
 
-Skeleton& PlayerFigure::skeleton() const { return *object().getComponent<Skeleton>(); }
-
-PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* parent) {
-    Object& root = world.create(look.name.empty() ? std::string(enumName(look.role)) : look.name, parent);
-    Skeleton& skeleton = Skeleton::build(root);
-    auto& figure = root.addComponent<PlayerFigure>();
-    figure.look_ = look;
-
-    const bool batsman = look.role == PlayerRole::Batsman, keeper = look.role == PlayerRole::WicketKeeper;
-    const bool umpire = look.role == PlayerRole::Umpire;
+namespace {
+BodyColours coloursOf(const FigureLook& look) {
     BodyColours colours;
     colours.skin = skinColour(look.tone, look.headType);
-    if (umpire) {
+    if (look.role == PlayerRole::Umpire) {
         colours.shirt = kWhite;
         colours.shirtTrim = hex(0xD8D8D2);
         colours.trousers = hex(0x23252B);
@@ -187,19 +180,36 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         colours.trousers = look.kit.secondary;
         colours.shoes = kWhite;
     }
+    return colours;
+}
+} // namespace
+
+Skeleton& PlayerFigure::skeleton() const { return *object().getComponent<Skeleton>(); }
+
+PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* parent) {
+    Object& root = world.create(look.name.empty() ? std::string(enumName(look.role)) : look.name, parent);
+    Skeleton& skeleton = Skeleton::build(root);
+    auto& figure = root.addComponent<PlayerFigure>();
+    figure.look_ = look;
+
+    const bool batsman = look.role == PlayerRole::Batsman, keeper = look.role == PlayerRole::WicketKeeper;
+    const bool umpire = look.role == PlayerRole::Umpire;
+    BodyColours colours = coloursOf(look);
     auto bodyMaterial = plain(0.18f);
     auto& lod = root.addComponent<LodGroup>();
     for (int level = 0; level < kLevels; ++level) {
         Object& part = world.create("body_lod" + std::to_string(level), &root);
         auto& r = skinned(part, skeleton, std::make_shared<Mesh>(bodyMesh(colours, level)), bodyMaterial);
         lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
+        figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
     }
 
     // The kit of the role, on the legs and hands. A renderer belongs to one level of
     // detail only, so pads, gloves and lettering are drawn at every distance.
     if (batsman || keeper) {
         Object& pads = world.create("pads", &root);
-        skinned(pads, skeleton, std::make_shared<Mesh>(padsMesh(kWhite, look.kit.trim)), plain(0.3f));
+        figure.pads_ = Ref<SkinnedMeshRenderer>(
+            &skinned(pads, skeleton, std::make_shared<Mesh>(padsMesh(kWhite, look.kit.trim)), plain(0.3f)));
         Object& gloves = world.create("gloves", &root);
         Vec4 glove = keeper ? kWhite : kWhite;
         Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
@@ -228,7 +238,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     Object& wear = world.create("head_wear", head);
     wear.setLocalPosition({0, kHeadWearLift, 0});
     const std::pair<HeadWear, Mesh> wears[] = {
-        {HeadWear::Helmet, helmetMesh(look.kit.primary, hex(0x8C9096))},
+        {HeadWear::Helmet, helmetMesh(look.kit.primary, kGrille)},
         {HeadWear::Cap, capMesh(look.kit.primary, look.kit.trim)},
         {HeadWear::Goggles, gogglesMesh()},
         {HeadWear::FestiveCap, festiveCapMesh()},
@@ -269,6 +279,20 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     return figure;
 }
 
+void PlayerFigure::setKit(const NationalKit& kit) {
+    look_.kit = kit;
+    BodyColours colours = coloursOf(look_);
+    for (int level = 0; level < kLevels; ++level)
+        if (auto* r = bodies_[level].get()) r->mesh = std::make_shared<Mesh>(bodyMesh(colours, level));
+    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(kWhite, kit.trim));
+    Vec3 headRest = restOf(skeleton(), HumanBone::Head);
+    if (auto* o = wearObjects_[static_cast<int>(HeadWear::Helmet)].get())
+        o->getComponent<MeshRenderer>()->mesh = rigid(helmetMesh(kit.primary, kGrille), headRest);
+    if (auto* o = wearObjects_[static_cast<int>(HeadWear::Cap)].get())
+        o->getComponent<MeshRenderer>()->mesh = rigid(capMesh(kit.primary, kit.trim), headRest);
+    if (auto* o = lettering_.get()) o->getComponent<SkinnedMeshRenderer>()->material->colour = kit.trim;
+}
+
 void PlayerFigure::showFace(int headType, int beardType) {
     FaceChoice choice = chooseFace(headType, beardType);
     if (!choice.face) return;
@@ -295,6 +319,11 @@ void PlayerFigure::setLettering(const std::string& name, const std::string& numb
     if (!o) return;
     auto* r = o->getComponent<SkinnedMeshRenderer>();
     r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
+}
+
+void PlayerFigure::wearCard(const model::Card& card, int shirtNumber) {
+    if (lettering_.get()) setLettering(::textOr(card.name), std::to_string(shirtNumber));
+    showFace(card.headtype, card.beardtype);
 }
 
 void PlayerFigure::setLeftHanded(bool left) {

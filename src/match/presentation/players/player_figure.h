@@ -15,8 +15,13 @@
 namespace mq {
 class Object;
 class Skeleton;
+class SkinnedMeshRenderer;
 class World;
 } // namespace mq
+
+namespace model {
+struct Card;
+}
 
 namespace mq::players {
 
@@ -42,6 +47,8 @@ public:
     static PlayerFigure& build(World& world, const FigureLook& look, Object* parent = nullptr);
 
     const FigureLook& look() const { return look_; }
+    /// Dresses the figure in another side's kit (the sides change over at the innings break).
+    void setKit(const NationalKit& kit);
     Skeleton& skeleton() const;
     /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
     void showFace(int headType, int beardType);
@@ -50,6 +57,9 @@ public:
     HeadWear headWear() const { return wear_; }
     /// Letters the back of the shirt (the name in capitals, at most ten letters; the number, two digits).
     void setLettering(const std::string& name, const std::string& number);
+    /// Dresses the figure as the player of a card: the card's face and beard, and its
+    /// name and shirt number lettered on the back.
+    void wearCard(const model::Card& card, int shirtNumber);
     /// Moves the bat to the left hand (the clips are then played mirrored).
     void setLeftHanded(bool left);
     /// The bat's object (a child of the bottom hand's palm), or null for a role without one.
@@ -64,6 +74,8 @@ private:
     Ref<Object> beards_[kFaceCount][kBeardCount];
     Ref<Object> wearObjects_[6];
     Ref<Object> lettering_;
+    Ref<SkinnedMeshRenderer> bodies_[3];
+    Ref<SkinnedMeshRenderer> pads_;
 };
 
 /// Colours of the skin tones and of hair.

@@ -1,5 +1,7 @@
 #include "match/presentation/stadium/stadium_builder.h"
 
+#include "foundation/constants.h"
+#include "foundation/game_utils.h"
 #include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_dressing.h"
@@ -33,13 +35,16 @@ constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
 constexpr int kLowerDeckRows = 14;
 constexpr float kDeckFacade = 3.2f;
 constexpr float kSeatPitch = 0.62f;
-constexpr float kDegreesPerSegment = 2.5f;
+constexpr float kDegreesPerSegment = 4;
 // The crowd is cut into groups of this many degrees, so that what is out of view is culled.
 constexpr float kCrowdGroupDegrees = 12;
 // Beyond the stands.
 constexpr float kFloodlightHeight = 52;
 constexpr float kOuterGround = 420;
 constexpr float kSkyline = 240;
+constexpr float kDiscRingMetres = 4;
+// Beyond the boards the ground is far, and mostly hidden: coarser rings do.
+constexpr float kApronRingMetres = 15;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
 
@@ -83,11 +88,12 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
 }
 
 /// A flat disc of a radius with planar uvs of `metresPerTile`.
-Mesh disc(float radius, int segments, float metresPerTile, float inner = 0) {
+Mesh disc(float radius, int segments, float metresPerTile, float inner = 0, float ringMetres = kDiscRingMetres) {
     Mesh m;
-    int rings = inner > 0 ? 1 : 6;
+    // Fog is worked out per vertex, so rings are kept close enough for it to stay smooth.
+    int rings = std::max(1, static_cast<int>(std::ceil((radius - inner) / ringMetres)));
     for (int r = 0; r <= rings; ++r) {
-        float rr = inner > 0 ? (r == 0 ? inner : radius) : radius * r / rings;
+        float rr = inner + (radius - inner) * r / rings;
         for (int s = 0; s <= segments; ++s) {
             float a = 2 * mq::kPi * s / segments;
             Vec3 p(std::sin(a) * rr, 0, std::cos(a) * rr);
@@ -137,8 +143,8 @@ Light lightOf(StadiumTime time) {
                 rgb(0x222A40),
                 rgb(0x12170F),
                 rgb(0x121B35),
-                rgb(0xEEF3FF),
-                1.0f,
+                rgb(0xE6EEFF),
+                0.88f,
                 0.55f,
                 0,
                 200,
@@ -232,7 +238,9 @@ private:
 
     void outfield() {
         mq::Object& ground = child(world_, root_, "Outfield");
-        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f);
+        // Under the floodlights the grass reads a little cooler than in the sun.
+        Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
+        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
         grass->texture = grassTexture(wet());
         grass->smoothness = wet() ? 0.45f : 0.05f;
@@ -244,8 +252,8 @@ private:
         Mesh strips;
         for (int i : {-3, -2, -1, 1, 2, 3}) {
             Mesh strip = Mesh::plane({g_.pitch.width - 0.05f, 20.5f}, 1, {g_.pitch.width / 16, 20.5f / 16});
-            float pale = 1.06f - 0.012f * std::abs(i);
-            strip.setColour({pale, pale, 0.9f, 1});
+            float pale = 1.035f - 0.008f * std::abs(i);
+            strip.setColour({pale, pale, 0.94f, 1});
             for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
             strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
         }
@@ -253,7 +261,8 @@ private:
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
-        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 64, 8), apron, false)
+        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron,
+               false)
             .object()
             .setPosition({0, -0.03f, 0});
     }
@@ -284,7 +293,10 @@ private:
         }
         auto sm = mq::Material::make(Vec4(1));
         sm->smoothness = 0.4f;
-        meshOn(child(world_, root_, "Stumps"), std::move(stumps), sm);
+        mq::Object& set = child(world_, root_, "Stumps");
+        meshOn(set, std::move(stumps), sm);
+        // Under the covers the stumps are drawn out.
+        if (wet() && dress_.covers) set.setActive(false);
 
         if (wet() && dress_.covers) {
             // Covers over the square, pale sheets weighted at the edges.
@@ -486,7 +498,7 @@ private:
         auto standMaterial = mq::Material::make(Vec4(1));
         standMaterial->smoothness = 0.1f;
         // The stands cast no shadow: over the whole bowl that would cost more than it shows.
-        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false);
+        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
         auto roofMaterial = mq::Material::make(Vec4(1));
         roofMaterial->doubleSided = true;
         roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
@@ -525,6 +537,10 @@ private:
                     cards.instances.push_back(inst);
                 }
             }
+            // Shuffled, so that the share a graphics level hides is spread over the whole stand.
+            auto& list = cards.instances;
+            for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.range(0, i + 1))]);
             cards.markChanged();
             optimize.spawnedCrowd.emplace_back(&cards);
         }
@@ -549,7 +565,7 @@ private:
             masts.append(frame, mq::trs(head, facing, Vec3(1)));
             for (int row = 0; row < 3; ++row)
                 for (int col = 0; col < 5; ++col) {
-                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, -0.5f);
+                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, 0.5f);
                     lamps.append(Mesh::box({2.2f, 2.1f, 0.2f}), mq::trs(head + facing * local, facing, Vec3(1)));
                 }
             if (night()) {
@@ -608,15 +624,15 @@ private:
             p.loop = false;
             p.duration = 1.5f;
             p.rate = 0;
-            p.bursts = {{0, 160}, {0.4f, 120}};
-            p.maxParticles = 320;
+            p.bursts = {{0, 260}, {0.4f, 200}};
+            p.maxParticles = 500;
             p.seed = 100 + i;
             p.lifetime = {2.5f, 3.5f};
             p.speed = {9, 16};
             p.angle = 35;
             p.gravity = 0.25f;
             p.drag = 0.8f;
-            p.startSize = {0.12f, 0.2f};
+            p.startSize = {0.35f, 0.6f};
             p.startRotation = {0, 360};
             p.rotationSpeed = 240;
             p.colourOverLife = {Vec4(1, 0.85f, 0.3f, 1), Vec4(0.3f, 0.7f, 1, 1)};
@@ -696,7 +712,9 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
 
     auto grass = mq::Material::make(rgb(0x7DBA5A));
     grass->texture = grassTexture(false);
-    meshOn(world.create("Ground", &root), disc(300, 64, 12), grass, false).object().setLayer(g.layers.ground);
+    meshOn(world.create("Ground", &root), disc(300, 64, 12, 0, kApronRingMetres), grass, false)
+        .object()
+        .setLayer(g.layers.ground);
 
     // The strip, as in the middle: the same pitch, creases and stumps.
     auto pm = mq::Material::make(Vec4(1));
@@ -775,6 +793,18 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
     meshOn(world.create("Fence", &root), std::move(fence), mq::Material::make(Vec4(1)), false);
     meshOn(world.create("Trees", &root), std::move(trees), mq::Material::make(Vec4(1)));
     return root;
+}
+
+mq::Object* loadStadiumScene(mq::World& world, SceneName scene) {
+    const auto& geometry = GroundGeometry::shared();
+    if (isNetsScene(scene)) return &buildNets(world, geometry);
+    auto found = VenueTable::shared().resolve(scene);
+    if (!found) return nullptr;
+    StadiumDress dress;
+    dress.time = found->time;
+    dress.pitch = Constants::PITCH_TYPE;
+    dress.graphicsLevel = DeviceInfo::GetQuality();
+    return &buildStadium(world, geometry, *found->venue, dress);
 }
 
 void placeCamera(mq::Camera& camera, const CameraPlacement& placement) {

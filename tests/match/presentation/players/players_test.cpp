@@ -1,6 +1,7 @@
 // The players: the clip library keeps bones, feet and hands where they belong, events
 // fire once through the animator, and the looks follow the card.
 
+#include "foundation/card.h"
 #include "match/presentation/players/clip_builder.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/figure_mesh.h"
@@ -12,9 +13,11 @@
 #include "platform/animation/skeleton.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -196,6 +199,28 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
     ASSERT_TRUE(figure.bat());
     figure.setLeftHanded(true);
     EXPECT_EQ(figure.bat()->parent(), figure.skeleton().bone(HumanBone::PropL));
+    // A card's face, beard, name and number; a card without a face type keeps the face shown.
+    model::Card card;
+    card.name = "Okonkwo-Smythe";
+    card.headtype = 2;
+    card.beardtype = 6;
+    Random random(3);
+    int number = shirtNumberOf(card, random);
+    EXPECT_EQ(card.jerseynumber, number);
+    EXPECT_EQ(shirtNumberOf(card, random), number);
+    figure.wearCard(card, number);
+    EXPECT_EQ(figure.shownFace(), 1);
+    EXPECT_TRUE(faces->find("face_2/beard_5")->activeSelf());
+    EXPECT_EQ(figure.look().name, "Okonkwo-Smythe");
+    card.headtype = 0;
+    figure.wearCard(card, number);
+    EXPECT_EQ(figure.shownFace(), 1);
+    // Changing over at the innings break puts the other side's shirt on.
+    const NationalKit& kit = nationalKit(ExhibitionCountry::Netherland);
+    figure.setKit(kit);
+    auto* body = figure.object().find("body_lod0")->getComponent<SkinnedMeshRenderer>();
+    const auto& colours = body->mesh->colours;
+    EXPECT_NE(std::find(colours.begin(), colours.end(), kit.primary), colours.end());
 }
 
 TEST(PlayerLooks, HeadWearIsDrawnFromTheSidesTable) {

@@ -2,7 +2,9 @@
 // skinned figures on the field, drawn at a size and quality, GPU work included.
 //
 //   stadium_bench [--venue MELBOURNE] [--time DAY|NIGHT|RAINY] [--quality low|medium|high|ultra]
-//                 [--size 1280x720] [--frames 60] [--out view.png]
+//                 [--size 1280x720] [--frames 60] [--out view.png] [--hide NAME]...
+//
+// --hide deactivates the stadium's part of that name ("Stands", "Crowd Parent", ...) to see what it costs.
 
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_builder.h"
@@ -27,7 +29,7 @@ using namespace mq;
 namespace {
 
 constexpr int kFigures = 15;
-// A stand-in for a player's figure of the same cost: limbs and a torso on twenty bones.
+// A stand-in for a player's figure of the same cost: about 2,000 triangles on twenty bones.
 constexpr int kBones = 20;
 
 /// A figure of capsules, each bound to its own bone, skinned as one mesh.
@@ -38,7 +40,7 @@ void standIn(World& world, Object& root, const Vec4& shirt) {
         Object& bone = world.create("bone", &root);
         float side = b % 2 ? 1.f : -1.f;
         bone.setLocalPosition({side * 0.05f * (b % 5), 0.1f + 0.085f * b, 0});
-        Mesh part = Mesh::capsule(0.07f, 0.3f, 12, 4);
+        Mesh part = Mesh::capsule(0.07f, 0.3f, 8, 3);
         part.setColour(b < 8 ? Vec4(0.95f, 0.95f, 0.95f, 1) : shirt);
         part.bindToBone(b);
         body.append(part, trs(bone.localPosition(), kIdentity, Vec3(1)));
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     StadiumTime time = StadiumTime::DAY;
     int frames = 60;
     std::string out;
+    std::vector<std::string> hide;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage(("missing a value after " + a).c_str());
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
             if (!parseWindowSize(v, options.width, options.height)) return usage("--size wants WxH");
         } else if (a == "--frames") {
             frames = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--hide") {
+            hide.push_back(v);
         } else if (a == "--out") {
             out = v;
         } else {
@@ -125,6 +130,9 @@ int main(int argc, char** argv) {
         f.setPosition(spots[i]);
         standIn(world, f, i < 2 ? Vec4(0.12f, 0.3f, 0.72f, 1) : Vec4(0.95f, 0.76f, 0.2f, 1));
     }
+
+    for (const auto& name : hide)
+        while (Object* part = world.find(name)) part->setActive(false);
 
     Object& eye = world.create("Main Camera");
     auto& camera = eye.addComponent<Camera>();
