@@ -110,6 +110,10 @@ public:
                                                    CutsceneType::EVENT_111_PLAYERS_ENTRY_CUTSCENE_UserBatting_98,
                                                    CutsceneType::EVENT_111_PLAYERS_ENTRY_CUTSCENE_UserBowling_99};
 
+    /// The stumps were hit: true when that decides the delivery (bowled, or not out off
+    /// a no-ball or free hit); ignored while the ball goes to the bat or outside its flight.
+    bool OnBowled();
+
     /// Stops the machine of this scene (the exhibition's innings break reloads the scene).
     void StopMachine() { mIsGameLoaded = false; }
 
@@ -144,6 +148,7 @@ public:
 
 private:
     mq::Task startUp();
+    mq::Task bowled(bool notOut);
     /// One more over for the current bowler, saved with the running match.
     void countBowlersOver();
 

@@ -259,3 +259,23 @@ TEST_F(MachineRun, AMatchResumedOnItsLastBallGoesToTheInningsBreak) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->innings[1].TotalChallengeRuns, 12);
 }
+
+// The stumps hit in the ball's flight: bowled after a pause, but not off a free hit.
+TEST_F(MachineRun, HittingTheStumpsIsBowledExceptOffAFreeHit) {
+    Gamedata& g = newInnings(30, 100);
+    start();
+    settle();
+    for (bool freeHit : {false, true}) {
+        SCOPED_TRACE(freeHit ? "free hit" : "fair ball");
+        ASSERT_TRUE(waitingForTap());
+        g.IsFreeHit = freeHit;
+        EXPECT_FALSE(controller->OnBowled()) << "not while the ball is not in flight";
+        controller->RequestSubState(SubState::INGAME_ShowPitch);
+        for (int i = 0; i < 10; ++i) world.frame(1 / 30.f);
+        controller->RequestSubState(SubState::INGAME_ThrowBall);
+        ASSERT_TRUE(controller->OnBowled());
+        settle();
+        EXPECT_EQ(g.TeamWickets, 1u) << "one wicket: the fair ball's";
+        EXPECT_EQ(g._AllBallgameventsList_.back(), freeHit ? E::MISS : E::OUT_BOWLED);
+    }
+}

@@ -143,8 +143,8 @@ Light lightOf(StadiumTime time) {
                 rgb(0x222A40),
                 rgb(0x12170F),
                 rgb(0x121B35),
-                rgb(0xEEF3FF),
-                1.0f,
+                rgb(0xE6EEFF),
+                0.88f,
                 0.55f,
                 0,
                 200,
@@ -238,7 +238,9 @@ private:
 
     void outfield() {
         mq::Object& ground = child(world_, root_, "Outfield");
-        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f);
+        // Under the floodlights the grass reads a little cooler than in the sun.
+        Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
+        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
         grass->texture = grassTexture(wet());
         grass->smoothness = wet() ? 0.45f : 0.05f;
@@ -535,6 +537,10 @@ private:
                     cards.instances.push_back(inst);
                 }
             }
+            // Shuffled, so that the share a graphics level hides is spread over the whole stand.
+            auto& list = cards.instances;
+            for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.range(0, i + 1))]);
             cards.markChanged();
             optimize.spawnedCrowd.emplace_back(&cards);
         }
@@ -618,15 +624,15 @@ private:
             p.loop = false;
             p.duration = 1.5f;
             p.rate = 0;
-            p.bursts = {{0, 160}, {0.4f, 120}};
-            p.maxParticles = 320;
+            p.bursts = {{0, 260}, {0.4f, 200}};
+            p.maxParticles = 500;
             p.seed = 100 + i;
             p.lifetime = {2.5f, 3.5f};
             p.speed = {9, 16};
             p.angle = 35;
             p.gravity = 0.25f;
             p.drag = 0.8f;
-            p.startSize = {0.12f, 0.2f};
+            p.startSize = {0.35f, 0.6f};
             p.startRotation = {0, 360};
             p.rotationSpeed = 240;
             p.colourOverLife = {Vec4(1, 0.85f, 0.3f, 1), Vec4(0.3f, 0.7f, 1, 1)};

@@ -6,6 +6,7 @@
 #include "match/presentation/stadium/sheet_animation.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/stadium_shadows.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -321,4 +322,34 @@ TEST(Markers, TheGroundMarkerShowsForAShotAndGoesOnACatch) {
     for (int i = 0; i < 120; ++i) w.world.frame(0.02f);
     EXPECT_LT(onGround.colour.a, 0.1f);
     EXPECT_FALSE(markers.triggerCheck);
+}
+
+TEST(StadiumLight, ShadowMaterialsFollowTheSceneTimeAndLevel) {
+    ShadowContainer c;
+    c.commonShadowMat = std::make_shared<mq::Material>();
+    c.nightHightGraphicsShadowMat = {std::make_shared<mq::Material>(), std::make_shared<mq::Material>()};
+    c.lordsVectorNight = {1, -2, 3};
+    c.lordsVectorNightArr = {{4, -1, 0}, {-4, -1, 0}};
+    SceneWorld w;
+    auto& setter = w.world.create("Stadium").addComponent<StadiumLightSetter>();
+    setter.shadowContainer = &c;
+    setter.stadiumName = SceneName::LORDS_BAKE_Night;
+    setter.time = StadiumTime::NIGHT;
+
+    setter.graphicsLevel = 1;
+    setter.apply();
+    EXPECT_FLOAT_EQ(c.commonShadowMat->getFloat("_DirectionRotZ"), 3);
+    EXPECT_EQ(c.commonShadowMat->getVector("_ShadowColor"), c.nightShadowColor);
+    setter.graphicsLevel = 3;
+    setter.apply();
+    EXPECT_FLOAT_EQ(c.nightHightGraphicsShadowMat[1]->getFloat("_DirectionRotX"), -4);
+    EXPECT_EQ(c.nightHightGraphicsShadowMat[0]->getVector("_ShadowColor"), c.nightShadowColorHighGraphics);
+
+    // A scene outside the table leaves the materials as they are.
+    auto fresh = std::make_shared<mq::Material>();
+    c.commonShadowMat = fresh;
+    setter.stadiumName = SceneName::CHENNAI_DAY;
+    setter.graphicsLevel = 1;
+    setter.apply();
+    EXPECT_FALSE(fresh->properties.has("_DirectionRotX"));
 }
