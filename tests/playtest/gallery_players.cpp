@@ -112,10 +112,12 @@ struct RoleShot {
     float time;
     int face, beard;
     SkinTone tone;
+    bool leftHanded = false;
 };
 const RoleShot kRoleShots[] = {
     {PlayerRole::Batsman, ExhibitionCountry::India, "BatsmanBattingIdle", 0, 2, 5, SkinTone::Dark},
     {PlayerRole::Batsman, ExhibitionCountry::Australia, "CoverDrive", 0.92f, 3, 1, SkinTone::Fair},
+    {PlayerRole::Batsman, ExhibitionCountry::England, "CoverDrive", 0.66f, 5, 4, SkinTone::Fair, true},
     {PlayerRole::Bowler, ExhibitionCountry::England, "BowlerIdle", 0, 1, 3, SkinTone::Fair},
     {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 4, 6, SkinTone::Dark},
     {PlayerRole::Fielder, ExhibitionCountry::Pakistan, "Idle_Neutral_2", 0, 5, 2, SkinTone::Dark},
@@ -128,13 +130,14 @@ const bool rolesRegistered = [] {
     for (const auto& shot : kRoleShots) {
         std::string name = std::string(enumName(shot.role)) + "_" + std::string(enumName(shot.country));
         if (shot.role == PlayerRole::Umpire) name = "Umpire";
-        if (std::string(shot.clip) == "CoverDrive") name += "_drive";
+        if (std::string(shot.clip) == "CoverDrive") name += shot.leftHanded ? "_drive_left" : "_drive";
         addGalleryPage({"players", name, [shot](GalleryShot& g) {
                             WithoutScreens screens(g.world);
                             setting(g.world);
-                            auto& f = PlayerFigure::build(
-                                g.world, lookFor(shot.role, shot.country, shot.face, shot.beard, shot.tone));
-                            poseAt(f, *playerClip(shot.clip), shot.time, false);
+                            auto look = lookFor(shot.role, shot.country, shot.face, shot.beard, shot.tone);
+                            look.leftHanded = shot.leftHanded;
+                            auto& f = PlayerFigure::build(g.world, look);
+                            poseAt(f, *playerClip(shot.clip), shot.time, shot.leftHanded);
                             // Front three-quarters, and from behind to read the shirt.
                             Object& eye = camera(g.world, {1.6f, 1.3f, 2.6f}, {0, 1.0f, 0}).object();
                             g.wait(0.05);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,8 @@ const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
                                        "Pull",
                                        "Cut",
                                        "Sweep"};
+
+Vec3 figurePelvis(Object& root) { return root.findDeep("pelvis")->position(); }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -163,6 +166,34 @@ TEST(PlayerClips, TheBowlersReleaseFiresOnceThroughTheAnimator) {
         EXPECT_LE(released[0], 2.55f);
         EXPECT_TRUE(animator.currentState().is("Idle"));
     }
+}
+
+TEST(PlayerClips, ARunningFielderIsCarriedForwardByRootMotionWithoutJumpingBack) {
+    registerPlayerClips();
+    std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/fielder.controller.xml");
+    auto controller = readController(text, "fielder.controller.xml", [](std::string_view n) -> ClipPtr {
+        return n.substr(0, 8) == "players/" ? playerClip(n.substr(8)) : nullptr;
+    });
+    World world;
+    AnimationSystem system{world};
+    Object& fielder = world.create("fielder");
+    Skeleton::build(fielder);
+    auto& animator = fielder.addComponent<Animator>();
+    animator.setController(controller);
+    animator.applyRootMotion = true;
+    animator.setTrigger("RUN");
+    float last = fielder.position().z;
+    for (int i = 0; i < 3 * 60; ++i) {
+        world.frame(1.f / 60, false);
+        float z = fielder.position().z;
+        ASSERT_GE(z, last - 1e-4f) << "frame " << i;
+        last = z;
+    }
+    // About 6.7 m/s once the fade into the run is over.
+    EXPECT_GT(last, 15.f);
+    EXPECT_LT(last, 21.f);
+    Vec3 pelvis = fielder.inverseTransformPoint(figurePelvis(fielder));
+    EXPECT_LT(std::fabs(pelvis.z), 0.5f);
 }
 
 TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {

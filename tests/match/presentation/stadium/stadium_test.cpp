@@ -1,6 +1,7 @@
 // The ground's geometry and venue tables as shipped, the crowd and board rules, and the
 // boards' collider stopping a ball.
 #include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/match_effects.h"
 #include "match/presentation/stadium/sheet_animation.h"
@@ -16,6 +17,7 @@
 #include "platform/render/billboards.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/content_error.h"
 
 #include <gtest/gtest.h>
@@ -352,4 +354,36 @@ TEST(StadiumLight, ShadowMaterialsFollowTheSceneTimeAndLevel) {
     setter.graphicsLevel = 1;
     setter.apply();
     EXPECT_FALSE(fresh->properties.has("_DirectionRotX"));
+}
+
+TEST(GroundDressing, ThePitchOfTheMatchGoesOnThePitchMaterialOfTheTime) {
+    auto texture = [](int shade) { return mq::Texture::fromPixels(1, 1, {std::uint8_t(shade), 0, 0, 255}); };
+    PitchTextureContainer table;
+    auto green = texture(1), dusty = texture(2), outfield = texture(3);
+    table.pitchTextureContainer = {{"green", PitchType::GREEN, green}, {"dusty", PitchType::DUSTY, dusty}};
+    table._GroundMainTexture = outfield;
+    auto row = [] {
+        StadiumLightmap r;
+        r.groundPitchMaterial = std::make_shared<mq::Material>();
+        r.groundMaterial = std::make_shared<mq::Material>();
+        r.nightGroundPitchMaterial = std::make_shared<mq::Material>();
+        r.nightGroundMaterial = std::make_shared<mq::Material>();
+        return r;
+    };
+    StadiumLightmap chennai = row(), dharamshala = row();
+    chennai.stadiumType = StadiumType::CHENNAI;
+    dharamshala.stadiumType = StadiumType::DHARAMSHALA;
+    table.stadiumTextureContainer = {chennai, dharamshala};
+
+    table.UpdatePitchColor(StadiumType::CHENNAI, PitchType::GREEN, StadiumTime::NIGHT);
+    EXPECT_EQ(chennai.nightGroundPitchMaterial->texture, green);
+    EXPECT_EQ(chennai.groundPitchMaterial->texture, nullptr);
+    EXPECT_EQ(chennai.groundMaterial->texture, outfield);
+    EXPECT_EQ(chennai.nightGroundMaterial->texture, outfield);
+
+    // A stadium without a row is dressed as Dharamshala; a pitch without a texture gets none.
+    table.UpdatePitchColor(StadiumType::LAHORE, PitchType::DUSTY, StadiumTime::DAY);
+    EXPECT_EQ(dharamshala.groundPitchMaterial->texture, dusty);
+    table.UpdatePitchColor(StadiumType::LAHORE, PitchType::DEAD, StadiumTime::DAY);
+    EXPECT_EQ(dharamshala.groundPitchMaterial->texture, nullptr);
 }
