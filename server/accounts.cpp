@@ -13,6 +13,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kTokenBytes = 32;
+/// A token lasts this long; every start of the game logs in and takes a new one.
+constexpr std::int64_t kTokenLifeSeconds = 30 * 86400;
 /// The starter squad is drawn from the cards of this tier and below.
 constexpr int kStarterTier = static_cast<int>(Constants::TierType::UNCOMMON);
 constexpr int kStarterBatsmen = 5;
@@ -70,8 +72,8 @@ void saveUser(Context& ctx, const model::User& user) {
 
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId) {
     if (request.token.empty() || userId.empty()) throw HttpError(status::kUnauthorised, "a token is needed");
-    Statement select(ctx.db, "SELECT user_id FROM tokens WHERE token_hash = ?");
-    select.bind(tokenHash(request.token));
+    Statement select(ctx.db, "SELECT user_id FROM tokens WHERE token_hash = ? AND created > ?");
+    select.bind(tokenHash(request.token)).bind(ctx.now() - kTokenLifeSeconds);
     if (!select.step() || select.text(0) != userId)
         throw HttpError(status::kUnauthorised, "the token is not this user's");
     return loadUser(ctx, userId);
@@ -90,6 +92,8 @@ bool passwordMatches(const std::string& hash, const std::string& password) {
 }
 
 std::string issueToken(Context& ctx, const std::string& userId) {
+    Statement expired(ctx.db, "DELETE FROM tokens WHERE user_id = ? AND created <= ?");
+    expired.bind(userId).bind(ctx.now() - kTokenLifeSeconds).run();
     std::string token = ctx.randomHex(kTokenBytes);
     Statement insert(ctx.db, "INSERT INTO tokens (token_hash, user_id, created) VALUES (?, ?, ?)");
     insert.bind(tokenHash(token)).bind(userId).bind(ctx.now()).run();

@@ -21,7 +21,7 @@ model::User authorisedUser(Context& ctx, const Request& request, const std::stri
 /// A salted hash of the password (libsodium's interactive limits).
 std::string hashPassword(const std::string& password);
 bool passwordMatches(const std::string& hash, const std::string& password);
-/// Makes a token for the user and keeps its hash.
+/// Makes a token for the user and keeps its hash; the user's expired tokens go.
 std::string issueToken(Context& ctx, const std::string& userId);
 
 /// A user record as the backend sends it: the password left out, every list present.

@@ -33,6 +33,7 @@ struct Backend : ::testing::Test {
     std::unique_ptr<server::Backend> backend;
     std::unique_ptr<httplib::Client> client;
     std::mt19937 random{11};
+    std::int64_t now = kNow;
 
     void SetUp() override {
         fs::remove_all(folder);
@@ -46,7 +47,7 @@ struct Backend : ::testing::Test {
     void start() {
         client.reset();
         backend.reset();
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
+        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [this] { return now; },
                                        [this](unsigned char* bytes, std::size_t size) {
                                            for (std::size_t i = 0; i < size; ++i)
                                                bytes[i] = static_cast<unsigned char>(random());
@@ -251,6 +252,9 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     Account a = signUp("g-1");
     start();
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200);
+    now += 31 * 86400;
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 401) << "a month later the token has lapsed";
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(logIn(a.id).token))->status, 200);
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
