@@ -112,10 +112,12 @@ struct RoleShot {
     float time;
     int face, beard;
     SkinTone tone;
+    bool leftHanded = false;
 };
 const RoleShot kRoleShots[] = {
     {PlayerRole::Batsman, ExhibitionCountry::India, "BatsmanBattingIdle", 0, 2, 5, SkinTone::Dark},
     {PlayerRole::Batsman, ExhibitionCountry::Australia, "CoverDrive", 0.92f, 3, 1, SkinTone::Fair},
+    {PlayerRole::Batsman, ExhibitionCountry::England, "CoverDrive", 0.66f, 5, 4, SkinTone::Fair, true},
     {PlayerRole::Bowler, ExhibitionCountry::England, "BowlerIdle", 0, 1, 3, SkinTone::Fair},
     {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 4, 6, SkinTone::Dark},
     {PlayerRole::Fielder, ExhibitionCountry::Pakistan, "Idle_Neutral_2", 0, 5, 2, SkinTone::Dark},
@@ -128,13 +130,14 @@ const bool rolesRegistered = [] {
     for (const auto& shot : kRoleShots) {
         std::string name = std::string(enumName(shot.role)) + "_" + std::string(enumName(shot.country));
         if (shot.role == PlayerRole::Umpire) name = "Umpire";
-        if (std::string(shot.clip) == "CoverDrive") name += "_drive";
+        if (std::string(shot.clip) == "CoverDrive") name += shot.leftHanded ? "_drive_left" : "_drive";
         addGalleryPage({"players", name, [shot](GalleryShot& g) {
                             WithoutScreens screens(g.world);
                             setting(g.world);
-                            auto& f = PlayerFigure::build(
-                                g.world, lookFor(shot.role, shot.country, shot.face, shot.beard, shot.tone));
-                            poseAt(f, *playerClip(shot.clip), shot.time, false);
+                            auto look = lookFor(shot.role, shot.country, shot.face, shot.beard, shot.tone);
+                            look.leftHanded = shot.leftHanded;
+                            auto& f = PlayerFigure::build(g.world, look);
+                            poseAt(f, *playerClip(shot.clip), shot.time, shot.leftHanded);
                             // Front three-quarters, and from behind to read the shirt.
                             Object& eye = camera(g.world, {1.6f, 1.3f, 2.6f}, {0, 1.0f, 0}).object();
                             g.wait(0.05);
@@ -201,6 +204,16 @@ std::array<float, kStripFrames> stripTimes(const AnimationClip& clip) {
     return t;
 }
 
+constexpr float kBallRadius = 0.036f;
+
+/// Whether the ball is in the hand at a time of a clip: from the pick-up, catch or take
+/// (or from the start) until it is let go, in the clips that handle it.
+bool ballInHand(const AnimationClip& clip, float t) {
+    float taken = clip.eventTime(clip_event::kBallInHand), released = clip.eventTime(clip_event::kThrowBall);
+    if (taken < 0 && released < 0) return false;
+    return (taken < 0 || t >= taken) && (released < 0 || t < released);
+}
+
 const bool clipsRegistered = [] {
     for (auto& c : playerClips()) {
         std::string name = c->name;
@@ -210,12 +223,19 @@ const bool clipsRegistered = [] {
                             ClipPtr clip = playerClip(name);
                             auto& f = PlayerFigure::build(
                                 g.world, lookFor(roleOfClip(name), ExhibitionCountry::India, 2, 1, SkinTone::Dark));
+                            Object& ball = g.world.create("ball", f.skeleton().bone(HumanBone::PropR));
+                            auto& shape = ball.addComponent<MeshRenderer>();
+                            Mesh sphere = Mesh::sphere(kBallRadius, 12, 8);
+                            sphere.setColour(hex(0xB3141C));
+                            shape.mesh = std::make_shared<Mesh>(std::move(sphere));
+                            shape.material = Material::make(Vec4(1));
                             Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
                             Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
                             auto times = stripTimes(*clip);
                             for (int i = 0; i < kStripFrames; ++i) {
                                 float t = times[i];
                                 poseAt(f, *clip, t, false);
+                                ball.setActive(ballInHand(*clip, t));
                                 // Follow the figure from the front three-quarters, at his height.
                                 Vec3 at = pelvis->position();
                                 eye.setPosition({at.x + 3.2f, 1.35f, at.z + 3.4f});

@@ -1,9 +1,11 @@
 // Gallery pages of the grounds: every venue by day, by night and in the rain, from the
 // broadcast camera behind the bowler's arm and from high and wide; and the nets.
 
+#include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/match_effects.h"
 #include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -86,6 +88,24 @@ bool registerPages() {
                         view.fieldOfView = 36;
                         match::placeCamera(camera, view);
                         shot.wait(0.2);
+                        shot.shoot("");
+                    }});
+    addGalleryPage({"stadiums", "celebration", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        const auto& geometry = match::GroundGeometry::shared();
+                        mq::Object& stadium = match::buildStadium(
+                            shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), {});
+                        auto& camera = galleryCamera(shot.world);
+                        match::CameraPlacement view;
+                        view.position = {10, 14, 10};
+                        view.target = {-43, 8, -74};
+                        view.fieldOfView = 38;
+                        match::placeCamera(camera, view);
+                        shot.wait(0.1);
+                        // A six: the crowd on its feet and the confetti over the stands.
+                        stadium.getComponent<match::CrowdAnimation>()->onFourSix();
+                        stadium.getComponent<match::StadiumConfettiVFX>()->onFourSix(6);
+                        shot.wait(0.9);
                         shot.shoot("");
                     }});
     addGalleryPage({"stadiums", "logo_wipe", [](GalleryShot& shot) {

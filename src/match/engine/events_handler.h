@@ -21,6 +21,11 @@
 struct Gamedata;
 struct BatsmanScoreContainer;
 class StateController;
+namespace model {
+struct Player;
+struct Secondarychallenge;
+struct ProgressionChallenge;
+} // namespace model
 
 /// What the delivery's parts report about the ball that is being scored: the ball
 /// whether it was flagged wide, the batsman whether he played a shot and whether a
@@ -129,6 +134,22 @@ public:
     /// Reviews per side.
     int GetDRSCount() const;
 
+    // Scenarios: a match under way, taken from a scorecard, and its objectives.
+    /// The user's side's figures when the scenario starts.
+    struct ScenarioTeamInfoConatainer {
+        int _TeamStartWicket = 0, _TeamStartRun = 0, _TeamStartBall = 0, _TeamStartSix = 0, _TeamStartFour = 0;
+    };
+    void HandleScenarioGameDataFill();
+    bool IsScenarionPrimaryChallengePass() const;
+    bool IsScenarionPrimaryChallengeFail() const;
+    bool IsScenario_SceondaryChallengePass(int index_, bool ifrompauesepoupup_) const;
+    bool IsSecondaryChallegngePass(const model::Secondarychallenge& Secondarychallenge_, bool ifrompauesepoupup_) const;
+    const BatsmanScoreContainer* GetBatsmanScoreContainerByCardId(const std::string& id_) const;
+    const model::Player* GetBattingPlayerData(const std::string& id_) const;
+    std::string GetCurrentPrimaryChallenegeText() const;
+    std::string GetCurrentSecondaryChallenegeText(int Index_) const;
+    ScenarioTeamInfoConatainer _CurrScenarioTeamInfoConatainer;
+
     /// Builds the bowler list: the deck positions of bowlers and all-rounders, in order.
     void UpdateBowlerList(const std::vector<model::CardRef>& deck);
 
@@ -152,6 +173,8 @@ public:
     int _WicketKeeperIndex = -1;
 
 private:
+    const model::ProgressionChallenge* scenario() const;
+    const std::vector<model::Secondarychallenge>* secondaryChallenges() const;
     bool byAI() const { return isAutoPlay && isAutoPlay(); }
     void scoreEvent(Gamedata& g, GameEvents e, bool legal, bool noBall, bool notPlayed);
     void wicketSteps(Gamedata& g, GameEvents e, bool isFakeBall);

@@ -23,12 +23,14 @@ bool EventsHandler::IsExhibitionMatchWon() const {
 bool EventsHandler::IsExhibitnonAllOut() const { return gameDataRef().TeamWickets >= kWicketsInInnings; }
 
 bool EventsHandler::IsChallenegePass() const {
+    if (Constants::CURR_GAME_MODE == GameMode::SCENARIO) return IsScenarionPrimaryChallengePass();
     const Gamedata& g = gameDataRef();
     if (isExhibition()) return g.TeamRuns >= g.TotalChallengeRuns + 1;
     return g.TeamRuns >= g.TotalChallengeRuns;
 }
 
 bool EventsHandler::IsChallenegeFail() const {
+    if (Constants::CURR_GAME_MODE == GameMode::SCENARIO) return IsScenarionPrimaryChallengeFail();
     const Gamedata& g = gameDataRef();
     const int wickets = challengeData ? challengeData->wickets : kWicketsInInnings;
     return static_cast<int>(g.TeamWickets) == wickets || g.RemainingBalls <= 0;

@@ -45,6 +45,10 @@ void EventsHandler::FakeStart() {
         UpdateBowlerList(FieldingDeck());
         return;
     }
+    if (mode == GameMode::SCENARIO) {
+        HandleScenarioGameDataFill();
+        return;
+    }
     mq::log::error("No match set-up for the {} mode", mq::enumName(mode));
 }
 

@@ -32,6 +32,10 @@ struct MatchPresentation {
     std::function<void()> showHelpPopup;
     std::function<void()> playOpeningChain;
     std::function<void(bool isBowler)> showPlayerCard;
+    /// The ball: whether it is on its way to the bat, and putting it back (at its
+    /// starting point, or stopped where it is with the push a bowled ball gets).
+    std::function<bool()> isBallGoingToBat;
+    std::function<void(bool toStart)> resetBall;
     /// The stadium's own fly-by cut-scene.
     CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
 };

@@ -12,9 +12,14 @@
 #include "platform/core/event.h"
 
 #include <memory>
+#include <vector>
 
 struct Gamedata;
 class EventsHandler;
+namespace model {
+struct Card;
+struct TornamentDataHolderScriptable;
+} // namespace model
 class ExhibitionMatchHandler;
 class DLSScript;
 namespace model {
@@ -87,6 +92,28 @@ public:
     bool IsPartnerShipCelebration() const;
     /// The end of a replay: a wicket goes on with its celebration, a boundary with the over's end.
     void OnReplayEnded();
+    // Who is batting and bowling, and how hard the computer plays.
+    std::shared_ptr<model::Card> GetCurrentBatsmanCard() const;
+    std::shared_ptr<model::Card> GetCurrentBowlerCard() const;
+    /// 0 easy, 1 medium, 2 hard.
+    int GetCurrentDifficulty() const;
+    /// The overs one bowler may bowl in this match.
+    int GetBowlinQuoata() const;
+    bool IsPaidTournamentPlaying() const;
+    bool IsEntryTypeCutScenePlaying(CutsceneType type) const;
+    /// The stadium has cheer-leaders.
+    bool IsCheerLeaderCutScene() const;
+
+    /// The tournament data asset (paid tournaments, stadiums without cheer-leaders).
+    std::shared_ptr<const model::TornamentDataHolderScriptable> tournamentData;
+    std::vector<CutsceneType> _IsEntryTypeCutScene{CutsceneType::PLAYERS_ENTRY_CUTSCENE,
+                                                   CutsceneType::EVENT_111_PLAYERS_ENTRY_CUTSCENE_UserBatting_98,
+                                                   CutsceneType::EVENT_111_PLAYERS_ENTRY_CUTSCENE_UserBowling_99};
+
+    /// The stumps were hit: true when that decides the delivery (bowled, or not out off
+    /// a no-ball or free hit); ignored while the ball goes to the bat or outside its flight.
+    bool OnBowled();
+
     /// Stops the machine of this scene (the exhibition's innings break reloads the scene).
     void StopMachine() { mIsGameLoaded = false; }
 
@@ -108,6 +135,8 @@ public:
     bool mIsFirsstInitCalled = false;
     /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
+    /// The bowler's diary sledging has played; the batsman's revenge answers it once.
+    bool mIsDiaryCutscenPlayed = false;
     MatchPresentation presentation;
 
     /// The live score, and its copy from before the current delivery (the retry puts it back).
@@ -121,6 +150,7 @@ public:
 
 private:
     mq::Task startUp();
+    mq::Task bowled(bool notOut);
     /// One more over for the current bowler, saved with the running match.
     void countBowlersOver();
 

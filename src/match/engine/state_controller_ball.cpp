@@ -5,6 +5,8 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 
+#include "platform/core/task.h"
+
 #include <algorithm>
 
 bool StateController::IsUserBowling() { return Constants::IS_BOWLING_MODE; }
@@ -150,4 +152,38 @@ bool StateController::IsPartnerShipCelebration() const {
     const int before = partnershipRuns(*_GameDataCopy, static_cast<int>(_GameDataCopy->TeamWickets));
     const int now = partnershipRuns(*_GameData, static_cast<int>(_GameData->TeamWickets));
     return now >= (before / 100) * 100 + 100;
+}
+
+namespace {
+// How long the bowled ball is shown before the flow goes on, in seconds.
+constexpr float kBowledPause = 0.5f;
+constexpr float kNetPracticeBowledPause = 2.0f;
+constexpr float kBowledCelebration = 1.5f;
+} // namespace
+
+bool StateController::OnBowled() {
+    const bool goingToBat = presentation.isBallGoingToBat && presentation.isBallGoingToBat();
+    if (goingToBat || !mCurrentState || mCurrentState->_MyStateName != IngameState::InGame ||
+        mCurrentState->_CurrSubState != SubState::INGAME_ThrowBall)
+        return false;
+    const bool netPractice = Constants::CURR_GAME_MODE == GameMode::NetPractice;
+    const bool notOut = !netPractice && _GameData && (_GameData->IsNoBall || _GameData->IsFreeHit);
+    currBallGameEvent = notOut ? GameEvents::DOT : GameEvents::OUT_BOWLED;
+    run(bowled(notOut));
+    return true;
+}
+
+mq::Task StateController::bowled(bool notOut) {
+    const bool netPractice = Constants::CURR_GAME_MODE == GameMode::NetPractice;
+    if (presentation.resetBall) presentation.resetBall(netPractice);
+    co_await mq::seconds(netPractice ? kNetPracticeBowledPause : kBowledPause);
+    if (notOut) {
+        RequestSubState(SubState::INGAME_MISS);
+    } else {
+        OnDelayBeforeBowledOut().raise(kBowledCelebration);
+        co_await mq::seconds(kBowledCelebration);
+        RequestSubState(SubState::INGAME_OUT);
+    }
+    if (presentation.resetBall) presentation.resetBall(true);
+    co_await mq::nextFrame();
 }

@@ -113,3 +113,30 @@ TEST(ScoreModel, OverTexts) {
     EXPECT_EQ(EventsHandler::GetOverTextByBall(0), "0.0");
     EXPECT_EQ(EventsHandler::GetOverTextByBall(120), "20.0");
 }
+
+using Services = MatchFixture;
+
+// Who bats and bowls, and how many overs a bowler may have, follow the mode.
+TEST_F(Services, CardsDifficultyAndQuota) {
+    Gamedata& g = newInnings(120, 150);
+    g.OVER_ID = 20;
+    g.strikerBatsmanIndex = 3;
+    EXPECT_EQ(textOr(controller->GetCurrentBatsmanCard()->name), "User3");
+    EXPECT_EQ(textOr(controller->GetCurrentBowlerCard()->name), "Opp8");
+    EXPECT_EQ(controller->GetBowlinQuoata(), 4);
+    g.OVER_ID = 7;
+    EXPECT_EQ(controller->GetBowlinQuoata(), 0) << "no row for the length";
+    Constants::CURR_BET_CHALLENGE_DIFFICULTY = 2;
+    EXPECT_EQ(controller->GetCurrentDifficulty(), 2);
+
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    Constants::IS_BOWLING_MODE = true;
+    Gamedata& e = newInnings(42, 0);
+    e.exhibitionChallengeData->challangeDifficulty = ChallengeDifficulty::Hard;
+    e.strikerBatsmanIndex = 2;
+    EXPECT_EQ(textOr(controller->GetCurrentBatsmanCard()->name), "Opp2") << "the computer bats when the user bowls";
+    EXPECT_EQ(textOr(controller->GetCurrentBowlerCard()->name), "User8");
+    EXPECT_EQ(controller->GetCurrentDifficulty(), 2);
+    handler->exhibitionMatchData()->_iSDLSAlraedyApply = true;
+    EXPECT_EQ(controller->GetBowlinQuoata(), 2) << "seven overs: a fifth, rounded up";
+}

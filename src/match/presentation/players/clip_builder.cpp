@@ -181,6 +181,26 @@ ClipBuilder& ClipBuilder::curve(std::string name, float time, float value) {
     return *this;
 }
 
+ClipBuilder& ClipBuilder::travel(const Vec3& velocity) {
+    travel_ = velocity;
+    return *this;
+}
+
+namespace {
+/// The pose as seen from a root that has moved by `offset`.
+KeyPose shifted(KeyPose k, const Vec3& offset) {
+    Vec2 ground(offset.x, offset.z);
+    k.pelvis -= offset;
+    k.left.ground -= ground;
+    k.right.ground -= ground;
+    if (k.bat) k.bat->grip -= offset;
+    if (k.handL) k.handL->position -= offset;
+    if (k.handR) k.handR->position -= offset;
+    if (k.look) *k.look -= offset;
+    return k;
+}
+} // namespace
+
 ClipPtr ClipBuilder::bake(float rate) const {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name_;
@@ -220,6 +240,7 @@ ClipPtr ClipBuilder::bake(float rate) const {
             curveHand(&KeyPose::handL);
             curveHand(&KeyPose::handR);
         }
+        k = shifted(k, travel_ * t);
         RigPose pose;
         poseByTargets(rig, pose, targetsOf(k));
         // Where the top hand cannot reach its place on the handle, the bat comes to the
@@ -233,6 +254,11 @@ ClipPtr ClipBuilder::bake(float rate) const {
             poseByTargets(rig, pose, targetsOf(k));
         }
         addKeyPose(*clip, t, rig, pose, TangentMode::Linear);
+    }
+    if (travel_ != Vec3(0)) {
+        clip->rootMotion = true;
+        clip->positionKey("", 0, Vec3(0), TangentMode::Linear);
+        clip->positionKey("", length_, travel_ * length_, TangentMode::Linear);
     }
     for (auto& e : events_) clip->addEvent(e.time, e.name, e.argument);
     for (auto& [name, key] : curves_) clip->floatKey(name, key.x, key.y);

@@ -68,6 +68,10 @@ public:
     ClipBuilder& key(const KeyPose& pose);
     ClipBuilder& event(float time, std::string name, std::string argument = {});
     ClipBuilder& curve(std::string name, float time, float value);
+    /// Carries the character forward by root motion at this velocity (metres per second,
+    /// in his frame): the keys are written as if he went there, and the clip keeps him over
+    /// his root, so that a looping run or walk goes on without jumping back.
+    ClipBuilder& travel(const Vec3& velocity);
     /// The baked clip, sampled every `1 / rate` seconds.
     ClipPtr bake(float rate = 120) const;
     const std::vector<KeyPose>& keys() const { return keys_; }
@@ -77,6 +81,7 @@ private:
     float length_;
     bool loop_;
     std::vector<KeyPose> keys_;
+    Vec3 travel_{0};
     std::vector<ClipEvent> events_;
     std::vector<std::pair<std::string, Vec2>> curves_;
 };

@@ -77,7 +77,10 @@ ClipBuilder drive(std::string name, float angle, bool lofted) {
     // A high finish: hands above the front shoulder, the blade over it pointing back.
     float high = lofted ? 1.62f : 1.48f;
     follow.yaw = 60;
-    follow.bat = BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, dir(0.55f, -0.6f, 0.45f), dir(0.2f, 0.3f, 1)};
+    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
+    Quat towards = angleAxis(angle * 0.6f, axis::up);
+    follow.bat =
+        BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, towards * dir(0.55f, -0.6f, 0.45f), towards * dir(0.2f, 0.3f, 1)};
     follow.look = contact + to * 6.f;
     b.key(follow);
     follow.time = 1.5f;
@@ -289,7 +292,7 @@ void strides(ClipBuilder& b, float t0, float z0, int count, float step, float st
         FootKey swing{{leftDown ? 0.1f : -0.1f, i % 2 == 0 ? swingFrom : (swingFrom + swingTo) * 0.5f},
                       i % 2 == 0 ? 0.06f : lift,
                       0,
-                      i % 2 == 0 ? -20.f : 0.f};
+                      i % 2 == 0 ? 25.f : 0.f};
         k.left = leftDown ? down : swing;
         k.right = leftDown ? swing : down;
         k.pelvis = {0, 0.93f + (i % 2 == 0 ? -bounce : bounce), pz};
@@ -301,6 +304,7 @@ void strides(ClipBuilder& b, float t0, float z0, int count, float step, float st
 
 ClipBuilder batsmanRun() {
     ClipBuilder b(std::string(clip::kBatsmanRun), 1.2f, true);
+    b.travel({0, 0, 1.9f / 0.3f});
     strides(b, 0, 0, 4, 0.3f, 1.9f, 0.3f, 0.03f, [](KeyPose& k, int i) {
         float s = (i / 2) % 2 == 0 ? 1.f : -1.f;
         k.handR = batInRunningHand(Vec3(0.28f, 0.95f, k.pelvis.z + 0.25f * s));
@@ -308,6 +312,23 @@ ClipBuilder batsmanRun() {
         k.look = Vec3(0, 1.5f, k.pelvis.z + 10);
     });
     b.curve(std::string(kBatDragCurve), 0, 0);
+    return b;
+}
+
+/// Walking out to the middle or back to the pavilion: an easy stride, arms swinging
+/// (the batsman's bat in his bottom hand).
+ClipBuilder walk(std::string name, bool withBat) {
+    ClipBuilder b(std::move(name), 2.2f, true);
+    b.travel({0, 0, 0.75f / 0.55f});
+    strides(b, 0, 0, 4, 0.55f, 0.75f, 0.07f, 0.015f, [withBat](KeyPose& k, int i) {
+        float s = (i / 2) % 2 == 0 ? 1.f : -1.f;
+        k.lean = 3;
+        k.pelvis.y = 0.95f + (k.pelvis.y - 0.93f) * 0.5f;
+        k.handL = HandKey{Vec3(-0.22f, 0.86f, k.pelvis.z - 0.14f * s)};
+        k.handR = withBat ? carriedBat(Vec3(0.26f, 0.84f, k.pelvis.z + 0.1f * s), Vec3(0, 1, -0.2f))
+                          : HandKey{Vec3(0.22f, 0.86f, k.pelvis.z + 0.14f * s)};
+        k.look = Vec3(0, 1.6f, k.pelvis.z + 10);
+    });
     return b;
 }
 
@@ -456,6 +477,25 @@ ClipBuilder playingIdle() {
     b.key(a).key(m);
     a.time = 1.6f;
     b.key(a);
+    return b;
+}
+
+/// Little steps on the spot in the stance while he moves across his crease (the match
+/// moves him; the clip keeps his feet busy).
+ClipBuilder shuffle() {
+    ClipBuilder b(std::string(clip::kShuffle), 0.6f, true);
+    KeyPose a = stance(0);
+    b.key(a);
+    KeyPose back = stance(0.15f);
+    back.right.lift = 0.06f;
+    back.pelvis.y += 0.01f;
+    b.key(back);
+    b.key(stance(0.3f));
+    KeyPose front = stance(0.45f);
+    front.left.lift = 0.06f;
+    front.pelvis.y += 0.01f;
+    b.key(front);
+    b.key(stance(0.6f));
     return b;
 }
 
@@ -674,6 +714,7 @@ ClipBuilder walkIn() {
 
 ClipBuilder fielderRun() {
     ClipBuilder b(std::string(clip::kFielderRun), 1.2f, true);
+    b.travel({0, 0, 2.0f / 0.3f});
     strides(b, 0, 0, 4, 0.3f, 2.0f, 0.32f, 0.035f, [](KeyPose& k, int i) {
         float s = (i / 2) % 2 == 0 ? 1.f : -1.f;
         k.lean = 14;
@@ -1103,6 +1144,7 @@ const std::vector<ClipPtr>& playerClips() {
         std::vector<ClipBuilder> b;
         b.push_back(battingIdle());
         b.push_back(playingIdle());
+        b.push_back(shuffle());
         b.push_back(leave());
         b.push_back(forwardDefence());
         b.push_back(backDefence());
@@ -1119,6 +1161,8 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(turn());
         b.push_back(nonStrikerIdle());
         b.push_back(raiseBat());
+        b.push_back(walk(std::string(clip::kBatsmanWalk), true));
+        b.push_back(walk(std::string(clip::kWalk), false));
         b.push_back(paceBowl());
         b.push_back(spinBowl());
         b.push_back(bowlerIdle());

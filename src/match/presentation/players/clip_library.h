@@ -20,6 +20,7 @@ namespace mq::players {
 namespace clip {
 inline constexpr std::string_view kBattingIdle = "BatsmanBattingIdle";
 inline constexpr std::string_view kPlayingIdle = "BatsmanPlayingIdle";
+inline constexpr std::string_view kShuffle = "BatsmanShuffle";
 inline constexpr std::string_view kLeave = "BatsmanLeave";
 inline constexpr std::string_view kForwardDefence = "ForwardDefence";
 inline constexpr std::string_view kBackDefence = "BackDefence";
@@ -36,6 +37,8 @@ inline constexpr std::string_view kBatsmanDive = "BatsmanDive";
 inline constexpr std::string_view kRightTurn = "RightTurn360";
 inline constexpr std::string_view kNonStrikerIdle = "NonStrikerIdle";
 inline constexpr std::string_view kRaiseBat = "RaiseBat";
+inline constexpr std::string_view kBatsmanWalk = "BatsmanWalk";
+inline constexpr std::string_view kWalk = "Walk";
 inline constexpr std::string_view kPaceBowl = "PaceBowl";
 inline constexpr std::string_view kSpinBowl = "SpinBowl";
 inline constexpr std::string_view kBowlerIdle = "BowlerIdle";

@@ -1,5 +1,6 @@
 #include "match/presentation/players/player_figure.h"
 
+#include "foundation/card.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kLevels = 3;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
 constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
-constexpr float kHeadWearLift = 0.0f;
 
 Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
 const Vec4 kWhite = hex(0xF2F1EA), kGrille = hex(0x8C9096);
@@ -210,9 +210,9 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         figure.pads_ = Ref<SkinnedMeshRenderer>(
             &skinned(pads, skeleton, std::make_shared<Mesh>(padsMesh(kWhite, look.kit.trim)), plain(0.3f)));
         Object& gloves = world.create("gloves", &root);
-        Vec4 glove = keeper ? kWhite : kWhite;
+        // A keeper's gloves have red rubber palms; a batsman's palms take the side's trim.
         Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
-        skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(glove, palm, keeper)), plain(0.25f));
+        skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(kWhite, palm, keeper)), plain(0.25f));
     }
 
     // The faces, each with its beards, as rigid parts of the head.
@@ -235,7 +235,6 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     }
     // Head wear, one object each, shown one at a time.
     Object& wear = world.create("head_wear", head);
-    wear.setLocalPosition({0, kHeadWearLift, 0});
     const std::pair<HeadWear, Mesh> wears[] = {
         {HeadWear::Helmet, helmetMesh(look.kit.primary, kGrille)},
         {HeadWear::Cap, capMesh(look.kit.primary, look.kit.trim)},
@@ -318,6 +317,11 @@ void PlayerFigure::setLettering(const std::string& name, const std::string& numb
     if (!o) return;
     auto* r = o->getComponent<SkinnedMeshRenderer>();
     r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
+}
+
+void PlayerFigure::wearCard(const model::Card& card, int shirtNumber) {
+    if (lettering_.get()) setLettering(::textOr(card.name), std::to_string(shirtNumber));
+    showFace(card.headtype, card.beardtype);
 }
 
 void PlayerFigure::setLeftHanded(bool left) {

@@ -19,6 +19,10 @@ class SkinnedMeshRenderer;
 class World;
 } // namespace mq
 
+namespace model {
+struct Card;
+}
+
 namespace mq::players {
 
 MQ_ENUM(PlayerRole, Batsman, Bowler, Fielder, WicketKeeper, Umpire)
@@ -53,6 +57,9 @@ public:
     HeadWear headWear() const { return wear_; }
     /// Letters the back of the shirt (the name in capitals, at most ten letters; the number, two digits).
     void setLettering(const std::string& name, const std::string& number);
+    /// Dresses the figure as the player of a card: the card's face and beard, and its
+    /// name and shirt number lettered on the back.
+    void wearCard(const model::Card& card, int shirtNumber);
     /// Moves the bat to the left hand (the clips are then played mirrored).
     void setLeftHanded(bool left);
     /// The bat's object (a child of the bottom hand's palm), or null for a role without one.

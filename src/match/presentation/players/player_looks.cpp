@@ -1,5 +1,6 @@
 #include "match/presentation/players/player_looks.h"
 
+#include "foundation/card.h"
 #include "platform/core/random.h"
 
 #include <algorithm>
@@ -111,5 +112,10 @@ std::vector<float> letteringCells(std::string_view text, std::span<const FontVal
 }
 
 int drawShirtNumber(Random& random) { return random.range(1, 100); }
+
+int shirtNumberOf(model::Card& card, Random& random) {
+    if (card.jerseynumber == 0) card.jerseynumber = drawShirtNumber(random);
+    return card.jerseynumber;
+}
 
 } // namespace mq::players

@@ -15,6 +15,9 @@
 namespace mq {
 class Random;
 }
+namespace model {
+struct Card;
+}
 
 namespace mq::players {
 
@@ -78,5 +81,8 @@ std::string shirtNumber(std::string_view number);
 std::vector<float> letteringCells(std::string_view text, std::span<const FontValue> map);
 /// A shirt number for a card that has none (0): drawn from 1..99, to be kept in the card.
 int drawShirtNumber(Random& random);
+/// The number on a card's shirt. A card without one is given one from 1..99, which it
+/// keeps for the rest of the run.
+int shirtNumberOf(model::Card& card, Random& random);
 
 } // namespace mq::players

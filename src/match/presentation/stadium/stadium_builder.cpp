@@ -1,6 +1,9 @@
 #include "match/presentation/stadium/stadium_builder.h"
 
+#include "foundation/constants.h"
+#include "foundation/game_utils.h"
 #include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_textures.h"
@@ -141,8 +144,8 @@ Light lightOf(StadiumTime time) {
                 rgb(0x222A40),
                 rgb(0x12170F),
                 rgb(0x121B35),
-                rgb(0xEEF3FF),
-                1.0f,
+                rgb(0xE6EEFF),
+                0.88f,
                 0.55f,
                 0,
                 200,
@@ -236,10 +239,13 @@ private:
 
     void outfield() {
         mq::Object& ground = child(world_, root_, "Outfield");
-        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f);
+        // Under the floodlights the grass reads a little cooler than in the sun.
+        Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
+        auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
         grass->texture = grassTexture(wet());
         grass->smoothness = wet() ? 0.45f : 0.05f;
+        grass_ = grass;
         // Stripes 8 m wide, a tile holds two.
         meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
         ground.setLayer(g_.layers.ground);
@@ -266,8 +272,19 @@ private:
     void pitch() {
         mq::Object& strip = child(world_, root_, "Pitch");
         auto m = mq::Material::make(Vec4(1));
-        m->texture = pitchTexture(dress_.pitch);
         m->smoothness = wet() ? 0.5f : 0.1f;
+        // The pitch of the match is put on when the stadium starts, from the pitch table.
+        auto table = std::make_shared<PitchTextureContainer>();
+        for (auto type : mq::enumValues<PitchType>())
+            table->pitchTextureContainer.push_back({std::string(mq::enumName(type)), type, pitchTexture(type)});
+        table->_GroundMainTexture = grass_->texture;
+        table->stadiumTextureContainer.push_back({v_.name, v_.stadiumType(), m, grass_, m, grass_});
+        auto& updater = root_.addComponent<GroundTextureUpdater>();
+        updater.pitchTextures = std::move(table);
+        updater.stadiumType = v_.stadiumType();
+        updater.pitchType = dress_.pitch;
+        updater.time = dress_.time;
+        m->texture = pitchTexture(dress_.pitch);
         meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false);
         strip.setPosition({g_.pitchLineX, 0.01f, 0});
         strip.setLayer(g_.layers.ground);
@@ -533,6 +550,10 @@ private:
                     cards.instances.push_back(inst);
                 }
             }
+            // Shuffled, so that the share a graphics level hides is spread over the whole stand.
+            auto& list = cards.instances;
+            for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.range(0, i + 1))]);
             cards.markChanged();
             optimize.spawnedCrowd.emplace_back(&cards);
         }
@@ -616,15 +637,15 @@ private:
             p.loop = false;
             p.duration = 1.5f;
             p.rate = 0;
-            p.bursts = {{0, 160}, {0.4f, 120}};
-            p.maxParticles = 320;
+            p.bursts = {{0, 260}, {0.4f, 200}};
+            p.maxParticles = 500;
             p.seed = 100 + i;
             p.lifetime = {2.5f, 3.5f};
             p.speed = {9, 16};
             p.angle = 35;
             p.gravity = 0.25f;
             p.drag = 0.8f;
-            p.startSize = {0.12f, 0.2f};
+            p.startSize = {0.35f, 0.6f};
             p.startRotation = {0, 360};
             p.rotationSpeed = 240;
             p.colourOverLife = {Vec4(1, 0.85f, 0.3f, 1), Vec4(0.3f, 0.7f, 1, 1)};
@@ -656,11 +677,12 @@ private:
         p.shape = mq::ParticleSystem::Shape::Box;
         p.boxSize = {70, 1, 90};
         p.rate = 2400;
-        p.maxParticles = 3000;
-        p.lifetime = {0.9f, 1.1f};
+        p.maxParticles = 3400;
+        // Long enough to fall from the box to the ground.
+        p.lifetime = {1.3f, 1.38f};
         p.speed = {0, 0};
         p.gravity = 2.6f;
-        p.startSize = {0.025f, 0.04f};
+        p.startSize = {0.06f, 0.1f};
         p.startColour = Vec4(0.85f, 0.9f, 1, 0.55f);
         p.seed = 5;
         rain.setPosition({g_.pitchLineX, 24, 10});
@@ -672,6 +694,7 @@ private:
     StadiumDress dress_;
     mq::Object& root_;
     float standFront_ = 90;
+    std::shared_ptr<mq::Material> grass_;
 };
 
 // The nets: a practice strip in a cage of netting, on a field ringed by a fence and trees.
@@ -785,6 +808,18 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
     meshOn(world.create("Fence", &root), std::move(fence), mq::Material::make(Vec4(1)), false);
     meshOn(world.create("Trees", &root), std::move(trees), mq::Material::make(Vec4(1)));
     return root;
+}
+
+mq::Object* loadStadiumScene(mq::World& world, SceneName scene) {
+    const auto& geometry = GroundGeometry::shared();
+    if (isNetsScene(scene)) return &buildNets(world, geometry);
+    auto found = VenueTable::shared().resolve(scene);
+    if (!found) return nullptr;
+    StadiumDress dress;
+    dress.time = found->time;
+    dress.pitch = Constants::PITCH_TYPE;
+    dress.graphicsLevel = DeviceInfo::GetQuality();
+    return &buildStadium(world, geometry, *found->venue, dress);
 }
 
 void placeCamera(mq::Camera& camera, const CameraPlacement& placement) {

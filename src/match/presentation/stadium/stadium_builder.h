@@ -32,6 +32,11 @@ struct StadiumDress {
 mq::Object& buildStadium(mq::World& world, const GroundGeometry& geometry, const Venue& venue,
                          const StadiumDress& dress);
 
+/// The ground of a stadium scene of the scene list: the venue and light that the scene
+/// shows, with the match's pitch (Constants) and the stored graphics level; the nets for
+/// the nets scene; null for a scene that is no ground.
+mq::Object* loadStadiumScene(mq::World& world, SceneName scene);
+
 /// The practice nets: a strip with its crease, a net cage round it, a fence and trees.
 mq::Object& buildNets(mq::World& world, const GroundGeometry& geometry);
 

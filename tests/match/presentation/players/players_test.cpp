@@ -1,6 +1,7 @@
 // The players: the clip library keeps bones, feet and hands where they belong, events
 // fire once through the animator, and the looks follow the card.
 
+#include "foundation/card.h"
 #include "match/presentation/players/clip_builder.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/figure_mesh.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -52,6 +54,7 @@ int at(HumanBone b) { return static_cast<int>(b); }
 
 /// The clips in which the batsman holds the bat in both hands from start to end.
 const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
+                                       "BatsmanShuffle",
                                        "BatsmanPlayingIdle",
                                        "BatsmanLeave",
                                        "ForwardDefence",
@@ -63,6 +66,8 @@ const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
                                        "Pull",
                                        "Cut",
                                        "Sweep"};
+
+Vec3 figurePelvis(Object& root) { return root.findDeep("pelvis")->position(); }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -129,6 +134,19 @@ TEST(PlayerClips, PointsComeFromTheClips) {
     EXPECT_LT(batContactPoint(*loftedDrive(-30)).x, batContactPoint(*loftedDrive(30)).x);
 }
 
+TEST(PlayerClips, EveryControllerFindsItsClips) {
+    for (const char* name : {"batsman", "bowler", "fielder", "wicket_keeper", "umpire"}) {
+        std::string file = std::string(name) + ".controller.xml";
+        std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/" + file);
+        ASSERT_FALSE(text.empty()) << file;
+        auto controller = readController(text, file, [](std::string_view n) -> ClipPtr {
+            return n.substr(0, 8) == "players/" ? playerClip(n.substr(8)) : nullptr;
+        });
+        for (auto& state : controller->layers.at(0).states)
+            EXPECT_TRUE(state.clip || !state.blend.empty()) << file << ": " << state.name;
+    }
+}
+
 TEST(PlayerClips, TheBowlersReleaseFiresOnceThroughTheAnimator) {
     registerPlayerClips();
     std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/bowler.controller.xml");
@@ -162,6 +180,34 @@ TEST(PlayerClips, TheBowlersReleaseFiresOnceThroughTheAnimator) {
         EXPECT_LE(released[0], 2.55f);
         EXPECT_TRUE(animator.currentState().is("Idle"));
     }
+}
+
+TEST(PlayerClips, ARunningFielderIsCarriedForwardByRootMotionWithoutJumpingBack) {
+    registerPlayerClips();
+    std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/fielder.controller.xml");
+    auto controller = readController(text, "fielder.controller.xml", [](std::string_view n) -> ClipPtr {
+        return n.substr(0, 8) == "players/" ? playerClip(n.substr(8)) : nullptr;
+    });
+    World world;
+    AnimationSystem system{world};
+    Object& fielder = world.create("fielder");
+    Skeleton::build(fielder);
+    auto& animator = fielder.addComponent<Animator>();
+    animator.setController(controller);
+    animator.applyRootMotion = true;
+    animator.setTrigger("RUN");
+    float last = fielder.position().z;
+    for (int i = 0; i < 3 * 60; ++i) {
+        world.frame(1.f / 60, false);
+        float z = fielder.position().z;
+        ASSERT_GE(z, last - 1e-4f) << "frame " << i;
+        last = z;
+    }
+    // About 6.7 m/s once the fade into the run is over.
+    EXPECT_GT(last, 15.f);
+    EXPECT_LT(last, 21.f);
+    Vec3 pelvis = fielder.inverseTransformPoint(figurePelvis(fielder));
+    EXPECT_LT(std::fabs(pelvis.z), 0.5f);
 }
 
 TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
@@ -198,6 +244,22 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
     ASSERT_TRUE(figure.bat());
     figure.setLeftHanded(true);
     EXPECT_EQ(figure.bat()->parent(), figure.skeleton().bone(HumanBone::PropL));
+    // A card's face, beard, name and number; a card without a face type keeps the face shown.
+    model::Card card;
+    card.name = "Okonkwo-Smythe";
+    card.headtype = 2;
+    card.beardtype = 6;
+    Random random(3);
+    int number = shirtNumberOf(card, random);
+    EXPECT_EQ(card.jerseynumber, number);
+    EXPECT_EQ(shirtNumberOf(card, random), number);
+    figure.wearCard(card, number);
+    EXPECT_EQ(figure.shownFace(), 1);
+    EXPECT_TRUE(faces->find("face_2/beard_5")->activeSelf());
+    EXPECT_EQ(figure.look().name, "Okonkwo-Smythe");
+    card.headtype = 0;
+    figure.wearCard(card, number);
+    EXPECT_EQ(figure.shownFace(), 1);
     // Changing over at the innings break puts the other side's shirt on.
     const NationalKit& kit = nationalKit(ExhibitionCountry::Netherland);
     figure.setKit(kit);

@@ -1,17 +1,23 @@
 // The ground's geometry and venue tables as shipped, the crowd and board rules, and the
 // boards' collider stopping a ball.
 #include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/match_effects.h"
+#include "match/presentation/stadium/sheet_animation.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/stadium_shadows.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/billboards.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/content_error.h"
 
 #include <gtest/gtest.h>
@@ -239,4 +245,145 @@ TEST(Stadium, TheBoardsStopABallRolledAtThem) {
         ASSERT_TRUE(hit);
         EXPECT_NEAR(hit->distance, g.boards.radius, 0.2f);
     }
+}
+
+namespace {
+/// A world with one scene to build in.
+struct SceneWorld {
+    mq::World world;
+    SceneWorld() { world.setActiveScene(world.createScene("Stadium")); }
+};
+} // namespace
+
+TEST(SheetAnimation, StripsFollowTheirPixelSizesAndPlayModes) {
+    SceneWorld w;
+    mq::Object& holder = w.world.createInactive("Strip");
+    auto& strip = holder.addComponent<AnimationManager>();
+    strip.no_of_frames = 6;
+    strip.frame_width = strip.frame_height = 128;
+    strip.mainTextureWidth = strip.mainTextureHeight = 512;
+    strip.material = std::make_shared<mq::Material>();
+    holder.setActive(true);
+    const auto* d = AnimationsUVLoader::GetInstance().GetAnimationDetails(0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->uv, (std::vector<mq::Vec2>{{0, 0}, {0.25f, 0}, {0.5f, 0}, {0.75f, 0}, {0, 0.25f}, {0.25f, 0.25f}}));
+    EXPECT_EQ(d->size, mq::Vec2(0.25f, 0.25f));
+    EXPECT_EQ(AnimationManager::instance, &strip);
+
+    // Once round a strip of three and back to the first frame, then stopped there.
+    AnimationsUVLoader::GetInstance().animationDetails[0].uv.resize(3);
+    strip.PlayAnimation(AnimationManager::AnimationType::PLAYER_IDLE_TOP, AnimationManager::PlayType::PLAYONCE_CIRCLE,
+                        AnimationManager::kEveryFrame);
+    std::vector<float> shown;
+    for (int i = 0; i < 6; ++i) {
+        strip.advance(0.02f);
+        if (strip.GetAnimPlayState() != AnimationManager::PlayType::STOP || shown.size() < 4)
+            shown.push_back(strip.material->textureOffset.x);
+    }
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.25f, 0.5f, 0}));
+    EXPECT_EQ(strip.GetAnimPlayState(), AnimationManager::PlayType::STOP);
+
+    // Asking again for the type playing only changes the delay.
+    strip.PlayAnimation(AnimationManager::AnimationType::PLAYER_IDLE_TOP, AnimationManager::PlayType::PLAYLOOP, 0.5f);
+    EXPECT_EQ(strip.GetAnimPlayState(), AnimationManager::PlayType::STOP);
+    EXPECT_FLOAT_EQ(strip.playDelay, 0.5f);
+}
+
+TEST(Stadium, EveryStadiumSceneBuildsItsGround) {
+    SceneWorld w;
+    for (auto scene : {SceneName::LORDS_BAKE_Night, SceneName::NET, SceneName::Menu}) {
+        mq::Object* ground = loadStadiumScene(w.world, scene);
+        EXPECT_EQ(ground != nullptr, scene != SceneName::Menu) << mq::enumName(scene);
+        if (ground) ground->destroy();
+        w.world.frame(0.02f);
+    }
+}
+
+TEST(Markers, TheGroundMarkerShowsForAShotAndGoesOnACatch) {
+    SceneWorld w;
+    mq::Object& ball = w.world.create("Ball");
+    auto& onBall = w.world.create("Ball Bound", &ball).addComponent<mq::SpriteRenderer>();
+    auto& onGround = w.world.create("Ground Bound").addComponent<mq::SpriteRenderer>();
+    onBall.colour.a = onGround.colour.a = 0;
+    auto& markers = w.world.create("Markers").addComponent<BallBoundSystem>();
+    markers._ballBound = &onBall;
+    markers._ballGroundBound = &onGround;
+    markers._maxAlphaValue = 1;
+    markers.ballHeightTrigger = 3;
+
+    markers.onSubStateChanged(substate::INGAME_OnShoot);
+    ball.setPosition({0, 8, 0});
+    for (int i = 0; i < 120; ++i) w.world.frame(0.02f);
+    EXPECT_GT(onGround.colour.a, 0.95f);
+    EXPECT_GT(onBall.colour.a, 0.95f) << "a high ball shows its marker";
+    ball.setPosition({0, 1, 0});
+    for (int i = 0; i < 120; ++i) w.world.frame(0.02f);
+    EXPECT_LT(onBall.colour.a, 0.1f) << "and hides it when it comes down";
+
+    markers.onFielderEvent(MarkerFielderState::FOR_CATCH);
+    for (int i = 0; i < 120; ++i) w.world.frame(0.02f);
+    EXPECT_LT(onGround.colour.a, 0.1f);
+    EXPECT_FALSE(markers.triggerCheck);
+}
+
+TEST(StadiumLight, ShadowMaterialsFollowTheSceneTimeAndLevel) {
+    ShadowContainer c;
+    c.commonShadowMat = std::make_shared<mq::Material>();
+    c.nightHightGraphicsShadowMat = {std::make_shared<mq::Material>(), std::make_shared<mq::Material>()};
+    c.lordsVectorNight = {1, -2, 3};
+    c.lordsVectorNightArr = {{4, -1, 0}, {-4, -1, 0}};
+    SceneWorld w;
+    auto& setter = w.world.create("Stadium").addComponent<StadiumLightSetter>();
+    setter.shadowContainer = &c;
+    setter.stadiumName = SceneName::LORDS_BAKE_Night;
+    setter.time = StadiumTime::NIGHT;
+
+    setter.graphicsLevel = 1;
+    setter.apply();
+    EXPECT_FLOAT_EQ(c.commonShadowMat->getFloat("_DirectionRotZ"), 3);
+    EXPECT_EQ(c.commonShadowMat->getVector("_ShadowColor"), c.nightShadowColor);
+    setter.graphicsLevel = 3;
+    setter.apply();
+    EXPECT_FLOAT_EQ(c.nightHightGraphicsShadowMat[1]->getFloat("_DirectionRotX"), -4);
+    EXPECT_EQ(c.nightHightGraphicsShadowMat[0]->getVector("_ShadowColor"), c.nightShadowColorHighGraphics);
+
+    // A scene outside the table leaves the materials as they are.
+    auto fresh = std::make_shared<mq::Material>();
+    c.commonShadowMat = fresh;
+    setter.stadiumName = SceneName::CHENNAI_DAY;
+    setter.graphicsLevel = 1;
+    setter.apply();
+    EXPECT_FALSE(fresh->properties.has("_DirectionRotX"));
+}
+
+TEST(GroundDressing, ThePitchOfTheMatchGoesOnThePitchMaterialOfTheTime) {
+    auto texture = [](int shade) { return mq::Texture::fromPixels(1, 1, {std::uint8_t(shade), 0, 0, 255}); };
+    PitchTextureContainer table;
+    auto green = texture(1), dusty = texture(2), outfield = texture(3);
+    table.pitchTextureContainer = {{"green", PitchType::GREEN, green}, {"dusty", PitchType::DUSTY, dusty}};
+    table._GroundMainTexture = outfield;
+    auto row = [] {
+        StadiumLightmap r;
+        r.groundPitchMaterial = std::make_shared<mq::Material>();
+        r.groundMaterial = std::make_shared<mq::Material>();
+        r.nightGroundPitchMaterial = std::make_shared<mq::Material>();
+        r.nightGroundMaterial = std::make_shared<mq::Material>();
+        return r;
+    };
+    StadiumLightmap chennai = row(), dharamshala = row();
+    chennai.stadiumType = StadiumType::CHENNAI;
+    dharamshala.stadiumType = StadiumType::DHARAMSHALA;
+    table.stadiumTextureContainer = {chennai, dharamshala};
+
+    table.UpdatePitchColor(StadiumType::CHENNAI, PitchType::GREEN, StadiumTime::NIGHT);
+    EXPECT_EQ(chennai.nightGroundPitchMaterial->texture, green);
+    EXPECT_EQ(chennai.groundPitchMaterial->texture, nullptr);
+    EXPECT_EQ(chennai.groundMaterial->texture, outfield);
+    EXPECT_EQ(chennai.nightGroundMaterial->texture, outfield);
+
+    // A stadium without a row is dressed as Dharamshala; a pitch without a texture gets none.
+    table.UpdatePitchColor(StadiumType::LAHORE, PitchType::DUSTY, StadiumTime::DAY);
+    EXPECT_EQ(dharamshala.groundPitchMaterial->texture, dusty);
+    table.UpdatePitchColor(StadiumType::LAHORE, PitchType::DEAD, StadiumTime::DAY);
+    EXPECT_EQ(dharamshala.groundPitchMaterial->texture, nullptr);
 }

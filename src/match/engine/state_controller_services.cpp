@@ -1,0 +1,81 @@
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
+#include "modes/tournaments/model/tournament_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+model::CardRef at(const std::vector<model::CardRef>& deck, int index) {
+    return index >= 0 && index < static_cast<int>(deck.size()) ? deck[index] : nullptr;
+}
+bool practice() {
+    return Constants::CURR_GAME_MODE == GameMode::NetPractice || Constants::CURR_GAME_MODE == GameMode::FTUE;
+}
+} // namespace
+
+model::CardRef StateController::GetCurrentBatsmanCard() const {
+    if (practice())
+        return container && container->_NetPracticeDataContainer ? container->_NetPracticeDataContainer->_BatsmnaCard
+                                                                 : nullptr;
+    if (!_GameData || !_EventsHandler) return nullptr;
+    return at(_EventsHandler->BattingDeck(), _GameData->strikerBatsmanIndex);
+}
+
+model::CardRef StateController::GetCurrentBowlerCard() const {
+    if (practice())
+        return container && container->_NetPracticeDataContainer ? container->_NetPracticeDataContainer->_BowlerCard
+                                                                 : nullptr;
+    if (!_GameData || !_EventsHandler) return nullptr;
+    return at(_EventsHandler->FieldingDeck(), _GameData->oppBowlerIndex);
+}
+
+int StateController::GetCurrentDifficulty() const {
+    switch (Constants::CURR_GAME_MODE) {
+    case GameMode::EXHIBITION_MATCH:
+        return _GameData && _GameData->exhibitionChallengeData
+                   ? static_cast<int>(_GameData->exhibitionChallengeData->challangeDifficulty)
+                   : 0;
+    case GameMode::WAGER_MATCH:
+        return Constants::CURR_BET_CHALLENGE_DIFFICULTY;
+    default:
+        return 0;
+    }
+}
+
+int StateController::GetBowlinQuoata() const {
+    if (!_GameData) return 0;
+    const ExhibitionMatchData* running =
+        exhibitionMatchHandler ? exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    // Once the rain rule has had its say the match's overs are final: a fifth of them each.
+    constexpr float kShareOfOvers = 5.0f;
+    if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && running && running->_iSDLSAlraedyApply)
+        return static_cast<int>(std::ceil(static_cast<float>(_GameData->TOTAL_OVERS) / kShareOfOvers));
+    const auto* table = _EventsHandler ? _EventsHandler->bowlerSelectionData.get() : nullptr;
+    const BowlerData* entry = table ? table->find(_GameData->OVER_ID) : nullptr;
+    return entry ? entry->bowlingQuota : 0;
+}
+
+bool StateController::IsPaidTournamentPlaying() const {
+    if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || !container || !container->exhibitionData ||
+        container->exhibitionData->_ExhibitionType != ExhibitionType::TOURNAMENT || !tournamentData ||
+        !tournamentData->_PaidTournamentTypeList)
+        return false;
+    const auto& paid = *tournamentData->_PaidTournamentTypeList;
+    return std::find(paid.begin(), paid.end(), container->_CurrTournamentType) != paid.end();
+}
+
+bool StateController::IsEntryTypeCutScenePlaying(CutsceneType type) const {
+    return std::find(_IsEntryTypeCutScene.begin(), _IsEntryTypeCutScene.end(), type) != _IsEntryTypeCutScene.end();
+}
+
+bool StateController::IsCheerLeaderCutScene() const {
+    if (!tournamentData || !tournamentData->_NonCheerGirlCutScene) return true;
+    const auto& without = *tournamentData->_NonCheerGirlCutScene;
+    return std::find(without.begin(), without.end(), Constants::stadiumName) == without.end();
+}

@@ -1,0 +1,42 @@
+#include "match/presentation/stadium/ground_dressing.h"
+
+#include "platform/core/log.h"
+#include "platform/render/material.h"
+
+namespace match {
+
+std::shared_ptr<mq::Texture> PitchTextureContainer::GetTexture(PitchType pitch) const {
+    for (const auto& row : pitchTextureContainer)
+        if (row.pitchType == pitch) return row.pithchTexture;
+    return nullptr;
+}
+
+void PitchTextureContainer::UpdatePitchColor(StadiumType stadium, PitchType pitch, StadiumTime time) const {
+    auto rowOf = [&](StadiumType type) -> const StadiumLightmap* {
+        for (const auto& row : stadiumTextureContainer)
+            if (row.stadiumType == type) return &row;
+        return nullptr;
+    };
+    const StadiumLightmap* row = rowOf(stadium);
+    if (!row || !row->groundMaterial) {
+        mq::log::error("{}", kMissingStadium);
+        row = rowOf(StadiumType::DHARAMSHALA);
+    }
+    if (!row) return;
+    for (const auto& ground : {row->groundMaterial, row->nightGroundMaterial})
+        if (ground) ground->texture = _GroundMainTexture;
+    const auto& pitchMaterial = time == StadiumTime::DAY ? row->groundPitchMaterial : row->nightGroundPitchMaterial;
+    if (pitchMaterial) pitchMaterial->texture = GetTexture(pitch);
+}
+
+void GroundTextureUpdater::onStart() {
+    mq::log::info("Constants.stadiumType {}", mq::enumName(stadiumType));
+    if (pitchTextures) pitchTextures->UpdatePitchColor(stadiumType, pitchType, time);
+}
+
+void GroundTextureUpdater::UpdateFlag(std::shared_ptr<mq::Texture> myTexture, std::shared_ptr<mq::Texture> oppTexture) {
+    if (myTexture && _userflagMaterialAsset) _userflagMaterialAsset->texture = std::move(myTexture);
+    if (oppTexture && _opponentflagMaterialAsset) _opponentflagMaterialAsset->texture = std::move(oppTexture);
+}
+
+} // namespace match
