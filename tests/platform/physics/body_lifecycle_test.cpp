@@ -89,3 +89,22 @@ TEST(BodyLifecycle, ABallMovesWithItsVelocityWhateverHappenedToBodiesBefore) {
         EXPECT_NEAR(body.velocity().z, -kSpeed, 1e-3f);
     }
 }
+
+TEST(BodyLifecycle, AWallMadeAfterTheSceneWasDestroyedStandsWhereItWasPut) {
+    PhysicsWorld w;
+    const Vec3 wallSize{2, 2, 0.1f};
+    // The whole scene goes at once, as between two matches, and is built again.
+    Object& old = w.box("old wall", {100, 1, -0.5f}, wallSize);
+    Rigidbody& oldBall = ball(w, {100, 1, 0});
+    w.steps(2);
+    old.destroy();
+    oldBall.object().destroy();
+    w.steps(2);
+    w.box("wall", {0, 1, -0.5f}, wallSize);
+    Rigidbody& body = ball(w, {0, 1, 0});
+    body.setVelocity({0, 0, -kSpeed});
+    w.steps(kSteps);
+    // The wall's face is at z = -0.45: the ball travels 1 m unless the wall stops it there.
+    EXPECT_LT(body.object().position().z, -0.4f) << "the ball never reached the wall";
+    EXPECT_GT(body.object().position().z, -0.45f) << "the ball went through the wall";
+}
