@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,6 +26,31 @@ extern char** environ;
 namespace {
 
 constexpr std::int64_t kNow = 1'798'400'000;
+
+/// A loopback port that was free a moment ago.
+int freePort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+/// Ends a spawned server however the test ends.
+struct Spawned {
+    pid_t pid = 0;
+    ~Spawned() { end(); }
+    void end() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+};
 
 struct Account {
     std::string id, token;
@@ -259,7 +287,7 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
     backend.reset();
-    const int port = 20000 + static_cast<int>(::getpid() % 20000);
+    const int port = freePort();
     auto spawnServer = [&] {
         std::string data = folder.string(), portText = std::to_string(port);
         const char* argv[] = {MQ_SERVER_BIN, "--data", data.c_str(), "--port", portText.c_str(), nullptr};
@@ -270,18 +298,15 @@ TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return pid;
     };
-    pid_t pid = spawnServer();
+    Spawned server{spawnServer()};
     Account a = signUp("g-1");
     json fee = {{"userid", a.id}, {"ingameBetAmount", 700}};
     ASSERT_EQ(post("/user/deductcurrency", fee, a.token), 200);
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    server.end();
 
-    pid = spawnServer();
+    server.pid = spawnServer();
     EXPECT_EQ(user(a)["coins"], 1300);
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was kept";
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
 }
 
 TEST_F(Backend, RewardsAndTeamSheets) {

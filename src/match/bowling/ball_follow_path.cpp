@@ -4,6 +4,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
 #include <algorithm>
@@ -21,6 +24,7 @@ constexpr float kDipStartZ = -4.f, kDipFullZ = 1.64f;
 constexpr float kPastTheStumps = 0.5f;
 /// A game speed below this is taken as this, so that a leg always has a finite time.
 constexpr float kSlowestGameSpeed = 1.f;
+constexpr int kGridColumns = 5;
 
 } // namespace
 
@@ -82,6 +86,8 @@ void BallFollowPath::SetBallPhysicsSimulation(float speed, const mq::Vec3& relea
     mTimeRequiredToReach_PitchMarker = t1;
     mTimeRequiredToReach_Stumps = t2;
     ballTravelTotalTimer = t1 + t2;
+    if (Constants::IS_BOWLING_MODE && mBallTrajoryList.size() >= 2)
+        SetCurrentPitchXIndex(mBallTrajoryList[mBallTrajoryList.size() - 2]->pos.x);
 }
 
 TrajctoryList BallFollowPath::CalculateTrajectory(const mq::Vec3& src, const mq::Vec3& dest, float time,
@@ -103,6 +109,101 @@ mq::Vec3 BallFollowPath::GetPointAtTime(const mq::Vec3& src, const mq::Vec3& des
     float t = frameTime_, T = totaltime;
     return {src.x + (dest.x - src.x) / T * t, src.y + ((dest.y - src.y - g * T * T / 2) / T) * t + g * t * t / 2,
             src.z + (dest.z - src.z) / T * t};
+}
+
+void BallFollowPath::onStart() { CacheAllPitchGridPoints(); }
+
+void BallFollowPath::CacheAllPitchGridPoints() {
+    CachePitchGridpointForAI();
+    mBowling_Pitch_X_DataHolder.clear();
+    if (!_PitchStartXPos || !_PitchEndXPos) return;
+    float x0 = _PitchStartXPos->position().x;
+    float width = mq::distance(_PitchStartXPos->position(), _PitchEndXPos->position()) / kGridColumns;
+    for (int k = 1; k <= kGridColumns; ++k)
+        mBowling_Pitch_X_DataHolder.push_back(
+            {x0 - static_cast<float>(k - 1) * width, x0 - static_cast<float>(k) * width});
+}
+
+void BallFollowPath::CachePitchGridpointForAI() {
+    const auto& a = asset();
+    float z0 = a._Z_StartPosFromStump;
+    // Metres from where the yorker zone starts, in this order: the first zone that holds
+    // a point wins at a shared edge.
+    mBowlingLegthDataHolderList = {{BowlingLengthType::YORKER, z0, z0 + 2},
+                                   {BowlingLengthType::FULL, z0 + 2, z0 + 5},
+                                   {BowlingLengthType::GOOD, z0 + 5, z0 + 7},
+                                   {BowlingLengthType::SHORT, z0 + 7, z0 + 9}};
+    float w = a._X_Width, top = a._X_MiddlePos + kGridColumns / 2.f * w;
+    mBowlingXDataHolder.clear();
+    for (int k = 1; k <= kGridColumns; ++k)
+        mBowlingXDataHolder.push_back({top - static_cast<float>(k - 1) * w, top - static_cast<float>(k) * w});
+}
+
+void BallFollowPath::SetBowlingLength() {
+    if (!m_iPitchMarker) return;
+    float z = m_iPitchMarker->position().z;
+    for (const auto& zone : mBowlingLegthDataHolderList)
+        if (zone._StartZVal <= z && z <= zone._EndZVal) {
+            mCurrBowlingLengthType = zone._BowlingLengthType;
+            return;
+        }
+    mq::log::warn("SetBowlingLength not Found");
+}
+
+void BallFollowPath::SetXGridIndex() {
+    if (!m_iPitchMarker) return;
+    float x = m_iPitchMarker->position().x;
+    for (std::size_t k = 0; k < mBowlingXDataHolder.size(); ++k)
+        if (mBowlingXDataHolder[k]._EndXVal <= x && x <= mBowlingXDataHolder[k]._StartXVal) {
+            mCurrXGridIndex = static_cast<int>(k) + 1;
+            return;
+        }
+}
+
+int BallFollowPath::GetPitchGridIndexByXPos(float x) const {
+    for (std::size_t k = 0; k < mBowling_Pitch_X_DataHolder.size(); ++k)
+        if (mBowling_Pitch_X_DataHolder[k]._EndXVal <= x && x <= mBowling_Pitch_X_DataHolder[k]._StartXVal)
+            return static_cast<int>(k) + 1;
+    return -1;
+}
+
+mq::Vec3 BallFollowPath::GetFinalPitchMarkerPos(BowlingLengthType bowlingLengthType, int xGridIndex_) {
+    float y = m_iPitchMarker ? m_iPitchMarker->position().y : 0.f;
+    auto zone = std::find_if(mBowlingLegthDataHolderList.begin(), mBowlingLegthDataHolderList.end(),
+                             [&](const auto& z) { return z._BowlingLengthType == bowlingLengthType; });
+    if (zone == mBowlingLegthDataHolderList.end() || xGridIndex_ < 1 ||
+        xGridIndex_ > static_cast<int>(mBowlingXDataHolder.size())) {
+        // Only a grid not yet built, or a column outside it, gets here: bowl where the marker is.
+        mq::log::error("GetFinalPitchMarkerPos: no cell {} {}", mq::enumName(bowlingLengthType), xGridIndex_);
+        return m_iPitchMarker ? m_iPitchMarker->position() : mDefaultPos;
+    }
+    const auto& column = mBowlingXDataHolder[static_cast<std::size_t>(xGridIndex_ - 1)];
+    auto& random = world().random();
+    float z = random.range(zone->_StartZVal, zone->_EndZVal);
+    float x = random.range(column._EndXVal, column._StartXVal);
+    return {x, y, z};
+}
+
+void BallFollowPath::ResetPitchMarker() {
+    if (!m_iPitchMarker) return;
+    m_iPitchMarker->setPosition({mDefaultPos.x, m_iPitchMarker->position().y, mDefaultPos.z});
+}
+
+void BallFollowPath::SetAIBowlDelivery(BowlerType bowlerType, int bowlingRating, PlayerHandType batsmanHand,
+                                       BowlingDeliverySide side) {
+    const auto& a = asset();
+    auto& random = world().random();
+    _BowlerType = bowlerType;
+    float rating = static_cast<float>(bowlingRating);
+    BowlingLengthType length = a.New_GetBowlingLength(bowlerType, side, batsmanHand, rating, random);
+    mCurrXGridIndex = a.New_GetXGridIndex(bowlerType, side, batsmanHand, rating, random);
+    if (m_iPitchMarker) m_iPitchMarker->setPosition(GetFinalPitchMarkerPos(length, mCurrXGridIndex));
+    _SpeedInPer = a.New_GetFinalSpeed(bowlerType, rating, random);
+    float spin = a.New_GetBowlingSpinVal(bowlerType, side, batsmanHand, rating, random);
+    // From the -100..100 scale onto this style's turn, unclamped.
+    const auto& turn = range(a, BowlerValueContainerParameter::SPIN);
+    _SpinVal = turn._MinVal + (spin + 100.f) / 200.f * (turn._MaxVal - turn._MinVal);
+    mCurrBowlingLengthType = length;
 }
 
 void BallFollowPath::describe(mq::Fields& f) {

@@ -8,6 +8,8 @@
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 
+#include <utility>
+
 namespace {
 template <class E>
 E& resettable() {
@@ -100,6 +102,7 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         };
         if (event == GameEvents::OUT_DUCK || event == GameEvents::OUT_BOWLED || event == GameEvents::OUT_CAUGHT) {
             const bool diary = c.world().random().range(0, 100) <= kHalfChance;
+            if (diary) c.mIsDiaryCutscenPlayed = true;
             c.PlayCutscene(diary ? CutsceneType::EVENT_121_BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108
                                  : CutsceneType::EVENT_93_BOWLED_CELEBRATION_81,
                            celebrate);
@@ -274,10 +277,20 @@ void ActionGameDecision::ValidateResult(StateController& c) {
     };
     switch (event) {
     case GameEvents::DOT:
-    case GameEvents::MISS:
-        c._BeforeUmpireCutscene = CutsceneType::NONE;
-        c.RequestSubState(SubState::GameDecision_ExtraVFX);
+    case GameEvents::MISS: {
+        // In a paid tournament every third dot ball in a row gets the bowler's sledging.
+        CutsceneType sledging = CutsceneType::NONE;
+        const int dots = c._GameData->GetrepeatedBallEventCount({GameEvents::DOT, GameEvents::MISS});
+        if (c.IsPaidTournamentPlaying() && dots >= 3 && dots % 3 == 0)
+            sledging = c.world().random().range(0, 2) == 0 ? CutsceneType::EVENT_119_Bowler_Sledge_Batsman_Quarrin_106
+                                                           : CutsceneType::ASIA_CUP_BowlerSledging_89;
+        c._BeforeUmpireCutscene = sledging;
+        if (sledging == CutsceneType::NONE)
+            c.RequestSubState(SubState::GameDecision_ExtraVFX);
+        else
+            c.PlayCutscene(sledging, umpire);
         break;
+    }
     case GameEvents::OUT:
     case GameEvents::OUT_DUCK:
     case GameEvents::OUT_CAUGHT:
@@ -290,6 +303,8 @@ void ActionGameDecision::ValidateResult(StateController& c) {
     case GameEvents::ONE:
     case GameEvents::TWO:
     case GameEvents::THREE: {
+        // Boundaries in a row, this ball included (exactly three for the batsman's sledging).
+        const int boundaries = c._GameData->GetrepeatedBallEventCount({GameEvents::FOUR, GameEvents::SIX});
         CutsceneType celebration = CutsceneType::NONE;
         if (c.IsHundredCelebration() >= 0)
             celebration = CutsceneType::EVENT_69_FULL_CENTURY_2019_57;
@@ -297,7 +312,11 @@ void ActionGameDecision::ValidateResult(StateController& c) {
             celebration = CutsceneType::EVENT_68_HALF_CENTURY_2019_56;
         else if (c.IsPartnerShipCelebration())
             celebration = CutsceneType::EVENT_71_PARTNERSHIP_CELEBRATION_59;
-        else if (c._GameData->GetrepeatedBallEventCount({GameEvents::FOUR, GameEvents::SIX}) >= 2)
+        else if (boundaries == 3 && c.IsPaidTournamentPlaying())
+            celebration = CutsceneType::ASIA_CUP_BatsmanSledging_88;
+        else if (boundaries >= 2 && std::exchange(c.mIsDiaryCutscenPlayed, false))
+            celebration = CutsceneType::EVENT_117_Batsman_Revenge_Oskev_Tamsell_104;
+        else if (boundaries >= 2)
             celebration = c.world().random().range(0, 2) == 1 ? CutsceneType::EVENT_76_BATSMAN_REACTION_2_64
                                                               : CutsceneType::EVENT_75_BATSMAN_REACTION_1_63;
         c._BeforeUmpireCutscene = celebration;

@@ -135,6 +135,8 @@ public:
     bool mIsFirsstInitCalled = false;
     /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
+    /// The bowler's diary sledging has played; the batsman's revenge answers it once.
+    bool mIsDiaryCutscenPlayed = false;
     MatchPresentation presentation;
 
     /// The live score, and its copy from before the current delivery (the retry puts it back).

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_screen_holder.h"
 
+#include "economy/model/card_art.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
@@ -15,6 +16,7 @@
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_system.h"
+#include "ui/framework/card_container.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/popup.h"
@@ -57,6 +59,8 @@ void UiScreenHolder::playSound(InterfaceSound sound) {
 
 void UiScreenHolder::onCreate() {
     _CurrEventSystem = mq::UiSystem::exists() ? &mq::UiSystem::current() : nullptr;
+    if (!_TierSpriteContainerScriprableObjectContainer)
+        _TierSpriteContainerScriprableObjectContainer = CardContainer::cardArt();
     LoadSceneScreen();
 }
 
@@ -103,6 +107,22 @@ void UiScreenHolder::OpenScreen(UIScreenState state) {
         first->OpenAbstart();
     else
         mq::log::error("{}: no screen {} to open", object().path(), mq::enumName(state));
+}
+
+std::shared_ptr<mq::Sprite> UiScreenHolder::GetCardSprite(const model::Card& card) const {
+    if (!_TierSpriteContainerScriprableObjectContainer) return nullptr;
+    return CardContainer::spriteNamed(_TierSpriteContainerScriprableObjectContainer->GetCardArt(
+        card.tier, card.cardtype, card.batting, card.bowling));
+}
+
+void UiScreenHolder::SetNormalCard(CardContainer& widget, const std::shared_ptr<model::Card>& card,
+                                   bool isnewCard) const {
+    if (!card) return;
+    std::shared_ptr<mq::Sprite> sliderBg;
+    if (_TierSpriteContainerScriprableObjectContainer)
+        if (const auto* set = _TierSpriteContainerScriprableObjectContainer->GetTierSprite(card->tier))
+            sliderBg = CardContainer::spriteNamed(set->_TierSliderBgSprite.value_or(""));
+    widget.Setcard(card, GetCardSprite(*card), sliderBg, isnewCard);
 }
 
 void UiScreenHolder::ContainerRef() { mContainer = world().findComponent<model::Container>(true); }

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace mq {
+struct Sprite;
 class Template;
 class UiSystem;
 } // namespace mq
@@ -30,9 +31,11 @@ class UserProvider;
 namespace model {
 class Container;
 struct Card;
+struct TierSpriteContainerScriprableObjectContainer;
 struct CustomAppearancePattern;
 } // namespace model
 
+class CardContainer;
 class GenericInfoPopup;
 class MenuBar;
 class Popup;
@@ -148,6 +151,18 @@ public:
     void EnableMatchHistorrytutorial(bool on);
     void EnableGamePlaytutorial(bool on);
     bool IsMatchHistoryTutorialOn();
+
+    // Card pictures.
+    /// The card art catalogue of the scene.
+    std::shared_ptr<const model::TierSpriteContainerScriprableObjectContainer>
+        _TierSpriteContainerScriprableObjectContainer;
+    const model::TierSpriteContainerScriprableObjectContainer* TierSpriteContainerScriprableObjectContainer_() const {
+        return _TierSpriteContainerScriprableObjectContainer.get();
+    }
+    /// The card art of the card's tier by role (an all-rounder by his better rating); null for other types.
+    std::shared_ptr<mq::Sprite> GetCardSprite(const model::Card& card) const;
+    /// Fills a card widget with the card, its role's art and its tier's level-bar background.
+    void SetNormalCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool isnewCard) const;
 
     // Small shared services.
     /// Saves the signed-in user (save name "player").

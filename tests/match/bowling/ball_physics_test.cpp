@@ -1,5 +1,6 @@
 #include "match/bowling/kwb_ball_physics.h"
 
+#include "match/bowling/ball_spin.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
@@ -96,4 +97,15 @@ TEST_F(Ball, AHitOverTheRopeMarksTheCrossingAndStopsPastAHundredMetres) {
     EXPECT_GT(physics.GetDistance(last), KWBBallPhysics::kFarthestDistance);
     EXPECT_LE(physics.GetDistance(last - 1), KWBBallPhysics::kFarthestDistance);
     EXPECT_EQ(physics.lastValidSample(), physics.sampleAt(last));
+}
+
+TEST(BallSpinning, OneFrameTurnsASquareBallAboutItsOwnXAlone) {
+    mq::World world;
+    mq::Object& ball = world.create("ball");
+    ball.addComponent<BallSpin>();
+    world.frame(0.02f, false);
+    mq::Vec3 e = mq::eulerAngles(ball.rotation());
+    EXPECT_NEAR(e.x, 2, 1e-3f);
+    EXPECT_NEAR(e.y, 0, 1e-3f);
+    EXPECT_NEAR(e.z, 0, 1e-3f);
 }

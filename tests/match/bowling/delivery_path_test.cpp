@@ -156,3 +156,92 @@ TEST_F(Delivery, AReleaseAtThePitchPointWithNoSpeedStillEnds) {
     EXPECT_FLOAT_EQ(path.mTimeRequiredToReach_PitchMarker, 0);
     EXPECT_TRUE(std::isfinite(path.ballTravelTotalTimer));
 }
+
+TEST_F(Delivery, TheMarkerIsClassifiedByTheFirstZoneAndColumnThatHoldIt) {
+    asset._Z_StartPosFromStump = -7;
+    asset._X_MiddlePos = 0;
+    asset._X_Width = 0.528f;
+    mq::Object& marker = world.create("marker");
+    path.m_iPitchMarker = &marker;
+    path.CacheAllPitchGridPoints();
+
+    ASSERT_EQ(path.mBowlingXDataHolder.size(), 5u);
+    EXPECT_NEAR(path.mBowlingXDataHolder[0]._StartXVal, 1.32f, 1e-5f);
+    EXPECT_NEAR(path.mBowlingXDataHolder[0]._EndXVal, 0.792f, 1e-5f);
+    EXPECT_NEAR(path.mBowlingXDataHolder[4]._StartXVal, -0.792f, 1e-5f);
+    EXPECT_NEAR(path.mBowlingXDataHolder[4]._EndXVal, -1.32f, 1e-5f);
+
+    struct Case {
+        float z;
+        BowlingLengthType length;
+    };
+    for (const Case& c :
+         {Case{-6, BowlingLengthType::YORKER}, Case{-5, BowlingLengthType::YORKER}, Case{-3, BowlingLengthType::FULL},
+          Case{-1, BowlingLengthType::GOOD}, Case{1, BowlingLengthType::SHORT}}) {
+        marker.setPosition({0.792f, 0, c.z});
+        path.SetBowlingLength();
+        path.SetXGridIndex();
+        EXPECT_EQ(path.CurrBowlingLengthType(), c.length) << c.z;
+        EXPECT_EQ(path.CurrXGridIndex(), 1);
+    }
+    // Off the grid both keep what they had.
+    marker.setPosition({3, 0, 5});
+    path.SetBowlingLength();
+    path.SetXGridIndex();
+    EXPECT_EQ(path.CurrBowlingLengthType(), BowlingLengthType::SHORT);
+    EXPECT_EQ(path.CurrXGridIndex(), 1);
+
+    // The computer's marker lands inside the cell it chose, at the marker's height.
+    marker.setPosition({0, 0.02f, 0});
+    for (BowlingLengthType length : mq::enumValues<BowlingLengthType>())
+        for (int column = 1; column <= 5; ++column) {
+            mq::Vec3 at = path.GetFinalPitchMarkerPos(length, column);
+            marker.setPosition(at);
+            path.SetBowlingLength();
+            path.SetXGridIndex();
+            EXPECT_EQ(path.CurrBowlingLengthType(), length);
+            EXPECT_EQ(path.CurrXGridIndex(), column);
+            EXPECT_FLOAT_EQ(at.y, 0.02f);
+        }
+    path.ResetPitchMarker();
+    EXPECT_EQ(marker.position(), mq::Vec3(0, 0.02f, -2));
+}
+
+TEST_F(Delivery, ThePitchStripColumnsRunFromItsFirstEdge) {
+    mq::Object& start = world.create("pitch start");
+    mq::Object& end = world.create("pitch end");
+    start.setPosition({1.8f, 0, 0});
+    end.setPosition({-1.2f, 0, 0});
+    path._PitchStartXPos = &start;
+    path._PitchEndXPos = &end;
+    path.CacheAllPitchGridPoints();
+    EXPECT_EQ(path.GetPitchGridIndexByXPos(1.7f), 1);
+    EXPECT_EQ(path.GetPitchGridIndexByXPos(0.3f), 3);
+    EXPECT_EQ(path.GetPitchGridIndexByXPos(-1.1f), 5);
+    EXPECT_EQ(path.GetPitchGridIndexByXPos(-1.5f), -1);
+}
+
+TEST_F(Delivery, TheComputersDeliveryLandsInItsCellAndTurnsWithinItsStyle) {
+    mq::Object& marker = world.create("marker");
+    path.m_iPitchMarker = &marker;
+    path.CacheAllPitchGridPoints();
+    for (BowlerType type : {BowlerType::FAST, BowlerType::LEG_SPIN})
+        for (PlayerHandType hand : mq::enumValues<PlayerHandType>())
+            for (int i = 0; i < 50; ++i) {
+                path.SetAIBowlDelivery(type, 650, hand, BowlingDeliverySide::AroundTheWicket);
+                BowlingLengthType chosen = path.CurrBowlingLengthType();
+                int column = path.CurrXGridIndex();
+                path.SetBowlingLength();
+                path.SetXGridIndex();
+                EXPECT_EQ(path.CurrBowlingLengthType(), chosen);
+                EXPECT_EQ(path.CurrXGridIndex(), column);
+                const auto* spin =
+                    asset.New_GetBowlerData(type, Constants::PITCH_TYPE, BowlerValueContainerParameter::SPIN);
+                EXPECT_GE(path._SpinVal, spin->_MinVal);
+                EXPECT_LE(path._SpinVal, spin->_MaxVal);
+                EXPECT_TRUE(path._SpeedInPer >= 0 && path._SpeedInPer <= 100);
+                // And the ball it bowls reaches the keeper.
+                bowl(marker.position());
+                EXPECT_LT(path.mBallTrajoryList.back()->pos.z, ground.keeperDecisionZ);
+            }
+}

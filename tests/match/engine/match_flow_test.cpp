@@ -279,3 +279,25 @@ TEST_F(MachineRun, HittingTheStumpsIsBowledExceptOffAFreeHit) {
         EXPECT_EQ(g._AllBallgameventsList_.back(), freeHit ? E::MISS : E::OUT_BOWLED);
     }
 }
+
+// A ball's celebrations come before the umpire's signal: a fifty, then two boundaries in a row.
+TEST_F(MachineRun, CelebrationsFollowTheBall) {
+    Gamedata& g = newInnings(30, 200);
+    g.batsmanContainerList[0].run = 48;
+    std::vector<CutsceneType> played;
+    controller->presentation.playCutscene = [&](CutsceneType type, std::function<void()> onEnd) {
+        played.push_back(type);
+        if (onEnd) onEnd();
+    };
+    start();
+    settle();
+    bowl(Ball{E::FOUR});
+    EXPECT_EQ(played,
+              (std::vector<CutsceneType>{CutsceneType::EVENT_68_HALF_CENTURY_2019_56, CutsceneType::UMPIRE_FOUR}));
+    played.clear();
+    bowl(Ball{E::SIX});
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_TRUE(played[0] == CutsceneType::EVENT_75_BATSMAN_REACTION_1_63 ||
+                played[0] == CutsceneType::EVENT_76_BATSMAN_REACTION_2_64);
+    EXPECT_EQ(played[1], CutsceneType::UMPIRE_SIX);
+}

@@ -480,6 +480,25 @@ ClipBuilder playingIdle() {
     return b;
 }
 
+/// Little steps on the spot in the stance while he moves across his crease (the match
+/// moves him; the clip keeps his feet busy).
+ClipBuilder shuffle() {
+    ClipBuilder b(std::string(clip::kShuffle), 0.6f, true);
+    KeyPose a = stance(0);
+    b.key(a);
+    KeyPose back = stance(0.15f);
+    back.right.lift = 0.06f;
+    back.pelvis.y += 0.01f;
+    b.key(back);
+    b.key(stance(0.3f));
+    KeyPose front = stance(0.45f);
+    front.left.lift = 0.06f;
+    front.pelvis.y += 0.01f;
+    b.key(front);
+    b.key(stance(0.6f));
+    return b;
+}
+
 // ---- The bowlers. Run-up along +z, the front foot landing at the crease at z = 0.
 
 HandKey ballHand(const Vec3& at) { return HandKey{at, dir(0, 0.4f, 1), dir(-0.5f, 0, 0.5f)}; }
@@ -888,6 +907,8 @@ ClipBuilder keeperCrouch() {
 ClipBuilder keeperTake() {
     ClipBuilder b(std::string(clip::kKeeperTake), 1.4f);
     b.key(crouch(0));
+    // He rises as the ball leaves the bowler's hand.
+    b.event(0.05f, std::string(clip_event::kBallBowled));
     KeyPose rise = crouch(0.3f);
     rise.pelvis = {0, 0.72f, -0.1f};
     rise.lean = 22;
@@ -1125,6 +1146,7 @@ const std::vector<ClipPtr>& playerClips() {
         std::vector<ClipBuilder> b;
         b.push_back(battingIdle());
         b.push_back(playingIdle());
+        b.push_back(shuffle());
         b.push_back(leave());
         b.push_back(forwardDefence());
         b.push_back(backDefence());

@@ -20,6 +20,7 @@ namespace mq::players {
 namespace clip {
 inline constexpr std::string_view kBattingIdle = "BatsmanBattingIdle";
 inline constexpr std::string_view kPlayingIdle = "BatsmanPlayingIdle";
+inline constexpr std::string_view kShuffle = "BatsmanShuffle";
 inline constexpr std::string_view kLeave = "BatsmanLeave";
 inline constexpr std::string_view kForwardDefence = "ForwardDefence";
 inline constexpr std::string_view kBackDefence = "BackDefence";

@@ -54,6 +54,7 @@ int at(HumanBone b) { return static_cast<int>(b); }
 
 /// The clips in which the batsman holds the bat in both hands from start to end.
 const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
+                                       "BatsmanShuffle",
                                        "BatsmanPlayingIdle",
                                        "BatsmanLeave",
                                        "ForwardDefence",
@@ -131,6 +132,19 @@ TEST(PlayerClips, PointsComeFromTheClips) {
     EXPECT_LT(pickUpPoint(*playerClip("PICKUPTHROW_RIGHT")).y, 0.15f);
     // Lofted drives form a family by the angle of the shot.
     EXPECT_LT(batContactPoint(*loftedDrive(-30)).x, batContactPoint(*loftedDrive(30)).x);
+}
+
+TEST(PlayerClips, EveryControllerFindsItsClips) {
+    for (const char* name : {"batsman", "bowler", "fielder", "wicket_keeper", "umpire"}) {
+        std::string file = std::string(name) + ".controller.xml";
+        std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/" + file);
+        ASSERT_FALSE(text.empty()) << file;
+        auto controller = readController(text, file, [](std::string_view n) -> ClipPtr {
+            return n.substr(0, 8) == "players/" ? playerClip(n.substr(8)) : nullptr;
+        });
+        for (auto& state : controller->layers.at(0).states)
+            EXPECT_TRUE(state.clip || !state.blend.empty()) << file << ": " << state.name;
+    }
 }
 
 TEST(PlayerClips, TheBowlersReleaseFiresOnceThroughTheAnimator) {
