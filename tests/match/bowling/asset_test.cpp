@@ -161,3 +161,30 @@ TEST(BowlingAsset, AnIncompleteParameterFileIsRefusedWithItsFileAndLine) {
     }
     fs::remove(broken);
 }
+
+TEST(BowlingAsset, FieldersAndReviewsByRatingAndRunRate) {
+    BowlerDataScriptable a = shipped();
+    EXPECT_GT(a.GetDecsionDelay(100), a.GetDecsionDelay(900)) << "a better side reacts sooner";
+    EXPECT_LT(a.GetFielderSpeed(100), a.GetFielderSpeed(900));
+    EXPECT_EQ(a.GetFielderSpeed(5000), 5) << "no row: the standard speed";
+    EXPECT_EQ(a.GetDecsionDelay(-1), 0);
+    EXPECT_EQ(a.GetFieldingAggressionType(4), FieldingType::Attacking);
+    EXPECT_EQ(a.GetFieldingAggressionType(7.5f), FieldingType::Balance);
+    EXPECT_EQ(a.GetFieldingAggressionType(12), FieldingType::Defensive);
+    EXPECT_EQ(a.GetFieldingAggressionType(6), FieldingType::Attacking) << "the first row holding it";
+    EXPECT_EQ(a.GetFieldingAggressionType(-1), FieldingType::Defensive) << "no row";
+
+    // Two overlapping rows: the later one's delay and speed win.
+    a._FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList = {{"a", 0, 500, 1, 4}, {"b", 300, 600, 2, 8}};
+    EXPECT_EQ(a.GetDecsionDelay(400), 2);
+    EXPECT_EQ(a.GetFielderSpeed(400), 8);
+
+    mq::Random random(3);
+    int right = 0, reviews = 0;
+    for (int i = 0; i < 1000; ++i) {
+        right += a.GetDRS_Umpire_Decision(random);
+        reviews += a.GetDRS_BattingAI_Decision(false, random);
+    }
+    EXPECT_NEAR(right, 880, 60);
+    EXPECT_NEAR(reviews, 750, 60);
+}
