@@ -189,6 +189,23 @@ void BallFollowPath::ResetPitchMarker() {
     m_iPitchMarker->setPosition({mDefaultPos.x, m_iPitchMarker->position().y, mDefaultPos.z});
 }
 
+void BallFollowPath::SetAIBowlDelivery(BowlerType bowlerType, int bowlingRating, PlayerHandType batsmanHand,
+                                       BowlingDeliverySide side) {
+    const auto& a = asset();
+    auto& random = world().random();
+    _BowlerType = bowlerType;
+    float rating = static_cast<float>(bowlingRating);
+    BowlingLengthType length = a.New_GetBowlingLength(bowlerType, side, batsmanHand, rating, random);
+    mCurrXGridIndex = a.New_GetXGridIndex(bowlerType, side, batsmanHand, rating, random);
+    if (m_iPitchMarker) m_iPitchMarker->setPosition(GetFinalPitchMarkerPos(length, mCurrXGridIndex));
+    _SpeedInPer = a.New_GetFinalSpeed(bowlerType, rating, random);
+    float spin = a.New_GetBowlingSpinVal(bowlerType, side, batsmanHand, rating, random);
+    // From the -100..100 scale onto this style's turn, unclamped.
+    const auto& turn = range(a, BowlerValueContainerParameter::SPIN);
+    _SpinVal = turn._MinVal + (spin + 100.f) / 200.f * (turn._MaxVal - turn._MinVal);
+    mCurrBowlingLengthType = length;
+}
+
 void BallFollowPath::describe(mq::Fields& f) {
     f("mCurrReleasePos", mCurrReleasePos);
     f("_BowlerType", _BowlerType);

@@ -101,6 +101,12 @@ public:
     mq::Vec3 GetFinalPitchMarkerPos(BowlingLengthType bowlingLengthType, int xGridIndex_);
     /// The marker back to x 0 and z -2, at its own height.
     void ResetPitchMarker();
+    /// The computer's delivery: length, column, speed and turn drawn by the bowler's
+    /// rating (0..1000) for the striker's hand and the delivery side, with the marker
+    /// moved to a point of the chosen cell. The match gathers the three inputs from the
+    /// bowler's card, the striker's card and the bowler's set-up.
+    void SetAIBowlDelivery(BowlerType bowlerType, int bowlingRating, PlayerHandType batsmanHand,
+                           BowlingDeliverySide side);
 
     void onStart() override;
     void describe(mq::Fields& f) override;

@@ -220,3 +220,28 @@ TEST_F(Delivery, ThePitchStripColumnsRunFromItsFirstEdge) {
     EXPECT_EQ(path.GetPitchGridIndexByXPos(-1.1f), 5);
     EXPECT_EQ(path.GetPitchGridIndexByXPos(-1.5f), -1);
 }
+
+TEST_F(Delivery, TheComputersDeliveryLandsInItsCellAndTurnsWithinItsStyle) {
+    mq::Object& marker = world.create("marker");
+    path.m_iPitchMarker = &marker;
+    path.CacheAllPitchGridPoints();
+    for (BowlerType type : {BowlerType::FAST, BowlerType::LEG_SPIN})
+        for (PlayerHandType hand : mq::enumValues<PlayerHandType>())
+            for (int i = 0; i < 50; ++i) {
+                path.SetAIBowlDelivery(type, 650, hand, BowlingDeliverySide::AroundTheWicket);
+                BowlingLengthType chosen = path.CurrBowlingLengthType();
+                int column = path.CurrXGridIndex();
+                path.SetBowlingLength();
+                path.SetXGridIndex();
+                EXPECT_EQ(path.CurrBowlingLengthType(), chosen);
+                EXPECT_EQ(path.CurrXGridIndex(), column);
+                const auto* spin =
+                    asset.New_GetBowlerData(type, Constants::PITCH_TYPE, BowlerValueContainerParameter::SPIN);
+                EXPECT_GE(path._SpinVal, spin->_MinVal);
+                EXPECT_LE(path._SpinVal, spin->_MaxVal);
+                EXPECT_TRUE(path._SpeedInPer >= 0 && path._SpeedInPer <= 100);
+                // And the ball it bowls reaches the keeper.
+                bowl(marker.position());
+                EXPECT_LT(path.mBallTrajoryList.back()->pos.z, ground.keeperDecisionZ);
+            }
+}
