@@ -48,6 +48,31 @@ struct MatchLength {
     MQ_RECORD(MatchLength, overs, powerPlayBalls, projectedRuns, noBall)
 };
 
+struct Fielders {
+    std::vector<int> teamRating;
+    float decisionDelay = 0, speed = 5;
+    MQ_RECORD(Fielders, teamRating, decisionDelay, speed)
+};
+
+struct FieldByRunRate {
+    std::vector<float> runRate;
+    std::string field;
+    MQ_RECORD(FieldByRunRate, runRate, field)
+};
+
+/// Percent chances: the umpire right and wrong; a review asked for and not, of a right
+/// and of a wrong decision.
+struct Reviews {
+    std::vector<float> umpire, ofRightDecision, ofWrongDecision;
+    MQ_RECORD(Reviews, umpire, ofRightDecision, ofWrongDecision)
+};
+
+/// The preset family each fielding type draws from, for grid batting and for classic.
+struct FieldPresets {
+    std::map<std::string, std::string> grid, classic;
+    MQ_RECORD(FieldPresets, grid, classic)
+};
+
 struct Parameters {
     std::vector<float> gameSpeed, shownSpeed, lengthBlend;
     float bowlingMeterDuration = 2, meterDelayDuration = 0, minGreenBar = 15, columnWidth = 0.528f;
@@ -55,8 +80,12 @@ struct Parameters {
     std::vector<Pitch> pitches;
     std::vector<Style> styles;
     std::vector<MatchLength> matchLengths;
+    std::vector<Fielders> fielders;
+    std::vector<FieldByRunRate> fieldByRunRate;
+    Reviews reviews;
+    FieldPresets fieldPresets;
     MQ_RECORD(Parameters, gameSpeed, shownSpeed, lengthBlend, bowlingMeterDuration, meterDelayDuration, minGreenBar,
-              columnWidth, greenBars, pitches, styles, matchLengths)
+              columnWidth, greenBars, pitches, styles, matchLengths, fielders, fieldByRunRate, reviews, fieldPresets)
 };
 
 } // namespace match::tuning
@@ -225,7 +254,88 @@ int BowlerDataScriptable::GetProjectedRun(int Overid_) const {
     return row ? row->_ProjectedRun : 100;
 }
 
+float BowlerDataScriptable::GetDecsionDelay(int trPoint_) const {
+    float delay = 0;
+    for (const auto& r : _FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList)
+        if (r._MinTR <= trPoint_ && trPoint_ <= r._MaxTR) delay = r._DecisionDelay;
+    return delay;
+}
+
+float BowlerDataScriptable::GetFielderSpeed(int trPoint_) const {
+    float speed = 5;
+    for (const auto& r : _FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList)
+        if (r._MinTR <= trPoint_ && trPoint_ <= r._MaxTR) speed = r._FieldingSpeed;
+    return speed;
+}
+
+FieldingType BowlerDataScriptable::GetFieldingAggressionType(float RunRate_) const {
+    for (const auto& r : _FieldingAggressionTypeConinerList)
+        if (r._MinRunRate <= RunRate_ && RunRate_ <= r._MaxRunRate) return r._FieldingType;
+    mq::log::error("GetFieldingAggressionType Not Found Returning Default Value");
+    return FieldingType::Defensive;
+}
+
+bool BowlerDataScriptable::GetDRS_Umpire_Decision(mq::Random& random) const {
+    std::vector<float> weights{_DRS_UmpireAI_Container._DRS_RIght_Prob, _DRS_UmpireAI_Container._DRS_Wrong_Prob};
+    return GetCumalativeProbIndex(weights, random.range(0, 100)) != 1;
+}
+
+bool BowlerDataScriptable::GetDRS_BattingAI_Decision(bool isrightDesion_, mq::Random& random) const {
+    std::vector<float> weights;
+    for (const auto& r : _DRS_BattingAI_Container_Lsit)
+        if (r._IsRightDecision == isrightDesion_) weights.push_back(r._DRS_Prob), weights.push_back(r._No_DRS_Prob);
+    return GetCumalativeProbIndex(weights, random.range(0, 100)) == 0;
+}
+
 namespace {
+
+template <class Preset, class Field>
+std::vector<Preset> presetsFor(const std::vector<FielderTypePreset>& table, Field FielderGrid::*field, int column,
+                               FieldingType type, BowlingLengthType length) {
+    std::vector<Preset> found;
+    for (const auto& row : table)
+        if (row._FieldingType == type)
+            for (const auto& grid : row._FielderGridList)
+                if (std::find(grid._GridList.begin(), grid._GridList.end(), column) != grid._GridList.end() &&
+                    std::find(grid._BowlingLengthTypeLis.begin(), grid._BowlingLengthTypeLis.end(), length) !=
+                        grid._BowlingLengthTypeLis.end())
+                    found.push_back(grid.*field);
+    return found;
+}
+
+} // namespace
+
+FielderPresetNew BowlerDataScriptable::GetFielderPresetNew(int xIndex_, FieldingType fieldingType_,
+                                                           BowlerType /*bowlerType*/,
+                                                           BowlingLengthType bowlinglengthType_,
+                                                           mq::Random& random) const {
+    auto found = presetsFor<FielderPresetNew>(_New_FielderTypePresetList, &FielderGrid::_FielderPresetNew, xIndex_,
+                                              fieldingType_, bowlinglengthType_);
+    if (found.empty()) {
+        mq::log::error("No Preset Found Pleasr Check Input");
+        return FielderPresetNew::Attack_01;
+    }
+    return found[static_cast<std::size_t>(random.range(0, static_cast<int>(found.size())))];
+}
+
+FielderPreset BowlerDataScriptable::GetFielderPreset(int xIndex_, FieldingType fieldingType_, BowlerType /*bowlerType*/,
+                                                     BowlingLengthType bowlinglengthType_, mq::Random& random) const {
+    auto found = presetsFor<FielderPreset>(_FielderTypePresetList, &FielderGrid::_FielderPreset, xIndex_, fieldingType_,
+                                           bowlinglengthType_);
+    if (found.empty()) {
+        mq::log::error("No Preset Found Pleasr Check Input");
+        return FielderPreset::Defensive_01;
+    }
+    return found[static_cast<std::size_t>(random.range(0, static_cast<int>(found.size())))];
+}
+
+namespace {
+
+/// "Attack" and 3 give Attack_03.
+template <class E>
+std::optional<E> presetNamed(const std::string& family, int number) {
+    return mq::enumFromName<E>(family + (number < 10 ? "_0" : "_") + std::to_string(number));
+}
 
 bool isPair(const std::vector<float>& v) { return v.size() == 2; }
 bool isPair(const std::vector<int>& v) { return v.size() == 2; }
@@ -319,6 +429,49 @@ BowlerDataScriptable BowlerDataScriptable::load(const std::filesystem::path& fil
                                     [&](const tuning::MatchLength& m) { return m.overs == overs; }) == 1,
                       "matchLengths", "2, 5, 10, 20 and 50 overs each need one row");
     for (const auto& m : p.matchLengths) content.check(isPair(m.noBall), "noBall", "[at rating 0, at rating 1000]");
+    content.check(!p.fielders.empty(), "fielders", "fielders need their speed and delay");
+    for (const auto& f : p.fielders)
+        content.check(isPair(f.teamRating) && f.teamRating[0] <= f.teamRating[1], "teamRating", "[from, to] is needed");
+    for (const auto& f : p.fieldByRunRate) {
+        content.check(isPair(f.runRate) && f.runRate[0] <= f.runRate[1], "runRate", "[from, to] is needed");
+        content.check(mq::enumFromName<FieldingType>(f.field).has_value(), f.field, "not a fielding type");
+    }
+    for (const auto* chances : {&p.reviews.umpire, &p.reviews.ofRightDecision, &p.reviews.ofWrongDecision})
+        content.check(isPair(*chances) && (*chances)[0] + (*chances)[1] == 100, "reviews",
+                      "each review chance is a pair adding up to 100");
+    // Grid batting: a family's preset k for column k, at every length. Classic: two per
+    // column, the odd one for short and good balls, the even one for full ones.
+    for (FieldingType type : mq::enumValues<FieldingType>()) {
+        std::string name(mq::enumName(type));
+        auto grid = p.fieldPresets.grid.find(name);
+        auto classic = p.fieldPresets.classic.find(name);
+        content.check(grid != p.fieldPresets.grid.end() && classic != p.fieldPresets.classic.end(), "fieldPresets",
+                      "every fielding type needs a preset family for both kinds of batting");
+        if (grid == p.fieldPresets.grid.end() || classic == p.fieldPresets.classic.end()) continue;
+        FielderTypePreset gridRow{name, type, {}}, classicRow{name, type, {}};
+        for (int k = 1; k <= kColumns; ++k) {
+            auto g = presetNamed<FielderPresetNew>(grid->second, k);
+            auto shortBall = presetNamed<FielderPreset>(classic->second, 2 * k - 1);
+            auto fullBall = presetNamed<FielderPreset>(classic->second, 2 * k);
+            content.check(g.has_value(), grid->second, "no such grid preset family");
+            content.check(shortBall && fullBall, classic->second, "no such classic preset family");
+            if (!g || !shortBall || !fullBall) continue;
+            gridRow._FielderGridList.push_back(
+                {grid->second, FielderPreset::Balance_01, *g, {k}, mq::enumValues<BowlingLengthType>()});
+            classicRow._FielderGridList.push_back({classic->second,
+                                                   *shortBall,
+                                                   FielderPresetNew::Attack_01,
+                                                   {k},
+                                                   {BowlingLengthType::SHORT, BowlingLengthType::GOOD}});
+            classicRow._FielderGridList.push_back({classic->second,
+                                                   *fullBall,
+                                                   FielderPresetNew::Attack_01,
+                                                   {k},
+                                                   {BowlingLengthType::FULL, BowlingLengthType::YORKER}});
+        }
+        a._New_FielderTypePresetList.push_back(std::move(gridRow));
+        a._FielderTypePresetList.push_back(std::move(classicRow));
+    }
     content.finish();
 
     // Ranges by pitch: speed and turn are the style's own; the pitch scales the bounce.
@@ -397,6 +550,16 @@ BowlerDataScriptable BowlerDataScriptable::load(const std::filesystem::path& fil
         a._AI_NO_BALL_Container_List.push_back({name, m.overs, m.noBall[0], m.noBall[1]});
         a._ProjectedRunrateContainerList.push_back({name, m.overs, m.projectedRuns});
     }
+    for (const auto& f : p.fielders)
+        a._FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList.push_back(
+            {"fielders", f.teamRating[0], f.teamRating[1], f.decisionDelay, f.speed});
+    for (const auto& f : p.fieldByRunRate)
+        a._FieldingAggressionTypeConinerList.push_back(
+            {f.field, f.runRate[0], f.runRate[1], *mq::enumFromName<FieldingType>(f.field)});
+    a._DRS_UmpireAI_Container = {"umpire", p.reviews.umpire[0], p.reviews.umpire[1]};
+    a._DRS_BattingAI_Container_Lsit = {
+        {"right decision", true, p.reviews.ofRightDecision[0], p.reviews.ofRightDecision[1]},
+        {"wrong decision", false, p.reviews.ofWrongDecision[0], p.reviews.ofWrongDecision[1]}};
     return a;
 }
 

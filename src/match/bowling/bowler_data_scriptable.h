@@ -145,6 +145,48 @@ struct AI_NO_BALL_Container {
     float _AI_NO_BALL_Zero_Prob = 0, _AI_NO_BALL_1000_Prob = 0;
 };
 
+/// How the computer sets its field.
+MQ_ENUM(FieldingType, Balance, Defensive, Attacking)
+
+/// A field preset and the deliveries (columns 1..5 and lengths) it is set for.
+struct FielderGrid {
+    std::string name;
+    FielderPreset _FielderPreset = FielderPreset::Balance_01;
+    FielderPresetNew _FielderPresetNew = FielderPresetNew::Attack_01;
+    std::vector<int> _GridList;
+    std::vector<BowlingLengthType> _BowlingLengthTypeLis;
+};
+
+struct FielderTypePreset {
+    std::string name;
+    FieldingType _FieldingType = FieldingType::Balance;
+    std::vector<FielderGrid> _FielderGridList;
+};
+
+/// Fielders' reaction delay (seconds) and running speed by team rating.
+struct FIELDER_AI_SPEEDANDDECISION_TR_CONTAINER {
+    std::string name;
+    int _MinTR = 0, _MaxTR = 0;
+    float _DecisionDelay = 0, _FieldingSpeed = 0;
+};
+
+struct DRS_UmpireAI_Container {
+    std::string name;
+    float _DRS_RIght_Prob = 0, _DRS_Wrong_Prob = 0;
+};
+
+struct DRS_BattingAI_Container {
+    std::string name;
+    bool _IsRightDecision = false;
+    float _DRS_Prob = 0, _No_DRS_Prob = 0;
+};
+
+struct FieldingAggressionTypeConiner {
+    std::string name;
+    float _MinRunRate = 0, _MaxRunRate = 0;
+    FieldingType _FieldingType = FieldingType::Defensive;
+};
+
 struct ProjectedRunrateContainer {
     std::string name;
     int _OverID = 0, _ProjectedRun = 0;
@@ -174,6 +216,12 @@ public:
     std::vector<PowerPlayContainer> _PowerPlayContainerLsit;
     std::vector<AI_NO_BALL_Container> _AI_NO_BALL_Container_List;
     std::vector<ProjectedRunrateContainer> _ProjectedRunrateContainerList;
+    /// Field presets of classic batting and of grid batting.
+    std::vector<FielderTypePreset> _FielderTypePresetList, _New_FielderTypePresetList;
+    std::vector<FIELDER_AI_SPEEDANDDECISION_TR_CONTAINER> _FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList;
+    std::vector<DRS_BattingAI_Container> _DRS_BattingAI_Container_Lsit;
+    DRS_UmpireAI_Container _DRS_UmpireAI_Container;
+    std::vector<FieldingAggressionTypeConiner> _FieldingAggressionTypeConinerList;
 
     /// The range of one parameter for a style on a pitch; null when the asset lacks it
     /// (the loader makes sure the shipped asset never does).
@@ -204,6 +252,24 @@ public:
     bool IsPowerPlayOn(int OverId_, int currentBall_) const;
     /// 100 when the match length has no row.
     int GetProjectedRun(int Overid_) const;
+
+    /// The reaction delay (0 when no row) and running speed (5 when no row) of the last
+    /// row whose team ratings hold trPoint_.
+    float GetDecsionDelay(int trPoint_) const;
+    float GetFielderSpeed(int trPoint_) const;
+    /// The first row holding the run rate; Defensive, logged, when none does.
+    FieldingType GetFieldingAggressionType(float RunRate_) const;
+    /// One of the presets of that fielding type set for the delivery's column and length,
+    /// at random; Attack_01 (grid batting) or Defensive_01 (classic), logged, when none is.
+    /// The bowler type does not choose.
+    FielderPresetNew GetFielderPresetNew(int xIndex_, FieldingType fieldingType_, BowlerType bowlerType,
+                                         BowlingLengthType bowlinglengthType_, mq::Random& random) const;
+    FielderPreset GetFielderPreset(int xIndex_, FieldingType fieldingType_, BowlerType bowlerType,
+                                   BowlingLengthType bowlinglengthType_, mq::Random& random) const;
+    /// Whether the umpire's decision is right.
+    bool GetDRS_Umpire_Decision(mq::Random& random) const;
+    /// Whether the computer's batsman asks for a review of a right or a wrong decision.
+    bool GetDRS_BattingAI_Decision(bool isrightDesion_, mq::Random& random) const;
 
     /// The rated draw: row weights move from min to max with the rating (not clamped);
     /// an integer r in [0, 100) picks the first row whose running sum passes r, and row 0

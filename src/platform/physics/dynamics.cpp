@@ -386,10 +386,11 @@ struct Dynamics::Impl {
         }
     }
 
-    template <class E, class Map>
-    void dropUnseen(std::vector<std::unique_ptr<E>>& entries, Map& index) {
+    /// Takes the entries that `drop` picks out of Bullet and out of the index.
+    template <class E, class Map, class Pred>
+    void dropIf(std::vector<std::unique_ptr<E>>& entries, Map& index, Pred drop) {
         std::erase_if(entries, [&](std::unique_ptr<E>& e) {
-            if (e->seen) return false;
+            if (!drop(*e)) return false;
             if constexpr (std::is_same_v<E, BodyEntry>) {
                 if (e->rigid) world.removeRigidBody(e->rigid.get());
             } else {
@@ -399,6 +400,16 @@ struct Dynamics::Impl {
             return true;
         });
     }
+    template <class E, class Map>
+    void dropUnseen(std::vector<std::unique_ptr<E>>& entries, Map& index) {
+        dropIf(entries, index, [](const E& e) { return !e.seen; });
+    }
+    /// Entries are found by address, and a component made after one was destroyed may get its
+    /// address: the entries of destroyed components go before any lookup could find them.
+    void dropDestroyed() {
+        dropIf(statics, staticOf, [](const StaticEntry& e) { return !e.ref; });
+        dropIf(bodies, bodyOf, [](const BodyEntry& e) { return !e.ref; });
+    }
 };
 
 Dynamics::Dynamics() : impl_(std::make_unique<Impl>()) {}
@@ -406,6 +417,7 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::sync(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies, float dt) {
     Impl& d = *impl_;
+    d.dropDestroyed();
     // Without a dynamic body nothing can collide: the static world waits until one comes.
     active_ = std::any_of(bodies.begin(), bodies.end(), [](Rigidbody* b) { return !b->isKinematic(); });
     if (!active_) {

@@ -3,6 +3,7 @@
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
+#include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
@@ -48,5 +49,6 @@ void registerFrameworkModule() {
     r.add<textAnimation>("textAnimation");
     r.add<LocalizeTextUpdater>("LocalizeTextUpdater");
     r.add<CardContainer>("CardContainer");
+    r.add<AudioHandler>("AudioHandler");
     r.add<CardUpdate>("CardUpdate");
 }

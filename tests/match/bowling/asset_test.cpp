@@ -161,3 +161,58 @@ TEST(BowlingAsset, AnIncompleteParameterFileIsRefusedWithItsFileAndLine) {
     }
     fs::remove(broken);
 }
+
+TEST(BowlingAsset, FieldersAndReviewsByRatingAndRunRate) {
+    BowlerDataScriptable a = shipped();
+    EXPECT_GT(a.GetDecsionDelay(100), a.GetDecsionDelay(900)) << "a better side reacts sooner";
+    EXPECT_LT(a.GetFielderSpeed(100), a.GetFielderSpeed(900));
+    EXPECT_EQ(a.GetFielderSpeed(5000), 5) << "no row: the standard speed";
+    EXPECT_EQ(a.GetDecsionDelay(-1), 0);
+    EXPECT_EQ(a.GetFieldingAggressionType(4), FieldingType::Attacking);
+    EXPECT_EQ(a.GetFieldingAggressionType(7.5f), FieldingType::Balance);
+    EXPECT_EQ(a.GetFieldingAggressionType(12), FieldingType::Defensive);
+    EXPECT_EQ(a.GetFieldingAggressionType(6), FieldingType::Attacking) << "the first row holding it";
+    EXPECT_EQ(a.GetFieldingAggressionType(-1), FieldingType::Defensive) << "no row";
+
+    // Two overlapping rows: the later one's delay and speed win.
+    a._FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList = {{"a", 0, 500, 1, 4}, {"b", 300, 600, 2, 8}};
+    EXPECT_EQ(a.GetDecsionDelay(400), 2);
+    EXPECT_EQ(a.GetFielderSpeed(400), 8);
+
+    mq::Random random(3);
+    int right = 0, reviews = 0;
+    for (int i = 0; i < 1000; ++i) {
+        right += a.GetDRS_Umpire_Decision(random);
+        reviews += a.GetDRS_BattingAI_Decision(false, random);
+    }
+    EXPECT_NEAR(right, 880, 60);
+    EXPECT_NEAR(reviews, 750, 60);
+}
+
+TEST(BowlingAsset, EveryDeliveryHasAFieldForEveryFieldingType) {
+    BowlerDataScriptable a = shipped();
+    mq::Random random(5);
+    struct Family {
+        FieldingType type;
+        std::string grid, classic;
+    };
+    for (const Family& f : {Family{FieldingType::Attacking, "Attack_", "Balance_"},
+                            Family{FieldingType::Defensive, "Defense_", "Defensive_"},
+                            Family{FieldingType::Balance, "Balance_", "Balance_"}})
+        for (BowlingLengthType length : mq::enumValues<BowlingLengthType>())
+            for (int column = 1; column <= 5; ++column) {
+                auto grid = a.GetFielderPresetNew(column, f.type, BowlerType::FAST, length, random);
+                auto classic = a.GetFielderPreset(column, f.type, BowlerType::OFF_SPIN, length, random);
+                EXPECT_EQ(std::string(mq::enumName(grid)).rfind(f.grid, 0), 0u) << mq::enumName(grid);
+                EXPECT_EQ(std::string(mq::enumName(classic)).rfind(f.classic, 0), 0u) << mq::enumName(classic);
+            }
+    EXPECT_EQ(a.GetFielderPresetNew(3, FieldingType::Defensive, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPresetNew::Defense_03);
+    EXPECT_EQ(a.GetFielderPreset(2, FieldingType::Defensive, BowlerType::FAST, BowlingLengthType::YORKER, random),
+              FielderPreset::Defensive_04);
+    // A column outside the grid has no preset: the defaults.
+    EXPECT_EQ(a.GetFielderPresetNew(9, FieldingType::Balance, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPresetNew::Attack_01);
+    EXPECT_EQ(a.GetFielderPreset(9, FieldingType::Balance, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPreset::Defensive_01);
+}

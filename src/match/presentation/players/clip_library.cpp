@@ -907,6 +907,8 @@ ClipBuilder keeperCrouch() {
 ClipBuilder keeperTake() {
     ClipBuilder b(std::string(clip::kKeeperTake), 1.4f);
     b.key(crouch(0));
+    // He rises as the ball leaves the bowler's hand.
+    b.event(0.05f, std::string(clip_event::kBallBowled));
     KeyPose rise = crouch(0.3f);
     rise.pelvis = {0, 0.72f, -0.1f};
     rise.lean = 22;
