@@ -8,6 +8,7 @@
 #include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
+#include "ui/framework/reward_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
@@ -50,5 +51,8 @@ void registerFrameworkModule() {
     r.add<LocalizeTextUpdater>("LocalizeTextUpdater");
     r.add<CardContainer>("CardContainer");
     r.add<AudioHandler>("AudioHandler");
+    r.add<PopupReward>("PopupReward");
+    r.add<UIRewardPopUp>("UIRewardPopUp");
+    r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");
 }
