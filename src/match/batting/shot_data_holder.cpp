@@ -22,7 +22,7 @@ float ShotDataHolder::GetFrameDuration(int frameNo_) const {
     return _TotalFrame > 0 ? static_cast<float>(frameNo_) / static_cast<float>(_TotalFrame) : 0.f;
 }
 
-float ShotDataHolder::GetFinalPower(int shotTiming, ShotParaMeterType value, float battingval_,
+float ShotDataHolder::GetFinalPower(ShotType shotTiming, ShotParaMeterType value, float battingval_,
                                     float bowlingval_) const {
     for (const auto& p : _ShotParameterHolderList) {
         if (p._ShotParaMeterType != value) continue;

@@ -34,7 +34,7 @@ struct GridCell_Control_TimingInfoContainer {
 /// _ShotTiming is the classic timing grade.
 struct ShotTimingValueHolder {
     std::string name;
-    int _ShotTiming = 0;
+    ShotType _ShotTiming = ShotType::PERFECT;
     float _MinVal = 0, _MaxVal = 0;
 };
 
@@ -72,7 +72,7 @@ public:
     float GetFrameDuration(int frameNo_) const;
     /// The parameter for the classic grade, converted from a batting-minus-bowling
     /// difference clamped to [-500, 500]; 0 when the holder lacks the row.
-    float GetFinalPower(int shotTiming, ShotParaMeterType value, float battingval_, float bowlingval_) const;
+    float GetFinalPower(ShotType shotTiming, ShotParaMeterType value, float battingval_, float bowlingval_) const;
     /// The window set of a control; null when the holder has none.
     const std::vector<GridCell_TimingInfoContainer>* windows(Constants::GameplayControlType control) const;
 
