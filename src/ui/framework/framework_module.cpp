@@ -1,5 +1,7 @@
 #include "ui/framework/framework_module.h"
 
+#include "economy/advertising/advertising_manager.h"
+#include "economy/advertising/primary_ad_network.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
@@ -52,6 +54,8 @@ void registerFrameworkModule() {
     r.add<CardContainer>("CardContainer");
     r.add<AudioHandler>("AudioHandler");
     r.add<PopupReward>("PopupReward");
+    r.add<AdvertisingManager>("AdvertisingManager");
+    r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");

@@ -1,5 +1,7 @@
-// The set-up of the score mode's open innings and of a cup-event match.
+// The set-up of the score mode's open innings and of a cup-event match, and the
+// exhibition's player of the match.
 
+#include "match/engine/match_actions.h"
 #include "match_fixture.h"
 #include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/score_mode_data.h"
@@ -65,6 +67,49 @@ TEST_F(SetupTest, CupChallengeChasesFromItsFallenWicketsWithTheOpposingBowlers) 
     cup.challenge->wicketstart = 14;
     events->FakeStart();
     EXPECT_EQ(controller->_GameData->nonStrikerBatsmanIndex, 10);
+}
+
+} // namespace
+
+namespace {
+
+class ManOfTheMatchTest : public MatchFixture {};
+
+TEST_F(ManOfTheMatchTest, RunsAndTenAWicketOverBothInningsTiesToThePlayerMetFirst) {
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    Gamedata& g = newInnings(120, 0);
+    for (auto* deck : {&g.exhibitionChallengeData->myDeck, &g.exhibitionChallengeData->oppDeck})
+        for (auto& c : *deck) c->id = *c->name;
+    auto& innings = handler->exhibitionMatchData()->innings;
+    innings.resize(2);
+    for (InningData& i : innings) {
+        i.batsmanContainerList.resize(11);
+        i.bowlerContainerList.resize(11);
+        for (int k = 0; k < 11; ++k) i.batsmanContainerList[k].cardIndex = i.bowlerContainerList[k].cardIndex = k;
+    }
+    // The user bats first: his batsman 1 makes 45 and the computer's bowler 8 takes two.
+    innings[0].batsmanContainerList[1].run = 45;
+    innings[0].bowlerContainerList[8].wickets = 2;
+    // Then the computer bats: its batsman 2 also makes 45, the user's bowler 9 takes one.
+    innings[1].isBowlingMode = true;
+    innings[1].batsmanContainerList[2].run = 45;
+    innings[1].bowlerContainerList[9].wickets = 1;
+    Constants::IS_BOWLING_MODE = true;
+
+    ActionGameDecision decision;
+    decision.SetManOfTheMatchContiner(*controller);
+    EXPECT_EQ(decision._ManOfTheMatchContainer._MOMCard->name, "User1");
+    EXPECT_TRUE(decision._ManOfTheMatchContainer._IsUserPlayer);
+    EXPECT_TRUE(Constants::IS_BOWLING_MODE);
+
+    // Thirty with the bat on top of his two wickets makes the computer's bowler the pick.
+    innings[1].batsmanContainerList[8].run = 30;
+    decision.SetManOfTheMatchContiner(*controller);
+    EXPECT_EQ(decision._ManOfTheMatchContainer._MOMCard->name, "Opp8");
+    EXPECT_FALSE(decision._ManOfTheMatchContainer._IsUserPlayer);
+    EXPECT_FALSE(Constants::IS_BOWLING_MODE);
+    decision.ChangeMatchWinnigJersey_OnEndMatchWinning();
+    EXPECT_TRUE(Constants::IS_BOWLING_MODE);
 }
 
 } // namespace
