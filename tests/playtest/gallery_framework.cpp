@@ -8,7 +8,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
+#include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
+#include "ui/framework/reward_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
@@ -101,6 +103,16 @@ const bool registered = [] {
                                                         p.EnbaleButton(1, true, true);
                                                         p.EnbaleButton(2, false, false);
                                                     }));
+    addGalleryPage(popupPage<PopupReward>("reward", "framework/reward_popup", [](PopupReward& p) {
+        p.SetText("You bought a coin pack. The coins are in your wallet.", CardContainer::spriteNamed("ui/coin"),
+                  "12,500", ShareMessageContainer::ShareLocation::SHOP_COIN);
+    }));
+    addGalleryPage(popupPage<PopupReward>("reward_special_offer", "framework/reward_popup", [](PopupReward& p) {
+        p.SetTextSpecialOffer("The weekend offer is yours: gems and coins for your squad.",
+                              CardContainer::spriteNamed("ui/gem"), {250, 20000},
+                              ShareMessageContainer::ShareLocation::SHOP_SPECIAL_OFFER);
+        p.SetButtonText("GREAT");
+    }));
     addGalleryPage(popupPage<GenericPopup>("generic", "framework/generic_popup", [](GenericPopup& p) {
         p.Settext("Your squad is saved. Pick your eleven before the next match.");
     }));

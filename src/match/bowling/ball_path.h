@@ -16,7 +16,7 @@
 //     (`throwTimePercentage`), which times the speed and spin dials.
 
 #include "foundation/game_enums.h"
-#include "match/engine/game_events.h"
+#include "modes/online/model/game_events.h"
 #include "platform/core/math.h"
 
 #include <memory>

@@ -67,6 +67,12 @@ struct Reviews {
     MQ_RECORD(Reviews, umpire, ofRightDecision, ofWrongDecision)
 };
 
+/// The preset family each fielding type draws from, for grid batting and for classic.
+struct FieldPresets {
+    std::map<std::string, std::string> grid, classic;
+    MQ_RECORD(FieldPresets, grid, classic)
+};
+
 struct Parameters {
     std::vector<float> gameSpeed, shownSpeed, lengthBlend;
     float bowlingMeterDuration = 2, meterDelayDuration = 0, minGreenBar = 15, columnWidth = 0.528f;
@@ -77,8 +83,9 @@ struct Parameters {
     std::vector<Fielders> fielders;
     std::vector<FieldByRunRate> fieldByRunRate;
     Reviews reviews;
+    FieldPresets fieldPresets;
     MQ_RECORD(Parameters, gameSpeed, shownSpeed, lengthBlend, bowlingMeterDuration, meterDelayDuration, minGreenBar,
-              columnWidth, greenBars, pitches, styles, matchLengths, fielders, fieldByRunRate, reviews)
+              columnWidth, greenBars, pitches, styles, matchLengths, fielders, fieldByRunRate, reviews, fieldPresets)
 };
 
 } // namespace match::tuning
@@ -282,6 +289,54 @@ bool BowlerDataScriptable::GetDRS_BattingAI_Decision(bool isrightDesion_, mq::Ra
 
 namespace {
 
+template <class Preset, class Field>
+std::vector<Preset> presetsFor(const std::vector<FielderTypePreset>& table, Field FielderGrid::*field, int column,
+                               FieldingType type, BowlingLengthType length) {
+    std::vector<Preset> found;
+    for (const auto& row : table)
+        if (row._FieldingType == type)
+            for (const auto& grid : row._FielderGridList)
+                if (std::find(grid._GridList.begin(), grid._GridList.end(), column) != grid._GridList.end() &&
+                    std::find(grid._BowlingLengthTypeLis.begin(), grid._BowlingLengthTypeLis.end(), length) !=
+                        grid._BowlingLengthTypeLis.end())
+                    found.push_back(grid.*field);
+    return found;
+}
+
+} // namespace
+
+FielderPresetNew BowlerDataScriptable::GetFielderPresetNew(int xIndex_, FieldingType fieldingType_,
+                                                           BowlerType /*bowlerType*/,
+                                                           BowlingLengthType bowlinglengthType_,
+                                                           mq::Random& random) const {
+    auto found = presetsFor<FielderPresetNew>(_New_FielderTypePresetList, &FielderGrid::_FielderPresetNew, xIndex_,
+                                              fieldingType_, bowlinglengthType_);
+    if (found.empty()) {
+        mq::log::error("No Preset Found Pleasr Check Input");
+        return FielderPresetNew::Attack_01;
+    }
+    return found[static_cast<std::size_t>(random.range(0, static_cast<int>(found.size())))];
+}
+
+FielderPreset BowlerDataScriptable::GetFielderPreset(int xIndex_, FieldingType fieldingType_, BowlerType /*bowlerType*/,
+                                                     BowlingLengthType bowlinglengthType_, mq::Random& random) const {
+    auto found = presetsFor<FielderPreset>(_FielderTypePresetList, &FielderGrid::_FielderPreset, xIndex_, fieldingType_,
+                                           bowlinglengthType_);
+    if (found.empty()) {
+        mq::log::error("No Preset Found Pleasr Check Input");
+        return FielderPreset::Defensive_01;
+    }
+    return found[static_cast<std::size_t>(random.range(0, static_cast<int>(found.size())))];
+}
+
+namespace {
+
+/// "Attack" and 3 give Attack_03.
+template <class E>
+std::optional<E> presetNamed(const std::string& family, int number) {
+    return mq::enumFromName<E>(family + (number < 10 ? "_0" : "_") + std::to_string(number));
+}
+
 bool isPair(const std::vector<float>& v) { return v.size() == 2; }
 bool isPair(const std::vector<int>& v) { return v.size() == 2; }
 
@@ -384,6 +439,39 @@ BowlerDataScriptable BowlerDataScriptable::load(const std::filesystem::path& fil
     for (const auto* chances : {&p.reviews.umpire, &p.reviews.ofRightDecision, &p.reviews.ofWrongDecision})
         content.check(isPair(*chances) && (*chances)[0] + (*chances)[1] == 100, "reviews",
                       "each review chance is a pair adding up to 100");
+    // Grid batting: a family's preset k for column k, at every length. Classic: two per
+    // column, the odd one for short and good balls, the even one for full ones.
+    for (FieldingType type : mq::enumValues<FieldingType>()) {
+        std::string name(mq::enumName(type));
+        auto grid = p.fieldPresets.grid.find(name);
+        auto classic = p.fieldPresets.classic.find(name);
+        content.check(grid != p.fieldPresets.grid.end() && classic != p.fieldPresets.classic.end(), "fieldPresets",
+                      "every fielding type needs a preset family for both kinds of batting");
+        if (grid == p.fieldPresets.grid.end() || classic == p.fieldPresets.classic.end()) continue;
+        FielderTypePreset gridRow{name, type, {}}, classicRow{name, type, {}};
+        for (int k = 1; k <= kColumns; ++k) {
+            auto g = presetNamed<FielderPresetNew>(grid->second, k);
+            auto shortBall = presetNamed<FielderPreset>(classic->second, 2 * k - 1);
+            auto fullBall = presetNamed<FielderPreset>(classic->second, 2 * k);
+            content.check(g.has_value(), grid->second, "no such grid preset family");
+            content.check(shortBall && fullBall, classic->second, "no such classic preset family");
+            if (!g || !shortBall || !fullBall) continue;
+            gridRow._FielderGridList.push_back(
+                {grid->second, FielderPreset::Balance_01, *g, {k}, mq::enumValues<BowlingLengthType>()});
+            classicRow._FielderGridList.push_back({classic->second,
+                                                   *shortBall,
+                                                   FielderPresetNew::Attack_01,
+                                                   {k},
+                                                   {BowlingLengthType::SHORT, BowlingLengthType::GOOD}});
+            classicRow._FielderGridList.push_back({classic->second,
+                                                   *fullBall,
+                                                   FielderPresetNew::Attack_01,
+                                                   {k},
+                                                   {BowlingLengthType::FULL, BowlingLengthType::YORKER}});
+        }
+        a._New_FielderTypePresetList.push_back(std::move(gridRow));
+        a._FielderTypePresetList.push_back(std::move(classicRow));
+    }
     content.finish();
 
     // Ranges by pitch: speed and turn are the style's own; the pitch scales the bounce.

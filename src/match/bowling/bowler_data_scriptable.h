@@ -148,6 +148,21 @@ struct AI_NO_BALL_Container {
 /// How the computer sets its field.
 MQ_ENUM(FieldingType, Balance, Defensive, Attacking)
 
+/// A field preset and the deliveries (columns 1..5 and lengths) it is set for.
+struct FielderGrid {
+    std::string name;
+    FielderPreset _FielderPreset = FielderPreset::Balance_01;
+    FielderPresetNew _FielderPresetNew = FielderPresetNew::Attack_01;
+    std::vector<int> _GridList;
+    std::vector<BowlingLengthType> _BowlingLengthTypeLis;
+};
+
+struct FielderTypePreset {
+    std::string name;
+    FieldingType _FieldingType = FieldingType::Balance;
+    std::vector<FielderGrid> _FielderGridList;
+};
+
 /// Fielders' reaction delay (seconds) and running speed by team rating.
 struct FIELDER_AI_SPEEDANDDECISION_TR_CONTAINER {
     std::string name;
@@ -201,6 +216,8 @@ public:
     std::vector<PowerPlayContainer> _PowerPlayContainerLsit;
     std::vector<AI_NO_BALL_Container> _AI_NO_BALL_Container_List;
     std::vector<ProjectedRunrateContainer> _ProjectedRunrateContainerList;
+    /// Field presets of classic batting and of grid batting.
+    std::vector<FielderTypePreset> _FielderTypePresetList, _New_FielderTypePresetList;
     std::vector<FIELDER_AI_SPEEDANDDECISION_TR_CONTAINER> _FIELDER_AI_SPEEDANDDECISION_TR_CONTAINERList;
     std::vector<DRS_BattingAI_Container> _DRS_BattingAI_Container_Lsit;
     DRS_UmpireAI_Container _DRS_UmpireAI_Container;
@@ -242,6 +259,13 @@ public:
     float GetFielderSpeed(int trPoint_) const;
     /// The first row holding the run rate; Defensive, logged, when none does.
     FieldingType GetFieldingAggressionType(float RunRate_) const;
+    /// One of the presets of that fielding type set for the delivery's column and length,
+    /// at random; Attack_01 (grid batting) or Defensive_01 (classic), logged, when none is.
+    /// The bowler type does not choose.
+    FielderPresetNew GetFielderPresetNew(int xIndex_, FieldingType fieldingType_, BowlerType bowlerType,
+                                         BowlingLengthType bowlinglengthType_, mq::Random& random) const;
+    FielderPreset GetFielderPreset(int xIndex_, FieldingType fieldingType_, BowlerType bowlerType,
+                                   BowlingLengthType bowlinglengthType_, mq::Random& random) const;
     /// Whether the umpire's decision is right.
     bool GetDRS_Umpire_Decision(mq::Random& random) const;
     /// Whether the computer's batsman asks for a review of a right or a wrong decision.

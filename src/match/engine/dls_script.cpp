@@ -31,7 +31,7 @@ void DLSScript::onEnable() {
         *this, [this](SubState previous, SubState current) { onSubStateChanged(previous, current); });
 }
 
-ExhibitionMatchData* DLSScript::matchData() const {
+model::ExhibitionMatchData* DLSScript::matchData() const {
     if (!_StateController || !_StateController->exhibitionMatchHandler) return nullptr;
     return _StateController->exhibitionMatchHandler->exhibitionMatchData();
 }
@@ -54,7 +54,7 @@ void DLSScript::stopRain() {
 }
 
 void DLSScript::CheckForDlsRandomApply_Start(bool reumeMatch_) {
-    ExhibitionMatchData* md = matchData();
+    model::ExhibitionMatchData* md = matchData();
     if (!md || !_StateController->_GameData) return;
     const Gamedata& g = *_StateController->_GameData;
     const bool shortMatch =
@@ -92,7 +92,7 @@ void DLSScript::CheckForDlsRandomApply_Start(bool reumeMatch_) {
 
 DLSScript::DRSCutsceneTYpe DLSScript::HandleAppliedDRS() {
     _DRSCutsceneTYpe = DRSCutsceneTYpe::NONE;
-    ExhibitionMatchData* md = matchData();
+    model::ExhibitionMatchData* md = matchData();
     if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || !md || md->_iSDLSAlraedyApply ||
         !_StateController->_EventsHandler)
         return _DRSCutsceneTYpe;
@@ -191,7 +191,7 @@ void DLSScript::CbonSkipAdClicked() {
 }
 
 void DLSScript::ApplyDLMethod() {
-    ExhibitionMatchData* md = matchData();
+    model::ExhibitionMatchData* md = matchData();
     if (!md || !tables || !_StateController->_EventsHandler) return;
     Gamedata& g = *_StateController->_GameData;
     EventsHandler& events = *_StateController->_EventsHandler;
@@ -249,7 +249,7 @@ void DLSScript::CbOnokStatusButtonOkCliked() {
 
 void DLSScript::onSubStateChanged(SubState, SubState current) {
     if (current != SubState::INGAME_TAPTOCONTINUE || !mStartRainRandom) return;
-    ExhibitionMatchData* md = matchData();
+    model::ExhibitionMatchData* md = matchData();
     if (!md || !_StateController->_EventsHandler) return;
     const int ball = _StateController->_EventsHandler->GetCurrentBall();
     const int rainStart = md->_DLS_Rain_OverIndex * 6;

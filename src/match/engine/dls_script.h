@@ -17,7 +17,9 @@
 #include <string>
 
 class StateController;
+namespace model {
 struct ExhibitionMatchData;
+}
 
 class DLSScript : public mq::Component {
 public:
@@ -77,7 +79,7 @@ public:
     std::function<void(std::function<void(bool succeeded)>)> postUserData;
 
 private:
-    ExhibitionMatchData* matchData() const;
+    model::ExhibitionMatchData* matchData() const;
     void startRain(float size);
     void stopRain();
     void endWait();

@@ -7,7 +7,7 @@
 
 #include "foundation/card.h"
 #include "match/engine/ai_bowler_selection.h"
-#include "match/engine/game_events.h"
+#include "modes/online/model/game_events.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"

@@ -11,8 +11,6 @@
 #include "platform/core/record_json.h"
 #include "platform/core/world.h"
 
-MQ_RECORD_IMPL(ExhibitionMatchData)
-
 std::string ExhibitionMatchHandler::SaveName(const model::ExhibitionChallengeData* setup) {
     if (setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT) return setup->TournamentMatchFilePath();
     if (Constants::IS_ASIA_2018_EVENT) return Constants::ASIA_2018_FILE;
@@ -21,7 +19,7 @@ std::string ExhibitionMatchHandler::SaveName(const model::ExhibitionChallengeDat
     return Constants::EXHIBITION_MATCH_PvP_DATA_FILE;
 }
 
-void ExhibitionMatchHandler::onCreate() { snapshot_ = std::make_shared<ExhibitionMatchData>(); }
+void ExhibitionMatchHandler::onCreate() { snapshot_ = std::make_shared<model::ExhibitionMatchData>(); }
 
 const model::ExhibitionChallengeData* ExhibitionMatchHandler::setup() const {
     if (stateController_ && stateController_->_GameData && stateController_->_GameData->exhibitionChallengeData)
@@ -32,7 +30,7 @@ const model::ExhibitionChallengeData* ExhibitionMatchHandler::setup() const {
 }
 
 void ExhibitionMatchHandler::UpdateDLSData(int reducedtarget, int ReducedOver, int innigIndex) {
-    if (!snapshot_) snapshot_ = std::make_shared<ExhibitionMatchData>();
+    if (!snapshot_) snapshot_ = std::make_shared<model::ExhibitionMatchData>();
     snapshot_->_iSDLSAlraedyApply = true;
     snapshot_->_IS_DLS_Calculation_Apply = true;
     snapshot_->_DL_Target = reducedtarget;
@@ -43,9 +41,9 @@ void ExhibitionMatchHandler::UpdateDLSData(int reducedtarget, int ReducedOver, i
 void ExhibitionMatchHandler::UpdateCurrentState(StateController& controller, bool isMatchSwitched) {
     mq::log::debug("Update Exhibition match data into binary");
     stateController_ = mq::Ref<StateController>(&controller);
-    if (!snapshot_) snapshot_ = std::make_shared<ExhibitionMatchData>();
+    if (!snapshot_) snapshot_ = std::make_shared<model::ExhibitionMatchData>();
     const Gamedata& g = *controller._GameData;
-    ExhibitionMatchData& s = *snapshot_;
+    model::ExhibitionMatchData& s = *snapshot_;
     s.inningIndex = Constants::INNING_INDEX;
     s.isBowlingMode = Constants::IS_BOWLING_MODE;
     s.isPlayerVsComputer = Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER;
@@ -126,14 +124,14 @@ bool ExhibitionMatchHandler::SaveToBinary() {
 
 bool ExhibitionMatchHandler::LoadFromFile(StateController& controller) {
     stateController_ = mq::Ref<StateController>(&controller);
-    auto read = SaveGameSystem::LoadGame<ExhibitionMatchData>(SaveName(setup()));
+    auto read = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(SaveName(setup()));
     // A save that cannot be read, or that lacks the innings it names, is no save.
     if (!read || read->inningIndex < 0 || read->inningIndex >= static_cast<int>(read->innings.size())) {
         snapshot_.reset();
         return false;
     }
-    snapshot_ = std::make_shared<ExhibitionMatchData>(std::move(*read));
-    const ExhibitionMatchData& s = *snapshot_;
+    snapshot_ = std::make_shared<model::ExhibitionMatchData>(std::move(*read));
+    const model::ExhibitionMatchData& s = *snapshot_;
     Gamedata& g = *controller._GameData;
     Constants::INNING_INDEX = s.inningIndex;
     Constants::IS_BOWLING_MODE = s.isBowlingMode;

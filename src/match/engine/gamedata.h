@@ -6,9 +6,9 @@
 // keep a pointer to it across balls.
 
 #include "foundation/card.h"
-#include "match/engine/exhibition_challenge_data.h"
-#include "match/engine/game_events.h"
-#include "match/engine/score_records.h"
+#include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/online/model/game_events.h"
+#include "modes/online/model/score_records.h"
 #include "platform/core/record.h"
 
 #include <cstdint>

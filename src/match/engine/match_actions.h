@@ -8,9 +8,9 @@
 // the computer make the choices that the screen would offer the player.
 
 #include "foundation/game_enums.h"
-#include "match/engine/game_events.h"
 #include "match/engine/match_presentation.h"
 #include "match/engine/state_machine.h"
+#include "modes/online/model/game_events.h"
 
 #include <functional>
 

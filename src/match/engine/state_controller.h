@@ -4,10 +4,10 @@
 // its copy from before the delivery, and raises the match's own events. Every
 // in-match part reaches the others through it.
 
-#include "match/engine/game_events.h"
 #include "match/engine/match_presentation.h"
 #include "match/engine/state_machine.h"
 #include "match/engine/sub_state.h"
+#include "modes/online/model/game_events.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 

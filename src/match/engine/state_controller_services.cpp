@@ -50,7 +50,7 @@ int StateController::GetCurrentDifficulty() const {
 
 int StateController::GetBowlinQuoata() const {
     if (!_GameData) return 0;
-    const ExhibitionMatchData* running =
+    const model::ExhibitionMatchData* running =
         exhibitionMatchHandler ? exhibitionMatchHandler->exhibitionMatchData() : nullptr;
     // Once the rain rule has had its say the match's overs are final: a fifth of them each.
     constexpr float kShareOfOvers = 5.0f;

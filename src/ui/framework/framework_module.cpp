@@ -3,10 +3,12 @@
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
+#include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
+#include "ui/framework/reward_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
@@ -48,5 +50,9 @@ void registerFrameworkModule() {
     r.add<textAnimation>("textAnimation");
     r.add<LocalizeTextUpdater>("LocalizeTextUpdater");
     r.add<CardContainer>("CardContainer");
+    r.add<AudioHandler>("AudioHandler");
+    r.add<PopupReward>("PopupReward");
+    r.add<UIRewardPopUp>("UIRewardPopUp");
+    r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "ui/framework/audio_handler.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -60,6 +61,7 @@ void UIScreeServerLoading::OpenAbstart() { Open(); }
 
 void UIScreeServerLoading::onStart() {
     UpdateVersionNumber();
+    if (auto* audio = AudioHandler::SharedInstance()) audio->PlayMainMenuSound();
     screenHolder = _UiScreeenHolder;
     ToggleUI(false);
     if (utils::GameUtils::isConnectedToInternet())

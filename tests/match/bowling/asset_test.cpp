@@ -188,3 +188,31 @@ TEST(BowlingAsset, FieldersAndReviewsByRatingAndRunRate) {
     EXPECT_NEAR(right, 880, 60);
     EXPECT_NEAR(reviews, 750, 60);
 }
+
+TEST(BowlingAsset, EveryDeliveryHasAFieldForEveryFieldingType) {
+    BowlerDataScriptable a = shipped();
+    mq::Random random(5);
+    struct Family {
+        FieldingType type;
+        std::string grid, classic;
+    };
+    for (const Family& f : {Family{FieldingType::Attacking, "Attack_", "Balance_"},
+                            Family{FieldingType::Defensive, "Defense_", "Defensive_"},
+                            Family{FieldingType::Balance, "Balance_", "Balance_"}})
+        for (BowlingLengthType length : mq::enumValues<BowlingLengthType>())
+            for (int column = 1; column <= 5; ++column) {
+                auto grid = a.GetFielderPresetNew(column, f.type, BowlerType::FAST, length, random);
+                auto classic = a.GetFielderPreset(column, f.type, BowlerType::OFF_SPIN, length, random);
+                EXPECT_EQ(std::string(mq::enumName(grid)).rfind(f.grid, 0), 0u) << mq::enumName(grid);
+                EXPECT_EQ(std::string(mq::enumName(classic)).rfind(f.classic, 0), 0u) << mq::enumName(classic);
+            }
+    EXPECT_EQ(a.GetFielderPresetNew(3, FieldingType::Defensive, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPresetNew::Defense_03);
+    EXPECT_EQ(a.GetFielderPreset(2, FieldingType::Defensive, BowlerType::FAST, BowlingLengthType::YORKER, random),
+              FielderPreset::Defensive_04);
+    // A column outside the grid has no preset: the defaults.
+    EXPECT_EQ(a.GetFielderPresetNew(9, FieldingType::Balance, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPresetNew::Attack_01);
+    EXPECT_EQ(a.GetFielderPreset(9, FieldingType::Balance, BowlerType::FAST, BowlingLengthType::GOOD, random),
+              FielderPreset::Defensive_01);
+}

@@ -168,7 +168,7 @@ TEST_F(MachineRun, AnExhibitionInningsEndsInTheInningsBreak) {
     EXPECT_FALSE(controller->mIsGameLoaded) << "the old machine stops at the innings break";
     EXPECT_EQ(Constants::INNING_INDEX, 1);
     EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the user bats in the chase";
-    ExhibitionMatchData* saved = handler->exhibitionMatchData();
+    model::ExhibitionMatchData* saved = handler->exhibitionMatchData();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->innings.size(), 2u);
     EXPECT_EQ(saved->innings[0].TeamRuns, 20);
@@ -255,7 +255,7 @@ TEST_F(MachineRun, AMatchResumedOnItsLastBallGoesToTheInningsBreak) {
     EXPECT_FALSE(ctl->mIsGameLoaded);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), SubState::INGAME_TAPTOCONTINUE), 0) << "no ball was bowled";
     EXPECT_EQ(Constants::INNING_INDEX, 1);
-    auto saved = SaveGameSystem::LoadGame<ExhibitionMatchData>(Constants::EXHIBITION_MATCH_DATA_FILE);
+    auto saved = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(Constants::EXHIBITION_MATCH_DATA_FILE);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->innings[1].TotalChallengeRuns, 12);
 }

@@ -43,7 +43,7 @@ TEST_F(Rain, RainEndsTheFirstInningsWithARevisedTarget) {
     Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
     Constants::STADIUM_TIME = StadiumTime::RAINY;
     Gamedata& g = newInnings(120, 0);
-    ExhibitionMatchData& md = *handler->exhibitionMatchData();
+    model::ExhibitionMatchData& md = *handler->exhibitionMatchData();
     md._Is_Rain_DLS_Apply = md._Is_Main_DLS_Apply = true;
     md._DLS_Rain_OverIndex = 2;
 
@@ -88,7 +88,7 @@ TEST_F(Rain, RainShortensTheChase) {
     Constants::STADIUM_TIME = StadiumTime::RAINY;
     Constants::INNING_INDEX = 1;
     Gamedata& g = newInnings(120, 150);
-    ExhibitionMatchData& md = *handler->exhibitionMatchData();
+    model::ExhibitionMatchData& md = *handler->exhibitionMatchData();
     md.innings.resize(2);
     md.innings[0].TeamRuns = 150;
     md._Is_Rain_DLS_Apply = md._Is_Main_DLS_Apply = true;
@@ -135,7 +135,7 @@ TEST_F(Rain, TheDrawHappensOnlyForLongMatchesAtRainyGroundsAndNotOnResume) {
         Gamedata& g = newInnings(c.overs * 6, 0);
         *handler->exhibitionMatchData() = {};
         rain->CheckForDlsRandomApply_Start(c.resume);
-        const ExhibitionMatchData& md = *handler->exhibitionMatchData();
+        const model::ExhibitionMatchData& md = *handler->exhibitionMatchData();
         EXPECT_EQ(md._Is_Rain_DLS_Apply, c.drawn) << c.overs;
         EXPECT_EQ(md._iSDLSAlraedyApply, !c.drawn) << c.overs;
         if (c.drawn) {

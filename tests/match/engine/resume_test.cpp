@@ -128,7 +128,7 @@ TEST_F(Resume, OneNameRuleForSavingLoadingAndDeleting) {
 
     Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
     newInnings(30, 0);
-    ASSERT_TRUE(SaveGameSystem::SaveGame(ExhibitionMatchData{}, Constants::EXHIBITION_MATCH_DATA_FILE));
+    ASSERT_TRUE(SaveGameSystem::SaveGame(model::ExhibitionMatchData{}, Constants::EXHIBITION_MATCH_DATA_FILE));
     Constants::IS_ASIA_2018_EVENT = true;
     handler->UpdateCurrentState(*controller, false);
     ASSERT_TRUE(SaveGameSystem::DoesSaveGameExist(Constants::ASIA_2018_FILE));

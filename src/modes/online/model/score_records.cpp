@@ -1,4 +1,4 @@
-#include "match/engine/score_records.h"
+#include "modes/online/model/score_records.h"
 
 #include "platform/core/record_json.h"
 

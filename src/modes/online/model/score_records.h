@@ -5,7 +5,7 @@
 // order and types are the saved-match format.
 
 #include "foundation/card.h"
-#include "match/engine/game_events.h"
+#include "modes/online/model/game_events.h"
 #include "platform/core/record.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "match/engine/exhibition_challenge_data.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 
 #include "foundation/constants.h"
 #include "platform/core/record_json.h"

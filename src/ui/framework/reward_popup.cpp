@@ -1,0 +1,169 @@
+#include "ui/framework/reward_popup.h"
+
+#include "platform/core/fields.h"
+#include "platform/device/share.h"
+#include "platform/scene/assets.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
+#include "platform/ui/tween.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+void setActive(const mq::Ref<mq::Object>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+} // namespace
+
+std::string ShareMessageContainer::GetShareText(ShareLocation location) {
+    std::string key = "share_" + std::string(mq::enumName(location));
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto& strings = mq::Translations::shared();
+    return strings.get(strings.has(key) ? std::string_view(key) : std::string_view("share_default_message"));
+}
+
+void PopupReward::SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite, const std::string& amountText,
+                          ShareLocation location) {
+    setText(_DisplayText, text);
+    if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
+    setText(txtPrice, amountText);
+    shareLocation = location;
+}
+
+void PopupReward::SetText(const std::string& text) { setText(_DisplayText, text); }
+
+void PopupReward::SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite) {
+    setText(_DisplayText, text);
+    if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
+    if (txtPrice) txtPrice->object().setActive(false);
+    setActive(btnShare, false);
+}
+
+void PopupReward::SetText(const std::string& text, ShareLocation location) {
+    setText(_DisplayText, text);
+    shareLocation = location;
+}
+
+void PopupReward::SetTextSpecialOffer(const std::string& text, std::shared_ptr<mq::Sprite> sprite,
+                                      const SpecialOfferValues& offer, ShareLocation location) {
+    setText(_DisplayText, text);
+    if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
+    if (txtPrice) txtPrice->object().setActive(false);
+    setActive(specialOfferPanel, true);
+    setText(txtCashVal, std::to_string(offer.cashValue));
+    setText(txtCoinVal, std::to_string(offer.coinValue));
+    shareLocation = location;
+}
+
+void PopupReward::SetOnRemoveAds() {
+    for (const auto& o : removeAdsObjectsToHide) setActive(o, false);
+}
+
+void PopupReward::SetButtonText(const std::string& text) { setText(_ButtonText, text); }
+
+void PopupReward::SetHeadingText(const std::string& text) { setText(_HeadingText, text); }
+
+std::string PopupReward::shareText() const {
+    return ShareMessageContainer::GetShareText(shareLocation) + "  " + storeLink;
+}
+
+void PopupReward::CbOnShareClicked() { mq::Share::text(shareText()); }
+
+void PopupReward::UpdateTextAsset() {
+    if (!_DisplayText) return;
+    const std::string& code = mq::Translations::shared().language();
+    if (code == "en")
+        _DisplayText->style.font = UIScreen::kEnglishFont;
+    else if (code == "hi" || code == "mr")
+        _DisplayText->style.font = UIScreen::kDevanagariFont;
+}
+
+void PopupReward::onEnable() {
+    if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
+}
+
+void PopupReward::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_DisplayText", _DisplayText);
+    f("_ButtonText", _ButtonText);
+    f("_HeadingText", _HeadingText);
+    f("txtPrice", txtPrice);
+    f("coinImage", coinImage);
+    f("specialOfferPanel", specialOfferPanel);
+    f("txtCashVal", txtCashVal);
+    f("txtCoinVal", txtCoinVal);
+    f("removeAdsObjectsToHide", removeAdsObjectsToHide);
+    f("btnShare", btnShare);
+    f("shareLocation", shareLocation);
+    f("storeLink", storeLink);
+    f("mHadleBackButton", mHadleBackButton);
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+    f.operation("CbOnShareClicked", [this] { CbOnShareClicked(); });
+    f.operation("UpdateTextAsset", [this] { UpdateTextAsset(); });
+}
+
+void UIRewardPopUp::onStart() {
+    if (!parentObj) return;
+    parentObj->setLocalScale(mq::Vec3{0});
+    parentObj->setActive(false);
+}
+
+void UIRewardPopUp::ShowPopUp(const std::string& message) {
+    if (!parentObj) return;
+    mq::tween::cancel(tween_);
+    parentObj->setActive(true);
+    parentObj->setLocalScale(mq::Vec3{0});
+    setText(messageTxt, message);
+    tween_ = mq::tween::scale(*parentObj, mq::Vec3{1}, popupTime).id();
+}
+
+void UIRewardPopUp::HidePopup() {
+    if (!parentObj) return;
+    mq::tween::cancel(tween_);
+    mq::Ref<mq::Object> panel = parentObj;
+    tween_ = mq::tween::scale(*parentObj, mq::Vec3{0}, popupTime)
+                 .onComplete([panel] {
+                     if (panel) panel->setActive(false);
+                 })
+                 .id();
+}
+
+void UIRewardPopUp::describe(mq::Fields& f) {
+    f("parentObj", parentObj);
+    f("messageTxt", messageTxt);
+    f("popupTime", popupTime);
+    f.operation("HidePopup", [this] { HidePopup(); });
+}
+
+void UIRewardButtonAnimator::onEnable() {
+    mq::tween::cancel(object());
+    if (_IsStarAnimation) {
+        object().setLocalScale(mq::Vec3{kPulseScale});
+        tween_ = mq::tween::scale(object(), mq::Vec3{1}, time).ease(mq::Ease::Linear).repeat(-1).pingPong().id();
+    } else {
+        mq::Vec3 angles = object().localEulerAngles();
+        tween_ = mq::tween::rotation(object(), angles + mq::Vec3{0, 0, shakeValue}, time)
+                     .ease(mq::Ease::OutElastic)
+                     .repeat(-1)
+                     .pingPong()
+                     .id();
+    }
+}
+
+void UIRewardButtonAnimator::onDisable() { mq::tween::cancel(tween_); }
+
+void UIRewardButtonAnimator::describe(mq::Fields& f) {
+    f("time", time);
+    f("shakeValue", shakeValue);
+    f("_IsStarAnimation", _IsStarAnimation);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The congratulation popup of every flow that grants something (a store product, an
+// advert's coins, a card, a daily reward, an item): a message with, as the opener
+// asks, an item picture, an amount, a special offer's values, a heading, a button
+// label and a share button. It grants nothing itself. Beside it: a message panel that
+// grows in and out, a looping pulse or wobble for a reward star, and a coin burst.
+
+#include "platform/core/component.h"
+#include "platform/core/enum.h"
+#include "ui/framework/popup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+class Image;
+class Text;
+struct Sprite;
+} // namespace mq
+
+/// The share texts of the places a player can share from (strings "share_<place>").
+class ShareMessageContainer {
+public:
+    MQ_NESTED_ENUM(ShareLocation, EXHIBITION_RESULT_WIN, EXHIBITION_RESULT_LOSE, SHOP_CASH = 6, SHOP_CASH_VIDEO_ADS,
+                   SHOP_COIN, SHOP_COIN_VIDEO_ADS, SHOP_SPECIAL_OFFER, SHOP_REMOVE_ADS, SHOP_CARD, DEFAULT_MESSAGE,
+                   DAILY_REWARD_INGMAE_CURRENCY, FACEBOOK_LOGIN, DAILY_REWARD_CARD, ASIA_CUP_2018_REWARD = 20)
+
+    /// The text of a place in the current language; the default message for a place without one.
+    static std::string GetShareText(ShareLocation location);
+};
+
+/// The values of a special offer that the popup shows.
+struct SpecialOfferValues {
+    int cashValue = 0;
+    int coinValue = 0;
+};
+
+class PopupReward : public Popup {
+public:
+    using ShareLocation = ShareMessageContainer::ShareLocation;
+
+    mq::Ref<mq::Text> _DisplayText, _ButtonText, _HeadingText, txtPrice;
+    mq::Ref<mq::Image> coinImage;
+    mq::Ref<mq::Object> specialOfferPanel;
+    mq::Ref<mq::Text> txtCashVal, txtCoinVal;
+    std::vector<mq::Ref<mq::Object>> removeAdsObjectsToHide;
+    mq::Ref<mq::Object> btnShare;
+    ShareLocation shareLocation = ShareLocation::DEFAULT_MESSAGE;
+    /// The short link to the game's store page that follows every share text.
+    std::string storeLink;
+    bool mHadleBackButton = true;
+    std::string productID;
+
+    void SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite, const std::string& amountText,
+                 ShareLocation location);
+    void SetText(const std::string& text);
+    void SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite);
+    void SetText(const std::string& text, ShareLocation location);
+    void SetTextSpecialOffer(const std::string& text, std::shared_ptr<mq::Sprite> sprite,
+                             const SpecialOfferValues& offer, ShareLocation location);
+    void SetOnRemoveAds();
+    void SetButtonText(const std::string& text);
+    void SetHeadingText(const std::string& text);
+    void AddShareLocation(ShareLocation location) { shareLocation = location; }
+    void DisableBackButton() { mHadleBackButton = false; }
+    void OnButtonClicked(int n) { answer(n); }
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    /// Hands the share text and the store link to the platform's share sheet.
+    void CbOnShareClicked();
+    /// The message's font for the interface language ("en", "hi" or "mr"; others keep it).
+    void UpdateTextAsset();
+    /// The text the share button hands over.
+    std::string shareText() const;
+
+    void onEnable() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override {
+        if (mHadleBackButton) answer(0);
+    }
+};
+
+/// A message panel of a screen that grows in and shrinks away.
+class UIRewardPopUp : public mq::Component {
+public:
+    mq::Ref<mq::Object> parentObj;
+    mq::Ref<mq::Text> messageTxt;
+    /// Seconds of growing or shrinking.
+    float popupTime = 0.3f;
+
+    void ShowPopUp(const std::string& message);
+    void HidePopup();
+
+    void onStart() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    int tween_ = 0;
+};
+
+/// A reward star's endless pulse, or a button's endless wobble, while enabled.
+class UIRewardButtonAnimator : public mq::Component {
+public:
+    /// Seconds of one way.
+    float time = 0.2f;
+    /// Degrees of the wobble about the screen axis.
+    float shakeValue = 10;
+    bool _IsStarAnimation = false;
+    /// The scale a pulse starts from.
+    static constexpr float kPulseScale = 1.35f;
+
+    void onEnable() override;
+    void onDisable() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    int tween_ = 0;
+};

@@ -1,0 +1,103 @@
+#include "match/batting/shot_data_container.h"
+
+#include "platform/scene/content_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+using namespace match;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTuning = fs::path(MQ_CONTENT_DIR) / "tables" / "batting" / "grid_shots.json";
+
+std::string shippedText() {
+    std::ifstream in(kTuning);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Loads the shipped parameters with one edit; returns the error, or "" when it loads.
+std::string loadEdited(const std::string& from, const std::string& to) {
+    const std::string text = std::regex_replace(shippedText(), std::regex(from), to);
+    const fs::path file = fs::temp_directory_path() / "grid_shots_edited.json";
+    std::ofstream(file) << text;
+    try {
+        ShotDataContainer::load(file);
+        return "";
+    } catch (const mq::ContentError& e) { return e.what(); }
+}
+
+} // namespace
+
+TEST(BattingAsset, EveryShotHasWindowsForEveryControlEndingInMiss) {
+    const auto a = ShotDataContainer::load(kTuning);
+    EXPECT_GE(a._ShotdataContainrObjectList.size(), 20u);
+    for (auto shot : {BattingShotType::CoverDrive_53, BattingShotType::FrontFootDeFence_58, BattingShotType::Pelm360_71,
+                      BattingShotType::FlickShot_72, BattingShotType::BackFootDefence_74})
+        EXPECT_NE(a.GetShotDataHolder(shot), nullptr) << mq::enumName(shot);
+    EXPECT_EQ(a.GetShotDataHolder(BattingShotType::Sweep), nullptr);
+    EXPECT_NEAR(a._MaxTimeIncreseByTimingParameter, 6, 1);
+
+    for (const auto& row : a._ShotdataContainrObjectList) {
+        const auto& h = *row._ShotDataHolder;
+        EXPECT_EQ(h._BattingShotType, row._BattingShotType);
+        for (auto control : mq::enumValues<Constants::GameplayControlType>()) {
+            const auto* bar = h.windows(control);
+            ASSERT_NE(bar, nullptr) << row.name;
+            EXPECT_EQ(bar->front()._StartValue, 0);
+            EXPECT_EQ(bar->back()._EndValue, 100);
+            int perfect = 0;
+            for (size_t k = 0; k < bar->size(); ++k) {
+                perfect += (*bar)[k]._GridShotTiming == GridShotTiming::PERFECT;
+                if (k > 0) { EXPECT_EQ((*bar)[k]._StartValue, (*bar)[k - 1]._EndValue) << row.name; }
+            }
+            EXPECT_EQ(perfect, 1) << row.name;
+            // Moved and widened every way the match can, MISS still starts before the bat.
+            for (float d : {-50.f, 0.f, 50.f})
+                for (float inc : {0.f, a._MaxTimeIncreseByTimingParameter}) {
+                    const auto moved = h.adjustedWindows(control, d, inc);
+                    EXPECT_EQ(moved.back()._GridShotTiming, GridShotTiming::MISS) << row.name;
+                    EXPECT_LT(moved.back()._StartValue, kBatReachPerc) << row.name << " " << d << " " << inc;
+                    EXPECT_GT(moved.back()._StartValue, 60) << row.name;
+                }
+        }
+    }
+}
+
+TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
+    const auto& g = ShotDataContainer::load(kTuning)._Grid_ActualPowerContainer;
+    EXPECT_EQ(g._Perfect_Loft_Min_Distance, 130);
+    EXPECT_EQ(g._Perfect_Loft_Max_Distance, 142);
+    EXPECT_EQ(g._Perfect_Loft_Min_Height, 12);
+    EXPECT_EQ(g._Perfect_Loft_Max_Height, 16);
+    EXPECT_EQ(g._Normal_Loft_Min__Distance, 45);
+    EXPECT_EQ(g._Normal_Loft_Max__Distance, 118);
+    EXPECT_EQ(g._Perfect_Ground_Min_Power, 40);
+    EXPECT_EQ(g._Perfect_Ground_Max_Power, 48);
+    EXPECT_EQ(g._Ground_Min_Power, 12);
+    EXPECT_EQ(g._Ground_Max_Power, 36);
+}
+
+TEST(BattingAsset, BadParametersAreRejectedWithTheirLine) {
+    struct Case {
+        const char *from, *to, *says;
+    } cases[] = {
+        {"\"maxTimeIncrease\": 6", "\"maxTimeIncrease\": 25", "MISS window starts past the bat"},
+        {"\"CoverDrive_53\"", "\"CoverDrive_530\"", "not a shot"},
+        {"\"FlickShot_72\"", "\"CoverDrive_53\"", "listed twice"},
+        {"\"JOYSTICK\"", "\"SWIPE\"", "every control type"},
+        {"\"loftPerfect\": \\[130, 142\\]", "\"loftPerfect\": [142, 130]", "rising"},
+    };
+    for (const auto& c : cases) {
+        const auto error = loadEdited(c.from, c.to);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.from << ": " << error;
+        EXPECT_NE(error.find("grid_shots_edited.json:"), std::string::npos) << error;
+    }
+}

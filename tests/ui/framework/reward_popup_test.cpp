@@ -1,0 +1,68 @@
+#include "framework_fixture.h"
+
+#include "platform/device/share.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/framework/reward_popup.h"
+
+#include <gtest/gtest.h>
+
+using namespace framework_test;
+using enum UIScreenState;
+
+namespace {
+
+mq::Text& text(mq::World& world, const char* name) { return world.create(name).addComponent<mq::Text>(); }
+
+} // namespace
+
+TEST(RewardPopup, AMessageAloneKeepsTheTemplatesPrizeAndTheBackKeyCanBeTurnedOff) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+    f.holder->OpenScreen(MAIN_MENU);
+    PopupReward& popup = f.popup<PopupReward>();
+    popup._DisplayText = &text(f.world, "Message");
+    popup.txtPrice = &text(f.world, "Amount");
+    popup.txtPrice->setText("500");
+    popup.btnShare = &f.world.create("Share");
+    popup.shareLocation = PopupReward::ShareLocation::SHOP_CARD;
+    popup.storeLink = "https://example.org/app";
+    std::vector<int> answers;
+    popup.SetResult([&](int n) { answers.push_back(n); });
+
+    popup.SetText("Your new card is in the squad.");
+    EXPECT_EQ(popup._DisplayText->source(), "Your new card is in the squad.");
+    EXPECT_EQ(popup.txtPrice->source(), "500");
+    EXPECT_TRUE(popup.txtPrice->object().activeSelf());
+    EXPECT_TRUE(popup.btnShare->activeSelf());
+    EXPECT_EQ(popup.shareLocation, PopupReward::ShareLocation::SHOP_CARD);
+
+    popup.CbOnShareClicked();
+    EXPECT_EQ(mq::Share::last(),
+              ShareMessageContainer::GetShareText(PopupReward::ShareLocation::SHOP_CARD) + "  https://example.org/app");
+
+    popup.SetText("Coins!", nullptr);
+    EXPECT_FALSE(popup.txtPrice->object().activeSelf());
+    EXPECT_FALSE(popup.btnShare->activeSelf());
+
+    popup.DisableBackButton();
+    f.back();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(popup.isOpen());
+    popup.OnButtonClicked(0);
+    EXPECT_EQ(answers, std::vector<int>{0});
+}
+
+TEST(RewardPopup, HidingWhileTheMessageGrowsEndsHidden) {
+    FrameworkFixture f;
+    mq::Object& panel = f.world.create("Panel");
+    auto& message = f.world.create("Owner").addComponent<UIRewardPopUp>();
+    message.parentObj = &panel;
+    f.frame();
+    EXPECT_FALSE(panel.activeSelf());
+    message.ShowPopUp("Well played");
+    f.run(0.1f);
+    message.HidePopup();
+    f.run(0.5f);
+    EXPECT_FALSE(panel.activeSelf());
+}
