@@ -32,3 +32,7 @@ MQ_ENUM(BattingShotRisk, HIGH, LOW)
 MQ_ENUM(ShotAgression, LOFT, GROUND)
 MQ_ENUM(BattingAI_BattingShotOutput, PlayShot, Edge, Defence, Leave, Miss)
 MQ_ENUM(BowlngDeliveryResult, VALID, WIDE, BOWLED)
+
+// The classic timing grade of a shot. COUNT also stands for "no timing chosen".
+MQ_ENUM(ShotType, LATE, TOO_LATE, PERFECT, EARLY, TOO_EARLY, MISS, COUNT, IDEAL_EARLY, GOOD_EARLY, GOOD_LATE,
+        IDEAL_LATE, LEAVE)

@@ -1,14 +1,19 @@
 #include "foundation/constants.h"
+#include "foundation/container.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "platform/core/log.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 template <class E>
@@ -225,9 +230,11 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
                        [this, ref] {
                            if (!ref) return;
                            if (exhibition()) {
-                               ref->PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [ref] {
-                                   if (ref)
-                                       ref->RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
+                               SetManOfTheMatchContiner(*ref);
+                               ref->PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [this, ref] {
+                                   if (!ref) return;
+                                   ChangeMatchWinnigJersey_OnEndMatchWinning();
+                                   ref->RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
                                });
                                return;
                            }
@@ -523,4 +530,58 @@ void StateController::OnReplayEnded() {
 std::unique_ptr<MatchStates> makeMatchStates() {
     return std::make_unique<MatchStates>(std::make_unique<ActionPreGame>(), std::make_unique<ActionIngame>(),
                                          std::make_unique<ActionGameDecision>());
+}
+
+void ActionGameDecision::SetManOfTheMatchContiner(StateController& controller) {
+    _ManOfTheMatchContainer = {};
+    mTemp_IS_BOWLING_MODE = Constants::IS_BOWLING_MODE;
+    const Gamedata* g = controller._GameData.get();
+    ExhibitionMatchHandler* handler = controller.exhibitionMatchHandler.get();
+    if (!g || !g->exhibitionChallengeData || !handler || !handler->exhibitionMatchData() ||
+        handler->exhibitionMatchData()->innings.empty())
+        return;
+    const model::ExhibitionChallengeData& setup = *g->exhibitionChallengeData;
+    constexpr int kPointsPerWicket = 10;
+
+    // Points per card id, in the order the cards are first met.
+    std::vector<std::pair<model::CardRef, int>> points;
+    // Cards without an id are told apart by object.
+    auto same = [](const model::CardRef& a, const model::CardRef& b) { return a == b || (a->id && a->id == b->id); };
+    auto add = [&](const std::vector<model::CardRef>& deck, int index, int value) {
+        if (index < 0 || index >= static_cast<int>(deck.size()) || !deck[index]) return;
+        const model::CardRef& card = deck[index];
+        auto it = std::find_if(points.begin(), points.end(), [&](const auto& p) { return same(p.first, card); });
+        if (it == points.end())
+            points.emplace_back(card, value);
+        else
+            it->second += value;
+    };
+    auto count = [&](const InningData& innings) {
+        const auto& batting = innings.isBowlingMode ? setup.oppDeck : setup.myDeck;
+        const auto& bowling = innings.isBowlingMode ? setup.myDeck : setup.oppDeck;
+        for (const BatsmanScoreContainer& b : innings.batsmanContainerList) add(batting, b.cardIndex, b.run);
+        for (const BowlerContainer& b : innings.bowlerContainerList)
+            add(bowling, b.cardIndex, b.wickets * kPointsPerWicket);
+    };
+    count(handler->GetFirstInningData());
+    if (const InningData* second = handler->GetSecondInningData()) count(*second);
+    if (points.empty()) return;
+
+    auto best = points.begin();
+    for (auto it = points.begin(); it != points.end(); ++it)
+        if (it->second > best->second) best = it;
+    const model::CardRef& chosen = best->first;
+    model::CardRef catalogued =
+        controller.container ? controller.container->GetCardById(chosen->id.value_or("")) : nullptr;
+    _ManOfTheMatchContainer._MOMCard = catalogued ? catalogued : chosen;
+    _ManOfTheMatchContainer._IsUserPlayer =
+        std::any_of(setup.myDeck.begin(), setup.myDeck.end(), [&](const auto& c) { return c && same(c, chosen); });
+    mq::log::info("Player Name :- {} My Runs {}", chosen->name.value_or(""), best->second);
+
+    Constants::IS_BOWLING_MODE = _ManOfTheMatchContainer._IsUserPlayer;
+    mq::log::info("MAN OF THE MATCH IS :- {}", chosen->name.value_or(""));
+}
+
+void ActionGameDecision::ChangeMatchWinnigJersey_OnEndMatchWinning() {
+    Constants::IS_BOWLING_MODE = mTemp_IS_BOWLING_MODE;
 }

@@ -22,6 +22,7 @@ struct Gamedata;
 struct BatsmanScoreContainer;
 class StateController;
 namespace model {
+struct Container;
 struct Player;
 struct Secondarychallenge;
 struct ProgressionChallenge;
@@ -126,6 +127,8 @@ public:
     /// Builds the live score of a new match scene for the current mode.
     void FakeStart();
     /// The start of an exhibition innings: from the running match's save, or new.
+    /// The score mode's open innings or a cup-event match: decks, target, records, openers, bowlers.
+    void SetUpScoreOrCupMatch(Gamedata& g, model::Container* c);
     void LoadExhibitionMatchData();
     void AssignExhibitionPvCData(model::MatchMakingOpponentResponse& opponent);
     void AssignExhibitionPvPData();

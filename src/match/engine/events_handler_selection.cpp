@@ -3,6 +3,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -33,6 +34,9 @@ const std::vector<model::CardRef>& EventsHandler::FieldingDeck() const {
         return Constants::IS_BOWLING_MODE ? g.exhibitionChallengeData->myDeck : g.exhibitionChallengeData->oppDeck;
     }
     const model::Container* container = _StateControllerRef ? _StateControllerRef->container.get() : nullptr;
+    // A cup-event match is bowled by the opposing side's chosen bowlers.
+    if (Constants::CURR_GAME_MODE == GameMode::VAZ)
+        return container && container->_VazOppDataContaienr ? container->_VazOppDataContaienr->_BowlerCard : noCards();
     if (!container || !container->opponentResponse || !container->opponentResponse->opponent) return noCards();
     return container->opponentResponse->opponent->opponentDeck;
 }

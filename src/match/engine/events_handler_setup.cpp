@@ -7,9 +7,16 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/events/model/cup_event_models.h"
+#include "modes/online/model/score_mode_data.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
+
+#include <algorithm>
 
 namespace {
+// Runs and balls of the score mode's innings, which only its first wicket ends.
+constexpr int kOpenEndedTarget = 99999;
+
 model::Container* holder(const mq::Ref<StateController>& controller) {
     return controller ? controller->container.get() : nullptr;
 }
@@ -29,6 +36,10 @@ void EventsHandler::FakeStart() {
     if (!Constants::IS_OFFLINE_MODE_ACTIVATED && c && c->user) g->userDeckList = c->user->userDeck;
     if (c && c->opponentResponse && c->opponentResponse->challenge) challengeData = *c->opponentResponse->challenge;
     g->_CurrUserDRSCount = g->_CurrAIDRSCount = GetDRSCount();
+    if (mode == GameMode::Score || mode == GameMode::VAZ) {
+        SetUpScoreOrCupMatch(*g, c);
+        return;
+    }
     if (mode == GameMode::WAGER_MATCH || mode == GameMode::LEAGUE || mode == GameMode::ASIA_CUP_2018) {
         if (mode == GameMode::ASIA_CUP_2018 && c && c->_VazDataContainer)
             g->userDeckList = c->_VazDataContainer->_BatsmanCard;
@@ -50,6 +61,44 @@ void EventsHandler::FakeStart() {
         return;
     }
     mq::log::error("No match set-up for the {} mode", mq::enumName(mode));
+}
+
+void EventsHandler::SetUpScoreOrCupMatch(Gamedata& g, model::Container* c) {
+    if (Constants::CURR_GAME_MODE == GameMode::Score) {
+        if (c && c->_ScoreModeDataContainer) g.userDeckList = c->_ScoreModeDataContainer->_BatsmanCard;
+        // An open-ended innings that ends at the first wicket.
+        if (!challengeData) challengeData.emplace();
+        challengeData->wickets = 1;
+        challengeData->runs = kOpenEndedTarget;
+        challengeData->balls = kOpenEndedTarget;
+    } else if (c && c->_VazDataContainer) {
+        g.userDeckList = c->_VazDataContainer->_BatsmanCard;
+    }
+    g.TotalChallengeRuns = challengeData ? challengeData->runs : 0;
+    g.TotalChallengeBalls = challengeData ? challengeData->balls : 0;
+    g.isGameOver = false;
+    g.CreateScoreRecords();
+    g.RemainingScore = g.TotalChallengeRuns;
+    g.RemainingBalls = g.TotalChallengeBalls;
+
+    auto* cup = world().findComponent<model::VAZMatchHandler>(true);
+    if (Constants::CURR_GAME_MODE == GameMode::Score && c)
+        g.UpdateStrikerIndex(c->scoreModeStrikerIndex, c->scoreModeNonStrikerIndex);
+    if (Constants::CURR_GAME_MODE == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::T20_CHALLENGE &&
+        cup && cup->challenge) {
+        // The chase starts with `wicketstart` wickets down: the next two in the order open.
+        const int last = static_cast<int>(g.batsmanContainerList.size()) - 2;
+        const int fallen = std::clamp(cup->challenge->wicketstart, 0, std::max(last, 0));
+        g.strikerBatsmanIndex = fallen;
+        g.nonStrikerBatsmanIndex = fallen + 1;
+    }
+    g.batsmanContainerList.at(g.strikerBatsmanIndex).isOnField = true;
+    g.batsmanContainerList.at(g.nonStrikerBatsmanIndex).isOnField = true;
+    if (cup) {
+        cup->batsmanIndexes.push_back(g.strikerBatsmanIndex);
+        cup->batsmanIndexes.push_back(g.nonStrikerBatsmanIndex);
+    }
+    UpdateBowlerList(FieldingDeck());
 }
 
 bool EventsHandler::IsExhibitionResumeORG() const {

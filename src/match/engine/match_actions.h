@@ -11,6 +11,7 @@
 #include "match/engine/match_presentation.h"
 #include "match/engine/state_machine.h"
 #include "modes/online/model/game_events.h"
+#include "modes/online/model/score_records.h"
 
 #include <functional>
 
@@ -79,8 +80,16 @@ public:
     void UpdateExhibitionResultStatus(StateController& controller);
     void OnChallengeValidationGameOver(bool pass, bool fail, StateController& controller);
 
+    /// Picks the exhibition's player of the match: a run is a point and a wicket ten,
+    /// over both innings; ties go to the player met first. While his cut-scene plays,
+    /// IS_BOWLING_MODE tells whose side he is on (the earlier value is kept to restore).
+    void SetManOfTheMatchContiner(StateController& controller);
+    void ChangeMatchWinnigJersey_OnEndMatchWinning();
+
     /// The innings index remembered at the innings scoreboard.
     int exhibitionPrevOverIndex = 0;
+    ManOfTheMatchContainer _ManOfTheMatchContainer;
+    bool mTemp_IS_BOWLING_MODE = false;
 
 private:
     void handleChallengeValidation(StateController& controller);

@@ -77,10 +77,11 @@ TEST(GridTiming, PerfectWidthAndPowerFollowTheBatsmanBowlerDifference) {
     ShotDataHolder h;
     h._TotalFrame = 60;
     EXPECT_FLOAT_EQ(h.GetFrameDuration(30), 0.5f);
-    h._ShotParameterHolderList.push_back({"ground", ShotParaMeterType::GROUND_POWER, {{"perfect", 0, 20, 40}}});
-    EXPECT_FLOAT_EQ(h.GetFinalPower(0, ShotParaMeterType::GROUND_POWER, 900, 200), 40);
-    EXPECT_FLOAT_EQ(h.GetFinalPower(0, ShotParaMeterType::GROUND_POWER, 400, 400), 30);
-    EXPECT_FLOAT_EQ(h.GetFinalPower(0, ShotParaMeterType::GROUND_POWER, 0, 1000), 20);
+    h._ShotParameterHolderList.push_back(
+        {"ground", ShotParaMeterType::GROUND_POWER, {{"perfect", ShotType::PERFECT, 20, 40}}});
+    EXPECT_FLOAT_EQ(h.GetFinalPower(ShotType::PERFECT, ShotParaMeterType::GROUND_POWER, 900, 200), 40);
+    EXPECT_FLOAT_EQ(h.GetFinalPower(ShotType::PERFECT, ShotParaMeterType::GROUND_POWER, 400, 400), 30);
+    EXPECT_FLOAT_EQ(h.GetFinalPower(ShotType::PERFECT, ShotParaMeterType::GROUND_POWER, 0, 1000), 20);
 }
 
 TEST(BattingRules, WrapAroundAnglesAndTheCumulativeDraw) {

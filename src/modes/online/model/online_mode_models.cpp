@@ -1,10 +1,12 @@
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
+#include "modes/online/model/score_mode_data.h"
 
 #include "foundation/json_parser.h"
 #include "platform/core/record_json.h"
 
 MQ_RECORD_IMPL(model::MatchMakingOpponentResponse)
+MQ_RECORD_IMPL(model::ScoreModeDataContainer)
 MQ_RECORD_IMPL(model::MatchMakingOpponentResponse::Challenge)
 MQ_RECORD_IMPL(model::LeaguePost)
 MQ_RECORD_IMPL(model::LeagueResult)

@@ -1,0 +1,98 @@
+#include "match/batting/classic_timing.h"
+
+#include "platform/core/random.h"
+
+#include <gtest/gtest.h>
+
+using namespace match;
+using Tier = Constants::TierType;
+
+TEST(ClassicTiming, WindowsFollowTheRatingAndConditionsTakeTheLastQualifyingRow) {
+    ClassicTimingTables t;
+    t._BattingTiming_Difficulty_ContainerList.push_back(
+        {"",
+         ChallengeDifficulty::Medium,
+         {{"", BowlingLengthType::GOOD, {{"", ShotType::PERFECT, 10, 30}, {"", ShotType::PERFECT, 50, 90}}}}});
+    EXPECT_FLOAT_EQ(t.GetTiming(80, BowlingLengthType::GOOD, ShotType::PERFECT, ChallengeDifficulty::Medium), 10);
+    EXPECT_FLOAT_EQ(t.GetTiming(999, BowlingLengthType::GOOD, ShotType::PERFECT, ChallengeDifficulty::Medium), 30);
+    EXPECT_NEAR(t.GetTiming(60, BowlingLengthType::GOOD, ShotType::PERFECT, ChallengeDifficulty::Medium), 9.5647, 1e-3);
+    EXPECT_EQ(t.GetTiming(500, BowlingLengthType::FULL, ShotType::PERFECT, ChallengeDifficulty::Medium), 0);
+
+    t._BoundryCondition_Boundry_ContainerList = {{"", 1, {{"", Tier::RARE, 10}}}, {"", 2, {{"", Tier::RARE, 25}}}};
+    EXPECT_EQ(t.GetReducePercAfterBoundry(Tier::RARE, 3), 25);
+    EXPECT_EQ(t.GetReducePercAfterBoundry(Tier::RARE, 1), 10);
+    EXPECT_EQ(t.GetReducePercAfterBoundry(Tier::RARE, 0), 0);
+    EXPECT_EQ(t.GetReducePercAfterBoundry(Tier::EPIC, 3), 0);
+
+    t._WicketTR_Condtion_TierContainerList = {{"", 0, 100, 1, 5}, {"", 50, 150, 1, 8}};
+    EXPECT_EQ(t.GetGainPercAfterWicekt(75, 1), 8);
+    EXPECT_EQ(t.GetGainPercAfterWicekt(20, 1), 5);
+    EXPECT_EQ(t.GetGainPercAfterWicekt(75, 2), 0);
+}
+
+TEST(ClassicTiming, ColliderGradesAndTimingShares) {
+    ClassicTimingTables t;
+    t._ColliderWiseTimingContainerList = {
+        {"", ShotType::EARLY, 0, 40}, {"", ShotType::PERFECT, 40, 60}, {"", ShotType::LATE, 60, 100}};
+    EXPECT_EQ(t.GetColliderWiseTiming(40), ShotType::EARLY); // first matching row
+    EXPECT_EQ(t.GetColliderWiseTiming(50), ShotType::PERFECT);
+    EXPECT_EQ(t.GetColliderWiseTiming(120), ShotType::MISS);
+    EXPECT_FLOAT_EQ(t.GetActualShotPerc(80, ShotType::LATE), 0.5f);
+    EXPECT_FLOAT_EQ(t.GetActualShotPerc(20, ShotType::TOO_EARLY), 0.5f);
+    EXPECT_FLOAT_EQ(t.GetActualShotPerc(20, ShotType::PERFECT), 1);
+    EXPECT_FLOAT_EQ(t.GetActualShotPerc(20, ShotType::LEAVE), 0);
+
+    struct Case {
+        ShotType type;
+        float perc, share;
+    } cases[] = {{ShotType::LATE, 70, 0.5f},  {ShotType::TOO_EARLY, 50, 1}, {ShotType::TOO_LATE, 20, 0.5f},
+                 {ShotType::EARLY, 70, 0.5f}, {ShotType::PERFECT, 3, 1},    {ShotType::MISS, 50, 0}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ClassicTimingTables::GetIndividualPer(c.type, c.perc), c.share) << mq::enumName(c.type);
+}
+
+TEST(ClassicTiming, SelectionGradesMultipliersAndPowerPlay) {
+    ClassicTimingTables t;
+    const int drive = static_cast<int>(BattingShotType::COVER_DRIVE);
+    t._ShotSelction_BowlingLength_Container.push_back(
+        {"",
+         BowlingLengthType::FULL,
+         {{"", 2, {{"", ShotSelectionResult::OK, {drive}}, {"", ShotSelectionResult::GOOD, {drive}}}}}});
+    EXPECT_EQ(t.GetShotSelectionResult(BowlingLengthType::FULL, 2, BattingShotType::COVER_DRIVE),
+              ShotSelectionResult::OK);
+    EXPECT_EQ(t.GetShotSelectionResult(BowlingLengthType::FULL, 2, BattingShotType::Pull), ShotSelectionResult::NA);
+    EXPECT_EQ(t.GetShotSelectionResult(BowlingLengthType::SHORT, 2, BattingShotType::Pull), ShotSelectionResult::NA);
+
+    t._ShotSelction_Multiplier_Difficulty_Container_List.push_back(
+        {"",
+         ChallengeDifficulty::Hard,
+         {{"", ShotSelectionResult::GOOD, {{"", ShotParaMeterType::LOFT_HEIGHT, 0.8f, 1.2f}}}}});
+    EXPECT_FLOAT_EQ(
+        t.GetMultiPlier(ShotSelectionResult::GOOD, 500, ShotParaMeterType::LOFT_HEIGHT, ChallengeDifficulty::Hard), 1);
+    EXPECT_FLOAT_EQ(
+        t.GetMultiPlier(ShotSelectionResult::GOOD, 1000, ShotParaMeterType::LOFT_HEIGHT, ChallengeDifficulty::Hard),
+        1.2f);
+    EXPECT_FLOAT_EQ(
+        t.GetMultiPlier(ShotSelectionResult::POOR, 1000, ShotParaMeterType::LOFT_HEIGHT, ChallengeDifficulty::Hard), 1);
+
+    t._PowerPlay_Timing_Reduce_ShotParameter_Container_List.push_back(
+        {"", ShotParaMeterType::GROUND_POWER, {{"", ShotType::PERFECT, 15}}});
+    t._PowerPlay_Batsman_BallFace_Reduce_List.push_back({"", 20, 12});
+    EXPECT_FLOAT_EQ(t.GetPopwerPlayReducePerc(ShotParaMeterType::GROUND_POWER, ShotType::PERFECT), 15);
+    EXPECT_FLOAT_EQ(t.GetPopwerPlayReducePerc(ShotParaMeterType::GROUND_POWER, ShotType::LATE), 0);
+    EXPECT_EQ(t.PowerPlayReduce_GetBallFaced(20), 12);
+    EXPECT_EQ(t.PowerPlayReduce_GetBallFaced(7), 0);
+}
+
+TEST(ClassicTiming, GroundPowerKeepsItsFullValueForAStrongBatsman) {
+    ClassicTimingTables t;
+    t._MinGroundedPower = 10, t._MaxGroundedPower = 30;
+    mq::Random random(5);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FLOAT_EQ(t.GetPower(50, ShotType::PERFECT, 80, random), 20);
+        EXPECT_FLOAT_EQ(t.GetPower(150, ShotType::LATE, 999, random), 30); // perc clamped
+        const float weak = t.GetPower(50, ShotType::LATE, 80, random);
+        EXPECT_GE(weak, 20 * 0.6f - 1e-4f); // at most the 40 % cut
+        EXPECT_LE(weak, 20);
+    }
+}
