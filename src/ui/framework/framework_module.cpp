@@ -8,6 +8,7 @@
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
+#include "ui/framework/house_advert.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
 #include "ui/framework/reward_popup.h"
@@ -54,6 +55,8 @@ void registerFrameworkModule() {
     r.add<CardContainer>("CardContainer");
     r.add<AudioHandler>("AudioHandler");
     r.add<PopupReward>("PopupReward");
+    r.add<NoAdPopup>("NoAdPopup");
+    r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
     r.add<AdvertisingManager>("AdvertisingManager");
     r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
     r.add<UIRewardPopUp>("UIRewardPopUp");
