@@ -115,6 +115,7 @@ const bool registered = [] {
                         shot.shoot("");
                         mq::Adverts::closeHouseCard();
                     }});
+    addGalleryPage(popupPage<NoAdPopup>("no_advert", "framework/no_advert_popup", [](NoAdPopup&) {}));
     addGalleryPage(popupPage<PopupReward>("reward", "framework/reward_popup", [](PopupReward& p) {
         p.SetText("You bought a coin pack. The coins are in your wallet.", CardContainer::spriteNamed("ui/coin"),
                   "12,500", ShareMessageContainer::ShareLocation::SHOP_COIN);

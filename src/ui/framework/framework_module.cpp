@@ -55,6 +55,7 @@ void registerFrameworkModule() {
     r.add<CardContainer>("CardContainer");
     r.add<AudioHandler>("AudioHandler");
     r.add<PopupReward>("PopupReward");
+    r.add<NoAdPopup>("NoAdPopup");
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
     r.add<AdvertisingManager>("AdvertisingManager");
     r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
