@@ -3,6 +3,7 @@
 
 #include "foundation/constants.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
@@ -10,6 +11,7 @@
 #include "playtest/gallery.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
+#include "ui/framework/house_advert.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
@@ -103,6 +105,17 @@ const bool registered = [] {
                                                         p.EnbaleButton(1, true, true);
                                                         p.EnbaleButton(2, false, false);
                                                     }));
+    addGalleryPage({"screens", "house_advert", [](GalleryShot& shot) {
+                        mq::Object& canvas = galleryCanvas(shot);
+                        auto& advert =
+                            mq::Template::get("framework/house_advert").instantiate<HouseAdvertOverlay>(&canvas);
+                        mq::Adverts::showRewardedVideo("KWB_CoinsRewardedAd");
+                        shot.wait(1.2);
+                        advert.Refresh();
+                        shot.shoot("");
+                        mq::Adverts::closeHouseCard();
+                    }});
+    addGalleryPage(popupPage<NoAdPopup>("no_advert", "framework/no_advert_popup", [](NoAdPopup&) {}));
     addGalleryPage(popupPage<PopupReward>("reward", "framework/reward_popup", [](PopupReward& p) {
         p.SetText("You bought a coin pack. The coins are in your wallet.", CardContainer::spriteNamed("ui/coin"),
                   "12,500", ShareMessageContainer::ShareLocation::SHOP_COIN);

@@ -1,10 +1,14 @@
 #include "match/batting/classic_timing.h"
 
+#include "match/presentation/stadium/content_file.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
+#include "platform/core/record_json.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace match {
 
@@ -170,6 +174,152 @@ int ClassicTimingTables::PowerPlayReduce_GetBallFaced(int overid_) const {
         return 0;
     }
     return row->_MaxBallFaced;
+}
+
+} // namespace match
+
+namespace match::classic_timing_tuning {
+
+struct TrBand {
+    std::vector<int> tr;
+    /// Percent gained after the first, second ... wicket of the over.
+    std::vector<int> gain;
+    MQ_RECORD(TrBand, tr, gain)
+};
+
+struct Parameters {
+    /// Each grade's window value at ratings 80 and 999, scaled by difficulty and length.
+    std::map<std::string, std::vector<float>> windows;
+    std::map<std::string, float> difficultyScale, lengthScale;
+    /// Percent of the collider ranges graded by each grade.
+    std::map<std::string, std::vector<float>> collider;
+    /// Each selection grade's multiplier at ratings 0 and 1000, scaled by difficulty.
+    std::map<std::string, std::vector<float>> multipliers;
+    std::map<std::string, float> multiplierDifficulty;
+    /// Percent cut of every parameter by timing grade during a power play.
+    std::map<std::string, float> powerPlayCut;
+    /// [match length, balls faced] during which the cut holds.
+    std::vector<std::vector<int>> powerPlayBalls;
+    /// Percent timing cut after 1, 2 ... boundaries in the over, scaled by the card's tier.
+    std::vector<int> boundaryCut;
+    std::map<std::string, float> tierScale;
+    std::vector<TrBand> wicketGain;
+    float groundPower0 = 0, groundPower1 = 0, groundCut = 40;
+    MQ_RECORD(Parameters, windows, difficultyScale, lengthScale, collider, multipliers, multiplierDifficulty,
+              powerPlayCut, powerPlayBalls, boundaryCut, tierScale, wicketGain, groundPower0, groundPower1, groundCut)
+};
+
+} // namespace match::classic_timing_tuning
+
+MQ_RECORD_IMPL(match::classic_timing_tuning::Parameters)
+
+namespace match {
+
+namespace {
+
+template <class E>
+float scaleFor(ContentFile& content, const std::map<std::string, float>& scales, E value, std::string_view key) {
+    auto it = scales.find(std::string(mq::enumName(value)));
+    content.check(it != scales.end(), key, "every key needs its figure");
+    return it == scales.end() ? 1.f : it->second;
+}
+
+template <class E>
+std::vector<std::pair<E, std::vector<float>>> graded(ContentFile& content,
+                                                     const std::map<std::string, std::vector<float>>& rows) {
+    std::vector<std::pair<E, std::vector<float>>> out;
+    for (const auto& [name, ends] : rows) {
+        auto e = mq::enumFromName<E>(name);
+        content.check(e.has_value() && ends.size() == 2, name, "a known grade with a [low, high] pair");
+        if (e && ends.size() == 2) out.emplace_back(*e, ends);
+    }
+    return out;
+}
+
+} // namespace
+
+ClassicTimingTables ClassicTimingTables::load(const std::filesystem::path& file) {
+    ContentFile content(file);
+    classic_timing_tuning::Parameters p;
+    content.read(p);
+    ClassicTimingTables t;
+    t._MinGroundedPower = p.groundPower0, t._MaxGroundedPower = p.groundPower1;
+    t._GroundedDecresePercentageByStat = p.groundCut;
+
+    const auto windows = graded<ShotType>(content, p.windows);
+    for (auto diff : mq::enumValues<ChallengeDifficulty>()) {
+        const float ds = scaleFor(content, p.difficultyScale, diff, "difficultyScale");
+        BattingTiming_Difficulty_Container d{std::string(mq::enumName(diff)), diff, {}};
+        for (auto length : mq::enumValues<BowlingLengthType>()) {
+            const float ls = scaleFor(content, p.lengthScale, length, "lengthScale");
+            BattingTiming_Delivery_TypeContainer l{std::string(mq::enumName(length)), length, {}};
+            for (const auto& [grade, ends] : windows)
+                l._BattingTimingTypeValueContainerList.push_back(
+                    {std::string(mq::enumName(grade)), grade, ends[0] * ds * ls, ends[1] * ds * ls});
+            d._BattingTiming_Delivery_TypeContainerList.push_back(std::move(l));
+        }
+        t._BattingTiming_Difficulty_ContainerList.push_back(std::move(d));
+
+        const float ms = scaleFor(content, p.multiplierDifficulty, diff, "multiplierDifficulty");
+        ShotSelction_Multiplier_Difficulty_Container m{std::string(mq::enumName(diff)), diff, {}};
+        for (const auto& [grade, ends] : graded<ShotSelectionResult>(content, p.multipliers)) {
+            ShotSelction_Multiplier_Container g{std::string(mq::enumName(grade)), grade, {}};
+            for (auto parameter : mq::enumValues<ShotParaMeterType>())
+                g._ShotTimingValueHolder.push_back(
+                    {std::string(mq::enumName(parameter)), parameter, ends[0] * ms, ends[1] * ms});
+            m._ShotSelction_Multiplier_Container.push_back(std::move(g));
+        }
+        t._ShotSelction_Multiplier_Difficulty_Container_List.push_back(std::move(m));
+    }
+    for (auto grade :
+         {ShotSelectionResult::POOR, ShotSelectionResult::OK, ShotSelectionResult::IDEAL, ShotSelectionResult::GOOD})
+        content.check(p.multipliers.count(std::string(mq::enumName(grade))) == 1, "multipliers",
+                      "every selection grade needs its multiplier");
+
+    float lastEnd = 0;
+    for (const auto& [grade, range] : graded<ShotType>(content, p.collider))
+        t._ColliderWiseTimingContainerList.push_back({std::string(mq::enumName(grade)), grade, range[0], range[1]});
+    std::sort(t._ColliderWiseTimingContainerList.begin(), t._ColliderWiseTimingContainerList.end(),
+              [](auto& a, auto& b) { return a._MinPerc < b._MinPerc; });
+    for (const auto& r : t._ColliderWiseTimingContainerList) {
+        content.check(r._MinPerc == lastEnd, "collider", "the grades cover 0 to 100 without gaps");
+        lastEnd = r._MaxPerc;
+    }
+    content.check(lastEnd == 100, "collider", "the grades cover 0 to 100 without gaps");
+
+    for (auto parameter : mq::enumValues<ShotParaMeterType>()) {
+        PowerPlay_Timing_Reduce_ShotParameter_Container c{std::string(mq::enumName(parameter)), parameter, {}};
+        for (const auto& [name, cut] : p.powerPlayCut) {
+            auto grade = mq::enumFromName<ShotType>(name);
+            content.check(grade.has_value() && cut >= 0 && cut <= 100, name, "a timing grade and a percentage");
+            if (grade) c._PowerPlay_Timing_Reduce_Container_List.push_back({name, *grade, cut});
+        }
+        t._PowerPlay_Timing_Reduce_ShotParameter_Container_List.push_back(std::move(c));
+    }
+    for (const auto& row : p.powerPlayBalls) {
+        content.check(row.size() == 2 && row[1] >= 0, "powerPlayBalls", "rows are [match length, balls]");
+        if (row.size() == 2)
+            t._PowerPlay_Batsman_BallFace_Reduce_List.push_back({std::to_string(row[0]), row[0], row[1]});
+    }
+    for (size_t i = 0; i < p.boundaryCut.size(); ++i) {
+        BoundryCondition_Boundry b{std::to_string(i + 1), static_cast<int>(i) + 1, {}};
+        for (auto tier : mq::enumValues<Constants::TierType>()) {
+            if (tier == Constants::TierType::COUNT) continue;
+            const float ts = scaleFor(content, p.tierScale, tier, "tierScale");
+            b._BoundryCondition_TierContainerList.push_back(
+                {std::string(mq::enumName(tier)), tier, static_cast<int>(std::lround(p.boundaryCut[i] * ts))});
+        }
+        t._BoundryCondition_Boundry_ContainerList.push_back(std::move(b));
+    }
+    for (const auto& band : p.wicketGain) {
+        content.check(band.tr.size() == 2 && band.tr[0] <= band.tr[1], "wicketGain", "tr is a rising [min, max]");
+        if (band.tr.size() != 2) continue;
+        for (size_t w = 0; w < band.gain.size(); ++w)
+            t._WicketTR_Condtion_TierContainerList.push_back(
+                {std::to_string(w + 1), band.tr[0], band.tr[1], static_cast<int>(w) + 1, band.gain[w]});
+    }
+    content.finish();
+    return t;
 }
 
 } // namespace match

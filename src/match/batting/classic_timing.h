@@ -9,6 +9,7 @@
 #include "foundation/game_enums.h"
 #include "match/batting/batting_types.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,10 @@ struct ClassicTimingTables {
                         ChallengeDifficulty Difficulty_) const;
     float GetPopwerPlayReducePerc(ShotParaMeterType shotParameterType_, ShotType shotType) const;
     int PowerPlayReduce_GetBallFaced(int overid_) const;
+
+    /// Generates the tables from a parameter file; throws mq::ContentError naming the
+    /// file and line of a bad or incomplete parameter.
+    static ClassicTimingTables load(const std::filesystem::path& file);
 };
 
 } // namespace match

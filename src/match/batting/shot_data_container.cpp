@@ -5,6 +5,8 @@
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace match::batting_tuning {
@@ -172,8 +174,102 @@ ShotDataContainer ShotDataContainer::load(const std::filesystem::path& file) {
 }
 
 const ShotDataContainer& ShotDataContainer::shared() {
-    static const ShotDataContainer asset = load(mq::Assets::shared().root() / "tables" / "batting" / "grid_shots.json");
+    static const ShotDataContainer asset = [] {
+        const auto dir = mq::Assets::shared().root() / "tables" / "batting";
+        auto a = load(dir / "grid_shots.json");
+        a.loadClassicShots(dir / "classic_shots.json");
+        return a;
+    }();
     return asset;
+}
+
+} // namespace match
+
+namespace match::classic_tuning {
+
+struct Shot {
+    std::string shot;
+    /// Swipe angles [min, max], degrees; min above max wraps through 360.
+    std::vector<float> angles;
+    std::vector<std::string> lengths;
+    MQ_RECORD(Shot, shot, angles, lengths)
+};
+
+struct Parameters {
+    int totalFrames = 0;
+    /// Frame range [first, last] of each classic timing grade.
+    std::map<std::string, std::vector<int>> frames;
+    /// For each parameter, each grade's value at a batsman-minus-bowler difference of
+    /// -500 and +500: m/s for ground power, metres for loft height and carry.
+    std::map<std::string, std::map<std::string, std::vector<float>>> power;
+    std::vector<Shot> shots;
+    MQ_RECORD(Parameters, totalFrames, frames, power, shots)
+};
+
+} // namespace match::classic_tuning
+
+MQ_RECORD_IMPL(match::classic_tuning::Parameters)
+
+namespace match {
+
+void ShotDataContainer::loadClassicShots(const std::filesystem::path& file) {
+    ContentFile content(file);
+    classic_tuning::Parameters p;
+    content.read(p);
+    content.check(p.totalFrames > 0, "totalFrames", "a clip has frames");
+
+    std::vector<TimingMeterInfoContainer> frames;
+    for (const auto& [grade, range] : p.frames) {
+        auto g = mq::enumFromName<ShotType>(grade);
+        content.check(g.has_value(), grade, "not a timing grade");
+        content.check(range.size() == 2 && range[0] <= range[1] && range[0] >= 1 && range[1] <= p.totalFrames, grade,
+                      "frames are [first, last] within the clip");
+        if (g && range.size() == 2) frames.push_back({*g, range[0], range[1]});
+    }
+    std::sort(frames.begin(), frames.end(), [](auto& a, auto& b) { return a._MinFrame < b._MinFrame; });
+    for (size_t i = 1; i < frames.size(); ++i)
+        content.check(frames[i]._MinFrame == frames[i - 1]._MaxFrame + 1, "frames", "grades follow on frame by frame");
+
+    std::vector<ShotParameterHolder> power;
+    for (const auto& [parameter, grades] : p.power) {
+        auto type = mq::enumFromName<ShotParaMeterType>(parameter);
+        content.check(type.has_value(), parameter, "not a shot parameter");
+        if (!type) continue;
+        ShotParameterHolder holder{parameter, *type, {}};
+        for (const auto& [grade, ends] : grades) {
+            auto g = mq::enumFromName<ShotType>(grade);
+            content.check(g.has_value() && ends.size() == 2, grade, "a grade's value is [weaker, stronger]");
+            if (g && ends.size() == 2) holder._ShotTimingValueHolder.push_back({grade, *g, ends[0], ends[1]});
+        }
+        power.push_back(std::move(holder));
+    }
+    for (auto type : mq::enumValues<ShotParaMeterType>()) {
+        bool found = false;
+        for (const auto& h : power) found = found || h._ShotParaMeterType == type;
+        content.check(found, "power", "every shot parameter needs its values");
+    }
+
+    for (const auto& s : p.shots) {
+        auto type = mq::enumFromName<BattingShotType>(s.shot);
+        content.check(type && *type != BattingShotType::COUNT, s.shot, "not a shot");
+        content.check(!type || !GetShotDataHolder(*type), s.shot, "listed twice");
+        content.check(s.angles.size() == 2 && s.angles[0] >= 0 && s.angles[1] <= 360, s.shot,
+                      "angles are [min, max] within 0..360");
+        if (!type || *type == BattingShotType::COUNT || s.angles.size() != 2) continue;
+        auto holder = std::make_shared<ShotDataHolder>();
+        holder->name = s.shot;
+        holder->_BattingShotType = *type;
+        holder->_TotalFrame = p.totalFrames;
+        holder->_TimingMeterInfoContainer = frames;
+        holder->_ShotParameterHolderList = power;
+        for (const auto& l : s.lengths) {
+            auto length = mq::enumFromName<BowlingLengthType>(l);
+            content.check(length.has_value(), l, "not a length");
+            if (length) holder->_PlaybleLength.push_back(*length);
+        }
+        _ShotdataContainrObjectList.push_back({s.shot, *type, std::move(holder), s.angles[0], s.angles[1]});
+    }
+    content.finish();
 }
 
 } // namespace match

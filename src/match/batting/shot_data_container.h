@@ -63,6 +63,9 @@ public:
     /// Generates the asset from a parameter file; throws mq::ContentError naming the file
     /// and line of a bad or incomplete parameter.
     static ShotDataContainer load(const std::filesystem::path& file);
+    /// Adds the classic shots of a parameter file to the catalogue: each with its swipe
+    /// angles, playable lengths, timing-meter frames and power per timing grade.
+    void loadClassicShots(const std::filesystem::path& file);
     /// The shipped asset, generated once.
     static const ShotDataContainer& shared();
 };

@@ -18,6 +18,12 @@ float clampPerc(float v) { return mq::clamp(v, 0.f, 100.f); }
 GridCell_TimingInfoContainer::GridCell_TimingInfoContainer(GridShotTiming timing, float start, float end)
     : name(mq::enumName(timing)), _GridShotTiming(timing), _StartValue(start), _EndValue(end) {}
 
+ShotType ShotDataHolder::GetShotTypeByFrameIndex(int frameNo_) const {
+    for (const auto& r : _TimingMeterInfoContainer)
+        if (r._MinFrame <= frameNo_ && frameNo_ <= r._MaxFrame) return r._BatsmanShotTiming;
+    return ShotType::TOO_LATE;
+}
+
 float ShotDataHolder::GetFrameDuration(int frameNo_) const {
     return _TotalFrame > 0 ? static_cast<float>(frameNo_) / static_cast<float>(_TotalFrame) : 0.f;
 }

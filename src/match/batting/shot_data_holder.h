@@ -5,6 +5,7 @@
 // at run time apart from the last computed bar, which is kept only for inspection.
 
 #include "foundation/constants.h"
+#include "foundation/game_enums.h"
 #include "match/batting/batting_types.h"
 
 #include <string>
@@ -44,6 +45,12 @@ struct ShotParameterHolder {
     std::vector<ShotTimingValueHolder> _ShotTimingValueHolder;
 };
 
+/// The clip's frames [_MinFrame, _MaxFrame] that give a classic timing grade.
+struct TimingMeterInfoContainer {
+    ShotType _BatsmanShotTiming = ShotType::PERFECT;
+    int _MinFrame = 0, _MaxFrame = 0;
+};
+
 /// The outcome of grading one swipe.
 struct GridShotTiming_Resultcontainer {
     GridShotTiming _GridShotTiming = GridShotTiming::MISS;
@@ -63,11 +70,16 @@ public:
     /// Percent of the clip at which the bat meets the ball.
     float _HitPercentage = 0;
     int _TotalFrame = 0;
+    std::vector<TimingMeterInfoContainer> _TimingMeterInfoContainer;
     std::vector<ShotParameterHolder> _ShotParameterHolderList;
+    /// Lengths of delivery the shot may answer in classic batting.
+    std::vector<BowlingLengthType> _PlaybleLength;
     std::vector<GridCell_Control_TimingInfoContainer> _GridCell_Control_TimingInfoContainer_List;
     /// The last bar computed by GetGridShotTimingContainer; nothing reads it.
     mutable std::vector<GridCell_TimingInfoContainer> _GridCell_TimingInfoContainer_Test;
 
+    /// The grade of the first frame range holding the frame; TOO_LATE when none does.
+    ShotType GetShotTypeByFrameIndex(int frameNo_) const;
     /// The frame's fraction of the clip (frameNo / _TotalFrame), not seconds.
     float GetFrameDuration(int frameNo_) const;
     /// The parameter for the classic grade, converted from a batting-minus-bowling

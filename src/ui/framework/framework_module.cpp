@@ -1,11 +1,14 @@
 #include "ui/framework/framework_module.h"
 
+#include "economy/advertising/advertising_manager.h"
+#include "economy/advertising/primary_ad_network.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
+#include "ui/framework/house_advert.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/plain_screen.h"
 #include "ui/framework/reward_popup.h"
@@ -52,6 +55,10 @@ void registerFrameworkModule() {
     r.add<CardContainer>("CardContainer");
     r.add<AudioHandler>("AudioHandler");
     r.add<PopupReward>("PopupReward");
+    r.add<NoAdPopup>("NoAdPopup");
+    r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
+    r.add<AdvertisingManager>("AdvertisingManager");
+    r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");

@@ -112,6 +112,21 @@ void PopupReward::describe(mq::Fields& f) {
     f.operation("UpdateTextAsset", [this] { UpdateTextAsset(); });
 }
 
+void NoAdPopup::SetPopupText(const std::string& headingText, const std::string& msgText,
+                             const std::string& buttonText) {
+    setText(_Text_Heading, headingText);
+    setText(_Text_Msg, msgText);
+    setText(_Text_Button, buttonText);
+}
+
+void NoAdPopup::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_Text_Heading", _Text_Heading);
+    f("_Text_Msg", _Text_Msg);
+    f("_Text_Button", _Text_Button);
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
 void UIRewardPopUp::onStart() {
     if (!parentObj) return;
     parentObj->setLocalScale(mq::Vec3{0});

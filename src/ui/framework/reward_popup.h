@@ -82,6 +82,21 @@ protected:
     }
 };
 
+/// The notice that no rewarded video is available (and a few other short notices):
+/// a heading, a message and one button; the back key answers 0.
+class NoAdPopup : public Popup {
+public:
+    mq::Ref<mq::Text> _Text_Heading, _Text_Msg, _Text_Button;
+
+    void SetPopupText(const std::string& headingText, const std::string& msgText, const std::string& buttonText);
+    void OnButtonClicked(int n) { answer(n); }
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override { answer(0); }
+};
+
 /// A message panel of a screen that grows in and shrinks away.
 class UIRewardPopUp : public mq::Component {
 public:

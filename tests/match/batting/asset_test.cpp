@@ -101,3 +101,38 @@ TEST(BattingAsset, BadParametersAreRejectedWithTheirLine) {
         EXPECT_NE(error.find("grid_shots_edited.json:"), std::string::npos) << error;
     }
 }
+
+TEST(BattingAsset, ClassicShotsCoverTheCircleWithFramesAndPowerForEveryGrade) {
+    auto a = ShotDataContainer::load(kTuning);
+    a.loadClassicShots(fs::path(MQ_CONTENT_DIR) / "tables" / "batting" / "classic_shots.json");
+    for (auto shot :
+         {BattingShotType::STRAIGHT_DRIVE, BattingShotType::BackFootDefence, BattingShotType::FrontFootDefence})
+        ASSERT_NE(a.GetShotDataHolder(shot), nullptr) << mq::enumName(shot);
+    // Every swipe direction selects a classic shot.
+    for (float angle = 0; angle < 360; angle += 0.5f) {
+        bool held = false;
+        for (const auto& row : a._ShotdataContainrObjectList)
+            held = held || (row._MinAngle != row._MaxAngle &&
+                            ShotDataContainer::IsAngleAvailabe(angle, row._MinAngle, row._MaxAngle));
+        EXPECT_TRUE(held) << angle;
+    }
+    const auto& drive = *a.GetShotDataHolder(BattingShotType::STRAIGHT_DRIVE);
+    EXPECT_FALSE(drive._PlaybleLength.empty());
+    int lastPerfect = 0;
+    for (int frame = 1; frame <= drive._TotalFrame; ++frame)
+        if (drive.GetShotTypeByFrameIndex(frame) == ShotType::PERFECT) lastPerfect = frame;
+    EXPECT_GT(lastPerfect, 0);
+    EXPECT_LT(lastPerfect, 16);
+    EXPECT_EQ(drive.GetShotTypeByFrameIndex(drive._TotalFrame + 1), ShotType::TOO_LATE);
+    for (auto parameter : mq::enumValues<ShotParaMeterType>())
+        for (auto grade :
+             {ShotType::TOO_EARLY, ShotType::EARLY, ShotType::PERFECT, ShotType::LATE, ShotType::TOO_LATE}) {
+            const float weak = drive.GetFinalPower(grade, parameter, 0, 1000);
+            EXPECT_GT(weak, 0) << mq::enumName(parameter) << " " << mq::enumName(grade);
+            EXPECT_GE(drive.GetFinalPower(grade, parameter, 1000, 0), weak);
+            if (grade != ShotType::PERFECT) {
+                EXPECT_LT(drive.GetFinalPower(grade, parameter, 500, 500),
+                          drive.GetFinalPower(ShotType::PERFECT, parameter, 500, 500));
+            }
+        }
+}

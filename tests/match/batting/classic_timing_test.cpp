@@ -96,3 +96,33 @@ TEST(ClassicTiming, GroundPowerKeepsItsFullValueForAStrongBatsman) {
         EXPECT_LE(weak, 20);
     }
 }
+
+TEST(ClassicTiming, ShippedTablesCoverEveryDifficultyLengthGradeAndTier) {
+    const auto t =
+        ClassicTimingTables::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "batting" / "classic_timing.json");
+    const ShotType grades[] = {ShotType::TOO_EARLY, ShotType::EARLY, ShotType::PERFECT, ShotType::LATE,
+                               ShotType::TOO_LATE};
+    for (auto diff : mq::enumValues<ChallengeDifficulty>()) {
+        for (auto length : mq::enumValues<BowlingLengthType>()) {
+            for (auto grade : grades) EXPECT_GT(t.GetTiming(500, length, grade, diff), 0);
+            // A better batsman gets a wider perfect window.
+            EXPECT_GT(t.GetTiming(999, length, ShotType::PERFECT, diff),
+                      t.GetTiming(80, length, ShotType::PERFECT, diff));
+        }
+        for (auto grade : {ShotSelectionResult::POOR, ShotSelectionResult::OK, ShotSelectionResult::GOOD,
+                           ShotSelectionResult::IDEAL})
+            for (auto parameter : mq::enumValues<ShotParaMeterType>())
+                EXPECT_GT(t.GetMultiPlier(grade, 500, parameter, diff), 0);
+    }
+    for (auto grade : grades) {
+        EXPECT_GE(t.GetPopwerPlayReducePerc(ShotParaMeterType::LOFT_DISTANCE, grade), 0);
+        EXPECT_EQ(t.GetColliderWiseTiming(t._ColliderWiseTimingContainerList[0]._MinPerc), ShotType::TOO_EARLY);
+    }
+    for (float perc = 0; perc <= 100; perc += 0.5f) EXPECT_NE(t.GetColliderWiseTiming(perc), ShotType::MISS) << perc;
+    for (int overs : {2, 5, 10, 20, 50}) EXPECT_GT(t.PowerPlayReduce_GetBallFaced(overs), 0) << overs;
+    for (auto tier : {Tier::COMMON, Tier::UNCOMMON, Tier::RARE, Tier::EPIC, Tier::LEGENDARY}) {
+        EXPECT_GT(t.GetReducePercAfterBoundry(tier, 2), t.GetReducePercAfterBoundry(tier, 1));
+        EXPECT_EQ(t.GetReducePercAfterBoundry(tier, 9), t.GetReducePercAfterBoundry(tier, 3));
+    }
+    EXPECT_GT(t.GetGainPercAfterWicekt(500, 1), t.GetGainPercAfterWicekt(5000, 1));
+}
