@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace mq {
@@ -115,6 +116,15 @@ inline WaitSimple endOfFrame() { return {WaitKind::EndOfFrame}; }
 /// Resumes after the next fixed step.
 inline WaitSimple fixedStep() { return {WaitKind::FixedStep}; }
 /// Resumes in the first frame in which `condition` holds (checked at once, then each frame).
-inline WaitUntil until(std::function<bool()> condition) { return {std::move(condition)}; }
+/// g++ 12 destroys a temporary closure inside a co_await expression twice, so a closure that
+/// owns something (captures a shared_ptr or a string by value) must be named before it is awaited:
+///   auto ready = [reply] { return reply->done; };
+///   co_await until(ready);
+template <class F>
+WaitUntil until(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "name a closure that captures by value before awaiting until() on it");
+    return {std::function<bool()>(std::forward<F>(condition))};
+}
 
 } // namespace mq

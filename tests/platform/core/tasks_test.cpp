@@ -41,6 +41,11 @@ struct Runner : Component {
         co_await nextFrame();
         steps.push_back(99);
     }
+    Task waitsOnOwnedState(std::shared_ptr<int> flag) {
+        auto ready = [flag] { return *flag == 1; };
+        co_await until(ready);
+        steps.push_back(static_cast<int>(flag.use_count()));
+    }
     using Component::run;
 };
 
@@ -129,4 +134,18 @@ TEST(Tasks, FixedStepsFollowScaledTime) {
     world.clock().setTimeScale(0);
     frames(world, 50, 0.02f);
     EXPECT_EQ(c.n, 75);
+}
+
+TEST(Tasks, AConditionThatOwnsStateKeepsItIntactAcrossTheWait) {
+    World world;
+    auto& r = world.create("r").addComponent<Runner>();
+    auto flag = std::make_shared<int>(0);
+    r.run(r.waitsOnOwnedState(flag));
+    frames(world, 3);
+    EXPECT_TRUE(r.steps.empty());
+    *flag = 1;
+    frames(world, 1);
+    ASSERT_EQ(r.steps.size(), 1u);
+    EXPECT_EQ(r.steps[0], 3) << "ours, the task's argument and the closure's copy";
+    EXPECT_EQ(flag.use_count(), 1) << "everything of the task is released";
 }

@@ -65,11 +65,11 @@ TEST(Screens, TheBackKeyReachesTheScreenOnlyWithNoPopupNoTransitionAndTheGateOpe
     f.back();
     EXPECT_EQ(menu.backs, 1);
 
-    ConnectionPopupScript& popup = f.popup();
+    mq::Ref<ConnectionPopupScript> popup(&f.popup());
     f.back(); // the popup has it, and without a Result closes itself
     EXPECT_EQ(menu.backs, 1);
     f.frame();
-    EXPECT_FALSE(popup.isOpen());
+    EXPECT_TRUE(!popup || !popup->isOpen()) << "closed, and gone once its frame ended";
     f.back();
     EXPECT_EQ(menu.backs, 2);
 
