@@ -1,6 +1,7 @@
 #include "ui/framework/framework_module.h"
 
 #include "economy/advertising/advertising_manager.h"
+#include "economy/advertising/forced_ads_check.h"
 #include "economy/advertising/primary_ad_network.h"
 #include "economy/advertising/secondary_ad_network.h"
 #include "foundation/container.h"
@@ -61,6 +62,7 @@ void registerFrameworkModule() {
     r.add<AdvertisingManager>("AdvertisingManager");
     r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
     r.add<SecondaryAdNetwork>("SecondaryAdNetwork");
+    r.add<ForcedAdsCheck>("ForcedAdsCheck");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");

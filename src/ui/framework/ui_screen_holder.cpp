@@ -1,5 +1,6 @@
 #include "ui/framework/ui_screen_holder.h"
 
+#include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -15,6 +16,7 @@
 #include "platform/core/record_json.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/device/analytics.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/info_popup.h"
@@ -32,6 +34,7 @@ bool UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
 bool UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
 UiScreenHolder::MainMenuTransition UiScreenHolder::MainMenuTransitionEvent;
 UiScreenHolder::OnSpecialRewardResponseDelegate UiScreenHolder::OnSpecialRewardResponseEvent;
+mq::Event<> UiScreenHolder::OnRemoveAdsOfferTaken;
 std::function<void(InterfaceSound)> UiScreenHolder::soundService;
 
 namespace {
@@ -42,6 +45,7 @@ const bool kReset = mq::onProcessReset([] {
     UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
     UiScreenHolder::MainMenuTransitionEvent.clear();
     UiScreenHolder::OnSpecialRewardResponseEvent.clear();
+    UiScreenHolder::OnRemoveAdsOfferTaken.clear();
     SpecialRewardAdverts::SPECIAL_REWARD_VIDEO_AD_COUNT = 0;
 });
 
@@ -71,6 +75,7 @@ void UiScreenHolder::describe(mq::Fields& f) {
     f("_LoadingObject", _LoadingObject);
     f("_GenericInfoPopup", _GenericInfoPopup);
     f("_RemoveADPopUpPrefab", _RemoveADPopUpPrefab);
+    f("uiScreenShopMenu", uiScreenShopMenu);
     f("mRateUsCoolDownThreshold", mRateUsCoolDownThreshold);
     f("_FirstScreen", _FirstScreen);
 }
@@ -163,6 +168,23 @@ mq::Task UiScreenHolder::postSpecialAdCount() {
 void UiScreenHolder::onEnable() {
     listen(Popup::OnPopupOpenCloseEvent, [this](mq::Object& popup, bool) {
         if (auto* p = popup.getComponent<Popup>()) p->_UiScreenHolderRef = this;
+    });
+    listen(AdvertisingManager::onForceAdCompleteGeneric, [this] { ShowRemoveAdsPopup(); });
+}
+
+void UiScreenHolder::ShowRemoveAdsPopup() {
+    if (!mContainer || !uiScreenShopMenu || !_RemoveADPopUpPrefab) return;
+    if (!mContainer->adServer || mContainer->adServer->isPurchased) return;
+    mRemoveADPopUp = &openPopup<Popup>(*_RemoveADPopUpPrefab);
+    mRemoveADPopUp->SetResult([this](int answer) {
+        if (mRemoveADPopUp) mRemoveADPopUp->ClosePopup();
+        mRemoveADPopUp = nullptr;
+        if (answer != 1) return;
+        analyticsDictionary.clear();
+        analyticsDictionary["ProductType"] = "RemoveAds";
+        analyticsDictionary["ProductName"] = "RemoveAds";
+        mq::Analytics::logEvent("ShopPurchaseInitiated", {analyticsDictionary.begin(), analyticsDictionary.end()});
+        OnRemoveAdsOfferTaken();
     });
 }
 

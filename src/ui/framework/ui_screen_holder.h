@@ -102,6 +102,11 @@ public:
     static OnSpecialRewardResponseDelegate OnSpecialRewardResponseEvent;
     const mq::Template* _RemoveADPopUpPrefab = nullptr;
     mq::Ref<Popup> mRemoveADPopUp;
+    /// The store screen; the advert-removal offer is made only in a scene that has one.
+    mq::Ref<UIScreen> uiScreenShopMenu;
+    /// Raised when the player takes the advert-removal offer; the store screen then takes
+    /// the product and completes its grant.
+    static mq::Event<> OnRemoveAdsOfferTaken;
     /// The backend client of the special-reward advert count post.
     std::shared_ptr<provider::UserProvider> userProvider;
     /// The back-key gate: false while the busy spinner shows.
@@ -170,6 +175,8 @@ public:
     /// After a match win (the 3rd, 8th, 13th, ...) or a bought item, asks the main menu to
     /// offer rate-us, unless the player rated already or the cool-down runs.
     void HandleRateusCondition(bool byMatchWin, bool byrealMoney);
+    /// The advert-removal offer after a forced advert, unless adverts were removed already.
+    void ShowRemoveAdsPopup();
     bool IsCoolDownTimer(const RateUsInfoContainer& record) const;
     /// The catalogue card with that id, or null.
     std::shared_ptr<model::Card> GetSpecialCard(const std::string& id) const;
