@@ -88,6 +88,7 @@ const bool registered = [] {
                         shot.shoot("");
                     }});
     addGalleryPage(popupPage<Popup>("permission", "menus/permission_popup", [](auto&) {}));
+    addGalleryPage(popupPage<Popup>("language", "menus/language_popup", [](auto&) {}));
     addGalleryPage({"screens", "offline_main_menu", [](GalleryShot& shot) {
                         mq::Object& canvas = galleryCanvas(shot);
                         mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@offline_title"}});

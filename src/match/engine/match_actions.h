@@ -14,6 +14,7 @@
 #include "modes/online/model/score_records.h"
 
 #include <functional>
+#include <vector>
 
 /// An action with the per-frame timer of its sub-states: it fires once when more time
 /// than the wait has passed, so a wait of 0 fires on the next frame.
@@ -57,7 +58,12 @@ class ActionIngame : public TimedActions {
 public:
     void SetSubStateTransition(SubState value, StateController& controller) override;
     /// The delivery's start: the rain rule at an over's start, else the tap to continue.
-    void InitFunction(StateController& controller, bool playVfx);
+    static void InitFunction(StateController& controller, bool playVfx);
+    void OnBeforeDeliveryCutSceneEnd(StateController& controller) { InitFunction(controller, false); }
+    /// The first candidate that passed, NONE at a match scene's first delivery or when none did.
+    CutsceneType GetBeforeDeliveryCutScenec(StateController& controller);
+    /// The country asset's candidates, in order, that pass their chance and their condition.
+    std::vector<CutsceneType> GetBeforeDeliveryCutScenelist(StateController& controller);
 };
 
 /// The ball's result and its follow-ups.

@@ -36,6 +36,10 @@ struct MatchPresentation {
     /// starting point, or stopped where it is with the push a bowled ball gets).
     std::function<bool()> isBallGoingToBat;
     std::function<void(bool toStart)> resetBall;
+    /// Shows the mode's forced advert at its over-change place (advert location) when
+    /// the advertising gate has one ready and calls onComplete with the reward when it
+    /// closes; false when none is ready.
+    std::function<bool(int location, std::function<void(int rewardAmount)> onComplete)> showForcedAd;
     /// The stadium's own fly-by cut-scene.
     CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
 };

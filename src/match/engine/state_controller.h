@@ -18,6 +18,7 @@ struct Gamedata;
 class EventsHandler;
 namespace model {
 struct Card;
+struct ExhibitionCountryDataContainer;
 struct TornamentDataHolderScriptable;
 } // namespace model
 class ExhibitionMatchHandler;
@@ -133,6 +134,15 @@ public:
     bool mIsDLSCompleted = false;
     bool isCutsceneShowing = false;
     bool mIsFirsstInitCalled = false;
+    /// The country data asset: the before-delivery cut-scene candidates and their chances.
+    std::shared_ptr<const model::ExhibitionCountryDataContainer> countryData;
+    /// At an over's first ball of a scored match the forced advert comes before the
+    /// delivery, when one is ready; the delivery starts either way, and true means that
+    /// this call has started it.
+    bool IsFirstBallAd();
+    void ContinueTaskAfterAd(int rewardAmount);
+    /// The delivery's start, as the in-play actions begin it.
+    void InitFunctionActionIngame(bool playVfx);
     /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
     /// The bowler's diary sledging has played; the batsman's revenge answers it once.

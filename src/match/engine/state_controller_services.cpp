@@ -3,6 +3,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "modes/events/model/cup_event_models.h"
 #include "modes/tournaments/model/tournament_records.h"
@@ -79,3 +80,28 @@ bool StateController::IsCheerLeaderCutScene() const {
     const auto& without = *tournamentData->_NonCheerGirlCutScene;
     return std::find(without.begin(), without.end(), Constants::stadiumName) == without.end();
 }
+
+bool StateController::IsFirstBallAd() {
+    const GameMode mode = Constants::CURR_GAME_MODE;
+    if (!_GameData || !_GameData->isOverFirstBall) return false;
+    // Each scored mode's over-change advert location.
+    int location = 0;
+    if (mode == GameMode::Score)
+        location = 7;
+    else if (mode == GameMode::EXHIBITION_MATCH)
+        location = 17;
+    else if (mode == GameMode::WAGER_MATCH)
+        location = 10;
+    else
+        return false;
+    mq::Ref<StateController> ref(this);
+    const bool shown = presentation.showForcedAd && presentation.showForcedAd(location, [ref](int rewardAmount) {
+        if (ref) ref->ContinueTaskAfterAd(rewardAmount);
+    });
+    if (!shown) InitFunctionActionIngame(true);
+    return true;
+}
+
+void StateController::ContinueTaskAfterAd(int) { InitFunctionActionIngame(true); }
+
+void StateController::InitFunctionActionIngame(bool playVfx) { ActionIngame::InitFunction(*this, playVfx); }

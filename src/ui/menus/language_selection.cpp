@@ -2,6 +2,7 @@
 
 #include "foundation/player_prefs_plus.h"
 #include "platform/core/fields.h"
+#include "platform/device/analytics.h"
 #include "platform/device/permissions.h"
 #include "platform/device/share.h"
 #include "platform/ui/button.h"
@@ -111,4 +112,80 @@ void PopupLanguageSelection::update() {
     UpdateLanguage(*_selectedLanguageString);
     _selectedLanguageString.reset();
     ChangeScreenWitoutLoading(UIScreenState::SERVER_LOADING);
+}
+
+namespace {
+
+/// Sends an analytics event through the holder's shared parameter table.
+void logLanguageEvent(UiScreenHolder* holder, const char* name, const char* parameter) {
+    mq::AnalyticsParameters parameters;
+    if (parameter) parameters.emplace_back(parameter, mq::Translations::shared().languageName());
+    if (holder) {
+        holder->analyticsDictionary.clear();
+        for (const auto& [key, value] : parameters) holder->analyticsDictionary[key] = value;
+    }
+    mq::Analytics::logEvent(name, std::move(parameters));
+}
+
+} // namespace
+
+void UIScreenLanguageSceen::OpenAbstart() {
+    logLanguageEvent(_UiScreeenHolder.get(), "Language", nullptr);
+    Open();
+}
+
+void UIScreenLanguageSceen::CbOnNextButtonClicked() { ChangeScreenWitoutLoading(UIScreenState::SERVER_LOADING); }
+
+void UIScreenLanguageSceen::describe(mq::Fields& f) {
+    UIScreen::describe(f);
+    f.operation("CbOnNextButtonClicked", [this] { CbOnNextButtonClicked(); });
+}
+
+void CommonLanguagePopup::onStart() {
+    visibleAlpha = {1, 1, 1, 1};
+    invisibleAlpha = {1, 1, 1, 0};
+    HighlightButton(mq::Translations::shared().languageName());
+}
+
+void CommonLanguagePopup::HighlightButton(const std::string& language) {
+    auto known = std::find(std::begin(kLanguages), std::end(kLanguages), language);
+    if (known == std::end(kLanguages)) return;
+    auto chosen = static_cast<std::size_t>(known - std::begin(kLanguages));
+    for (std::size_t i = 0; i < languageButton.size(); ++i)
+        if (auto* image = languageButton[i] ? languageButton[i]->object().getComponent<mq::Image>() : nullptr)
+            image->color.a = (i == chosen ? visibleAlpha : invisibleAlpha).a;
+}
+
+void CommonLanguagePopup::onLanguageButtonClick(const std::string& language) {
+    mq::Translations::shared().setLanguageByName(language);
+    for (auto& button : languageButton)
+        if (auto* image = button ? button->object().getComponent<mq::Image>() : nullptr)
+            image->color.a = (button->object().name() == language ? visibleAlpha : invisibleAlpha).a;
+}
+
+void CommonLanguagePopup::OnButtonClicked(int n) {
+    logLanguageEvent(_UiScreenHolderRef.get(), "Language", "Language");
+    answer(n);
+}
+
+void CommonLanguagePopup::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("languageButton", languageButton);
+    f.operation("onLanguageButtonClick", [this](const std::string& name) { onLanguageButtonClick(name); });
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
+mq::Image* SelectLanguage::image() const { return object().getComponent<mq::Image>(); }
+
+void SelectLanguage::UpdateButtonAlpha() {
+    if (auto* i = image()) i->color.a = 1;
+}
+
+void SelectLanguage::OnDeselect() {
+    if (auto* i = image()) i->color.a = 0;
+}
+
+void SelectLanguage::describe(mq::Fields& f) {
+    f.operation("UpdateButtonAlpha", [this] { UpdateButtonAlpha(); });
+    f.operation("OnDeselect", [this] { OnDeselect(); });
 }

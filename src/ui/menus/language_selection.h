@@ -1,8 +1,9 @@
 #pragma once
-// The first-run language screen of the start-up scene (LANGUAGE). It shows when the
-// logo hides, settles the location-permission question (the explainer once, on the
-// first run), and then passes on to the start-up loading screen with the chosen
-// language, English unless the player tapped another.
+// The language screens. The first-run screen of the start-up scene (LANGUAGE) shows
+// when the logo hides, settles the location-permission question (the explainer once,
+// on the first run), and then passes on to the start-up loading screen with the chosen
+// language, English unless the player tapped another. Beside it: a second language
+// screen, the language popup of the menus, and the highlight of a language button.
 
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
@@ -14,6 +15,7 @@
 
 namespace mq {
 class Button;
+class Image;
 class Template;
 struct Sprite;
 } // namespace mq
@@ -66,4 +68,52 @@ public:
 
 protected:
     void onBackPressed() override {}
+};
+
+/// A language screen that opens itself and passes on to the start-up loading screen.
+class UIScreenLanguageSceen : public UIScreen {
+public:
+    void CbOnNextButtonClicked();
+
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+    void InitScreen() override {}
+
+    void onCreate() override { Open(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override {}
+};
+
+/// The language popup: a button per language ("english", "Marathi", "Hindi", "tel"),
+/// the current one shown, the others see-through (the buttons keep their own colour;
+/// only the alpha of the two colours applies).
+class CommonLanguagePopup : public Popup {
+public:
+    static constexpr const char* kLanguages[] = {"english", "Marathi", "Hindi", "tel"};
+
+    std::vector<mq::Ref<mq::Button>> languageButton;
+    mq::Vec4 visibleAlpha{1}, invisibleAlpha{1, 1, 1, 0};
+
+    void HighlightButton(const std::string& language);
+    /// Switches the interface to the language and shows its button.
+    void onLanguageButtonClick(const std::string& language);
+    void OnButtonClicked(int n);
+    void ClosePopupAbstarct() override { ClosePopup(); }
+
+    void onStart() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override { OnButtonClicked(0); }
+};
+
+/// The highlight of a language button: its image fully shown, or see-through.
+class SelectLanguage : public mq::Component {
+public:
+    mq::Image* image() const;
+    void UpdateButtonAlpha();
+    void OnDeselect();
+    void describe(mq::Fields& f) override;
 };

@@ -7,4 +7,7 @@ void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<PopupLanguageSelection>("PopupLanguageSelection");
     r.add<PopupPermissionHandle>("PopupPermissionHandle");
+    r.add<UIScreenLanguageSceen>("UIScreenLanguageSceen");
+    r.add<CommonLanguagePopup>("CommonLanguagePopup");
+    r.add<SelectLanguage>("SelectLanguage");
 }
