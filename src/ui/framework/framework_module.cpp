@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/advertising/primary_ad_network.h"
+#include "economy/advertising/secondary_ad_network.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
@@ -59,6 +60,7 @@ void registerFrameworkModule() {
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
     r.add<AdvertisingManager>("AdvertisingManager");
     r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
+    r.add<SecondaryAdNetwork>("SecondaryAdNetwork");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<CardUpdate>("CardUpdate");
