@@ -122,10 +122,11 @@ TEST_F(Tools, HoldButtonShuffleAndEventBus) {
 
 TEST_F(Tools, ASecondPersistentSingletonGoesAndADrawnLineLastsItsTime) {
     auto& first = world.create("first").addComponent<Counter>();
-    auto& second = world.create("second").addComponent<Counter>();
+    mq::Ref<Counter> second(&world.create("second").addComponent<Counter>());
     frame();
     EXPECT_EQ(Counter::Instance(), &first);
-    EXPECT_TRUE(second.object().isDestroying() || !world.find("second"));
+    EXPECT_FALSE(second) << "the second one is destroyed";
+    EXPECT_EQ(world.find("second"), nullptr);
 
     MQVLine line({0, 0, -9}, {0, 0, 9});
     line.Draw(0.1f, false);

@@ -39,10 +39,14 @@ mq::Event<>& SquadPointAction::actionSquadPoint() {
     static mq::Event<> event;
     return event;
 }
-std::function<float(ExhibitionCountry)>& SquadRatings::country() { return hooks().country; }
-std::function<float(ExhibitionClubTeams)>& SquadRatings::club() { return hooks().club; }
-std::function<float(ExhibitionTournamentClubTeams)>& SquadRatings::tournament() { return hooks().tournament; }
-std::function<float(const std::vector<model::Deck>&)>& SquadRatings::opponent() { return hooks().opponent; }
+std::function<float(ExhibitionCountry)>& SquadRatings::OnCalculateCountrySquadRating() { return hooks().country; }
+std::function<float(ExhibitionClubTeams)>& SquadRatings::OnCalculateClubSquadRating() { return hooks().club; }
+std::function<float(ExhibitionTournamentClubTeams)>& SquadRatings::OnCalculateTournamentSquadRating() {
+    return hooks().tournament;
+}
+std::function<float(const std::vector<model::Deck>&)>& SquadRatings::OnCalculateOpponentSquadRating() {
+    return hooks().opponent;
+}
 
 void SquadPointsLogic::onEnable() {
     listen(SquadPointAction::actionSquadPoint(), [this] { calculateSquadPoints(); });
@@ -60,10 +64,13 @@ void SquadPointsLogic::onEnable() {
 void SquadPointsLogic::onDisable() { hooks() = Hooks{}; }
 
 void SquadPointsLogic::onStart() {
-    if (container && container->_SquadPointData) {
-        noOfBatsman = container->_SquadPointData->numberOfBatsman;
-        dividend = container->_SquadPointData->dividend;
+    if (!squadData && containerRef) squadData = containerRef->_SquadPointData;
+    if (squadData) {
+        noOfBatsman = squadData->numberOfBatsman;
+        dividend = squadData->dividend;
     }
+    batsmanIndex = 0;
+    bowlerIndex = noOfBatsman;
 }
 
 float SquadPointsLogic::squadPointsOf(float battingSum, float bowlingSum, float dividend) {
@@ -72,9 +79,11 @@ float SquadPointsLogic::squadPointsOf(float battingSum, float bowlingSum, float 
 }
 
 void SquadPointsLogic::calculateSquadPoints() {
-    if (!container || !container->user || dividend == 0) return;
+    if (!containerRef || !containerRef->user || dividend == 0) return;
     squadPoints = 0;
-    squadList = container->user->userDeck;
+    battingPointSum = 0;
+    bowlingPointSum = 0;
+    squadList = containerRef->user->userDeck;
     pointsArray.clear();
     const int cards = static_cast<int>(squadList.size());
     const int batsmen = std::min(noOfBatsman, cards);
@@ -83,16 +92,15 @@ void SquadPointsLogic::calculateSquadPoints() {
     for (int i = 0; i < batsmen; ++i) pointsArray.push_back(byBatting[static_cast<std::size_t>(i)]->batting);
     for (int i = 0; i < cards - noOfBatsman; ++i)
         pointsArray.push_back(byBowling[static_cast<std::size_t>(i)]->bowling);
-    float battingPointSum = 0, bowlingPointSum = 0;
     for (int i = 0; i < static_cast<int>(pointsArray.size()); ++i)
         (i < noOfBatsman ? battingPointSum : bowlingPointSum) +=
             static_cast<float>(pointsArray[static_cast<std::size_t>(i)]);
     squadPoints = squadPointsOf(battingPointSum, bowlingPointSum, dividend);
-    container->squadPoints = squadPoints;
-    if (container->currencyController)
-        container->currencyController->setSquadPoints(squadPoints);
+    containerRef->squadPoints = squadPoints;
+    if (containerRef->currencyController)
+        containerRef->currencyController->setSquadPoints(squadPoints);
     else
-        container->user->squadpoints = squadPoints;
+        containerRef->user->squadpoints = squadPoints;
 }
 
 float SquadPointsLogic::calculateRating(const std::vector<model::CardRef>& cards) const {
@@ -103,14 +111,14 @@ float SquadPointsLogic::calculateRating(const std::vector<model::CardRef>& cards
     int sum = 0;
     for (int i = 0; i < n; ++i)
         sum += byBatting[static_cast<std::size_t>(i)]->batting + byBowling[static_cast<std::size_t>(i)]->bowling;
-    const float full = static_cast<float>(_PlayerMaxRating * 2 * NumberOfTopPlayerForCalculation);
+    const float full = _PlayerMaxRating * 2.0f * static_cast<float>(NumberOfTopPlayerForCalculation);
     return std::clamp(static_cast<float>(sum) / full * kStars, 0.0f, kStars);
 }
 
 model::CardRef SquadPointsLogic::FindCardById(const std::string& id) const {
     model::CardRef found;
-    if (container && container->rootCard && container->rootCard->cards)
-        for (const auto& card : *container->rootCard->cards)
+    if (containerRef && containerRef->rootCard && containerRef->rootCard->cards)
+        for (const auto& card : *containerRef->rootCard->cards)
             if (card && textOr(card->id) == id) found = card;
     return found ? found : std::make_shared<model::Card>();
 }
@@ -121,31 +129,50 @@ std::vector<model::CardRef> SquadPointsLogic::GetCards(const std::vector<std::st
     return cards;
 }
 
-float SquadPointsLogic::ratingOfSheet(const std::optional<std::string>& text, const std::string& what) const {
+std::optional<std::vector<model::CardRef>> SquadPointsLogic::cardsOfSheet(const std::optional<std::string>& text,
+                                                                          const std::string& what) const {
     auto ids = text && !text->empty() ? model::sheetCardIds(*text) : std::nullopt;
     if (!ids) {
         mq::log::error("{} JSON NOT FOUND", what);
-        return 0;
+        return std::nullopt;
     }
-    return calculateRating(GetCards(*ids));
+    return GetCards(*ids);
 }
 
-float SquadPointsLogic::calculateCountryTeamRating(ExhibitionCountry country) const {
-    auto text = teams ? teams->countries.GetJsonData(country, contentRoot) : std::nullopt;
+std::optional<std::vector<model::CardRef>>
+SquadPointsLogic::GetCountryCardListFromJson(ExhibitionCountry country) const {
+    auto text = exhibitionCountryDataContainer ? exhibitionCountryDataContainer->GetJsonData(country, contentRoot)
+                                               : std::nullopt;
     mq::log::debug("data is {}", text.value_or(""));
-    return ratingOfSheet(text, std::string(mq::enumName(country)));
+    return cardsOfSheet(text, std::string(mq::enumName(country)));
 }
-float SquadPointsLogic::calculateClubTeamRating(ExhibitionClubTeams club) const {
-    return ratingOfSheet(teams ? teams->clubs.GetJsonFile(club, contentRoot) : std::nullopt,
-                         std::string(mq::enumName(club)));
+std::optional<std::vector<model::CardRef>> SquadPointsLogic::GetClubCardListFromJson(ExhibitionClubTeams club) const {
+    return cardsOfSheet(exhibitionClubDataContainer ? exhibitionClubDataContainer->GetJsonFile(club, contentRoot)
+                                                    : std::nullopt,
+                        std::string(mq::enumName(club)));
 }
-float SquadPointsLogic::calculateTournamentRating(ExhibitionTournamentClubTeams side) const {
+std::optional<std::vector<model::CardRef>>
+SquadPointsLogic::GetTournamentCardListFromJson(ExhibitionTournamentClubTeams side) const {
     std::optional<std::string> text;
-    if (tournaments) {
-        const std::string sheet = tournaments->GetJsonFile(side);
+    if (_TornamentDataHolderScriptable) {
+        const std::string sheet = _TornamentDataHolderScriptable->GetJsonFile(side);
         if (!sheet.empty()) text = model::readSheet(contentRoot, sheet);
     }
-    return ratingOfSheet(text, std::string(mq::enumName(side)));
+    return cardsOfSheet(text, std::string(mq::enumName(side)));
+}
+
+// A side without a sheet has no cards to rate: no stars.
+float SquadPointsLogic::calculateCountryTeamRating(ExhibitionCountry country) const {
+    auto cards = GetCountryCardListFromJson(country);
+    return cards ? calculateRating(*cards) : 0.0f;
+}
+float SquadPointsLogic::calculateClubTeamRating(ExhibitionClubTeams club) const {
+    auto cards = GetClubCardListFromJson(club);
+    return cards ? calculateRating(*cards) : 0.0f;
+}
+float SquadPointsLogic::calculateTournamentRating(ExhibitionTournamentClubTeams side) const {
+    auto cards = GetTournamentCardListFromJson(side);
+    return cards ? calculateRating(*cards) : 0.0f;
 }
 float SquadPointsLogic::calculateOpponentRating(const std::vector<model::Deck>& deck) const {
     std::vector<std::string> ids;

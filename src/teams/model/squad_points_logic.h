@@ -11,11 +11,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace model {
 class Container;
-struct TeamTables;
+struct ExhibitionClubDataContainer;
+struct ExhibitionCountryDataContainer;
+struct SquadPointModel;
 struct TornamentDataHolderScriptable;
 } // namespace model
 
@@ -26,28 +30,41 @@ struct SquadPointAction {
 
 /// The rating answers that the selection screens ask for; empty while no logic is enabled.
 struct SquadRatings {
-    static std::function<float(ExhibitionCountry)>& country();
-    static std::function<float(ExhibitionClubTeams)>& club();
-    static std::function<float(ExhibitionTournamentClubTeams)>& tournament();
-    static std::function<float(const std::vector<model::Deck>&)>& opponent();
+    static std::function<float(ExhibitionCountry)>& OnCalculateCountrySquadRating();
+    static std::function<float(ExhibitionClubTeams)>& OnCalculateClubSquadRating();
+    static std::function<float(ExhibitionTournamentClubTeams)>& OnCalculateTournamentSquadRating();
+    static std::function<float(const std::vector<model::Deck>&)>& OnCalculateOpponentSquadRating();
 };
 
 class SquadPointsLogic : public mq::Component {
 public:
     /// Top cards of each order that a rating counts, and the rating that fills a star.
     int NumberOfTopPlayerForCalculation = 5;
-    int _PlayerMaxRating = 700;
+    float _PlayerMaxRating = 700;
+    /// Authored alongside the formula weights; no result depends on it.
+    double MultiplyerPoints = 0.0008;
 
-    mq::Ref<model::Container> container;
-    std::shared_ptr<model::TeamTables> teams;
-    std::shared_ptr<model::TornamentDataHolderScriptable> tournaments;
+    mq::Ref<model::Container> containerRef;
+    /// The formula weights; the data holder's when not set.
+    std::shared_ptr<model::SquadPointModel> squadData;
+    std::shared_ptr<model::ExhibitionCountryDataContainer> exhibitionCountryDataContainer;
+    std::shared_ptr<model::ExhibitionClubDataContainer> exhibitionClubDataContainer;
+    std::shared_ptr<model::TornamentDataHolderScriptable> _TornamentDataHolderScriptable;
     std::filesystem::path contentRoot;
 
     std::vector<model::CardRef> squadList;
     float squadPoints = 0;
+    /// Kept with the component's authored data; no result depends on them.
+    std::vector<int> battingPointsList, bowlingPointsList;
+    /// The values that count, batting part first.
     std::vector<int> pointsArray;
     int noOfBatsman = 0;
+    /// Start of the batting and bowling parts of pointsArray; no result depends on them.
+    int batsmanIndex = 0, bowlerIndex = 0;
+    float battingPointSum = 0, bowlingPointSum = 0;
     float dividend = 0;
+    /// Kept with the component's authored data; no result depends on them.
+    int userTeamRating = 0, oppTeamRating = 0;
 
     void onEnable() override;
     void onDisable() override;
@@ -63,10 +80,15 @@ public:
     /// The last catalogue card with the id, or a blank card.
     model::CardRef FindCardById(const std::string& id) const;
     std::vector<model::CardRef> GetCards(const std::vector<std::string>& ids) const;
+    /// The cards of a side's squad sheet; none (logged) when the side has no sheet.
+    std::optional<std::vector<model::CardRef>> GetCountryCardListFromJson(ExhibitionCountry country) const;
+    std::optional<std::vector<model::CardRef>> GetClubCardListFromJson(ExhibitionClubTeams club) const;
+    std::optional<std::vector<model::CardRef>> GetTournamentCardListFromJson(ExhibitionTournamentClubTeams side) const;
 
     /// p = sum / dividend x 100, rounded half to even, then / 100.
     static float squadPointsOf(float battingSum, float bowlingSum, float dividend);
 
 private:
-    float ratingOfSheet(const std::optional<std::string>& text, const std::string& what) const;
+    std::optional<std::vector<model::CardRef>> cardsOfSheet(const std::optional<std::string>& text,
+                                                            const std::string& what) const;
 };

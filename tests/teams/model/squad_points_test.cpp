@@ -28,7 +28,7 @@ TEST(SquadPoints, TopValuesCountAndTiesGoToEven) {
     for (int i = 0; i < 11; ++i) holder.user->userDeck.push_back(card("x", 100 + i, 10 * i));
     holder.user->userDeck[0]->bowling = 1000; // the best bowler is also a batsman
     auto& logic = data.addComponent<SquadPointsLogic>();
-    logic.container = &holder;
+    logic.containerRef = &holder;
     logic.noOfBatsman = 6;
     logic.dividend = 100;
     SquadPointAction::actionSquadPoint().raise();
