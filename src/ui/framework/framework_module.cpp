@@ -65,5 +65,6 @@ void registerFrameworkModule() {
     r.add<ForcedAdsCheck>("ForcedAdsCheck");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
+    r.add<UIScreenRewardVfx>("UIScreenRewardVfx");
     r.add<CardUpdate>("CardUpdate");
 }

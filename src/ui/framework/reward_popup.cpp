@@ -1,9 +1,12 @@
 #include "ui/framework/reward_popup.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
 #include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/tween.h"
@@ -181,4 +184,44 @@ void UIRewardButtonAnimator::describe(mq::Fields& f) {
     f("time", time);
     f("shakeValue", shakeValue);
     f("_IsStarAnimation", _IsStarAnimation);
+}
+
+void UIScreenRewardVfx::PlayCoinParticle() {
+    if (!coinParticle) return;
+    mq::Random& random = world().random();
+    for (int i = 0; i < kCoinCount; ++i) {
+        mq::Object& coin = world().create("Coin", &object());
+        mq::RectTransform& rect = mq::rectOf(coin);
+        rect.setSizeDelta(mq::Vec2(kCoinSize));
+        auto& image = coin.addComponent<mq::Image>();
+        image.setSprite(coinParticle->sprite());
+        image.color = coinParticle->color;
+        image.raycastTarget = false;
+        // A quadratic arc: out from the centre, bowed sideways, down onto the target.
+        const mq::Vec2 bow{random.range(-kArcSpread, kArcSpread), burstTarget.y * random.range(0.3f, 0.9f)};
+        const mq::Vec2 end = burstTarget;
+        ++inFlight_;
+        mq::Ref<mq::Object> held = &coin;
+        mq::tween::value(coin, 0.f, 1.f, kFlightSeconds,
+                         [held, bow, end](float t) {
+                             if (!held) return;
+                             const mq::Vec2 p = bow * (2 * (1 - t) * t) + end * (t * t);
+                             mq::rectOf(*held).setAnchoredPosition(p);
+                             if (auto* g = held->getComponent<mq::Image>()) {
+                                 g->color.a = t < kFadeFrom ? 1.f : (1 - t) / (1 - kFadeFrom);
+                             }
+                         })
+            .ease(mq::Ease::OutQuad)
+            .delay(random.range(0.f, kStagger))
+            .onComplete([this, held] {
+                --inFlight_;
+                if (held) held->destroy();
+            });
+    }
+}
+
+void UIScreenRewardVfx::describe(mq::Fields& f) {
+    f("coinParticle", coinParticle);
+    f("burstTarget", burstTarget);
+    f.operation("PlayCoinParticle", [this] { PlayCoinParticle(); });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
+#include "platform/core/math.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -132,4 +133,31 @@ public:
 
 private:
     int tween_ = 0;
+};
+
+/// A burst of coins: PlayCoinParticle throws kCoinCount copies of the coin image out of
+/// the component's object, each along its own arc to `burstTarget` (an offset from the
+/// object, in canvas units), fading as it lands; every coin is destroyed when it lands,
+/// so bursts may overlap. Arcs come from the world's random generator.
+class UIScreenRewardVfx : public mq::Component {
+public:
+    static constexpr int kCoinCount = 12;
+    /// Seconds of one coin's flight, and the spread of their starts.
+    static constexpr float kFlightSeconds = 0.8f, kStagger = 0.25f;
+    /// Canvas units a coin's arc may bow to either side, and the coin's size.
+    static constexpr float kArcSpread = 260, kCoinSize = 48;
+    /// The share of its flight after which a coin fades out.
+    static constexpr float kFadeFrom = 0.7f;
+
+    /// The coin image the burst copies (its sprite and tint).
+    mq::Ref<mq::Image> coinParticle;
+    mq::Vec2 burstTarget{0, 420};
+
+    void PlayCoinParticle();
+    /// Coins in flight.
+    int coinsInFlight() const { return inFlight_; }
+    void describe(mq::Fields& f) override;
+
+private:
+    int inFlight_ = 0;
 };

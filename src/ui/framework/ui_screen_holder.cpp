@@ -22,6 +22,7 @@
 #include "ui/framework/info_popup.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/popup.h"
+#include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 
@@ -76,6 +77,7 @@ void UiScreenHolder::describe(mq::Fields& f) {
     f("_GenericInfoPopup", _GenericInfoPopup);
     f("_RemoveADPopUpPrefab", _RemoveADPopUpPrefab);
     f("uiScreenShopMenu", uiScreenShopMenu);
+    f("screenRewardVfx", screenRewardVfx);
     f("mRateUsCoolDownThreshold", mRateUsCoolDownThreshold);
     f("_FirstScreen", _FirstScreen);
 }

@@ -40,6 +40,7 @@ class GenericInfoPopup;
 class MenuBar;
 class Popup;
 class UIScreen;
+class UIScreenRewardVfx;
 
 /// The saved rate-us record (save name "RATE_US"); the main menu offers rate-us while
 /// _ShowRateUs is set.
@@ -102,6 +103,8 @@ public:
     static OnSpecialRewardResponseDelegate OnSpecialRewardResponseEvent;
     const mq::Template* _RemoveADPopUpPrefab = nullptr;
     mq::Ref<Popup> mRemoveADPopUp;
+    /// The scene's coin burst, for screens that celebrate a reward.
+    mq::Ref<UIScreenRewardVfx> screenRewardVfx;
     /// The store screen; the advert-removal offer is made only in a scene that has one.
     mq::Ref<UIScreen> uiScreenShopMenu;
     /// Raised when the player takes the advert-removal offer; the store screen then takes

@@ -66,3 +66,23 @@ TEST(RewardPopup, HidingWhileTheMessageGrowsEndsHidden) {
     f.run(0.5f);
     EXPECT_FALSE(panel.activeSelf());
 }
+
+TEST(RewardVfx, EveryCoinOfABurstFliesToTheTargetAndIsGone) {
+    FrameworkFixture f;
+    f.scene({});
+    mq::Object& source = f.world.create("Coin source", f.canvas);
+    auto& vfx = source.addComponent<UIScreenRewardVfx>();
+    vfx.PlayCoinParticle();
+    EXPECT_EQ(vfx.coinsInFlight(), 0) << "no coin image: nothing to throw";
+
+    vfx.coinParticle = &f.world.create("Coin image", f.canvas).addComponent<mq::Image>();
+    vfx.PlayCoinParticle();
+    vfx.PlayCoinParticle();
+    EXPECT_EQ(vfx.coinsInFlight(), 2 * UIScreenRewardVfx::kCoinCount);
+    f.run(UIScreenRewardVfx::kFlightSeconds / 2);
+    EXPECT_GT(vfx.coinsInFlight(), 0);
+    f.run(UIScreenRewardVfx::kFlightSeconds + UIScreenRewardVfx::kStagger);
+    EXPECT_EQ(vfx.coinsInFlight(), 0);
+    f.frame();
+    EXPECT_TRUE(source.children().empty()) << "landed coins are destroyed";
+}
