@@ -51,7 +51,7 @@ struct userController {
 /// A save record of the template. The secret never goes into the plain save file: Save
 /// keeps it in the encrypted secret store under the save's name, and Load brings it back.
 struct MySaveGame {
-    std::string playerName = "XXX";
+    std::string playerName = "XXX"; // the template's own default name
     int HighScore = 0;
     int Coins = 0;
     int LevelNumber = 0;

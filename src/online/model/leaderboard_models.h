@@ -26,41 +26,11 @@ struct GlobalLeaderboardSixData {
               four, totalruns, wicketstaken, createdAt, updatedAt, id)
 };
 
-struct GlobalLeaderboardFourData {
-    Text userid;
-    Text username;
-    int teamrating = 0;
-    float squadpoints = 0;
-    int challengewon = 0;
-    int challengeplayed = 0;
-    int six = 0;
-    int four = 0;
-    int totalruns = 0;
-    int wicketstaken = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(GlobalLeaderboardFourData, userid, username, teamrating, squadpoints, challengewon, challengeplayed, six,
-              four, totalruns, wicketstaken, createdAt, updatedAt, id)
-};
+/// The same members as `GlobalLeaderboardSixData`, sent under its own key.
+using GlobalLeaderboardFourData = GlobalLeaderboardSixData;
 
-struct GlobalLeaderboardWicketstakenData {
-    Text userid;
-    Text username;
-    int teamrating = 0;
-    float squadpoints = 0;
-    int challengewon = 0;
-    int challengeplayed = 0;
-    int six = 0;
-    int four = 0;
-    int totalruns = 0;
-    int wicketstaken = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(GlobalLeaderboardWicketstakenData, userid, username, teamrating, squadpoints, challengewon,
-              challengeplayed, six, four, totalruns, wicketstaken, createdAt, updatedAt, id)
-};
+/// The same members as `GlobalLeaderboardSixData`, sent under its own key.
+using GlobalLeaderboardWicketstakenData = GlobalLeaderboardSixData;
 
 struct GlobalLeaderboardTotalrunsData {
     Text userid;
@@ -105,53 +75,14 @@ struct ScoreLeaderboardSixData {
               updatedAt, id)
 };
 
-struct ScoreLeaderboardFourData {
-    Text userid;
-    Text username;
-    int four = 0;
-    int six = 0;
-    int runs = 0;
-    int score = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(ScoreLeaderboardFourData, userid, username, four, six, runs, score, teamrating, squadpoints, createdAt,
-              updatedAt, id)
-};
+/// The same members as `ScoreLeaderboardSixData`, sent under its own key.
+using ScoreLeaderboardFourData = ScoreLeaderboardSixData;
 
-struct ScoreLeaderboardRunsData {
-    Text userid;
-    Text username;
-    int four = 0;
-    int six = 0;
-    int runs = 0;
-    int score = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(ScoreLeaderboardRunsData, userid, username, four, six, runs, score, teamrating, squadpoints, createdAt,
-              updatedAt, id)
-};
+/// The same members as `ScoreLeaderboardSixData`, sent under its own key.
+using ScoreLeaderboardRunsData = ScoreLeaderboardSixData;
 
-struct ScoreLeaderboardScoreData {
-    Text userid;
-    Text username;
-    int four = 0;
-    int six = 0;
-    int runs = 0;
-    int score = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(ScoreLeaderboardScoreData, userid, username, four, six, runs, score, teamrating, squadpoints, createdAt,
-              updatedAt, id)
-};
+/// The same members as `ScoreLeaderboardSixData`, sent under its own key.
+using ScoreLeaderboardScoreData = ScoreLeaderboardSixData;
 
 struct ScoreLeaderboardResponse {
     List<::model::ScoreLeaderboardSixData> ScoreLeaderboardSixData;

@@ -56,14 +56,8 @@ struct Team1bat {
     MQ_RECORD(Team1bat, teamname, teamruns, teamballs, teamwickets, players)
 };
 
-struct Team2bat {
-    Text teamname;
-    Text teamruns;
-    Text teamballs;
-    Text teamwickets;
-    List<Player> players;
-    MQ_RECORD(Team2bat, teamname, teamruns, teamballs, teamwickets, players)
-};
+/// The same members as `Team1bat`, sent under its own key.
+using Team2bat = Team1bat;
 
 struct Team1ball {
     Text teamname;
@@ -98,53 +92,17 @@ struct Player1 {
     MQ_RECORD(Player1, playername, playerid, targetruns, targetballs, startrun, startball, startsix, startfour)
 };
 
-struct Player12 {
-    Text playername;
-    Text playerid;
-    int targetruns = 0;
-    int targetballs = 0;
-    int startrun = 0;
-    int startball = 0;
-    int startsix = 0;
-    int startfour = 0;
-    MQ_RECORD(Player12, playername, playerid, targetruns, targetballs, startrun, startball, startsix, startfour)
-};
+/// The same members as `Player1`, sent under its own key.
+using Player12 = Player1;
 
-struct Player22 {
-    Text playername;
-    Text playerid;
-    int targetruns = 0;
-    int targetballs = 0;
-    int startrun = 0;
-    int startball = 0;
-    int startsix = 0;
-    int startfour = 0;
-    MQ_RECORD(Player22, playername, playerid, targetruns, targetballs, startrun, startball, startsix, startfour)
-};
+/// The same members as `Player1`, sent under its own key.
+using Player22 = Player1;
 
-struct Player13 {
-    Text playername;
-    Text playerid;
-    int targetruns = 0;
-    int targetballs = 0;
-    int startrun = 0;
-    int startball = 0;
-    int startsix = 0;
-    int startfour = 0;
-    MQ_RECORD(Player13, playername, playerid, targetruns, targetballs, startrun, startball, startsix, startfour)
-};
+/// The same members as `Player1`, sent under its own key.
+using Player13 = Player1;
 
-struct Player23 {
-    Text playername;
-    Text playerid;
-    int targetruns = 0;
-    int targetballs = 0;
-    int startrun = 0;
-    int startball = 0;
-    int startsix = 0;
-    int startfour = 0;
-    MQ_RECORD(Player23, playername, playerid, targetruns, targetballs, startrun, startball, startsix, startfour)
-};
+/// The same members as `Player1`, sent under its own key.
+using Player23 = Player1;
 
 /// The batsman a secondary objective is about.
 struct Player5 {

@@ -72,53 +72,14 @@ struct LeagueLeaderboardTotalLeagueWonData {
               totalleaguematchwon, totalleagueruns, teamrating, squadpoints, createdAt, updatedAt, id)
 };
 
-struct LeagueLeaderboardTotalLeagueMatchWonData {
-    Text userid;
-    Text username;
-    int totalleaguewon = 0;
-    int totalleaguematchplayed = 0;
-    int totalleaguematchwon = 0;
-    int totalleagueruns = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(LeagueLeaderboardTotalLeagueMatchWonData, userid, username, totalleaguewon, totalleaguematchplayed,
-              totalleaguematchwon, totalleagueruns, teamrating, squadpoints, createdAt, updatedAt, id)
-};
+/// The same members as `LeagueLeaderboardTotalLeagueWonData`, sent under its own key.
+using LeagueLeaderboardTotalLeagueMatchWonData = LeagueLeaderboardTotalLeagueWonData;
 
-struct LeagueLeaderboardTotalLeagueMatchPlayed {
-    Text userid;
-    Text username;
-    int totalleaguewon = 0;
-    int totalleaguematchplayed = 0;
-    int totalleaguematchwon = 0;
-    int totalleagueruns = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(LeagueLeaderboardTotalLeagueMatchPlayed, userid, username, totalleaguewon, totalleaguematchplayed,
-              totalleaguematchwon, totalleagueruns, teamrating, squadpoints, createdAt, updatedAt, id)
-};
+/// The same members as `LeagueLeaderboardTotalLeagueWonData`, sent under its own key.
+using LeagueLeaderboardTotalLeagueMatchPlayed = LeagueLeaderboardTotalLeagueWonData;
 
-struct LeagueLeaderboardTotalLeagueRunsData {
-    Text userid;
-    Text username;
-    int totalleaguewon = 0;
-    int totalleaguematchplayed = 0;
-    int totalleaguematchwon = 0;
-    int totalleagueruns = 0;
-    int teamrating = 0;
-    float squadpoints = 0;
-    Text createdAt;
-    Text updatedAt;
-    Text id;
-    MQ_RECORD(LeagueLeaderboardTotalLeagueRunsData, userid, username, totalleaguewon, totalleaguematchplayed,
-              totalleaguematchwon, totalleagueruns, teamrating, squadpoints, createdAt, updatedAt, id)
-};
+/// The same members as `LeagueLeaderboardTotalLeagueWonData`, sent under its own key.
+using LeagueLeaderboardTotalLeagueRunsData = LeagueLeaderboardTotalLeagueWonData;
 
 struct LeagueLeaderboardResponse {
     List<::model::LeagueLeaderboardTotalLeagueWonData> LeagueLeaderboardTotalLeagueWonData;
