@@ -5,7 +5,16 @@
 
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
+#include "match/batting/batting_module.h"
+#include "match/bowling/bowling_module.h"
+#include "match/cameras/cameras_module.h"
+#include "match/commentary/commentary_module.h"
+#include "match/cutscenes/cutscenes_module.h"
+#include "match/engine/engine_module.h"
+#include "match/fielding/fielding_module.h"
+#include "match/keeping/keeping_module.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/running/running_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -36,6 +45,7 @@
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/framework_module.h"
+#include "ui/match/match_ui_module.h"
 #include "ui/menus/menus_module.h"
 
 namespace mq {
@@ -72,6 +82,16 @@ void Game::registerModules() {
     registerUiModule();
     registerFrameworkModule();
     registerMenusModule();
+    registerMatchEngineModule();
+    registerBowlingModule();
+    registerBattingModule();
+    registerRunningModule();
+    registerFieldingModule();
+    registerKeepingModule();
+    registerCamerasModule();
+    registerCutscenesModule();
+    registerCommentaryModule();
+    registerMatchUiModule();
     registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
