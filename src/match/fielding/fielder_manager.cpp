@@ -27,6 +27,9 @@ constexpr float kBackUpAngle = 40.f;
 const mq::Vec3 kParked{0, 1000, 0};
 
 FielderManager* gInstance = nullptr;
+/// Where the ball belongs in the scene while no fielder holds it (null: the scene's root).
+mq::Ref<mq::Object> gBallHome;
+bool gBallHomeKnown = false;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -160,10 +163,32 @@ void FielderManager::onDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
+void FielderManager::rememberBallHome(mq::Object& ball) {
+    for (mq::Object* p = ball.parent(); p; p = p->parent())
+        if (p->getComponent<FielderScript>()) return;
+    gBallHome = ball.parent();
+    gBallHomeKnown = true;
+}
+
+void FielderManager::TakeBallBack(mq::Object& ball) {
+    mq::Object* home = gBallHomeKnown ? gBallHome.get() : nullptr;
+    ball.setParent(home, true);
+    ball.setLocalScale(mq::Vec3(1));
+}
+
+void FielderManager::TakeBallBackFromFielders() {
+    for (FielderScript* f : allFielders())
+        if (f->holdsBall()) TakeBallBack(*f->ball());
+}
+
 void FielderManager::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
+        if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||
+            current == SubState::Ingame_BeforNextdelivery)
+            TakeBallBackFromFielders();
         if (current == SubState::INGAME_TAPTOCONTINUE) {
+            TakeBallBackFromFielders();
             mFielderStateCachecontainerList.clear();
             _AngleList.clear();
             _IsCurrPickPointSet = false;
@@ -179,6 +204,13 @@ std::vector<FielderScript*> FielderManager::allFielders() const {
         if (f) out.push_back(f.get());
     if (_BowlerFielder) out.push_back(_BowlerFielder.get());
     return out;
+}
+
+size_t FielderManager::expectedReports() const {
+    size_t n = 0;
+    for (FielderScript* f : allFielders())
+        if (f->isActiveAndEnabled()) ++n;
+    return n;
 }
 
 void FielderManager::SetupField(FielderPreset preset) {
@@ -228,7 +260,7 @@ void FielderManager::DeActivateBowlerFielder() {
 
 void FielderManager::SetMyAngle(float angle) {
     _AngleList.push_back(angle);
-    if (_AngleCheckDone || _AngleList.size() != _FielderList.size() + 1) return;
+    if (_AngleCheckDone || _AngleList.size() != expectedReports()) return;
     float a = mMinFielderAngle;
     while (true) {
         bool any = false;
@@ -243,7 +275,7 @@ void FielderManager::SetMyAngle(float angle) {
 void FielderManager::CacheMyState(State state, FielderScript& fielder, float angle, const TrajctoryRef& pickPoint) {
     if (mHandleFieldingcalled) return;
     mFielderStateCachecontainerList.push_back({state, &fielder, angle, pickPoint});
-    if (mFielderStateCachecontainerList.size() == _FielderList.size() + 1) HandleFielding();
+    if (mFielderStateCachecontainerList.size() == expectedReports()) HandleFielding();
 }
 
 bool FielderManager::IsGoingToCatchAnyFielder() const { return IsStaeAvailbaleInList(State::FOR_CATCH); }

@@ -128,8 +128,17 @@ public:
     void SetFilederalertAngle(float angle);
     void SetFilederDecsionDealy(float delay);
 
+    /// Remembers where the ball belongs in the scene before a fielder takes it into his hand.
+    static void rememberBallHome(mq::Object& ball);
+    /// Gives the ball back to the scene (where it belonged) at its present world placement.
+    static void TakeBallBack(mq::Object& ball);
+    /// Takes the ball back from any fielder who still holds it (before the next delivery).
+    void TakeBallBackFromFielders();
+
     /// Every fielder and then the bowler-as-fielder (when there is one).
     std::vector<FielderScript*> allFielders() const;
+    /// The reports a decision waits for: one from every fielder on the field, the bowler's double included.
+    size_t expectedReports() const;
 
     void onCreate() override;
     void onEnable() override;
