@@ -157,6 +157,8 @@ void FielderManager::onCreate() {
     for (auto& f : _FielderList) f->SetFielderManager(*this, refStateController.get());
     if (_BowlerFielder) _BowlerFielder->SetFielderManager(*this, refStateController.get());
     CacheFielderData();
+    // The match sets its own field when it starts; until then the side stands in the first classic field.
+    SetupField(FielderPreset::Balance_01);
 }
 
 void FielderManager::onDestroy() {
@@ -189,6 +191,9 @@ void FielderManager::onEnable() {
             TakeBallBackFromFielders();
         if (current == SubState::INGAME_TAPTOCONTINUE) {
             TakeBallBackFromFielders();
+            // Back to their places for the next ball.
+            if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
+            else SetupField(CurrFielderPreset);
             mFielderStateCachecontainerList.clear();
             _AngleList.clear();
             _IsCurrPickPointSet = false;
@@ -215,6 +220,7 @@ size_t FielderManager::expectedReports() const {
 
 void FielderManager::SetupField(FielderPreset preset) {
     CurrFielderPreset = preset;
+    mUsesNewPresets = false;
     for (auto& record : FieldingPresetContainerList) {
         if (record._FielderPresetName != preset) continue;
         for (int k = 0; k < record.count && k < static_cast<int>(_FielderList.size()); ++k) {
@@ -229,6 +235,7 @@ void FielderManager::SetupField(FielderPreset preset) {
 
 void FielderManager::SetupField(FielderPresetNew preset) {
     CurrNewFielderPreset = preset;
+    mUsesNewPresets = true;
     bool mirror = strikerHand == PlayerHandType::LEFT_HAND;
     for (auto& record : _NewFieldingPresetContainerList) {
         if (record._FielderPresetName != preset) continue;

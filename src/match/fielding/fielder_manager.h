@@ -78,6 +78,8 @@ public:
     TrajctoryRef _Curr_Pick_Point = makeSample(mq::Vec3(0), 0);
     FielderPreset CurrFielderPreset = FielderPreset::Balance_01;
     FielderPresetNew CurrNewFielderPreset = FielderPresetNew::Attack_01;
+    /// The last field placed came from the newer catalogue (the radar names it).
+    bool mUsesNewPresets = false;
     /// The striker's hand: the newer presets are mirrored for a left-hander.
     PlayerHandType strikerHand = PlayerHandType::RIGHT_HAND;
     /// True once the current ball's decision is made (also when nobody fields it).

@@ -36,6 +36,8 @@ public:
     mq::Ref<mq::Object> _JoystickControlScript;
     /// Hidden in net practice.
     mq::Ref<mq::Object> _OtherObject;
+    /// The bowler's object (his run-up and delivery); the bowler-as-fielder once he fields.
+    mq::Ref<mq::Object> _Bowler;
     /// Metres of field shown, and the dots' reach across and up in panel units.
     float mFielder_X_Y_Max = 82.5f, mUI_X_Max = 133, mUI_Y_Max = 130;
 
@@ -61,7 +63,7 @@ public:
 private:
     void collect();
     mq::Object* ballObject() const;
-    mq::Object* bowlerObject() const;
+    mq::Vec3 bowlerPosition() const;
 
     std::vector<mq::Ref<mq::Object>> mFielderTransform;
     std::vector<mq::Ref<mq::RectTransform>> mFielderUITransformList;

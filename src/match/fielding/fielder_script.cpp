@@ -465,7 +465,7 @@ void FielderScript::startTurn(const mq::Vec3& target, float time, bool clampSpee
     mNotInAngleFinalPickPoint = target;
     mTurnTimer = 0;
     if (mAnim) {
-        float len = clipLength(_FielderDataScriptable->_RightTurnAnim);
+        float len = clipLength(data()._RightTurnAnim);
         float speed = time > 0 ? len / time : 1000.f;
         if (clampSpeed) speed = std::clamp(speed, 0.3f, 1000.f);
         mAnim->setSpeed(speed);
@@ -534,14 +534,14 @@ void FielderScript::PlayRandomCelebration() {
     if (!mAnim) return;
     mAnim->setSpeed(1);
     mAnim->setBool(ANIM_BOOL_IS_MIRROR, false);
-    auto& s = pickRandom(_FielderDataScriptable->celebrationAnims);
+    auto& s = pickRandom(data().celebrationAnims);
     if (!s.empty()) mAnim->crossFadeSeconds(s, 0.1f);
 }
 
 void FielderScript::PlayFrustrationAnim() {
     if (!mAnim) return;
     mAnim->setSpeed(1);
-    auto& s = pickRandom(_FielderDataScriptable->frustrationAnims);
+    auto& s = pickRandom(data().frustrationAnims);
     if (!s.empty()) mAnim->crossFadeSeconds(s, kTurnFade);
 }
 
@@ -554,7 +554,7 @@ void FielderScript::OnRunOutAppeal(const mq::Vec3&, bool isbOwler) {
     if (isbOwler && _IsBowler) return;
     if (!mAnim) return;
     mAnim->setSpeed(1);
-    auto& s = pickRandom(_FielderDataScriptable->appealAnims);
+    auto& s = pickRandom(data().appealAnims);
     if (!s.empty()) mAnim->crossFadeSeconds(s, 0.1f);
 }
 
@@ -562,7 +562,7 @@ void FielderScript::OnLBWAppeal() { OnRunOutAppeal(mq::Vec3(0), false); }
 
 void FielderScript::SetIdleRandom() {
     if (!mAnim) return;
-    idleRandomIndex = random().range(0, std::max(1, _FielderDataScriptable->IdleAnimCount()));
+    idleRandomIndex = random().range(0, std::max(1, data().IdleAnimCount()));
     mAnim->setInteger("IdleIndex", idleRandomIndex);
 }
 

@@ -245,11 +245,16 @@ private:
     void attachBall(bool rightHand);
     void releaseBall();
     bool replayOrReview() const;
+    /// Whether the clip of `state` can no longer let the ball go: it is over, or no longer playing.
+    bool releaseMissed(const std::string& state) const;
     const PickPointContainer* pickPoint(FielderAnimationType type) const;
     float clipLength(const mq::ClipPtr& clip) const;
     void crossFadeTo(const std::string& state, float seconds);
     const std::string& pickRandom(const std::vector<std::string>& list);
     float dt() const;
+    const FielderDataScriptable& data() const {
+        return _FielderDataScriptable ? *_FielderDataScriptable : FielderDataScriptable::shared();
+    }
     StateController* controller() const;
     RunningBeetWeenTheWicket* running() const;
     mq::Vec3 strikerStumps() const;
@@ -268,6 +273,7 @@ private:
     /// Counts balls: a task or behaviour that began on one ball does nothing on the next.
     int mBallSerial = 0;
     float mTurnTimer = 0;
+    bool mThrowEntered = false;
 };
 
 } // namespace match

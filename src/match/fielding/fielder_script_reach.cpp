@@ -106,7 +106,7 @@ bool FielderScript::IsGoingToCatch() {
         const TrajctoryRef& s = _CurrentBallTrajectory[i];
         if (!s || s->pos.y < kLowestCatch) continue;
         for (Type t : candidates) {
-            auto* row = _FielderDataScriptable->GetFielderAnimationContainer(t);
+            auto* row = data().GetFielderAnimationContainer(t);
             auto* point = pickPoint(t);
             if (!row || !point) continue;
             float c = row->contactTime();
@@ -132,7 +132,7 @@ bool FielderScript::IsGoingToStopAndPickup() {
         for (Type t : candidates) {
             int from = t == Type::GROUND_PICK_UP ? KWBBallPhysics::SECOND_BOUNCE_INDEX : KWBBallPhysics::FIRST_BOUNCE_INDEX;
             if (from >= 0 && i < from) continue;
-            auto* row = _FielderDataScriptable->GetFielderAnimationContainer(t);
+            auto* row = data().GetFielderAnimationContainer(t);
             auto* point = pickPoint(t);
             if (!row || !point) continue;
             float c = row->contactTime();
@@ -170,7 +170,7 @@ bool FielderScript::IsGoingToPickupAndThrow() {
         const TrajctoryRef& s = _CurrentBallTrajectory[i];
         if (!s || s->pos.y > kPickUpHeight) continue;
         for (Type t : candidates) {
-            auto* row = _FielderDataScriptable->GetFielderAnimationContainer(t);
+            auto* row = data().GetFielderAnimationContainer(t);
             auto* point = pickPoint(t);
             if (!row || !point) continue;
             float c = row->contactTime();
@@ -189,7 +189,7 @@ bool FielderScript::IsGoingToPickupAndThrow() {
     if (!rest || mq::magnitude(rest->pos) >= KWBBallPhysics::kBoundaryDistance) return false;
     for (Type t : candidates) {
         if (!isRunPickUp(t)) continue;
-        auto* row = _FielderDataScriptable->GetFielderAnimationContainer(t);
+        auto* row = data().GetFielderAnimationContainer(t);
         auto* point = pickPoint(t);
         if (!row || !point) return false;
         float c = row->contactTime();
@@ -366,6 +366,16 @@ void FielderScript::updatePickupThrow() {
     if (mAnim) mAnim->setSpeed(1);
     LookAtPoint(keeperPoint());
     isThrowAnimEventPlayed = true;
+    // The clip lets the ball go; one that has already passed its release, or that was cut
+    // off before it, must not leave the ball in his hand.
+    if (holdsBall() && releaseMissed(row._AnimStringName)) ThrowBall();
+}
+
+bool FielderScript::releaseMissed(const std::string& state) const {
+    if (!mAnim || !mFigure) return true;
+    auto now = mAnim->currentState(0);
+    if (mAnim->isInTransition(0) && mAnim->nextState(0).is(state)) return false;
+    return !now.is(state) || now.normalizedTime >= 1.f;
 }
 
 } // namespace match

@@ -91,8 +91,15 @@ void FielderScript::enterThrow() {
         mAnim->setTrigger(ANIM_TRIGGER_THROW);
     }
     OnFielderThrowEvent().raise(this);
-    mFiederlDerUpdateDelgate = [this] {
-        if (mAnim && mAnim->currentState(0).is("Throw")) LookAtPoint(keeperPoint());
+    mThrowEntered = false;
+    const int serial = mBallSerial;
+    mFiederlDerUpdateDelgate = [this, serial] {
+        if (serial != mBallSerial) return;
+        bool throwing = mAnim && mAnim->currentState(0).is("Throw");
+        if (throwing) LookAtPoint(keeperPoint());
+        mThrowEntered = mThrowEntered || throwing;
+        // Without a figure, or once the throw has played without letting go, he throws now.
+        if (holdsBall() && (!mFigure || (mThrowEntered && releaseMissed("Throw")))) ThrowBall();
     };
 }
 
@@ -166,6 +173,13 @@ void FielderScript::updateCollectThrow() {
             crossFadeTo("Idle_Neutral_2", 0.2f);
             mCheckForRunOutCalled = true;
             if (rbw) rbw->CheckForRunOut(1, false);
+        } else if (!mFigure) {
+            OnStumpHit();
+        } else if (!mThrowCollectStarted) {
+            // Too late to start the take before the ball: he breaks the stumps from here.
+            mThrowCollectStarted = true;
+            mAnim->crossFadeSeconds("FielderStumping", 0.05f,
+                                    0, data()._PickPerc);
         }
         return;
     }
@@ -180,12 +194,12 @@ void FielderScript::StatBowlerThrowFielderTimer(float timer) {
     mFielderinternalTimer = 0;
     mThrowTime = timer;
     mThrowCollectStarted = false;
-    float l = clipLength(_FielderDataScriptable->_ClipThrowCollect) * _FielderDataScriptable->_PickPerc;
+    float l = clipLength(data()._ClipThrowCollect) * data()._PickPerc;
     if (l > timer) {
         mCollectAnimationStartTime = 0.8f * timer;
         if (mAnim && timer > 0) {
-            float speed = clipLength(_FielderDataScriptable->_ClipThrowCollect) /
-                          (0.8f * timer / std::max(_FielderDataScriptable->_PickPerc, 1e-3f));
+            float speed = clipLength(data()._ClipThrowCollect) /
+                          (0.8f * timer / std::max(data()._PickPerc, 1e-3f));
             mAnim->setSpeed(speed);
             mq::log::debug("Thriow Is eary Adjusting Animation Time  mAnim.speed is :- {}", speed);
         }
@@ -201,7 +215,7 @@ void FielderScript::OnStumpHit() {
     auto* c = controller();
     if (c && c->_WicketKeeperScriptRef) c->_WicketKeeperScriptRef->FireStumpWicketEvent(true);
     if (auto* rbw = running()) rbw->CheckForRunOut(4, false);
-    auto& s = pickRandom(_FielderDataScriptable->appealAnims);
+    auto& s = pickRandom(data().appealAnims);
     if (mAnim && !s.empty()) mAnim->playFrom(s, 0);
 }
 
