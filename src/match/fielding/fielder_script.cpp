@@ -82,10 +82,44 @@ void FielderScript::buildFigure() {
     auto& skeleton = figure.skeleton();
     if (!_HandpParent_Right) _HandpParent_Right = skeleton.bone(mq::HumanBone::PropR);
     if (!_HandpParent_Left) _HandpParent_Left = skeleton.bone(mq::HumanBone::PropL);
-    mAnim->ikPass.subscribe(*this, [this](mq::Animator& a) {
-        if (auto* b = ball(); b && mHeadLookAtWeight > 0) a.setLookAt(b->position(), mHeadLookAtWeight);
-        else a.setLookAt(mq::Vec3(0), 0);
-    }).release();
+    mAnim->ikPass.subscribe(*this, [this](mq::Animator& a) { ikPass(a); }).release();
+}
+
+void FielderScript::ikPass(mq::Animator& a) {
+    mq::Object* b = ball();
+    if (b && mHeadLookAtWeight > 0) a.setLookAt(b->position(), mHeadLookAtWeight);
+    else a.setLookAt(mq::Vec3(0), 0);
+    // Reaching for the ball: over the last moments before the contact the hands are drawn
+    // from the clip's contact pose onto the ball, and let go of again just after it.
+    float w = 0;
+    if (b && mCurrPickPoint && mIsMainAniamtionPlayed) {
+        float clock = shotTime();
+        w = mDiveBallColledted ? 1.f - (clock - mContactClock) / kReachRelease
+                               : 1.f - (mCurrPickPoint->time - clock) / kReachLead;
+        w = std::clamp(w, 0.f, 1.f);
+    }
+    if (w <= 0) {
+        a.clearGoals();
+        return;
+    }
+    mq::Vec3 at = mDiveBallColledted ? mCurrPickPoint->pos : b->position();
+    bool left = pickupAnim == ANIM_TRIGGER_PICKUP_LEFT &&
+                (_CatchType == FielderAnimationType::RUN_PICK_UP_LEFT || _CatchType == FielderAnimationType::GROUND_SLIDE_LEFT);
+    mq::Vec3 across = object().right() * kHandsApart;
+    a.setGoal(left ? mq::Animator::Goal::LeftHand : mq::Animator::Goal::RightHand, at + (left ? -across : across), w);
+    if (twoHanded()) a.setGoal(left ? mq::Animator::Goal::RightHand : mq::Animator::Goal::LeftHand, at - across, w);
+}
+
+bool FielderScript::twoHanded() const {
+    switch (_CatchType) {
+    case FielderAnimationType::RUN_PICK_UP_RIGHT:
+    case FielderAnimationType::RUN_PICK_UP_LEFT:
+    case FielderAnimationType::GROUND_SLIDE:
+    case FielderAnimationType::GROUND_SLIDE_LEFT:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void FielderScript::onClipEvent(std::string_view name) {

@@ -222,6 +222,8 @@ private:
     };
 
     void buildFigure();
+    void ikPass(mq::Animator& a);
+    bool twoHanded() const;
     void onClipEvent(std::string_view name);
     mq::Task reaction(mq::Vec3 forceVector, mq::Vec3 shootPos, float force);
     FIELDERSTATE decide(const mq::Vec3& forceVector);
@@ -274,6 +276,11 @@ private:
     int mBallSerial = 0;
     float mTurnTimer = 0;
     bool mThrowEntered = false;
+    /// The flight clock when his hand met the ball.
+    float mContactClock = 0;
+    /// Seconds over which the hands reach for the ball before the contact and let go after it;
+    /// metres between the hands of a two-handed take.
+    static constexpr float kReachLead = 0.3f, kReachRelease = 0.25f, kHandsApart = 0.06f;
 };
 
 } // namespace match

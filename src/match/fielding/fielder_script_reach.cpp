@@ -88,7 +88,10 @@ void FielderScript::takeRow(const FielderDataScriptable::FielderAniamtionContain
     _CatchType = row._FielderAnimationType;
     _CurrFielderAniamtionContainer = row;
     _CurrPickPointContainer = point;
+    // He stands on the grass; his hands make up the height between the clip's contact pose
+    // and the ball (see the reach in the figure's IK pass).
     mPlayerWorldPos_Collect = GetFinalRelativeVector(sample->pos, point._PickPoint, facing);
+    mPlayerWorldPos_Collect.y = 0;
 }
 
 bool FielderScript::IsGoingToCatch() {
@@ -161,8 +164,6 @@ bool FielderScript::IsGoingToPickupAndThrow() {
     int from = std::max(KWBBallPhysics::SECOND_BOUNCE_INDEX, 0);
     mq::Vec3 position = object().position();
     auto accept = [&](Type t) {
-        if (isSlide(t) || t == Type::TWO_HAND_GROUND_PICK_UP)
-            mPlayerWorldPos_Collect.y = std::clamp(mPlayerWorldPos_Collect.y, 0.1f, 100.f);
         if (t == Type::TWO_HAND_GROUND_PICK_UP) pickupAnim = ANIM_TRIGGER_PICKUP_RIGHT;
         return true;
     };
@@ -258,6 +259,7 @@ void FielderScript::updateRunToBall() {
     }
     if (mIsMainAniamtionPlayed && !mDiveBallColledted && clock >= mCurrPickPoint->time) {
         mDiveBallColledted = true;
+        mContactClock = clock;
         OnFielderCollectingBallEvent().raise(this);
         auto* data = controller() ? controller()->_GameData.get() : nullptr;
         bool noOut = data && (data->IsNoBall || data->IsFreeHit);
@@ -355,6 +357,7 @@ void FielderScript::updatePickupThrow() {
     if (!mDiveBallColledted) {
         if (clock <= mCurrPickPoint->time) return;
         mDiveBallColledted = true;
+        mContactClock = clock;
         OnFielderCollectingBallEvent().raise(this);
         ResetBall();
         attachBall(pickupAnim == ANIM_TRIGGER_PICKUP_RIGHT);

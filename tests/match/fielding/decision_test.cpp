@@ -31,8 +31,8 @@ TEST_F(Field, TheEarliestCatchIsTakenAndTheOthersBackUpOrWatch) {
     subState(SubState::INGAME_TAPTOCONTINUE);
     Constants::IS_LOFTED_SHOT = true;
     // Two catches at the same time: the first to report takes it.
-    fielders[2]->mCurrPickPoint = match::makeSample({10, 1, 40}, 1.4f);
-    fielders[5]->mCurrPickPoint = match::makeSample({10, 1, 40}, 1.4f);
+    fielders[2]->mCurrPickPoint = match::makeSample({10, 1, 30}, 1.4f);
+    fielders[5]->mCurrPickPoint = match::makeSample({10, 1, 30}, 1.4f);
     std::vector<std::pair<FielderScript*, std::pair<State, float>>> reports{
         {fielders[2], {State::FOR_CATCH, 20}}, {fielders[5], {State::FOR_CATCH, 25}},
         {fielders[1], {State::IDLE, 39}},      {fielders[3], {State::IDLE, 40}},
@@ -84,29 +84,6 @@ TEST_F(Field, NobodyReachingTheBallCallsFourOrSixByTheFirstBounce) {
     }
 }
 
-TEST_F(Field, AStrongGroundShotStoppedAfterAFailedPickUpKeepsTheStopsSample) {
-    // Straight at a fielder on the off side, too slow a run for a pick-up on the move.
-    manager->SetupField(FielderPreset::Balance_01);
-    FielderScript& f = *fielders[2];
-    mq::Vec3 at = f.object().position();
-    mq::Vec3 dir = mq::normalized(mq::Vec3(at.x - kShootPos.x, 0, at.z - kShootPos.z));
-    Constants::IS_LOFTED_SHOT = false;
-    physics.GetBallTeajctory(kShootPos, dir * 25.f + mq::Vec3(0, 1, 0), 0);
-    f._CurrentBallTrajectory = physics._MainShotTrajctoryContainer;
-    f.mCurrDecisionDelay = 0.3f;
-    f.mFielderMoveSpeed = 6;
-    f.GetBallCollectionHand(dir);
-    ASSERT_TRUE(f.IsGoingToStopAndPickup());
-    auto stop = f.CurrPickPoint();
-    auto collect = f.PlayerWorldPos_Collect();
-    // The pick-up test writes its candidates as it goes; whatever it leaves, a stop chosen
-    // after it must still meet the stop's own sample.
-    f.IsGoingToPickupAndThrow();
-    f.mCurrPickPoint = stop;
-    EXPECT_LT(mq::distance(collect, at), 25.f);
-    EXPECT_GE(f.object().inverseTransformPoint(stop->pos).z, 5.f);
-}
-
 TEST_F(Field, EveryShotAgainstEveryFieldEndsInADecision) {
     // Directions all round the wicket, from along the grass to steepling, soft to hard.
     const float directions[] = {-165, -135, -105, -75, -45, -20, 0, 20, 45, 75, 105, 135, 165};
@@ -132,6 +109,16 @@ TEST_F(Field, EveryShotAgainstEveryFieldEndsInADecision) {
                     }
                     ASSERT_TRUE(out.finalFielder && out.pickPoint) << name << " " << d << "/" << e << "/" << v;
                     EXPECT_LE(mq::magnitude(out.pickPoint->pos), 85.f);
+                    // The animation chosen is one of the state's own: a stop chosen after a failed
+                    // pick-up test keeps the stop's row, not the pick-up's last candidate.
+                    auto type = out.finalFielder->_CatchType;
+                    auto* row = &*out.finalFielder->_CurrFielderAniamtionContainer;
+                    EXPECT_EQ(row->_FielderAnimationType, type);
+                    EXPECT_GE(out.pickPoint->pos.y, row->_MinY - 1e-4f) << mq::enumName(type);
+                    EXPECT_LE(out.pickPoint->pos.y, row->_MaxY + 1e-4f) << mq::enumName(type);
+                    bool stopRow = type == match::FielderAnimationType::GROUND_PICK_UP ||
+                                   type == match::FielderAnimationType::BOUNCE_PICK_UP;
+                    EXPECT_EQ(stopRow, out.fielderState == State::FOR_STOP_AND_PICKUP) << mq::enumName(type);
                     switch (out.fielderState) {
                     case State::FOR_CATCH:
                         ++counts.catches;

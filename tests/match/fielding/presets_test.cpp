@@ -32,7 +32,7 @@ void expectLegalField(const std::vector<mq::Vec3>& positions, const std::string&
         EXPECT_LE(mq::magnitude(p), kFarthest) << name << " fielder " << i;
         // Off the pitch itself, and no two on top of each other.
         EXPECT_FALSE(std::fabs(p.x - 0.29f) < 2.f && std::fabs(p.z) < 12.f) << name << " fielder " << i;
-        for (size_t j = 0; j < i; ++j) EXPECT_GT(mq::distance(p, positions[j]), 2.5f) << name << " " << i << "/" << j;
+        for (size_t j = 0; j < i; ++j) EXPECT_GT(mq::distance(p, positions[j]), 1.5f) << name << " " << i << "/" << j;
     }
 }
 

@@ -1039,12 +1039,12 @@ ClipBuilder groundSlide(std::string name, bool throwAfter) {
     b.key(drop);
     KeyPose slide;
     slide.time = 0.45f;
-    slide.pelvis = {0.0f, 0.22f, 0.1f};
-    slide.tilt = 30;
-    slide.lean = -25;
+    slide.pelvis = {0.0f, 0.24f, 0.05f};
+    slide.tilt = 20;
+    slide.lean = 22;
     slide.left = {{-0.25f, 0.55f}, 0.05f, -30, 70};
     slide.right = {{0.25f, 0.85f}, 0.1f, 20, 60};
-    Vec3 at{0.55f, 0.05f, 0.85f};
+    Vec3 at{0.36f, 0.08f, 0.4f};
     slide.handR = HandKey{at, dir(0.2f, -0.3f, 1), dir(0, -1, 0)};
     slide.handL = HandKey{Vec3(-0.45f, 0.08f, -0.1f), dir(0, -1, 0)};
     slide.look = at;
