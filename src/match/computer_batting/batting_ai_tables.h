@@ -9,6 +9,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/game_enums.h"
+#include "match/batting/batting_records.h"
 #include "match/batting/batting_types.h"
 #include "match/bowling/ball_path.h"
 
@@ -175,30 +176,6 @@ struct BattingAI2019_ShotSelectionResult_ShotRisk {
     BattingShotRisk _BattingShotRisk = BattingShotRisk::HIGH;
     std::vector<BattingAI2019_ShotSelectionResult_ChallengeDifficulty>
         _BattingAI2019_ShotSelectionResult_ChallengeDifficultyList;
-};
-
-/// One candidate of the grid computer batsman: a shot meeting the ball in a cell.
-struct BattingAiShotOutPutHolder {
-    GridShotOutput _GridShotOutput = GridShotOutput::MISS;
-    BattingShotType _BattingShotType = BattingShotType::COUNT;
-    /// Counted from 1, from the top of the grid.
-    int _RowId = 1;
-    GridColumnIDEnum _GridColumnIDEnum = GridColumnIDEnum::A;
-};
-
-/// The grid computer batsman's decision for the current ball.
-struct BattingAI_GridBattingShotContainer {
-    GridShotModifier _GridShotModifier = GridShotModifier::Ground;
-    BattingShotRisk _BattingShotRisk = BattingShotRisk::HIGH;
-    ShotSelectionResult _ShotSelectionResult = ShotSelectionResult::OK;
-    GridShotTiming _GridShotTiming = GridShotTiming::PERFECT;
-    GridShotOutput _GridShotOutput = GridShotOutput::MISS;
-    /// The chosen candidate; none when no candidate was found.
-    std::optional<BattingAiShotOutPutHolder> _BattingAiShotOutPutHolder;
-    /// Where the striker steps to before the ball arrives (world metres); none: he stays.
-    std::optional<mq::Vec3> _AiBatsmanTargetPos;
-    /// The delivery path sample at which the computer swipes.
-    int _SwipeFrame = 0;
 };
 
 class BattingAITables {
