@@ -143,8 +143,9 @@ struct BATTINAI2019_BattingAI_GridShotAnimationType_ShotRiskList {
 struct BATTINAI2019_BattingAI_GridShotAnimationType_FieldingPreset {
     std::string name;
     FielderPresetNew _FielderPreset = FielderPresetNew::Attack_01;
+    /// The row type's own name, with an underscore: C++ cannot give a member its type's name.
     std::vector<BATTINAI2019_BattingAI_GridShotAnimationType_ShotRiskList>
-        BATTINAI2019_BattingAI_GridShotAnimationType_ShotRiskList;
+        _BATTINAI2019_BattingAI_GridShotAnimationType_ShotRiskList;
 };
 struct BattingAI2019_Timing_Container {
     std::string name;
