@@ -75,6 +75,14 @@ public:
     static mq::Event<>& onChellangeComplete();
     static mq::Event<>& OnGameWin();
     static mq::Event<>& OnGameLost();
+    // The cut-scene director's announcements: a piece started; a step of the pre-match
+    // chain (always with EVENT first); the pre-match cut-scenes are over; the players are
+    // about to be shown in kit. And the match screen's tap-to-skip.
+    static mq::Event<CutsceneType>& OnCutscenePlay();
+    static mq::Event<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
+    static mq::Event<>& OnCutsceneFinished();
+    static mq::Event<>& UpdatePlayerTexture();
+    static mq::Event<>& OnCutsceneSkipClicked();
 
     void ValidateResult(StateController& controller);
     void HandleBonusObjectiveVfx(StateController& controller);
