@@ -2,6 +2,4 @@
 
 #include "platform/scene/component_registry.h"
 
-void registerBattingModule() {
-    [[maybe_unused]] auto& r = mq::ComponentRegistry::shared();
-}
+void registerBattingModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }

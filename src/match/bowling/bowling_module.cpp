@@ -2,6 +2,4 @@
 
 #include "platform/scene/component_registry.h"
 
-void registerBowlingModule() {
-    [[maybe_unused]] auto& r = mq::ComponentRegistry::shared();
-}
+void registerBowlingModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }

@@ -1,5 +1,7 @@
 #include "match/engine/dls_script.h"
 
+#include "platform/scene/assets.h"
+
 #include "foundation/constants.h"
 #include "foundation/timer_utility.h"
 #include "match/engine/events_handler.h"
@@ -21,8 +23,22 @@ constexpr float kPassingRainMax = 0.5f;
 constexpr int kNoRainLengths[] = {2, 5, 10};
 } // namespace
 
+std::shared_ptr<const RainRuleTables> DLSScript::sharedTables() {
+    // The tables are expanded once from the content folder and shared by every match scene.
+    static std::filesystem::path root;
+    static std::shared_ptr<const RainRuleTables> loaded;
+    if (!loaded || root != mq::Assets::shared().root()) {
+        root = mq::Assets::shared().root();
+        auto read = RainRuleTables::load(root);
+        loaded = read ? std::make_shared<const RainRuleTables>(std::move(*read)) : nullptr;
+        if (!loaded) mq::log::error("The rain rule tables under {} could not be read", root.string());
+    }
+    return loaded;
+}
+
 void DLSScript::onCreate() {
     if (!_StateController) _StateController = mq::Ref<StateController>(object().getComponent<StateController>());
+    if (!tables) tables = sharedTables();
     panels = {};
 }
 

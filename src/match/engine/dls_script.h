@@ -47,6 +47,8 @@ public:
 
     mq::Ref<StateController> _StateController;
     std::shared_ptr<const RainRuleTables> tables;
+    /// The content folder's rain tables, read once.
+    static std::shared_ptr<const RainRuleTables> sharedTables();
     std::string _DlsStatusText;
     DRSCutsceneTYpe _DRSCutsceneTYpe = DRSCutsceneTYpe::NONE;
     /// Seconds left of the wait; -1 before it starts.

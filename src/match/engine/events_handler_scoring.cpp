@@ -5,6 +5,7 @@
 #include "match/engine/state_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/scene/assets.h"
 
 #include <algorithm>
 
@@ -34,6 +35,18 @@ mq::Event<MatchAchievement>& EventsHandler::OnAchievementEvent() { return resett
 
 void EventsHandler::onCreate() {
     if (!_StateControllerRef) _StateControllerRef = mq::Ref<StateController>(object().getComponent<StateController>());
+    if (!bowlerSelectionData) {
+        // The computer's bowler table is expanded once from the content folder.
+        static std::filesystem::path root;
+        static std::shared_ptr<const AIBowlerSelectionDataContainer> loaded;
+        if (!loaded || root != mq::Assets::shared().root()) {
+            root = mq::Assets::shared().root();
+            auto read = AIBowlerSelectionDataContainer::load(root);
+            loaded = read ? std::make_shared<const AIBowlerSelectionDataContainer>(std::move(*read)) : nullptr;
+            if (!loaded) mq::log::error("The computer's bowler table under {} could not be read", root.string());
+        }
+        bowlerSelectionData = loaded;
+    }
 }
 
 Gamedata& EventsHandler::gameDataRef() const { return *_StateControllerRef->_GameData; }

@@ -1,8 +1,13 @@
 #include "match/engine/state_controller.h"
 
+#include "foundation/container.h"
+#include "match/engine/dls_script.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
+#include "platform/core/world.h"
 
 namespace {
 /// The wait between the match screen opening and the pre-game state starting, in seconds.
@@ -27,6 +32,13 @@ void StateController::onCreate() {
     if (!states_)
         UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
                                                 std::make_unique<Actions>()));
+    // In a match scene the scorer, the saved-match handler and the rain rule sit beside the
+    // controller and the data holder lives on the lasting object; a test wires its own.
+    if (!_EventsHandler) _EventsHandler = mq::Ref<EventsHandler>(object().getComponent<EventsHandler>());
+    if (!exhibitionMatchHandler)
+        exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(object().getComponent<ExhibitionMatchHandler>());
+    if (!_DLSScript) _DLSScript = mq::Ref<DLSScript>(object().getComponent<DLSScript>());
+    if (!container) container = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
 }
 
 void StateController::UseStates(std::unique_ptr<MatchStates> states) {

@@ -23,6 +23,11 @@ struct TornamentDataHolderScriptable;
 } // namespace model
 class ExhibitionMatchHandler;
 class DLSScript;
+class WicketKeeperScript;
+class WicketScript;
+class Umpire;
+class DRSScript;
+class HawkEye;
 namespace model {
 class Container;
 }
@@ -157,6 +162,15 @@ public:
     mq::Ref<DLSScript> _DLSScript;
     /// The run's data holder.
     mq::Ref<model::Container> container;
+    /// The keeper has decided whether he takes the ball in play; cleared before every ball.
+    bool _IsWkCheckDone = false;
+    /// The keeper, the striker's stumps, the umpire at the bowler's end, the review and the
+    /// ball-tracking view; each sets itself here when it is created.
+    mq::Ref<WicketKeeperScript> _WicketKeeperScriptRef;
+    mq::Ref<WicketScript> stumpScript;
+    mq::Ref<Umpire> _Umpire;
+    mq::Ref<DRSScript> _DRSScriptRef;
+    mq::Ref<HawkEye> _HawkEyeRef;
 
 private:
     mq::Task startUp();

@@ -2,6 +2,4 @@
 
 #include "platform/scene/component_registry.h"
 
-void registerRunningModule() {
-    [[maybe_unused]] auto& r = mq::ComponentRegistry::shared();
-}
+void registerRunningModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }

@@ -2,6 +2,4 @@
 
 #include "platform/scene/component_registry.h"
 
-void registerMatchUiModule() {
-    [[maybe_unused]] auto& r = mq::ComponentRegistry::shared();
-}
+void registerMatchUiModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }

@@ -1,0 +1,53 @@
+#pragma once
+// What the keeper reads of, and asks of, the other parts of the match: the ball and its
+// predicted flight, the striker, the shot, the running between the wickets and the
+// fielders. Each call copes with a part that is not in the scene: it logs and does nothing.
+
+#include "match/bowling/ball_path.h"
+#include "platform/core/math.h"
+
+#include <optional>
+#include <string>
+
+class StateController;
+namespace mq {
+class Object;
+}
+
+namespace keeper_links {
+
+/// Degrees in [0, 360) of (x, y), counted from the x axis toward the y axis.
+float angleFromVector(float x, float y);
+/// The predicted path of the ball in play, and where it comes to rest or leaves play.
+const match::TrajctoryList& ballInPlayPath();
+mq::Vec3 ballRestPoint();
+/// Index of the first bounce of the latest prediction; -1 when none.
+int firstBounceIndex();
+/// The striker's stumps (on the ground) and the striker.
+mq::Vec3 strikerStumps(const StateController* controller);
+mq::Vec3 strikerPosition();
+/// The bat is going to meet the delivery now bowled.
+bool batGoingToHit();
+/// The ball object of the match.
+mq::Object* matchBall();
+/// The delivery was judged wide.
+bool isWide();
+/// The ball has landed, and its first landing lay beyond the rope.
+bool ballLandedBeyondRope();
+/// The ball back into delivery mode at its start (true) or stopped where it is, shown and kinematic.
+void resetBall(StateController* controller, bool toStart);
+/// The shot's outcomes.
+void ballCaught();
+void calculateRunByKeeper();
+void fireCatchState();
+/// The running between the wickets.
+bool runInProgress();
+void checkForRunOut(float delay, bool keepersEnd);
+void runLoopComplete();
+/// The bowler as fielder, on the ground; none when there is no field.
+std::optional<mq::Vec3> bowlerFielderPosition();
+/// The name of the player credited with the last catch, and the keeper's own (his shirt's).
+void setCatchFielderName(const std::string& name);
+std::string keeperName(const mq::Object& keeper);
+
+} // namespace keeper_links
