@@ -119,6 +119,7 @@ void CutsceneManager::onDestroy() {
         auto& p = refStateController->presentation;
         p.playCutscene = nullptr;
         p.stopCutscene = nullptr;
+        p.resumeCutscene = nullptr;
         p.playOpeningChain = nullptr;
     }
     if (instanceSlot() == this) instanceSlot() = nullptr;
@@ -144,6 +145,9 @@ void CutsceneManager::wirePresentation() {
     };
     p.stopCutscene = [self] {
         if (self) self->StopPlayingCutscene();
+    };
+    p.resumeCutscene = [self] {
+        if (self) self->ResumeCutscene();
     };
     p.playOpeningChain = [self] {
         if (self && self->refStateController) self->CutsceneStadiumView(*self->refStateController);

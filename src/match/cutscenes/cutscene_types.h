@@ -43,11 +43,6 @@ MQ_ENUM(CutsceneValue, STADIUM_CUTSCENE, TOSS_CUTSCENE, STRIKER_VIEW, NON_STRIKE
         Bowler_Sledge_Batsman_Quarrin_106, VAZ2020_Entry_107, BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108,
         Stadium_Lahore_109, Stadium_Mohali_110, Stadium_ChinnaSwamy_111)
 
-/// The pre-match interface steps that the pieces call for; the match screen shows one panel per step.
-MQ_ENUM(CutsceneUIType, STADIUM_PAN, UI_SQUAD_DETAILS, UI_MATCH_DETAILS, READY_TOSS, BATTING_BOWLING_SELECTION,
-        OPP_WIN_TOSS, BATSMAN_STRIKER_ENTRY, BATSMAN_NON_STRIKER_ENTRY, BOWLER_ENTRY, PITCH_VIEW,
-        MATCH_CONDITION_TEAM_NAMES, PITCH_CONDITION, DRS_BATSMAN_DISICION, FINISHED)
-
 /// The roles in which the match's player models are lent to a piece. A piece's actor group
 /// is bound by its name, which is one of these names spelled exactly.
 MQ_ENUM(ActorType, NONE, BATSMAN, NON_STRIKER_BATSMAN, BOWLER, BOWLER_FIELDER, UMPIRE, FILEDFER_1, FILEDFER_2,

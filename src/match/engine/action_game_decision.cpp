@@ -51,13 +51,33 @@ mq::Event<>& ActionGameDecision::onChellangeComplete() {
 }
 mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>, struct GameWinTag>(); }
 mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>, struct GameLostTag>(); }
-mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() { return resettable<mq::Event<CutsceneType>>(); }
-mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
-    return resettable<mq::Event<MainCutsceneType, CutsceneType>>();
-}
 mq::Event<>& ActionGameDecision::OnCutsceneFinished() { return resettable<mq::Event<>, struct CutsceneFinishedTag>(); }
 mq::Event<>& ActionGameDecision::UpdatePlayerTexture() { return resettable<mq::Event<>, struct PlayerTextureTag>(); }
-mq::Event<>& ActionGameDecision::OnCutsceneSkipClicked() { return resettable<mq::Event<>, struct SkipClickedTag>(); }
+// The cut-scene events: each has a static of its own (resettable<E> is one per event type).
+mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
+    static mq::Event<CutsceneType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
+    static mq::Event<MainCutsceneType, CutsceneType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<CutsceneUIType>& ActionGameDecision::OnCutsceneUiShown() {
+    static mq::Event<CutsceneUIType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<>& ActionGameDecision::OnCutsceneSkipClicked() {
+    static mq::Event<> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
 
 void ActionGameDecision::SetSubStateTransition(SubState value, StateController& c) {
     BaseSetSubStateTransition(c, value);

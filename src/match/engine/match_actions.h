@@ -75,13 +75,16 @@ public:
     static mq::Event<>& onChellangeComplete();
     static mq::Event<>& OnGameWin();
     static mq::Event<>& OnGameLost();
-    // The cut-scene director's announcements: a piece started; a step of the pre-match
-    // chain (always with EVENT first); the pre-match cut-scenes are over; the players are
-    // about to be shown in kit. And the match screen's tap-to-skip.
+    /// A cut-scene starts; the match screen hides its pre-match panels and answers some kinds.
     static mq::Event<CutsceneType>& OnCutscenePlay();
+    /// A cut-scene of the opening chain (or another main kind) has ended.
     static mq::Event<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
+    /// The match screen shows the panel of a pre-match step.
+    static mq::Event<CutsceneUIType>& OnCutsceneUiShown();
+    /// The pre-match cut-scenes are over, and the players are about to be shown in kit.
     static mq::Event<>& OnCutsceneFinished();
     static mq::Event<>& UpdatePlayerTexture();
+    /// The player asked to skip the cut-scene that plays.
     static mq::Event<>& OnCutsceneSkipClicked();
 
     void ValidateResult(StateController& controller);
