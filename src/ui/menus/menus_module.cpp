@@ -1,5 +1,6 @@
 #include "ui/menus/menus_module.h"
 
+#include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
@@ -20,6 +21,7 @@ void registerMenusModule() {
     r.add<PopupMatchChoose>("PopupMatchChoose");
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
+    r.add<UIScreenExhibitionResult>("UIScreenExhibitionResult");
     r.add<UIExhibitionMatchOverPanel>("UIExhibitionMatchOverPanel");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<CountryTeamChanger>("CountryTeamChanger");
