@@ -28,6 +28,9 @@ class WicketScript;
 class Umpire;
 class DRSScript;
 class HawkEye;
+namespace match {
+class FielderManager;
+}
 namespace model {
 class Container;
 }
@@ -173,6 +176,8 @@ public:
     mq::Ref<Umpire> _Umpire;
     mq::Ref<DRSScript> _DRSScriptRef;
     mq::Ref<HawkEye> _HawkEyeRef;
+    /// The fielding side; it sets itself here when it is created.
+    mq::Ref<match::FielderManager> _FielderMangerRef;
 
 private:
     mq::Task startUp();
