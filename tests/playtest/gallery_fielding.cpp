@@ -91,7 +91,7 @@ FielderManager& side(World& world, bool markers) {
         for (FielderScript* f : manager->allFielders()) {
             if (f->IsBowler()) continue;
             auto& disc = world.create("marker", &f->object()).addComponent<MeshRenderer>();
-            Mesh ring = Mesh::ring(0, 1.8f, 24);
+            Mesh ring = Mesh::ring(0, 2.6f, 24);
             ring.setColour({1.0f, 0.77f, 0.19f, 1});
             disc.mesh = std::make_shared<Mesh>(std::move(ring));
             disc.material = Material::make(Vec4(1));

@@ -55,8 +55,8 @@ void bandsBetween(std::vector<FielderDataScriptable::FielderAniamtionContainer*>
     for (size_t k = 0; k < order.size(); ++k) {
         auto* row = rows[order[k]];
         row->_MinY = k == 0 ? bottom : 0.5f * (hands[order[k - 1]] + hands[order[k]]);
-        row->_MaxY = k + 1 == order.size() ? hands[order[k]] + kBandReach
-                                            : 0.5f * (hands[order[k]] + hands[order[k + 1]]);
+        row->_MaxY =
+            k + 1 == order.size() ? hands[order[k]] + kBandReach : 0.5f * (hands[order[k]] + hands[order[k + 1]]);
     }
 }
 } // namespace
@@ -104,10 +104,11 @@ FielderDataScriptable FielderDataScriptable::build() {
             if (p._FielderAnimationType == t) return p._PickPoint.y;
         return 0.f;
     };
-    bandsBetween({rowOf(Type::LOW_CATCH), rowOf(Type::NORMAL_CATCH), rowOf(Type::HEIGHTCATCH), rowOf(Type::HEIGHTCATCH_2)},
-                 {handHeight(Type::LOW_CATCH), handHeight(Type::NORMAL_CATCH), handHeight(Type::HEIGHTCATCH),
-                  handHeight(Type::HEIGHTCATCH_2)},
-                 kLowestCatch);
+    bandsBetween(
+        {rowOf(Type::LOW_CATCH), rowOf(Type::NORMAL_CATCH), rowOf(Type::HEIGHTCATCH), rowOf(Type::HEIGHTCATCH_2)},
+        {handHeight(Type::LOW_CATCH), handHeight(Type::NORMAL_CATCH), handHeight(Type::HEIGHTCATCH),
+         handHeight(Type::HEIGHTCATCH_2)},
+        kLowestCatch);
     auto* dive = rowOf(Type::HIGH_DIVE_CATCH);
     dive->_MinY = handHeight(Type::HIGH_DIVE_CATCH) - kBandReach;
     dive->_MaxY = handHeight(Type::HIGH_DIVE_CATCH) + kBandReach;

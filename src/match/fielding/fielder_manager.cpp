@@ -1,6 +1,7 @@
 #include "match/fielding/fielder_manager.h"
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
@@ -151,6 +152,7 @@ void FielderManager::CacheFielderData() {
 void FielderManager::onCreate() {
     gInstance = this;
     if (!refStateController) refStateController = world().findComponent<StateController>(true);
+    if (refStateController) refStateController->_FielderMangerRef = this;
     _FielderList.clear();
     for (mq::Object* child : object().children())
         if (auto* f = child->getComponent<FielderScript>()) _FielderList.emplace_back(f);
@@ -192,8 +194,10 @@ void FielderManager::onEnable() {
         if (current == SubState::INGAME_TAPTOCONTINUE) {
             TakeBallBackFromFielders();
             // Back to their places for the next ball.
-            if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
-            else SetupField(CurrFielderPreset);
+            if (mUsesNewPresets)
+                SetupField(CurrNewFielderPreset);
+            else
+                SetupField(CurrFielderPreset);
             mFielderStateCachecontainerList.clear();
             _AngleList.clear();
             _IsCurrPickPointSet = false;
@@ -236,7 +240,7 @@ void FielderManager::SetupField(FielderPreset preset) {
 void FielderManager::SetupField(FielderPresetNew preset) {
     CurrNewFielderPreset = preset;
     mUsesNewPresets = true;
-    bool mirror = strikerHand == PlayerHandType::LEFT_HAND;
+    bool mirror = BatsmanController::CURR_PLAYERHANDTYPE == PlayerHandType::LEFT_HAND;
     for (auto& record : _NewFieldingPresetContainerList) {
         if (record._FielderPresetName != preset) continue;
         for (size_t k = 0; k < record._FielderPosList.size() && k < _FielderList.size(); ++k) {

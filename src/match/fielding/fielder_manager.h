@@ -80,8 +80,6 @@ public:
     FielderPresetNew CurrNewFielderPreset = FielderPresetNew::Attack_01;
     /// The last field placed came from the newer catalogue (the radar names it).
     bool mUsesNewPresets = false;
-    /// The striker's hand: the newer presets are mirrored for a left-hander.
-    PlayerHandType strikerHand = PlayerHandType::RIGHT_HAND;
     /// True once the current ball's decision is made (also when nobody fields it).
     bool _IsCurrPickPointSet = false;
     bool mHandleFieldingcalled = false;

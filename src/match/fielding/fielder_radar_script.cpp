@@ -119,6 +119,7 @@ void FielderRadarScript::UpdateFielderPos(bool isbowlerPos) {
 void FielderRadarScript::SetRadarPos() {
     if (!_Holder) return;
     _Holder->setAnchors({0, 0}, {0, 0});
+    _Holder->setPivot({0.5f, 0.5f});
     _Holder->setAnchoredPosition(kRadarPos);
 }
 
@@ -160,8 +161,8 @@ void FielderRadarScript::SetJoystickBymode(Constants::GameplayControlType type) 
 void FielderRadarScript::CbFieldingChangedScript_OnFieldingChangedEvent() {
     auto* m = FielderManager::instance();
     if (!m || !_FieldingText) return;
-    _FieldingText->setText(presetLabel(m->mUsesNewPresets ? mq::enumName(m->CurrNewFielderPreset)
-                                                          : mq::enumName(m->CurrFielderPreset)));
+    _FieldingText->setText(
+        presetLabel(m->mUsesNewPresets ? mq::enumName(m->CurrNewFielderPreset) : mq::enumName(m->CurrFielderPreset)));
 }
 
 void FielderRadarScript::CbOnRadarClicked() {

@@ -87,8 +87,10 @@ void FielderScript::buildFigure() {
 
 void FielderScript::ikPass(mq::Animator& a) {
     mq::Object* b = ball();
-    if (b && mHeadLookAtWeight > 0) a.setLookAt(b->position(), mHeadLookAtWeight);
-    else a.setLookAt(mq::Vec3(0), 0);
+    if (b && mHeadLookAtWeight > 0)
+        a.setLookAt(b->position(), mHeadLookAtWeight);
+    else
+        a.setLookAt(mq::Vec3(0), 0);
     // Reaching for the ball: over the last moments before the contact the hands are drawn
     // from the clip's contact pose onto the ball, and let go of again just after it.
     float w = 0;
@@ -103,8 +105,8 @@ void FielderScript::ikPass(mq::Animator& a) {
         return;
     }
     mq::Vec3 at = mDiveBallColledted ? mCurrPickPoint->pos : b->position();
-    bool left = pickupAnim == ANIM_TRIGGER_PICKUP_LEFT &&
-                (_CatchType == FielderAnimationType::RUN_PICK_UP_LEFT || _CatchType == FielderAnimationType::GROUND_SLIDE_LEFT);
+    bool left = pickupAnim == ANIM_TRIGGER_PICKUP_LEFT && (_CatchType == FielderAnimationType::RUN_PICK_UP_LEFT ||
+                                                           _CatchType == FielderAnimationType::GROUND_SLIDE_LEFT);
     mq::Vec3 across = object().right() * kHandsApart;
     a.setGoal(left ? mq::Animator::Goal::LeftHand : mq::Animator::Goal::RightHand, at + (left ? -across : across), w);
     if (twoHanded()) a.setGoal(left ? mq::Animator::Goal::RightHand : mq::Animator::Goal::LeftHand, at - across, w);
@@ -123,8 +125,10 @@ bool FielderScript::twoHanded() const {
 }
 
 void FielderScript::onClipEvent(std::string_view name) {
-    if (name == kReleaseEvent) CbOnPickUpThrowEvent();
-    else if (name == kStumpEvent) OnStumpHit();
+    if (name == kReleaseEvent)
+        CbOnPickUpThrowEvent();
+    else if (name == kStumpEvent)
+        OnStumpHit();
 }
 
 void FielderScript::SetFielderManager(FielderManager& manager, StateController* controller) {
@@ -133,8 +137,8 @@ void FielderScript::SetFielderManager(FielderManager& manager, StateController* 
 }
 
 StateController* FielderScript::controller() const {
-    if (!mStateControllerRef) const_cast<FielderScript*>(this)->mStateControllerRef =
-        world().findComponent<StateController>(true);
+    if (!mStateControllerRef)
+        const_cast<FielderScript*>(this)->mStateControllerRef = world().findComponent<StateController>(true);
     return mStateControllerRef.get();
 }
 
@@ -196,10 +200,8 @@ void FielderScript::describe(mq::Fields& f) {
 // ---- Reactions.
 
 void FielderScript::onEnable() {
-    listen(CricketShots::OnBallShootEvent,
-           [this](mq::Vec3 force, mq::Vec3 at, float speed, const TrajctoryList& traj, int tr) {
-               OnBallShoot(force, at, speed, traj, tr);
-           });
+    listen(CricketShots::OnBallShootEvent, [this](mq::Vec3 force, mq::Vec3 at, float speed, const TrajctoryList& traj,
+                                                  int tr) { OnBallShoot(force, at, speed, traj, tr); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState from, SubState to) { onSubStateChanged(from, to); });
     listen(OnFielderCollectingBallEvent(), [this](FielderScript* other) {
         if (other == this) return;
@@ -229,7 +231,8 @@ void FielderScript::onEnable() {
     });
     listen(StateController::OnDelayBeforeBowledOut(),
            [](float) { mq::log::debug("Bowled Out!... Playing Celebration Animation"); });
-    listen(WicketKeeperScript::OnStumphitByWKEvent(), [this](mq::Vec3 at, bool isBowler) { OnRunOutAppeal(at, isBowler); });
+    listen(WicketKeeperScript::OnStumphitByWKEvent(),
+           [this](mq::Vec3 at, bool isBowler) { OnRunOutAppeal(at, isBowler); });
 }
 
 void FielderScript::onSubStateChanged(SubState, SubState current) {
@@ -376,8 +379,8 @@ FielderScript::FIELDERSTATE FielderScript::decide(const mq::Vec3& forceVector) {
 }
 
 FielderScript::ReachResult FielderScript::saveReach() const {
-    return {mCurrPickPoint, mPlayerWorldPos_Collect, _CurrFielderAniamtionContainer, _CurrPickPointContainer,
-            _CatchType, mMainAnimtionPickPointDuration};
+    return {mCurrPickPoint, mPlayerWorldPos_Collect,       _CurrFielderAniamtionContainer, _CurrPickPointContainer,
+            _CatchType,     mMainAnimtionPickPointDuration};
 }
 
 void FielderScript::restoreReach(const ReachResult& r) {
@@ -550,11 +553,13 @@ void FielderScript::LookAtDirectPoint(const mq::Vec3& point) {
 
 void FielderScript::PlayAnimation(const std::string& trigger) {
     if (!mAnim) return;
-    for (auto* t : {&ANIM_TRIGGER_BOUNCE, &ANIM_TRIGGER_CATCH, &ANIM_TRIGGER_COLLECT, &ANIM_TRIGGER_IDLE,
-                    &ANIM_TRIGGER_RUN})
+    for (auto* t :
+         {&ANIM_TRIGGER_BOUNCE, &ANIM_TRIGGER_CATCH, &ANIM_TRIGGER_COLLECT, &ANIM_TRIGGER_IDLE, &ANIM_TRIGGER_RUN})
         mAnim->resetTrigger(*t);
-    if (trigger == ANIM_TRIGGER_RUN) mAnim->crossFadeSeconds("JogForward_NtrlFaceFwd", 0.05f);
-    else mAnim->setTrigger(trigger);
+    if (trigger == ANIM_TRIGGER_RUN)
+        mAnim->crossFadeSeconds("JogForward_NtrlFaceFwd", 0.05f);
+    else
+        mAnim->setTrigger(trigger);
 }
 
 const std::string& FielderScript::pickRandom(const std::vector<std::string>& list) {

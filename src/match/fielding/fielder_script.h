@@ -10,8 +10,8 @@
 // Clips carry the flow: the release of every throw is the clip event
 // "CbOnPickUpThrowEvent", and the bowler-as-fielder breaks the stumps with "OnStumpHit".
 
-#include "match/bowling/ball_path.h"
 #include "foundation/game_enums.h"
+#include "match/bowling/ball_path.h"
 #include "match/engine/sub_state.h"
 #include "match/fielding/fielder_data_scriptable.h"
 #include "match/fielding/fielding_types.h"

@@ -26,6 +26,8 @@ constexpr float kPickUpHeight = 0.5f, kPickUpHand = 0.2f;
 constexpr float kSlideFrom = 65.f;
 /// m/s: a pick-up that needs less running than this waits for a later sample.
 constexpr float kSlowestPickUpRun = 3.f;
+/// m/s: how fast a fielder who leapt for a catch comes back down to the grass.
+constexpr float kLanding = 2.5f;
 /// Metres from the centre along the ball's direction: the point that chooses the pick-up hand.
 constexpr float kHandPoint = 82.f;
 
@@ -82,28 +84,28 @@ void FielderScript::GetBallCollectionHand(const mq::Vec3& forceVector) {
     pickupAnim = object().inverseTransformPoint(far).x >= 0 ? ANIM_TRIGGER_PICKUP_RIGHT : ANIM_TRIGGER_PICKUP_LEFT;
 }
 
-void FielderScript::takeRow(const FielderDataScriptable::FielderAniamtionContainer& row, const PickPointContainer& point,
-                            const TrajctoryRef& sample, const mq::Quat& facing) {
+void FielderScript::takeRow(const FielderDataScriptable::FielderAniamtionContainer& row,
+                            const PickPointContainer& point, const TrajctoryRef& sample, const mq::Quat& facing) {
     mCurrPickPoint = sample;
     _CatchType = row._FielderAnimationType;
     _CurrFielderAniamtionContainer = row;
     _CurrPickPointContainer = point;
-    // He stands on the grass; his hands make up the height between the clip's contact pose
-    // and the ball (see the reach in the figure's IK pass).
+    // He never sinks into the grass: for a ball below the clip's contact hand his hands reach
+    // down to it (the figure's IK pass); for one above it he leaps the difference.
     mPlayerWorldPos_Collect = GetFinalRelativeVector(sample->pos, point._PickPoint, facing);
-    mPlayerWorldPos_Collect.y = 0;
+    mPlayerWorldPos_Collect.y = std::max(mPlayerWorldPos_Collect.y, 0.f);
 }
 
 bool FielderScript::IsGoingToCatch() {
     _CatchType = Type::NONE;
-    std::vector<Type> candidates{Type::NORMAL_CATCH, Type::HEIGHTCATCH,      Type::HEIGHTCATCH_2,
-                                 Type::HIGH_DIVE_CATCH, Type::LOW_CATCH, Type::RUN_AND_DIVE_CATCH};
+    std::vector<Type> candidates{Type::NORMAL_CATCH,    Type::HEIGHTCATCH, Type::HEIGHTCATCH_2,
+                                 Type::HIGH_DIVE_CATCH, Type::LOW_CATCH,   Type::RUN_AND_DIVE_CATCH};
     utils::GameUtils::Shuffle(candidates, random());
     // A ball that never bounces cannot be caught: the first bounce must be known.
     int bounce = KWBBallPhysics::FIRST_BOUNCE_INDEX;
     if (bounce < 0) return false;
-    int last = lastIndex(_CurrentBallTrajectory,
-                         {KWBBallPhysics::BOUNDRY_INDEX, KWBBallPhysics::MAX_CHECKINDEX, bounce});
+    int last =
+        lastIndex(_CurrentBallTrajectory, {KWBBallPhysics::BOUNDRY_INDEX, KWBBallPhysics::MAX_CHECKINDEX, bounce});
     mq::Vec3 position = object().position();
     for (int i = 0; i <= last; ++i) {
         const TrajctoryRef& s = _CurrentBallTrajectory[i];
@@ -133,7 +135,8 @@ bool FielderScript::IsGoingToStopAndPickup() {
         const TrajctoryRef& s = _CurrentBallTrajectory[i];
         if (!s) continue;
         for (Type t : candidates) {
-            int from = t == Type::GROUND_PICK_UP ? KWBBallPhysics::SECOND_BOUNCE_INDEX : KWBBallPhysics::FIRST_BOUNCE_INDEX;
+            int from =
+                t == Type::GROUND_PICK_UP ? KWBBallPhysics::SECOND_BOUNCE_INDEX : KWBBallPhysics::FIRST_BOUNCE_INDEX;
             if (from >= 0 && i < from) continue;
             auto* row = data().GetFielderAnimationContainer(t);
             auto* point = pickPoint(t);
@@ -157,8 +160,10 @@ bool FielderScript::IsGoingToPickupAndThrow() {
     std::erase(candidates, dropped);
     if (pickupAnim != ANIM_TRIGGER_PICKUP_RIGHT)
         for (Type& t : candidates) {
-            if (t == Type::RUN_PICK_UP_RIGHT) t = Type::RUN_PICK_UP_LEFT;
-            else if (t == Type::GROUND_SLIDE) t = Type::GROUND_SLIDE_LEFT;
+            if (t == Type::RUN_PICK_UP_RIGHT)
+                t = Type::RUN_PICK_UP_LEFT;
+            else if (t == Type::GROUND_SLIDE)
+                t = Type::GROUND_SLIDE_LEFT;
         }
     int last = lastIndex(_CurrentBallTrajectory, {KWBBallPhysics::BOUNDRY_INDEX, KWBBallPhysics::MAX_CHECKINDEX});
     int from = std::max(KWBBallPhysics::SECOND_BOUNCE_INDEX, 0);
@@ -269,11 +274,17 @@ void FielderScript::updateRunToBall() {
             ResetBall();
             attachBall(true);
             SetCurrentFiederState(State::THROW);
+            mq::Vec3 p = object().position();
+            object().setPosition({p.x, 0, p.z});
         } else {
             heldCatch();
         }
+        return;
+    }
+    // After a leaping take he comes back down to the grass.
+    if (mDiveBallColledted) {
         mq::Vec3 p = object().position();
-        object().setPosition({p.x, 0, p.z});
+        if (p.y > 0) object().setPosition({p.x, std::max(0.f, p.y - kLanding * dt()), p.z});
     }
 }
 
@@ -348,8 +359,10 @@ void FielderScript::updatePickupThrow() {
                 mAnim->setTrigger(row._AnimStringName);
             } else {
                 mAnim->setBool(ANIM_BOOL_IS_MIRROR, false);
-                if (t == Type::TWO_HAND_GROUND_PICK_UP) mAnim->crossFadeSeconds(row._AnimStringName, 0.05f);
-                else mAnim->playFrom(row._AnimStringName, 0);
+                if (t == Type::TWO_HAND_GROUND_PICK_UP)
+                    mAnim->crossFadeSeconds(row._AnimStringName, 0.05f);
+                else
+                    mAnim->playFrom(row._AnimStringName, 0);
             }
         }
     }

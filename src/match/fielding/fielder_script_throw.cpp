@@ -36,7 +36,9 @@ bool FielderScript::replayOrReview() const {
     return now == SubState::GameDecision_Replay || now == SubState::INGAME_DRS;
 }
 
-RunningBeetWeenTheWicket* FielderScript::running() const { return world().findComponent<RunningBeetWeenTheWicket>(true); }
+RunningBeetWeenTheWicket* FielderScript::running() const {
+    return world().findComponent<RunningBeetWeenTheWicket>(true);
+}
 
 void FielderScript::CbOnPickUpThrowEvent() {
     // The release belongs to the ball this fielder holds: a stray event of a clip still
@@ -64,8 +66,9 @@ void FielderScript::ThrowBall() {
     WicketKeeperScript* keeper = c ? c->_WicketKeeperScriptRef.get() : nullptr;
     bool toKeeper = rbw ? rbw->isWkSideThrow() : true;
     if (!bowler || !bowler->object().activeInHierarchy()) toKeeper = true;
-    mq::Vec3 target = toKeeper ? (keeper && keeper->wrist ? keeper->wrist->position() : keeperPoint() + mq::Vec3(0, 1, 0))
-                               : bowler->GetCollectThrowPickPoint();
+    mq::Vec3 target = toKeeper
+                          ? (keeper && keeper->wrist ? keeper->wrist->position() : keeperPoint() + mq::Vec3(0, 1, 0))
+                          : bowler->GetCollectThrowPickPoint();
     float h = std::clamp(mq::distance(b->position(), target) * kApexPerMetre, kLowestApex, kHighestApex);
     mq::log::debug("Height :: {}", h);
     auto launch = CricketShots::CalculateLaunchData(b->position(), target, kGravity, h);
@@ -136,7 +139,8 @@ void FielderScript::enterCollectThrow() {
     mq::Vec3 stumps = bowlerStumps();
     mq::Vec3 away = flat(stumps - mBallFinalPos);
     mThrowCollectRuntargetPos = stumps + (mq::magnitude(away) > 1e-3f ? mq::normalized(away) : mq::Vec3(0, 0, 1));
-    mRunTime = mFielderMoveSpeed > 0 ? mq::distance(object().position(), mThrowCollectRuntargetPos) / mFielderMoveSpeed : 0;
+    mRunTime =
+        mFielderMoveSpeed > 0 ? mq::distance(object().position(), mThrowCollectRuntargetPos) / mFielderMoveSpeed : 0;
     PlayAnimation(ANIM_TRIGGER_RUN);
     const int serial = mBallSerial;
     mFiederlDerUpdateDelgate = [this, serial] {
@@ -178,8 +182,7 @@ void FielderScript::updateCollectThrow() {
         } else if (!mThrowCollectStarted) {
             // Too late to start the take before the ball: he breaks the stumps from here.
             mThrowCollectStarted = true;
-            mAnim->crossFadeSeconds("FielderStumping", 0.05f,
-                                    0, data()._PickPerc);
+            mAnim->crossFadeSeconds("FielderStumping", 0.05f, 0, data()._PickPerc);
         }
         return;
     }
@@ -198,8 +201,7 @@ void FielderScript::StatBowlerThrowFielderTimer(float timer) {
     if (l > timer) {
         mCollectAnimationStartTime = 0.8f * timer;
         if (mAnim && timer > 0) {
-            float speed = clipLength(data()._ClipThrowCollect) /
-                          (0.8f * timer / std::max(data()._PickPerc, 1e-3f));
+            float speed = clipLength(data()._ClipThrowCollect) / (0.8f * timer / std::max(data()._PickPerc, 1e-3f));
             mAnim->setSpeed(speed);
             mq::log::debug("Thriow Is eary Adjusting Animation Time  mAnim.speed is :- {}", speed);
         }

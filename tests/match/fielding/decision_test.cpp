@@ -33,10 +33,11 @@ TEST_F(Field, TheEarliestCatchIsTakenAndTheOthersBackUpOrWatch) {
     // Two catches at the same time: the first to report takes it.
     fielders[2]->mCurrPickPoint = match::makeSample({10, 1, 30}, 1.4f);
     fielders[5]->mCurrPickPoint = match::makeSample({10, 1, 30}, 1.4f);
-    std::vector<std::pair<FielderScript*, std::pair<State, float>>> reports{
-        {fielders[2], {State::FOR_CATCH, 20}}, {fielders[5], {State::FOR_CATCH, 25}},
-        {fielders[1], {State::IDLE, 39}},      {fielders[3], {State::IDLE, 40}},
-        {bowler, {State::IDLE, 10}}};
+    std::vector<std::pair<FielderScript*, std::pair<State, float>>> reports{{fielders[2], {State::FOR_CATCH, 20}},
+                                                                            {fielders[5], {State::FOR_CATCH, 25}},
+                                                                            {fielders[1], {State::IDLE, 39}},
+                                                                            {fielders[3], {State::IDLE, 40}},
+                                                                            {bowler, {State::IDLE, 10}}};
     for (int i : {0, 4, 6, 7, 8}) reports.push_back({fielders[i], {State::IDLE, 120}});
     for (auto& [f, r] : reports) manager->CacheMyState(r.first, *f, r.second, f->mCurrPickPoint);
     ASSERT_TRUE(manager->_IsCurrPickPointSet);

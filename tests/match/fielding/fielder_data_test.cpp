@@ -1,5 +1,6 @@
 // The fielders' animation rows: read from the clips, with height bands that leave no gap,
 // hands that meet the ball where the rows say, and the events that carry the flow.
+#include "match/bowling/bowler_data_scriptable.h"
 #include "match/fielding/fielder_data_scriptable.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
@@ -75,7 +76,8 @@ TEST(FielderRows, EveryReachTestHasItsRowAndPickPointReadFromTheClip) {
         }
     EXPECT_EQ(data.GetFielderAnimationContainer(Type::DIVE_CATCH), nullptr);
     // The left-hand pick-ups are the right-hand ones mirrored.
-    EXPECT_NEAR(pickPoint(Type::RUN_PICK_UP_LEFT)->_PickPoint.x, -pickPoint(Type::RUN_PICK_UP_RIGHT)->_PickPoint.x, 1e-3f);
+    EXPECT_NEAR(pickPoint(Type::RUN_PICK_UP_LEFT)->_PickPoint.x, -pickPoint(Type::RUN_PICK_UP_RIGHT)->_PickPoint.x,
+                1e-3f);
     EXPECT_FALSE(data.appealAnims.empty() || data.celebrationAnims.empty() || data.frustrationAnims.empty());
     ASSERT_TRUE(data._ClipThrowCollect && data._RightTurnAnim);
     EXPECT_GT(data._PickPerc, 0);
@@ -103,9 +105,9 @@ TEST(FielderClips, TheReleaseFiresOnceAfterTheContactInEveryClipThatThrows) {
         int releases;
     };
     // The slide to the right ends on the grass and is followed by the throw; the one to the left throws.
-    const Case cases[] = {{"Throw", 1},          {"PICKUPTHROW_RIGHT", 1}, {"PICKUPTHROW_LEFT", 1},
-                          {"TwoHandPickUp", 1},  {"GroundSlideLeft", 1},   {"GroundSlide", 0},
-                          {"CatchChest", 0},     {"GroundPickUp", 0},      {"FielderStumping", 0}};
+    const Case cases[] = {{"Throw", 1},         {"PICKUPTHROW_RIGHT", 1}, {"PICKUPTHROW_LEFT", 1},
+                          {"TwoHandPickUp", 1}, {"GroundSlideLeft", 1},   {"GroundSlide", 0},
+                          {"CatchChest", 0},    {"GroundPickUp", 0},      {"FielderStumping", 0}};
     std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/fielder.controller.xml");
     auto controller = mq::readController(text, "fielder.controller.xml", [](std::string_view n) -> mq::ClipPtr {
         return n.substr(0, 8) == "players/" ? mq::players::playerClip(n.substr(8)) : nullptr;
@@ -118,8 +120,7 @@ TEST(FielderClips, TheReleaseFiresOnceAfterTheContactInEveryClipThatThrows) {
         auto& animator = fielder.addComponent<mq::Animator>();
         animator.setController(controller);
         std::vector<std::string> events;
-        auto listening =
-            animator.clipEvent.subscribe([&](const mq::ClipEvent& e) { events.push_back(e.name); });
+        auto listening = animator.clipEvent.subscribe([&](const mq::ClipEvent& e) { events.push_back(e.name); });
         animator.play(c.state);
         // Fast, in long frames: each event must still fire exactly once.
         animator.setSpeed(3);
@@ -135,9 +136,7 @@ TEST(FielderClips, TheReleaseFiresOnceAfterTheContactInEveryClipThatThrows) {
             stumpHits += e == clip_event::kFielderStumpHit;
         }
         EXPECT_EQ(releases, c.releases) << c.state;
-        if (c.releases) {
-            EXPECT_TRUE(contactFirst) << c.state;
-        }
+        if (c.releases) { EXPECT_TRUE(contactFirst) << c.state; }
         EXPECT_EQ(stumpHits, c.state == std::string("FielderStumping") ? 1 : 0) << c.state;
     }
 }
@@ -172,7 +171,19 @@ TEST(FielderClips, TheHandIsOnTheBallAtTheContactFrameOfEveryRow) {
             int frames = static_cast<int>(std::lround(row->contactTime() / kFrame));
             for (int i = 0; i < frames; ++i) world.frame(kFrame, false);
             mq::Vec3 hand = skeleton.bone(left ? mq::HumanBone::PropL : mq::HumanBone::PropR)->position();
-            EXPECT_LT(mq::distance(hand, ball), 0.08f) << mq::enumName(t) << " hand " << hand.x << "," << hand.y << ","
-                                                        << hand.z;
+            EXPECT_LT(mq::distance(hand, ball), 0.08f)
+                << mq::enumName(t) << " hand " << hand.x << "," << hand.y << "," << hand.z;
         }
+}
+
+TEST(FielderTuning, EveryRatingReactsAndRunsWithinTheFieldersRange) {
+    // The offline side's rating (100) included: every rating has a reaction and a speed.
+    const auto& asset = BowlerDataScriptable::shared();
+    for (int tr : {0, 100, 249, 250, 500, 749, 750, 1000}) {
+        EXPECT_GE(asset.GetDecsionDelay(tr), 0.15f) << tr;
+        EXPECT_LE(asset.GetDecsionDelay(tr), 0.5f) << tr;
+        EXPECT_GE(asset.GetFielderSpeed(tr), 5.f) << tr;
+        EXPECT_LE(asset.GetFielderSpeed(tr), 7.5f) << tr;
+    }
+    EXPECT_GT(asset.GetDecsionDelay(100), asset.GetDecsionDelay(1000));
 }

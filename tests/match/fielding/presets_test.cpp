@@ -2,6 +2,8 @@
 // what they read up to the first fault.
 #include "field_fixture.h"
 
+#include "match/batting/batsman_controller.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -65,13 +67,42 @@ TEST_F(Field, EveryShippedPresetIsNineFieldersInsideTheGround) {
 }
 
 TEST(FieldPresets, EveryGridPresetNamesNineDifferentRealPositions) {
-    static const std::set<std::string> positions{
-        "first slip", "second slip", "third slip", "gully", "silly point", "short leg", "leg slip", "point",
-        "backward point", "deep point", "cover", "extra cover", "deep cover", "deep extra cover", "mid-off",
-        "long-off", "straight hit", "mid-on", "long-on", "mid-wicket", "deep mid-wicket", "cow corner", "square leg",
-        "deep square leg", "backward square leg", "short fine leg", "deep fine leg", "fine leg", "third man",
-        "short third man", "sweeper cover", "deep backward point", "long leg", "short mid-wicket", "short cover",
-        "fly slip"};
+    static const std::set<std::string> positions{"first slip",
+                                                 "second slip",
+                                                 "third slip",
+                                                 "gully",
+                                                 "silly point",
+                                                 "short leg",
+                                                 "leg slip",
+                                                 "point",
+                                                 "backward point",
+                                                 "deep point",
+                                                 "cover",
+                                                 "extra cover",
+                                                 "deep cover",
+                                                 "deep extra cover",
+                                                 "mid-off",
+                                                 "long-off",
+                                                 "straight hit",
+                                                 "mid-on",
+                                                 "long-on",
+                                                 "mid-wicket",
+                                                 "deep mid-wicket",
+                                                 "cow corner",
+                                                 "square leg",
+                                                 "deep square leg",
+                                                 "backward square leg",
+                                                 "short fine leg",
+                                                 "deep fine leg",
+                                                 "fine leg",
+                                                 "third man",
+                                                 "short third man",
+                                                 "sweeper cover",
+                                                 "deep backward point",
+                                                 "long leg",
+                                                 "short mid-wicket",
+                                                 "short cover",
+                                                 "fly slip"};
     auto root = nlohmann::json::parse(readFile(std::string(MQ_CONTENT_DIR) + "/tables/fielding/grid_fields.json"));
     for (auto& p : root["_FieldingPresetContainerList"]) {
         std::set<std::string> names;
@@ -127,7 +158,7 @@ TEST(FieldPresets, TheJsonReaderStopsAtAPresetItCannotName) {
 
 TEST_F(Field, GridFieldsAreMirroredForALeftHanderAndClassicFieldsNever) {
     const auto& attack = manager->_NewFieldingPresetContainerList[0];
-    manager->strikerHand = PlayerHandType::LEFT_HAND;
+    match::BatsmanController::CURR_PLAYERHANDTYPE = PlayerHandType::LEFT_HAND;
     manager->SetupField(attack._FielderPresetName);
     for (int k = 0; k < match::kFielderCount; ++k) {
         mq::Vec3 want = attack._FielderPosList[k];
@@ -135,6 +166,7 @@ TEST_F(Field, GridFieldsAreMirroredForALeftHanderAndClassicFieldsNever) {
         EXPECT_EQ(fielders[k]->object().position(), want);
     }
     manager->SetupField(FielderPreset::Balance_02);
+    match::BatsmanController::CURR_PLAYERHANDTYPE = PlayerHandType::RIGHT_HAND;
     EXPECT_EQ(fielders[0]->object().position(), manager->FieldingPresetContainerList[1]._FielderPosList[0]);
     EXPECT_EQ(manager->CurrFielderPreset, FielderPreset::Balance_02);
     // Each faces the striker.

@@ -1042,8 +1042,9 @@ ClipBuilder groundSlide(std::string name, bool throwAfter) {
     slide.pelvis = {0.0f, 0.24f, 0.05f};
     slide.tilt = 20;
     slide.lean = 22;
-    slide.left = {{-0.25f, 0.55f}, 0.05f, -30, 70};
-    slide.right = {{0.25f, 0.85f}, 0.1f, 20, 60};
+    // Legs out in front along the grass, toes up.
+    slide.left = {{-0.2f, 0.85f}, 0.02f, -10, -40};
+    slide.right = {{0.25f, 0.75f}, 0.05f, 20, -30};
     Vec3 at{0.36f, 0.08f, 0.4f};
     slide.handR = HandKey{at, dir(0.2f, -0.3f, 1), dir(0, -1, 0)};
     slide.handL = HandKey{Vec3(-0.45f, 0.08f, -0.1f), dir(0, -1, 0)};
