@@ -79,15 +79,20 @@ void FielderRadarScript::onEnable() {
     CbFieldingChangedScript_OnFieldingChangedEvent();
 }
 
+StateController* FielderRadarScript::controller() {
+    if (!mStateControllerRef) mStateControllerRef = world().findComponent<StateController>(true);
+    return mStateControllerRef.get();
+}
+
 void FielderRadarScript::update() {
-    auto* c = world().findComponent<StateController>();
+    auto* c = controller();
     if (!c || !c->CurrentState() || c->CurrentState()->_MyStateName != IngameState::InGame) return;
     UpdateFielderPos(c->CurrentSubState() == SubState::INGAME_StartBowling);
 }
 
-mq::Object* FielderRadarScript::ballObject() const {
-    auto* shot = world().findComponent<CricketShots>(true);
-    return shot ? &shot->object() : nullptr;
+mq::Object* FielderRadarScript::ballObject() {
+    if (!mBall) mBall = world().findComponent<CricketShots>(true);
+    return mBall ? &mBall->object() : nullptr;
 }
 
 mq::Vec3 FielderRadarScript::bowlerPosition() const {
@@ -130,7 +135,7 @@ void FielderRadarScript::ShowRadar(bool enable) {
     bool joystick = Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK;
     bool userBats = !Constants::IS_BOWLING_MODE;
     if (_JoystickControlScript) _JoystickControlScript->setActive(joystick && userBats);
-    auto* c = world().findComponent<StateController>();
+    auto* c = controller();
     bool review = c && c->CurrentSubState() == SubState::INGAME_DRS;
     bool show = enable && !review;
     if (netPractice()) {

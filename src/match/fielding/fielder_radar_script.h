@@ -18,7 +18,11 @@ class RectTransform;
 class Text;
 } // namespace mq
 
+class StateController;
+
 namespace match {
+
+class CricketShots;
 
 class FielderRadarScript : public mq::Component {
 public:
@@ -62,12 +66,15 @@ public:
 
 private:
     void collect();
-    mq::Object* ballObject() const;
+    mq::Object* ballObject();
+    StateController* controller();
     mq::Vec3 bowlerPosition() const;
 
     std::vector<mq::Ref<mq::Object>> mFielderTransform;
     std::vector<mq::Ref<mq::RectTransform>> mFielderUITransformList;
     mq::Ref<mq::CanvasGroup> mCanvasGroup;
+    mq::Ref<StateController> mStateControllerRef;
+    mq::Ref<CricketShots> mBall;
     int mTweenId = -1;
 };
 

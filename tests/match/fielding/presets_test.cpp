@@ -3,6 +3,9 @@
 #include "field_fixture.h"
 
 #include "match/batting/batsman_controller.h"
+#include "match/fielding/fielding_module.h"
+#include "platform/animation/animation_assets.h"
+#include "platform/scene/template.h"
 
 #include <nlohmann/json.hpp>
 
@@ -179,4 +182,27 @@ TEST_F(Field, AFieldMissingFromTheCatalogueLeavesTheFieldAsItIs) {
     mq::Vec3 before = fielders[3]->object().position();
     manager->SetupField(FielderPreset::Defensive_09);
     EXPECT_EQ(fielders[3]->object().position(), before);
+}
+
+TEST(FieldingTemplate, TheMatchSceneFieldsNineAndTheBowlersDouble) {
+    mq::resetProcessState();
+    mq::registerSceneModule();
+    mq::registerAnimationModule();
+    registerFieldingModule();
+    mq::Assets::shared().setRoot(MQ_CONTENT_DIR);
+    mq::World world;
+    auto& side = mq::Template::get("match/fielding").instantiate(nullptr);
+    auto* manager = side.getComponentInChildren<FielderManager>(true);
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->_FielderList.size(), 9u);
+    ASSERT_TRUE(manager->BowlerFielder());
+    EXPECT_TRUE(manager->BowlerFielder()->IsBowler());
+    EXPECT_FALSE(manager->BowlerFielder()->object().activeSelf());
+    EXPECT_EQ(manager->FieldingPresetContainerList.size(), 20u);
+    EXPECT_EQ(manager->_NewFieldingPresetContainerList.size(), 15u);
+    EXPECT_EQ(FielderManager::instance(), manager);
+    // Standing in the first classic field until the match sets its own.
+    EXPECT_EQ(manager->_FielderList[0]->object().position(),
+              manager->FieldingPresetContainerList[0]._FielderPosList[0]);
+    mq::resetProcessState();
 }
