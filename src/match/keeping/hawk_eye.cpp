@@ -10,6 +10,8 @@
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/template.h"
 #include "platform/ui/tween.h"
@@ -22,6 +24,9 @@ constexpr int kLines = 6;
 /// Seconds: the wait after the longest line is complete, the closing camera move, and the
 /// wait after it before the view ends.
 constexpr float kAfterLines = 1, kClosingMove = 2, kAfterClosing = 4;
+/// Metres: the drawn path's width and the ball at its head (a little larger than a ball, to be seen).
+constexpr float kLineWidth = 0.07f, kBallMarkerRadius = 0.05f;
+constexpr mq::Vec4 kBallMarkerColour{0.86f, 0.1f, 0.12f, 1};
 } // namespace
 
 mq::Object& placeBallCopy(mq::World& world, const mq::Object& ball, mq::Object* parent, const mq::Vec3& at) {
@@ -54,8 +59,19 @@ void HawkEyeLineRender::describe(mq::Fields& f) {
 }
 
 void HawkEyeLineRender::onCreate() {
-    Line();
-    Ball();
+    if (!Line()) {
+        mLine = &object().addComponent<mq::LineRenderer>();
+        mLine->width = {kLineWidth, kLineWidth};
+        mLine->castShadows = false;
+    }
+    if (!Ball()) {
+        mq::Object& ball = world().create("Ball", &object());
+        auto& r = ball.addComponent<mq::MeshRenderer>();
+        r.mesh = std::make_shared<mq::Mesh>(mq::Mesh::sphere(kBallMarkerRadius, 14, 10));
+        r.material = mq::Material::make(kBallMarkerColour);
+        r.material->emission = kBallMarkerColour * 0.35f;
+        _Ball = &ball;
+    }
 }
 
 void HawkEyeLineRender::SetGradient(const std::vector<mq::Vec4>& colours) {

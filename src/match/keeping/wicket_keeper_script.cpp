@@ -3,6 +3,8 @@
 #include "foundation/constants.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/keeper_links.h"
+#include "match/keeping/keeping_figure.h"
+#include "match/presentation/players/clip_library.h"
 #include "modes/online/model/game_events.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
@@ -44,6 +46,12 @@ mq::Vec3 WKcatchTypeContainer::LocalPosition() const {
 
 void WKcatchTypeContainer::onCreate() {
     if (!_LocalTransform) _LocalTransform = &object();
+    // The glove's place and moment come from the clip itself when it marks the take.
+    if (!_Clip) return;
+    float take = _Clip->eventTime(mq::players::clip_event::kBallInHand);
+    if (take < 0 || _Clip->length <= 0) return;
+    _AnimationPickPointTimeInPer = take / _Clip->length;
+    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror));
 }
 
 void WKcatchTypeContainer::describe(mq::Fields& f) {
@@ -64,7 +72,6 @@ void WKcatchTypeContainer::describe(mq::Fields& f) {
 }
 
 void WKConditionBowlerContainer::describe(mq::Fields& f) {
-    f("name", name);
     f("_BowlerType", _BowlerType);
     f("_MaxNormalXCollect", _MaxNormalXCollect);
     f("_MaxDiveXCollect", _MaxDiveXCollect);
@@ -72,10 +79,10 @@ void WKConditionBowlerContainer::describe(mq::Fields& f) {
 
 void WicketKeeperPositionContainerObject::onCreate() {
     if (!_TransFormHolder) _TransFormHolder = &object();
+    if (name.empty()) name = object().name();
 }
 
 void WicketKeeperPositionContainerObject::describe(mq::Fields& f) {
-    f("name", name);
     f("_BowlerTypeList", _BowlerTypeList);
     f("_PlayerHandType", _PlayerHandType);
     f("_TransFormHolder", _TransFormHolder);
@@ -153,14 +160,23 @@ void WicketKeeperScript::onCreate() {
         object().setActive(false);
         return;
     }
-    if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>(true);
+    if (!mAnim) mAnim = &keeping_figure::ensureFigure(object(), keeping_figure::Role::Keeper);
+    if (!_RightHandObject) _RightHandObject = keeping_figure::rightGlove(object());
+    if (!wrist) wrist = keeping_figure::rightWrist(object());
+    object().setTag("WicketKeeper");
     if (!mStateController) mStateController = world().findComponent<StateController>(true);
+    if (mStateController && !mStateController->_WicketKeeperScriptRef) mStateController->_WicketKeeperScriptRef = this;
 }
 
 void WicketKeeperScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { onSubStateChanged(p, c); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { onGameEvent(e); });
-    if (mAnim) listen(mAnim->ikPass, [this](mq::Animator& a) { ikPass(a); });
+    if (mAnim) {
+        listen(mAnim->ikPass, [this](mq::Animator& a) { ikPass(a); });
+        // His clips play on his figure; their events are his hooks.
+        if (&mAnim->object() != &object())
+            listen(mAnim->clipEvent, [this](const mq::ClipEvent& e) { onClipEvent(e.name); });
+    }
 }
 
 void WicketKeeperScript::update() {
@@ -183,7 +199,10 @@ void WicketKeeperScript::SetWkState(WKState state) {
     auto* anim = mAnim.get();
     switch (state) {
     case WKState::IDLE:
-        if (anim) anim->play("FrontLook_Idle");
+        if (anim) {
+            anim->play("FrontLook_Idle");
+            anim->applyRootMotion = false;
+        }
         break;
     case WKState::COLLECT_CATCH:
         mCurrPlayerRootTargetPos.y = std::max(mCurrPlayerRootTargetPos.y, 0.f);
@@ -244,6 +263,15 @@ void WicketKeeperScript::StopWK() {
     }
     SetWkState(WKState::IDLE01);
     mCurrWKcatchTypeContainer.reset();
+}
+
+void WicketKeeperScript::onClipEvent(std::string_view name) {
+    if (name == "OnBallBowled")
+        OnBallBowled();
+    else if (name == "SetIdleRandom")
+        SetIdleRandom();
+    else if (name == "OnStumphit")
+        OnStumphit();
 }
 
 void WicketKeeperScript::SetIdleRandom() {

@@ -61,16 +61,21 @@ public:
 /// The keeper's sideways reach for one bowler type.
 class WKConditionBowlerContainer : public mq::Component {
 public:
+    /// A label: the row's object's name.
     std::string name;
     BowlerType _BowlerType = BowlerType::FAST;
     /// Metres along x taken with a walking catch and with a dive.
     float _MaxNormalXCollect = 0.6f, _MaxDiveXCollect = 2.2f;
+    void onCreate() override {
+        if (name.empty()) name = object().name();
+    }
     void describe(mq::Fields& f) override;
 };
 
 /// One stance: the bowler types and the striker's hand it serves; its object's position is the stance.
 class WicketKeeperPositionContainerObject : public mq::Component {
 public:
+    /// A label: the row's object's name.
     std::string name;
     std::vector<BowlerType> _BowlerTypeList;
     PlayerHandType _PlayerHandType = PlayerHandType::RIGHT_HAND;
@@ -219,6 +224,7 @@ private:
     void AttchobjectinHand(float delay, bool isWide, bool isCatch);
     void onSubStateChanged(SubState previous, SubState current);
     void onGameEvent(int cricketGameEvent);
+    void onClipEvent(std::string_view name);
     void ikPass(mq::Animator& animator);
     mq::Task waitToRun();
     mq::Task ballInGlove(float delay, bool isWide, bool isCatch);
