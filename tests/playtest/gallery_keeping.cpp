@@ -167,9 +167,10 @@ const bool registered = [] {
                         for (int b = 0; b < 6; ++b) {
                             HawkEyeDeliveryConatianer d;
                             d._MyGameEvent = results[b];
-                            d._TrajctoryContainerList =
-                                delivery({0.84f - b * 0.05f, 2.1f, 8}, {0.1f + b * 0.12f, 0, -1.5f - b * 0.9f}, 36,
-                                         0.4f + b * 0.12f, 0.0f + b * 0.15f);
+                            for (const auto& sample :
+                                 delivery({0.84f - b * 0.05f, 2.1f, 8}, {0.1f + b * 0.12f, 0, -1.5f - b * 0.9f}, 36,
+                                          0.4f + b * 0.12f, 0.0f + b * 0.15f))
+                                d._TrajctoryContainerList.push_back(*sample);
                             over.push_back(d);
                         }
                         view->ShowHawkEye(over, nullptr);

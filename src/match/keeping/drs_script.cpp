@@ -116,7 +116,7 @@ bool DRSScript::IsWicketHittiing() const {
 
 // ---- The decision.
 
-bool DRSScript::userDecides() const { return !review_links::computerDecides(); }
+bool DRSScript::userDecides() const { return !review_links::computerDecides(world()); }
 
 void DRSScript::hideAll() {
     if (display) {
@@ -322,7 +322,7 @@ void DRSScript::OnDRSEnd(bool isout) {
     hideAll();
     if (display) display->ShowReview(false);
     if (!_StateControlleRef) return;
-    bool computer = review_links::computerDecides();
+    bool computer = review_links::computerDecides(world());
     // A review that confirms the umpire's call costs the side that asked for it.
     if (isout == _Curr_DRSContainer._OrgDecision && _StateControlleRef->_GameData) {
         int& count = computer ? _StateControlleRef->_GameData->_CurrAIDRSCount

@@ -192,7 +192,7 @@ void HawkEye::ShowHawkEye(const HawkEyeDeliveryList& trajList, StateController* 
         line->object().setActive(true);
         if (b * 2 + 1 < static_cast<int>(_GradiendtColorList.size()))
             line->SetGradient({_GradiendtColorList[b * 2], _GradiendtColorList[b * 2 + 1]});
-        const auto& path = trajList[b]._TrajctoryContainerList;
+        match::TrajctoryList path = pathOf(trajList[b]._TrajctoryContainerList);
         mq::log::debug("Howkeye Count: {}", path.size());
         longest = std::max(longest, path.size());
         line->AnimateLine(path, _FinalSpeed, this, b == followed);

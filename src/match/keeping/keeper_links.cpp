@@ -1,9 +1,13 @@
 #include "match/keeping/keeper_links.h"
 
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/wicket_script.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 
 #include <cmath>
 
@@ -22,53 +26,55 @@ float angleFromVector(float x, float y) {
     return a < 0 ? a + 360 : a;
 }
 
-const match::TrajctoryList& ballInPlayPath() {
-    static const match::TrajctoryList none;
-    return none;
+mq::Vec3 ballRestPoint(const match::TrajctoryList& path) {
+    int last = match::KWBBallPhysics::MAX_CHECKINDEX;
+    if (last >= 0 && last < static_cast<int>(path.size()) && path[last]) return path[last]->pos;
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if (*it) return (*it)->pos;
+    return kDefaultStumps + mq::Vec3(0, 0, 20);
 }
 
-mq::Vec3 ballRestPoint() {
-    const auto& path = ballInPlayPath();
-    if (path.empty() || !path.back()) return kDefaultStumps + mq::Vec3(0, 0, 20);
-    return path.back()->pos;
-}
-
-int firstBounceIndex() { return -1; }
+int firstBounceIndex() { return match::KWBBallPhysics::FIRST_BOUNCE_INDEX; }
 
 mq::Vec3 strikerStumps(const StateController* controller) {
     if (controller && controller->stumpScript) return controller->stumpScript->object().position();
     return kDefaultStumps;
 }
 
-mq::Vec3 strikerPosition() { return kDefaultStriker; }
+mq::Vec3 strikerPosition(mq::World&) { return kDefaultStriker; }
 
-bool batGoingToHit() { return false; }
+PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-mq::Object* matchBall() { return nullptr; }
+bool batGoingToHit(mq::World&) { return false; }
 
-bool isWide() { return false; }
+mq::Object* matchBall(mq::World&) { return nullptr; }
 
-bool ballLandedBeyondRope() { return false; }
+bool isWide(mq::World&) { return false; }
 
-void resetBall(StateController* controller, bool toStart) {
+bool ballLandedBeyondRope(mq::World&) { return false; }
+
+void resetBall(mq::World&, StateController* controller, bool toStart) {
     if (controller && controller->presentation.resetBall)
         controller->presentation.resetBall(toStart);
     else
         absent("ball");
 }
 
-void ballCaught() { absent("shot"); }
-void calculateRunByKeeper() { absent("shot"); }
-void fireCatchState() { absent("shot"); }
+void ballCaught(mq::World&) { absent("shot"); }
+void calculateRunByKeeper(mq::World&) { absent("shot"); }
+void fireCatchState(mq::World&) { absent("shot"); }
 
-bool runInProgress() { return false; }
-void checkForRunOut(float, bool) { absent("running between the wickets"); }
-void runLoopComplete() {}
+bool runInProgress(mq::World&) { return false; }
+void checkForRunOut(mq::World&, float, bool) { absent("running between the wickets"); }
+void runLoopComplete(mq::World&) {}
 
 std::optional<mq::Vec3> bowlerFielderPosition() { return std::nullopt; }
 
 void setCatchFielderName(const std::string&) {}
 
-std::string keeperName(const mq::Object& keeper) { return keeper.name(); }
+std::string keeperName(const mq::Object& keeper) {
+    auto* figure = keeper.getComponentInChildren<mq::players::PlayerFigure>(true);
+    return figure ? figure->look().name : std::string();
+}
 
 } // namespace keeper_links

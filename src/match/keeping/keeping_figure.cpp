@@ -12,7 +12,6 @@ mq::Animator& ensureFigure(mq::Object& holder, Role role) {
     if (auto* anim = holder.getComponentInChildren<mq::Animator>(true)) return *anim;
     mq::players::FigureLook look;
     look.role = role == Role::Keeper ? mq::players::PlayerRole::WicketKeeper : mq::players::PlayerRole::Umpire;
-    look.name = "Figure";
     if (role == Role::Keeper) look.headWear = mq::players::HeadWear::Cap;
     auto& figure = mq::players::PlayerFigure::build(holder.world(), look, &holder);
     auto& anim = figure.object().addComponent<mq::Animator>();

@@ -1,27 +1,29 @@
 #include "match/keeping/review_links.h"
 
+#include "match/batting/batsman_controller.h"
+#include "match/cameras/camera_feeds.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace review_links {
 
 namespace {
 /// Seconds of the challenge window when no cut-scene gives its length.
 constexpr float kDefaultDiscussion = 8;
-void absent(const char* what) { mq::log::debug("No {} in the match scene", what); }
 } // namespace
 
-PlayerHandType strikerHand() { return PlayerHandType::RIGHT_HAND; }
+PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-bool computerDecides() { return false; }
+bool computerDecides(mq::World&) { return false; }
 
 float discussionLength(bool) { return kDefaultDiscussion; }
 
 std::string userFlag(const StateController*) { return {}; }
 
-void batsmanCamera() { absent("camera switcher"); }
-void noCamera() { absent("camera switcher"); }
+void batsmanCamera() { match::CameraFeeds::OnReviewChallengeOpened().raise(); }
+void noCamera() { match::CameraFeeds::OnReviewTrackingStarted().raise(); }
 
 void stopPlayingCutscene(StateController* controller) {
     if (controller) controller->StopCutscene();

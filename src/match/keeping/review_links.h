@@ -10,12 +10,15 @@
 #include <string>
 
 class StateController;
+namespace mq {
+class World;
+}
 
 namespace review_links {
 
 PlayerHandType strikerHand();
 /// The computer's side decides the current review.
-bool computerDecides();
+bool computerDecides(mq::World& world);
 /// The umpire's out goes against the batting side, who then decide; his not out, the fielding side.
 inline bool battingSideDecides(bool umpireSaysOut) { return umpireSaysOut; }
 /// Seconds of the discussion cut-scene, which is the challenge window.

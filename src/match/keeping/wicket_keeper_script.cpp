@@ -1,10 +1,13 @@
 #include "match/keeping/wicket_keeper_script.h"
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/keeper_links.h"
 #include "match/keeping/keeping_figure.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/running/cricket_shots.h"
 #include "modes/online/model/game_events.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
@@ -171,6 +174,10 @@ void WicketKeeperScript::onCreate() {
 void WicketKeeperScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { onSubStateChanged(p, c); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { onGameEvent(e); });
+    listen(match::CricketShots::OnBallShootEvent,
+           [this](mq::Vec3 force, mq::Vec3 from, float speed, const match::TrajctoryList& path, int rating) {
+               CbCricketShots_OnBallShootEvent(force, from, speed, path, static_cast<float>(rating));
+           });
     if (mAnim) {
         listen(mAnim->ikPass, [this](mq::Animator& a) { ikPass(a); });
         // His clips play on his figure; their events are his hooks.
@@ -205,6 +212,8 @@ void WicketKeeperScript::SetWkState(WKState state) {
         }
         break;
     case WKState::COLLECT_CATCH:
+        // Turned as the body target was worked out, so that the glove is where it was planned.
+        object().setRotation(PickFrame(mCurrPickPoint.pos));
         mCurrPlayerRootTargetPos.y = std::max(mCurrPlayerRootTargetPos.y, 0.f);
         mCatchTimeCounter = 0;
         mIsWalking = true;
@@ -216,6 +225,7 @@ void WicketKeeperScript::SetWkState(WKState state) {
         mWKUpdateDelgate = [this] { Delgate_COLLECT_CATCH(); };
         break;
     case WKState::GOING_TO_DIVE:
+        object().setRotation(PickFrame(mCurrPickPoint.pos));
         mWKUpdateDelgate = [this] { Delgate_GOING_TO_DIVE(); };
         break;
     case WKState::IDLE01:
@@ -360,6 +370,8 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
         headLookAtIKWeight = 0;
         if (mStateController) mStateController->_IsWkCheckDone = false;
         mLookAtBowler = false;
+        // The coming delivery is set up in this sub-state's own work: take the stance after it.
+        run(takeStance());
         break;
     case SubState::GameDecision_Replay:
         headLookAtIKWeight = 0;
@@ -367,6 +379,12 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
     default:
         break;
     }
+}
+
+mq::Task WicketKeeperScript::takeStance() {
+    co_await mq::nextFrame();
+    auto* ball = world().findComponent<match::BallFollowPath>(true);
+    InitWK(keeper_links::strikerHand(), ball ? ball->_BowlerType : mCurrBowlerType);
 }
 
 mq::Task WicketKeeperScript::waitToRun() {
@@ -382,14 +400,14 @@ mq::Task WicketKeeperScript::waitToRun() {
 // ---- The run to the stumps.
 
 void WicketKeeperScript::computeRunTarget() {
-    mq::Vec3 rest = keeper_links::ballRestPoint();
+    mq::Vec3 rest = keeper_links::ballRestPoint(mShotPath);
     mq::Vec3 stumps = keeper_links::strikerStumps(mStateController.get());
     stumps.y = 0;
     mq::Vec3 toBall = mq::Vec3(rest.x, 0, rest.z) - stumps;
     mq::Quat facing = mq::lookRotation(toBall);
     mq::Vec3 forward = facing * mq::axis::forward;
     RuntargetPos = stumps - forward * kRunTargetBehind;
-    mq::Vec3 striker = keeper_links::strikerPosition();
+    mq::Vec3 striker = keeper_links::strikerPosition(world());
     mq::Vec3 strikerGround(striker.x, 0, striker.z);
     if (mq::distance(RuntargetPos, strikerGround) < kRunTargetBehind) {
         float a = keeper_links::angleFromVector(rest.x, rest.z);

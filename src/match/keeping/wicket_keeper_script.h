@@ -156,6 +156,8 @@ public:
     float mCurrAnimationTimeForBall = 0;
     float mAnimSpeed = 1;
     bool mIsWalking = false, mAnimationPlayed = false, mBallCollected = false;
+    /// The ball in play's predicted flight, as its launch announced it.
+    match::TrajctoryList mShotPath;
     /// The guide frame's rotation at the run target: he faces the ball's side.
     mq::Quat mRunFacing{};
 
@@ -200,6 +202,8 @@ public:
                                                               const match::TrajctoryList& afterBounce);
     /// The first walking-catch row whose band holds the height.
     WKcatchTypeContainer* GetPlaybaleYCatchAniamtion(const match::TrajctoryContainer& pick) const;
+    /// The frame at a pick point that faces the field's origin: he takes the ball turned that way.
+    static mq::Quat PickFrame(const mq::Vec3& pick);
     /// Where his root stands so that the row's glove lies on the pick point.
     mq::Vec3 GetFinalRelativeVector(const WKcatchTypeContainer& row, const mq::Vec3& pick) const;
     /// Chooses pick point and row, then a walking catch or a dive; false when he leaves the ball.
@@ -227,6 +231,7 @@ private:
     void onClipEvent(std::string_view name);
     void ikPass(mq::Animator& animator);
     mq::Task waitToRun();
+    mq::Task takeStance();
     mq::Task ballInGlove(float delay, bool isWide, bool isCatch);
     float reactionFade() const;
     bool inReplay() const;

@@ -121,8 +121,9 @@ void WicketScript::OnStumphitByWK(const mq::Vec3& position, bool isBowler) {
     mq::Animator* anim = isBowler ? _BowlerSideAnimator.get() : mAnim.get();
     mq::Vec3 local = end->inverseTransformPoint(position);
     const auto& list = local.z >= 0 ? _WK_AnimationList : _WK_Mirror_AnimationList;
-    StartBlink();
+    // The end first, so that its own stumps light from the first blink.
     mIsBowlerSideStumpHit = isBowler;
+    StartBlink();
     if (list.empty() || !anim) return;
     anim->play(list[mq::Random::shared().range(0, static_cast<int>(list.size()))]);
 }

@@ -143,14 +143,14 @@ ClipBuilder dive(std::string_view name) {
     b.key(push);
     KeyPose fly;
     fly.time = kTake;
-    fly.pelvis = {-1.0f, 0.62f, 0.05f};
+    fly.pelvis = {-1.0f, 0.42f, 0.05f};
     fly.tilt = 72;
     fly.lean = 8;
     fly.left = {{-0.55f, 0.06f}, 0.32f, -35, 0};
     fly.right = {{-0.2f, 0.08f}, 0.48f, -25, 0};
-    fly.handL = HandKey{{-2.0f, 0.74f, 0.32f}, dir(-1, 0.15f, 0.1f), dir(0, 0, 1)};
-    fly.handR = HandKey{{-1.95f, 0.66f, 0.2f}, dir(-1, 0.1f, 0.1f), dir(0, 0, 1)};
-    fly.look = Vec3(-3, 0.7f, 0.4f);
+    fly.handL = HandKey{{-2.0f, 0.4f, 0.32f}, dir(-1, 0.15f, 0.1f), dir(0, 0, 1)};
+    fly.handR = HandKey{{-1.95f, 0.34f, 0.2f}, dir(-1, 0.1f, 0.1f), dir(0, 0, 1)};
+    fly.look = Vec3(-3, 0.4f, 0.4f);
     b.key(fly);
     b.event(kTake, std::string(clip_event::kBallInHand));
     KeyPose land = fly;
@@ -209,7 +209,7 @@ std::vector<ClipBuilder> keeperClips() {
     out.push_back(take(keeper_clip::kTakeGround, {0.0f, 0.08f, 0.5f}, 0.42f, 40, 0));
     out.push_back(take(keeper_clip::kTakeLow, {0.0f, 0.45f, 0.45f}, 0.56f, 30, 0));
     out.push_back(take(keeper_clip::kTakeMid, {0.0f, 1.0f, 0.38f}, 0.86f, 10, 0));
-    out.push_back(take(keeper_clip::kTakeHigh, {0.05f, 2.2f, 0.3f}, 1.18f, -6, 0.22f));
+    out.push_back(take(keeper_clip::kTakeHigh, {0.05f, 2.02f, 0.3f}, 1.08f, -6, 0.16f));
     out.push_back(dive(keeper_clip::kDiveLeft));
     out.push_back(held(keeper_clip::kUmpireStatic, 2.0f, umpireStanding(0), 0.006f));
     return out;
