@@ -118,7 +118,7 @@ const bool registered = [] {
                         // Played back as the delivery does, by its own clock; he decides as it passes the batsman.
                         bool decided = false, held = false;
                         int frame = 0;
-                        s.look({6.5f, 1.8f, -9}, {0.5f, 0.8f, -15.5f}, 30);
+                        s.look({2.6f, 1.5f, -11.5f}, {0.5f, 0.7f, -16}, 34);
                         float t = 0;
                         std::size_t i = 0;
                         while (i + 1 < path.size() && frame < 8) {
@@ -173,10 +173,12 @@ const bool registered = [] {
                                 d._TrajctoryContainerList.push_back(*sample);
                             over.push_back(d);
                         }
+                        // The view's own camera shows it.
+                        s.camera->object().setActive(false);
                         view->ShowHawkEye(over, nullptr);
-                        g.wait(3);
+                        g.wait(0.6);
                         g.shoot("");
-                        g.wait(3.5);
+                        g.wait(3.2);
                         g.shoot("_closing");
                     }});
     // The review: the challenge window, then the tracking findings.

@@ -99,7 +99,10 @@ bool DRSScript::IsBallColliding(const mq::Vec3& start, const mq::Vec3& end) cons
     float length = mq::magnitude(d);
     if (length < mq::kEpsilon) return false;
     for (float t : kCastFractions) {
-        auto hit = mq::Physics::sphereCast(start + d * t, _Radius, d, length, _StadiumLayerMask);
+        // Each cast reaches the segment's end and no further: the path beyond it is the next
+        // segment's, which may rise over the stumps. The stumps' bowled trigger is not the stumps.
+        auto hit = mq::Physics::sphereCast(start + d * t, _Radius, d, length * (1 - t), _StadiumLayerMask,
+                                           mq::QueryTriggers::Ignore);
         if (hit && hit->collider && hit->collider->object().getComponentInParent<WicketScript>(true)) return true;
     }
     return false;
@@ -135,9 +138,20 @@ void DRSScript::UpdateFlag() {
 void DRSScript::HandleDRS() {
     UpdateFlag();
     hideAll();
+    mChallengeOpened = false;
+    run(openWithoutCutscene());
+}
+
+mq::Task DRSScript::openWithoutCutscene() {
+    // The review's cut-scene opens the decision at its discussion; with no cut-scene
+    // playing it, the decision opens at once rather than never.
+    co_await mq::nextFrame();
+    co_await mq::nextFrame();
+    if (!mChallengeOpened && review_links::cutsceneHolderEmpty()) ShowChallengeUI();
 }
 
 void DRSScript::ShowChallengeUI() {
+    mChallengeOpened = true;
     bool battingDecides = review_links::battingSideDecides(_Curr_DRSContainer._OrgDecision);
     float length = review_links::discussionLength(battingDecides);
     if (display) {

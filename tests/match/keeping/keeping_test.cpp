@@ -5,6 +5,8 @@
 
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/hawk_eye.h"
@@ -227,6 +229,14 @@ TEST_F(Keeping, TheStumpTestSweepsEverySegmentButTheRelease) {
         {"past off stump", line({{0.29f, 2, 8}, {0.29f, 0.4f, -7}, {0.75f, 0.3f, -9.22f}, {0.9f, 0.3f, -11}}), false},
         {"over the top", line({{0.29f, 2, 8}, {0.29f, 1.3f, -7}, {0.29f, 1.2f, -9.22f}, {0.29f, 1.1f, -11}}), false},
         {"two samples", line({{0.29f, 0.3f, -8}, {0.29f, 0.3f, -10}}), false},
+        {"rising over",
+         line({{0.29f, 2.1f, 8},
+               {0.29f, 0.9f, 0},
+               {0.29f, 0.02f, -4},
+               {0.29f, 0.3f, -7.5f},
+               {0.29f, 1.4f, -9.22f},
+               {0.29f, 1.4f, -10.5f}}),
+         false},
     };
     for (const auto& c : cases) {
         review->_Curr_DRSContainer._BallTrajctooryList = c.path;
@@ -257,6 +267,72 @@ TEST_F(Keeping, PitchingAndImpactAreJudgedByTheStumpsLineAndTheHand) {
         EXPECT_EQ(review->IsOutsidePitching(c.x), c.allowed) << c.x;
         EXPECT_EQ(review->_Pitching_Text, c.text) << c.x;
     }
+}
+
+/// A review from the call to its verdict: what it cost and how the ball ended.
+TEST_F(Keeping, AReviewCostsTheSideThatAskedOnlyWhenTheCallStands) {
+    step(0.05f);
+    mq::Object& match = world.create("Match");
+    auto& controller = match.addComponent<StateController>();
+    controller.CurrentState(controller.Machine().inGameState.get());
+    controller._GameData = std::make_shared<Gamedata>();
+    review->_StateControlleRef = &controller;
+    std::vector<SubState> reached;
+    auto watch = Actions::OnSubStateChangedEvent().subscribe([&](SubState, SubState s) { reached.push_back(s); });
+    auto path = [](float stumpHeight) {
+        match::TrajctoryList p;
+        const Vec3 points[] = {{0.29f, 2.1f, 8},
+                               {0.29f, 0.9f, 0},
+                               {0.29f, 0.02f, -4},
+                               {0.29f, 0.3f, -7.5f},
+                               {0.29f, stumpHeight, -9.22f},
+                               {0.29f, stumpHeight, -10.5f}};
+        float t = 0;
+        for (auto& q : points) p.push_back(match::makeSample(q, t += 0.1f));
+        return p;
+    };
+    struct Case {
+        const char* name;
+        bool umpireOut;
+        float stumpHeight;
+        bool review;
+        int reviewsLeft;
+        SubState end;
+    };
+    const Case cases[] = {
+        {"out upheld on review", true, 0.3f, true, 0, SubState::INGAME_OUT},
+        {"out overturned: the ball misses", true, 1.4f, true, 1, SubState::INGAME_MISS},
+        {"not out overturned", false, 0.3f, true, 1, SubState::INGAME_OUT},
+        {"not out stands", false, 1.4f, true, 0, SubState::INGAME_MISS},
+        {"out, no review", true, 0.3f, false, 1, SubState::INGAME_OUT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reached.clear();
+        controller.currBallGameEvent = GameEvents::COUNT;
+        controller._GameData->_CurrUserDRSCount = 1;
+        auto& rc = review->_Curr_DRSContainer;
+        rc._BallTrajctooryList = path(c.stumpHeight);
+        rc._PitchingPointinex = DRSScript::GetPitchingointIndex(rc._BallTrajctooryList);
+        rc._HittingpointTrajTime = 0.4f;
+        rc._OrgDecision = c.umpireOut;
+        review->HandleDRS();
+        review->ShowChallengeUI();
+        step(0.5f);
+        review->CbOnChallenegClicked(c.review);
+        step(16);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_EQ(reached.back(), c.end);
+        EXPECT_EQ(controller._GameData->_CurrUserDRSCount, c.reviewsLeft);
+        EXPECT_EQ(controller.currBallGameEvent == GameEvents::OUT_CAUGHT, c.end == SubState::INGAME_OUT);
+    }
+    // Unanswered: the window closes and the call stands.
+    reached.clear();
+    review->_Curr_DRSContainer._OrgDecision = false;
+    review->ShowChallengeUI();
+    step(12);
+    ASSERT_FALSE(reached.empty());
+    EXPECT_EQ(reached.back(), SubState::INGAME_MISS);
 }
 
 TEST(OverTitle, TakesTheEnglishOrdinal) {
