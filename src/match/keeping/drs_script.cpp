@@ -248,7 +248,7 @@ mq::Task DRSScript::reviewDeclined() {
 
 void DRSScript::OnDrsReplayComplete() {
     review_links::noCamera();
-    review_links::resetBallToStart(_StateControlleRef.get());
+    review_links::resetBallToStart(world());
     _Curr_DRSContainer._HittingpointIndexPointinex = GetHittingIndex(_Curr_DRSContainer._HittingpointTrajTime);
     ShowDRS();
 }

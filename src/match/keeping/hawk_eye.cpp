@@ -159,11 +159,12 @@ void HawkEye::onStart() {
     if (!controller) return;
     if (!controller->_HawkEyeRef) controller->_HawkEyeRef = this;
     mq::Ref<HawkEye> self(this);
+    mq::World* w = &world();
     if (!controller->presentation.wantsHawkEye)
-        controller->presentation.wantsHawkEye = [] { return review_links::overDeliveries().size() == kLines; };
+        controller->presentation.wantsHawkEye = [w] { return review_links::overDeliveries(*w).size() == kLines; };
     controller->presentation.showHawkEye = [self, controller] {
         if (self)
-            self->ShowHawkEye(review_links::overDeliveries(), controller);
+            self->ShowHawkEye(review_links::overDeliveries(self->world()), controller);
         else
             review_links::gotoBowlerSelection(controller);
     };
@@ -302,7 +303,7 @@ void HawkEye::OnHawkEyeEnd() {
     if (_HawkEyeCamera) _HawkEyeCamera->object().setActive(false);
     for (auto& line : _HawkEyeLinerenderList)
         if (line) line->object().setActive(false);
-    review_links::clearOverDeliveries();
+    review_links::clearOverDeliveries(world());
     review_links::gotoBowlerSelection(mStateControllerRef.get());
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 // One delivery of the over as the ball-tracking view draws it: its result and a copy of
-// its path. The delivery playback records one at each ball's result.
+// its path, as the delivery playback records it at each ball's result.
 
-#include "match/bowling/ball_path.h"
-#include "modes/online/model/game_events.h"
+#include "match/bowling/ball_follow_path.h"
 
 #include <vector>
 
-struct HawkEyeDeliveryConatianer {
-    GameEvents _MyGameEvent = GameEvents::COUNT;
-    std::vector<match::TrajctoryContainer> _TrajctoryContainerList;
-};
-
+using HawkEyeDeliveryConatianer = match::HawkEyeDeliveryConatianer;
 using HawkEyeDeliveryList = std::vector<HawkEyeDeliveryConatianer>;
 
 /// A path of samples of its own, from copies.

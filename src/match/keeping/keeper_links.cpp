@@ -1,6 +1,7 @@
 #include "match/keeping/keeper_links.h"
 
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/wicket_script.h"
@@ -8,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/render/renderer.h"
 
 #include <cmath>
 
@@ -19,6 +21,13 @@ constexpr mq::Vec3 kDefaultStumps{0.29f, 0, -9.22f};
 constexpr mq::Vec3 kDefaultStriker{-0.2f, 0, -8.6f};
 
 void absent(const char* what) { mq::log::debug("No {} in the match scene", what); }
+
+/// The match ball's delivery playback, found once and kept while it lives.
+match::BallFollowPath* delivery(mq::World& world) {
+    static mq::Ref<match::BallFollowPath> cached;
+    if (!cached) cached = world.findComponent<match::BallFollowPath>(true);
+    return cached.get();
+}
 } // namespace
 
 float angleFromVector(float x, float y) {
@@ -47,17 +56,29 @@ PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDT
 
 bool batGoingToHit(mq::World&) { return false; }
 
-mq::Object* matchBall(mq::World&) { return nullptr; }
+mq::Object* matchBall(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball ? &ball->object() : nullptr;
+}
 
-bool isWide(mq::World&) { return false; }
+bool isWide(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball && ball->IsBallWide();
+}
 
-bool ballLandedBeyondRope(mq::World&) { return false; }
+bool ballLandedBeyondRope(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball && ball->isGrounded && ball->fourSixDistance > match::KWBBallPhysics::kBoundaryDistance;
+}
 
-void resetBall(mq::World&, StateController* controller, bool toStart) {
-    if (controller && controller->presentation.resetBall)
-        controller->presentation.resetBall(toStart);
-    else
+void resetBall(mq::World& world, StateController*, bool toStart) {
+    auto* ball = delivery(world);
+    if (!ball) {
         absent("ball");
+        return;
+    }
+    ball->resetBowling(toStart);
+    if (ball->_ballRenderer) ball->_ballRenderer->setEnabled(true);
 }
 
 void ballCaught(mq::World&) { absent("shot"); }

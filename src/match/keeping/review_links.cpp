@@ -1,6 +1,7 @@
 #include "match/keeping/review_links.h"
 
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
@@ -10,6 +11,11 @@
 namespace review_links {
 
 namespace {
+match::BallFollowPath* delivery(mq::World& world) {
+    static mq::Ref<match::BallFollowPath> cached;
+    if (!cached) cached = world.findComponent<match::BallFollowPath>(true);
+    return cached.get();
+}
 /// Seconds of the challenge window when no cut-scene gives its length.
 constexpr float kDefaultDiscussion = 8;
 } // namespace
@@ -40,16 +46,22 @@ void playEventCutscene(StateController* controller, CutsceneType type, std::func
 
 void giveLegBeforeOut(StateController& controller) { controller.currBallGameEvent = GameEvents::OUT_CAUGHT; }
 
-void resetBallToStart(StateController* controller) {
-    if (controller && controller->presentation.resetBall) controller->presentation.resetBall(true);
+void resetBallToStart(mq::World& world) {
+    if (auto* ball = delivery(world)) {
+        ball->resetBowling(true);
+        if (ball->m_iPitchMarker) ball->m_iPitchMarker->setActive(false);
+    }
 }
 
-const HawkEyeDeliveryList& overDeliveries() {
+const HawkEyeDeliveryList& overDeliveries(mq::World& world) {
     static const HawkEyeDeliveryList none;
-    return none;
+    auto* ball = delivery(world);
+    return ball ? ball->_HawkEyeDeliveryConatianerList : none;
 }
 
-void clearOverDeliveries() {}
+void clearOverDeliveries(mq::World& world) {
+    if (auto* ball = delivery(world)) ball->InitHawkEyeList();
+}
 
 void gotoBowlerSelection(StateController* controller) {
     if (controller && controller->_EventsHandler) controller->_EventsHandler->GotoBowlerSelection();

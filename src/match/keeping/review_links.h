@@ -35,10 +35,10 @@ void playEventCutscene(StateController* controller, CutsceneType type, std::func
 /// The ball's result becomes a leg-before out.
 void giveLegBeforeOut(StateController& controller);
 /// The ball back at its start, and the pitch marker hidden.
-void resetBallToStart(StateController* controller);
+void resetBallToStart(mq::World& world);
 /// The over's recorded deliveries, and a fresh list for the next over.
-const HawkEyeDeliveryList& overDeliveries();
-void clearOverDeliveries();
+const HawkEyeDeliveryList& overDeliveries(mq::World& world);
+void clearOverDeliveries(mq::World& world);
 /// Hands over to the choice of the next bowler.
 void gotoBowlerSelection(StateController* controller);
 

@@ -3,6 +3,7 @@
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/keeper_links.h"
 #include "match/keeping/keeping_figure.h"
@@ -174,6 +175,14 @@ void WicketKeeperScript::onCreate() {
 void WicketKeeperScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { onSubStateChanged(p, c); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { onGameEvent(e); });
+    listen(match::BallFollowPath::OnFakeBallForceApplyEvent,
+           [this](const match::TrajctoryList& traj, const match::TrajctoryList* afterBounce, mq::Object& ball,
+                  BowlerType type, float duration, StateController* controller) {
+               static const match::TrajctoryList none;
+               OnBallForceAply(traj, afterBounce ? *afterBounce : none, &ball, type, duration, controller);
+           });
+    deliverySide_.keeper = this;
+    match::DeliveryKeeper::install(&deliverySide_);
     listen(match::CricketShots::OnBallShootEvent,
            [this](mq::Vec3 force, mq::Vec3 from, float speed, const match::TrajctoryList& path, int rating) {
                CbCricketShots_OnBallShootEvent(force, from, speed, path, static_cast<float>(rating));
@@ -184,6 +193,10 @@ void WicketKeeperScript::onEnable() {
         if (&mAnim->object() != &object())
             listen(mAnim->clipEvent, [this](const mq::ClipEvent& e) { onClipEvent(e.name); });
     }
+}
+
+void WicketKeeperScript::onDisable() {
+    if (&match::DeliveryKeeper::get() == &deliverySide_) match::DeliveryKeeper::install(nullptr);
 }
 
 void WicketKeeperScript::update() {

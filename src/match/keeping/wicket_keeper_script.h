@@ -14,6 +14,7 @@
 
 #include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "match/keeping/keeping_types.h"
 #include "platform/animation/clip.h"
@@ -211,10 +212,19 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
     void describe(mq::Fields& f) override;
 
 private:
+    /// What the delivery asks of him: his crouch as the ball comes, and whether he takes it.
+    struct DeliverySide : match::DeliveryKeeper {
+        WicketKeeperScript* keeper = nullptr;
+        void behindTheWicket() override { keeper->PlayBehindTheWicket(); }
+        bool isCollectingBall() const override { return keeper->IsWKCollectingBall(); }
+    };
+    DeliverySide deliverySide_;
+
     WKConditionBowlerContainer* reachRow(BowlerType type) const;
     WKcatchTypeContainer* firstRow(WKCatchType type) const;
     bool IsPointCollectable(WKcatchTypeContainer& row, float timeToReach);
