@@ -8,6 +8,7 @@
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/menu_bar.h"
 #include "ui/menus/stadium_selection.h"
 
 void registerMenusModule() {
@@ -18,6 +19,7 @@ void registerMenusModule() {
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
     r.add<SelectLanguage>("SelectLanguage");
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
+    r.add<UIMenuHUD>("UIMenuHUD");
     r.add<PopupMatchChoose>("PopupMatchChoose");
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
