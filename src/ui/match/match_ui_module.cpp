@@ -5,6 +5,7 @@
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/replay_panel.h"
+#include "ui/match/review_panels.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -18,4 +19,5 @@ void registerMatchUiModule() {
     r.add<PopupSelectPlayer>("PopupSelectPlayer");
     r.add<ExitMatchPopup>("ExitMatchPopup");
     r.add<PopupExhibitionPause>("PopupExhibitionPause");
+    registerReviewPanels();
 }
