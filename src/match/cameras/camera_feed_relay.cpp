@@ -1,8 +1,8 @@
 // The relay between the cameras and the parts of the match they follow: the bowler, the
 // keeper, the review and the cut-scene director.
 
-#include "match/cameras/camera_feeds.h"
 #include "match/bowling/bowler_controller.h"
+#include "match/cameras/camera_feeds.h"
 #include "match/cameras/replay_script.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/match_actions.h"
