@@ -193,6 +193,7 @@ void FielderManager::onEnable() {
             TakeBallBackFromFielders();
         if (current == SubState::INGAME_TAPTOCONTINUE) {
             TakeBallBackFromFielders();
+            FielderScript::IS_FIELDING() = false;
             // Back to their places for the next ball.
             if (mUsesNewPresets)
                 SetupField(CurrNewFielderPreset);

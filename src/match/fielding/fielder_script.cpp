@@ -1,6 +1,7 @@
 #include "match/fielding/fielder_script.h"
 
 #include "foundation/constants.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/bowling/bowler_data_scriptable.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
@@ -38,6 +39,23 @@ mq::Vec3 flat(mq::Vec3 v) {
     v.y = 0;
     return v;
 }
+
+/// A name without its underscores, in capitals: the country lists spell their sides differently.
+std::string plainName(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != '_') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+/// The kit of the side in the field: the user's when he bowls, else his opponent's.
+std::optional<ExhibitionCountry> fieldingCountry() {
+    Countries side = Constants::IS_BOWLING_MODE ? Constants::SELECTED_HOME_COUNTRY : Constants::SELECTED_RIVAL_COUNTRY;
+    std::string want = plainName(mq::enumName(side));
+    for (ExhibitionCountry c : mq::enumValues<ExhibitionCountry>())
+        if (plainName(mq::enumName(c)) == want) return c;
+    return std::nullopt;
+}
 } // namespace
 
 // ---- Creation and wiring.
@@ -57,7 +75,7 @@ void FielderScript::onStart() {
 void FielderScript::buildFigure() {
     mq::players::FigureLook look;
     look.role = mq::players::PlayerRole::Fielder;
-    look.kit = mq::players::nationalKit(_Kit);
+    look.kit = mq::players::nationalKit(fieldingCountry().value_or(_Kit));
     look.headType = 1 + (_Shirt % 6);
     look.beardType = 1 + ((_Shirt * 5) % 6);
     look.tone = _Shirt % 3 == 1 ? mq::players::SkinTone::Dark : mq::players::SkinTone::Fair;
@@ -231,6 +249,7 @@ void FielderScript::onEnable() {
     });
     listen(StateController::OnDelayBeforeBowledOut(),
            [](float) { mq::log::debug("Bowled Out!... Playing Celebration Animation"); });
+    listen(BowlerController::OnLBWAppeal, [this] { OnLBWAppeal(); });
     listen(WicketKeeperScript::OnStumphitByWKEvent(),
            [this](mq::Vec3 at, bool isBowler) { OnRunOutAppeal(at, isBowler); });
 }
@@ -526,6 +545,8 @@ void FielderScript::InitFielder() { LookAtDirectPoint(strikerStumps()); }
 
 void FielderScript::SetBowlerFielder(mq::ClipPtr clip, float normalizeTime) {
     object().setActive(true);
+    // He takes over in the middle of the bowler's follow-through, before his first frame.
+    if (_BuildFigure && !mAnim) buildFigure();
     if (!clip || !mAnim) return;
     mAnim->setOverride("FielderBowlerEmptyClip", clip);
     mAnim->playFrom("FielderBowlerEmptyClip", normalizeTime);

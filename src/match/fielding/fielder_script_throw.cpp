@@ -1,5 +1,6 @@
 // Throwing the ball in, the bowler-as-fielder's run to his stumps and his take, and the
 // team-mates who turn to follow a throw.
+#include "match/bowling/ball_follow_path.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_manager.h"
@@ -236,6 +237,7 @@ bool FielderScript::holdsBall() const {
 void FielderScript::attachBall(bool rightHand) {
     mq::Object* b = ball();
     if (!b) return;
+    if (auto* playback = b->getComponent<BallFollowPath>()) playback->EnableAllTrail(false);
     mq::Object* hand = rightHand ? _HandpParent_Right.get() : _HandpParent_Left.get();
     if (!hand) hand = &object();
     FielderManager::rememberBallHome(*b);
@@ -261,9 +263,9 @@ void FielderScript::DeAttchobjectinHand() {
 }
 
 void FielderScript::ResetBall() {
-    auto* c = controller();
-    if (c && c->presentation.resetBall) {
-        c->presentation.resetBall(true);
+    mq::Object* b = ball();
+    if (auto* playback = b ? b->getComponent<BallFollowPath>() : nullptr) {
+        playback->resetBowling(true);
     } else if (auto* s = shot()) {
         s->_isShooting = false;
         s->ResetKWBPhysics();
