@@ -5,6 +5,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
@@ -29,9 +30,8 @@ StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEv
 mq::Event<float>& StateController::OnDelayBeforeBowledOut() { return resettable<mq::Event<float>>(); }
 
 void StateController::onCreate() {
-    if (!states_)
-        UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
-                                                std::make_unique<Actions>()));
+    // The match's own three states; a test may put others in their place.
+    if (!states_) UseStates(makeMatchStates());
     // In a match scene the scorer, the saved-match handler and the rain rule sit beside the
     // controller and the data holder lives on the lasting object; a test wires its own.
     if (!_EventsHandler) _EventsHandler = mq::Ref<EventsHandler>(object().getComponent<EventsHandler>());
