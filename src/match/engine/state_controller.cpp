@@ -6,6 +6,7 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
+#include "platform/core/fields.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
@@ -30,8 +31,9 @@ StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEv
 mq::Event<float>& StateController::OnDelayBeforeBowledOut() { return resettable<mq::Event<float>>(); }
 
 void StateController::onCreate() {
-    // The match's own three states; a test may put others in their place.
-    if (!states_) UseStates(makeMatchStates());
+    if (!states_)
+        UseStates(std::make_unique<MatchStates>(std::make_unique<Actions>(), std::make_unique<Actions>(),
+                                                std::make_unique<Actions>()));
     // In a match scene the scorer, the saved-match handler and the rain rule sit beside the
     // controller and the data holder lives on the lasting object; a test wires its own.
     if (!_EventsHandler) _EventsHandler = mq::Ref<EventsHandler>(object().getComponent<EventsHandler>());
@@ -39,6 +41,13 @@ void StateController::onCreate() {
         exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(object().getComponent<ExhibitionMatchHandler>());
     if (!_DLSScript) _DLSScript = mq::Ref<DLSScript>(object().getComponent<DLSScript>());
     if (!container) container = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
+}
+
+void StateController::describe(mq::Fields& f) {
+    // A match scene runs the match's own three states; a bare controller (a test's) runs inert ones.
+    bool matchStates = false;
+    f("matchStates", matchStates);
+    if (matchStates) UseStates(makeMatchStates());
 }
 
 void StateController::UseStates(std::unique_ptr<MatchStates> states) {
