@@ -33,6 +33,7 @@
 #include <vector>
 
 class StateController;
+class DRSScript;
 namespace mq {
 class Animator;
 class BoxCollider;
@@ -45,6 +46,7 @@ namespace match {
 class BallFollowPath;
 class CricketShots;
 class BattingShotColliderScript;
+class BatsmanFigure;
 
 class BatsmanController : public mq::Component {
 public:
@@ -119,6 +121,8 @@ public:
     mq::Ref<CricketShots> shot;
     mq::Ref<mq::Animator> mAnim;
     mq::Ref<BattingShotColliderScript> mBattingShotColliderScriptRef;
+    /// The striker's figure (on the same object).
+    mq::Ref<BatsmanFigure> _Figure;
     mq::Ref<mq::Object> mOffSide_WideBallColliderRef, mLegSide_WideBallColliderRef;
     mq::Vec3 mOffSide_WideBallCollider_OrgLocalPos{0}, mLegSide_WideBallCollider_OrgLocalPos{0};
     mq::Vec3 mOffSide_WideBallCollide_OrgGlobalPos{0}, mLegSide_WideBallCollider_OrgGlobalPos{0};
@@ -207,6 +211,9 @@ public:
     /// The ball touched a body collider.
     void OnBatsmanBodyHit(const std::string& boneName_);
     bool IsPlayAppeal() const;
+    /// The true leg-before verdict of the review's record (its path and impact time):
+    /// pitched in line or outside off, impact in line, and going on to hit the stumps.
+    static bool LegBeforeVerdict(DRSScript& drs);
     bool IsDefensiveShotPlaying() const;
     float GetInividualPerc() const;
     ShotSelectionResult GetCurrentShotSelection() const;
@@ -283,14 +290,20 @@ private:
     /// timing reading and the classic play-out.
     void UpdateShotDuties();
     mq::Task OpenInputAtEndOfFrame();
-    mq::Task BodyHitTask(bool playAppeal);
+    mq::Task BodyHitTask();
     void FireLbwState();
     void FireMissStateWithUmpireNotout();
     mq::Random& random() const;
     /// The wicket-keeper is taking the ball now.
     bool WicketKeeperCollecting() const;
 
+    /// Leans the figure so the clip's bat meets the ball at the contact (the picture only).
+    void UpdateLean();
+    void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact);
+
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
+    mq::Vec3 mLeanOffset{0};
+    bool mLeaning = false;
     mq::Ref<mq::BoxCollider> mTempCollider;
 };
 
