@@ -27,7 +27,8 @@ bool BatsmanController::IsPlayAppeal() const {
     if (!ball || ball->mBallTrajoryList.empty() || !ball->_WicketPos) return false;
     const mq::Vec3 p = ball->mBallTrajoryList.back()->pos;
     const mq::Vec3 w = ball->_WicketPos->position();
-    const bool freeHit = _StateControllerRef && _StateControllerRef->_GameData && _StateControllerRef->_GameData->IsFreeHit;
+    const bool freeHit =
+        _StateControllerRef && _StateControllerRef->_GameData && _StateControllerRef->_GameData->IsFreeHit;
     return p.x >= w.x - 0.3f && p.x <= w.x + 0.3f && p.y >= w.y - 0.1f && p.y <= w.y + 0.95f && !freeHit;
 }
 
@@ -72,7 +73,7 @@ mq::Task BatsmanController::BodyHitTask() {
             if (s) drs->_Curr_DRSContainer._BallTrajctooryList.push_back(makeSample(s->pos, s->time));
         drs->_Curr_DRSContainer._HittingpointTrajTime = _DrsBallhitTime;
         actual = LegBeforeVerdict(*drs);
-        mq::log::error(actual ? "batsman Is Lbw out " : "batsman Is Not Lbw out ");
+        mq::log::error("{}", actual ? "batsman Is Lbw out " : "batsman Is Not Lbw out ");
         drs->_Curr_DRSContainer._ActualDecision = actual;
     } else {
         mq::log::warn("BatsmanController: no review in the scene; the body hit is not out");
@@ -113,7 +114,7 @@ mq::Task BatsmanController::BodyHitTask() {
                 FireMissStateWithUmpireNotout();
             co_return;
         }
-        mq::log::info(computerEntitled ? "Drs taken By AI" : "Drs taken By User");
+        mq::log::info("{}", computerEntitled ? "Drs taken By AI" : "Drs taken By User");
         mIsAIDRSTakeen = computerEntitled;
         sc->RequestSubState(SubState::INGAME_DRS);
         sc->PlayCutscene(umpireOut ? CutsceneType::DRS_LBW_START : CutsceneType::DRS_LBW_NOT_OUT, [] {});

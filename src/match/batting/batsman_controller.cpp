@@ -3,13 +3,14 @@
 // leg-before decision in batsman_body_hit.cpp.
 #include "match/batting/batsman_controller.h"
 
+#include "foundation/card.h"
 #include "match/batting/batsman_figure.h"
 #include "match/batting/batting_shot_collider_script.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/joystick_control_script.h"
-#include "foundation/card.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
+#include "match/running/cricket_shots.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -171,15 +172,36 @@ float BatsmanController::GridLocalX() const {
     return mq::lerp(0.f, _GridXScale * float(_NoOfCol), _GridLocalXPerc / 100.f);
 }
 
+void BatsmanController::Striker::onRelease() {
+    checkTiming = false;
+    IsBallHitCheck = false;
+}
+
+void BatsmanController::onDisable() {
+    if (&DeliveryStriker::get() == &striker_) DeliveryStriker::install(nullptr);
+}
+
 void BatsmanController::onEnable() {
+    striker_.b = this;
+    DeliveryStriker::install(&striker_);
     listen(GestureRecognition::OnSwipeDoneEvent(),
            [this](float angle, bool isDefence) { CbGestureRecognition_OnSwipeDoneEvent(angle, isDefence); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { OnSubStateChanged(prev, cur); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { OnCricketGameEvent(e); });
 }
 
+void BatsmanController::FindShot() {
+    if (ball)
+        if (auto* s = ball->object().getComponent<CricketShots>()) shot = s;
+    if (!shot)
+        if (auto* s = world().findComponent<CricketShots>(true)) shot = s;
+}
+
 void BatsmanController::onStart() {
     _Figure = get<BatsmanFigure>();
+    if (!ball)
+        if (auto* b = world().findComponent<BallFollowPath>(true)) ball = b;
+    FindShot();
     mAnim = get<mq::Animator>();
     if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>();
     BuildWideLines();
@@ -416,7 +438,7 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
         if (_StateControllerRef)
             if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
                 SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
-                                                                            : PlayerHandType::RIGHT_HAND);
+                                                                           : PlayerHandType::RIGHT_HAND);
         if (mAnim && !mAnim->currentState().is("BatsmanPlayingIdle_2")) mAnim->play("BatsmanPlayingIdle_2");
         mShotAnimationPlayed = false;
         break;

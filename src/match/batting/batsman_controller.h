@@ -22,6 +22,7 @@
 #include "match/batting/batting_records.h"
 #include "match/batting/batting_types.h"
 #include "match/batting/shot_data_container.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -270,6 +271,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void update() override;
     void describe(mq::Fields& f) override;
@@ -294,12 +296,26 @@ private:
     void FireLbwState();
     void FireMissStateWithUmpireNotout();
     mq::Random& random() const;
+    /// The ball's shot component (on the ball, else anywhere in the scene).
+    void FindShot();
     /// The wicket-keeper is taking the ball now.
     bool WicketKeeperCollecting() const;
 
     /// Leans the figure so the clip's bat meets the ball at the contact (the picture only).
     void UpdateLean();
     void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact);
+
+    /// What the delivery asks of the striker while it is played back.
+    struct Striker final : DeliveryStriker {
+        BatsmanController* b = nullptr;
+        void onRelease() override;
+        void checkShotTiming(int frame) override { b->CheckShotTimingInBowlingState(frame); }
+        bool isSwipeOpen() const override { return HANDLE_SWIPE; }
+        void closeSwipe() override { HANDLE_SWIPE = false; }
+        void playLeave() override { b->PlayLeaveAnimation(); }
+        bool isBallGoingToHitBat() const override { return b->mIsBallGoingTohitBat; }
+        bool isShotPlayed() const override { return b->mIsShotPlayedByBatsman; }
+    } striker_;
 
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
     mq::Vec3 mLeanOffset{0};

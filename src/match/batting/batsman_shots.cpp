@@ -9,8 +9,8 @@
 // keeps the region's shot that connects best from that cell, grades the moment against
 // the shot's windows, and on contact scrubs the clip step by step until its hit point
 // arrives with the ball at the meeting sample.
-#include "match/batting/batsman_controller.h"
 #include "foundation/card.h"
+#include "match/batting/batsman_controller.h"
 #include "match/batting/classic_timing.h"
 #include "match/batting/grid_tables.h"
 #include "match/bowling/ball_follow_path.h"
@@ -351,10 +351,8 @@ void BatsmanController::PlayShotAnimation() {
     } else if (mCurrShotDataHolder) {
         mShotAnimationPlayed = true;
     }
-    if (ball && ball->shot)
-        ball->shot->SetShotSelectionResult();
-    else if (shot)
-        shot->SetShotSelectionResult();
+    if (!shot) FindShot();
+    if (shot) shot->SetShotSelectionResult();
 }
 
 void BatsmanController::HandleShotAnimationPlay(float speed) {

@@ -40,7 +40,8 @@ void onPress(mq::Object* o, mq::Component& owner, std::vector<mq::Subscription>&
 }
 
 CricketShots* ballShots(mq::World& world) {
-    if (auto* b = world.findComponent<BallFollowPath>(true)) return b->shot.get();
+    if (auto* b = world.findComponent<BallFollowPath>(true))
+        if (auto* s = b->object().getComponent<CricketShots>()) return s;
     return world.findComponent<CricketShots>(true);
 }
 } // namespace
@@ -95,7 +96,8 @@ void BattingControls::fireStroke(bool lofted, bool isDefence) {
     Constants::IS_LOFTED_SHOT = lofted;
     // One stroke a delivery.
     BatsmanController::HANDLE_SWIPE = false;
-    JoystickControlScript* dial = _JoystickControlScript ? _JoystickControlScript.get() : JoystickControlScript::current();
+    JoystickControlScript* dial =
+        _JoystickControlScript ? _JoystickControlScript.get() : JoystickControlScript::current();
     mq::Vec3 direction{0, 1, 0};
     float angle = isDefence ? 270.f : 90.f;
     if (dial) {
@@ -163,8 +165,7 @@ void BattingControls::slideToggle(mq::RectTransform& knob, float x0, int& index,
 
 void BattingControls::CbOn_PRO_Toggle_PointerDown() {
     // The back-foot / front-foot knob slides from x0 to x0 + 2|x0| and back.
-    if (_PRO_ToggleImage)
-        slideToggle(*_PRO_ToggleImage, mProToogleInitialXPos, mProContromFootindex, false);
+    if (_PRO_ToggleImage) slideToggle(*_PRO_ToggleImage, mProToogleInitialXPos, mProContromFootindex, false);
 }
 
 void BattingControls::CbOn_Casual_Toggle_PointerDown() {
@@ -199,9 +200,10 @@ std::vector<std::string> BattingControls::UpdateShotSelectionInput() const {
                 tables.GetHudShotInfo_NewGridBatting(
                     ShotSelectionResult::IDEAL, batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming, false)};
     auto* shots = ballShots(world());
-    return {"SHOT",
-            tables.GetHudShotInfo(shots ? shots->_CurrShotSelctionResult : ShotSelectionResult::NA, ShotType::COUNT, true),
-            "TIMING", tables.GetHudShotInfo(ShotSelectionResult::IDEAL, batsman->shotType, false)};
+    return {
+        "SHOT",
+        tables.GetHudShotInfo(shots ? shots->_CurrShotSelctionResult : ShotSelectionResult::NA, ShotType::COUNT, true),
+        "TIMING", tables.GetHudShotInfo(ShotSelectionResult::IDEAL, batsman->shotType, false)};
 }
 
 std::string BattingControls::GetLoftLocalizeTxt(const std::string& code) {

@@ -26,6 +26,8 @@ float GestureRecognition::GetTimeDotTime() const {
 
 void GestureRecognition::update() {
     if (!GetInput() || !mq::UiSystem::exists()) return;
+    if (!shots)
+        if (auto* s = world().findComponent<CricketShots>(true)) shots = s;
     const auto& touches = mq::UiSystem::current().touches();
     if (touches.empty()) return;
     const mq::Touch& t = touches.front();

@@ -37,45 +37,61 @@ mq::ClipPtr shotClip(BattingShotType shot) {
     switch (shot) {
     case S::STRAIGHT_DRIVE:
     case S::STRAIGHT_DRIVE_FRONT_FOOT:
-    case S::BackfootStraightDrive_51: return named(clip::kStraightDrive);
+    case S::BackfootStraightDrive_51:
+        return named(clip::kStraightDrive);
     case S::OFFDRIVE:
-    case S::BackFootDrive_52: return mq::players::groundDrive(20);
+    case S::BackFootDrive_52:
+        return mq::players::groundDrive(20);
     case S::COVER_DRIVE:
-    case S::CoverDrive_53: return named(clip::kCoverDrive);
+    case S::CoverDrive_53:
+        return named(clip::kCoverDrive);
     case S::SQUARE_DRIVE:
-    case S::SquareDrive_54: return mq::players::groundDrive(65);
+    case S::SquareDrive_54:
+        return mq::players::groundDrive(65);
     case S::Cut:
     case S::CutOFFSide:
     case S::LateCut:
     case S::Backfootsquarecut_55:
     case S::Backfootcutshot_56:
-    case S::BackfootLatecut_57: return named(clip::kCut);
+    case S::BackfootLatecut_57:
+        return named(clip::kCut);
     case S::FrontFootDefence:
-    case S::FrontFootDeFence_58: return named(clip::kForwardDefence);
+    case S::FrontFootDeFence_58:
+        return named(clip::kForwardDefence);
     case S::BackFootDefence:
-    case S::BackFootDefence_74: return named(clip::kBackDefence);
+    case S::BackFootDefence_74:
+        return named(clip::kBackDefence);
     case S::FLick:
     case S::FLickOnSide:
     case S::LEG_GLANCE:
     case S::BackFootGlance_59:
-    case S::FlickShot_72: return mq::players::groundDrive(-50);
+    case S::FlickShot_72:
+        return mq::players::groundDrive(-50);
     case S::HOOK:
     case S::Pull:
     case S::BackfootHook_60:
     case S::FrontFootPull_61:
-    case S::LoftedPull_77: return named(clip::kPull);
+    case S::LoftedPull_77:
+        return named(clip::kPull);
     case S::ONDRIVE:
-    case S::FrontFootOnDrive_62: return named(clip::kOnDrive);
-    case S::LoftedStraightDrive_63: return mq::players::loftedDrive(0);
-    case S::LoftedOffDrive_64: return mq::players::loftedDrive(20);
+    case S::FrontFootOnDrive_62:
+        return named(clip::kOnDrive);
+    case S::LoftedStraightDrive_63:
+        return mq::players::loftedDrive(0);
+    case S::LoftedOffDrive_64:
+        return mq::players::loftedDrive(20);
     case S::LoftedCoverDrive_65:
-    case S::LoftedSquareDrive_66: return mq::players::loftedDrive(40);
-    case S::LoftedOnDrive_80: return mq::players::loftedDrive(-25);
+    case S::LoftedSquareDrive_66:
+        return mq::players::loftedDrive(40);
+    case S::LoftedOnDrive_80:
+        return mq::players::loftedDrive(-25);
     case S::Sweep:
     case S::Sweep_78:
     case S::SlogSweep_79:
-    case S::Pelm360_71: return named(clip::kSweep);
-    default: return nullptr;
+    case S::Pelm360_71:
+        return named(clip::kSweep);
+    default:
+        return nullptr;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "match/batting/joystick_control_script.h"
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/ball_follow_path.h"
-#include "match/engine/state_machine.h"
 #include "match/engine/state_controller.h"
+#include "match/engine/state_machine.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_script.h"
 #include "platform/core/reset.h"
@@ -94,9 +94,19 @@ TEST_F(Batsman, SwipePicksTheShotForTheDeliveryAndTheDirection) {
         GridShotOutput output;
     };
     const Case cases[] = {
-        {"full on off stump, pushed through cover", 0.35f, 0.25f, {1, 0.6f}, false, S::CoverDrive_53,
+        {"full on off stump, pushed through cover",
+         0.35f,
+         0.25f,
+         {1, 0.6f},
+         false,
+         S::CoverDrive_53,
          GridShotOutput::PerfectShot},
-        {"a good length, straight back past the bowler", 0.29f, 0.6f, {0, 1}, false, S::BackfootStraightDrive_51,
+        {"a good length, straight back past the bowler",
+         0.29f,
+         0.6f,
+         {0, 1},
+         false,
+         S::BackfootStraightDrive_51,
          GridShotOutput::PerfectShot},
         {"short, pulled square", 0.29f, 1.15f, {-1, 0.1f}, false, S::FrontFootPull_61, GridShotOutput::PerfectShot},
         {"full, lofted straight", 0.29f, 0.3f, {0, 1}, true, S::LoftedStraightDrive_63, GridShotOutput::PerfectShot},
@@ -109,7 +119,8 @@ TEST_F(Batsman, SwipePicksTheShotForTheDeliveryAndTheDirection) {
         Constants::IS_LOFTED_SHOT = c.lofted;
         BatsmanController::HANDLE_SWIPE = true;
         GestureRecognition::OnSwipeDoneEvent().raise(
-            GestureRecognition::Get360Angle({500, 500}, mq::Vec2{500, 500} + c.swipe * 200.f, PlayerHandType::RIGHT_HAND),
+            GestureRecognition::Get360Angle({500, 500}, mq::Vec2{500, 500} + c.swipe * 200.f,
+                                            PlayerHandType::RIGHT_HAND),
             false);
         EXPECT_FALSE(BatsmanController::HANDLE_SWIPE);
         EXPECT_EQ(played(), c.shot);
@@ -122,8 +133,8 @@ TEST_F(Batsman, SwipeAndJoystickMirrorForHandAndCamera) {
     struct Case {
         PlayerHandType hand;
         Camera camera;
-        mq::Vec2 swipe;  // what the player does on the screen for a cover drive
-        float dial;      // the dial's angle for it
+        mq::Vec2 swipe; // what the player does on the screen for a cover drive
+        float dial;     // the dial's angle for it
     };
     const Case cases[] = {
         {PlayerHandType::RIGHT_HAND, Camera::PRO, {1, 0.6f}, 31},

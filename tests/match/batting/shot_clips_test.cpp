@@ -20,8 +20,8 @@ TEST(ShotClips, EveryShotHasAStrokeAndCleanCellsWhereItsBatPasses) {
     shots.loadClassicShots(kTables / "classic_shots.json");
     shots.bindClips();
     const auto& grid = BattingGridGeometry::shipped();
-    const auto tables = GridTables::load(kTables / "grid_tables.json",
-                                         [&](BattingShotType s) { return cleanCells(s, grid); });
+    const auto tables =
+        GridTables::load(kTables / "grid_tables.json", [&](BattingShotType s) { return cleanCells(s, grid); });
     for (const auto& row : shots._ShotdataContainrObjectList) {
         SCOPED_TRACE(row.name);
         const auto& h = *row._ShotDataHolder;
