@@ -10,7 +10,6 @@
 #include "match/batting/joystick_control_script.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
-#include "match/running/cricket_shots.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -190,18 +189,10 @@ void BatsmanController::onEnable() {
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { OnCricketGameEvent(e); });
 }
 
-void BatsmanController::FindShot() {
-    if (ball)
-        if (auto* s = ball->object().getComponent<CricketShots>()) shot = s;
-    if (!shot)
-        if (auto* s = world().findComponent<CricketShots>(true)) shot = s;
-}
-
 void BatsmanController::onStart() {
     _Figure = get<BatsmanFigure>();
     if (!ball)
         if (auto* b = world().findComponent<BallFollowPath>(true)) ball = b;
-    FindShot();
     mAnim = get<mq::Animator>();
     if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>();
     BuildWideLines();

@@ -45,7 +45,6 @@ class Random;
 namespace match {
 
 class BallFollowPath;
-class CricketShots;
 class BattingShotColliderScript;
 class BatsmanFigure;
 
@@ -119,7 +118,6 @@ public:
 
     // ---- Run state (read by the other parts of the match) ----
     mq::Ref<BallFollowPath> ball;
-    mq::Ref<CricketShots> shot;
     mq::Ref<mq::Animator> mAnim;
     mq::Ref<BattingShotColliderScript> mBattingShotColliderScriptRef;
     /// The striker's figure (on the same object).
@@ -296,8 +294,6 @@ private:
     void FireLbwState();
     void FireMissStateWithUmpireNotout();
     mq::Random& random() const;
-    /// The ball's shot component (on the ball, else anywhere in the scene).
-    void FindShot();
     /// The wicket-keeper is taking the ball now.
     bool WicketKeeperCollecting() const;
 

@@ -13,9 +13,9 @@
 #include "match/batting/batsman_controller.h"
 #include "match/batting/classic_timing.h"
 #include "match/batting/grid_tables.h"
+#include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
-#include "match/running/cricket_shots.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -351,8 +351,7 @@ void BatsmanController::PlayShotAnimation() {
     } else if (mCurrShotDataHolder) {
         mShotAnimationPlayed = true;
     }
-    if (!shot) FindShot();
-    if (shot) shot->SetShotSelectionResult();
+    if (auto& set = ShotInput::get().SetShotSelectionResult) set();
 }
 
 void BatsmanController::HandleShotAnimationPlay(float speed) {

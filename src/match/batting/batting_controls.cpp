@@ -9,9 +9,9 @@
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/joystick_control_script.h"
 #include "match/batting/score_strip_tables.h"
+#include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
-#include "match/running/cricket_shots.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
 #include "platform/core/fields.h"
@@ -39,11 +39,6 @@ void onPress(mq::Object* o, mq::Component& owner, std::vector<mq::Subscription>&
         owner, std::function<void(const mq::PointerEvent&)>([fn](const mq::PointerEvent&) { fn(); })));
 }
 
-CricketShots* ballShots(mq::World& world) {
-    if (auto* b = world.findComponent<BallFollowPath>(true))
-        if (auto* s = b->object().getComponent<CricketShots>()) return s;
-    return world.findComponent<CricketShots>(true);
-}
 } // namespace
 
 void BattingControls::describe(mq::Fields& f) {
@@ -104,7 +99,7 @@ void BattingControls::fireStroke(bool lofted, bool isDefence) {
         direction = dial->GetFinalDirection(isDefence);
         angle = dial->GetFinalAngle(BatsmanController::CURR_PLAYERHANDTYPE, isDefence);
     }
-    if (auto* shots = ballShots(world())) shots->mouseMove(direction.x, direction.y, direction.z, true);
+    if (auto& move = ShotInput::get().mouseMove) move(direction, true);
     GestureRecognition::CbOnFireSwipeDoneEvent(angle, isDefence);
 }
 
@@ -199,11 +194,9 @@ std::vector<std::string> BattingControls::UpdateShotSelectionInput() const {
                 "TIMING",
                 tables.GetHudShotInfo_NewGridBatting(
                     ShotSelectionResult::IDEAL, batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming, false)};
-    auto* shots = ballShots(world());
-    return {
-        "SHOT",
-        tables.GetHudShotInfo(shots ? shots->_CurrShotSelctionResult : ShotSelectionResult::NA, ShotType::COUNT, true),
-        "TIMING", tables.GetHudShotInfo(ShotSelectionResult::IDEAL, batsman->shotType, false)};
+    auto& selection = ShotInput::get().currentShotSelection;
+    return {"SHOT", tables.GetHudShotInfo(selection ? selection() : ShotSelectionResult::NA, ShotType::COUNT, true),
+            "TIMING", tables.GetHudShotInfo(ShotSelectionResult::IDEAL, batsman->shotType, false)};
 }
 
 std::string BattingControls::GetLoftLocalizeTxt(const std::string& code) {
