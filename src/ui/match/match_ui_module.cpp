@@ -4,6 +4,7 @@
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
+#include "ui/match/review_panels.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -16,4 +17,5 @@ void registerMatchUiModule() {
     r.add<PopupSelectPlayer>("PopupSelectPlayer");
     r.add<ExitMatchPopup>("ExitMatchPopup");
     r.add<PopupExhibitionPause>("PopupExhibitionPause");
+    registerReviewPanels();
 }
