@@ -29,6 +29,7 @@ class Umpire;
 class DRSScript;
 class HawkEye;
 namespace match {
+class BatsmanController;
 class FielderManager;
 }
 namespace model {
@@ -50,6 +51,7 @@ public:
 
     void onCreate() override;
     void update() override;
+    void describe(mq::Fields& f) override;
 
     /// Starts the machine: after a two-second wait the pre-game state is entered.
     void InitStatecOntroller();
@@ -176,6 +178,8 @@ public:
     mq::Ref<Umpire> _Umpire;
     mq::Ref<DRSScript> _DRSScriptRef;
     mq::Ref<HawkEye> _HawkEyeRef;
+    /// The striker; he sets himself here when he is created.
+    mq::Ref<match::BatsmanController> batsmanController;
     /// The fielding side; it sets itself here when it is created.
     mq::Ref<match::FielderManager> _FielderMangerRef;
 
