@@ -186,6 +186,10 @@ void FielderManager::TakeBallBackFromFielders() {
 }
 
 void FielderManager::onEnable() {
+    // A new striker: the grid fields are laid out for his hand.
+    listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
+        if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
+    });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
         if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||

@@ -66,7 +66,7 @@ void FielderScript::ThrowBall() {
     auto* c = controller();
     WicketKeeperScript* keeper = c ? c->_WicketKeeperScriptRef.get() : nullptr;
     bool toKeeper = rbw ? rbw->isWkSideThrow() : true;
-    if (!bowler || !bowler->object().activeInHierarchy()) toKeeper = true;
+    if (!bowler || bowler == this || !bowler->object().activeInHierarchy()) toKeeper = true;
     mq::Vec3 target = toKeeper
                           ? (keeper && keeper->wrist ? keeper->wrist->position() : keeperPoint() + mq::Vec3(0, 1, 0))
                           : bowler->GetCollectThrowPickPoint();
