@@ -344,7 +344,9 @@ ClipBuilder batDrag() {
         k.handL = HandKey{Vec3(-0.3f, 1.0f, k.pelvis.z - 0.1f)};
         k.look = Vec3(0, 0.5f, k.pelvis.z + 5);
     });
-    b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.45f, 1);
+    // The drag carries the last quarter of a run (about 4.3 m at 6 m/s): full pace
+    // after the first stride.
+    b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.15f, 1);
     b.curve(std::string(kBatDragCurve), 0.9f, 1);
     return b;
 }
