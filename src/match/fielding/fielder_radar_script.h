@@ -1,0 +1,72 @@
+#pragma once
+// The fielding mini-map of the match screen: a dot per fielder, one for the bowler and
+// one for the ball, moved every frame from their places on the field, and the name of
+// the field in use. While the user bowls a tap on it asks the match screen for the
+// field popup. It turns by 180 degrees in the bowler's camera mode, switches the batting
+// joystick on or off for the batting control in use, and can pulse for the tutorial.
+
+#include "foundation/constants.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+
+#include <vector>
+
+namespace mq {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+} // namespace mq
+
+namespace match {
+
+class FielderRadarScript : public mq::Component {
+public:
+    /// The user asks to change the field.
+    static mq::Event<>& OnRadarClickedEvent();
+
+    /// The scene object whose children are the fielders (found by name when not set).
+    mq::Ref<mq::Object> _FiederParent;
+    /// Parent of the fielder dots: dot i shows fielder i.
+    mq::Ref<mq::Object> _FiederUIParent;
+    mq::Ref<mq::RectTransform> _BowlerUI, _BallUI, _Holder, radarText;
+    mq::Ref<mq::Text> _FieldingText;
+    mq::Ref<mq::Button> _RadarButton;
+    /// The batting joystick's object.
+    mq::Ref<mq::Object> _JoystickControlScript;
+    /// Hidden in net practice.
+    mq::Ref<mq::Object> _OtherObject;
+    /// Metres of field shown, and the dots' reach across and up in panel units.
+    float mFielder_X_Y_Max = 82.5f, mUI_X_Max = 133, mUI_Y_Max = 130;
+
+    void ShowRadar(bool enable);
+    void SetRadarPos();
+    void SetFielderRadarByMode(Constants::ControlModeType mode);
+    void SetJoystickBymode(Constants::GameplayControlType type);
+    void UpdateFielderPos(bool isbowlerPos);
+    /// A field point (x, z) to the panel: each axis scaled to its reach, held at the edge beyond 82.5 m.
+    mq::Vec2 Get2DUIPos(const mq::Vec3& p) const;
+    void CbFieldingChangedScript_OnFieldingChangedEvent();
+    void CbOnRadarClicked();
+    void ResetJoyStick();
+    void PlayFtueTween();
+    void StopFtueTween();
+    bool visible() const;
+
+    void onCreate() override;
+    void onEnable() override;
+    void update() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    void collect();
+    mq::Object* ballObject() const;
+    mq::Object* bowlerObject() const;
+
+    std::vector<mq::Ref<mq::Object>> mFielderTransform;
+    std::vector<mq::Ref<mq::RectTransform>> mFielderUITransformList;
+    mq::Ref<mq::CanvasGroup> mCanvasGroup;
+    int mTweenId = -1;
+};
+
+} // namespace match

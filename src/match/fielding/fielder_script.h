@@ -1,0 +1,221 @@
+#pragma once
+// One fielder: a figure that stands at his preset position, walks in as the bowler runs
+// up, watches the ball, reacts to a hit and then runs one of a few states, each of which
+// installs its own per-frame behaviour: stand; run to a catch or a stop; pick up and
+// throw; back up; turn on the spot to watch; throw; or, for the bowler-as-fielder only,
+// run to his stumps to take the throw. The reach tests match the ball's predicted path,
+// sample by sample, against the contact time, height band and hand offset of each
+// animation he owns, so that the contact frame of the clip meets the ball.
+//
+// Clips carry the flow: the release of every throw is the clip event
+// "CbOnPickUpThrowEvent", and the bowler-as-fielder breaks the stumps with "OnStumpHit".
+
+#include "match/bowling/ball_path.h"
+#include "match/engine/sub_state.h"
+#include "match/fielding/fielder_data_scriptable.h"
+#include "match/fielding/fielding_types.h"
+#include "platform/animation/clip.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StateController;
+
+namespace mq {
+class Animator;
+class Random;
+} // namespace mq
+
+namespace match {
+
+class FielderManager;
+class KWBBallPhysics;
+
+class FielderScript : public mq::Component {
+public:
+    MQ_NESTED_ENUM(FIELDERSTATE, IDLE, FOR_CATCH, GET_IN_BALL_ANGLE, THROW, COUNT, PICKUP_THROW,
+                   PlayerInAngle_ButNotCollectingBall, PlayerNotInAngle, FOR_STOP_AND_PICKUP,
+                   FOR_COLLECTING_THROW_BOLWER)
+    MQ_NESTED_ENUM(FielderEvent, CatchEvent)
+    using FiederlDerUpdateDelgate = std::function<void()>;
+
+    // Static events (cleared with the process state).
+    /// A fielder's hand meets the ball (catch, stop, pick-up).
+    static mq::Event<FielderScript*>& OnFielderCollectingBallEvent();
+    /// A fielder starts running to a catch (false), and holds it (true).
+    static mq::Event<mq::Vec3, bool>& OnFielderGoingToCatch();
+    static mq::Event<FielderScript*, FielderEvent>& OnFielderEvent_Event();
+    /// A fielder enters THROW.
+    static mq::Event<FielderScript*>& OnFielderThrowEvent();
+    /// The ball leaves a thrower's hand: the target and the flight time.
+    static mq::Event<FielderScript*, mq::Vec3, float>& OnFielderThrowDataEvent();
+    /// At the release, before the ball gets its velocity.
+    static mq::Event<>& OnBallThrow();
+    /// Never raised; every other fielder goes idle on hearing it.
+    static mq::Event<FielderScript*>& OnFielderGoingToDiveEvent();
+
+    /// The name of the fielder who last caught or threw the ball.
+    static std::string& CATCH_FIELDERNAME();
+    /// A fielder has been chosen for the ball in play; cleared by the ball's reset.
+    static bool& IS_FIELDING();
+
+    // Animator parameter and state names.
+    std::string slowdown1 = "RunslowDownV2", slowdown2 = "RunslowDownV3";
+    std::string ANIM_TRIGGER_RUN = "RUN", ANIM_TRIGGER_IDLE = "IDLE", ANIM_TRIGGER_COLLECT = "COLLECT",
+                ANIM_TRIGGER_CATCH = "CATCH", ANIM_TRIGGER_BOUNCE = "BOUNCE",
+                ANIM_TRIGGER_HEIGHT_CATCH = "CATCHWITHEIGHT", ANIM_BOOL_IS_CATCH = "IsCatch",
+                ANIM_TRIGGER_THROW = "THROW", ANIM_TRIGGER_PICKUP_RIGHT = "PICKUPTHROW_RIGHT",
+                ANIM_TRIGGER_PICKUP_LEFT = "PICKUPTHROW_LEFT", ANIM_BOOL_IS_MIRROR = "MIRROR";
+
+    // Authored.
+    bool _IsBowler = false;
+    const FielderDataScriptable* _FielderDataScriptable = nullptr;
+    std::vector<PickPointContainer> _PickPointContainerList;
+    /// The hands the ball is held in, and where throws to the bowler's end are aimed.
+    mq::Ref<mq::Object> _HandpParent_Right, _HandpParent_Left, _CollectThrowPickPoint;
+    /// The name on his shirt.
+    std::string _JerseyName;
+
+    float mFielderMoveSpeed = 5;
+    float mRotateDegreePerSecond = 15;
+    float mFielderAngle = 60;
+    FIELDERSTATE CurrFielderState = FIELDERSTATE::IDLE;
+    FiederlDerUpdateDelgate mFiederlDerUpdateDelgate;
+
+    TrajctoryRef mCurrPickPoint;
+    mq::Vec3 mPlayerWorldPos_Collect{0};
+    std::optional<FielderDataScriptable::FielderAniamtionContainer> _CurrFielderAniamtionContainer;
+    std::optional<PickPointContainer> _CurrPickPointContainer;
+    FielderAnimationType _CatchType = FielderAnimationType::NONE;
+    float mMainAnimtionPickPointDuration = 0, mGroundCollectAnimationDuration = 0, _CurrAnimationTime = 0;
+
+    float mCurrDecisionDelay = 0;
+    int mCurrTRPoint = 0;
+    bool mIsLoftedShot = false;
+    float mForceScalareQauntity = 0, mCurrAngleTowrdsForceVector = 0;
+    TrajctoryList _CurrentBallTrajectory;
+
+    float mFielderinternalTimer = 0, mRunTime = 0, mDiveSpeed = 0;
+    bool mStopPlayerMove = false, mIsWaitForBall = false, mIsMainAniamtionPlayed = false, mDiveBallColledted = false,
+         isThrowAnimEventPlayed = false;
+    std::string pickupAnim = "PICKUPTHROW_RIGHT";
+    bool isLookingAtBall = false;
+    float mHeadLookAtWeight = 0;
+    float mPickDistance = 0;
+    float mRotationCollecttime = 0, mRotDir = 1;
+    mq::Vec3 mNotInAngleFinalPickPoint{0};
+    mq::Vec3 mThrowCollectRuntargetPos{0}, mBallFinalPos{0};
+    float mThrowTime = 1000, mCollectAnimationStartTime = 0;
+    bool mStartCheckThrowCollectAnimation = false, mCheckForRunOutCalled = false, mThrowCollectStarted = false;
+    int randomIndex = 0, idleRandomIndex = 0;
+
+    bool IsBowler() const { return _IsBowler; }
+    TrajctoryRef CurrPickPoint() const { return mCurrPickPoint; }
+    const mq::Vec3& PlayerWorldPos_Collect() const { return mPlayerWorldPos_Collect; }
+
+    void SetCurrentFiederState(FIELDERSTATE state);
+    FIELDERSTATE GetCurrentFiederState() const { return CurrFielderState; }
+    void SetFielderManager(FielderManager& manager, StateController* controller);
+    /// Faces the striker at once (horizontally).
+    void InitFielder();
+    void SetBowlerFielder(mq::ClipPtr clip, float normalizeTime);
+    FielderPosition GetFielderPosition() const;
+    void LookAtPoint(const mq::Vec3& point);
+    void LookAtDirectPoint(const mq::Vec3& point);
+    void PlayAnimation(const std::string& trigger);
+    void PlayRandomCelebration();
+    void PlayFrustrationAnim();
+    void PlayRandomSlowDown();
+    void OnRunOutAppeal(const mq::Vec3& at, bool isbOwler);
+    void OnLBWAppeal();
+    void SetSpeed(float speed) { mFielderMoveSpeed = speed; }
+    void SetFielderAlertAngle(float angle) { mFielderAngle = angle; }
+    void SetDecisionDelay(float) {}
+    void SetIdleRandom();
+
+    /// The reaction to a hit ball (the shot's launch vector, its position, speed, path and the team rating).
+    void OnBallShoot(const mq::Vec3& forceVector, const mq::Vec3& shootPos, float force, const TrajctoryList& traj,
+                     int tr);
+
+    // Reach tests (they leave the pick-up sample, collect position and animation set on success).
+    bool IsGoingToCatch();
+    bool IsGoingToStopAndPickup();
+    bool IsGoingToPickupAndThrow();
+    void GetBallCollectionHand(const mq::Vec3& forceVector);
+    bool IsPickPointreachalable_NotPerfect(const TrajctoryContainer& sample, float c, const mq::Vec3& position) const;
+    bool IsPickPointReachable_NotPerfect_LocalDistance(const TrajctoryContainer& sample, float c,
+                                                       const mq::Vec3& position, const mq::Vec3& handOffset) const;
+    /// The root position that puts the hand, at local offset h facing R, on D.
+    static mq::Vec3 GetFinalRelativeVector(const mq::Vec3& D, const mq::Vec3& h, const mq::Quat& R);
+    /// The animator speed that brings the chosen row's contact `remaining` seconds from now.
+    float GetAnimationSpeed(float remaining) const;
+
+    // Holding the ball.
+    void AttchobjectinHand();
+    void DeAttchobjectinHand();
+    void ResetBall();
+    void OnCacthCelbrationComplete();
+
+    // Throwing.
+    /// The release event of the throw clips.
+    void CbOnPickUpThrowEvent();
+    void ThrowBall();
+    mq::Vec3 GetCollectThrowPickPoint() const;
+    bool IsBowlerFielderReayToCollectBall() const;
+    void StatBowlerThrowFielderTimer(float timer);
+    void PlayBowlerIdle();
+    /// The stump event of the bowler-as-fielder's take.
+    void OnStumpHit();
+    void SetNotInInangleThrowPoint(const mq::Vec3& finalPoint, float time);
+
+    /// The flight clock of the ball in play (seconds since the hit).
+    float shotTime() const;
+    mq::Animator* animator() const { return mAnim.get(); }
+    FielderManager* manager() const { return mFielderManagerRef.get(); }
+
+    void onCreate() override;
+    void onEnable() override;
+    void update() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    mq::Task reaction(mq::Vec3 forceVector, mq::Vec3 shootPos, float force, int tr);
+    mq::Task stance();
+    mq::Task attachAfter(float delay, bool rightHand);
+    void enterBackUp();
+    void enterTurn(const mq::Vec3& target, float time);
+    void enterRunToBall();
+    void enterPickupThrow();
+    void enterThrow();
+    void enterCollectThrow();
+    void updateRunToBall();
+    void updatePickupThrow();
+    void updateCollectThrow();
+    void onSubStateChanged(SubState previous, SubState current);
+    void heldCatch();
+    void attachBall(bool rightHand);
+    const PickPointContainer* pickPoint(FielderAnimationType type) const;
+    float clipLength(const mq::ClipPtr& clip) const;
+    void crossFadeTo(const std::string& state, float seconds);
+    float lengthOfPlaying() const;
+    mq::Object* ball() const;
+    mq::Vec3 strikerStumps() const;
+    mq::Vec3 keeperPoint() const;
+    mq::Random& random() const;
+
+    mq::Ref<mq::Animator> mAnim;
+    mq::Ref<KWBBallPhysics> mKWBBallPhysics;
+    mq::Ref<FielderManager> mFielderManagerRef;
+    mq::Ref<StateController> mStateControllerRef;
+    /// The ball's reaction of this ball, so that none outlives it.
+    mq::TaskHandle mReaction;
+    /// Counts balls: a task that began on one ball does nothing on the next.
+    int mBallSerial = 0;
+    float mTurnTimer = 0;
+};
+
+} // namespace match
