@@ -5,6 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/record_json.h"
+#include "platform/scene/assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,6 +321,12 @@ ClassicTimingTables ClassicTimingTables::load(const std::filesystem::path& file)
     }
     content.finish();
     return t;
+}
+
+const ClassicTimingTables& ClassicTimingTables::shared() {
+    static const ClassicTimingTables tables =
+        load(mq::Assets::shared().root() / "tables" / "batting" / "classic_timing.json");
+    return tables;
 }
 
 } // namespace match

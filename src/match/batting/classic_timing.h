@@ -147,6 +147,8 @@ struct ClassicTimingTables {
     /// Generates the tables from a parameter file; throws mq::ContentError naming the
     /// file and line of a bad or incomplete parameter.
     static ClassicTimingTables load(const std::filesystem::path& file);
+    /// The shipped tables, generated once.
+    static const ClassicTimingTables& shared();
 };
 
 } // namespace match

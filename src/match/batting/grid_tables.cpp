@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/record_json.h"
+#include "platform/scene/assets.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -272,6 +273,11 @@ GridTables GridTables::load(const std::filesystem::path& file) {
     }
     content.finish();
     return t;
+}
+
+const GridTables& GridTables::shared() {
+    static const GridTables tables = load(mq::Assets::shared().root() / "tables" / "batting" / "grid_tables.json");
+    return tables;
 }
 
 } // namespace match

@@ -108,6 +108,8 @@ struct GridTables {
     static int GetGridRowID(const std::string& id);
 
     static GridTables load(const std::filesystem::path& file);
+    /// The shipped tables, generated once.
+    static const GridTables& shared();
 };
 
 } // namespace match

@@ -6,7 +6,9 @@
 
 #include "foundation/constants.h"
 #include "foundation/game_enums.h"
+#include "match/batting/batting_records.h"
 #include "match/batting/batting_types.h"
+#include "platform/animation/clip.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +77,14 @@ public:
     /// Lengths of delivery the shot may answer in classic batting.
     std::vector<BowlingLengthType> _PlaybleLength;
     std::vector<GridCell_Control_TimingInfoContainer> _GridCell_Control_TimingInfoContainer_List;
+    /// The shot's clip, generated from the players' clip library.
+    mq::ClipPtr _ShotAnimatioClip;
+    /// The bat's pose at each frame, local to the striker: entry i is frame i + 1.
+    std::vector<TransformInfoHolder> _BattingTransformFrameData;
+    /// Where the middle of the bat meets the ball at _HitPercentage, local to the striker.
+    mq::Vec3 _BatLocalPos_HitPercentage{0};
+    /// Frames per second of the clip on the holder's frame scale.
+    float _FrameRate = 30;
     /// The last bar computed by GetGridShotTimingContainer; nothing reads it.
     mutable std::vector<GridCell_TimingInfoContainer> _GridCell_TimingInfoContainer_Test;
 
