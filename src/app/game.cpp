@@ -14,6 +14,7 @@
 #include "match/fielding/fielding_module.h"
 #include "match/keeping/keeping_module.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -79,6 +80,7 @@ void Game::registerModules() {
     registerPhysicsModule();
     registerRenderModule();
     players::registerPlayerClips();
+    registerStadiumModule();
     registerUiModule();
     registerFrameworkModule();
     registerMenusModule();

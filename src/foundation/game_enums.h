@@ -57,6 +57,12 @@ MQ_ENUM(CutsceneType, STADIUM_CUTSCENE, TOSS_CUTSCENE, PLAYERS_ENTRY_CUTSCENE, P
 
 MQ_ENUM(MainCutsceneType, START_UP_MATCH, EVENT, END_MATCH)
 
+/// The pre-match interface steps that the opening cut-scenes call for; the match screen
+/// shows one panel per step.
+MQ_ENUM(CutsceneUIType, STADIUM_PAN, UI_SQUAD_DETAILS, UI_MATCH_DETAILS, READY_TOSS, BATTING_BOWLING_SELECTION,
+        OPP_WIN_TOSS, BATSMAN_STRIKER_ENTRY, BATSMAN_NON_STRIKER_ENTRY, BOWLER_ENTRY, PITCH_VIEW,
+        MATCH_CONDITION_TEAM_NAMES, PITCH_CONDITION, DRS_BATSMAN_DISICION, FINISHED)
+
 /// The bowling style of a card and of a bowler; WK marks a keeper's card.
 MQ_ENUM(BowlerType, FAST, MEDIUM_FAST, Medium, OFF_SPIN, LEG_SPIN, WK, COUNT)
 MQ_ENUM(PlayerHandType, LEFT_HAND, RIGHT_HAND)

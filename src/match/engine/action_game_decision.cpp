@@ -48,6 +48,31 @@ mq::Event<GameEvents>& ActionGameDecision::onFourSixEvent() { return resettable<
 mq::Event<>& ActionGameDecision::onChellangeComplete() { return resettable<mq::Event<>>(); }
 mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>>(); }
 mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>>(); }
+// The cut-scene events: each has a static of its own (resettable<E> is one per event type).
+mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
+    static mq::Event<CutsceneType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
+    static mq::Event<MainCutsceneType, CutsceneType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<CutsceneUIType>& ActionGameDecision::OnCutsceneUiShown() {
+    static mq::Event<CutsceneUIType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+mq::Event<>& ActionGameDecision::OnCutsceneSkipClicked() {
+    static mq::Event<> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
 
 void ActionGameDecision::SetSubStateTransition(SubState value, StateController& c) {
     BaseSetSubStateTransition(c, value);

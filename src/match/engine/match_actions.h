@@ -75,6 +75,14 @@ public:
     static mq::Event<>& onChellangeComplete();
     static mq::Event<>& OnGameWin();
     static mq::Event<>& OnGameLost();
+    /// A cut-scene starts; the match screen hides its pre-match panels and answers some kinds.
+    static mq::Event<CutsceneType>& OnCutscenePlay();
+    /// A cut-scene of the opening chain (or another main kind) has ended.
+    static mq::Event<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
+    /// The match screen shows the panel of a pre-match step.
+    static mq::Event<CutsceneUIType>& OnCutsceneUiShown();
+    /// The player asked to skip the cut-scene that plays.
+    static mq::Event<>& OnCutsceneSkipClicked();
 
     void ValidateResult(StateController& controller);
     void HandleBonusObjectiveVfx(StateController& controller);

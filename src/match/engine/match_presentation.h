@@ -12,6 +12,8 @@ struct MatchPresentation {
     /// Plays an event cut-scene and calls onEnd when it ends.
     std::function<void(CutsceneType, std::function<void()> onEnd)> playCutscene;
     std::function<void()> stopCutscene;
+    /// Lets a cut-scene that paused for the player's choice (the toss) run on.
+    std::function<void()> resumeCutscene;
     /// The screen's choices: each answers by requesting the sub-state that follows it.
     std::function<void()> chooseNextBatsman;
     std::function<void()> chooseNextBowler;

@@ -82,7 +82,7 @@ void registerUiModule() {
     e.addTemplate("chip", "widgets/currency_chip");
     e.addTemplate("popup", "widgets/popup_frame");
 
-    Assets::shared().registerKind<SpriteAsset>({"art", {".svg", ".png"}, loadSprite});
+    Assets::shared().registerKind<SpriteAsset>({"art", {".svg", ".png", ".jpg"}, loadSprite});
 }
 
 } // namespace mq

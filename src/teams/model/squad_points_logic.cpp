@@ -1,5 +1,8 @@
 #include "teams/model/squad_points_logic.h"
 
+#include "platform/core/world.h"
+#include "platform/scene/assets.h"
+
 #include "economy/model/currency_controller.h"
 #include "foundation/container.h"
 #include "modes/tournaments/model/tournament_records.h"
@@ -49,6 +52,19 @@ std::function<float(const std::vector<model::Deck>&)>& SquadRatings::OnCalculate
 }
 
 void SquadPointsLogic::onEnable() {
+    // In a scene the data holder, the team tables and the content folder are the game's own.
+    if (!containerRef) containerRef = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
+    if (contentRoot.empty()) contentRoot = mq::Assets::shared().root();
+    if (!exhibitionCountryDataContainer || !exhibitionClubDataContainer) {
+        if (auto tables = model::TeamTables::load(contentRoot)) {
+            if (!exhibitionCountryDataContainer)
+                exhibitionCountryDataContainer =
+                    std::shared_ptr<model::ExhibitionCountryDataContainer>(tables, &tables->countries);
+            if (!exhibitionClubDataContainer)
+                exhibitionClubDataContainer =
+                    std::shared_ptr<model::ExhibitionClubDataContainer>(tables, &tables->clubs);
+        }
+    }
     listen(SquadPointAction::actionSquadPoint(), [this] { calculateSquadPoints(); });
     mq::Ref<SquadPointsLogic> self(this);
     hooks().country = [self](ExhibitionCountry c) { return self ? self->calculateCountryTeamRating(c) : 0.0f; };

@@ -1,5 +1,7 @@
 #include "teams/model/team_data.h"
 
+#include "platform/scene/assets.h"
+
 #include "foundation/json_parser.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
@@ -109,6 +111,16 @@ std::optional<std::vector<std::string>> sheetCardIds(const std::string& text) {
     ExhibitionClubJsonFormat sheet;
     if (!mq::fromJsonText(text, sheet) || !sheet.cardid) return std::nullopt;
     return *sheet.cardid;
+}
+
+std::shared_ptr<const TeamTables> TeamTables::shared() {
+    static std::filesystem::path root;
+    static std::shared_ptr<const TeamTables> tables;
+    if (!tables || root != mq::Assets::shared().root()) {
+        root = mq::Assets::shared().root();
+        tables = load(root);
+    }
+    return tables;
 }
 
 } // namespace model

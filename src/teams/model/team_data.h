@@ -195,6 +195,8 @@ struct TeamTables {
     MQ_RECORD(TeamTables, countries, clubs)
 
     static std::shared_ptr<TeamTables> load(const std::filesystem::path& contentRoot);
+    /// The tables of the game's content folder, read once (null, and logged, when they do not read).
+    static std::shared_ptr<const TeamTables> shared();
 };
 
 /// A squad sheet's text, by its content name (tables/<name>.json); nothing when missing.

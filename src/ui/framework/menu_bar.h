@@ -3,6 +3,7 @@
 // itself belongs to the menus; it derives from this and the scene's holder points at it.
 
 #include "platform/core/component.h"
+#include "ui/framework/ui_screen_state.h"
 
 #include <string>
 
@@ -16,6 +17,11 @@ public:
     mq::Ref<mq::Object> NewsPanel;
     /// The title shown in the inner tab.
     std::string currentUIName;
+    /// The main tab whose screen is the root of the current screen (MAIN_MENU or PLAY).
+    UIScreenState MainMenuScreenName = UIScreenState::MAIN_MENU;
+
+    /// Switches to main tab n: 0 home, 1 play, 2 my squad, 3 store, 4 extras.
+    virtual void onTabClick(int tab) = 0;
 
     /// Writes the tab name, the section name and currentUIName into the inner tab's texts.
     virtual void updateInnerTab() = 0;

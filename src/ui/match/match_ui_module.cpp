@@ -1,5 +1,19 @@
 #include "ui/match/match_ui_module.h"
 
 #include "platform/scene/component_registry.h"
+#include "ui/match/match_popups.h"
+#include "ui/match/popup_select_player.h"
+#include "ui/match/pre_match_panels.h"
+#include "ui/match/ui_screen_hud.h"
 
-void registerMatchUiModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }
+void registerMatchUiModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<UIScreenHUD>("UIScreenHUD");
+    r.add<UICutsceneToss>("UICutsceneToss");
+    r.add<UIMatchConditionTeamName>("UIMatchConditionTeamName");
+    r.add<UIPitchCondition>("UIPitchCondition");
+    r.add<UIMatchSquads>("UIMatchSquads");
+    r.add<PopupSelectPlayer>("PopupSelectPlayer");
+    r.add<ExitMatchPopup>("ExitMatchPopup");
+    r.add<PopupExhibitionPause>("PopupExhibitionPause");
+}

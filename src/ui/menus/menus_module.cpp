@@ -1,7 +1,13 @@
 #include "ui/menus/menus_module.h"
 
+#include "modes/online/screens/exhibition_setup.h"
 #include "platform/scene/component_registry.h"
+#include "teams/model/squad_points_logic.h"
+#include "teams/screens/team_carousel.h"
+#include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/language_selection.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/stadium_selection.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -10,4 +16,15 @@ void registerMenusModule() {
     r.add<UIScreenLanguageSceen>("UIScreenLanguageSceen");
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
     r.add<SelectLanguage>("SelectLanguage");
+    r.add<UIScreenMainMenu>("UIScreenMainMenu");
+    r.add<PopupMatchChoose>("PopupMatchChoose");
+    r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
+    r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
+    r.add<UIExhibitionMatchOverPanel>("UIExhibitionMatchOverPanel");
+    r.add<SquadPointsLogic>("SquadPointsLogic");
+    r.add<CountryTeamChanger>("CountryTeamChanger");
+    r.add<ClubTeamChanger>("ClubTeamChanger");
+    r.add<UIScreenStadiumSelection>("UIScreenStadiumSelection");
+    r.add<StadiumPrefab>("StadiumPrefab");
+    r.add<PopupConfirmBet>("PopupConfirmBet");
 }

@@ -113,6 +113,7 @@ namespace {
 struct TestMenuBar : MenuBar {
     int innerTabUpdates = 0;
     void updateInnerTab() override { ++innerTabUpdates; }
+    void onTabClick(int) override {}
 };
 } // namespace
 

@@ -1,0 +1,311 @@
+// The overlays that keep step with the cut-scenes: the pre-match panels hidden at each new
+// cut-scene, the player cards, the skip prompt shown a second after it is allowed, the
+// tap to continue before each delivery and the arrow that switches the bowling side.
+
+#include "ui/match/ui_screen_hud.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "foundation/card.h"
+#include "foundation/constants.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "ui/framework/card_container.h"
+#include "ui/framework/popup.h"
+#include "ui/framework/ui_screen_holder.h"
+
+namespace {
+
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+void setText(mq::Object* root, const char* path, const std::string& s) {
+    if (!root) return;
+    if (mq::Object* o = root->find(path))
+        if (auto* t = o->getComponent<mq::Text>()) t->setText(s);
+}
+std::string cardName(const model::CardRef& card) { return card ? card->name.value_or("") : ""; }
+std::string roleText(const model::Card& card) {
+    switch (static_cast<Constants::PlayingType>(card.cardtype)) {
+    case Constants::PlayingType::BATSMAN:
+        return "BATSMAN";
+    case Constants::PlayingType::BOWLER:
+        return "BOWLER";
+    case Constants::PlayingType::ALLROUNDER:
+        return "ALL-ROUNDER";
+    case Constants::PlayingType::WK:
+        return "WICKET-KEEPER";
+    }
+    return "";
+}
+
+} // namespace
+
+// ---- Cut-scene events ---------------------------------------------------------------------
+
+void UIScreenHUD::OnCutscenePlay(CutsceneType type) {
+    HideAllPanels();
+    switch (type) {
+    case CutsceneType::PITCH_VIEW_CUTSCENE:
+        show(_CardShowParent, false);
+        EnableTapButton(true);
+        break;
+    case CutsceneType::MATCH_START_FINISHED:
+    case CutsceneType::EVENT_BATSMAN_FIFTY_CELEBARTION:
+    case CutsceneType::EVENT_BATSMAN_HUNDRED_CELEBARTION:
+        EnableSkipButton(false);
+        break;
+    case CutsceneType::FINISHED:
+        CbOnCardTapClicked();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIScreenHUD::OnCutsceneEnded(MainCutsceneType, CutsceneType type) {
+    if (type == CutsceneType::STADIUM_CUTSCENE) ShowPanel(CutsceneUIType::MATCH_CONDITION_TEAM_NAMES, false);
+    if (type == CutsceneType::PITCH_VIEW_CUTSCENE) ShowPanel(CutsceneUIType::PITCH_CONDITION, false);
+    if (type == CutsceneType::MATCH_START_FINISHED && Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH)
+        InitHud();
+}
+
+void UIScreenHUD::CbOnCutsceneFinished(CutsceneType) {
+    // The end of a cut-scene takes its card with it; the back key acts again.
+    if (_CardShowParent && _CardShowParent->activeSelf()) {
+        show(_CardShowParent, false);
+        mIsCardPackShown = false;
+    }
+}
+
+void UIScreenHUD::CbOnChellangeComplete() {
+    ShowRadar(false);
+    EnbaleHUDParent(false);
+}
+
+void UIScreenHUD::OnCutsceneFinished() {
+    show(cutsceneTapToSkip, false);
+    EnbaleHUDParent(true);
+    ShowRadar(true);
+}
+
+void UIScreenHUD::OnCutsceneStateChanged() { EnableSkipButton(false); }
+
+// ---- Skip prompt and tap to continue --------------------------------------------------------
+
+void UIScreenHUD::EnableSkipButton(bool enable) {
+    show(cutsceneTapToSkip, false);
+    skipTask_.stop();
+    if (enable) skipTask_ = run(showSkipPromptLater());
+}
+
+mq::Task UIScreenHUD::showSkipPromptLater() {
+    co_await mq::seconds(1);
+    show(cutsceneTapToSkip, true);
+}
+
+void UIScreenHUD::UpdateTapToContinuePosition(TapPosition position) {
+    if (!cutsceneTapToSkip) return;
+    auto* rt = cutsceneTapToSkip->getComponent<mq::RectTransform>();
+    if (!rt) return;
+    // Bottom right above the strip, higher, the middle of the bottom, or the centre.
+    switch (position) {
+    case TapPosition::FOOTER:
+        rt->setAnchoredPosition({-48, 48});
+        break;
+    case TapPosition::FOOTER_UP:
+        rt->setAnchoredPosition({-48, 200});
+        break;
+    case TapPosition::FOOTER_MIDDLE:
+        rt->setAnchoredPosition({-48, 120});
+        break;
+    case TapPosition::MIDDLE_CENTER:
+        rt->setAnchoredPosition({-48, 480});
+        break;
+    }
+}
+
+void UIScreenHUD::EnableTapButton(bool enable) { show(_TapToContinueInGameButton, enable); }
+
+void UIScreenHUD::EnableFloatAdButton(bool enable) { show(_FloatAdButton, enable); }
+
+void UIScreenHUD::CbTapToSkip() {
+    switch (Constants::CURR_CUTSCENE_TYPE) {
+    case CutsceneType::STADIUM_CUTSCENE: {
+        AdvertisingManager* ads = AdvertisingManager::instance();
+        if (ads && ads->CanShowForcedAd())
+            ads->ShowExhibitionForcedAds([](int) {}, ExhibitionAdLocation::PLAYING_ELEVEN);
+        ActionGameDecision::OnCutsceneSkipClicked().raise();
+        break;
+    }
+    case CutsceneType::TOSS_CUTSCENE:
+        CbOnBattingBowlingSelected(0);
+        EnableSkipButton(false);
+        break;
+    default:
+        ActionGameDecision::OnCutsceneSkipClicked().raise();
+        break;
+    }
+}
+
+void UIScreenHUD::CbOnInGameTapButtonClicked() {
+    if (Constants::IS_BOWLING_MODE && IsPointerOver3DArrowObject()) return;
+    if (Constants::IS_BOWLING_MODE) show(_SelectionArrow, false);
+    EnableTapButton(false);
+    StateController* c = controller();
+    if (c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) moveTo(SubState::INGAME_ShowPitch);
+}
+
+// ---- The bowling-side arrow -----------------------------------------------------------------
+
+void UIScreenHUD::SetSelectionArrowPos(BowlingDeliverySide side) {
+    if (!_SelectionArrow) return;
+    mq::Vec3 p = _SelectionArrow->position();
+    p.x = side == BowlingDeliverySide::AroundTheWicket ? 1.3f : -1.3f;
+    if (Constants::CURR_GAME_MODE == GameMode::NetPractice) p.z = 8;
+    _SelectionArrow->setPosition(p);
+}
+
+bool UIScreenHUD::IsPointerOver3DArrowObject() const {
+    if (!_SelectionArrow || !mq::UiSystem::exists()) return false;
+    const auto& touches = mq::UiSystem::current().touches();
+    mq::Camera* camera = mq::Camera::main(world());
+    if (touches.empty() || !camera) return false;
+    auto hit =
+        mq::Physics::raycast(camera->screenToRay(touches.back().position), 100,
+                             static_cast<mq::LayerMask>(_SelctionArrowLayer ? _SelctionArrowLayer : mq::kAllLayers));
+    return hit && hit->object().name() == _SelectionArrow->name();
+}
+
+void UIScreenHUD::CbWorldSpaceTouch_OnWorldSpaceTouchEventEvent(mq::Object&) {
+    // The bowler is placed on the other side once this frame is over.
+    run(atEndOfFrame([] {}));
+}
+
+mq::Task UIScreenHUD::atEndOfFrame(std::function<void()> fn) {
+    co_await mq::endOfFrame();
+    fn();
+}
+
+void UIScreenHUD::CbFielderRadarScript_OnRadarClickedEvent() {
+    if (!popupFieldingSelection || !_UiScreeenHolder) return;
+    mPopupFieldingSelection = &_UiScreeenHolder->openPopup<Popup>(*popupFieldingSelection);
+    mPopupFieldingSelection->SetResult([this](int r) { CbOnFeildingRadarClose(r); });
+}
+
+void UIScreenHUD::CbOnFeildingRadarClose(int) {
+    if (mPopupFieldingSelection) mPopupFieldingSelection->ClosePopupAbstarct();
+}
+
+// ---- Player cards ---------------------------------------------------------------------------
+
+void UIScreenHUD::ShowPlayerCard(bool isBowler) {
+    StateController* c = controller();
+    Gamedata* g = gameDataRef();
+    if (!c || !g || !c->_EventsHandler) return;
+    const auto& batting = c->_EventsHandler->BattingDeck();
+    const auto& bowling = c->_EventsHandler->FieldingDeck();
+    model::CardRef card;
+    int index = -1;
+    std::string heading;
+    if (isBowler) {
+        index = g->oppBowlerIndex;
+        if (index >= 0 && index < static_cast<int>(bowling.size())) card = bowling[index];
+        heading = "OPENING BOWLER";
+    } else {
+        const bool nonStriker = c->CurrentSubState() == SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI;
+        index = nonStriker ? g->nonStrikerBatsmanIndex : g->strikerBatsmanIndex;
+        if (index >= 0 && index < static_cast<int>(batting.size())) card = batting[index];
+        heading = nonStriker ? "NON-STRIKER" : "STRIKER";
+    }
+    mIsCardPackShown = true;
+    show(_CardShowParent, true);
+    mq::Object* root = _CardShowParent.get();
+    setText(root, "Info/Heading", heading);
+    setText(root, "Info/Name", cardName(card));
+    if (card) {
+        setText(root, "Info/Line1", roleText(*card));
+        if (isBowler) {
+            setText(root, "Info/Line2", "Bowling: " + std::to_string(card->bowling));
+            setText(root, "Info/Line3", Constants::GetStringFromBowlerType(card->bowlertype));
+        } else {
+            setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
+            setText(root, "Info/Line3", card->cardhand == 1 ? "Right Handed" : "Left Handed");
+        }
+        if (root && _UiScreeenHolder)
+            if (mq::Object* widget = root->find("Card"))
+                if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
+    }
+}
+
+void UIScreenHUD::ShowBatsmanCard() {
+    StateController* c = controller();
+    Gamedata* g = gameDataRef();
+    if (!c || !g || !c->_EventsHandler) return;
+    const auto& batting = c->_EventsHandler->BattingDeck();
+    const int record = g->currNewBatsmanIndex;
+    int index = record >= 0 && record < static_cast<int>(g->batsmanContainerList.size())
+                    ? g->batsmanContainerList[record].cardIndex
+                    : -1;
+    if (index < 0) index = record;
+    model::CardRef card = index >= 0 && index < static_cast<int>(batting.size()) ? batting[index] : nullptr;
+    mIsCardPackShown = true;
+    show(_CardShowParent, true);
+    mq::Object* root = _CardShowParent.get();
+    setText(root, "Info/Heading", "NEW BATSMAN");
+    setText(root, "Info/Name", cardName(card));
+    if (card) {
+        setText(root, "Info/Line1", roleText(*card));
+        setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
+        setText(root, "Info/Line3", card->cardhand == 1 ? "Right Handed" : "Left Handed");
+        if (root && _UiScreeenHolder)
+            if (mq::Object* widget = root->find("Card"))
+                if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
+    }
+}
+
+void UIScreenHUD::CbOnCardTapClicked() {
+    mIsCardPackShown = false;
+    StateController* c = controller();
+    if (!c || !c->CurrentState()) return;
+    const SubState sub = c->CurrentSubState();
+    const IngameState state = c->CurrentState()->_MyStateName;
+    if (state == IngameState::PreGame) {
+        show(_CardShowParent, false);
+        if (sub == SubState::PREGAME_ShowOpeningBowlerCardUI)
+            FinalCutscenStart();
+        else if (sub == SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI)
+            moveTo(SubState::PREGAME_ShowOpeningBowlerCardUI);
+        else if (sub == SubState::PREGAME_ShowOpeningBatsmanCardUI)
+            moveTo(SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI);
+        return;
+    }
+    if (state != IngameState::GameDecision) return;
+    if (sub == SubState::GameDecision_ShowBatsManCard) moveTo(SubState::GameDecision_ShowBowlerCard);
+    if (c->CurrentSubState() == SubState::GameDecision_ShowBowlerCard) {
+        show(_CardShowParent, false);
+        EnbaleHUDParent(true);
+        ShowRadar(true);
+        c->_IsGameDecisionCompleted = true;
+    }
+}
+
+void UIScreenHUD::FinalCutscenStart() {
+    show(_CardShowParent, false);
+    StateController* c = controller();
+    if (States* state = c ? c->CurrentState() : nullptr; state && !state->transitions.empty())
+        state->transitions.front().decision->_ChangeState = true;
+}
+
+void UIScreenHUD::ShowMatchSummery() { show(matchSummery, true); }
+
+void UIScreenHUD::CbOnMatchSummeryClicked() {
+    show(matchSummery, false);
+    moveTo(SubState::GameDecision_ShowBowlerCard);
+}

@@ -1,0 +1,264 @@
+// The end of a match and of an innings: the outcome and the result screen of the mode,
+// the scorecard between an exhibition's innings, the retry offer of a failed challenge
+// and the connection errors of its paid retries.
+
+#include "ui/match/ui_screen_hud.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "online/provider/user_provider.h"
+#include "online/social/google_play_games.h"
+#include "platform/core/world.h"
+#include "platform/device/analytics.h"
+#include "platform/ui/text.h"
+#include "ui/framework/popup.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+
+namespace {
+constexpr const char* kRunCount = "RUNCOUNT";
+constexpr int kRunAchievementCap = 10000;
+GameMode mode() { return Constants::CURR_GAME_MODE; }
+} // namespace
+
+void UIScreenHUD::EventsHandler_OnGameOverEvent(GamePlayStatus status) {
+    if (status == GamePlayStatus::LOST) {
+        isWinScreen = false;
+        Constants::WAGER_MATCH_WON = false;
+    } else if (status == GamePlayStatus::WIN) {
+        const Gamedata* g = gameDataRef();
+        const int total = PlayerPrefsPlus::GetInt(kRunCount, 0) + (g ? g->TeamRuns : 0);
+        PlayerPrefsPlus::StoreData(kRunCount, total);
+        if (total <= kRunAchievementCap && !Constants::IS_BOWLING_MODE)
+            if (GoogleAchievements* achievements = GoogleAchievements::Instance())
+                achievements->incrementAchievement(runsAchievementId, 1);
+        Constants::WAGER_MATCH_WON = true;
+        isWinScreen = true;
+        if (_UiScreeenHolder) _UiScreeenHolder->HandleRateusCondition(true, false);
+    }
+    if (mode() == GameMode::Score ||
+        (mode() == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::QUICK_MATCH)) {
+        mTempNextScreenHolder = UIScreenState::RESULT_SCORE_MODE;
+        PlayExitAnimation();
+    } else if (mode() == GameMode::VAZ) {
+        mTempNextScreenHolder = UIScreenState::RESULT_VAZ_MODE;
+        PlayExitAnimation();
+    } else {
+        if (StateController* c = controller()) c->PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        ChangeScreenWitoutLoading(mode() == GameMode::SCENARIO ? UIScreenState::PROGRESSION_RESULT
+                                                               : UIScreenState::WAGER_RESULT);
+    }
+}
+
+// ---- The innings break ------------------------------------------------------------------------
+
+void UIScreenHUD::ShowInningScoreBoard() {
+    AdvertisingManager* ads = AdvertisingManager::instance();
+    if (ads && ads->CanShowForcedAd()) {
+        mq::Ref<UIScreenHUD> self(this);
+        ads->ShowExhibitionForcedAds(
+            [self](int) {
+                if (self)
+                    self->invoke(
+                        0.1f,
+                        [self] {
+                            if (self) self->showScoreboardNow();
+                        },
+                        /*realTime=*/true);
+            },
+            ExhibitionAdLocation::INNINGS_CHANGE);
+        return;
+    }
+    showScoreboardNow();
+}
+
+void UIScreenHUD::showScoreboardNow() {
+    StateController* c = controller();
+    if (!popupScoreBoard || !_UiScreeenHolder || !c) return;
+    ToggleHUD(false);
+    refPopupScoreBoard = &_UiScreeenHolder->openPopup<Popup>(*popupScoreBoard);
+    refPopupScoreBoard->SetResult([this](int r) { CbOnPlayerScoreboardClicked(r); });
+}
+
+void UIScreenHUD::CbOnPlayerScoreboardClicked(int) {
+    if (refPopupScoreBoard) refPopupScoreBoard->ClosePopupAbstarct();
+    refPopupScoreBoard = nullptr;
+    moveTo(SubState::GameDecision_ExhibitionInningResult);
+}
+
+void UIScreenHUD::RelaunchInGameScene() { ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame); }
+
+// ---- Retry offers ---------------------------------------------------------------------------
+
+void UIScreenHUD::loseMatch() {
+    StateController* c = controller();
+    if (!c) return;
+    if (c->_EventsHandler) c->_EventsHandler->FireGameOVerEvent(GamePlayStatus::LOST);
+    if (c->_GameData) c->_GameData->isGameOver = true;
+}
+
+void UIScreenHUD::ShowGameRetryPopup() {
+    if (retryCounter >= maxNumberRetry) {
+        loseMatch();
+        return;
+    }
+    AdvertisingManager* ads = AdvertisingManager::instance();
+    const bool video = ads && ads->IsRewardedVideoAdAvailable();
+    StateController* c = controller();
+    const model::Container* container = c ? c->container.get() : nullptr;
+    const int coins = container && container->user ? container->user->coins : 0;
+    const int cash = container && container->user ? container->user->cash : 0;
+    retryType = RetryTypes::NONE;
+    amount = 0;
+    switch (retryCounter) {
+    case 0:
+        if (video)
+            retryType = RetryTypes::ADS;
+        else if (coins >= retry1Coin)
+            retryType = RetryTypes::COIN, amount = retry1Coin;
+        else
+            return showTerminatePopup(RetryTypes::COIN);
+        break;
+    case 1:
+        if (video)
+            retryType = RetryTypes::ADS;
+        else if (cash >= retry2Cash)
+            retryType = RetryTypes::CASH, amount = retry2Cash;
+        else if (coins >= retry2Coin)
+            retryType = RetryTypes::COIN, amount = retry2Coin;
+        else
+            return showTerminatePopup(RetryTypes::COIN);
+        break;
+    default:
+        if (cash >= retry3Cash)
+            retryType = RetryTypes::CASH, amount = retry3Cash;
+        else
+            return showTerminatePopup(RetryTypes::CASH);
+        break;
+    }
+    // Without the offer's popup the challenge simply ends, rather than waiting for good.
+    if (!popupRetry || !_UiScreeenHolder) {
+        loseMatch();
+        return;
+    }
+    refRetryPopUpRef = &_UiScreeenHolder->openPopup<Popup>(*popupRetry);
+    refRetryPopUpRef->SetResult([this](int r) { CbonShowGameRetryPopup(r); });
+}
+
+void UIScreenHUD::showTerminatePopup(RetryTypes type) {
+    retryType = RetryTypes::NONE;
+    if (!popupWagerRequirement || !_UiScreeenHolder) {
+        loseMatch();
+        return;
+    }
+    auto& popup = _UiScreeenHolder->openPopup<PopupWagerRequirement>(*popupWagerRequirement);
+    mPopupWagerRequirementRef = &popup;
+    if (popup._MsgText)
+        popup._MsgText->setText(type == RetryTypes::CASH ? " You don't have enought CASH. "
+                                                         : " You don't have enought COINS. ");
+    popup.EnableButton(1, "OK", true, true);
+    popup.EnableButton(2, "OK", false, false);
+    popup.EnableAdButton(false);
+    popup.SetResult([this](int) {
+        if (mPopupWagerRequirementRef) mPopupWagerRequirementRef->ClosePopupAbstarct();
+        loseMatch();
+    });
+}
+
+void UIScreenHUD::CbonShowGameRetryPopup(int result) {
+    if (result == 0) {
+        if (refRetryPopUpRef) refRetryPopUpRef->ClosePopupAbstarct();
+        loseMatch();
+        return;
+    }
+    if (result != 1 || !utils::GameUtils::isConnectedToInternet()) return;
+    if (refRetryPopUpRef) refRetryPopUpRef->ClosePopupAbstarct();
+    StateController* c = controller();
+    CurrencyController* currency = c && c->container ? c->container->currencyController.get() : nullptr;
+    switch (retryType) {
+    case RetryTypes::CASH:
+        if (currency) currency->deductCash(amount);
+        postUserData();
+        break;
+    case RetryTypes::COIN:
+        if (currency) currency->DeductCoins(amount);
+        postUserData();
+        break;
+    case RetryTypes::ADS:
+        if (AdvertisingManager* ads = AdvertisingManager::instance(); ads && ads->IsRewardedVideoAdAvailable()) {
+            mq::Ref<UIScreenHUD> self(this);
+            ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
+                if (self) self->CbOnVideoAdFinished();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    ++retryCounter;
+    restoreBall();
+}
+
+void UIScreenHUD::restoreBall() {
+    StateController* c = controller();
+    if (!c || !c->_GameDataCopy) return;
+    c->_GameData = c->_GameDataCopy->Clone();
+    if (c->_EventsHandler) c->_EventsHandler->UpdateHUDEvent();
+    UpdateHud();
+    c->_IsGameDecisionCompleted = true;
+}
+
+void UIScreenHUD::CbOnVideoAdFinished() {
+    mq::Analytics::logEvent("ShopAdWatched");
+    restoreBall();
+}
+
+void UIScreenHUD::postUserData() {
+    StateController* c = controller();
+    if (!c || !c->container || !_UiScreeenHolder) return;
+    _UiScreeenHolder->ActivateLoadingSpinner();
+    userProvider = std::make_shared<provider::UserProvider>(c->container->apiManager, c->container);
+    userProvider->setOwner(*this);
+    mq::Ref<UIScreenHUD> self(this);
+    userProvider->postUserData(*c->container->user, [self](provider::APIRESPONSE code) {
+        if (self) self->OnBuyApiResponse(static_cast<int>(code));
+    });
+}
+
+void UIScreenHUD::OnBuyApiResponse(int code) {
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    if (code == static_cast<int>(provider::APIRESPONSE::SUCCESS))
+        restoreBall();
+    else if (code == static_cast<int>(provider::APIRESPONSE::FAILURE))
+        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
+}
+
+void UIScreenHUD::openConnectionError(const std::string& message, bool retryGame) {
+    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
+    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
+    refConnectionErrorPopup = &popup;
+    popup.SetText(message);
+    popup.SetResult([this, retryGame](int result) {
+        if (result == 1) {
+            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        } else if (result == 0 && utils::GameUtils::isConnectedToInternet()) {
+            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+            if (!retryGame) postUserData();
+        }
+    });
+}
+
+void UIScreenHUD::Error_OnConnectionErrorEvent(const std::string& message) { openConnectionError(message, false); }
+
+void UIScreenHUD::Error_RetryGameOnConnectionErrorEvent(const std::string& message) {
+    openConnectionError(message, true);
+}

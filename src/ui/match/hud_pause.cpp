@@ -1,0 +1,226 @@
+// Pausing a match (the pause button, the back key, the app going to the background), the
+// pause menu of the mode, resuming with changed controls, and leaving the match.
+
+#include "ui/match/ui_screen_hud.h"
+
+#include "foundation/constants.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/world.h"
+#include "platform/device/analytics.h"
+#include "ui/framework/audio_handler.h"
+#include "ui/framework/popup.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/match_popups.h"
+
+namespace {
+
+GameMode mode() { return Constants::CURR_GAME_MODE; }
+bool inGameState(const StateController* c) {
+    return c && c->CurrentState() && c->CurrentState()->_MyStateName == IngameState::InGame;
+}
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+void fireControlAnalytics() {
+    mq::Analytics::logEvent(std::string(mq::enumName(Constants::GetCurrentGamePlayControlModeType())));
+}
+
+} // namespace
+
+void UIScreenHUD::onBackPressed() {
+    if (!mHandleBackButton || mIsCardPackShown || !inGameState(controller()) || mode() == GameMode::FTUE) return;
+    btn = _PauseButton;
+    ShowPausePopup();
+}
+
+void UIScreenHUD::OnPauseEvent(bool paused) {
+    if (!paused || !inGameState(controller()) || mode() == GameMode::NetPractice || mode() == GameMode::FTUE) return;
+    if (!mHandleBackButton || isPause) return;
+    show(_PauseButton, true);
+    ShowPausePopup();
+}
+
+void UIScreenHUD::CbOnGPGButtonClicked() {
+    btn = _PauseButton;
+    ShowPausePopup();
+}
+
+bool UIScreenHUD::hasPausePopup() const {
+    // The exhibition's menu is the one this screen has; the net practice's and the wager
+    // family's come with those modes.
+    return mode() == GameMode::EXHIBITION_MATCH && _PopupExhibitionPause != nullptr;
+}
+
+void UIScreenHUD::ShowPausePopup() {
+    // A pause with no menu to leave it by would freeze the match for good.
+    if (isPause || !hasPausePopup()) return;
+    onPauseClick();
+    if (mode() == GameMode::EXHIBITION_MATCH) CbOnExhibtionPause();
+}
+
+void UIScreenHUD::onPauseClick() {
+    show(_PauseButton, true);
+    AudioHandler* audio = AudioHandler::SharedInstance();
+    if (!isPause) {
+        if (audio) audio->onGamePause();
+        if (mode() != GameMode::NetPractice) ShowRadar(false);
+        show(_LoftButton, false);
+        world().clock().setTimeScale(0);
+        isPause = true;
+        return;
+    }
+    if (audio) audio->OnGameResume();
+    if (mode() != GameMode::NetPractice) ShowRadar(true);
+    const bool swipe = Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::SWIPE;
+    if (mode() == GameMode::NetPractice || mode() == GameMode::EXHIBITION_MATCH)
+        show(_LoftButton, !Constants::IS_BOWLING_MODE && swipe);
+    else
+        show(_LoftButton, swipe);
+    world().clock().setTimeScale(1);
+    isPause = false;
+}
+
+void UIScreenHUD::onResumeClick() {
+    if (AudioHandler* audio = AudioHandler::SharedInstance()) audio->OnGameResume();
+    EnbaleHUDParent(true);
+    ShowRadar(true);
+    world().clock().setTimeScale(1);
+}
+
+void UIScreenHUD::CbOnExhibtionPause() {
+    StateController* c = controller();
+    if (!_PopupExhibitionPause || !_UiScreeenHolder || !c) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupExhibitionPause>(*_PopupExhibitionPause);
+    refPopupExhibitionPause = &popup;
+    popup.AttchStateController(*c);
+    popup.UpdateHUD();
+    popup.SetResult([this](int result) { CbOnExhibitionPauseClicked(result); });
+}
+
+void UIScreenHUD::CbOnExhibitionPauseClicked(int result) {
+    PopupExhibitionPause* popup = refPopupExhibitionPause.get();
+    if (result == 6) {
+        Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+        leaveFromPause(popup, UIScreenState::OFFLINE_MAIN_MENU);
+    } else if (result == 1) {
+        leaveFromPause(popup, Constants::IS_OFFLINE_MODE_ACTIVATED ? UIScreenState::OFFLINE_MAIN_MENU
+                                                                   : UIScreenState::MAIN_MENU);
+    } else if (result == 0) {
+        resumeWithControlChanges(popup, /*exhibition=*/true);
+    }
+}
+
+void UIScreenHUD::leaveFromPause(PopupExhibitionPause* popup, UIScreenState screen) {
+    if (popup && popup->mIsControlModeChanged) {
+        Constants::SetCurrentGamePlayControlModeType(popup->mCurrGameplayControlType);
+        Constants::SetCurrentControlModeType(popup->mCurrControlType);
+    }
+    if (popup) popup->ClosePopupAbstarct();
+    ShowRadar(false);
+    if (AudioHandler* audio = AudioHandler::SharedInstance()) {
+        audio->StopAllAudio();
+        audio->OnGameResume();
+        audio->PlayMainMenuSound();
+    }
+    world().clock().setTimeScale(1);
+    isPause = false;
+    ChangeScreenWithLoading(screen, SceneName::Menu);
+}
+
+void UIScreenHUD::resumeWithControlChanges(PopupExhibitionPause* popup, bool exhibition) {
+    onPauseClick();
+    StateController* c = controller();
+    const bool changed = popup && popup->mIsControlModeChanged;
+    if (changed && c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) {
+        Constants::SetCurrentControlModeType(popup->mCurrControlType);
+        Constants::SetCurrentGamePlayControlModeType(popup->mCurrGameplayControlType);
+        if (popup) popup->ClosePopupAbstarct();
+        c->RequestSubState(SubState::INGAME_TAPTOCONTINUE);
+    } else if (changed) {
+        Constants::SetCurrentGamePlayControlModeType(popup->mCurrGameplayControlType);
+        mIsGameSettingChanged = true;
+        mCurrControlTypeHolder = popup->mCurrControlType;
+        if (exhibition) {
+            mCurrGamePlayControlTypeHolder = popup->mCurrGameplayControlType;
+            Constants::SetCurrentControlModeType(popup->mCurrControlType);
+        }
+    }
+    if (popup) popup->ClosePopupAbstarct();
+    ShowRadar(true);
+    world().clock().setTimeScale(1);
+    if (AudioHandler* audio = AudioHandler::SharedInstance()) audio->OnGameResume();
+}
+
+void UIScreenHUD::OnMainMenuButtonClicked() {
+    AudioHandler* audio = AudioHandler::SharedInstance();
+    if (mode() == GameMode::NetPractice) {
+        ShowRadar(false);
+        world().clock().setTimeScale(1);
+        if (audio) audio->OnGameResume();
+        CbOnBackButttonClicked();
+        return;
+    }
+    if (mode() == GameMode::Score ||
+        (mode() == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::QUICK_MATCH)) {
+        ShowRadar(false);
+        world().clock().setTimeScale(1);
+        if (audio) audio->OnGameResume();
+        if (StateController* c = controller()) c->PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        ChangeScreenWitoutLoading(UIScreenState::RESULT_SCORE_MODE);
+        fireControlAnalytics();
+        return;
+    }
+    if (mode() == GameMode::VAZ) {
+        Constants::IS_FORFIT_MATCH = true;
+        world().clock().setTimeScale(1);
+        mTempNextScreenHolder = UIScreenState::RESULT_VAZ_MODE;
+        PlayExitAnimation();
+        return;
+    }
+    if (!exitMatchPopup || !_UiScreeenHolder) return;
+    auto& popup = _UiScreeenHolder->openPopup<ExitMatchPopup>(*exitMatchPopup);
+    mExitMatchPopup = &popup;
+    popup.SetResult([this](int result) { CbExitPopupDelegate(result); });
+}
+
+void UIScreenHUD::CbExitPopupDelegate(int result) {
+    if (result == 2) {
+        world().clock().setTimeScale(1);
+        CbOnBackButttonClicked();
+    } else if (result == 1) {
+        world().clock().setTimeScale(1);
+        isWinScreen = false;
+        if (_UiScreeenHolder) _UiScreeenHolder->isMatchForefeit = true;
+        if (AudioHandler* audio = AudioHandler::SharedInstance()) audio->OnGameResume();
+        if (StateController* c = controller()) c->ForceGameOver();
+        ChangeScreenWitoutLoading(UIScreenState::RESULT);
+        fireControlAnalytics();
+    }
+    if (mExitMatchPopup) mExitMatchPopup->ClosePopupAbstarct();
+}
+
+void UIScreenHUD::CbOnBackButttonClicked() {
+    mTempNextScreenHolder = UIScreenState::SCENE_LOADING;
+    UIScreen::afterLoadingScreen = UIScreenState::MAIN_MENU;
+    ChangeScreenWithLoading(UIScreenState::MAIN_MENU, SceneName::Menu);
+}
+
+void UIScreenHUD::CbPauseScreenOnRestartClicked() {
+    world().clock().setTimeScale(1);
+    ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
+}
+
+void UIScreenHUD::soundOnOffOperation() {
+    if (!_popupAudioSetting || !_UiScreeenHolder) return;
+    refPopupAudioSetting = &_UiScreeenHolder->openPopup<Popup>(*_popupAudioSetting);
+    refPopupAudioSetting->SetResult([this](int) {
+        if (refPopupAudioSetting) refPopupAudioSetting->ClosePopupAbstarct();
+    });
+}
+
+void UIScreenHUD::GoTomainMenu() {
+    ChangeScreenWithLoading(Constants::IS_OFFLINE_MODE_ACTIVATED ? UIScreenState::OFFLINE_MAIN_MENU
+                                                                 : UIScreenState::MAIN_MENU,
+                            SceneName::Menu);
+}

@@ -1,0 +1,154 @@
+// The score strip: the batting side's short name and flag, the total, the two batsmen
+// with the striker marked, the bowler's figures; and the two texts laid on the ground.
+
+#include "ui/match/ui_screen_hud.h"
+
+#include "foundation/card.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/scene/assets.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/match/match_teams.h"
+
+#include <algorithm>
+
+namespace {
+
+void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+void setColor(const mq::Ref<mq::Text>& t, const mq::Vec4& c) {
+    if (t) t->color = c;
+}
+
+/// Upper-cases ASCII letters; other characters stay as they are.
+std::string upper(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+/// The length in bytes of the first `count` characters of UTF-8 text.
+std::size_t utf8Prefix(const std::string& s, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < s.size(); ++n) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        std::size_t len = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 1;
+        i = std::min(s.size(), i + len);
+    }
+    return i;
+}
+
+} // namespace
+
+std::string UIScreenHUD::ShortName(const std::string& name) { return upper(name.substr(0, utf8Prefix(name, 3))); }
+
+std::string UIScreenHUD::GetCountryShortName(int country) {
+    static const char* kNames[] = {"AUS", "BAN", "ENG", "IND", "NZ", "PAK", "SA", "SL", "WI"};
+    if (country < 0 || country >= static_cast<int>(std::size(kNames))) return " ";
+    return kNames[country];
+}
+
+void UIScreenHUD::UpdateHud() {
+    StateController* c = controller();
+    Gamedata* g = gameDataRef();
+    if (!c || !g) return;
+    setText(_HUD_Text_TeamScore, std::to_string(g->TeamRuns) + "/" + std::to_string(g->TeamWickets));
+    const GameMode m = Constants::CURR_GAME_MODE;
+    if (m == GameMode::NetPractice || m == GameMode::VAZ || m == GameMode::FTUE) return;
+    if (!c->_EventsHandler) return;
+    const auto& batting = c->_EventsHandler->BattingDeck();
+    const auto& bowling = c->_EventsHandler->FieldingDeck();
+
+    // The upper row holds the batsman with the lower index, so the rows never swap with the strike.
+    const int low = std::min(g->strikerBatsmanIndex, g->nonStrikerBatsmanIndex);
+    const int high = std::max(g->strikerBatsmanIndex, g->nonStrikerBatsmanIndex);
+    auto row = [&](int index, const mq::Ref<mq::Text>& name, const mq::Ref<mq::Text>& runs,
+                   const mq::Ref<mq::Text>& balls) {
+        // No batsman at this end yet (as at the start of an innings): the row is blank.
+        const bool known = index >= 0 && index < static_cast<int>(batting.size()) && batting[index] &&
+                           index < static_cast<int>(g->batsmanContainerList.size());
+        if (!known) {
+            setText(name, "");
+            setText(runs, "");
+            setText(balls, "");
+            return;
+        }
+        const BatsmanScoreContainer& record = g->batsmanContainerList[index];
+        setText(name, batting[index]->name.value_or(""));
+        setText(runs, std::to_string(record.run));
+        setText(balls, "(" + std::to_string(record.ball) + ")");
+    };
+    row(low, _HUD_Text_StrikerName, _HUD_Text_StrikerRun, _HUD_Text_StrikerBall);
+    row(high, _HUD_Text_NonStrikerName, _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall);
+
+    const bool upperOnStrike = low == g->strikerBatsmanIndex;
+    const mq::Vec4& upperColor = upperOnStrike ? strikerColor : nonStrikerColor;
+    const mq::Vec4& lowerColor = upperOnStrike ? nonStrikerColor : strikerColor;
+    for (auto* t : {&_HUD_Text_StrikerName, &_HUD_Text_StrikerRun, &_HUD_Text_StrikerBall}) setColor(*t, upperColor);
+    for (auto* t : {&_HUD_Text_NonStrikerName, &_HUD_Text_NonStrikerRun, &_HUD_Text_NonStrikerBall})
+        setColor(*t, lowerColor);
+    if (_HUD_Image_Striker_Arrow) _HUD_Image_Striker_Arrow->setActive(upperOnStrike && low >= 0);
+    if (_HUD_Image_NonStriker_Arrow) _HUD_Image_NonStriker_Arrow->setActive(!upperOnStrike && high >= 0);
+
+    const int b = g->oppBowlerIndex;
+    const bool bowlerKnown = b >= 0 && b < static_cast<int>(bowling.size()) && bowling[b] &&
+                             b < static_cast<int>(g->bowlerContainerList.size());
+    if (!bowlerKnown) {
+        setText(_HUD_Text_BowlerName, "");
+        setText(_HUD_Text_BowlerRun, "");
+        setText(_HUD_Text_BowlerOvers, "");
+        return;
+    }
+    const BowlerContainer& figures = g->bowlerContainerList[b];
+    setText(_HUD_Text_BowlerName, bowling[b]->name.value_or(""));
+    setText(_HUD_Text_BowlerRun, std::to_string(figures.wickets) + "-" + std::to_string(figures.runs));
+    setText(_HUD_Text_BowlerOvers, "(" + EventsHandler::GetOverTextByBall(figures.balls) + ")");
+}
+
+void UIScreenHUD::UpdateHudTeamText() {
+    StateController* c = controller();
+    const model::Container* container = c ? c->container.get() : nullptr;
+    const MatchTeams teams = MatchTeams::read(c, container, /*shortNames=*/true);
+    const GameMode m = Constants::CURR_GAME_MODE;
+    if (m == GameMode::NetPractice || m == GameMode::VAZ || m == GameMode::FTUE) {
+        setText(_HUD_Text_TeamName_1, "");
+        setText(_HUD_Text_TeamName_2, "vs ");
+        return;
+    }
+    setText(_HUD_Text_TeamName_1, teams.own.name);
+    setText(_HUD_Text_TeamName_2, "vs " + teams.opp.name);
+    // The flag follows the side that bats: in the modes where the user's side may bowl
+    // that is the opponent's while it does.
+    const bool mayBowl = m == GameMode::EXHIBITION_MATCH || m == GameMode::SCENARIO;
+    const std::string& flag = mayBowl && Constants::IS_BOWLING_MODE ? teams.opp.flag : teams.own.flag;
+    if (_FlagImage && !flag.empty())
+        if (auto* sprite = mq::Assets::shared().find<mq::SpriteAsset>(flag)) _FlagImage->setSprite(sprite->sprite);
+}
+
+void UIScreenHUD::update3dGroundText() {
+    StateController* c = controller();
+    Gamedata* g = gameDataRef();
+    if (!c || !g || !c->_EventsHandler) return;
+    const GameMode m = Constants::CURR_GAME_MODE;
+    const bool chase = (m == GameMode::EXHIBITION_MATCH && Constants::INNING_INDEX == 1) ||
+                       m == GameMode::WAGER_MATCH || m == GameMode::LEAGUE;
+    if (!chase || !c->_EventsHandler->isLastOverAndBelow()) return;
+    setText(ballsRemainingText, std::to_string(g->RemainingBalls));
+    setText(runsRemainingText, std::to_string(g->RemainingScore));
+    if (_GroundText) _GroundText->setActive(true);
+    if (_GroundTextScoreMode) _GroundTextScoreMode->setActive(false);
+}
+
+void UIScreenHUD::disable3dGroundText() {
+    if (_GroundText) _GroundText->setActive(false);
+    if (_GroundTextScoreMode) _GroundTextScoreMode->setActive(false);
+}

@@ -1,0 +1,112 @@
+#include "ui/match/match_teams.h"
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "platform/scene/assets.h"
+#include "teams/model/team_data.h"
+#include "ui/match/ui_screen_hud.h"
+
+#include <memory>
+
+namespace {
+
+const model::TeamTables* teamTables() {
+    static std::shared_ptr<model::TeamTables> tables;
+    static std::filesystem::path loadedFrom;
+    const std::filesystem::path root = mq::Assets::shared().root();
+    if (!tables || loadedFrom != root) {
+        tables = model::TeamTables::load(root);
+        loadedFrom = root;
+    }
+    return tables.get();
+}
+
+std::string text(const Text& t) { return t.value_or(""); }
+
+std::string cut(const std::string& name, bool shortName) { return shortName ? UIScreenHUD::ShortName(name) : name; }
+
+} // namespace
+
+std::string MatchTeams::LogoSprite(int logo, int logoType) {
+    if (logoType == 1) return "logos/prem_" + std::to_string(((logo % 3) + 3) % 3);
+    return "logos/std_" + std::to_string(((logo % 6) + 6) % 6);
+}
+
+MatchTeams MatchTeams::read(const StateController* controller, const model::Container* container, bool shortNames) {
+    MatchTeams teams;
+    const model::User* user = container && container->user ? container->user.get() : nullptr;
+    const auto* opponent = container && container->opponentResponse && container->opponentResponse->opponent
+                               ? &*container->opponentResponse->opponent
+                               : nullptr;
+    const std::string userName = user ? text(user->username) : "";
+    const std::string oppName = opponent ? text(opponent->username) : "";
+    const GameMode mode = Constants::CURR_GAME_MODE;
+    const model::ExhibitionChallengeData* setup = nullptr;
+    if (controller && controller->_GameData) setup = controller->_GameData->exhibitionChallengeData.get();
+    if (!setup && container && container->exhibitionData) setup = container->exhibitionData.get();
+
+    switch (mode) {
+    case GameMode::Score:
+    case GameMode::WAGER_MATCH:
+    case GameMode::LEAGUE:
+        teams.own = {cut(userName, shortNames), user ? LogoSprite(user->logo, user->logo_type) : ""};
+        teams.opp = {cut(oppName, shortNames), opponent ? LogoSprite(opponent->logo, opponent->logo_type) : ""};
+        break;
+    case GameMode::ASIA_CUP_2018: {
+        const int home = static_cast<int>(Constants::state().SELECTED_VAZ_HOME_TEAM);
+        const int rival = static_cast<int>(Constants::state().SELECTED_VAZ_RIVAL_TAEM);
+        teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : Constants::GetVAZTeamName(home);
+        teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : Constants::GetVAZTeamName(rival);
+        break;
+    }
+    case GameMode::EXHIBITION_MATCH:
+    case GameMode::SCENARIO: {
+        if (!setup) break;
+        const model::TeamTables* tables = teamTables();
+        if (setup->_ExhibitionType == ExhibitionType::TOURNAMENT && container &&
+            container->_TournamentDataContainer_Ref) {
+            const auto& t = *container->_TournamentDataContainer_Ref;
+            if (t._TournamentUserTeam)
+                teams.own = {shortNames ? text(t._TournamentUserTeam->abbname) : text(t._TournamentUserTeam->name),
+                             text(t._TournamentUserTeam->clubFlag)};
+            if (t._TournamentOppTeam)
+                teams.opp = {shortNames ? text(t._TournamentOppTeam->abbname) : text(t._TournamentOppTeam->name),
+                             text(t._TournamentOppTeam->clubFlag)};
+        } else if (setup->isPvPMatch) {
+            auto named = [&](const std::string& n) {
+                return n.empty() ? std::string(shortNames ? "GUE" : "GUEST") : cut(n, shortNames);
+            };
+            teams.own = {named(userName), user ? LogoSprite(user->logo, user->logo_type) : ""};
+            teams.opp = {named(oppName), opponent ? LogoSprite(opponent->logo, opponent->logo_type) : ""};
+        } else if (setup->isCountryTypeMatch) {
+            auto side = [&](ExhibitionCountry country) {
+                Side s;
+                const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
+                s.name = shortNames ? (row ? text(row->abbrivationName) : "")
+                                    : Constants::GetExhibitionCountryName(static_cast<int>(country));
+                s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
+                return s;
+            };
+            teams.own = side(setup->ourCountryType);
+            teams.opp = side(setup->oppCountryType);
+        } else {
+            auto side = [&](ExhibitionClubTeams club) {
+                Side s;
+                s.name = cut(Constants::GetExhibitionclubName(static_cast<int>(club)), shortNames);
+                s.flag = tables ? tables->clubs.GetCountryFlag(club) : "";
+                return s;
+            };
+            teams.own = side(setup->ourClubType);
+            teams.opp = side(setup->oppClubType);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return teams;
+}

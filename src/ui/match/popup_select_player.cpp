@@ -1,0 +1,274 @@
+#include "ui/match/popup_select_player.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "foundation/card.h"
+#include "foundation/constants.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/fields.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/theme.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+mq::Text* textAt(mq::Object& row, const char* name) {
+    mq::Object* o = row.find(name);
+    return o ? o->getComponent<mq::Text>() : nullptr;
+}
+void write(mq::Object& row, const char* name, const std::string& s) {
+    if (mq::Text* t = textAt(row, name)) {
+        t->setText(s);
+        if (mq::Object* o = row.find(name)) o->setActive(!s.empty());
+    }
+}
+bool keeper(const model::Card& card) {
+    return card.bowlertype == static_cast<int>(BowlerType::WK) ||
+           card.cardtype == static_cast<int>(Constants::PlayingType::WK);
+}
+std::string hand(const model::Card& c) { return c.cardhand == 1 ? "Right Handed" : "Left Handed"; }
+
+} // namespace
+
+void PopupSelectPlayer::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("rows", rows);
+    f("heading", heading);
+    f("btnContinue", btnContinue);
+    mq::readColor(f, "selectedColor", selectedColor);
+    mq::readColor(f, "deselectedColor", deselectedColor);
+    mq::readColor(f, "unselectedColor", unselectedColor);
+    mq::readColor(f, "selectedTextColor", selectedTextColor);
+    mq::readColor(f, "deselectedTextColor", deselectedTextColor);
+    mq::readColor(f, "outColor", outColor);
+    mq::readColor(f, "onfieldColor", onfieldColor);
+    f.operation("OnButtonClicked", [this](int index) { OnButtonClicked(index); });
+    f.operation("CbOnBtnClicked", [this](int index) { CbOnBtnClicked(index); });
+}
+
+void PopupSelectPlayer::onStart() {
+    // A choice has to be made: the frame's close button has no place here.
+    if (mq::Object* close = object().find(kCloseButton)) close->setActive(false);
+}
+
+int PopupSelectPlayer::BowlerLimit(const StateController& controller) { return controller.GetBowlinQuoata(); }
+
+void PopupSelectPlayer::Initilize(StateController& controller, PlayerUIType type) {
+    refStateController = &controller;
+    uiType = type;
+    currentSelectedIndex = strikerIndex = nonStrikerIndex = -1;
+    if (heading) {
+        const char* titles[] = {"SELECT OPENING BOWLER", "SELECT OPENING BATSMEN", "SELECT NEXT BOWLER",
+                                "SELECT NEXT BATSMAN", "SELECT BATSMEN"};
+        heading->setText(titles[static_cast<int>(type)]);
+    }
+    if (type == PlayerUIType::OPENING_BATSMAN || type == PlayerUIType::NEXT_BATSMAN ||
+        type == PlayerUIType::SCORE_MODE_SELECT_BATSMAN)
+        fillBatting();
+    else
+        fillBowling(type == PlayerUIType::NEXT_BOWLER);
+    paint();
+}
+
+void PopupSelectPlayer::fillBatting() {
+    Gamedata& g = *refStateController->_GameData;
+    const auto& deck = g.userDeckList;
+    // Those on the field first, then the rest in batting order, each once.
+    batsmanContainer.clear();
+    for (int record : g.onFieldBatsmanList)
+        if (record >= 0 && record < static_cast<int>(g.batsmanContainerList.size())) {
+            int card = g.batsmanContainerList[record].cardIndex;
+            if (card < 0) card = record;
+            if (std::find(batsmanContainer.begin(), batsmanContainer.end(), card) == batsmanContainer.end())
+                batsmanContainer.push_back(card);
+        }
+    for (int i = 0; i < static_cast<int>(g.batsmanContainerList.size()); ++i) {
+        int card = g.batsmanContainerList[i].cardIndex;
+        if (card < 0) card = i;
+        if (std::find(batsmanContainer.begin(), batsmanContainer.end(), card) == batsmanContainer.end())
+            batsmanContainer.push_back(card);
+    }
+    const bool openersUnset = g.strikerBatsmanIndex == 0 && g.nonStrikerBatsmanIndex == 0;
+    selectable_.assign(rows.size(), false);
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        if (!rows[k]) continue;
+        mq::Object& row = *rows[k];
+        const bool listed = k < static_cast<int>(batsmanContainer.size()) &&
+                            batsmanContainer[k] < static_cast<int>(deck.size()) && deck[batsmanContainer[k]];
+        row.setActive(listed);
+        if (!listed) continue;
+        const int card = batsmanContainer[k];
+        const model::Card& c = *deck[card];
+        const BatsmanScoreContainer& e =
+            g.batsmanContainerList.at(std::min<int>(card, g.batsmanContainerList.size() - 1));
+        write(row, "Title", c.name.value_or(""));
+        write(row, "Caption", hand(c) + "   Batting: " + std::to_string(c.batting));
+        const bool out = e.isout || e.isOutByCatch || e.isLBWOUT || e.isRUNOUT;
+        bool unavailable = e.isOnField || out;
+        if (!openersUnset && (card == g.strikerBatsmanIndex || card == g.nonStrikerBatsmanIndex)) unavailable = true;
+        if (uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) unavailable = false;
+        if (unavailable) {
+            write(row, "Value", std::to_string(e.run) + "[" + std::to_string(e.ball) + "]" + (out ? "" : "*"));
+            if (mq::Text* v = textAt(row, "Value")) v->color = out ? outColor : onfieldColor;
+        } else {
+            write(row, "Value", "");
+        }
+        selectable_[k] = !unavailable;
+    }
+}
+
+void PopupSelectPlayer::fillBowling(bool next) {
+    StateController& controller = *refStateController;
+    Gamedata& g = *controller._GameData;
+    const auto& deck = g.userDeckList;
+    const int limit = BowlerLimit(controller);
+    bowlerRows.clear();
+    selectable_.assign(rows.size(), false);
+    // Every card but the keeper, in deck order.
+    for (int i = 0; i < static_cast<int>(deck.size()); ++i)
+        if (deck[i] && !keeper(*deck[i])) bowlerRows.push_back(i);
+    auto eligible = [&](int i, bool withLimit) {
+        if (!next) return true;
+        if (i == g.oppBowlerIndex) return false;
+        const int given =
+            i < static_cast<int>(g.bowlerContainerList.size()) ? g.bowlerContainerList[i].bowlingQuota : 0;
+        return !withLimit || given < limit;
+    };
+    // Without a quota that leaves anyone to bowl (no row for this match length), the
+    // limit is lifted rather than locking the match.
+    bool any = false;
+    for (int i : bowlerRows) any = any || eligible(i, true);
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        if (!rows[k]) continue;
+        mq::Object& row = *rows[k];
+        const bool listed = k < static_cast<int>(bowlerRows.size());
+        row.setActive(listed);
+        if (!listed) continue;
+        const int i = bowlerRows[k];
+        const model::Card& c = *deck[i];
+        write(row, "Title", c.name.value_or(""));
+        std::string caption =
+            Constants::GetStringFromBowlerType(c.bowlertype) + "   Bowling: " + std::to_string(c.bowling);
+        std::string figures;
+        if (next && i < static_cast<int>(g.bowlerContainerList.size())) {
+            const BowlerContainer& b = g.bowlerContainerList[i];
+            figures = std::to_string(b.wickets) + "-" + std::to_string(b.runs) + " (" +
+                      EventsHandler::GetOverTextByBall(b.balls) + ")";
+        }
+        write(row, "Caption", caption);
+        write(row, "Value", figures);
+        selectable_[k] = eligible(i, any);
+    }
+}
+
+bool PopupSelectPlayer::selectable(int row) const {
+    return row >= 0 && row < static_cast<int>(selectable_.size()) && selectable_[row];
+}
+
+void PopupSelectPlayer::paint() {
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        if (!rows[k]) continue;
+        const bool chosen = k == currentSelectedIndex || k == strikerIndex || k == nonStrikerIndex;
+        if (auto* image = rows[k]->getComponent<mq::Image>())
+            image->color = !selectable(k) ? unselectedColor : chosen ? selectedColor : deselectedColor;
+        if (auto* button = rows[k]->getComponent<mq::Button>()) button->interactable = selectable(k);
+        if (mq::Text* t = textAt(*rows[k], "Title")) t->color = chosen ? selectedTextColor : deselectedTextColor;
+        if (uiType == PlayerUIType::OPENING_BATSMAN || uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) {
+            if (k == strikerIndex)
+                write(*rows[k], "Value", "Striker");
+            else if (k == nonStrikerIndex)
+                write(*rows[k], "Value", "Non Striker");
+            else if (selectable(k))
+                write(*rows[k], "Value", "");
+        }
+    }
+    bool ready = false;
+    switch (uiType) {
+    case PlayerUIType::OPENING_BATSMAN:
+    case PlayerUIType::SCORE_MODE_SELECT_BATSMAN:
+        ready = strikerIndex >= 0 && nonStrikerIndex >= 0;
+        break;
+    default:
+        ready = currentSelectedIndex >= 0;
+        break;
+    }
+    if (btnContinue) btnContinue->interactable = ready;
+}
+
+void PopupSelectPlayer::OnButtonClicked(int index) {
+    if (!selectable(index)) return;
+    switch (uiType) {
+    case PlayerUIType::OPENING_BOWLER:
+    case PlayerUIType::NEXT_BATSMAN:
+        currentSelectedIndex = index;
+        break;
+    case PlayerUIType::NEXT_BOWLER:
+        currentSelectedIndex = currentSelectedIndex == index ? -1 : index;
+        break;
+    default:
+        if (index == strikerIndex)
+            strikerIndex = -1;
+        else if (index == nonStrikerIndex)
+            nonStrikerIndex = -1;
+        else if (strikerIndex < 0)
+            strikerIndex = index;
+        else if (nonStrikerIndex < 0)
+            nonStrikerIndex = index;
+        break;
+    }
+    paint();
+}
+
+void PopupSelectPlayer::CbOnBtnClicked(int index) {
+    tempIndex = index;
+    mq::Ref<PopupSelectPlayer> self(this);
+    auto go = [self](int) {
+        if (self) self->commit();
+    };
+    AdvertisingManager* ads = AdvertisingManager::instance();
+    if (ads && ads->CanShowForcedAd())
+        ads->ShowExhibitionForcedAds(go, ExhibitionAdLocation::BATSMAN_BOWLER_SELECTION);
+    else
+        go(0);
+}
+
+void PopupSelectPlayer::commit() {
+    if (!refStateController || !refStateController->_GameData) return;
+    StateController& controller = *refStateController;
+    Gamedata& g = *controller._GameData;
+    switch (uiType) {
+    case PlayerUIType::OPENING_BATSMAN:
+        if (strikerIndex < 0 || nonStrikerIndex < 0) return;
+        g.UpdateStrikerIndex(batsmanContainer.at(strikerIndex), batsmanContainer.at(nonStrikerIndex));
+        break;
+    case PlayerUIType::SCORE_MODE_SELECT_BATSMAN:
+        return;
+    case PlayerUIType::OPENING_BOWLER:
+    case PlayerUIType::NEXT_BOWLER:
+        if (currentSelectedIndex < 0) return;
+        g.UpdateBowlerIndex(bowlerRows.at(currentSelectedIndex));
+        break;
+    case PlayerUIType::NEXT_BATSMAN: {
+        if (currentSelectedIndex < 0) return;
+        const int c = batsmanContainer.at(currentSelectedIndex);
+        g.currNewBatsmanIndex = c;
+        if (controller.currBallGameEvent == GameEvents::OUT_RUNOUT) {
+            if (g._CurrRunOutBatsmanIndex == g.strikerBatsmanIndex)
+                g.UpdateStrikerIndex(c);
+            else
+                g.UpdateNonStrikerIndex(c);
+        } else if (controller._EventsHandler && controller._EventsHandler->IsOverLastBall()) {
+            g.UpdateNonStrikerIndex(c);
+        } else {
+            g.UpdateStrikerIndex(c);
+        }
+        break;
+    }
+    }
+    answer(tempIndex);
+}

@@ -1,0 +1,264 @@
+#include "ui/match/pre_match_panels.h"
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "modes/events/model/scenario_models.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "platform/core/fields.h"
+#include "platform/core/reset.h"
+#include "platform/scene/assets.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/match/match_teams.h"
+#include "ui/match/ui_screen_hud.h"
+
+#include <cstdio>
+
+namespace {
+
+void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+std::string upper(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+const model::TournamentDataContainer* tournament(const model::Container* c) {
+    if (!c || !c->exhibitionData || c->exhibitionData->_ExhibitionType != ExhibitionType::TOURNAMENT) return nullptr;
+    return c->_TournamentDataContainer_Ref.get();
+}
+const model::Container* containerOf(const StateController* c) { return c ? c->container.get() : nullptr; }
+
+} // namespace
+
+void setSpriteByName(mq::Image* image, const std::string& sprite) {
+    if (!image || sprite.empty()) return;
+    if (auto* asset = mq::Assets::shared().find<mq::SpriteAsset>(sprite)) image->setSprite(asset->sprite);
+}
+
+std::string matchVenueName(const StateController* controller) {
+    if (const auto* t = tournament(containerOf(controller)); t && t->_TournamentUserTeam)
+        return t->_TournamentUserTeam->_VenueName.value_or("");
+    return Constants::GetStadiumName(static_cast<int>(Constants::stadiumName));
+}
+
+// ---- The toss panel ----------------------------------------------------------------------
+
+mq::Event<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
+    static mq::Event<bool> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+
+void UICutsceneToss::describe(mq::Fields& f) {
+    f("txtTeamName", txtTeamName);
+    f("txtOppTeamName", txtOppTeamName);
+    f("txtOvers", txtOvers);
+    f("txtOppTossWinningMsg", txtOppTossWinningMsg);
+    f("txtStadiumName", txtStadiumName);
+    f("_TossScreenHeading", _TossScreenHeading);
+    f("imgTeamFlag", imgTeamFlag);
+    f("oppTeamFlag", oppTeamFlag);
+    f("headTailPanel", headTailPanel);
+    f("battingBowlingPanel", battingBowlingPanel);
+    f("oppChoicePanel", oppChoicePanel);
+    f.operation("CbOnSelectCoinHeadTail", [this](int index) { CbOnSelectCoinHeadTail(index); });
+    f.operation("CbOnBattingBowlingSelected", [this](int index) { CbOnBattingBowlingSelected(index); });
+    f.operation("CbOnOppTossWinClicked", [this] { CbOnOppTossWinClicked(); });
+}
+
+void UICutsceneToss::CbOnSelectCoinHeadTail(int index) {
+    if (_UIScreenHUD) _UIScreenHUD->CbOnSelectCoinHeadTail(index);
+}
+void UICutsceneToss::CbOnBattingBowlingSelected(int index) {
+    if (_UIScreenHUD) _UIScreenHUD->CbOnBattingBowlingSelected(index);
+}
+void UICutsceneToss::CbOnOppTossWinClicked() {
+    if (_UIScreenHUD) _UIScreenHUD->CbOnOppTossWinClicked();
+}
+
+void UIMatchSquads::describe(mq::Fields& f) {
+    f.operation("CbOnMatchDetailsClicked", [this] { CbOnMatchDetailsClicked(); });
+}
+void UIMatchSquads::CbOnMatchDetailsClicked() {
+    if (_UIScreenHUD) _UIScreenHUD->CbOnMatchDetailsClicked();
+}
+
+void UICutsceneToss::UpdateInfo(const std::string& teamName, const std::string& oppName, const std::string& teamFlag,
+                                const std::string& oppFlag, const std::string& overs) {
+    setText(txtTeamName, teamName);
+    setText(txtOppTeamName, oppName);
+    setSpriteByName(imgTeamFlag.get(), teamFlag);
+    setSpriteByName(oppTeamFlag.get(), oppFlag);
+    setText(txtOvers, overs + " Overs");
+    RefreshHeadingAndVenue();
+}
+
+void UICutsceneToss::UpdatePanelVisibility(TossEnum state) {
+    show(headTailPanel, state == TossEnum::HEAD_TEAL_SELCTION);
+    show(battingBowlingPanel, state == TossEnum::CHOOSE_BATTING_BOWLING);
+    show(oppChoicePanel, state == TossEnum::OPP_WIN_TOSS);
+    RefreshHeadingAndVenue();
+}
+
+void UICutsceneToss::ShowOppWonToss(bool opponentBats) {
+    OnOpponentWonToss_ChooseBatting().raise(opponentBats);
+    setText(txtOppTossWinningMsg, std::string("Opponent won the toss and chose to ") + (opponentBats ? "Bat" : "Bowl"));
+    RefreshHeadingAndVenue();
+}
+
+void UICutsceneToss::RefreshHeadingAndVenue() {
+    const StateController* c = _UIScreenHUD ? _UIScreenHUD->_StateController.get() : nullptr;
+    const model::Container* container = containerOf(c);
+    std::string heading = "EXHIBITION MATCH";
+    if (tournament(container) && c && c->tournamentData)
+        heading = c->tournamentData->GetTournamnetName(container->exhibitionData->_TournamentType);
+    setText(_TossScreenHeading, heading);
+    setText(txtStadiumName, matchVenueName(c));
+}
+
+// ---- The match condition panel -------------------------------------------------------------
+
+void UIMatchConditionTeamName::describe(mq::Fields& f) {
+    f("wagerMatch", wagerMatch);
+    f("exhibitionMatch", exhibitionMatch);
+    f("wagerParent", wagerParent);
+    f("txtTeamName", txtTeamName);
+    f("txtOppName", txtOppName);
+    f("teamLogoImg", teamLogoImg);
+    f("oppTeamLogoImg", oppTeamLogoImg);
+    f("txtScoreRuns", txtScoreRuns);
+    f("txtBalls", txtBalls);
+    f("txtWickets", txtWickets);
+    f("txtBetAmount", txtBetAmount);
+    f("txtWinAmount", txtWinAmount);
+    f("txtWagerStadiumName", txtWagerStadiumName);
+    f("txtScenarioName", txtScenarioName);
+    f("txtTitleChellange", txtTitleChellange);
+    f("txtExhiTitle", txtExhiTitle);
+    f("txtExhiOvers", txtExhiOvers);
+    f("txtExhiTeam", txtExhiTeam);
+    f("txtExhiOppTeam", txtExhiOppTeam);
+    f("txtExhiStadiumName", txtExhiStadiumName);
+    f("exhiTeamLogo", exhiTeamLogo);
+    f("exhiOppTeamLogo", exhiOppTeamLogo);
+    f("wagerTitle", wagerTitle);
+    f("leagueTitle", leagueTitle);
+    f("asiaCup2018", asiaCup2018);
+    f("scoreTitle", scoreTitle);
+    f("scoreObjective", scoreObjective);
+}
+
+void UIMatchConditionTeamName::UpdateNames(const std::string& team, const std::string& logo, const std::string& opp,
+                                           const std::string& oppLogo) {
+    setText(txtTeamName, team);
+    setText(txtOppName, opp);
+    setSpriteByName(teamLogoImg.get(), logo);
+    setSpriteByName(oppTeamLogoImg.get(), oppLogo);
+}
+
+void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
+    setText(txtScenarioName, "");
+    const GameMode mode = Constants::CURR_GAME_MODE;
+    if (mode == GameMode::NetPractice || mode == GameMode::FTUE) return;
+    const model::Container* container = c.container.get();
+    const bool wager = mode == GameMode::WAGER_MATCH || mode == GameMode::LEAGUE || mode == GameMode::ASIA_CUP_2018 ||
+                       mode == GameMode::SCENARIO;
+    show(wagerMatch, wager);
+    show(exhibitionMatch, !wager);
+    const MatchTeams teams = MatchTeams::read(&c, container, /*shortNames=*/false);
+    const std::string stadium = matchVenueName(&c);
+
+    if (wager) {
+        show(wagerParent, mode == GameMode::WAGER_MATCH);
+        std::string title = mode == GameMode::LEAGUE          ? leagueTitle
+                            : mode == GameMode::ASIA_CUP_2018 ? asiaCup2018
+                            : mode == GameMode::SCENARIO      ? std::string("SCENARIO")
+                                                              : wagerTitle;
+        setText(txtTitleChellange, title);
+        UpdateNames(teams.own.name, teams.own.flag, teams.opp.name, teams.opp.flag);
+        if (mode == GameMode::SCENARIO) {
+            for (auto* t : {&txtBetAmount, &txtWinAmount, &txtScoreRuns, &txtBalls, &txtWickets}) setText(*t, "");
+            const auto& scenario = container ? container->progressionChallenge : nullptr;
+            setText(txtWagerStadiumName, scenario ? scenario->stadiumname.value_or(stadium) : stadium);
+            if (c._EventsHandler) setText(txtScenarioName, c._EventsHandler->GetCurrentPrimaryChallenegeText());
+            return;
+        }
+        setText(txtBetAmount, std::to_string(Constants::state().CURR_INGAME_BET_AMOUNT));
+        setText(txtWinAmount, std::to_string(Constants::state().CURR_INGAME_BET_WIN_AMOUNT));
+        if (container && container->opponentResponse && container->opponentResponse->challenge) {
+            const auto& ch = *container->opponentResponse->challenge;
+            setText(txtScoreRuns, "Score " + std::to_string(ch.runs) + " Runs");
+            setText(txtBalls, "In " + std::to_string(ch.balls) + " Balls");
+            setText(txtWickets, "With " + std::to_string(ch.wickets) +
+                                    (ch.wickets == 0 || ch.wickets == 1 ? " Wicket" : " Wickets"));
+        }
+        setText(txtWagerStadiumName, stadium);
+        return;
+    }
+
+    if (mode == GameMode::Score || mode == GameMode::VAZ) {
+        setText(txtExhiTitle, scoreTitle);
+        setText(txtExhiOvers, scoreObjective);
+        setText(txtExhiTeam, teams.own.name.empty() ? "GUEST" : teams.own.name);
+        setText(txtExhiOppTeam, teams.opp.name.empty() ? "GUEST" : teams.opp.name);
+        setSpriteByName(exhiTeamLogo.get(), teams.own.flag);
+        setSpriteByName(exhiOppTeamLogo.get(), teams.opp.flag);
+        setText(txtExhiStadiumName, stadium);
+        return;
+    }
+
+    // An exhibition.
+    const Gamedata* g = c._GameData.get();
+    const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
+    std::string title = Constants::state().IS_ASIA_2018_EVENT ? asiaCup2018 : "Exhibition Match";
+    if (tournament(container)) title = "TOURNAMENT";
+    setText(txtExhiTitle, title);
+    auto named = [&](const std::string& n) { return n.empty() ? std::string("GUEST") : n; };
+    setText(txtExhiTeam, named(teams.own.name));
+    setText(txtExhiOppTeam, named(teams.opp.name));
+    setSpriteByName(exhiTeamLogo.get(), teams.own.flag);
+    setSpriteByName(exhiOppTeamLogo.get(), teams.opp.flag);
+    setText(txtExhiOvers, std::to_string(setup ? setup->totalOvers : 0) + " Overs");
+    const model::ExhibitionMatchData* saved =
+        c.exhibitionMatchHandler ? c.exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    if (Constants::INNING_INDEX != 1 || !saved || saved->innings.size() < 2) {
+        setText(txtExhiStadiumName, stadium);
+        return;
+    }
+    const InningData& chase = saved->innings[1];
+    std::string team = Constants::IS_BOWLING_MODE ? teams.opp.name : teams.own.name;
+    if (team.empty()) team = "Guest";
+    setText(txtExhiStadiumName, UIScreenHUD::ChaseObjective(team, chase.TotalChallengeRuns + 1 - chase.TeamRuns,
+                                                            chase.RemainingBalls, saved->_IS_DLS_Calculation_Apply));
+    if (txtExhiStadiumName) txtExhiStadiumName->color = mq::Vec4(1);
+}
+
+// ---- The pitch condition panel ---------------------------------------------------------------
+
+void UIPitchCondition::describe(mq::Fields& f) {
+    f("txtStadiumName", txtStadiumName);
+    f("txtTime", txtTime);
+    f("txtOvers", txtOvers);
+    f("txtPitchType", txtPitchType);
+    f("txtDifficulty", txtDifficulty);
+}
+
+void UIPitchCondition::UpdatePitch(const std::string& stadium, const std::string& time, const std::string& overs,
+                                   const std::string& pitch, const std::string& difficulty) {
+    setText(txtStadiumName, upper(stadium));
+    setText(txtTime, "TIME: " + upper(time));
+    setText(txtOvers, upper(overs) + " OVERS");
+    setText(txtPitchType, "PITCH: " + upper(pitch));
+    setText(txtDifficulty, "DIFFICULTY: " + upper(difficulty));
+}

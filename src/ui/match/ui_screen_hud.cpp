@@ -1,0 +1,562 @@
+// The match screen's life cycle: creation, opening, the set-up per game mode, the event
+// wiring, the per-frame rules of the shot buttons and the reactions to sub-state changes.
+
+#include "ui/match/ui_screen_hud.h"
+
+#include "foundation/app_pause.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+#include "platform/device/analytics.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/ui_system.h"
+#include "ui/framework/audio_handler.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/pre_match_panels.h"
+
+#include <cmath>
+
+namespace {
+
+/// A process-wide event of its own for each tag, cleared with the process state.
+template <class Tag, class E>
+E& ownEvent() {
+    static E event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+struct CoinCall;
+struct TossWon;
+struct BatBowlChoice;
+
+GameMode mode() { return Constants::CURR_GAME_MODE; }
+bool userBats() { return !Constants::IS_BOWLING_MODE; }
+bool joystick() { return Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK; }
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+void group(const mq::Ref<mq::CanvasGroup>& g, float alpha, bool interactable) {
+    if (!g) return;
+    g->alpha = alpha;
+    g->interactable = interactable;
+    g->blocksInput = interactable;
+}
+
+} // namespace
+
+mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return ownEvent<CoinCall, mq::Event<int>>(); }
+mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return ownEvent<TossWon, mq::Event<bool>>(); }
+mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return ownEvent<BatBowlChoice, mq::Event<int>>(); }
+
+void UIScreenHUD::describe(mq::Fields& f) {
+    UIScreen::describe(f);
+    f("_StateController", _StateController);
+    f("_HudAllObject", _HudAllObject);
+    f("_CanvasGroupHud", _CanvasGroupHud);
+    f("_MainHudCanvasGroup", _MainHudCanvasGroup);
+    f("_NetPracticeHudHudCanvasGroup", _NetPracticeHudHudCanvasGroup);
+    f("_NetPracticeHudRef", _NetPracticeHudRef);
+    f("_InGameFTUE", _InGameFTUE);
+    f("_currentOverSpawner", _currentOverSpawner);
+    f("_FieldindRadarParent", _FieldindRadarParent);
+    f("_SelectionArrow", _SelectionArrow);
+    f("_SelctionArrowLayer", _SelctionArrowLayer);
+    f("_PauseButton", _PauseButton);
+    f("_Image_KWBLive", _Image_KWBLive);
+    f("_GroundText", _GroundText);
+    f("_GroundTextScoreMode", _GroundTextScoreMode);
+    f("ballsRemainingText", ballsRemainingText);
+    f("runsRemainingText", runsRemainingText);
+
+    f("_HUD_Text_TeamName_1", _HUD_Text_TeamName_1);
+    f("_HUD_Text_TeamName_2", _HUD_Text_TeamName_2);
+    f("_HUD_Text_TeamScore", _HUD_Text_TeamScore);
+    f("_FlagImage", _FlagImage);
+    f("_HUD_Text_StrikerName", _HUD_Text_StrikerName);
+    f("_HUD_Text_StrikerRun", _HUD_Text_StrikerRun);
+    f("_HUD_Text_StrikerBall", _HUD_Text_StrikerBall);
+    f("_HUD_Image_Striker_Arrow", _HUD_Image_Striker_Arrow);
+    f("_HUD_Text_NonStrikerName", _HUD_Text_NonStrikerName);
+    f("_HUD_Text_NonStrikerRun", _HUD_Text_NonStrikerRun);
+    f("_HUD_Text_NonStrikerBall", _HUD_Text_NonStrikerBall);
+    f("_HUD_Image_NonStriker_Arrow", _HUD_Image_NonStriker_Arrow);
+    f("_HUD_Text_BowlerName", _HUD_Text_BowlerName);
+    f("_HUD_Text_BowlerRun", _HUD_Text_BowlerRun);
+    f("_HUD_Text_BowlerOvers", _HUD_Text_BowlerOvers);
+    mq::readColor(f, "strikerColor", strikerColor);
+    mq::readColor(f, "nonStrikerColor", nonStrikerColor);
+    f("valSixDisTopVal", valSixDisTopVal);
+    f("valSixDisHideVal", valSixDisHideVal);
+
+    // "TYPE:path, TYPE:path": the pre-match panels by their step.
+    if (const std::string* t = f.text("cutsceneUIs")) {
+        cutsceneUIs.clear();
+        for (auto item : mq::Fields::splitList(*t)) {
+            auto colon = item.find(':');
+            CutsceneUI entry;
+            if (colon == std::string_view::npos || !mq::Fields::parse(item.substr(0, colon), entry.type)) {
+                f.error("cutsceneUIs", "write STEP:path, not \"" + std::string(item) + "\"");
+                continue;
+            }
+            entry.name = std::string(item.substr(0, colon));
+            mq::Object* o = f.object(item.substr(colon + 1));
+            if (!o) f.error("cutsceneUIs", "no object \"" + std::string(item.substr(colon + 1)) + "\"");
+            entry.huds = o;
+            cutsceneUIs.push_back(std::move(entry));
+        }
+    }
+    f("cutsceneTapToSkip", cutsceneTapToSkip);
+    f("_TapToContinueInGameButton", _TapToContinueInGameButton);
+    f("_CardShowParent", _CardShowParent);
+    f("matchSummery", matchSummery);
+    f("_FloatAdButton", _FloatAdButton);
+
+    f("_LoftButton", _LoftButton);
+    f("_DefenceButton", _DefenceButton);
+    f("_Button_Shot_Joystick", _Button_Shot_Joystick);
+    f("_Swipe_LoftButton_Text", _Swipe_LoftButton_Text);
+    if (const std::string* t = f.text("_LoftSelectedSprite")) {
+        if (auto* s = static_cast<const mq::SpriteAsset*>(f.asset(mq::SpriteAsset::kAssetKind, *t)))
+            _LoftSelectedSprite = s->sprite;
+        else
+            f.error("_LoftSelectedSprite", "no sprite \"" + *t + "\"");
+    }
+    f("_UseNewControl", _UseNewControl);
+    f("_OLD_Control_Parent", _OLD_Control_Parent);
+    f("_2019_Control_Parent", _2019_Control_Parent);
+    f("_2019_PRO_Control_Parent", _2019_PRO_Control_Parent);
+    f("_2019_CASUAL_Control_Parent", _2019_CASUAL_Control_Parent);
+    f("_PRO_ToggleImage", _PRO_ToggleImage);
+    f("_CASUAL_ToggleImage", _CASUAL_ToggleImage);
+    f("_SpinMeterParentObject", _SpinMeterParentObject);
+    f("_SpinMeterTapObject", _SpinMeterTapObject);
+    f("_DragPadParent", _DragPadParent);
+
+    f("popupPlayerSelect", popupPlayerSelect);
+    f("popupChangeLineup", popupChangeLineup);
+    f("_PopupExhibitionPause", _PopupExhibitionPause);
+    f("popupWagerPause", popupWagerPause);
+    f("popupNetPractice", popupNetPractice);
+    f("exitMatchPopup", exitMatchPopup);
+    f("_popupAudioSetting", _popupAudioSetting);
+    f("popupScoreBoard", popupScoreBoard);
+    f("popupRetry", popupRetry);
+    f("popupWagerRequirement", popupWagerRequirement);
+    f("popupFieldingSelection", popupFieldingSelection);
+
+    f("maxNumberRetry", maxNumberRetry);
+    f("retry1Coin", retry1Coin);
+    f("retry2Coin", retry2Coin);
+    f("retry2Cash", retry2Cash);
+    f("retry3Cash", retry3Cash);
+
+    // Buttons of the authored screen.
+    f.operation("CbOnInGameTapButtonClicked", [this] { CbOnInGameTapButtonClicked(); });
+    f.operation("CbTapToSkip", [this] { CbTapToSkip(); });
+    f.operation("CbOnCardTapClicked", [this] { CbOnCardTapClicked(); });
+    f.operation("CbOnMatchSummeryClicked", [this] { CbOnMatchSummeryClicked(); });
+    f.operation("CbOnMatchDetailsClicked", [this] { CbOnMatchDetailsClicked(); });
+    f.operation("CbOnSelectCoinHeadTail", [this](int index) { CbOnSelectCoinHeadTail(index); });
+    f.operation("CbOnBattingBowlingSelected", [this](int index) { CbOnBattingBowlingSelected(index); });
+    f.operation("CbOnOppTossWinClicked", [this] { CbOnOppTossWinClicked(); });
+    f.operation("CbOnGPGButtonClicked", [this] { CbOnGPGButtonClicked(); });
+    f.operation("onResumeClick", [this] { onResumeClick(); });
+    f.operation("OnMainMenuButtonClicked", [this] { OnMainMenuButtonClicked(); });
+    f.operation("CbOnBackButttonClicked", [this] { CbOnBackButttonClicked(); });
+    f.operation("CbPauseScreenOnRestartClicked", [this] { CbPauseScreenOnRestartClicked(); });
+    f.operation("soundOnOffOperation", [this] { soundOnOffOperation(); });
+    f.operation("CbOnLoftBatButtonClicked", [this] { CbOnLoftBatButtonClicked(); });
+    f.operation("update3dGroundText", [this] { update3dGroundText(); });
+}
+
+StateController* UIScreenHUD::controller() const { return _StateController.get(); }
+
+Gamedata* UIScreenHUD::gameDataRef() const {
+    StateController* c = controller();
+    return c ? c->_GameData.get() : nullptr;
+}
+
+void UIScreenHUD::moveTo(SubState sub) {
+    if (StateController* c = controller()) c->RequestSubState(sub);
+}
+
+void UIScreenHUD::onCreate() {
+    UIScreen::onCreate();
+    Constants::IS_FORFIT_MATCH = false;
+    retryCounter = 0;
+    if (mode() != GameMode::NetPractice) {
+        if (AudioHandler* audio = AudioHandler::SharedInstance()) {
+            audio->StopAllAudio();
+            audio->PlayMusicSound(MusicSoundNames::CROWD_CHEERING_LONG, true);
+        }
+    }
+    // Control sets: the older layout or the newer one.
+    show(_OLD_Control_Parent, !_UseNewControl);
+    show(_2019_Control_Parent, _UseNewControl);
+    OnProToggleComplte();
+    OnCasualToggleComplte();
+    if (mode() == GameMode::NetPractice) show(_Image_KWBLive, false);
+    // The toss panels answer on this screen.
+    for (CutsceneUI& panel : cutsceneUIs)
+        if (panel.huds) {
+            if (auto* toss = panel.huds->getComponent<UICutsceneToss>()) toss->_UIScreenHUD = this;
+            if (auto* squads = panel.huds->getComponent<UIMatchSquads>()) squads->_UIScreenHUD = this;
+        }
+}
+
+void UIScreenHUD::OpenAbstart() {
+    mq::log::error("OpenAbstart Uiscreenhud ");
+    Open();
+    superbatUsedCount = 0;
+    superBatUsedCount = 0;
+    if (StateController* c = controller(); c && !c->mIsGameLoaded) c->InitStatecOntroller();
+}
+
+void UIScreenHUD::CloseAbstart() { Close(); }
+
+void UIScreenHUD::onStart() {
+    if (!_StateController) _StateController = world().findComponent<StateController>();
+    if (!_StateController) mq::log::warn("the match screen found no match controller in the scene");
+    wireEngine();
+    show(_GroundText, false);
+    show(_GroundTextScoreMode, false);
+    show(_HudAllObject, true);
+    switch (mode()) {
+    case GameMode::FTUE:
+        EnbaleHUDParent(true);
+        isGamePaused = false;
+        isSoundOn = true;
+        UpdateLoftButtonSprite();
+        show(cutsceneTapToSkip, false);
+        group(canvasGroup, 0, false);
+        show(_InGameFTUE, true);
+        break;
+    case GameMode::NetPractice:
+        EnbaleHUDParent(true);
+        isGamePaused = false;
+        isSoundOn = true;
+        Constants::IS_LOFTED_SHOT = false;
+        UpdateLoftButtonSprite();
+        show(cutsceneTapToSkip, false);
+        group(_NetPracticeHudHudCanvasGroup, 1, true);
+        group(_MainHudCanvasGroup, 0, false);
+        break;
+    case GameMode::Score:
+    case GameMode::VAZ:
+        if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
+        isGamePaused = false;
+        isSoundOn = true;
+        Constants::IS_LOFTED_SHOT = false;
+        UpdateLoftButtonSprite();
+        if (mode() == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::T20_CHALLENGE) {
+            if (StateController* c = controller(); c && c->_EventsHandler && c->_EventsHandler->challengeData)
+                wicketsLeft = c->_EventsHandler->challengeData->wickets;
+            superBatUsedCount = 0;
+        }
+        break;
+    default:
+        setUpExhibitionFamily();
+        break;
+    }
+}
+
+void UIScreenHUD::setUpExhibitionFamily() {
+    if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
+    isGamePaused = false;
+    isSoundOn = true;
+    Constants::IS_LOFTED_SHOT = false;
+    UpdateLoftButtonSprite();
+    if (mode() != GameMode::EXHIBITION_MATCH) {
+        if (StateController* c = controller(); c && c->_EventsHandler && c->_EventsHandler->challengeData)
+            wicketsLeft = c->_EventsHandler->challengeData->wickets;
+        superBatUsedCount = 0;
+    }
+    group(_NetPracticeHudHudCanvasGroup, 0, false);
+    group(_MainHudCanvasGroup, 1, true);
+    sendModeStartEvent();
+}
+
+void UIScreenHUD::sendModeStartEvent() {
+    mq::AnalyticsParameters p{{"StadiumName ", std::string(mq::enumName(Constants::stadiumName))},
+                              {"PitchType ", std::string(mq::enumName(Constants::PITCH_TYPE))},
+                              {"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},
+                              {"Difficulty ", std::to_string(Constants::state().CURR_BET_CHALLENGE_DIFFICULTY)}};
+    if (mode() == GameMode::WAGER_MATCH)
+        p.emplace_back("BetType ", std::string(mq::enumName(Constants::state().CURR_BetType)));
+    if (mode() == GameMode::EXHIBITION_MATCH) {
+        p.emplace_back("Type ", Constants::state().IS_EXHIBITION_PLAYER_VS_COMPUTER ? "vPlayer" : "VComputer");
+        const Gamedata* g = gameDataRef();
+        int overs = g && g->exhibitionChallengeData ? g->exhibitionChallengeData->totalOvers : 0;
+        p.emplace_back("Overs ", std::to_string(overs));
+    }
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        for (auto& [k, v] : p) _UiScreeenHolder->analyticsDictionary[k] = v;
+    }
+    mq::Analytics::logEvent(std::string(mq::enumName(mode())) + " Started", p);
+}
+
+void UIScreenHUD::wireEngine() {
+    StateController* c = controller();
+    if (!c) return;
+    mq::Ref<UIScreenHUD> self(this);
+    MatchPresentation& p = c->presentation;
+    p.chooseNextBatsman = [self] {
+        if (!self) return;
+        if (StateController::IsUserBowling())
+            self->SelectAIBatsman();
+        else
+            self->ShowSelectUpcomingBatsman();
+    };
+    p.chooseNextBowler = [self] {
+        if (self) self->ShowSelectNextBowler();
+    };
+    p.showBatsmanCard = [self] {
+        if (self) self->ShowBatsmanCard();
+    };
+    p.showInningsScoreboard = [self] {
+        if (self) self->ShowInningScoreBoard();
+    };
+    p.showRetryOffer = [self] {
+        if (self) self->ShowGameRetryPopup();
+    };
+    p.relaunchScene = [self] {
+        if (self) self->RelaunchInGameScene();
+    };
+    p.showPlayerCard = [self](bool isBowler) {
+        if (self) self->ShowPlayerCard(isBowler);
+    };
+}
+
+void UIScreenHUD::onEnable() {
+    UIScreen::onEnable();
+    listen(EventsHandler::OnGameOverEvent(), [this](GamePlayStatus s) { EventsHandler_OnGameOverEvent(s); });
+    listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
+    listen(interruptHandler::OnAppplicationPauseEvent(), [this](bool paused) { OnPauseEvent(paused); });
+    listen(EventsHandler::OnWicketEvent(), [this] {
+        if (wicketsLeft > 0) --wicketsLeft;
+    });
+    listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { CbOnSubstaeChanged(prev, cur); });
+    listen(ActionGameDecision::onChellangeComplete(), [this] { CbOnChellangeComplete(); });
+}
+
+void UIScreenHUD::onDisable() { UIScreen::onDisable(); }
+
+void UIScreenHUD::InitHud() {
+    UpdateHud();
+    UpdateHudTeamText();
+}
+
+void UIScreenHUD::EnbaleHUDParent(bool enable) { group(_CanvasGroupHud, enable ? 1.f : 0.f, enable); }
+
+void UIScreenHUD::ToggleHUD(bool isEnabled) {
+    EnbaleHUDParent(isEnabled);
+    if (mode() == GameMode::FTUE) return;
+    StateController* c = controller();
+    const bool rainRule = c && c->CurrentState() && c->CurrentSubState() == SubState::INGAME_DLSCalculation;
+    if (!rainRule) ShowRadar(isEnabled);
+}
+
+void UIScreenHUD::ShowRadar(bool on) { show(_FieldindRadarParent, on); }
+
+void UIScreenHUD::update() {
+    UIScreen::update();
+    StateController* c = controller();
+    if (!c || !c->CurrentState()) return;
+    const SubState sub = c->CurrentSubState();
+    const bool batting = userBats();
+    // While the delivery is in flight the batsman awaits his stroke until he has played it.
+    const bool awaiting = sub == SubState::INGAME_ThrowBall && mStartControlInput;
+    if (_UseNewControl) {
+        if (!batting)
+            show(_2019_Control_Parent, false);
+        else if (sub == SubState::INGAME_ThrowBall)
+            show(_2019_Control_Parent, awaiting);
+        else if (sub != SubState::INGAME_StartBowling)
+            show(_2019_Control_Parent, false);
+    }
+    const bool tutorial = mode() == GameMode::FTUE;
+    if (joystick() && !tutorial) {
+        bool on = false;
+        if (batting && sub == SubState::INGAME_ThrowBall) on = awaiting;
+        if (batting && sub == SubState::INGAME_StartBowling) on = true;
+        show(_Button_Shot_Joystick, on);
+        show(_DefenceButton, on);
+    } else {
+        if (batting && !tutorial && (sub == SubState::INGAME_StartBowling || sub == SubState::INGAME_ThrowBall)) {
+            show(_LoftButton, true);
+            show(_DefenceButton, sub == SubState::INGAME_StartBowling || awaiting);
+        } else if (batting && !tutorial) {
+            show(_DefenceButton, false);
+            show(_LoftButton, false);
+        }
+        if (!batting || tutorial) show(_DefenceButton, false);
+    }
+}
+
+void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
+    StateController* c = controller();
+    if (!c) return;
+    // 1. The newer control sets.
+    if (_UseNewControl) {
+        if (cur == SubState::INGAME_StartBowling) {
+            show(_2019_Control_Parent, true);
+            if (joystick()) {
+                show(_2019_PRO_Control_Parent, true);
+                show(_2019_CASUAL_Control_Parent, false);
+            } else {
+                mCasualControl_ShotModifierIndex = Constants::IS_LOFTED_SHOT ? 1 : 0;
+                OnCasualToggleComplte();
+                if (_CASUAL_ToggleImage)
+                    if (auto* rt = _CASUAL_ToggleImage->getComponent<mq::RectTransform>()) {
+                        const float x =
+                            Constants::IS_LOFTED_SHOT ? -mCasualToogleInitialXPos : mCasualToogleInitialXPos;
+                        rt->setAnchoredPosition({x, rt->anchoredPosition().y});
+                    }
+                show(_2019_PRO_Control_Parent, false);
+                show(_2019_CASUAL_Control_Parent, true);
+            }
+            mStartControlInput = false;
+        }
+    }
+    if (cur == SubState::INGAME_TAPTOCONTINUE) mStartControlInput = false;
+    if (cur == SubState::INGAME_ThrowBall) mStartControlInput = true;
+
+    // 2. The display around replays, reviews and the rain rule.
+    if (cur == SubState::INGAME_TAPTOCONTINUE) {
+        SetDefenceButtonPositon();
+        group(canvasGroup, 1, true);
+        ShowRadar(true);
+    } else if (cur == SubState::INGAME_DLSCalculation || cur == SubState::GameDecision_Replay ||
+               cur == SubState::INGAME_DRS) {
+        group(canvasGroup, 0, false);
+        ShowRadar(false);
+    } else if (prev == SubState::INGAME_DRS || prev == SubState::INGAME_DLSCalculation) {
+        group(canvasGroup, 1, true);
+        ShowRadar(true);
+    }
+
+    // 3. The defence button with joystick control.
+    if (joystick() && mode() != GameMode::FTUE) {
+        if (!userBats())
+            show(_DefenceButton, false);
+        else if (cur == SubState::INGAME_StartBowling)
+            show(_DefenceButton, true);
+        else if (prev == SubState::INGAME_ThrowBall)
+            show(_DefenceButton, false);
+    }
+
+    // 4. The pre-game's start.
+    if (cur == SubState::Init && c->CurrentState() && c->CurrentState()->_MyStateName == IngameState::PreGame) {
+        show(_Button_Shot_Joystick, !joystick() ? false : userBats());
+        return;
+    }
+
+    subStateShowsPanels(cur);
+
+    // 5.
+    if (cur == SubState::INGAME_ShowPitch && mode() == GameMode::VAZ &&
+        Constants::CURR_VAZ_SUB_MODE != VazSubGameMode::QUICK_MATCH)
+        show(_GroundText, true);
+    if (cur == SubState::INGAME_ThrowBall) EnablePauseFunctionnality(false);
+    if (cur == SubState::INGAME_OnShoot || cur == SubState::INGAME_SetBallResult) show(_LoftButton, false);
+
+    // 6.
+    if (mode() == GameMode::NetPractice) {
+        if (cur == SubState::GameDecision_ValidateResult) {
+            ToggleHUD(false);
+            EnablePauseFunctionnality(false);
+            return;
+        }
+        if (cur != SubState::INGAME_TAPTOCONTINUE) {
+            EnablePauseFunctionnality(false);
+            return;
+        }
+    } else {
+        if (cur == SubState::GameDecision_ValidateResult) ToggleHUD(false);
+        if (cur != SubState::INGAME_TAPTOCONTINUE) {
+            EnablePauseFunctionnality(false);
+            return;
+        }
+    }
+
+    // 7. Tap to continue, before each ball.
+    _SelectionArrow ? _SelectionArrow->setActive(!userBats() && mode() != GameMode::FTUE) : void();
+    show(_LoftButton, !joystick() && userBats());
+    if (!(_UiScreeenHolder && _UiScreeenHolder->isAutoPlay)) ToggleHUD(true);
+    Constants::IS_LOFTED_SHOT = false;
+    UpdateLoftButtonSprite();
+    if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE) UpdateSuperBatButtonStatus();
+    if (mIsGameSettingChanged) {
+        mIsGameSettingChanged = false;
+        Constants::SetCurrentControlModeType(mCurrControlTypeHolder);
+        // Entered again inside this broadcast: the inner entry runs to its end first, and
+        // this one stops here so that it does not undo what the inner one set up.
+        c->RequestSubState(SubState::INGAME_TAPTOCONTINUE);
+        return;
+    }
+    EnablePauseFunctionnality(true);
+    EnableTapButton(true);
+}
+
+/// The pre-game's panel steps: each sub-state shows its panel.
+void UIScreenHUD::subStateShowsPanels(SubState cur) {
+    switch (cur) {
+    case SubState::PREGAME_ShowBatsmanSquadUI:
+        ShowSquadDetaulsUI();
+        break;
+    case SubState::PREGAME_ShowMatchConditionTeamName:
+        ShowMatchConditionAndTeamNames();
+        break;
+    case SubState::PREGAME_ShowPitchCondition:
+        ShowPitchCondition();
+        break;
+    case SubState::PREGAME_ShowMatchDetailsUI:
+        ShowMatchDetaulsUI();
+        break;
+    case SubState::PREGAME_ShowTossUI:
+        ShowTossSelectionUI();
+        break;
+    case SubState::PREGAME_BATTING_BOWLING:
+        ShowBattingBowlingSelectionUI();
+        break;
+    case SubState::PREGAME_OpeningBatsman:
+        ShowOpeningBatsmanSelection();
+        break;
+    case SubState::PREGAME_NextBatsman:
+        ShowSelectUpcomingBatsman();
+        break;
+    case SubState::PREGAME_OpeningBowler:
+        ShowSelectOpeningBowler();
+        break;
+    case SubState::PREGAME_ExhibitionNextBowler:
+        ShowExhibitionRunningMatchNextBowler();
+        break;
+    case SubState::PREGAME_ShowDirectionTutorial:
+    case SubState::INGAME_CUTSCENE_FINISHED:
+        OnCutsceneStateChanged();
+        break;
+    case SubState::GameDecision_MatchSummery:
+        ShowMatchSummery();
+        break;
+    case SubState::INGAME_OnShoot:
+    case SubState::INGAME_SetBallResult:
+        EnableFloatAdButton(false);
+        break;
+    default:
+        break;
+    }
+}

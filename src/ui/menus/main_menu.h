@@ -1,0 +1,114 @@
+#pragma once
+// The home screen, where the player lands after start-up, and the offline menu that
+// replaces it when the backend cannot be reached. The home screen owns the mode buttons
+// of the home tab (the exhibition's match chooser among them) and answers the back key
+// with the quit question; the offline menu offers an exhibition against the computer,
+// net practice, and a way back online.
+
+#include "ui/framework/popup.h"
+#include "ui/framework/ui_screen.h"
+
+#include <memory>
+#include <string>
+
+namespace mq {
+class Button;
+class Template;
+class Text;
+} // namespace mq
+namespace model {
+class Container;
+}
+namespace provider {
+class UserProvider;
+}
+class ConnectionPopupScript;
+class quitPopUp;
+
+/// The exhibition chooser: against the computer (0) or a player (1), or an offer of the
+/// store (3, 4) or the special offer (5). Its close button is `ClosePopupAbstarct`.
+class PopupMatchChoose : public Popup {
+public:
+    mq::Ref<mq::Object> cash, boosterPack, specialOffer;
+    mq::Ref<mq::Text> boosterPackLabel, cashLabel;
+
+    void update(const std::string& boosterPackPrice, const std::string& cashPrice);
+    void CbOnButtonClicked(int index) { answer(index); }
+    void ClosePopupAbstarct() override;
+
+    void onStart() override;
+    void onEnable() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    /// The back key does nothing.
+    void OnBackKeyPressed() override {}
+};
+
+class UIScreenMainMenu : public UIScreen {
+public:
+    static inline bool IS_DAILYREWARD_SHOWN = false;
+
+    mq::Ref<model::Container> container;
+    std::shared_ptr<provider::UserProvider> userProvider;
+    /// The answer taken in the saved-match popup (1 new, 0 resume), kept across the forced advert.
+    int index = 0;
+    const mq::Template* quitPopUpTemplate = nullptr;
+    const mq::Template* popupMatchChooseTemplate = nullptr;
+    const mq::Template* popupExhibitionMatchConflict = nullptr;
+    mq::Ref<quitPopUp> refQuitPopUp;
+    mq::Ref<PopupMatchChoose> refPopupMatchChoose;
+    mq::Ref<Popup> refPopupExhibitionMatchConflict;
+    mq::Ref<mq::Object> starterPack1, starterPack2;
+
+    void InitScreen() override;
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+
+    void CbOnExhibitionSelection();
+    void ShowMatchChoosePopup();
+    void CbOnQuitClicked() { onBackPressed(); }
+
+    void onEnable() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override;
+
+private:
+    void savedMatchCheck();
+    void ShowConflictPopup();
+};
+
+class UIScreenOfflineMainMenu : public UIScreen {
+public:
+    mq::Ref<mq::Text> _Text_Login;
+    mq::Ref<mq::Button> _LoginButton;
+    /// What a press of the sign-in button does: 1 sign in, 2 go online, 3 the offline notice.
+    int mLoginButtonBehaviour = -1;
+    std::shared_ptr<provider::UserProvider> userProvider;
+    const mq::Template* popupForceUpdate = nullptr;
+    mq::Ref<Popup> refPopupForceupdate;
+    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
+
+    void InitScreen() override {}
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+
+    void CbOnExhibitionMatchClicked();
+    void CbOnNetPracticeButtonClicked();
+    void CbOnGoOnlineClicked();
+    void Error_OnConnectionErrorEvent(const std::string& message);
+
+    void update() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override {}
+
+private:
+    mq::Task HandleAuthenticate();
+    mq::Task HandleGoOnline();
+    void OnApiResonse(int code);
+    void HandleForceUpdate();
+};
