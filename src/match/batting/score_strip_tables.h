@@ -5,15 +5,13 @@
 // tables/batting/score_strip.json.
 
 #include "match/batting/batting_types.h"
+#include "match/bowling/ball_path.h"
 #include "modes/online/model/game_events.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// The outcome of a bowling meter.
-MQ_ENUM(SpinMeterResult, RED, NEUTRAL, GREEN)
 
 namespace match {
 

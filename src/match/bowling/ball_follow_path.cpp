@@ -111,8 +111,6 @@ mq::Vec3 BallFollowPath::GetPointAtTime(const mq::Vec3& src, const mq::Vec3& des
             src.z + (dest.z - src.z) / T * t};
 }
 
-void BallFollowPath::onStart() { CacheAllPitchGridPoints(); }
-
 void BallFollowPath::CacheAllPitchGridPoints() {
     CachePitchGridpointForAI();
     mBowling_Pitch_X_DataHolder.clear();
@@ -204,15 +202,6 @@ void BallFollowPath::SetAIBowlDelivery(BowlerType bowlerType, int bowlingRating,
     const auto& turn = range(a, BowlerValueContainerParameter::SPIN);
     _SpinVal = turn._MinVal + (spin + 100.f) / 200.f * (turn._MaxVal - turn._MinVal);
     mCurrBowlingLengthType = length;
-}
-
-void BallFollowPath::describe(mq::Fields& f) {
-    f("mCurrReleasePos", mCurrReleasePos);
-    f("_BowlerType", _BowlerType);
-    f("_SpeedInPer", _SpeedInPer);
-    f("_SpinVal", _SpinVal);
-    f("_SpinInPer", _SpinInPer);
-    f("fPELoss", fPELoss);
 }
 
 } // namespace match

@@ -24,6 +24,8 @@
 
 MQ_ENUM(BallDirectionImage, STRAIGHT, LEFT, RIGHT, COUNT)
 MQ_ENUM(BatsmanShotTiming, VERY_EARLY, EARLY, PERFECT, LATE, VERY_LATE, COUNT)
+/// Where a bowling dial stopped: in the red arc, between the arcs, in the green arc.
+MQ_ENUM(SpinMeterResult, RED, NEUTRAL, GREEN)
 
 namespace match {
 

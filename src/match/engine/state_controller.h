@@ -152,6 +152,8 @@ public:
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
     /// The bowler's diary sledging has played; the batsman's revenge answers it once.
     bool mIsDiaryCutscenPlayed = false;
+    /// The scene's choice of batting: by the grid in front of the striker, or classic.
+    bool _UseNewGridBatting = true;
     MatchPresentation presentation;
 
     /// The live score, and its copy from before the current delivery (the retry puts it back).
