@@ -90,7 +90,4 @@ mq::Event<int>& CameraFeeds::OnCameraModeClicked() { return resettable<mq::Event
 mq::Event<>& CameraFeeds::OnReviewChallengeOpened() { return resettable<mq::Event<>, 4>(); }
 mq::Event<>& CameraFeeds::OnReviewTrackingStarted() { return resettable<mq::Event<>, 5>(); }
 
-void CameraFeedRelay::onEnable() {}
-void CameraFeedRelay::onDisable() {}
-
 } // namespace match

@@ -60,13 +60,14 @@ void Camera_BowlingInGame::OnBallShoot(const mq::Vec3&) {
 }
 
 void Camera_BowlingInGame::CbOnSubStateChanged(SubState, SubState current) {
+    subState = current;
     if (!isBallReset(current)) return;
     isLbwAppeal = false;
     if (camera_Bowling) camera_Bowling->ResetBowlingCamera();
 }
 
 SubState Camera_BowlingInGame::current() const {
-    return stateController ? stateController->CurrentSubState() : SubState::None;
+    return subState != SubState::None || !stateController ? subState : stateController->CurrentSubState();
 }
 
 void Camera_BowlingInGame::update() {
@@ -74,6 +75,8 @@ void Camera_BowlingInGame::update() {
     const SubState s = current();
     if (isLbwAppeal) camera_Bowling->OnLbwAppeal();
     if (s == SubState::INGAME_TAPTOCONTINUE) switchCamera(bowlingCamera, true);
+    if (s == SubState::INGAME_OnShoot)
+        if (mq::Object* ball = CameraFeeds::Ball(world())) camera_Bowling->FollowHitBall(*ball);
     if (isProModeEnabled) return;
     if (s == SubState::INGAME_StartBowling)
         camera_Bowling->StartBowling();

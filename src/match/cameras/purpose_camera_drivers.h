@@ -41,6 +41,8 @@ public:
 
 private:
     SubState current() const;
+    /// The sub-state the match last moved to.
+    SubState subState = SubState::None;
     bool isLbwAppeal = false;
     bool isProModeEnabled = false;
 };

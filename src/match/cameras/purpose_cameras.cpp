@@ -148,6 +148,16 @@ void Camera_Bowling::OnLbwAppeal() {
     bowlingCameraTransform->setRotation(mq::slerp(bowlingCameraTransform->rotation(), start, lbwRotation));
 }
 
+void Camera_Bowling::FollowHitBall(const mq::Object& ball) {
+    if (!bowlingCameraTransform) return;
+    const auto& d = camera_BowlingData;
+    const float rate = mq::clamp01(d.followSpeed_HitBall * dt(*this));
+    if (bowlingCamera)
+        bowlingCamera->setFocalLength(mq::lerp(bowlingCamera->focalLength(), d.focalLength_HitBall, rate));
+    const mq::Quat look = mq::lookRotation(ball.position() - bowlingCameraTransform->position());
+    bowlingCameraTransform->setRotation(mq::slerp(bowlingCameraTransform->rotation(), look, rate));
+}
+
 void Camera_Bowling::ResetBowlingCamera() {
     startZoom = startRotation = throwZoom = throwRotation = lbwZoom = lbwRotation = 0;
     if (bowlingCamera) {
@@ -187,6 +197,8 @@ void Camera_Bowling::describe(mq::Fields& f) {
     f("targetRotOffset_Throw", d.targetRotOffset_Throw);
     f("zoomSpeed_Lbw", d.zoomSpeed_Lbw);
     f("rotateSpeed_Lbw", d.rotateSpeed_Lbw);
+    f("focalLength_HitBall", d.focalLength_HitBall);
+    f("followSpeed_HitBall", d.followSpeed_HitBall);
     f("bowlingCamera", bowlingCamera);
     f("bowlingCameraTransform", bowlingCameraTransform);
     f("targetRot_StartBowling", targetRot_StartBowling);

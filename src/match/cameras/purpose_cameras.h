@@ -43,6 +43,8 @@ struct Camera_BowlingData {
     float zoomSpeed_Throw = 1.2f, rotateSpeed_Throw = 1.0f, maxFocalLength_Throw = 120;
     mq::Vec3 targetRotOffset_Throw{0};
     float zoomSpeed_Lbw = 1, rotateSpeed_Lbw = 1;
+    /// After the hit, until the cut: the lens widens to this and pans after the ball at this rate (1/s).
+    float focalLength_HitBall = 40, followSpeed_HitBall = 9;
 };
 
 struct Camera_CollectData {
@@ -120,6 +122,9 @@ public:
     void StartBowling();
     void ThrowBall();
     void OnLbwAppeal();
+    /// One step after the hit: the lens widens and pans after the ball, as an operator
+    /// follows it until the director cuts to the shot cameras.
+    void FollowHitBall(const mq::Object& ball);
     void ResetBowlingCamera();
     /// After the hit: off after waitTime unless the keeper takes the ball.
     mq::Task DisableBowlingCamera(float waitTime);

@@ -59,6 +59,7 @@ mq::Task ReplayScript::startAfterFrame() {
     mCheckForCount = true;
     mEnding = false;
     mHandingBack = false;
+    mHandBacks = 0;
     for (auto& c : _ReplayObejctAnimationPlayableContainerList)
         if (c.mAnim && !c.held) {
             c.mAnim->hold(true);

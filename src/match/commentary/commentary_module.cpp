@@ -1,5 +1,9 @@
 #include "match/commentary/commentary_module.h"
 
+#include "match/commentary/commentary_manager.h"
 #include "platform/scene/component_registry.h"
 
-void registerCommentaryModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }
+void registerCommentaryModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<CommentaryManager>("CommentaryManager");
+}

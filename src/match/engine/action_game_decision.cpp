@@ -16,7 +16,8 @@
 #include <vector>
 
 namespace {
-template <class E>
+/// One event per type and tag: events of the same type need tags of their own.
+template <class E, class Tag = void>
 E& resettable() {
     static E event;
     static bool registered = mq::onProcessReset([] { event.clear(); });
@@ -45,9 +46,13 @@ void goToBowlerChange(StateController& c) {
 } // namespace
 
 mq::Event<GameEvents>& ActionGameDecision::onFourSixEvent() { return resettable<mq::Event<GameEvents>>(); }
-mq::Event<>& ActionGameDecision::onChellangeComplete() { return resettable<mq::Event<>>(); }
-mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>>(); }
-mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>>(); }
+mq::Event<>& ActionGameDecision::onChellangeComplete() {
+    return resettable<mq::Event<>, struct ChallengeCompleteTag>();
+}
+mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>, struct GameWinTag>(); }
+mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>, struct GameLostTag>(); }
+mq::Event<>& ActionGameDecision::OnCutsceneFinished() { return resettable<mq::Event<>, struct CutsceneFinishedTag>(); }
+mq::Event<>& ActionGameDecision::UpdatePlayerTexture() { return resettable<mq::Event<>, struct PlayerTextureTag>(); }
 // The cut-scene events: each has a static of its own (resettable<E> is one per event type).
 mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
     static mq::Event<CutsceneType> event;

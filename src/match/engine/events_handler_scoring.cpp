@@ -10,7 +10,8 @@
 #include <algorithm>
 
 namespace {
-template <class E>
+/// One event per type and tag: events of the same type need tags of their own.
+template <class E, class Tag = void>
 E& resettable() {
     static E event;
     static bool registered = mq::onProcessReset([] { event.clear(); });
@@ -29,8 +30,8 @@ bool isPlainWicket(GameEvents e) {
 } // namespace
 
 EventsHandler::OnGameOver& EventsHandler::OnGameOverEvent() { return resettable<OnGameOver>(); }
-mq::Event<>& EventsHandler::UpdateScoreEvent() { return resettable<mq::Event<>>(); }
-mq::Event<>& EventsHandler::OnWicketEvent() { return resettable<mq::Event<>>(); }
+mq::Event<>& EventsHandler::UpdateScoreEvent() { return resettable<mq::Event<>, struct UpdateScoreTag>(); }
+mq::Event<>& EventsHandler::OnWicketEvent() { return resettable<mq::Event<>, struct WicketTag>(); }
 mq::Event<MatchAchievement>& EventsHandler::OnAchievementEvent() { return resettable<mq::Event<MatchAchievement>>(); }
 
 void EventsHandler::onCreate() {

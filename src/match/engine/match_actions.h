@@ -81,6 +81,9 @@ public:
     static mq::Event<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
     /// The match screen shows the panel of a pre-match step.
     static mq::Event<CutsceneUIType>& OnCutsceneUiShown();
+    /// The pre-match cut-scenes are over, and the players are about to be shown in kit.
+    static mq::Event<>& OnCutsceneFinished();
+    static mq::Event<>& UpdatePlayerTexture();
     /// The player asked to skip the cut-scene that plays.
     static mq::Event<>& OnCutsceneSkipClicked();
 

@@ -236,7 +236,7 @@ void UIScreenHUD::ShowPlayerCard(bool isBowler) {
             setText(root, "Info/Line3", Constants::GetStringFromBowlerType(card->bowlertype));
         } else {
             setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
-            setText(root, "Info/Line3", card->cardhand == 1 ? "Right Handed" : "Left Handed");
+            setText(root, "Info/Line3", card->bathand == 1 ? "Right Handed" : "Left Handed");
         }
         if (root && _UiScreeenHolder)
             if (mq::Object* widget = root->find("Card"))
@@ -263,7 +263,7 @@ void UIScreenHUD::ShowBatsmanCard() {
     if (card) {
         setText(root, "Info/Line1", roleText(*card));
         setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
-        setText(root, "Info/Line3", card->cardhand == 1 ? "Right Handed" : "Left Handed");
+        setText(root, "Info/Line3", card->bathand == 1 ? "Right Handed" : "Left Handed");
         if (root && _UiScreeenHolder)
             if (mq::Object* widget = root->find("Card"))
                 if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);

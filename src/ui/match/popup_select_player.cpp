@@ -31,7 +31,8 @@ bool keeper(const model::Card& card) {
     return card.bowlertype == static_cast<int>(BowlerType::WK) ||
            card.cardtype == static_cast<int>(Constants::PlayingType::WK);
 }
-std::string hand(const model::Card& c) { return c.cardhand == 1 ? "Right Handed" : "Left Handed"; }
+std::string hand(const model::Card& c) { return c.bathand == 1 ? "Right Handed" : "Left Handed"; }
+std::string arm(const model::Card& c) { return c.bowlhand == 1 ? "Right Arm" : "Left Arm"; }
 
 } // namespace
 
@@ -152,8 +153,8 @@ void PopupSelectPlayer::fillBowling(bool next) {
         const int i = bowlerRows[k];
         const model::Card& c = *deck[i];
         write(row, "Title", c.name.value_or(""));
-        std::string caption =
-            Constants::GetStringFromBowlerType(c.bowlertype) + "   Bowling: " + std::to_string(c.bowling);
+        std::string caption = Constants::GetStringFromBowlerType(c.bowlertype) + "   " + arm(c) +
+                              "   Bowling: " + std::to_string(c.bowling);
         std::string figures;
         if (next && i < static_cast<int>(g.bowlerContainerList.size())) {
             const BowlerContainer& b = g.bowlerContainerList[i];

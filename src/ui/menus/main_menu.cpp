@@ -21,6 +21,7 @@
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/menu_bar.h"
 
 namespace {
 constexpr float kRequestDelaySeconds = 0.1f;
@@ -110,6 +111,8 @@ void UIScreenMainMenu::onBackPressed() {
 }
 
 void UIScreenMainMenu::CbOnExhibitionSelection() {
+    if (auto* bar = _UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get()) : nullptr)
+        bar->selectedSectionName = "EXHIBITION";
     auto next = [self = mq::Ref<UIScreenMainMenu>(this)](int) {
         if (!self) return;
         Constants::IS_BOWLING_MODE = false;

@@ -1,5 +1,6 @@
 #include "ui/menus/menus_module.h"
 
+#include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
@@ -7,6 +8,7 @@
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/menu_bar.h"
 #include "ui/menus/stadium_selection.h"
 
 void registerMenusModule() {
@@ -17,9 +19,11 @@ void registerMenusModule() {
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
     r.add<SelectLanguage>("SelectLanguage");
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
+    r.add<UIMenuHUD>("UIMenuHUD");
     r.add<PopupMatchChoose>("PopupMatchChoose");
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
+    r.add<UIScreenExhibitionResult>("UIScreenExhibitionResult");
     r.add<UIExhibitionMatchOverPanel>("UIExhibitionMatchOverPanel");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<CountryTeamChanger>("CountryTeamChanger");

@@ -1,0 +1,116 @@
+#include "match/cutscenes/cutscene_object.h"
+
+#include "match/engine/state_controller.h"
+#include "platform/animation/timeline.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/reset.h"
+
+namespace {
+constexpr std::string_view kNoActor = "NO_ACTOR";
+constexpr float kSkipSpeed = 20;
+
+bool bindable(std::string_view groupName) { return !groupName.empty() && groupName != kNoActor; }
+
+[[maybe_unused]] const bool registered = mq::onProcessReset([] { CutsceneObject::OnCutsceneObjCallback().clear(); });
+} // namespace
+
+mq::Event<std::string_view>& CutsceneObject::OnCutsceneObjCallback() {
+    static mq::Event<std::string_view> event;
+    return event;
+}
+
+void CutsceneObject::onCreate() {
+    if (!cutscene) cutscene = get<mq::Timeline>();
+}
+
+void CutsceneObject::onEnable() {
+    if (!cutscene) cutscene = get<mq::Timeline>();
+    if (cutscene) listen(cutscene->marker, [this](const mq::TimelineMarker& m) { onMarker(m); });
+}
+
+void CutsceneObject::describe(mq::Fields& f) { f("name", name); }
+
+void CutsceneObject::PlayCutscene(bool) {
+    if (!cutscene) return;
+    cutscene->setSpeed(1);
+    cutscene->play();
+}
+
+void CutsceneObject::Stop() {
+    if (cutscene) cutscene->stop();
+}
+
+void CutsceneObject::Pause() {
+    if (cutscene) cutscene->setPaused(true);
+}
+
+void CutsceneObject::Resume() {
+    if (cutscene) cutscene->setPaused(false);
+}
+
+void CutsceneObject::Skip() {
+    if (cutscene) cutscene->skipToNextSection();
+}
+
+void CutsceneObject::SkipTo() {
+    if (!cutscene) return;
+    mq::log::info("Skip time: {}", cutscene->speed());
+    cutscene->setSpeed(kSkipSpeed);
+}
+
+void CutsceneObject::InitPlayers(const std::vector<CutsceneActorsData>& actorData, StateController* stateController) {
+    refStateController = stateController;
+    if (!cutscene) return;
+    const auto& groups = cutscene->groups();
+    const std::size_t slots = groups.empty() ? 0 : groups.size() - 1;
+    defaultPositions.assign(slots, mq::Vec3(0));
+    defaultRotations.assign(slots, mq::kIdentity);
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        const std::string groupName = groups[g].name;
+        if (!bindable(groupName)) continue;
+        auto role = mq::enumFromName<ActorType>(groupName);
+        if (!role) continue;
+        for (auto& entry : actorData) {
+            if (entry.actorType != *role || !entry.actor) continue;
+            cutscene->bind(groupName, entry.actor.get());
+            defaultPositions[g - 1] = entry.actor->position();
+            defaultRotations[g - 1] = entry.actor->rotation();
+        }
+    }
+}
+
+void CutsceneObject::InitCommentaryState(CommentryLanguage language) {
+    if (!cutscene) return;
+    const std::string track(mq::enumName(language));
+    for (auto& group : cutscene->groups())
+        for (auto& t : group.tracks)
+            if (t.name == track) cutscene->setTrackActive(group.name, track, true);
+}
+
+void CutsceneObject::ResetActorPosiitons(const std::vector<CutsceneActorsData>& actorData) {
+    if (!cutscene) return;
+    cutscene->setTime(0);
+    const auto& groups = cutscene->groups();
+    for (std::size_t g = 1; g < groups.size() && g - 1 < defaultPositions.size(); ++g) {
+        const std::string groupName = groups[g].name;
+        if (!bindable(groupName)) continue;
+        auto role = mq::enumFromName<ActorType>(groupName);
+        if (!role) continue;
+        for (auto& entry : actorData) {
+            if (entry.actorType != *role || !entry.actor) continue;
+            entry.actor->setPosition(defaultPositions[g - 1]);
+            entry.actor->setRotation(defaultRotations[g - 1]);
+            cutscene->bind(groupName, nullptr);
+        }
+    }
+}
+
+void CutsceneObject::onMarker(const mq::TimelineMarker& marker) {
+    const std::string text = marker.text;
+    if (text == "BATTING_BOWLING_UI" || text == "PAUSE")
+        Pause();
+    else if (text == "TOSS_UI" && cutscene)
+        cutscene->setSpeed(1);
+    OnCutsceneObjCallback().raise(text);
+}

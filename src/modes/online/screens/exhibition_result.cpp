@@ -1,0 +1,494 @@
+#include "modes/online/screens/exhibition_result.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/config.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "foundation/save_game_system.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/online/model/exhibition_match_data.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "online/model/result_models.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+#include "platform/core/world.h"
+#include "platform/device/analytics.h"
+#include "platform/device/share.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
+#include "ui/framework/audio_handler.h"
+#include "ui/framework/custom_messages.h"
+#include "ui/framework/reward_popup.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using Result = Constants::ExhibitionResultType;
+
+Result result() { return static_cast<Result>(Constants::EXHIBITION_MATCH_WON); }
+
+void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+/// The figures of one innings, whether it is the live score or a saved innings.
+struct Innings {
+    int TeamRuns = 0, TeamRunsByAI = 0, numOfFours = 0, numOfFoursByAI = 0, numOfSixes = 0, numOfSixesByAI = 0;
+    int RemainingWickets = 0, RemainingBallsByAI = 0, TeamWickets = 0, TeamWicketsByAI = 0;
+    int TeamWideBalls = 0, TeamWideBallsByAI = 0, TeamNoBalls = 0, TeamNoBallsByAI = 0;
+    float runRate = 0, runRateAll = 0;
+
+    template <class I>
+    static Innings of(const I& i) {
+        Innings n;
+        n.TeamRuns = i.TeamRuns;
+        n.TeamRunsByAI = i.TeamRunsByAI;
+        n.numOfFours = i.numOfFours;
+        n.numOfFoursByAI = i.numOfFoursByAI;
+        n.numOfSixes = i.numOfSixes;
+        n.numOfSixesByAI = i.numOfSixesByAI;
+        n.RemainingWickets = static_cast<int>(i.RemainingWickets);
+        n.RemainingBallsByAI = i.RemainingBallsByAI;
+        n.TeamWickets = static_cast<int>(i.TeamWickets);
+        n.TeamWicketsByAI = static_cast<int>(i.TeamWicketsByAI);
+        n.TeamWideBalls = static_cast<int>(i.TeamWideBalls);
+        n.TeamWideBallsByAI = static_cast<int>(i.TeamWideBallsByAI);
+        n.TeamNoBalls = static_cast<int>(i.TeamNoBalls);
+        n.TeamNoBallsByAI = static_cast<int>(i.TeamNoBallsByAI);
+        n.runRate = i.GetCurrentRunRate(false);
+        n.runRateAll = i.GetCurrentRunRate(true);
+        return n;
+    }
+};
+
+} // namespace
+
+void UIScreenExhibitionResult::describe(mq::Fields& f) {
+    UIScreen::describe(f);
+    f("gameWin", gameWin);
+    f("gameLose", gameLose);
+    f("gameWinOffline", gameWinOffline);
+    f("gameLoseOffline", gameLoseOffline);
+    f("txtWinningMsg", txtWinningMsg);
+    f("txtLoseWinningMsg", txtLoseWinningMsg);
+    f("txtWiningtxtOffline", txtWiningtxtOffline);
+    f("txtLosingtxtOffline", txtLosingtxtOffline);
+    f("txtMatchLose", txtMatchLose);
+    f("txtmatchloseOffline", txtmatchloseOffline);
+    f("txtBattingPerformance", txtBattingPerformance);
+    f("txtBowlingPerformwance", txtBowlingPerformwance);
+    f("txtVictoryBonus", txtVictoryBonus);
+    f("txtTotalReward", txtTotalReward);
+    f("txtLoseBattingPerformance", txtLoseBattingPerformance);
+    f("txtLoseBowlingPerformwance", txtLoseBowlingPerformwance);
+    f("txtLoseTotalReward", txtLoseTotalReward);
+    f("loadingIndicator", loadingIndicator);
+    f("btn2x", btn2x);
+    f("quitPopUp", quitPopUpTemplate);
+    f("noAdPopup", noAdPopupTemplate);
+    f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
+    f.operation("CbOn2XCoins", [this] { CbOn2XCoins(); });
+    f.operation("CbOnShareClicked", [this](int i) { CbOnShareClicked(i); });
+}
+
+void UIScreenExhibitionResult::InitScreen() {
+    // The match asks for this screen when an exhibition is over.
+    mq::Ref<UIScreenExhibitionResult> self(this);
+    if (auto* c = world().findComponent<StateController>(true))
+        c->presentation.showExhibitionResult = [self] {
+            if (!self || !self->_UiScreeenHolder) return;
+            UIScreen* current = self->_UiScreeenHolder->screen(UIScreen::currentScreen);
+            (current ? current : self.get())->ChangeScreenWitoutLoading(UIScreenState::EXHIBITION_RESULT);
+        };
+}
+
+void UIScreenExhibitionResult::OpenAbstart() {
+    Open();
+    mq::Analytics::logEvent("ExhibitionMatchCompleted");
+    if (auto* audio = AudioHandler::SharedInstance()) {
+        audio->StopAllAudio();
+        audio->PlayMainMenuSound();
+    }
+    controller_ = mq::Ref<StateController>(world().findComponent<StateController>(true));
+    UpdateResultLayouts();
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
+    Update2XButtonOnStart();
+    show(loadingIndicator, true);
+    PostExhibitionResult();
+}
+
+void UIScreenExhibitionResult::UpdateResultLayouts() {
+    const bool won = result() == Result::WIN;
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
+        show(won ? gameWinOffline : gameLoseOffline, true);
+        if (result() == Result::TIE) UpdateTieTitle();
+        UpdateUIText();
+    } else {
+        show(won ? gameWin : gameLose, true);
+    }
+    isResultShown = true;
+}
+
+void UIScreenExhibitionResult::Toggle2XButton(bool on) {
+    for (auto& button : btn2x)
+        if (button)
+            for (auto* c : button->getComponentsInChildren<mq::Component>(true)) c->setEnabled(on);
+}
+
+namespace {
+/// The innings in which the user batted: the saved first innings when he bowled second, else the live one.
+std::optional<Innings> battedInnings(const StateController* c) {
+    if (!c) return std::nullopt;
+    if (Constants::IS_BOWLING_MODE) {
+        auto* data = c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+        if (!data || data->innings.empty()) return std::nullopt;
+        return Innings::of(data->innings[0]);
+    }
+    if (!c->_GameData) return std::nullopt;
+    return Innings::of(*c->_GameData);
+}
+
+std::optional<Innings> bowledInnings(const StateController* c) {
+    if (!c) return std::nullopt;
+    if (!Constants::IS_BOWLING_MODE) {
+        auto* data = c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+        if (!data || data->innings.empty()) return std::nullopt;
+        return Innings::of(data->innings[0]);
+    }
+    if (!c->_GameData) return std::nullopt;
+    return Innings::of(*c->_GameData);
+}
+} // namespace
+
+void UIScreenExhibitionResult::Update2XButtonOnStart() {
+    auto batted = battedInnings(controller_.get());
+    if (batted && batted->TeamRuns == 0) Toggle2XButton(false);
+}
+
+void UIScreenExhibitionResult::PostExhibitionResult() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto batted = battedInnings(controller_.get());
+    auto bowled = bowledInnings(controller_.get());
+    if (!holder || !holder->user || !batted) return;
+    model::User& user = *holder->user;
+    user.sixes += batted->numOfSixes;
+    user.fours += batted->numOfFours;
+    auto* data = controller_ && controller_->exhibitionMatchHandler
+                     ? controller_->exhibitionMatchHandler->exhibitionMatchData()
+                     : nullptr;
+    const model::ExhibitionChallengeData* setup = holder->exhibitionData.get();
+    const bool tournament = setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    model::ExhibitionResultRequest r;
+    if (!tournament && !Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER && holder->opponentResponse &&
+        holder->opponentResponse->opponent)
+        r.defenderId = holder->opponentResponse->opponent->_id;
+    else
+        r.defenderId = std::string();
+    r.userId = user.id;
+    r.nickname = user.nickname;
+    r.fbid = user.fbid;
+    r.gid = user.gid;
+    r.gcid = user.gcid;
+    r.email = user.email;
+    r.username = user.username;
+    r.superbat = user.superbat;
+    r.gravatarURL = user.gravatarURL;
+    r.inventory = user.inventory;
+    r.inventorycount = user.inventorycount;
+    r.deck = user.deck;
+    r.fours = user.fours;
+    r.sixes = user.sixes;
+    r.totalRuns = batted->TeamRuns - batted->TeamRunsByAI;
+    r.currentFours = batted->numOfFours - batted->numOfFoursByAI;
+    r.currentSixes = batted->numOfSixes - batted->numOfSixesByAI;
+    r.difficulty = setup ? static_cast<int>(setup->challangeDifficulty) : 0;
+    r.isPlayedWithAi = tournament || (data && data->isPlayerVsComputer);
+    r.isWin = result() == Result::WIN;
+    r.wicketsLeft = batted->RemainingWickets;
+    r.runRate = batted->runRate;
+    r.numOfBallsBowled = (data ? data->totalOverMatch : 0) * 6 - batted->RemainingBallsByAI;
+    r.wicketsTaken = batted->TeamWickets - batted->TeamWicketsByAI;
+    r.numOfWidesBowled = batted->TeamWideBalls - batted->TeamWideBallsByAI;
+    r.numOfNoBallsBowled = batted->TeamNoBalls - batted->TeamNoBallsByAI;
+    r.opponentRunRate = bowled ? bowled->runRateAll : 0;
+    r.isAutoPlay = Constants::ISAUTOPLAY;
+    userProvider_ = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
+    userProvider_->setOwner(*this);
+    userProvider_->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
+        OnApiResponse(static_cast<int>(code));
+    };
+    userProvider_->postExhibitionResult(r);
+}
+
+void UIScreenExhibitionResult::OnApiResponse(int code) {
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    show(loadingIndicator, false);
+    switch (static_cast<provider::APIRESPONSE>(code)) {
+    case provider::APIRESPONSE::EXHIBITIONRESULTSUCCESS:
+        UpdateUIText();
+        UpdateValues();
+        sendAnalytics();
+        Constants::ISAUTOPLAY = false;
+        Constants::IS_BATTING_AUTOPLAY_USED = false;
+        Constants::IS_BOWLING_AUTOPLAY_USED = false;
+        break;
+    case provider::APIRESPONSE::FAILURE:
+        connectionError(Constants::internetConnectionError, true);
+        break;
+    case provider::APIRESPONSE::SUCCESS:
+        if (mIsTrphyPostCall) {
+            mIsTrphyPostCall = false;
+            break;
+        }
+        countUp(txtBattingPerformance, battingPerformance, battingPerformance * 2, "");
+        countUp(txtBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2, "");
+        countUp(txtLoseBattingPerformance, battingPerformance, battingPerformance * 2, "");
+        countUp(txtLoseBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2, "");
+        countUp(txtTotalReward, totalRewars, totalRewars * 2, "Total Reward Earned ");
+        countUp(txtLoseTotalReward, totalRewars, totalRewars * 2, "Total Reward Earned ");
+        break;
+    default:
+        break;
+    }
+}
+
+void UIScreenExhibitionResult::countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& prefix) {
+    if (!text) return;
+    mq::Ref<mq::Text> target = text;
+    mq::tween::value(object(), static_cast<float>(from), static_cast<float>(to), time2X, [target, prefix](float v) {
+        if (target) target->setText(prefix + std::to_string(static_cast<int>(std::lround(v))));
+    });
+}
+
+std::string UIScreenExhibitionResult::opponentName() const {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
+    if (!setup) return "";
+    if (!Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER) return setup->oppTeamName;
+    return setup->isCountryTypeMatch ? Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))
+                                     : Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType));
+}
+
+void UIScreenExhibitionResult::UpdateUIText() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
+    if (!setup) return;
+    const bool tournament = setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    if (!tournament && !Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER) {
+        const std::string ours = holder->user && holder->user->username ? *holder->user->username : "";
+        UpdateWinningText(ours, setup->oppTeamName, false);
+    } else if (!tournament && !setup->isCountryTypeMatch) {
+        UpdateWinningText(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType)),
+                          Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)), false);
+    } else {
+        UpdateWinningText(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType)),
+                          Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType)), true);
+    }
+}
+
+void UIScreenExhibitionResult::UpdateWinningText(const std::string& ours, const std::string& theirs, bool offlineToo) {
+    const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
+    if (!g) return;
+    auto* data =
+        controller_->exhibitionMatchHandler ? controller_->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    const std::string suffix =
+        Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && data && data->_IS_DLS_Calculation_Apply ? " (D/L) "
+                                                                                                           : "";
+    std::string line;
+    if (result() == Result::TIE) {
+        UpdateTieTitle();
+    } else {
+        const std::string& winner = result() == Result::WIN ? ours : theirs;
+        const bool firstBattingWon = (result() == Result::WIN && Constants::IS_BOWLING_MODE) ||
+                                     (result() == Result::LOSE && !Constants::IS_BOWLING_MODE);
+        if (firstBattingWon)
+            line = winner + " won by " + std::to_string(std::abs(g->TeamRuns - g->TotalChallengeRuns)) + " Runs";
+        else
+            line = winner + " won by " + std::to_string(10 - static_cast<int>(g->TeamWickets)) + " Wickets";
+    }
+    setText(txtWinningMsg, line + suffix);
+    setText(txtLoseWinningMsg, line + suffix);
+    if (offlineToo || Constants::IS_OFFLINE_MODE_ACTIVATED) {
+        setText(txtWiningtxtOffline, line);
+        setText(txtLosingtxtOffline, line);
+    }
+}
+
+void UIScreenExhibitionResult::UpdateTieTitle() {
+    if (txtLoseWinningMsg) txtLoseWinningMsg->object().setActive(false);
+    setText(txtMatchLose, tieTitleString);
+    if (txtmatchloseOffline) {
+        txtmatchloseOffline->setText(tieTitleString);
+        txtmatchloseOffline->object().setActive(true);
+    }
+}
+
+void UIScreenExhibitionResult::UpdateValues() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!holder || !holder->exhibitionResultResponse) return;
+    const auto& reply = *holder->exhibitionResultResponse;
+    battingPerformance = reply.battingPerformanceReward;
+    bowlingPerformance = reply.bowlingPerformanceReward;
+    victoryBonus = reply.winBonus;
+    totalRewars = battingPerformance + bowlingPerformance + victoryBonus;
+    setText(txtBattingPerformance, std::to_string(battingPerformance));
+    setText(txtBowlingPerformwance, std::to_string(bowlingPerformance));
+    setText(txtVictoryBonus, std::to_string(victoryBonus));
+    setText(txtLoseBattingPerformance, std::to_string(battingPerformance));
+    setText(txtLoseBowlingPerformwance, std::to_string(bowlingPerformance));
+    setText(txtTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
+    setText(txtLoseTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
+}
+
+void UIScreenExhibitionResult::Show2XConfirmationPopup() {
+    if (!quitPopUpTemplate || !_UiScreeenHolder) return;
+    auto& popup = _UiScreeenHolder->openPopup<quitPopUp>(*quitPopUpTemplate);
+    popup_ = mq::Ref<Popup>(&popup);
+    if (auto messages = CustomMessageContainer::shipped()) {
+        const MessageContainer m = messages->GetMessage(CustomPopupLocations::COINS_2x);
+        popup.UpdateText(m.messageTitle, m.messageString, m.btnYesString, m.btnNoString);
+    }
+    popup.SetResult([this](int answer) {
+        if (popup_) popup_->ClosePopupAbstarct();
+        popup_ = {};
+        if (answer == 1) OnShow2XAds();
+    });
+}
+
+void UIScreenExhibitionResult::OnShow2XAds() {
+    if (!utils::GameUtils::isConnectedToInternet()) {
+        connectionError(Constants::internetConnectionError, false);
+        return;
+    }
+    auto* ads = AdvertisingManager::instance();
+    if (ads && ads->IsRewardedVideoAdAvailable()) {
+        mq::Ref<UIScreenExhibitionResult> self(this);
+        ads->ShowRewardedVideoAD("", [self](int) {
+            if (self) self->CbOnIs2xAdComplete();
+        });
+    } else if (noAdPopupTemplate && _UiScreeenHolder) {
+        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopupTemplate);
+        popup_ = mq::Ref<Popup>(&popup);
+        popup.SetResult([this](int) {
+            if (popup_) popup_->ClosePopupAbstarct();
+            popup_ = {};
+        });
+    }
+    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
+}
+
+void UIScreenExhibitionResult::CbOnIs2xAdComplete() {
+    Toggle2XButton(false);
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (holder && holder->currencyController) holder->currencyController->AddCoins(totalRewars);
+    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+    Post2XCoins();
+    if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
+}
+
+void UIScreenExhibitionResult::Post2XCoins() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!holder || !holder->user) return;
+    userProvider_ = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
+    userProvider_->setOwner(*this);
+    mq::Ref<UIScreenExhibitionResult> self(this);
+    userProvider_->postUserData(*holder->user, [self](provider::APIRESPONSE code) {
+        if (self) self->OnApiResponse(static_cast<int>(code));
+    });
+}
+
+void UIScreenExhibitionResult::connectionError(const std::string& message, bool retryPosts) {
+    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
+    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
+    connectionPopup_ = mq::Ref<ConnectionPopupScript>(&popup);
+    popup.SetText(message);
+    popup.SetResult([this, retryPosts](int answer) {
+        if (!retryPosts) {
+            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
+            connectionPopup_ = {};
+            return;
+        }
+        if (answer != 0) {
+            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
+            connectionPopup_ = {};
+            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        } else if (utils::GameUtils::isConnectedToInternet()) {
+            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
+            connectionPopup_ = {};
+            PostExhibitionResult();
+        }
+    });
+}
+
+void UIScreenExhibitionResult::sendAnalytics() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
+    if (setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT) return;
+    const bool bat = Constants::IS_BATTING_AUTOPLAY_USED, bowl = Constants::IS_BOWLING_AUTOPLAY_USED;
+    const char* autoplay = bat && bowl ? "Both" : bat ? "Batting" : bowl ? "Bowling" : "No";
+    mq::Analytics::logEvent("ExhibitionResult", {{"AutoplayUsed ", autoplay},
+                                                 {"MatchResult ", Constants::WAGER_MATCH_WON ? "WIN" : "LOSE"},
+                                                 {"MatchOvers ", std::to_string(setup ? setup->totalOvers : 0)},
+                                                 {"BattingPerformance ", std::to_string(battingPerformance)},
+                                                 {"BowlingPerformance ", std::to_string(bowlingPerformance)},
+                                                 {"WasChasing ", Constants::IS_BOWLING_MODE ? "False" : "True"}});
+}
+
+void UIScreenExhibitionResult::CbOnContinueClicked() {
+    auto* ads = AdvertisingManager::instance();
+    if (ads && ads->CanShowForcedAd()) {
+        mq::Ref<UIScreenExhibitionResult> self(this);
+        ads->ShowExhibitionForcedAds(
+            [self](int) {
+                if (self) self->leave();
+            },
+            ExhibitionAdLocation::RESULT_SCENE);
+        return;
+    }
+    leave();
+}
+
+void UIScreenExhibitionResult::leave() {
+    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const bool tournament =
+        holder && holder->exhibitionData && holder->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
+        SaveGameSystem::DeleteSaveGame(Constants::EXHIBITION_OFFLINE_FILE);
+        ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+    } else {
+        ChangeScreenWithLoading(tournament ? UIScreenState::TOURNAMENT_MAIN : UIScreenState::MAIN_MENU,
+                                SceneName::Menu);
+    }
+}
+
+void UIScreenExhibitionResult::CbOnShareClicked(int) {
+    using Where = ShareMessageContainer::ShareLocation;
+    std::string text = ShareMessageContainer::GetShareText(result() == Result::WIN ? Where::EXHIBITION_RESULT_WIN
+                                                                                   : Where::EXHIBITION_RESULT_LOSE);
+    const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
+    auto replace = [&text](const std::string& key, const std::string& value) {
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    };
+    replace("{0}", std::to_string(g ? g->OVER_ID : 0));
+    replace("{1}", opponentName());
+    mq::Share::text(text + "  " + Config::URL_ANDROID());
+}

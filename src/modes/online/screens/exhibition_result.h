@@ -1,0 +1,79 @@
+#pragma once
+// The end of an exhibition: the result, the coins the backend grants for the batting,
+// the bowling and the win, an offer to double them by a rewarded video, sharing, and the
+// way back to the menus. Offline it shows the result alone.
+
+#include "ui/framework/ui_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+class Template;
+class Text;
+} // namespace mq
+namespace provider {
+class UserProvider;
+}
+class StateController;
+class ConnectionPopupScript;
+class NoAdPopup;
+class Popup;
+class quitPopUp;
+
+class UIScreenExhibitionResult : public UIScreen {
+public:
+    mq::Ref<mq::Object> gameWin, gameLose, gameWinOffline, gameLoseOffline;
+    mq::Ref<mq::Text> txtWinningMsg, txtLoseWinningMsg, txtWiningtxtOffline, txtLosingtxtOffline;
+    mq::Ref<mq::Text> txtMatchLose, txtmatchloseOffline;
+    mq::Ref<mq::Text> txtBattingPerformance, txtBowlingPerformwance, txtVictoryBonus, txtTotalReward;
+    mq::Ref<mq::Text> txtLoseBattingPerformance, txtLoseBowlingPerformwance, txtLoseTotalReward;
+    mq::Ref<mq::Object> loadingIndicator;
+    std::vector<mq::Ref<mq::Object>> btn2x;
+    int battingPerformance = 0, bowlingPerformance = 0, victoryBonus = 0, totalRewars = 0;
+    float time2X = 2;
+    std::string tieTitleString = "TIE";
+    bool isResultShown = false;
+    bool mIsTrphyPostCall = false;
+    const mq::Template* quitPopUpTemplate = nullptr;
+    const mq::Template* noAdPopupTemplate = nullptr;
+
+    void InitScreen() override;
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+
+    void CbOnContinueClicked();
+    void CbOn2XCoins() { OnShow2XAds(); }
+    void Show2XConfirmationPopup();
+    void CbOnShareClicked(int index);
+    void UpdateResultLayouts();
+
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override {}
+
+private:
+    void Update2XButtonOnStart();
+    void Toggle2XButton(bool on);
+    void PostExhibitionResult();
+    void OnApiResponse(int code);
+    void UpdateUIText();
+    void UpdateWinningText(const std::string& ours, const std::string& theirs, bool offlineToo);
+    void UpdateTieTitle();
+    void UpdateValues();
+    void OnShow2XAds();
+    void CbOnIs2xAdComplete();
+    void Post2XCoins();
+    void countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& prefix);
+    void sendAnalytics();
+    void leave();
+    std::string opponentName() const;
+    void connectionError(const std::string& message, bool retryPosts);
+
+    mq::Ref<StateController> controller_;
+    std::shared_ptr<provider::UserProvider> userProvider_;
+    mq::Ref<ConnectionPopupScript> connectionPopup_;
+    mq::Ref<Popup> popup_;
+};

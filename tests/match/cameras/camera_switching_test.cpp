@@ -1,0 +1,135 @@
+// Which match camera is live through a ball: the rigs on the match's sub-states, the
+// keeper's take and net practice, cut-scenes, the batsman rig's views, the order of the
+// cameras by depth, and where the cameras may stand.
+
+#include "cameras_fixture.h"
+
+#include "match/cameras/camera_tracks.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "platform/animation/animator.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace cameras_test;
+using State = match::CameraHandler::CAMERASTATE;
+
+class CameraSwitching : public CamerasFixture {
+protected:
+    bool live(const char* path) const { return obj(path)->activeInHierarchy(); }
+    bool batsmanRig() const { return live("Rigs/BatsmanRig"); }
+    bool shotRig() const { return live("Rigs/ShotRig/ShotCamera"); }
+    bool replay() const { return live("Rigs/Replay"); }
+    std::string view() const { return std::string(handler->BatsmanCameraAnimator()->currentState().name); }
+};
+
+TEST_F(CameraSwitching, TheCamerasAreOrderedByDepthAndTheListenersSitOutsideTheRigs) {
+    auto depth = [this](const char* path) { return obj(path)->getComponent<mq::Camera>()->depth; };
+    const float rig = depth("Rigs/BatsmanRig/View/Lens");
+    EXPECT_EQ(depth("Rigs/ShotRig/ShotCamera"), rig);
+    EXPECT_EQ(depth("Rigs/Purpose/ShotPlayed"), depth("Rigs/Purpose/Edge"));
+    EXPECT_LT(rig, depth("Rigs/Purpose/ShotPlayed"));
+    EXPECT_LT(depth("Rigs/Purpose/ShotPlayed"), depth("Rigs/Purpose/Collect"));
+    EXPECT_LT(depth("Rigs/Purpose/Collect"), depth("Rigs/Purpose/Throw"));
+    EXPECT_LT(depth("Rigs/Purpose/Throw"), depth("Rigs/Replay"));
+    EXPECT_LT(depth("Rigs/Replay"), match::camera_depth::kCutscene);
+    // A cut-scene switches Rigs off: what must hear its end sits beside it.
+    mq::Object* rigs = obj("Rigs");
+    for (const char* listener : {"Drivers", "ReplayDirector"}) EXPECT_FALSE(obj(listener)->isChildOf(*rigs));
+    EXPECT_FALSE(handler->object().isChildOf(*rigs));
+}
+
+TEST_F(CameraSwitching, EveryCameraPointStandsOnTheFieldInsideTheBoards) {
+    const float boards = match::GroundGeometry::shared().boards.radius;
+    std::function<void(mq::Object&)> walk = [&](mq::Object& o) {
+        const mq::Vec3 p = o.position();
+        EXPECT_LT(std::hypot(p.x, p.z), boards - 1) << o.path();
+        EXPECT_GE(p.y, 0) << o.path();
+        for (auto* child : o.children()) walk(*child);
+    };
+    walk(*cameras);
+}
+
+TEST_F(CameraSwitching, ABallGoesFromTheBatsmanRigToTheShotRigAndBack) {
+    enter(SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_TRUE(batsmanRig());
+    EXPECT_FALSE(shotRig());
+    enter(SubState::INGAME_StartBowling);
+    enter(SubState::INGAME_ThrowBall);
+    hit({0, 8, 25});
+    // The keeper's decision is made: 0.3 s, then the rig's own second.
+    seconds(1.2f);
+    EXPECT_TRUE(batsmanRig());
+    EXPECT_FALSE(shotRig());
+    seconds(0.2f);
+    EXPECT_FALSE(batsmanRig());
+    EXPECT_TRUE(shotRig());
+    EXPECT_EQ(handler->CurrentState(), State::SHOT_CAMERA_GROUNDED);
+    enter(SubState::INGAME_SetBallResult);
+    enter(SubState::GameDecision_Replay);
+    handler->OnReplayStarted();
+    EXPECT_TRUE(replay());
+    EXPECT_FALSE(batsmanRig());
+    match::CameraFeeds::OnCutscenePlay().raise(CutsceneType::CAUGHT);
+    EXPECT_FALSE(replay() || batsmanRig() || shotRig());
+    match::CameraFeeds::OnCutsceneFinished().raise(CutsceneType::CAUGHT);
+    EXPECT_TRUE(batsmanRig());
+    enter(SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_TRUE(batsmanRig());
+    EXPECT_FALSE(shotRig() || replay());
+}
+
+TEST_F(CameraSwitching, NoShotCameraWhenTheKeeperTakesTheBallOrInTheNets) {
+    struct Case {
+        const char* name;
+        bool keeperTakes;
+        GameMode mode;
+    } cases[] = {{"net practice", false, GameMode::NetPractice}, {"keeper takes an edge", true, GameMode::WAGER_MATCH}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Constants::CURR_GAME_MODE = c.mode;
+        match::CameraFeeds::queries().keeperCollecting = [&c] { return c.keeperTakes; };
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        enter(SubState::INGAME_ThrowBall);
+        hit({1, 2, -20});
+        seconds(2.5f);
+        EXPECT_TRUE(batsmanRig());
+        EXPECT_FALSE(shotRig());
+        if (!c.keeperTakes) continue;
+        // Nor does any purpose camera take over from the bowling camera.
+        EXPECT_TRUE(obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>()->enabled());
+        EXPECT_FALSE(obj("Rigs/Purpose/ShotPlayed")->getComponent<mq::Camera>()->enabled());
+    }
+}
+
+TEST_F(CameraSwitching, TheBatsmanRigPlaysTheViewOfTheControlModeHandAndBowler) {
+    using CM = Constants::ControlModeType;
+    // The broadcast view for the bowling control: pace or spin.
+    match::CameraFeeds::OnBowlerSet().raise(BowlerType::LEG_SPIN, BowlingDeliverySide::OverTheWicket);
+    EXPECT_EQ(view(), match::CameraHandler::kSpinIdleView);
+    match::CameraFeeds::OnBowlerSet().raise(BowlerType::MEDIUM_FAST, BowlingDeliverySide::OverTheWicket);
+    EXPECT_EQ(view(), match::CameraHandler::kFastIdleView);
+    // The batting view, then its move 1.5 s into the run-up.
+    Constants::SetCurrentControlModeType(static_cast<int>(CM::PRO));
+    match::CameraFeeds::queries().strikerHand = [] { return PlayerHandType::LEFT_HAND; };
+    handler->BatsmanCameraAnimator()->setEnabled(true);
+    match::CameraFeeds::OnBowlerSet().raise(BowlerType::OFF_SPIN, BowlingDeliverySide::OverTheWicket);
+    match::CameraFeeds::OnBatsmanSet().raise(PlayerHandType::LEFT_HAND);
+    EXPECT_EQ(view(), match::CameraHandler::kProLeftView);
+    enter(SubState::INGAME_StartBowling);
+    seconds(1.4f);
+    EXPECT_EQ(view(), match::CameraHandler::kProLeftView);
+    seconds(0.2f);
+    EXPECT_EQ(view(), match::CameraHandler::kProLeftSpinAnimation);
+    // A keeper bowling selects no move.
+    match::CameraFeeds::OnBatsmanSet().raise(PlayerHandType::RIGHT_HAND);
+    match::CameraFeeds::OnBowlerSet().raise(BowlerType::WK, BowlingDeliverySide::OverTheWicket);
+    enter(SubState::INGAME_TAPTOCONTINUE);
+    enter(SubState::INGAME_StartBowling);
+    seconds(2);
+    EXPECT_EQ(view(), match::CameraHandler::kProRightView);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Over a sweep of shots, grounded and lofted, soft and hard, all round the wicket, the
+// camera that is seen keeps the ball in its picture from the hit until the ball is past
+// the rope or has run on for four seconds.
+
+#include "cameras_fixture.h"
+
+#include "match/cameras/purpose_cameras.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace cameras_test;
+
+/// How far inside the picture's edge the ball must stay (fraction of the viewport).
+constexpr float kMargin = 0.02f;
+constexpr float kWatchSeconds = 4;
+
+struct Shot {
+    float bearing;   // degrees from +z (straight back past the bowler) towards +x
+    float elevation; // degrees above the ground
+    float speed;     // m/s off the bat
+};
+
+class ShotSweep : public CamerasFixture {
+protected:
+    /// The frames in which the seen camera lost the ball, as text; empty when none did.
+    std::string play(const Shot& s) {
+        const float b = s.bearing * mq::kDeg2Rad, e = s.elevation * mq::kDeg2Rad;
+        const mq::Vec3 v = s.speed * mq::Vec3(std::sin(b) * std::cos(e), std::sin(e), std::cos(b) * std::cos(e));
+        Constants::IS_LOFTED_SHOT = s.elevation > 12;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        enter(SubState::GameDecision_ValidateResult);
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        ball->object().setPosition({0.29f, 0.9f, -8.4f});
+        ball->mVelocity = mq::Vec3(0);
+        enter(SubState::INGAME_StartBowling);
+        seconds(1.6f);
+        enter(SubState::INGAME_ThrowBall);
+        seconds(0.5f);
+        hit(v);
+        std::string lost;
+        for (float t = 0; t < kWatchSeconds; t += kFrame) {
+            step();
+            const mq::Vec3 p = ball->object().position();
+            if (std::hypot(p.x, p.z) > 82) break;
+            mq::Camera* camera = seen();
+            if (!camera) {
+                lost += " no camera at " + std::to_string(t) + " s;";
+                break;
+            }
+            const mq::Vec3 view = camera->worldToViewport(p);
+            const bool inside = view.z > camera->nearClip && view.x > kMargin && view.x < 1 - kMargin &&
+                                view.y > kMargin && view.y < 1 - kMargin;
+            if (!inside) {
+                lost += " " + camera->object().name() + " at " + std::to_string(t) + " s (" + std::to_string(view.x) +
+                        ", " + std::to_string(view.y) + ", " + std::to_string(view.z) + ");";
+                break;
+            }
+        }
+        enter(SubState::INGAME_SetBallResult);
+        seconds(1.5f);
+        return lost;
+    }
+};
+
+TEST_F(ShotSweep, TheSeenCameraKeepsTheBallInThePicture) {
+    const Shot kinds[] = {{0, 4, 26}, {0, 24, 30}, {0, 42, 34}, {0, 10, 18}, {0, 60, 22}};
+    int shots = 0;
+    for (float bearing = 0; bearing < 360; bearing += 22.5f)
+        for (Shot kind : kinds) {
+            kind.bearing = bearing;
+            const std::string lost = play(kind);
+            EXPECT_TRUE(lost.empty()) << "bearing " << kind.bearing << ", elevation " << kind.elevation << ", "
+                                      << kind.speed << " m/s:" << lost;
+            ++shots;
+        }
+    EXPECT_EQ(shots, 80);
+}
+
+TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
+    auto* shotPlayed = obj("Rigs/Purpose/ShotPlayed")->getComponent<match::Camera_ShotPlayed>();
+    ASSERT_TRUE(shotPlayed);
+    for (float a = 0; a < 360; a += 10) {
+        const mq::Vec3 d{std::cos(a * mq::kDeg2Rad), 0, std::sin(a * mq::kDeg2Rad)};
+        for (bool lofted : {false, true}) {
+            shotPlayed->ResetCamera();
+            shotPlayed->PlayCamera(&ball->object(), d * 30.f, 0.03f, lofted);
+            EXPECT_TRUE(shotPlayed->IsFollowingTarget()) << a << (lofted ? " lofted" : " grounded");
+        }
+    }
+    EXPECT_EQ(match::PitchShotRegionName({1, 0, 0}), "R0");
+    EXPECT_EQ(match::PitchShotRegionName({0, 0, 1}), "R3");
+}
+
+} // namespace

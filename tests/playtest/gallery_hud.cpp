@@ -1,0 +1,165 @@
+// Gallery pages of the match screen: the display over a ground in the middle of an
+// innings, each pre-match panel of the toss and the conditions, a player card, and the
+// match screen's popups, all over the ground as the player sees them.
+
+#include "match/engine/match_actions.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/hud_sample.h"
+#include "ui/match/match_popups.h"
+#include "ui/match/popup_select_player.h"
+#include "ui/match/pre_match_panels.h"
+#include "ui/match/ui_screen_hud.h"
+
+#include <functional>
+#include <memory>
+
+namespace playtest {
+
+namespace {
+
+constexpr float kGalleryCameraDepth = 100;
+constexpr double kSettleSeconds = 0.6;
+
+/// The ground behind the bowler's arm, the match, and the match screen over them.
+struct HudStage {
+    std::unique_ptr<ScreensHidden> hidden;
+    std::unique_ptr<hud_sample::Match> match;
+    UIScreenHUD* hud = nullptr;
+    UiScreenHolder* holder = nullptr;
+
+    explicit HudStage(GalleryShot& shot) {
+        hidden = std::make_unique<ScreensHidden>(shot.world);
+        const auto& geometry = match::GroundGeometry::shared();
+        match::StadiumDress dress;
+        dress.time = StadiumTime::NIGHT;
+        dress.pitch = PitchType::DUSTY;
+        dress.graphicsLevel = 2;
+        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
+        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
+        camera.depth = kGalleryCameraDepth;
+        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+
+        match = std::make_unique<hud_sample::Match>(shot.world);
+        match->exhibition();
+        mq::Object& canvas = shot.world.createInactive("HudCanvas");
+        canvas.addComponent<mq::Canvas>();
+        holder = &canvas.addComponent<UiScreenHolder>();
+        hud = &mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
+        hud->_StateController = match->controller;
+        canvas.setActive(true);
+        shot.wait(0.05);
+        // The screen's start set a fresh innings up; the page's own takes its place.
+        match->exhibition();
+        match->midInnings();
+        hud->InitHud();
+    }
+};
+
+template <class F>
+GalleryPage hudPage(std::string folder, std::string name, F fill) {
+    return {std::move(folder), std::move(name), [fill](GalleryShot& shot) {
+                HudStage stage(shot);
+                fill(stage);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+            }};
+}
+
+const bool registered = [] {
+    addGalleryPage(hudPage("screens", "hud_batting", [](HudStage& s) {
+        s.hud->EnableTapButton(true);
+        s.hud->EnablePauseFunctionnality(true);
+    }));
+    addGalleryPage(hudPage("screens", "hud_bowling", [](HudStage& s) {
+        Constants::IS_BOWLING_MODE = true;
+        s.hud->InitHud();
+        s.hud->EnableTapButton(true);
+        s.hud->EnablePauseFunctionnality(true);
+    }));
+    addGalleryPage(hudPage("screens", "hud_toss_call", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowTossSelectionUI();
+    }));
+    addGalleryPage(hudPage("screens", "hud_toss_won", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        Constants::isPlayerWonToss = true;
+        s.hud->ShowBattingBowlingSelectionUI();
+    }));
+    addGalleryPage(hudPage("screens", "hud_toss_lost", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        Constants::isPlayerWonToss = false;
+        Constants::IS_BOWLING_MODE = true;
+        s.hud->ShowBattingBowlingSelectionUI();
+    }));
+    addGalleryPage(hudPage("screens", "hud_match_condition", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowMatchConditionAndTeamNames();
+    }));
+    addGalleryPage(hudPage("screens", "hud_pitch_condition", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowPitchCondition();
+    }));
+    addGalleryPage(hudPage("screens", "hud_squads", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowSquadDetaulsUI();
+    }));
+    addGalleryPage(hudPage("screens", "hud_match_details", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowMatchDetaulsUI();
+    }));
+    addGalleryPage(hudPage("screens", "hud_player_card", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowPlayerCard(false);
+    }));
+    addGalleryPage(hudPage("screens", "hud_skip_prompt", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->EnableSkipButton(true);
+    }));
+    addGalleryPage(hudPage("popups", "hud_select_openers", [](HudStage& s) {
+        auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
+        s.match->controller->_GameData->UpdateStrikerIndex(0, 0);
+        p.Initilize(*s.match->controller, PlayerUIType::OPENING_BATSMAN);
+        p.OnButtonClicked(0);
+        p.OnButtonClicked(1);
+    }));
+    addGalleryPage(hudPage("popups", "hud_select_next_batsman", [](HudStage& s) {
+        auto& g = *s.match->controller->_GameData;
+        g.batsmanContainerList[0].isout = true;
+        g.batsmanContainerList[0].run = 12;
+        g.batsmanContainerList[0].ball = 9;
+        g.batsmanContainerList[1].isout = true;
+        g.batsmanContainerList[1].run = 4;
+        g.batsmanContainerList[1].ball = 7;
+        auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
+        p.Initilize(*s.match->controller, PlayerUIType::NEXT_BATSMAN);
+        p.OnButtonClicked(4);
+    }));
+    addGalleryPage(hudPage("popups", "hud_select_next_bowler", [](HudStage& s) {
+        Constants::IS_BOWLING_MODE = true;
+        auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
+        p.Initilize(*s.match->controller, PlayerUIType::NEXT_BOWLER);
+        p.OnButtonClicked(6);
+    }));
+    addGalleryPage(hudPage("popups", "hud_pause", [](HudStage& s) {
+        auto& p =
+            mq::Template::get("hud/exhibition_pause_popup").instantiate<PopupExhibitionPause>(&s.holder->object());
+        p.AttchStateController(*s.match->controller);
+        p.UpdateHUD();
+    }));
+    addGalleryPage(hudPage("popups", "hud_exit_match", [](HudStage& s) {
+        mq::Template::get("hud/exit_match_popup").instantiate<ExitMatchPopup>(&s.holder->object());
+    }));
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest

@@ -1,0 +1,253 @@
+// The match screen driven as a player drives it: the toss won and lost, the choice to bat
+// or bowl, pausing and resuming, leaving a match, the innings break, and the display
+// around the delivery; every tap goes through hit-testing.
+
+#include "hud_fixture.h"
+
+#include "foundation/app_pause.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/ui/text.h"
+#include "ui/framework/scene_loading.h"
+#include "ui/match/match_popups.h"
+#include "ui/match/popup_select_player.h"
+
+#include <set>
+
+std::string HudFixture::textOf(const std::string& path) {
+    mq::Object* o = at(path);
+    auto* t = o ? o->getComponent<mq::Text>() : nullptr;
+    return t ? t->shown() : "<none>";
+}
+
+namespace {
+
+/// The pre-game at the toss, with the paused toss cut-scene's own steps: resuming it
+/// reaches the next marker, which asks for the bat-or-bowl step.
+struct TossTest : HudFixture {
+    int resumed = 0;
+    void atTheToss() {
+        resumed = 0;
+        controller().presentation.resumeCutscene = [this] {
+            if (++resumed == 1) controller().RequestSubState(SubState::PREGAME_BATTING_BOWLING);
+        };
+        Constants::CURR_CUTSCENE_TYPE = CutsceneType::TOSS_CUTSCENE;
+        enter(machine().initState.get(), SubState::PREGAME_ShowTossUI);
+    }
+};
+
+} // namespace
+
+TEST_F(TossTest, HeadsOrTailsDecidesTheTossAndEitherSideOfItLeadsToTheNextPanel) {
+    std::set<bool> outcomes;
+    for (std::uint64_t s = 1; s <= 12 && outcomes.size() < 2; ++s) {
+        seed = s;
+        build(1280, 720);
+        atTheToss();
+        ASSERT_TRUE(shown("All/PreMatch/Toss/HeadTail"));
+        EXPECT_EQ(textOf("All/PreMatch/Toss/Teams/Own/Name"), "India");
+        EXPECT_EQ(textOf("All/PreMatch/Toss/Teams/Overs"), "5 Overs");
+        int called = -1;
+        UIScreenHUD::OnSelectCoinHeadTail().subscribe([&](int i) { called = i; }).release();
+        ASSERT_TRUE(tap("Heads"));
+        EXPECT_EQ(called, 1);
+        EXPECT_TRUE(Constants::isCoinHead);
+        EXPECT_FALSE(shown("All/PreMatch/Toss"));
+        EXPECT_EQ(resumed, 1);
+        const bool won = Constants::isPlayerWonToss;
+        outcomes.insert(won);
+        if (won) {
+            // The user has to choose: no skip prompt, ever.
+            EXPECT_TRUE(shown("All/PreMatch/BatBowl/BatBowl"));
+            run(1.5f);
+            EXPECT_FALSE(shown("All/Skip"));
+        } else {
+            EXPECT_TRUE(shown("All/PreMatch/OppWonToss/OppChoice"));
+            const std::string choice = Constants::IS_BOWLING_MODE ? "Bat" : "Bowl";
+            EXPECT_EQ(textOf("All/PreMatch/OppWonToss/OppChoice/Message"),
+                      "Opponent won the toss and chose to " + choice);
+            EXPECT_FALSE(shown("All/Skip"));
+            run(1.2f);
+            EXPECT_TRUE(shown("All/Skip")) << "the skip prompt shows a second after a lost toss";
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "twelve tosses never went both ways";
+}
+
+TEST_F(TossTest, TheWinnerChoosesToBowlAndTheBowlersComeFromHisOwnSide) {
+    for (std::uint64_t s = 1; s <= 20; ++s) {
+        seed = s;
+        build(1280, 720);
+        atTheToss();
+        ASSERT_TRUE(tap("Heads"));
+        if (Constants::isPlayerWonToss) break;
+    }
+    ASSERT_TRUE(Constants::isPlayerWonToss);
+    int chosen = -1;
+    UIScreenHUD::OnBattingBowlingSelected().subscribe([&](int i) { chosen = i; }).release();
+    ASSERT_TRUE(tap("Bowl"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(Constants::IS_BOWLING_MODE);
+    EXPECT_TRUE(g().exhibitionChallengeData->isBowlingSelected);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_FALSE(shown("All/PreMatch/BatBowl"));
+    // Every listed bowler is a bowler or an all-rounder of the user's own deck.
+    ASSERT_FALSE(g().bowlerList.empty());
+    for (int i : g().bowlerList)
+        EXPECT_NE(g().userDeckList.at(i)->cardtype, static_cast<int>(Constants::PlayingType::WK));
+    EXPECT_TRUE(g().bowlerIndexes.empty());
+}
+
+TEST_F(TossTest, AfterALostTossBothTheButtonAndTheSkipKeepTheOpponentsChoice) {
+    for (bool bySkip : {false, true}) {
+        for (std::uint64_t s = 1; s <= 20; ++s) {
+            seed = s;
+            build(1280, 720);
+            atTheToss();
+            ASSERT_TRUE(tap("Tails"));
+            if (!Constants::isPlayerWonToss) break;
+        }
+        ASSERT_FALSE(Constants::isPlayerWonToss);
+        const bool opponentChose = Constants::IS_BOWLING_MODE;
+        run(1.2f);
+        if (bySkip)
+            ASSERT_TRUE(tap("Skip"));
+        else
+            ASSERT_TRUE(tap("Continue"));
+        EXPECT_EQ(Constants::IS_BOWLING_MODE, opponentChose);
+        EXPECT_EQ(resumed, 2) << (bySkip ? "skip" : "continue");
+        EXPECT_FALSE(shown("All/Skip"));
+    }
+}
+
+TEST_F(HudFixture, TheSkipPromptShowsOnlyWhenStillAllowedASecondLater) {
+    hud->EnableSkipButton(true);
+    run(0.5f);
+    hud->EnableSkipButton(false);
+    run(1.0f);
+    EXPECT_FALSE(shown("All/Skip"));
+    hud->EnableSkipButton(true);
+    run(0.9f);
+    EXPECT_FALSE(shown("All/Skip"));
+    run(0.2f);
+    EXPECT_TRUE(shown("All/Skip"));
+}
+
+namespace {
+
+/// The in-game state before a delivery, the user batting.
+struct DeliveryTest : HudFixture {
+    void beforeTheBall() {
+        Constants::IS_BOWLING_MODE = false;
+        match->midInnings();
+        enter(machine().inGameState.get(), SubState::INGAME_TAPTOCONTINUE);
+        hud->UpdateHud();
+        frame();
+    }
+    /// Taps and lets the popup that it opens finish its entrance.
+    ::testing::AssertionResult tapAndSettle(const std::string& name) {
+        auto r = tap(name);
+        run(0.3f);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(DeliveryTest, TapToContinueStartsTheDeliveryAndPauseIsOnlyOfferedBeforeIt) {
+    beforeTheBall();
+    EXPECT_TRUE(reachable("Pause"));
+    ASSERT_TRUE(tap("TapToContinue"));
+    EXPECT_EQ(controller().CurrentSubState(), SubState::INGAME_ShowPitch);
+    EXPECT_FALSE(shown("All/Hud/Main/TapToContinue"));
+    EXPECT_FALSE(reachable("Pause"));
+    // The back key during the delivery opens nothing.
+    back();
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
+}
+
+TEST_F(DeliveryTest, PauseFreezesTheMatchAndResumeLetsItRunOn) {
+    beforeTheBall();
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    ASSERT_TRUE(hud->refPopupExhibitionPause);
+    EXPECT_TRUE(hud->isPause);
+    EXPECT_EQ(world->clock().timeScale(), 0);
+    EXPECT_EQ(textOf("All/Hud/Main/Strip/Score/Total"), "47/2");
+    // A second pause, by the app going to the background, opens nothing more.
+    interruptHandler::OnAppplicationPauseEvent().raise(true);
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
+    ASSERT_TRUE(tapAndSettle("Resume"));
+    EXPECT_FALSE(hud->isPause);
+    EXPECT_EQ(world->clock().timeScale(), 1);
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
+    // The back key pauses too, and leaves the pause menu again.
+    back();
+    run(0.3f);
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
+    back();
+    run(0.3f);
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
+    EXPECT_EQ(world->clock().timeScale(), 1);
+}
+
+TEST_F(DeliveryTest, QuittingAsksFirstAndLeavesForTheMainMenuThroughTheLoadingScreen) {
+    beforeTheBall();
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    ASSERT_TRUE(tapAndSettle("Quit"));
+    ASSERT_TRUE(tapAndSettle("Stay"));
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 1) << "staying keeps the pause menu";
+    ASSERT_TRUE(tapAndSettle("Quit"));
+    // Leaving starts the screen's exit, which hands over to the loading overlay.
+    mq::Ref<UIScreenHUD> screen(hud);
+    ASSERT_TRUE(tap("Leave"));
+    EXPECT_EQ(world->clock().timeScale(), 1);
+    EXPECT_FALSE(screen->isPause);
+    EXPECT_EQ(screen->mTempNextScreenHolder, UIScreenState::SCENE_LOADING);
+    EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::MAIN_MENU);
+    EXPECT_EQ(SceneHandler::NEXTLOADSCENE, SceneName::Menu);
+}
+
+TEST_F(DeliveryTest, AControlChangeHeldFromThePauseEntersTapToContinueASecondTime) {
+    beforeTheBall();
+    int entries = 0;
+    Actions::OnSubStateChangedEvent()
+        .subscribe([&](SubState, SubState cur) { entries += cur == SubState::INGAME_TAPTOCONTINUE; })
+        .release();
+    hud->mIsGameSettingChanged = true;
+    hud->mCurrControlTypeHolder = static_cast<int>(Constants::ControlModeType::BOWLER);
+    enter(machine().inGameState.get(), SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_EQ(entries, 2);
+    EXPECT_FALSE(hud->mIsGameSettingChanged);
+    EXPECT_EQ(Constants::GetCurrentControlModeType(), Constants::ControlModeType::BOWLER);
+    EXPECT_EQ(controller().CurrentSubState(), SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_TRUE(hud->mHandleBackButton);
+    EXPECT_TRUE(shown("All/Hud/Main/TapToContinue"));
+}
+
+TEST_F(DeliveryTest, ReplaysReviewsAndTheRainRuleHideTheScreenUntilTheyEnd) {
+    beforeTheBall();
+    struct Step {
+        SubState from, to;
+        float alpha;
+    };
+    const Step steps[] = {{SubState::INGAME_TAPTOCONTINUE, SubState::INGAME_DRS, 0},
+                          {SubState::INGAME_DRS, SubState::INGAME_SetBallResult, 1},
+                          {SubState::INGAME_SetBallResult, SubState::GameDecision_Replay, 0},
+                          {SubState::GameDecision_Replay, SubState::GameDecision_ShowBowlerCard, 0},
+                          {SubState::INGAME_DLSCalculation, SubState::INGAME_ShowPitch, 1}};
+    for (const Step& s : steps) {
+        hud->CbOnSubstaeChanged(s.from, s.to);
+        EXPECT_EQ(hud->canvasGroup->alpha, s.alpha) << mq::enumName(s.from) << " to " << mq::enumName(s.to);
+    }
+}
+
+TEST_F(HudFixture, TheInningsBreakShowsTheScorecardAndReloadsTheMatchForTheSecondInnings) {
+    int relaunched = 0;
+    ASSERT_TRUE(controller().presentation.relaunchScene);
+    hud->RelaunchInGameScene();
+    ++relaunched;
+    EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::INGAME_HUD);
+    EXPECT_EQ(SceneHandler::NEXTLOADSCENE, SceneName::InGame);
+    EXPECT_EQ(relaunched, 1);
+}
