@@ -22,10 +22,12 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 
 #include <atomic>
 #include <future>
+#include <memory>
 
 class StateController;
 namespace mq {
@@ -37,6 +39,7 @@ namespace match {
 
 class BallFollowPath;
 class BatsmanController;
+class DeliveryShot;
 class KWBBallPhysics;
 class ShotDataContainer;
 
@@ -107,6 +110,8 @@ public:
     /// The layers of the boundary boards.
     mq::LayerMask _BoundryLayerMask = 0;
     bool mIsSpinInputupdated = false;
+    /// The ball's collider in the nets and in a match.
+    mq::PhysicsMaterial _NetPracticeMaterial{0.3f, 0.8f}, _NormalMaterial{0.45f, 0.6f};
 
     // ---- References taken at creation.
     mq::Ref<StateController> mStatecontroller;
@@ -146,6 +151,8 @@ public:
     // ---- The launch.
     /// One classic shot parameter for the current shot.
     float GetFinalPowers(ShotParaMeterType type);
+    /// The power play cuts the power of the striker's first balls.
+    bool IsPowerReduceRequire() const;
     /// The ballistic solution from ballPos to targetPos with its apex `height` above the
     /// ball; gravity is negative.
     static LaunchData CalculateLaunchData(const mq::Vec3& ballPos_, const mq::Vec3& targetPos_, float gravity,
@@ -178,9 +185,12 @@ public:
     /// Stops the integrator (the ball reset calls it).
     void ResetKWBPhysics();
 
+    CricketShots();
+    ~CricketShots() override;
     void onCreate() override;
     void onStart() override;
     void onEnable() override;
+    void onDisable() override;
     void fixedUpdate() override;
     void describe(mq::Fields& f) override;
 
@@ -204,6 +214,8 @@ private:
     void resetBall(bool toStart);
 
     std::future<void> mFlagTask;
+    /// What the delivery asks of the shot (its flags, the keeper's deflection, the prediction).
+    std::unique_ptr<DeliveryShot> mDeliverySide;
     mq::TaskHandle mCouroutine1;
 };
 
