@@ -9,7 +9,6 @@
 #include "match/batting/score_strip_tables.h"
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/ball_follow_path.h"
-#include "match/bowling/delivery_peers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
@@ -80,35 +79,6 @@ BallFollowPath* CricketShots::BallFollowPathRef() const { return ball.get(); }
 
 // ---- Life ----
 
-namespace {
-/// The shot's side of the delivery.
-class ShotSide final : public DeliveryShot {
-public:
-    explicit ShotSide(CricketShots& shots) : shots_(shots) {}
-    void reset() override {
-        shots_.IsShoot(false);
-        shots_.IsShooting(false);
-        shots_.ResetKWBPhysics();
-    }
-    void markShot() override { shots_.IsShoot(true); }
-    void keeperBallShoot(const mq::Vec3& v) override { shots_.WicketKeeperBallshootEvent(v); }
-    void publishPrediction(const TrajctoryList& path) override { shots_.mMainBallTrajoryList = path; }
-
-private:
-    CricketShots& shots_;
-};
-} // namespace
-
-CricketShots::CricketShots() : mDeliverySide(std::make_unique<ShotSide>(*this)) {}
-
-CricketShots::~CricketShots() {
-    if (&DeliveryShot::get() == mDeliverySide.get()) DeliveryShot::install(nullptr);
-}
-
-void CricketShots::onDisable() {
-    if (&DeliveryShot::get() == mDeliverySide.get()) DeliveryShot::install(nullptr);
-}
-
 void CricketShots::onCreate() {
     ball = get<BallFollowPath>();
     mKWBBallPhysics = get<KWBBallPhysics>();
@@ -130,7 +100,6 @@ void CricketShots::onStart() {
 }
 
 void CricketShots::onEnable() {
-    DeliveryShot::install(mDeliverySide.get());
     listen(Actions::OnSubStateChangedEvent(), [this](SubState from, SubState to) { onSubState(from, to); });
     listen(KWBBallPhysics::OnBallPhysicsUpdateEvent,
            [this](mq::Vec3 velocity, mq::Vec3 position) { onBallPhysicsUpdate(velocity, position); });
@@ -358,6 +327,8 @@ mq::Vec3 CricketShots::GetFinalForceVEctor() {
 
 void CricketShots::launch() {
     _isShoot = false;
+    // The flight's first ground contact is still to come.
+    if (ball) ball->isGrounded = false;
     if (_ballBody) _ballBody->setUseGravity(true);
     mq::Vec3 v(0);
     if (!batsman) {

@@ -39,7 +39,6 @@ namespace match {
 
 class BallFollowPath;
 class BatsmanController;
-class DeliveryShot;
 class KWBBallPhysics;
 class ShotDataContainer;
 
@@ -185,12 +184,9 @@ public:
     /// Stops the integrator (the ball reset calls it).
     void ResetKWBPhysics();
 
-    CricketShots();
-    ~CricketShots() override;
     void onCreate() override;
     void onStart() override;
     void onEnable() override;
-    void onDisable() override;
     void fixedUpdate() override;
     void describe(mq::Fields& f) override;
 
@@ -214,8 +210,6 @@ private:
     void resetBall(bool toStart);
 
     std::future<void> mFlagTask;
-    /// What the delivery asks of the shot (its flags, the keeper's deflection, the prediction).
-    std::unique_ptr<DeliveryShot> mDeliverySide;
     mq::TaskHandle mCouroutine1;
 };
 
