@@ -73,6 +73,7 @@ void RunningBeetWeenTheWicket::onCreate() {
 
 void RunningBeetWeenTheWicket::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState from, SubState to) { onSubState(from, to); });
+    listen(FielderScript::OnBallThrow(), [this] { OnBallThrow(); });
 }
 
 void RunningBeetWeenTheWicket::describe(mq::Fields& f) {
