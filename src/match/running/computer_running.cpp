@@ -4,30 +4,34 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
-#include "match/fielding/fielder_manager.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/field_links.h"
 #include "match/running/running_between_wickets.h"
 #include "platform/core/log.h"
 
 namespace match {
 
 float RunningBeetWeenTheWicket::GetTimeRequireTorachBall() const {
+    const CricketShots* shot = shots();
+    static const TrajctoryList none;
+    const float t = timeToBall(field_links::decision(), shot ? shot->mMainBallTrajoryList : none);
+    mq::log::info("GetTimeRequireTorachBall {}", t);
+    return t;
+}
+
+float RunningBeetWeenTheWicket::timeToBall(const field_links::Decision& d, const TrajctoryList& path) const {
     float t = 0;
-    const FielderManager* manager = FielderManager::instance();
-    if (manager && manager->finalFielderContainer.isBoundary) {
-        const CricketShots* shot = shots();
+    if (d.boundary) {
         const int i = KWBBallPhysics::BOUNDRY_INDEX;
         // A boundary the path never reaches leaves no time to read: no run.
-        if (!shot || i < 0 || i >= static_cast<int>(shot->mMainBallTrajoryList.size())) return 0;
-        t = shot->mMainBallTrajoryList[static_cast<std::size_t>(i)]->time;
-    } else if (manager && manager->finalFielderContainer.pickPoint) {
-        t = manager->finalFielderContainer.pickPoint->time;
+        if (i < 0 || i >= static_cast<int>(path.size()) || !path[static_cast<std::size_t>(i)]) return 0;
+        t = path[static_cast<std::size_t>(i)]->time;
+    } else if (d.pick) {
+        t = d.pick->time;
     } else {
         return 0;
     }
-    t += mPickUpAllowance;
-    mq::log::info("GetTimeRequireTorachBall {}", t);
-    return t;
+    return t + mPickUpAllowance;
 }
 
 int RunningBeetWeenTheWicket::decideAiRuns(float t) const {
@@ -39,8 +43,7 @@ int RunningBeetWeenTheWicket::decideAiRuns(float t) const {
 
 mq::Task RunningBeetWeenTheWicket::HandleRUnAI() {
     for (;;) {
-        const FielderManager* manager = FielderManager::instance();
-        if (manager && manager->_IsCurrPickPointSet) break;
+        if (field_links::decision().made) break;
         // The ball was settled before the fielding side chose: nothing to decide.
         if (!mStartRunBeetWeenWicket) co_return;
         co_await mq::nextFrame();

@@ -13,11 +13,12 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
-#include "match/fielding/fielder_manager.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/running/batting_tables.h"
+#include "match/running/field_links.h"
 #include "match/running/shot_launch.h"
+#include "match/running/striker_links.h"
 #include "platform/core/clock.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -85,7 +86,7 @@ void CricketShots::onCreate() {
     _ballBody = get<mq::Rigidbody>();
     if (ball && ball->_StateController) mStatecontroller = ball->_StateController;
     if (!mStatecontroller) mStatecontroller = world().findComponent<StateController>(true);
-    batsman = world().findComponent<BatsmanController>(true);
+    batsman = striker_links::striker(world());
     if (!mStatecontroller) mq::log::error("CricketShots: no StateController in the scene");
     if (!batsman) mq::log::warn("CricketShots: no BatsmanController in the scene");
 }
@@ -93,7 +94,7 @@ void CricketShots::onCreate() {
 void CricketShots::onStart() {
     _isShoot = false;
     if (!_ballBody) _ballBody = get<mq::Rigidbody>();
-    if (!batsman) batsman = world().findComponent<BatsmanController>(true);
+    if (!batsman) batsman = striker_links::striker(world());
     // The ball's collider bounces off the ground softer in the nets.
     if (auto* collider = get<mq::SphereCollider>())
         collider->setMaterial(netPractice() ? _NetPracticeMaterial : _NormalMaterial);
@@ -170,7 +171,7 @@ void CricketShots::SetShotSelectionResult() {
 
 void CricketShots::UpdateSpinInputs() {
     if (mIsSpinInputupdated) return;
-    if (batsman && batsman->IsDefensiveShotPlaying()) return;
+    if (batsman && striker_links::defensiveShot(*batsman)) return;
     mIsSpinInputupdated = true;
     if (tutorial()) return;
     UpdateSpinInputsEvent();
@@ -201,7 +202,7 @@ mq::Vec3 CricketShots::Grid_GetFinalForceVector() {
 
     launch::GridShotInput in;
     in.timing = timing._GridShotTiming;
-    in.selection = batsman->GetCurrentShotSelection();
+    in.selection = striker_links::shotSelection(*batsman);
     in.output = shot._GridShotOutput;
     in.lofted = Constants::IS_LOFTED_SHOT;
     in.power = bat ? static_cast<float>(bat->power) : 0.f;
@@ -258,7 +259,7 @@ float CricketShots::GetFinalPowers(ShotParaMeterType type) {
     const float bowling = bowl ? static_cast<float>(bowl->bowling) : 0.f;
     const ShotType shotType = batsman->shotType;
     float value = batsman->mCurrShotDataHolder->GetFinalPower(shotType, type, batting, bowling);
-    const ShotSelectionResult selection = batsman->GetCurrentShotSelection();
+    const ShotSelectionResult selection = striker_links::shotSelection(*batsman);
     const auto difficulty =
         static_cast<ChallengeDifficulty>(mStatecontroller ? mStatecontroller->GetCurrentDifficulty() : 0);
     const float multiplier =
@@ -340,7 +341,7 @@ void CricketShots::launch() {
     } else {
         v = GetFinalForceVEctor();
     }
-    if (batsman && batsman->IsDefensiveShotPlaying()) {
+    if (batsman && striker_links::defensiveShot(*batsman)) {
         const ShotDataContainer& data =
             batsman->_ShotDataContainer ? *batsman->_ShotDataContainer : ShotDataContainer::shared();
         v = mq::Vec3(0, 0, 1) * data._DefensiveShotPower;
@@ -409,13 +410,7 @@ void CricketShots::FireFielderEvent(const mq::Vec3& forceVector) {
 mq::Task CricketShots::FielderEventCoRoutine(mq::Vec3 forceVector, mq::Vec3 shootPos, int tr) {
     mTrajctroryTaskCompleted.store(false);
     while (!mTrajctroryTaskCompleted.load()) co_await mq::nextFrame();
-    for (;;) {
-        auto* manager = FielderManager::instance();
-        FielderScript* bowlerFielder = manager ? manager->BowlerFielder() : nullptr;
-        // Without a fielding side there is nobody to wait for.
-        if (!manager || (bowlerFielder && bowlerFielder->isActiveAndEnabled())) break;
-        co_await mq::nextFrame();
-    }
+    while (!field_links::bowlerFielderOnTheField()) co_await mq::nextFrame();
     co_await mq::endOfFrame();
     co_await mq::endOfFrame();
     mTrajctroryTaskCompleted.store(false);
@@ -518,7 +513,7 @@ void CricketShots::onTrigger(mq::Collider& other) {
     } else if (tag == "BATSMAN") {
         if (batsman) {
             batsman->_LbWHitPoint = object().position();
-            batsman->OnBatsmanBodyHit(other.object().name());
+            striker_links::bodyHit(*batsman, other.object().name());
         }
     }
 }

@@ -5,13 +5,14 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
-#include "match/fielding/fielder_manager.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/field_links.h"
 #include "match/running/non_striker_position_update.h"
 #include "match/running/runner_clips.h"
+#include "match/running/striker_links.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
 #include "platform/core/fields.h"
@@ -122,7 +123,7 @@ void RunningBeetWeenTheWicket::onSubState(SubState, SubState to) {
         break;
     case SubState::INGAME_TAPTOCONTINUE:
         mRunCount = 0;
-        if (auto* b = batsman()) b->ToggleHighlighter(true);
+        if (auto* b = batsman()) striker_links::highlighter(*b, true);
         break;
     default:
         break;
@@ -130,8 +131,7 @@ void RunningBeetWeenTheWicket::onSubState(SubState, SubState to) {
 }
 
 BatsmanController* RunningBeetWeenTheWicket::batsman() const {
-    if (!mBatsman)
-        const_cast<RunningBeetWeenTheWicket*>(this)->mBatsman = world().findComponent<BatsmanController>(true);
+    if (!mBatsman) const_cast<RunningBeetWeenTheWicket*>(this)->mBatsman = striker_links::striker(world());
     return mBatsman.get();
 }
 
@@ -162,7 +162,7 @@ void RunningBeetWeenTheWicket::startRunning() {
     mStartRunBeetWeenWicket = true;
     show(_RBWInteractiveCanvasObject, !computerBats());
     _RBWinfoContainerList.clear();
-    if (auto* b = batsman()) b->ToggleHighlighter(true);
+    if (auto* b = batsman()) striker_links::highlighter(*b, true);
     if (!mNonStriker) mNonStriker = world().findComponent<NonStrikerPositionUpdate>(true);
     if (mNonStriker) mCurrBowlingDeliverySide = mNonStriker->_CurrBowlingDeliverySide_;
     rebuildRunnerList();
@@ -188,7 +188,7 @@ void RunningBeetWeenTheWicket::endRunning() {
     show(_Run_Button, false);
     show(_Cancel_Run_Button, false);
     show(_Dive_Button, false);
-    if (auto* b = batsman()) b->ToggleHighlighter(true);
+    if (auto* b = batsman()) striker_links::highlighter(*b, true);
     OnRunLoopComplete();
     for (auto& r : _RBWinfoContainerList) {
         if (r._Anim) r._Anim->applyRootMotion = false;
@@ -420,12 +420,10 @@ bool RunningBeetWeenTheWicket::isWkSideThrow() {
     float tk = 0, tb = 0;
     if (auto* keeper = world().findComponent<WicketKeeperScript>(); keeper && keeper->wrist)
         tk = flightTime(ballPos, keeper->wrist->position());
-    auto* manager = FielderManager::instance();
-    FielderScript* bowlerFielder = manager ? manager->BowlerFielder() : nullptr;
-    if (bowlerFielder) tb = flightTime(ballPos, bowlerFielder->GetCollectThrowPickPoint());
+    if (const auto collect = field_links::bowlerFielderCollectPoint()) tb = flightTime(ballPos, *collect);
     mq::log::info("BolwerSideTime Time Is :- {}", bowlerEnd + tb);
     mq::log::info("wkSideTime Time Is :- {}", keeperEnd + tk);
-    const bool ready = bowlerFielder && bowlerFielder->IsBowlerFielderReayToCollectBall();
+    const bool ready = field_links::bowlerFielderReadyToCollect();
     return !(keeperEnd + tk > bowlerEnd + tb && ready);
 }
 

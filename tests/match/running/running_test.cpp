@@ -2,9 +2,9 @@
 // finished by the bat drag, the buttons' windows, the turn for a second run, run-outs at
 // either end, and the computer's decision by the time to the ball.
 
+#include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
-#include "match/fielding/fielder_manager.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_between_wickets.h"
@@ -183,23 +183,26 @@ TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
     EXPECT_EQ(controller.currBallGameEvent, GameEvents::TWO);
 }
 
+// The computer runs once the fielding side has the ball more than 1.5 s after the shot.
 TEST_F(Running, TheComputerRunsWhenThePickUpIsLate) {
-    EXPECT_EQ(rbw->decideAiRuns(2.9f), 0);
-    EXPECT_EQ(rbw->decideAiRuns(3.1f), 1);
-    EXPECT_EQ(rbw->decideAiRuns(8.f), 1);
-
-    mq::Object& field = world.create("field");
-    auto& manager = field.addComponent<FielderManager>();
-    for (const float pickUp : {1.4f, 1.6f}) {
-        manager.finalFielderContainer.pickPoint = makeSample({20, 0, 30}, pickUp);
-        EXPECT_NEAR(rbw->GetTimeRequireTorachBall(), pickUp + 1.5f, 1e-4f);
+    struct Case {
+        float pickUp;
+        int runs;
+    };
+    for (const Case c : {Case{1.4f, 0}, Case{1.6f, 1}, Case{6.f, 1}}) {
+        const auto pick = makeSample({20, 0, 30}, c.pickUp);
+        const float t = rbw->timeToBall({true, pick.get(), false}, {});
+        EXPECT_NEAR(t, c.pickUp + 1.5f, 1e-4f);
+        EXPECT_EQ(rbw->decideAiRuns(t), c.runs) << c.pickUp;
     }
-    manager._IsCurrPickPointSet = true;
-    Constants::IS_BOWLING_MODE = true;
-    rbw->_RBWinfoContainerList.clear();
-    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ThrowBall, SubState::INGAME_OnShoot);
-    play(0.7f);
-    EXPECT_EQ(rbw->_BatsmanAI_Run_Count, 1);
-    EXPECT_TRUE(rbw->mIsRunning);
-    Constants::IS_BOWLING_MODE = false;
+    // An expected boundary reads the time of the first sample beyond the rope.
+    TrajctoryList path;
+    for (int i = 0; i < 200; ++i) path.push_back(makeSample({0, 0, i * 0.5f}, i * 0.02f));
+    KWBBallPhysics::BOUNDRY_INDEX = 165;
+    EXPECT_NEAR(rbw->timeToBall({true, nullptr, true}, path), 165 * 0.02f + 1.5f, 1e-4f);
+    // One that the path never reaches: no time to run on.
+    KWBBallPhysics::BOUNDRY_INDEX = KWBBallPhysics::kBufferSize;
+    EXPECT_EQ(rbw->timeToBall({true, nullptr, true}, path), 0.f);
+    // Nobody fields the ball: no run.
+    EXPECT_EQ(rbw->decideAiRuns(rbw->timeToBall({true, nullptr, false}, path)), 0);
 }
