@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/timeline.h"
+#include "platform/core/fields.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
 
@@ -104,7 +105,11 @@ std::shared_ptr<const CutsceneCatalogue> readCutsceneCatalogue(std::string_view 
             for (auto& w : words(xml.attr(n, "pieces"))) holder.pieces.push_back(xml.enumOf<CutsceneValue>(n, w));
             if (holder.pieces.empty()) xml.fail(n, "a holder needs at least one piece");
         } else if (kind == "actor") {
-            catalogue->actors.push_back({xml.enumOf<ActorType>(n, xml.attr(n, "type")), xml.attr(n, "object")});
+            CutsceneCatalogue::Actor actor{xml.enumOf<ActorType>(n, xml.attr(n, "type")), xml.attr(n, "object")};
+            if (!n.attribute("at").empty() && !mq::Fields::parse(n.attribute("at").value(), actor.at))
+                xml.fail(n, "\"at\" needs three numbers");
+            actor.facing = n.attribute("facing").as_float(0);
+            catalogue->actors.push_back(std::move(actor));
         } else {
             xml.fail(n, "unexpected <" + std::string(kind) + "> in <catalogue>");
         }

@@ -6,7 +6,7 @@
 //   <catalogue>
 //     <piece value="UMPIRE_FOUR"> <variant timeline="umpire_four"/> </piece>
 //     <holder type="HIT_4" main="EVENT" pieces="UMPIRE_FOUR"/>
-//     <actor type="BATSMAN" object="Striker"/>
+//     <actor type="BATSMAN" object="Striker" at="-0.2 0 -8.6" facing="0"/>
 //   </catalogue>
 //
 // A wrong name of a piece, type or timeline is an error with its file and line.
@@ -34,6 +34,9 @@ struct CutsceneCatalogue {
         ActorType type = ActorType::NONE;
         /// The name of the player model's object in the match scene.
         std::string object;
+        /// Where a stand-in waits while the match has no such player, and which way he faces (degrees).
+        mq::Vec3 at{0};
+        float facing = 0;
     };
 
     std::vector<Piece> pieces;

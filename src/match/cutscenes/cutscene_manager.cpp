@@ -10,6 +10,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/players/national_kits.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/timeline.h"
@@ -94,6 +95,7 @@ void CutsceneManager::describe(mq::Fields& f) {
     f("catalogue", catalogue);
     f("cameraObject", cameraObject);
     f("cutsceneCamera", cutsceneCamera);
+    f("cameraObjectPath", cameraObjectPath);
     f("refStateController", refStateController);
 }
 
@@ -106,7 +108,14 @@ void CutsceneManager::onEnable() {
 
 void CutsceneManager::onStart() {
     if (!refStateController) refStateController = world().findComponent<StateController>();
+    if (!cameraObject && !cameraObjectPath.empty()) {
+        const auto slash = cameraObjectPath.find('/');
+        mq::Object* root = world().find(cameraObjectPath.substr(0, slash));
+        cameraObject = root && slash != std::string::npos ? root->find(cameraObjectPath.substr(slash + 1)) : root;
+        if (!cameraObject) mq::log::warn("cut-scenes: no match camera \"{}\"", cameraObjectPath);
+    }
     loadCatalogue();
+    buildStandIns();
     SetActorsDefaultValues();
     InstianteAllCutscenes();
     SwapUmpire();
@@ -178,9 +187,62 @@ void CutsceneManager::loadCatalogue() {
 void CutsceneManager::resolveActors() {
     if (!catalogue_) return;
     for (std::size_t i = 0; i < actorData.size() && i < catalogue_->actors.size(); ++i) {
-        if (actorData[i].actor) continue;
-        actorData[i].actor = world().find(catalogue_->actors[i].object);
+        mq::Object* found = world().find(catalogue_->actors[i].object);
+        if (!found || found == actorData[i].actor.get()) continue;
+        // The match's own player has appeared: he replaces the stand-in.
+        if (mq::Object* standIn = actorData[i].actor.get()) {
+            std::erase_if(standIns_, [standIn](const mq::Ref<mq::Object>& s) { return s.get() == standIn; });
+            standIn->destroy();
+        }
+        actorData[i].actor = found;
     }
+}
+
+void CutsceneManager::buildStandIns() {
+    if (!catalogue_) return;
+    for (std::size_t i = 0; i < actorData.size() && i < catalogue_->actors.size(); ++i) {
+        if (actorData[i].actor) continue;
+        const auto& a = catalogue_->actors[i];
+        if (!cast_) cast_ = &world().create("CutsceneCast", &object());
+        mq::players::FigureLook look;
+        switch (a.type) {
+        case ActorType::BATSMAN:
+        case ActorType::NON_STRIKER_BATSMAN:
+            look.role = mq::players::PlayerRole::Batsman;
+            break;
+        case ActorType::BOWLER:
+            look.role = mq::players::PlayerRole::Bowler;
+            break;
+        case ActorType::UMPIRE:
+        case ActorType::UMPIRE_2:
+            look.role = mq::players::PlayerRole::Umpire;
+            break;
+        case ActorType::WICKET_KEEPER:
+            look.role = mq::players::PlayerRole::WicketKeeper;
+            break;
+        default:
+            look.role = mq::players::PlayerRole::Fielder;
+            break;
+        }
+        const auto kits = mq::players::nationalKits();
+        const bool batting = look.role == mq::players::PlayerRole::Batsman;
+        if (!kits.empty()) look.kit = kits[batting ? 0 : std::min<std::size_t>(1, kits.size() - 1)];
+        look.headType = 1 + static_cast<int>(i % 6);
+        look.number = std::to_string(3 + i * 7 % 90);
+        auto& figure = mq::players::PlayerFigure::build(world(), look, cast_.get());
+        mq::Object& standIn = figure.object();
+        standIn.setName("StandIn_" + a.object);
+        standIn.setPosition(a.at);
+        standIn.setRotation(mq::euler(0, a.facing, 0));
+        actorData[i].actor = &standIn;
+        standIns_.emplace_back(&standIn);
+    }
+    hideStandIns();
+}
+
+void CutsceneManager::hideStandIns() {
+    for (auto& s : standIns_)
+        if (s) EnableRenderers(*s, false);
 }
 
 void CutsceneManager::SetActorsDefaultValues() {
@@ -447,6 +509,7 @@ void CutsceneManager::restoreActors() {
         EnableRenderers(*actor, true);
     }
     placements_.clear();
+    hideStandIns();
     for (auto& kit : kits_) {
         if (kit.bat) kit.bat->setActive(kit.batActive);
         if (kit.figure) kit.figure->setHeadWear(kit.headWear);

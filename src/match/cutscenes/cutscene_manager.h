@@ -124,6 +124,8 @@ public:
     mq::Ref<mq::Object> cameraObject;
     /// The pieces' own camera, on while one plays.
     mq::Ref<mq::Object> cutsceneCamera;
+    /// Where the match camera is found when cameraObject is not authored: "Object/Child" from a scene root.
+    std::string cameraObjectPath;
     /// The umpire who stands as the main one this match (the umpires may swap at set-up).
     mq::Ref<mq::Object> currentUmpire;
     /// Set by the match flow while the bowler's sledging diary has played and not been answered.
@@ -139,7 +141,7 @@ public:
     /// The match screen, when it is open.
     CutsceneScreen* screen = nullptr;
     /// The catalogue file under content/cutscenes/ (without its extension).
-    std::string catalogue = "catalogue";
+    std::string catalogue = "match";
 
 private:
     struct Placement {
@@ -157,6 +159,10 @@ private:
     void wirePresentation();
     void loadCatalogue();
     void resolveActors();
+    /// Figures of the cut-scenes' own for the players that the match does not have (yet):
+    /// unseen, except while a piece borrows them.
+    void buildStandIns();
+    void hideStandIns();
     void SetActorsDefaultValues();
     void InstianteAllCutscenes();
     void SwapUmpire();
@@ -191,4 +197,6 @@ private:
     const CutsceneCatalogue* catalogue_ = nullptr;
     std::vector<Placement> placements_;
     std::vector<KitState> kits_;
+    mq::Ref<mq::Object> cast_;
+    std::vector<mq::Ref<mq::Object>> standIns_;
 };
