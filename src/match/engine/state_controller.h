@@ -28,6 +28,9 @@ class WicketScript;
 class Umpire;
 class DRSScript;
 class HawkEye;
+namespace match {
+class BatsmanController;
+}
 namespace model {
 class Container;
 }
@@ -47,6 +50,7 @@ public:
 
     void onCreate() override;
     void update() override;
+    void describe(mq::Fields& f) override;
 
     /// Starts the machine: after a two-second wait the pre-game state is entered.
     void InitStatecOntroller();
@@ -173,6 +177,8 @@ public:
     mq::Ref<Umpire> _Umpire;
     mq::Ref<DRSScript> _DRSScriptRef;
     mq::Ref<HawkEye> _HawkEyeRef;
+    /// The striker; he sets himself here when he is created.
+    mq::Ref<match::BatsmanController> batsmanController;
 
 private:
     mq::Task startUp();
