@@ -56,12 +56,9 @@ PlayerHandType CameraFeeds::StrikerHand() {
     auto& f = queries().strikerHand;
     return f ? f() : PlayerHandType::RIGHT_HAND;
 }
-mq::Vec3 CameraFeeds::BowlerPosition() {
+std::optional<mq::Vec3> CameraFeeds::BowlerPosition() {
     auto& f = queries().bowlerPosition;
-    if (f)
-        if (auto p = f()) return *p;
-    // The bowler's end, at the top of a fast bowler's run-up.
-    return {0.29f, 1.2f, 24};
+    return f ? f() : std::nullopt;
 }
 mq::Vec3 CameraFeeds::StrikerPosition() {
     auto& f = queries().strikerPosition;

@@ -66,7 +66,8 @@ public:
     static const TrajctoryList* MainPath();
     static int FirstBounceIndex();
     static PlayerHandType StrikerHand();
-    static mq::Vec3 BowlerPosition();
+    /// Where the bowler is, when his part says.
+    static std::optional<mq::Vec3> BowlerPosition();
     static mq::Vec3 StrikerPosition();
     /// The ball's object: the one with the ball's integrator, or null.
     static mq::Object* Ball(const mq::World& world);

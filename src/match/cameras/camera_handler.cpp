@@ -256,7 +256,8 @@ void CameraHandler::UpdateReplayCamera() {
                                                       : shotCameraManager->CamTrackPoint());
     }
     if (point) cam.setPosition(point->position());
-    followTarget = CameraFeeds::BowlerPosition();
+    // The bowler, or the ball in his hand when his part does not say where he is.
+    followTarget = CameraFeeds::BowlerPosition().value_or(ballPosition());
     cam.lookAt(followTarget);
 }
 

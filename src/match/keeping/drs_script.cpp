@@ -99,7 +99,10 @@ bool DRSScript::IsBallColliding(const mq::Vec3& start, const mq::Vec3& end) cons
     float length = mq::magnitude(d);
     if (length < mq::kEpsilon) return false;
     for (float t : kCastFractions) {
-        auto hit = mq::Physics::sphereCast(start + d * t, _Radius, d, length, _StadiumLayerMask);
+        // Each cast reaches the segment's end and no further: the path beyond it is the next
+        // segment's, which may rise over the stumps. The stumps' bowled trigger is not the stumps.
+        auto hit = mq::Physics::sphereCast(start + d * t, _Radius, d, length * (1 - t), _StadiumLayerMask,
+                                           mq::QueryTriggers::Ignore);
         if (hit && hit->collider && hit->collider->object().getComponentInParent<WicketScript>(true)) return true;
     }
     return false;
@@ -116,7 +119,7 @@ bool DRSScript::IsWicketHittiing() const {
 
 // ---- The decision.
 
-bool DRSScript::userDecides() const { return !review_links::computerDecides(); }
+bool DRSScript::userDecides() const { return !review_links::computerDecides(world()); }
 
 void DRSScript::hideAll() {
     if (display) {
@@ -135,9 +138,20 @@ void DRSScript::UpdateFlag() {
 void DRSScript::HandleDRS() {
     UpdateFlag();
     hideAll();
+    mChallengeOpened = false;
+    run(openWithoutCutscene());
+}
+
+mq::Task DRSScript::openWithoutCutscene() {
+    // The review's cut-scene opens the decision at its discussion; with no cut-scene
+    // playing it, the decision opens at once rather than never.
+    co_await mq::nextFrame();
+    co_await mq::nextFrame();
+    if (!mChallengeOpened && review_links::cutsceneHolderEmpty()) ShowChallengeUI();
 }
 
 void DRSScript::ShowChallengeUI() {
+    mChallengeOpened = true;
     bool battingDecides = review_links::battingSideDecides(_Curr_DRSContainer._OrgDecision);
     float length = review_links::discussionLength(battingDecides);
     if (display) {
@@ -234,7 +248,7 @@ mq::Task DRSScript::reviewDeclined() {
 
 void DRSScript::OnDrsReplayComplete() {
     review_links::noCamera();
-    review_links::resetBallToStart(_StateControlleRef.get());
+    review_links::resetBallToStart(world());
     _Curr_DRSContainer._HittingpointIndexPointinex = GetHittingIndex(_Curr_DRSContainer._HittingpointTrajTime);
     ShowDRS();
 }
@@ -322,7 +336,7 @@ void DRSScript::OnDRSEnd(bool isout) {
     hideAll();
     if (display) display->ShowReview(false);
     if (!_StateControlleRef) return;
-    bool computer = review_links::computerDecides();
+    bool computer = review_links::computerDecides(world());
     // A review that confirms the umpire's call costs the side that asked for it.
     if (isout == _Curr_DRSContainer._OrgDecision && _StateControlleRef->_GameData) {
         int& count = computer ? _StateControlleRef->_GameData->_CurrAIDRSCount

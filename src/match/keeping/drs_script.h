@@ -137,5 +137,8 @@ private:
     void placeMarker(int index);
     void UpdateFlag();
 
+    mq::Task openWithoutCutscene();
+
     float challengeLength_ = 0, challengeElapsed_ = 0;
+    bool mChallengeOpened = false;
 };

@@ -10,6 +10,8 @@
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/template.h"
 #include "platform/ui/tween.h"
@@ -22,6 +24,9 @@ constexpr int kLines = 6;
 /// Seconds: the wait after the longest line is complete, the closing camera move, and the
 /// wait after it before the view ends.
 constexpr float kAfterLines = 1, kClosingMove = 2, kAfterClosing = 4;
+/// Metres: the drawn path's width and the ball at its head (a little larger than a ball, to be seen).
+constexpr float kLineWidth = 0.07f, kBallMarkerRadius = 0.05f;
+constexpr mq::Vec4 kBallMarkerColour{0.86f, 0.1f, 0.12f, 1};
 } // namespace
 
 mq::Object& placeBallCopy(mq::World& world, const mq::Object& ball, mq::Object* parent, const mq::Vec3& at) {
@@ -54,8 +59,19 @@ void HawkEyeLineRender::describe(mq::Fields& f) {
 }
 
 void HawkEyeLineRender::onCreate() {
-    Line();
-    Ball();
+    if (!Line()) {
+        mLine = &object().addComponent<mq::LineRenderer>();
+        mLine->width = {kLineWidth, kLineWidth};
+        mLine->castShadows = false;
+    }
+    if (!Ball()) {
+        mq::Object& ball = world().create("Ball", &object());
+        auto& r = ball.addComponent<mq::MeshRenderer>();
+        r.mesh = std::make_shared<mq::Mesh>(mq::Mesh::sphere(kBallMarkerRadius, 14, 10));
+        r.material = mq::Material::make(kBallMarkerColour);
+        r.material->emission = kBallMarkerColour * 0.35f;
+        _Ball = &ball;
+    }
 }
 
 void HawkEyeLineRender::SetGradient(const std::vector<mq::Vec4>& colours) {
@@ -143,11 +159,12 @@ void HawkEye::onStart() {
     if (!controller) return;
     if (!controller->_HawkEyeRef) controller->_HawkEyeRef = this;
     mq::Ref<HawkEye> self(this);
+    mq::World* w = &world();
     if (!controller->presentation.wantsHawkEye)
-        controller->presentation.wantsHawkEye = [] { return review_links::overDeliveries().size() == kLines; };
+        controller->presentation.wantsHawkEye = [w] { return review_links::overDeliveries(*w).size() == kLines; };
     controller->presentation.showHawkEye = [self, controller] {
         if (self)
-            self->ShowHawkEye(review_links::overDeliveries(), controller);
+            self->ShowHawkEye(review_links::overDeliveries(self->world()), controller);
         else
             review_links::gotoBowlerSelection(controller);
     };
@@ -176,7 +193,7 @@ void HawkEye::ShowHawkEye(const HawkEyeDeliveryList& trajList, StateController* 
         line->object().setActive(true);
         if (b * 2 + 1 < static_cast<int>(_GradiendtColorList.size()))
             line->SetGradient({_GradiendtColorList[b * 2], _GradiendtColorList[b * 2 + 1]});
-        const auto& path = trajList[b]._TrajctoryContainerList;
+        match::TrajctoryList path = pathOf(trajList[b]._TrajctoryContainerList);
         mq::log::debug("Howkeye Count: {}", path.size());
         longest = std::max(longest, path.size());
         line->AnimateLine(path, _FinalSpeed, this, b == followed);
@@ -286,7 +303,7 @@ void HawkEye::OnHawkEyeEnd() {
     if (_HawkEyeCamera) _HawkEyeCamera->object().setActive(false);
     for (auto& line : _HawkEyeLinerenderList)
         if (line) line->object().setActive(false);
-    review_links::clearOverDeliveries();
+    review_links::clearOverDeliveries(world());
     review_links::gotoBowlerSelection(mStateControllerRef.get());
 }
 

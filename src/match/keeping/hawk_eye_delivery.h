@@ -1,25 +1,18 @@
 #pragma once
-// One delivery of the over as the ball-tracking view draws it: its result and its path.
-// The delivery playback records one at each ball's result.
+// One delivery of the over as the ball-tracking view draws it: its result and a copy of
+// its path, as the delivery playback records it at each ball's result.
 
-#include "match/bowling/ball_path.h"
-#include "modes/online/model/game_events.h"
+#include "match/bowling/ball_follow_path.h"
 
 #include <vector>
 
-struct HawkEyeDeliveryConatianer {
-    GameEvents _MyGameEvent = GameEvents::DOT;
-    /// Samples of their own (see copyPath), so that later predictions cannot change them.
-    match::TrajctoryList _TrajctoryContainerList;
-};
-
+using HawkEyeDeliveryConatianer = match::HawkEyeDeliveryConatianer;
 using HawkEyeDeliveryList = std::vector<HawkEyeDeliveryConatianer>;
 
-/// A path whose samples are new copies of the given ones.
-inline match::TrajctoryList copyPath(const match::TrajctoryList& path) {
+/// A path of samples of its own, from copies.
+inline match::TrajctoryList pathOf(const std::vector<match::TrajctoryContainer>& samples) {
     match::TrajctoryList out;
-    out.reserve(path.size());
-    for (const auto& s : path)
-        if (s) out.push_back(match::makeSample(s->pos, s->time));
+    out.reserve(samples.size());
+    for (const auto& s : samples) out.push_back(match::makeSample(s.pos, s.time));
     return out;
 }

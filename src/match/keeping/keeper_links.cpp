@@ -1,9 +1,15 @@
 #include "match/keeping/keeper_links.h"
 
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/wicket_script.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/render/renderer.h"
 
 #include <cmath>
 
@@ -15,6 +21,13 @@ constexpr mq::Vec3 kDefaultStumps{0.29f, 0, -9.22f};
 constexpr mq::Vec3 kDefaultStriker{-0.2f, 0, -8.6f};
 
 void absent(const char* what) { mq::log::debug("No {} in the match scene", what); }
+
+/// The match ball's delivery playback, found once and kept while it lives.
+match::BallFollowPath* delivery(mq::World& world) {
+    static mq::Ref<match::BallFollowPath> cached;
+    if (!cached) cached = world.findComponent<match::BallFollowPath>(true);
+    return cached.get();
+}
 } // namespace
 
 float angleFromVector(float x, float y) {
@@ -22,53 +35,67 @@ float angleFromVector(float x, float y) {
     return a < 0 ? a + 360 : a;
 }
 
-const match::TrajctoryList& ballInPlayPath() {
-    static const match::TrajctoryList none;
-    return none;
+mq::Vec3 ballRestPoint(const match::TrajctoryList& path) {
+    int last = match::KWBBallPhysics::MAX_CHECKINDEX;
+    if (last >= 0 && last < static_cast<int>(path.size()) && path[last]) return path[last]->pos;
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if (*it) return (*it)->pos;
+    return kDefaultStumps + mq::Vec3(0, 0, 20);
 }
 
-mq::Vec3 ballRestPoint() {
-    const auto& path = ballInPlayPath();
-    if (path.empty() || !path.back()) return kDefaultStumps + mq::Vec3(0, 0, 20);
-    return path.back()->pos;
-}
-
-int firstBounceIndex() { return -1; }
+int firstBounceIndex() { return match::KWBBallPhysics::FIRST_BOUNCE_INDEX; }
 
 mq::Vec3 strikerStumps(const StateController* controller) {
     if (controller && controller->stumpScript) return controller->stumpScript->object().position();
     return kDefaultStumps;
 }
 
-mq::Vec3 strikerPosition() { return kDefaultStriker; }
+mq::Vec3 strikerPosition(mq::World&) { return kDefaultStriker; }
 
-bool batGoingToHit() { return false; }
+PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-mq::Object* matchBall() { return nullptr; }
+bool batGoingToHit(mq::World&) { return false; }
 
-bool isWide() { return false; }
-
-bool ballLandedBeyondRope() { return false; }
-
-void resetBall(StateController* controller, bool toStart) {
-    if (controller && controller->presentation.resetBall)
-        controller->presentation.resetBall(toStart);
-    else
-        absent("ball");
+mq::Object* matchBall(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball ? &ball->object() : nullptr;
 }
 
-void ballCaught() { absent("shot"); }
-void calculateRunByKeeper() { absent("shot"); }
-void fireCatchState() { absent("shot"); }
+bool isWide(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball && ball->IsBallWide();
+}
 
-bool runInProgress() { return false; }
-void checkForRunOut(float, bool) { absent("running between the wickets"); }
-void runLoopComplete() {}
+bool ballLandedBeyondRope(mq::World& world) {
+    auto* ball = delivery(world);
+    return ball && ball->isGrounded && ball->fourSixDistance > match::KWBBallPhysics::kBoundaryDistance;
+}
+
+void resetBall(mq::World& world, StateController*, bool toStart) {
+    auto* ball = delivery(world);
+    if (!ball) {
+        absent("ball");
+        return;
+    }
+    ball->resetBowling(toStart);
+    if (ball->_ballRenderer) ball->_ballRenderer->setEnabled(true);
+}
+
+void ballCaught(mq::World&) { absent("shot"); }
+void calculateRunByKeeper(mq::World&) { absent("shot"); }
+void fireCatchState(mq::World&) { absent("shot"); }
+
+bool runInProgress(mq::World&) { return false; }
+void checkForRunOut(mq::World&, float, bool) { absent("running between the wickets"); }
+void runLoopComplete(mq::World&) {}
 
 std::optional<mq::Vec3> bowlerFielderPosition() { return std::nullopt; }
 
 void setCatchFielderName(const std::string&) {}
 
-std::string keeperName(const mq::Object& keeper) { return keeper.name(); }
+std::string keeperName(const mq::Object& keeper) {
+    auto* figure = keeper.getComponentInChildren<mq::players::PlayerFigure>(true);
+    return figure ? figure->look().name : std::string();
+}
 
 } // namespace keeper_links

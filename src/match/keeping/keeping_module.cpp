@@ -22,4 +22,5 @@ void registerKeepingModule() {
     r.add<HawkEye>("HawkEye");
     r.add<HawkEyeLineRender>("HawkEyeLineRender");
     registerStumpClips();
+    registerReviewCameraClips();
 }

@@ -1,27 +1,35 @@
 #include "match/keeping/review_links.h"
 
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/cameras/camera_feeds.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace review_links {
 
 namespace {
+match::BallFollowPath* delivery(mq::World& world) {
+    static mq::Ref<match::BallFollowPath> cached;
+    if (!cached) cached = world.findComponent<match::BallFollowPath>(true);
+    return cached.get();
+}
 /// Seconds of the challenge window when no cut-scene gives its length.
 constexpr float kDefaultDiscussion = 8;
-void absent(const char* what) { mq::log::debug("No {} in the match scene", what); }
 } // namespace
 
-PlayerHandType strikerHand() { return PlayerHandType::RIGHT_HAND; }
+PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-bool computerDecides() { return false; }
+bool computerDecides(mq::World&) { return false; }
 
 float discussionLength(bool) { return kDefaultDiscussion; }
 
 std::string userFlag(const StateController*) { return {}; }
 
-void batsmanCamera() { absent("camera switcher"); }
-void noCamera() { absent("camera switcher"); }
+void batsmanCamera() { match::CameraFeeds::OnReviewChallengeOpened().raise(); }
+void noCamera() { match::CameraFeeds::OnReviewTrackingStarted().raise(); }
 
 void stopPlayingCutscene(StateController* controller) {
     if (controller) controller->StopCutscene();
@@ -38,16 +46,22 @@ void playEventCutscene(StateController* controller, CutsceneType type, std::func
 
 void giveLegBeforeOut(StateController& controller) { controller.currBallGameEvent = GameEvents::OUT_CAUGHT; }
 
-void resetBallToStart(StateController* controller) {
-    if (controller && controller->presentation.resetBall) controller->presentation.resetBall(true);
+void resetBallToStart(mq::World& world) {
+    if (auto* ball = delivery(world)) {
+        ball->resetBowling(true);
+        if (ball->m_iPitchMarker) ball->m_iPitchMarker->setActive(false);
+    }
 }
 
-const HawkEyeDeliveryList& overDeliveries() {
+const HawkEyeDeliveryList& overDeliveries(mq::World& world) {
     static const HawkEyeDeliveryList none;
-    return none;
+    auto* ball = delivery(world);
+    return ball ? ball->_HawkEyeDeliveryConatianerList : none;
 }
 
-void clearOverDeliveries() {}
+void clearOverDeliveries(mq::World& world) {
+    if (auto* ball = delivery(world)) ball->InitHawkEyeList();
+}
 
 void gotoBowlerSelection(StateController* controller) {
     if (controller && controller->_EventsHandler) controller->_EventsHandler->GotoBowlerSelection();

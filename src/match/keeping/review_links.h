@@ -10,12 +10,15 @@
 #include <string>
 
 class StateController;
+namespace mq {
+class World;
+}
 
 namespace review_links {
 
 PlayerHandType strikerHand();
 /// The computer's side decides the current review.
-bool computerDecides();
+bool computerDecides(mq::World& world);
 /// The umpire's out goes against the batting side, who then decide; his not out, the fielding side.
 inline bool battingSideDecides(bool umpireSaysOut) { return umpireSaysOut; }
 /// Seconds of the discussion cut-scene, which is the challenge window.
@@ -32,10 +35,10 @@ void playEventCutscene(StateController* controller, CutsceneType type, std::func
 /// The ball's result becomes a leg-before out.
 void giveLegBeforeOut(StateController& controller);
 /// The ball back at its start, and the pitch marker hidden.
-void resetBallToStart(StateController* controller);
+void resetBallToStart(mq::World& world);
 /// The over's recorded deliveries, and a fresh list for the next over.
-const HawkEyeDeliveryList& overDeliveries();
-void clearOverDeliveries();
+const HawkEyeDeliveryList& overDeliveries(mq::World& world);
+void clearOverDeliveries(mq::World& world);
 /// Hands over to the choice of the next bowler.
 void gotoBowlerSelection(StateController* controller);
 

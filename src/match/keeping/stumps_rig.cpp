@@ -162,6 +162,37 @@ void registerStumpClips() {
     }
 }
 
+void registerReviewCameraClips() {
+    // The review's camera: still above and behind the bowler's arm, looking down the
+    // pitch at the striker's stumps; then a slow move round to square of the stumps.
+    const mq::Vec3 stumps{0.29f, 0.35f, -9.22f};
+    const mq::Vec3 fromBehind{1.4f, 3.4f, 7.5f}, square{5.2f, 1.4f, -6.5f};
+    auto look = [&](const mq::Vec3& from) { return mq::lookRotation(stumps - from); };
+    {
+        auto c = clip("DRSIDLE", 1);
+        for (float t : {0.f, 1.f}) {
+            c->positionKey("", t, fromBehind);
+            c->rotationKey("", t, look(fromBehind));
+        }
+        mq::AnimationAssets::addClip(c);
+    }
+    {
+        constexpr float kMove = 6;
+        auto c = clip("DRSANIM", kMove);
+        constexpr int kKeys = 12;
+        for (int i = 0; i <= kKeys; ++i) {
+            float u = static_cast<float>(i) / kKeys;
+            float eased = u * u * (3 - 2 * u);
+            mq::Vec3 p = mq::lerp(fromBehind, square, eased);
+            // Swing out wide on the way round, keeping the stumps in view.
+            p.x += std::sin(eased * mq::kPi) * 2.5f;
+            c->positionKey("", u * kMove, p);
+            c->rotationKey("", u * kMove, look(p));
+        }
+        mq::AnimationAssets::addClip(c);
+    }
+}
+
 void StumpsRig::describe(mq::Fields& f) {
     f("spacing", spacing);
     f("height", height);

@@ -32,3 +32,6 @@ public:
 /// The stumps' clips: standing, two bowled breaks, and the breaks by a player's hand
 /// from in front and from behind. Registered under "keeping/NAME".
 void registerStumpClips();
+/// The review camera's clips: "keeping/DRSIDLE" (still, behind the bowler's arm) and
+/// "keeping/DRSANIM" (the move round to square of the striker's stumps).
+void registerReviewCameraClips();

@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/engine/state_controller.h"
+#include "match/keeping/keeping_figure.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
@@ -18,7 +19,7 @@ void Umpire::onCreate() {
         return;
     }
     if (!_CurrUmpire) _CurrUmpire = &object();
-    if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>(true);
+    if (!mAnim) mAnim = &keeping_figure::ensureFigure(object(), keeping_figure::Role::Umpire);
 }
 
 void Umpire::onEnable() {

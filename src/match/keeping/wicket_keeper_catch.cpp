@@ -49,12 +49,14 @@ WKcatchTypeContainer* WicketKeeperScript::GetPlaybaleYCatchAniamtion(const match
     return nullptr;
 }
 
-mq::Vec3 WicketKeeperScript::GetFinalRelativeVector(const WKcatchTypeContainer& row, const mq::Vec3& pick) const {
-    mq::Vec3 local = row.LocalPosition();
+mq::Quat WicketKeeperScript::PickFrame(const mq::Vec3& pick) {
     mq::Vec3 toOrigin = -pick;
     toOrigin.y = 0;
-    mq::Quat frame = mq::lookRotation(toOrigin);
-    return pick + frame * (-local);
+    return mq::lookRotation(toOrigin);
+}
+
+mq::Vec3 WicketKeeperScript::GetFinalRelativeVector(const WKcatchTypeContainer& row, const mq::Vec3& pick) const {
+    return pick + PickFrame(pick) * (-row.LocalPosition());
 }
 
 WKConditionBowlerContainer* WicketKeeperScript::reachRow(BowlerType type) const {
@@ -137,7 +139,7 @@ void WicketKeeperScript::OnBallForceAply(const match::TrajctoryList& traj, const
                                          mq::Object* ball, BowlerType bowlerType, float currDuration,
                                          StateController* controller) {
     mCurrWKcatchTypeContainer.reset();
-    if (keeper_links::batGoingToHit()) {
+    if (keeper_links::batGoingToHit(world())) {
         StopWK();
         return;
     }
@@ -155,13 +157,14 @@ void WicketKeeperScript::CbCricketShots_OnBallShootEvent(const mq::Vec3& forceVe
                                                          float /*tr*/) {
     mCurrWKcatchTypeContainer.reset();
     mIsBatHit = true;
+    mShotPath = traj;
     mq::Vec3 toKeeper = object().position() - shootPos;
     toKeeper.y = 0;
     mq::Vec3 launch(forceVector.x, 0, forceVector.z);
     float angle = mq::angle(toKeeper, launch);
     mq::log::debug("Wicket Keeper Angle {}", angle);
     if (angle < kKeeperCone) {
-        if (mq::Object* ball = keeper_links::matchBall()) mBallObject = ball;
+        if (mq::Object* ball = keeper_links::matchBall(world())) mBallObject = ball;
         mTimeCounter = 0;
         mAnimationPlayed = false;
         mBallCollected = false;
@@ -226,11 +229,12 @@ void WicketKeeperScript::OnBallCollected() {
         if (!noBall && !freeHit && beforeBounce) {
             mq::log::debug("Wicket Keeper To Collect");
             OnEdgeCollect().raise();
-            keeper_links::ballCaught();
+            keeper_links::ballCaught(world());
             AttchobjectinHand(kBallInGloveSeconds, false, true);
             mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
             mPlayAfterWkCatchCelebration = true;
-            keeper_links::setCatchFielderName(keeper_links::keeperName(object()));
+            keeper_links::setCatchFielderName("");
+            if (auto name = keeper_links::keeperName(object()); !name.empty()) keeper_links::setCatchFielderName(name);
             return;
         }
         AttchobjectinHand(kBallInGloveSeconds, false, false);
@@ -238,27 +242,27 @@ void WicketKeeperScript::OnBallCollected() {
             mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
             mPlayAfterWkCatchCelebration = true;
         }
-        keeper_links::calculateRunByKeeper();
+        keeper_links::calculateRunByKeeper(world());
         return;
     }
-    if (keeper_links::isWide()) {
+    if (keeper_links::isWide(world())) {
         AttchobjectinHand(kBallInGloveSeconds, true, false);
         return;
     }
     OnBallMiss().raise();
     mq::log::debug("Ball Miss");
     AttchobjectinHand(kBallInGloveSeconds, false, false);
-    keeper_links::calculateRunByKeeper();
+    keeper_links::calculateRunByKeeper(world());
 }
 
 void WicketKeeperScript::AttchobjectinHand(float delay, bool isWide, bool isCatch) {
-    keeper_links::resetBall(mStateController.get(), true);
+    keeper_links::resetBall(world(), mStateController.get(), true);
     run(ballInGlove(delay, isWide, isCatch));
 }
 
 mq::Task WicketKeeperScript::ballInGlove(float delay, bool isWide, bool isCatch) {
     co_await mq::endOfFrame();
-    mq::Object* ball = mBallObject ? mBallObject.get() : keeper_links::matchBall();
+    mq::Object* ball = mBallObject ? mBallObject.get() : keeper_links::matchBall(world());
     mq::Object* glove = _RightHandObject ? _RightHandObject.get() : &object();
     if (ball) {
         ball->setParent(glove, false);
@@ -272,7 +276,7 @@ mq::Task WicketKeeperScript::ballInGlove(float delay, bool isWide, bool isCatch)
         bool noBall = mStateController->_GameData && mStateController->_GameData->IsNoBall;
         mStateController->RequestSubState(noBall ? SubState::INGAME_MISS : SubState::INGAME_WIDE);
     } else if (isCatch) {
-        keeper_links::fireCatchState();
+        keeper_links::fireCatchState(world());
     }
 }
 
@@ -296,14 +300,14 @@ void WicketKeeperScript::DELEGATE_COLLECT_THROW() {
         LookAtPoint(mBowlerPos, kLookAtBowlerSpeed);
         return;
     }
-    mq::Object* ball = keeper_links::matchBall();
+    mq::Object* ball = keeper_links::matchBall(world());
     mq::Vec3 hand = wrist ? wrist->position() : object().position();
     float d = ball ? mq::distance(hand, ball->position()) : kNearThrow * 100;
     bool near = false;
     if (mStartCollectThrowTimer && mCollectThrowTimer < 0) {
         OnWicketKeeperCollect().raise();
         headLookAtIKWeight = 0;
-        keeper_links::resetBall(mStateController.get(), false);
+        keeper_links::resetBall(world(), mStateController.get(), false);
         if (ball) {
             ball->setParent(wrist ? wrist.get() : &object(), false);
             ball->setLocalScale(mq::Vec3(1));
@@ -311,24 +315,24 @@ void WicketKeeperScript::DELEGATE_COLLECT_THROW() {
             ball->setLocalRotation(mq::kIdentity);
         }
         mStartCollectThrowTimer = false;
-        if (keeper_links::runInProgress()) {
+        if (keeper_links::runInProgress(world())) {
             SetWkState(WKState::STUMPING);
             return;
         }
         if (mAnim) mAnim->setTrigger("Idle_Collecthrow");
-        keeper_links::checkForRunOut(1, true);
+        keeper_links::checkForRunOut(world(), 1, true);
         mWKUpdateDelgate = nullptr;
         return;
     }
     if (mStartCollectThrowTimer) {
         if (d < kNearThrow) {
-            keeper_links::runLoopComplete();
+            keeper_links::runLoopComplete(world());
             near = true;
         }
     } else {
         near = d < kNearThrow;
     }
-    if (keeper_links::ballLandedBeyondRope()) {
+    if (keeper_links::ballLandedBeyondRope(world())) {
         SetWkState(WKState::IDLE01);
         return;
     }
@@ -340,6 +344,6 @@ void WicketKeeperScript::OnStumphit() {
     if (inReplay()) return;
     OnStumphitByWKEvent().raise(RuntargetPos, false);
     if (mAnim) mAnim->setSpeed(1);
-    keeper_links::checkForRunOut(4, true);
+    keeper_links::checkForRunOut(world(), 4, true);
     OnLBWAppeal();
 }

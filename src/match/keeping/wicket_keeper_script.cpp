@@ -1,8 +1,14 @@
 #include "match/keeping/wicket_keeper_script.h"
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/keeper_links.h"
+#include "match/keeping/keeping_figure.h"
+#include "match/presentation/players/clip_library.h"
+#include "match/running/cricket_shots.h"
 #include "modes/online/model/game_events.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
@@ -44,6 +50,12 @@ mq::Vec3 WKcatchTypeContainer::LocalPosition() const {
 
 void WKcatchTypeContainer::onCreate() {
     if (!_LocalTransform) _LocalTransform = &object();
+    // The glove's place and moment come from the clip itself when it marks the take.
+    if (!_Clip) return;
+    float take = _Clip->eventTime(mq::players::clip_event::kBallInHand);
+    if (take < 0 || _Clip->length <= 0) return;
+    _AnimationPickPointTimeInPer = take / _Clip->length;
+    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror));
 }
 
 void WKcatchTypeContainer::describe(mq::Fields& f) {
@@ -64,7 +76,6 @@ void WKcatchTypeContainer::describe(mq::Fields& f) {
 }
 
 void WKConditionBowlerContainer::describe(mq::Fields& f) {
-    f("name", name);
     f("_BowlerType", _BowlerType);
     f("_MaxNormalXCollect", _MaxNormalXCollect);
     f("_MaxDiveXCollect", _MaxDiveXCollect);
@@ -72,10 +83,10 @@ void WKConditionBowlerContainer::describe(mq::Fields& f) {
 
 void WicketKeeperPositionContainerObject::onCreate() {
     if (!_TransFormHolder) _TransFormHolder = &object();
+    if (name.empty()) name = object().name();
 }
 
 void WicketKeeperPositionContainerObject::describe(mq::Fields& f) {
-    f("name", name);
     f("_BowlerTypeList", _BowlerTypeList);
     f("_PlayerHandType", _PlayerHandType);
     f("_TransFormHolder", _TransFormHolder);
@@ -153,14 +164,39 @@ void WicketKeeperScript::onCreate() {
         object().setActive(false);
         return;
     }
-    if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>(true);
+    if (!mAnim) mAnim = &keeping_figure::ensureFigure(object(), keeping_figure::Role::Keeper);
+    if (!_RightHandObject) _RightHandObject = keeping_figure::rightGlove(object());
+    if (!wrist) wrist = keeping_figure::rightWrist(object());
+    object().setTag("WicketKeeper");
     if (!mStateController) mStateController = world().findComponent<StateController>(true);
+    if (mStateController && !mStateController->_WicketKeeperScriptRef) mStateController->_WicketKeeperScriptRef = this;
 }
 
 void WicketKeeperScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { onSubStateChanged(p, c); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { onGameEvent(e); });
-    if (mAnim) listen(mAnim->ikPass, [this](mq::Animator& a) { ikPass(a); });
+    listen(match::BallFollowPath::OnFakeBallForceApplyEvent,
+           [this](const match::TrajctoryList& traj, const match::TrajctoryList* afterBounce, mq::Object& ball,
+                  BowlerType type, float duration, StateController* controller) {
+               static const match::TrajctoryList none;
+               OnBallForceAply(traj, afterBounce ? *afterBounce : none, &ball, type, duration, controller);
+           });
+    deliverySide_.keeper = this;
+    match::DeliveryKeeper::install(&deliverySide_);
+    listen(match::CricketShots::OnBallShootEvent,
+           [this](mq::Vec3 force, mq::Vec3 from, float speed, const match::TrajctoryList& path, int rating) {
+               CbCricketShots_OnBallShootEvent(force, from, speed, path, static_cast<float>(rating));
+           });
+    if (mAnim) {
+        listen(mAnim->ikPass, [this](mq::Animator& a) { ikPass(a); });
+        // His clips play on his figure; their events are his hooks.
+        if (&mAnim->object() != &object())
+            listen(mAnim->clipEvent, [this](const mq::ClipEvent& e) { onClipEvent(e.name); });
+    }
+}
+
+void WicketKeeperScript::onDisable() {
+    if (&match::DeliveryKeeper::get() == &deliverySide_) match::DeliveryKeeper::install(nullptr);
 }
 
 void WicketKeeperScript::update() {
@@ -183,9 +219,14 @@ void WicketKeeperScript::SetWkState(WKState state) {
     auto* anim = mAnim.get();
     switch (state) {
     case WKState::IDLE:
-        if (anim) anim->play("FrontLook_Idle");
+        if (anim) {
+            anim->play("FrontLook_Idle");
+            anim->applyRootMotion = false;
+        }
         break;
     case WKState::COLLECT_CATCH:
+        // Turned as the body target was worked out, so that the glove is where it was planned.
+        object().setRotation(PickFrame(mCurrPickPoint.pos));
         mCurrPlayerRootTargetPos.y = std::max(mCurrPlayerRootTargetPos.y, 0.f);
         mCatchTimeCounter = 0;
         mIsWalking = true;
@@ -197,6 +238,7 @@ void WicketKeeperScript::SetWkState(WKState state) {
         mWKUpdateDelgate = [this] { Delgate_COLLECT_CATCH(); };
         break;
     case WKState::GOING_TO_DIVE:
+        object().setRotation(PickFrame(mCurrPickPoint.pos));
         mWKUpdateDelgate = [this] { Delgate_GOING_TO_DIVE(); };
         break;
     case WKState::IDLE01:
@@ -244,6 +286,15 @@ void WicketKeeperScript::StopWK() {
     }
     SetWkState(WKState::IDLE01);
     mCurrWKcatchTypeContainer.reset();
+}
+
+void WicketKeeperScript::onClipEvent(std::string_view name) {
+    if (name == "OnBallBowled")
+        OnBallBowled();
+    else if (name == "SetIdleRandom")
+        SetIdleRandom();
+    else if (name == "OnStumphit")
+        OnStumphit();
 }
 
 void WicketKeeperScript::SetIdleRandom() {
@@ -332,6 +383,8 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
         headLookAtIKWeight = 0;
         if (mStateController) mStateController->_IsWkCheckDone = false;
         mLookAtBowler = false;
+        // The coming delivery is set up in this sub-state's own work: take the stance after it.
+        run(takeStance());
         break;
     case SubState::GameDecision_Replay:
         headLookAtIKWeight = 0;
@@ -339,6 +392,12 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
     default:
         break;
     }
+}
+
+mq::Task WicketKeeperScript::takeStance() {
+    co_await mq::nextFrame();
+    auto* ball = world().findComponent<match::BallFollowPath>(true);
+    InitWK(keeper_links::strikerHand(), ball ? ball->_BowlerType : mCurrBowlerType);
 }
 
 mq::Task WicketKeeperScript::waitToRun() {
@@ -354,14 +413,14 @@ mq::Task WicketKeeperScript::waitToRun() {
 // ---- The run to the stumps.
 
 void WicketKeeperScript::computeRunTarget() {
-    mq::Vec3 rest = keeper_links::ballRestPoint();
+    mq::Vec3 rest = keeper_links::ballRestPoint(mShotPath);
     mq::Vec3 stumps = keeper_links::strikerStumps(mStateController.get());
     stumps.y = 0;
     mq::Vec3 toBall = mq::Vec3(rest.x, 0, rest.z) - stumps;
     mq::Quat facing = mq::lookRotation(toBall);
     mq::Vec3 forward = facing * mq::axis::forward;
     RuntargetPos = stumps - forward * kRunTargetBehind;
-    mq::Vec3 striker = keeper_links::strikerPosition();
+    mq::Vec3 striker = keeper_links::strikerPosition(world());
     mq::Vec3 strikerGround(striker.x, 0, striker.z);
     if (mq::distance(RuntargetPos, strikerGround) < kRunTargetBehind) {
         float a = keeper_links::angleFromVector(rest.x, rest.z);

@@ -14,6 +14,7 @@
 
 #include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "match/keeping/keeping_types.h"
 #include "platform/animation/clip.h"
@@ -61,16 +62,21 @@ public:
 /// The keeper's sideways reach for one bowler type.
 class WKConditionBowlerContainer : public mq::Component {
 public:
+    /// A label: the row's object's name.
     std::string name;
     BowlerType _BowlerType = BowlerType::FAST;
     /// Metres along x taken with a walking catch and with a dive.
     float _MaxNormalXCollect = 0.6f, _MaxDiveXCollect = 2.2f;
+    void onCreate() override {
+        if (name.empty()) name = object().name();
+    }
     void describe(mq::Fields& f) override;
 };
 
 /// One stance: the bowler types and the striker's hand it serves; its object's position is the stance.
 class WicketKeeperPositionContainerObject : public mq::Component {
 public:
+    /// A label: the row's object's name.
     std::string name;
     std::vector<BowlerType> _BowlerTypeList;
     PlayerHandType _PlayerHandType = PlayerHandType::RIGHT_HAND;
@@ -151,6 +157,8 @@ public:
     float mCurrAnimationTimeForBall = 0;
     float mAnimSpeed = 1;
     bool mIsWalking = false, mAnimationPlayed = false, mBallCollected = false;
+    /// The ball in play's predicted flight, as its launch announced it.
+    match::TrajctoryList mShotPath;
     /// The guide frame's rotation at the run target: he faces the ball's side.
     mq::Quat mRunFacing{};
 
@@ -195,6 +203,8 @@ public:
                                                               const match::TrajctoryList& afterBounce);
     /// The first walking-catch row whose band holds the height.
     WKcatchTypeContainer* GetPlaybaleYCatchAniamtion(const match::TrajctoryContainer& pick) const;
+    /// The frame at a pick point that faces the field's origin: he takes the ball turned that way.
+    static mq::Quat PickFrame(const mq::Vec3& pick);
     /// Where his root stands so that the row's glove lies on the pick point.
     mq::Vec3 GetFinalRelativeVector(const WKcatchTypeContainer& row, const mq::Vec3& pick) const;
     /// Chooses pick point and row, then a walking catch or a dive; false when he leaves the ball.
@@ -202,10 +212,19 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
     void describe(mq::Fields& f) override;
 
 private:
+    /// What the delivery asks of him: his crouch as the ball comes, and whether he takes it.
+    struct DeliverySide : match::DeliveryKeeper {
+        WicketKeeperScript* keeper = nullptr;
+        void behindTheWicket() override { keeper->PlayBehindTheWicket(); }
+        bool isCollectingBall() const override { return keeper->IsWKCollectingBall(); }
+    };
+    DeliverySide deliverySide_;
+
     WKConditionBowlerContainer* reachRow(BowlerType type) const;
     WKcatchTypeContainer* firstRow(WKCatchType type) const;
     bool IsPointCollectable(WKcatchTypeContainer& row, float timeToReach);
@@ -219,8 +238,10 @@ private:
     void AttchobjectinHand(float delay, bool isWide, bool isCatch);
     void onSubStateChanged(SubState previous, SubState current);
     void onGameEvent(int cricketGameEvent);
+    void onClipEvent(std::string_view name);
     void ikPass(mq::Animator& animator);
     mq::Task waitToRun();
+    mq::Task takeStance();
     mq::Task ballInGlove(float delay, bool isWide, bool isCatch);
     float reactionFade() const;
     bool inReplay() const;

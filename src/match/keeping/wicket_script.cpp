@@ -34,6 +34,10 @@ void WicketScript::describe(mq::Fields& f) {
 
 void WicketScript::onCreate() {
     if (!mAnim) mAnim = object().getComponent<mq::Animator>();
+}
+
+void WicketScript::onStart() {
+    // Both sets have built their parts by now.
     if (_Renderer.empty())
         for (auto* r : object().getComponentsInChildren<mq::Renderer>(true)) _Renderer.emplace_back(r);
     if (_BowlerSideWicket) {
@@ -44,6 +48,13 @@ void WicketScript::onCreate() {
     }
     setEmission(false, false);
     setEmission(true, false);
+    hideGroundStumps();
+}
+
+void WicketScript::hideGroundStumps() {
+    // The ground's own stumps are painted in with it; these are the ones that can be broken.
+    if (mq::Object* stadium = world().find("Stadium"))
+        if (mq::Object* painted = stadium->find("Stumps")) painted->setActive(false);
 }
 
 void WicketScript::onEnable() {
@@ -110,8 +121,9 @@ void WicketScript::OnStumphitByWK(const mq::Vec3& position, bool isBowler) {
     mq::Animator* anim = isBowler ? _BowlerSideAnimator.get() : mAnim.get();
     mq::Vec3 local = end->inverseTransformPoint(position);
     const auto& list = local.z >= 0 ? _WK_AnimationList : _WK_Mirror_AnimationList;
-    StartBlink();
+    // The end first, so that its own stumps light from the first blink.
     mIsBowlerSideStumpHit = isBowler;
+    StartBlink();
     if (list.empty() || !anim) return;
     anim->play(list[mq::Random::shared().range(0, static_cast<int>(list.size()))]);
 }
@@ -163,6 +175,7 @@ void WicketScript::standBothUp() {
 void WicketScript::onSubStateChanged(SubState, SubState current) {
     switch (current) {
     case SubState::INGAME_TAPTOCONTINUE:
+        hideGroundStumps();
         // Before every ball: else a batsman bowled off a no-ball would leave nobody to be bowled.
         _isColliding = false;
         standBothUp();

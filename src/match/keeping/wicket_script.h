@@ -54,6 +54,7 @@ public:
     bool IsLit(bool bowlerSide) const;
 
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void onTriggerEnter(mq::Collider& other) override;
     void describe(mq::Fields& f) override;
@@ -62,6 +63,7 @@ private:
     void PlayAnimation(std::string_view trigger);
     void setEmission(bool bowlerSide, bool on);
     void standBothUp();
+    void hideGroundStumps();
     void onSubStateChanged(SubState previous, SubState current);
 
     mq::TaskHandle blink_;

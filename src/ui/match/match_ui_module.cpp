@@ -4,11 +4,14 @@
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
+#include "ui/match/replay_panel.h"
+#include "ui/match/review_panels.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<UIScreenHUD>("UIScreenHUD");
+    r.add<ReplayPanel>("ReplayPanel");
     r.add<UICutsceneToss>("UICutsceneToss");
     r.add<UIMatchConditionTeamName>("UIMatchConditionTeamName");
     r.add<UIPitchCondition>("UIPitchCondition");
@@ -16,4 +19,5 @@ void registerMatchUiModule() {
     r.add<PopupSelectPlayer>("PopupSelectPlayer");
     r.add<ExitMatchPopup>("ExitMatchPopup");
     r.add<PopupExhibitionPause>("PopupExhibitionPause");
+    registerReviewPanels();
 }

@@ -49,7 +49,7 @@ TEST_F(CameraSwitching, EveryCameraPointStandsOnTheFieldInsideTheBoards) {
         EXPECT_GE(p.y, 0) << o.path();
         for (auto* child : o.children()) walk(*child);
     };
-    walk(*cameras);
+    for (const char* points : {"Rigs", "ReplayTracks", "ReplayDirector/ReviewCuts"}) walk(*obj(points));
 }
 
 TEST_F(CameraSwitching, ABallGoesFromTheBatsmanRigToTheShotRigAndBack) {

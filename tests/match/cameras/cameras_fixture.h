@@ -1,5 +1,5 @@
 #pragma once
-// The match cameras' template in a world of their own, with a ball that the ball's
+// The match cameras' template (with the replay's panel) in a world of their own, with a ball that the ball's
 // integrator moves and a clock stepped frame by frame; the other parts of the match are
 // stood in for through the cameras' feeds.
 
@@ -18,8 +18,15 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_module.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text/text_engine.h"
+#include "platform/ui/text/translations.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/ui_module.h"
+#include "ui/match/match_ui_module.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace cameras_test {
 
@@ -33,7 +40,14 @@ protected:
         mq::registerRenderModule();
         mq::registerAnimationModule();
         registerCamerasModule();
-        mq::Assets::shared().setRoot(MQ_CONTENT_DIR);
+        // The replay's panel is screen interface.
+        mq::registerUiModule();
+        registerMatchUiModule();
+        const std::filesystem::path content = MQ_CONTENT_DIR;
+        mq::Assets::shared().setRoot(content);
+        mq::Translations::shared().load(content / "strings");
+        mq::TextEngine::shared().loadFonts(content / "fonts" / "fonts.json");
+        mq::theme::load(content / "theme" / "theme.xml");
         Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
         Constants::IS_BOWLING_MODE = false;
         Constants::IS_LOFTED_SHOT = false;

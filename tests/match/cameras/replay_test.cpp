@@ -6,6 +6,8 @@
 
 #include "match/cameras/replay_script.h"
 #include "match/engine/state_controller.h"
+#include "platform/ui/slider.h"
+#include "ui/match/replay_panel.h"
 
 #include <cmath>
 #include <vector>
@@ -164,6 +166,25 @@ TEST_F(Replay, HandsBackOnceHoweverItEnds) {
         EXPECT_EQ(replay->HandBacks(), 1);
         EXPECT_EQ(world.clock().timeScale(), 1);
     }
+}
+
+TEST_F(Replay, TheMatchScreensPanelShowsTheReplayAndItsSkipHandsBack) {
+    auto* real = obj("ReplayCanvas")->getComponent<ReplayPanel>();
+    ASSERT_TRUE(real);
+    replay->AttachPanel(real);
+    mq::Object* band = obj("ReplayCanvas/Band");
+    EXPECT_FALSE(band->activeSelf());
+    recordBall({-4, 3, 30});
+    replay->StartReplay();
+    step(30);
+    EXPECT_TRUE(band->activeSelf());
+    EXPECT_GT(obj("ReplayCanvas/Band/Progress")->getComponent<mq::Slider>()->value(), 0.1f);
+    real->CbOnPlayButtonClikced();
+    EXPECT_EQ(replay->PlayStatus(), Status::PAUSE);
+    real->CbOnSkipButtonClicked();
+    EXPECT_FALSE(band->activeSelf());
+    seconds(0.2f);
+    EXPECT_EQ(replay->HandBacks(), 1);
 }
 
 TEST_F(Replay, ASixThatDoesNotBounceOnItsPathUsesItsLastSample) {

@@ -2,6 +2,7 @@
 
 #include "match/presentation/players/clip_builder.h"
 #include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/keeper_clips.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/skeleton.h"
@@ -1187,6 +1188,7 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(dejection());
         b.push_back(umpireIdle());
         for (auto& s : umpireSignals()) b.push_back(std::move(s));
+        for (auto& k : keeperClips()) b.push_back(std::move(k));
         std::vector<ClipPtr> out;
         for (auto& c : b) out.push_back(c.bake());
         return out;
