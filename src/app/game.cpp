@@ -4,6 +4,7 @@
 #include "server/backend.h"
 
 #include "foundation/config.h"
+#include "foundation/foundation_module.h"
 #include "foundation/game_utils.h"
 #include "match/batting/batting_module.h"
 #include "match/bowling/bowling_module.h"
@@ -82,6 +83,7 @@ void Game::registerModules() {
     players::registerPlayerClips();
     registerStadiumModule();
     registerUiModule();
+    registerFoundationComponents();
     registerFrameworkModule();
     registerMenusModule();
     registerMatchEngineModule();

@@ -12,17 +12,14 @@
 #include "foundation/timer.h"
 #include "modes/events/model/cup_event_models.h"
 #include "platform/scene/component_registry.h"
-#include "teams/model/squad_points_logic.h"
 
 void registerFoundationComponents() {
     auto& r = mq::ComponentRegistry::shared();
-    r.add<model::Container>("Container");
     r.add<TimeSynchronizer>("TimeSynchronizer");
     r.add<Timer>("Timer");
     r.add<interruptHandler>("interruptHandler");
     r.add<AppPaused>("AppPaused");
     r.add<DeviceInfo>("DeviceInfo");
-    r.add<DontDestroy>("DontDestroy");
     r.add<AutomaticDestroyer>("AutomaticDestroyer");
     r.add<SimpleObjectPool>("SimpleObjectPool");
     r.add<PooledObject>("PooledObject");
@@ -31,7 +28,6 @@ void registerFoundationComponents() {
     r.add<CurrencyController>("CurrencyController");
     r.add<ReqXPManager>("ReqXPManager");
     r.add<TotalCardDisplay>("TotalCardDisplay");
-    r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<model::VAZMatchHandler>("VAZMatchHandler");
     r.add<DebugEditorContainer>("DebugEditorContainer");
 }

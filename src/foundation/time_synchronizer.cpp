@@ -17,6 +17,7 @@ const bool kReset = mq::onProcessReset([] { instance().reset(); });
 TimeSynchronizer* TimeSynchronizer::Instance() { return instance().get(); }
 
 void TimeSynchronizer::onCreate() {
+    if (!_ContainerRef) _ContainerRef = get<model::Container>();
     for (auto* child : object().children())
         if (auto* timer = child->getComponent<Timer>()) mTimerObjectList.emplace_back(timer);
     if (!instance()) instance() = this;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -50,6 +53,18 @@ void launchToMenu(playtest::Driver& driver, bool offline) {
     tapWhenReady(driver, offline ? "Button2" : "TapToContinue");
 }
 
+bool popupOpen(const playtest::Look& look, const std::string& popup) {
+    return std::find(look.popups.begin(), look.popups.end(), popup) != look.popups.end();
+}
+
+/// The first day's login reward: the one slot that can be pressed reads "CLAIM".
+void claimTheDailyReward(playtest::Driver& driver) {
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupDailyReward"); }));
+    tapWhenReady(driver, "Button");
+    tapWhenReady(driver, "Collect");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+}
+
 } // namespace
 
 TEST(ExhibitionSetUp, OnlineTheChooserSidesOversStadiumAndFeeLeadIntoTheMatchScene) {
@@ -57,6 +72,9 @@ TEST(ExhibitionSetUp, OnlineTheChooserSidesOversStadiumAndFeeLeadIntoTheMatchSce
     playtest::Driver driver({});
     launchToMenu(driver, false);
     ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    claimTheDailyReward(driver);
+    // A new account's 2000 coins and the first day's 500, in the menu bar.
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "2500"); }));
     tapWhenReady(driver, "Exhibition");
     tapWhenReady(driver, "Computer");
     ASSERT_TRUE(onScreen(driver, "EXHIBITION_MATCH"));
@@ -104,4 +122,31 @@ TEST(ExhibitionSetUp, OfflineTheFreeMatchGoesStraightFromTheStadiumIntoTheMatchS
     tapWhenReady(driver, "Continue");
     EXPECT_TRUE(onScreen(driver, "INGAME_HUD"));
     EXPECT_TRUE(driver.look().popups.empty());
+}
+
+TEST(DailyReward, TheClaimedCoinsAreThereAfterARestartAndTheSameDayOffersNoSecondReward) {
+    playtest::probeScreensAndPopups();
+    const auto folder = std::filesystem::temp_directory_path() / ("mq_daily_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    playtest::LaunchOptions options;
+    options.data = folder.string();
+    {
+        playtest::Driver driver(options);
+        launchToMenu(driver, false);
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        claimTheDailyReward(driver);
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "2500"); }));
+    }
+    {
+        playtest::Driver driver(options);
+        std::string error;
+        ASSERT_TRUE(driver.launch(error)) << error;
+        tapWhenReady(driver, "TapToContinue");
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        driver.wait(2);
+        const auto look = driver.look();
+        EXPECT_FALSE(popupOpen(look, "PopupDailyReward")) << "the same day's reward was taken";
+        EXPECT_TRUE(shows(look, "2500")) << "the backend kept the claimed coins";
+    }
+    std::filesystem::remove_all(folder);
 }

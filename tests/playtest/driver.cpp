@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include "platform/core/reset.h"
+
 #include "app/game.h"
 #include "app/game_runner.h"
 #include "platform/core/input.h"
@@ -33,6 +35,8 @@ Driver::Driver(LaunchOptions options) : options_(std::move(options)), game_(std:
 Driver::~Driver() { quit(); }
 
 bool Driver::launch(std::string& error) {
+    // Every launch is a fresh run of the app, even when a test runs several in one process.
+    mq::resetProcessState();
     mq::GameOptions game;
     if (options_.data.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "moraquil-playtest-XXXXXX").string();

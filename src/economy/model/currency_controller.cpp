@@ -32,6 +32,8 @@ std::function<void(std::string_view)>& CurrencyController::analytics() { return 
 
 void CurrencyController::onCreate() {
     if (!container) container = get<model::Container>();
+    // The data holder's screens reach the wallet through it.
+    if (container && !container->currencyController) container->currencyController = this;
 }
 
 void CurrencyController::announce() {

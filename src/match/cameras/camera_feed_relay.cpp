@@ -1,8 +1,11 @@
-// The relay between the cameras and the parts of the match they follow: the keeper and
-// the review.
+// The relay between the cameras and the parts of the match they follow: the bowler, the
+// keeper, the review and the cut-scene director.
 
+#include "match/bowling/bowler_controller.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cameras/replay_script.h"
+#include "match/cutscenes/cutscene_manager.h"
+#include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
@@ -21,6 +24,21 @@ void CameraFeedRelay::onEnable() {
         auto* keeper = w->findComponent<WicketKeeperScript>(true);
         return keeper && keeper->IsWKCollectingBall();
     };
+    q.gridBatting = [w] {
+        auto* controller = w->findComponent<StateController>(true);
+        return controller && controller->_UseNewGridBatting;
+    };
+    q.bowlerPosition = [w]() -> std::optional<mq::Vec3> {
+        auto* bowler = w->findComponent<BowlerController>(true);
+        if (!bowler) return std::nullopt;
+        return bowler->object().position() + mq::Vec3(0, 1.2f, 0);
+    };
+    listen(BowlerController::OnBowlerSetDelegateEvent,
+           [](BowlerType type, BowlingDeliverySide side) { CameraFeeds::OnBowlerSet().raise(type, side); });
+    listen(BowlerController::OnLBWAppeal, [] { CameraFeeds::OnLBWAppeal().raise(); });
+    listen(ActionGameDecision::OnCutscenePlay(), [](CutsceneType type) { CameraFeeds::OnCutscenePlay().raise(type); });
+    listen(CutsceneManager::CbOnCutsceneFinished(),
+           [](CutsceneType type) { CameraFeeds::OnCutsceneFinished().raise(type); });
     listen(WicketKeeperScript::OnWicketKeeperCollect(), [] { CameraFeeds::OnWicketKeeperCollect().raise(); });
     listen(ReplayScript::OnDrsReplayComplete(), [w] {
         if (auto* review = w->findComponent<DRSScript>(true)) review->OnDrsReplayComplete();

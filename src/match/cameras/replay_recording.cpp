@@ -128,6 +128,10 @@ void ReplayScript::resolveTargets() {
         if (!entry || i >= _ReplayObejctAnimationPlayableContainerList.size()) continue;
         if (!entry->target && entry->isBall) entry->target = CameraFeeds::Ball(world());
         if (!entry->target && !entry->objectPath.empty()) entry->target = world().find(entry->objectPath);
+        if (!entry->target && !entry->missingReported) {
+            entry->missingReported = true;
+            mq::log::warn("Replay: \"{}\" is not in the scene; it is not recorded", entry->object().name());
+        }
         auto& c = _ReplayObejctAnimationPlayableContainerList[i];
         c._Transform = entry->target;
         c.mAnim = entry->target ? entry->target->getComponentInChildren<mq::Animator>(true) : nullptr;

@@ -67,6 +67,8 @@ public:
          _RecordHeadLookat = false;
     /// Set directly (tests, code), or found from objectPath.
     mq::Ref<mq::Object> target;
+    /// The log has said once that the object is missing.
+    bool missingReported = false;
 
     void describe(mq::Fields& f) override;
 };

@@ -1,7 +1,9 @@
 #include "ui/menus/main_menu.h"
 
 #include "economy/advertising/advertising_manager.h"
+#include "economy/screens/daily_reward.h"
 #include "foundation/api_response.h"
+#include "foundation/application_config.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -12,6 +14,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 #include "platform/device/games_service.h"
@@ -21,11 +24,17 @@
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+
 #include "ui/menus/menu_bar.h"
+#include <cstdio>
+#include <ctime>
 
 namespace {
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr const char* kFacebookNameSet = "FACEBOOKNAMESET";
+constexpr const char* kDailyRewardTime = "DAILYREWARDTIME";
+constexpr const char* kDailyRewardId = "DAILYREWARDID";
+const bool kReset = mq::onProcessReset([] { UIScreenMainMenu::IS_DAILYREWARD_SHOWN = false; });
 } // namespace
 
 // The exhibition chooser.
@@ -70,6 +79,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("quitPopUp", quitPopUpTemplate);
     f("PopupMatchChoose", popupMatchChooseTemplate);
     f("PopupExhibitionMatchConflict", popupExhibitionMatchConflict);
+    f("PopupDailyReward", popupDailyReward);
     f("starterPack1", starterPack1);
     f("starterPack2", starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
@@ -88,7 +98,112 @@ void UIScreenMainMenu::OpenAbstart() {
     UIScreen::isPreviousScreenPlaywithFriends = false;
     PlayerPrefsPlus::StoreData("THREESUPERBATSINAROW", 0);
     if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    if (!IS_DAILYREWARD_SHOWN) IS_DAILYREWARD_SHOWN = true;
+    if (!IS_DAILYREWARD_SHOWN) {
+        IS_DAILYREWARD_SHOWN = true;
+        HandleDailyReward();
+    }
+}
+
+// The daily login reward.
+
+std::string UIScreenMainMenu::LocalDateTimeText(long long serverTime) {
+    const auto seconds = static_cast<std::time_t>(serverTime);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::optional<int> UIScreenMainMenu::DaysSince(const std::string& stored, long long serverTime) {
+    std::tm then{};
+    if (std::sscanf(stored.c_str(), "%d-%d-%d", &then.tm_year, &then.tm_mon, &then.tm_mday) != 3) return std::nullopt;
+    then.tm_year -= 1900;
+    then.tm_mon -= 1;
+    const auto seconds = static_cast<std::time_t>(serverTime);
+    std::tm now{};
+    localtime_r(&seconds, &now);
+    std::tm today{};
+    today.tm_year = now.tm_year;
+    today.tm_mon = now.tm_mon;
+    today.tm_mday = now.tm_mday;
+    // Both dates at midnight of the same clock, so the difference is a whole number of days.
+    const std::time_t a = timegm(&then), b = timegm(&today);
+    return static_cast<int>((b - a) / 86400);
+}
+
+void UIScreenMainMenu::HandleDailyReward() {
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!c || !c->appConfig || !c->appConfig->appConfig) return;
+    const long long serverTime = c->appConfig->appConfig->currenttime;
+    const auto seconds_ = static_cast<std::time_t>(serverTime);
+    std::tm now{};
+    localtime_r(&seconds_, &now);
+    const int seconds = (24 - now.tm_hour) * 3600 + 39600;
+    const std::string stored = PlayerPrefsPlus::GetString(kDailyRewardTime, "");
+    if (auto days = stored.empty() ? std::nullopt : DaysSince(stored, serverTime)) {
+        if (*days == 1) {
+            PlayerPrefsPlus::StoreData(kDailyRewardTime, LocalDateTimeText(serverTime));
+            const int last = PlayerPrefsPlus::GetInt(kDailyRewardId, 0);
+            mDailyrewardKey = last == 7 ? 1 : last + 1;
+            ShowDailyreward(mDailyrewardKey, seconds);
+            return;
+        }
+        if (*days <= 0) return; // taken today; the seasonal offer is not part of this version
+    }
+    mDailyrewardKey = 1;
+    ShowDailyreward(mDailyrewardKey, seconds);
+}
+
+void UIScreenMainMenu::ShowDailyreward(int rewardId, int seconds) {
+    utils::GameUtils::sendLocalNotification(4, seconds, "Daily Reward", "Your Daily Reward is available. Claim Now");
+    if (!popupDailyReward || !_UiScreeenHolder) return;
+    auto* bar = dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get());
+    if (bar) bar->EnableBG(true);
+    auto& popup = _UiScreeenHolder->openPopup<PopupDailyReward>(*popupDailyReward);
+    refPopupDailyReward = mq::Ref<Popup>(&popup);
+    popup.UpdateRewardPanel(rewardId, _UiScreeenHolder.get());
+    popup.SetResult([this](int answer) {
+        if (answer == 1) {
+            if (refPopupDailyReward) refPopupDailyReward->ClosePopupAbstarct();
+            refPopupDailyReward = {};
+            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        } else if (answer == 0) {
+            if (auto* b = _UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get()) : nullptr)
+                b->EnableBG(false);
+            if (refPopupDailyReward) refPopupDailyReward->ClosePopupAbstarct();
+            refPopupDailyReward = {};
+            OnsuccessFullDailyreward();
+        }
+    });
+}
+
+void UIScreenMainMenu::OnsuccessFullDailyreward() {
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!c || !c->appConfig || !c->appConfig->appConfig) return;
+    PlayerPrefsPlus::StoreData(kDailyRewardTime, LocalDateTimeText(c->appConfig->appConfig->currenttime));
+    PlayerPrefsPlus::StoreData(kDailyRewardId, mDailyrewardKey);
+    // The server's marketing message and gift follow a claim; this version has no popups for them.
+}
+
+void UIScreenMainMenu::onStart() {
+    // The reminders that bring the player back, before anything else of the first start.
+    utils::GameUtils::sendLocalNotification(1, 86400, "Your Squad is ready to play.", "Time to get back in the game.");
+    if (PlayerPrefsPlus::GetInt("PLAYWITHFRIENDLOCALNOTIFICATION", 0) == 0) {
+        utils::GameUtils::sendLocalNotification(
+            2, 259200, "Play with friends",
+            "Challenge your friends' squads in a friendly match. Play with friends now!");
+        PlayerPrefsPlus::StoreData("PLAYWITHFRIENDLOCALNOTIFICATION", 1);
+    }
+    if (PlayerPrefsPlus::GetInt("SCOREMODELOCALNOTIFICATION", 0) == 0) {
+        utils::GameUtils::sendLocalNotification(3, 172800, "Score some runs",
+                                                "Play score mode with your favourite national teams!");
+        PlayerPrefsPlus::StoreData("SCOREMODELOCALNOTIFICATION", 1);
+    }
+    if (auto* bar = _UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get()) : nullptr)
+        bar->ActivatePrefab(true);
 }
 
 void UIScreenMainMenu::onEnable() {

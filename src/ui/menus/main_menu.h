@@ -9,6 +9,7 @@
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mq {
@@ -65,10 +66,26 @@ public:
     void OpenAbstart() override;
     void CloseAbstart() override { Close(); }
 
+    /// The day of the login reward being offered; -1 until one is.
+    int mDailyrewardKey = -1;
+    const mq::Template* popupDailyReward = nullptr;
+    mq::Ref<Popup> refPopupDailyReward;
+
+    /// The daily check: the next day of the cycle on the day after the last claim, day 1
+    /// after a longer gap, nothing on the same day.
+    void HandleDailyReward();
+    void ShowDailyreward(int rewardId, int seconds);
+    void OnsuccessFullDailyreward();
+    /// Whole calendar days from a stored "YYYY-MM-DD HH:MM:SS" text to the local date of a
+    /// server time; nothing when the text does not read.
+    static std::optional<int> DaysSince(const std::string& stored, long long serverTime);
+    static std::string LocalDateTimeText(long long serverTime);
+
     void CbOnExhibitionSelection();
     void ShowMatchChoosePopup();
     void CbOnQuitClicked() { onBackPressed(); }
 
+    void onStart() override;
     void onEnable() override;
     void describe(mq::Fields& f) override;
 

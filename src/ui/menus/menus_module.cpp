@@ -1,5 +1,6 @@
 #include "ui/menus/menus_module.h"
 
+#include "economy/screens/daily_reward.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "platform/scene/component_registry.h"
@@ -20,6 +21,8 @@ void registerMenusModule() {
     r.add<SelectLanguage>("SelectLanguage");
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
     r.add<UIMenuHUD>("UIMenuHUD");
+    r.add<PopupDailyReward>("PopupDailyReward");
+    r.add<DailyRewardSlot>("DailyRewardSlot");
     r.add<PopupMatchChoose>("PopupMatchChoose");
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");

@@ -1,0 +1,307 @@
+#include "economy/screens/daily_reward.h"
+
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/theme.h"
+#include "ui/framework/reward_popup.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+
+namespace {
+constexpr float kStepSeconds = 0.1f;
+constexpr float kClaimedAlpha = 0.8f;
+
+std::shared_ptr<mq::Sprite> spriteNamed(std::string_view name) {
+    auto* asset = name.empty() ? nullptr : mq::Assets::shared().find<mq::SpriteAsset>(name);
+    return asset ? asset->sprite : nullptr;
+}
+
+void colour(const mq::Ref<mq::Text>& text, mq::Vec4 c) {
+    if (text) text->color = c;
+}
+} // namespace
+
+// A slot.
+
+void DailyRewardSlot::describe(mq::Fields& f) {
+    f("_DailyRewardType", _DailyRewardType);
+    f("_SlotButton", _SlotButton);
+    f("Image_Card", mImage_CardImageObject);
+    f("Image_Selected", mImage_HLImageObject);
+    f("Image_Bg", mImage_HLImageBGObject);
+    f("Text_Heading_Reward_Coin_Text", mText_Coin_AmountText);
+    f("Text_Heading_Claim", mText_Claim_AmountText);
+}
+
+void DailyRewardSlot::OnButtonClicked() {
+    if (_SlotButton) _SlotButton->interactable = false;
+    if (mPopupDailyRewardRef) mPopupDailyRewardRef->GiveReward();
+}
+
+// The popup.
+
+std::string PopupDailyReward::MessageOfDay(int day) {
+    switch (day) {
+    case 1:
+        return "Congrats!! You have received 500 coins";
+    case 2:
+    case 4:
+        return "Congrats!! You have received 1000 coins";
+    case 3:
+        return "Congrats!! You have received 1 Common Card";
+    case 5:
+        return "Congrats!! You have received 2 Cash";
+    case 6:
+        return "Congrats!! You have received 2000 coins";
+    case 7:
+        return "Congrats!! You have received 1 UnCommon Card";
+    default:
+        return "";
+    }
+}
+
+void PopupDailyReward::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_DailyRewardSlotList", _DailyRewardSlotList);
+    f("_ContinueButton", _ContinueButton);
+    mq::readColor(f, "_TextSelected_Color", _TextSelected_Color);
+    mq::readColor(f, "_TextDeSelected_Color", _TextDeSelected_Color);
+    mq::readColor(f, "_TextClaimed_Color", _TextClaimed_Color);
+    for (auto [name, sprite] : {std::pair{"backgroundClaimedSprite", &backgroundClaimedSprite},
+                                std::pair{"backgroundCurrentSprite", &backgroundCurrentSprite},
+                                std::pair{"backgroundFutureSprite", &backgroundFutureSprite}}) {
+        const mq::SpriteAsset* asset = nullptr;
+        f(name, asset);
+        if (asset) *sprite = asset->sprite;
+    }
+    f("_RewardPopupTemplate", _RewardPopupTemplate);
+    // The seven rewards: "KIND AMOUNT TIER SPRITE GLOW" each, separated by commas.
+    if (const std::string* text = f.text("_DailyRewardInfoHolderList")) {
+        _DailyRewardInfoHolderList.clear();
+        for (auto item : mq::Fields::splitList(*text)) {
+            std::vector<std::string_view> parts;
+            for (size_t at = 0; at < item.size();) {
+                const size_t space = item.find(' ', at);
+                const size_t end = space == std::string_view::npos ? item.size() : space;
+                if (end > at) parts.push_back(item.substr(at, end - at));
+                at = end + 1;
+            }
+            DailyRewardInfoHolder r;
+            auto kind = parts.size() == 5 ? mq::enumFromName<DailyRewardSlot::DailyRewardType>(parts[0]) : std::nullopt;
+            if (!kind || !mq::Fields::parse(parts[1], r._Amount) || !mq::Fields::parse(parts[2], r._TierCard)) {
+                f.error("_DailyRewardInfoHolderList", "an entry is not \"KIND AMOUNT TIER SPRITE GLOW\"");
+                continue;
+            }
+            r._DailyRewardType = *kind;
+            r._Sprite = spriteNamed(parts[3]);
+            r.animatingObj = mq::Ref<mq::Object>(f.object(parts[4]));
+            _DailyRewardInfoHolderList.push_back(std::move(r));
+        }
+    }
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
+void PopupDailyReward::onCreate() {
+    Popup::onCreate();
+    DeActivateContinueButton();
+    // Only the claim closes the daily reward.
+    if (mq::Object* close = object().find(kCloseButton)) close->setActive(false);
+    for (auto& slot : _DailyRewardSlotList)
+        if (slot && slot->_SlotButton)
+            slot->_SlotButton->onClick(*slot, [s = slot] {
+                if (s) s->OnButtonClicked();
+            });
+}
+
+void PopupDailyReward::UpdateRewardPanel(int rewardId, UiScreenHolder*) {
+    mCurrRewardId = rewardId;
+    const int current = rewardId - 1;
+    for (int i = 0; i < static_cast<int>(_DailyRewardSlotList.size()); ++i) {
+        if (!_DailyRewardSlotList[i] || i >= static_cast<int>(_DailyRewardInfoHolderList.size())) continue;
+        const RewardType state = i < current        ? RewardType::CLAIMED_REWARD
+                                 : i == current     ? RewardType::CURR_CLAIM
+                                 : i == current + 1 ? RewardType::TOMMOROW
+                                                    : RewardType::FUTURE_CLAIM;
+        SetReward(*_DailyRewardSlotList[i], state, _DailyRewardInfoHolderList[i], i);
+    }
+}
+
+void PopupDailyReward::SetReward(DailyRewardSlot& slot, RewardType state, const DailyRewardInfoHolder& reward,
+                                 int slotId) {
+    slot.mPopupDailyRewardRef = mq::Ref<PopupDailyReward>(this);
+    auto background = [&](const std::shared_ptr<mq::Sprite>& sprite) {
+        if (auto* image =
+                slot.mImage_HLImageBGObject ? slot.mImage_HLImageBGObject->getComponent<mq::Image>() : nullptr)
+            image->setOverrideSprite(sprite);
+    };
+    auto highlight = [&](bool on) {
+        if (slot.mImage_HLImageObject) slot.mImage_HLImageObject->setActive(on);
+    };
+    switch (state) {
+    case RewardType::FUTURE_CLAIM:
+    case RewardType::TOMMOROW:
+        if (slot._SlotButton) slot._SlotButton->interactable = false;
+        highlight(false);
+        background(backgroundFutureSprite);
+        colour(slot.mText_Coin_AmountText, _TextDeSelected_Color);
+        colour(slot.mText_Claim_AmountText, _TextDeSelected_Color);
+        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("DAY " + std::to_string(slotId + 1));
+        break;
+    case RewardType::CURR_CLAIM:
+        if (slot._SlotButton) slot._SlotButton->interactable = true;
+        highlight(true);
+        background(backgroundCurrentSprite);
+        if (reward.animatingObj) reward.animatingObj->setActive(true);
+        colour(slot.mText_Coin_AmountText, _TextSelected_Color);
+        colour(slot.mText_Claim_AmountText, _TextSelected_Color);
+        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("CLAIM");
+        break;
+    case RewardType::CLAIMED_REWARD:
+        if (auto* group = slot.object().getComponent<mq::CanvasGroup>()) group->alpha = kClaimedAlpha;
+        if (slot._SlotButton) slot._SlotButton->interactable = false;
+        highlight(false);
+        background(backgroundClaimedSprite);
+        colour(slot.mText_Coin_AmountText, _TextClaimed_Color);
+        colour(slot.mText_Claim_AmountText, _TextClaimed_Color);
+        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("CLAIMED");
+        break;
+    }
+    if (slot._DailyRewardType != DailyRewardSlot::DailyRewardType::CARD && slot.mText_Coin_AmountText)
+        slot.mText_Coin_AmountText->setText(std::to_string(reward._Amount));
+}
+
+const PopupDailyReward::DailyRewardInfoHolder* PopupDailyReward::reward() const {
+    const int i = mCurrRewardId - 1;
+    return i >= 0 && i < static_cast<int>(_DailyRewardInfoHolderList.size()) ? &_DailyRewardInfoHolderList[i] : nullptr;
+}
+
+void PopupDailyReward::GiveReward() {
+    const DailyRewardInfoHolder* r = reward();
+    if (!r) return;
+    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    if (r->_DailyRewardType != DailyRewardSlot::DailyRewardType::CARD && c) {
+        const bool cash = r->_DailyRewardType == DailyRewardSlot::DailyRewardType::PREMIUM_CURRENCY;
+        if (c->currencyController) c->currencyController->AddCoins(r->_Amount, cash);
+        if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
+    }
+    run(giveLater());
+}
+
+mq::Task PopupDailyReward::giveLater() {
+    co_await mq::seconds(kStepSeconds);
+    CbOnContinueButtonClicked();
+}
+
+void PopupDailyReward::CbOnContinueButtonClicked() {
+    const DailyRewardInfoHolder* r = reward();
+    if (!r) return;
+    if (r->_DailyRewardType != DailyRewardSlot::DailyRewardType::CARD)
+        run(PostServerData());
+    else
+        run(PostCardServedata(r->_TierCard));
+}
+
+mq::Task PopupDailyReward::PostServerData() {
+    if (_UiScreenHolderRef) _UiScreenHolderRef->ActivateLoadingSpinner();
+    co_await mq::seconds(kStepSeconds);
+    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    if (!c || !c->user) co_return;
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    mq::Ref<PopupDailyReward> self(this);
+    userProvider->postUserData(*c->user, [self](provider::APIRESPONSE code) {
+        if (self) self->OnApiResonse(static_cast<int>(code));
+    });
+}
+
+mq::Task PopupDailyReward::PostCardServedata(int tier) {
+    if (_UiScreenHolderRef) _UiScreenHolderRef->ActivateLoadingSpinner();
+    co_await mq::seconds(kStepSeconds);
+    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    if (!c) co_return;
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider->setOwner(*this);
+    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
+        OnApiResonse(static_cast<int>(code));
+    };
+    model::DailyLoginCardRequest request;
+    request.tier = tier;
+    if (c->user) request.userId = c->user->id;
+    userProvider->getDailyLoginReward(request);
+}
+
+void PopupDailyReward::OnApiResonse(int code) {
+    if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
+    const auto response = static_cast<provider::APIRESPONSE>(code);
+    if (response == provider::APIRESPONSE::SUCCESS || response == provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS) {
+        ShowResponsepopup();
+    } else if (response == provider::APIRESPONSE::FAILURE && _UiScreenHolderRef &&
+               _UiScreenHolderRef->mConnectionErrorGenericPopup) {
+        auto& popup =
+            _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
+        refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
+        popup.SetText(Constants::internetConnectionError);
+        popup.SetResult([this](int result) { CbConnectionErrorMethod(result); });
+    }
+}
+
+void PopupDailyReward::CbConnectionErrorMethod(int result) {
+    if (result == 1) {
+        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+        refConnectionErrorPopup = {};
+        answer(1);
+    } else if (result == 0) {
+        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+        refConnectionErrorPopup = {};
+        // The coins or cash are on the device already: only the post is repeated.
+        CbOnContinueButtonClicked();
+    }
+}
+
+void PopupDailyReward::ShowResponsepopup() {
+    const DailyRewardInfoHolder* r = reward();
+    if (!_RewardPopupTemplate || !_UiScreenHolderRef || !r) return;
+    auto& popup = _UiScreenHolderRef->openPopup<PopupReward>(*_RewardPopupTemplate);
+    mPoupRewardRef = mq::Ref<PopupReward>(&popup);
+    popup.DisableBackButton();
+    popup.SetResult([this](int) {
+        if (mPoupRewardRef) mPoupRewardRef->ClosePopupAbstarct();
+        mPoupRewardRef = {};
+        answer(0);
+    });
+    const std::string message = MessageOfDay(mCurrRewardId);
+    const int slot = mCurrRewardId - 1;
+    const bool cardSlot = slot >= 0 && slot < static_cast<int>(_DailyRewardSlotList.size()) &&
+                          _DailyRewardSlotList[slot] &&
+                          _DailyRewardSlotList[slot]->_DailyRewardType == DailyRewardSlot::DailyRewardType::CARD;
+    using Share = PopupReward::ShareLocation;
+    if (!cardSlot)
+        popup.SetText(message, r->_Sprite, std::to_string(r->_Amount), Share::DAILY_REWARD_INGMAE_CURRENCY);
+    else
+        popup.SetText(message, r->_Sprite,
+                      "1 " + std::string(mq::enumName(static_cast<Constants::TierType>(r->_TierCard))) + " CARD",
+                      Share::DAILY_REWARD_CARD);
+}
+
+void PopupDailyReward::ActivateContinueButton() {
+    if (!_ContinueButton) return;
+    _ContinueButton->interactable = true;
+    _ContinueButton->onClick(*this, [this] { CbOnContinueButtonClicked(); });
+}
+
+void PopupDailyReward::DeActivateContinueButton() {
+    if (_ContinueButton) _ContinueButton->interactable = false;
+}

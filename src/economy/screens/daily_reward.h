@@ -1,0 +1,97 @@
+#pragma once
+// The daily login reward: seven slots, one per day of a seven-day cycle, of which only the
+// day being claimed can be pressed. Pressing it grants the day's coins or cash on the
+// device (a card comes from the backend), posts the claim, shows the congratulation popup,
+// and then reports 0 to the opener; 1 means the player chose to play offline.
+
+#include "platform/core/enum.h"
+#include "platform/core/math.h"
+#include "ui/framework/popup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+class Button;
+class Image;
+class Sprite;
+class Template;
+class Text;
+} // namespace mq
+namespace provider {
+class UserProvider;
+}
+class ConnectionPopupScript;
+class PopupDailyReward;
+class PopupReward;
+class UiScreenHolder;
+
+/// One slot of the week.
+class DailyRewardSlot : public mq::Component {
+public:
+    MQ_NESTED_ENUM(DailyRewardType, INGAME_CURRENCY, PREMIUM_CURRENCY, CARD)
+
+    mq::Ref<PopupDailyReward> mPopupDailyRewardRef;
+    mq::Ref<mq::Button> _SlotButton;
+    DailyRewardType _DailyRewardType = DailyRewardType::INGAME_CURRENCY;
+    mq::Ref<mq::Object> mImage_CardImageObject, mImage_HLImageObject, mImage_HLImageBGObject;
+    mq::Ref<mq::Text> mText_Coin_AmountText, mText_Claim_AmountText;
+
+    void OnButtonClicked();
+    static int GetDayNumber(int slotId) { return slotId + 1; }
+
+    void describe(mq::Fields& f) override;
+};
+
+class PopupDailyReward : public Popup {
+public:
+    MQ_NESTED_ENUM(RewardType, CLAIMED_REWARD, CURR_CLAIM, FUTURE_CLAIM, TOMMOROW)
+
+    /// One day's reward.
+    struct DailyRewardInfoHolder {
+        DailyRewardSlot::DailyRewardType _DailyRewardType = DailyRewardSlot::DailyRewardType::INGAME_CURRENCY;
+        int _Amount = 0;
+        int _TierCard = 0;
+        std::shared_ptr<mq::Sprite> _Sprite;
+        mq::Ref<mq::Object> animatingObj;
+    };
+
+    std::vector<mq::Ref<DailyRewardSlot>> _DailyRewardSlotList;
+    std::vector<DailyRewardInfoHolder> _DailyRewardInfoHolderList;
+    std::shared_ptr<provider::UserProvider> userProvider;
+    mq::Ref<mq::Button> _ContinueButton;
+    mq::Vec4 _TextSelected_Color{1}, _TextDeSelected_Color{1}, _TextClaimed_Color{1};
+    std::shared_ptr<mq::Sprite> backgroundClaimedSprite, backgroundCurrentSprite, backgroundFutureSprite;
+    int mCurrRewardId = -1;
+    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
+    const mq::Template* _RewardPopupTemplate = nullptr;
+    mq::Ref<PopupReward> mPoupRewardRef;
+
+    /// The congratulation message of a day (1 to 7); empty for any other.
+    static std::string MessageOfDay(int day);
+
+    void UpdateRewardPanel(int rewardId, UiScreenHolder* screenHolder);
+    void SetReward(DailyRewardSlot& slot, RewardType state, const DailyRewardInfoHolder& reward, int slotId);
+    void OnButtonClicked(int n) { answer(n); }
+    void GiveReward();
+    void CbOnContinueButtonClicked();
+    void ActivateContinueButton();
+    void DeActivateContinueButton();
+    void ClosePopupAbstarct() override { ClosePopup(); }
+
+    void onCreate() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override {}
+
+private:
+    const DailyRewardInfoHolder* reward() const;
+    mq::Task giveLater();
+    mq::Task PostServerData();
+    mq::Task PostCardServedata(int tier);
+    void OnApiResonse(int code);
+    void ShowResponsepopup();
+    void CbConnectionErrorMethod(int result);
+};
