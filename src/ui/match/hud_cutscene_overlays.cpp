@@ -131,6 +131,47 @@ void UIScreenHUD::UpdateTapToContinuePosition(TapPosition position) {
     }
 }
 
+void UIScreenHUD::UpdateTapToContinuePosition(CutsceneType type) {
+    switch (type) {
+    case CutsceneType::EVENT_BATSMAN_FIFTY_CELEBARTION:
+    case CutsceneType::EVENT_BATSMAN_HUNDRED_CELEBARTION:
+    case CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82:
+        UpdateTapToContinuePosition(TapPosition::FOOTER_UP);
+        break;
+    default:
+        UpdateTapToContinuePosition(TapPosition::FOOTER);
+        break;
+    }
+}
+
+void UIScreenHUD::ShowBatsmanCentury(int batsmanIndex) {
+    StateController* c = controller();
+    Gamedata* g = gameDataRef();
+    if (!c || !g || !c->_EventsHandler) return;
+    const auto& batting = c->_EventsHandler->BattingDeck();
+    if (batsmanIndex < 0 || batsmanIndex >= static_cast<int>(batting.size()) || !batting[batsmanIndex]) return;
+    const model::CardRef& card = batting[batsmanIndex];
+    const BatsmanScoreContainer* record = batsmanIndex < static_cast<int>(g->batsmanContainerList.size())
+                                              ? &g->batsmanContainerList[batsmanIndex]
+                                              : nullptr;
+    const int runs = record ? record->run : 0;
+    mIsCardPackShown = true;
+    show(_CardShowParent, true);
+    mq::Object* root = _CardShowParent.get();
+    setText(root, "Info/Heading", runs >= 100 ? "HUNDRED" : "FIFTY");
+    setText(root, "Info/Name", cardName(card));
+    setText(root, "Info/Line1",
+            std::to_string(runs) + " runs off " + std::to_string(record ? record->ball : 0) + " balls");
+    setText(root, "Info/Line2",
+            record
+                ? std::to_string(record->numberOfFours) + " fours, " + std::to_string(record->numberOfSixes) + " sixes"
+                : "");
+    setText(root, "Info/Line3", "");
+    if (root && _UiScreeenHolder)
+        if (mq::Object* widget = root->find("Card"))
+            if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
+}
+
 void UIScreenHUD::EnableTapButton(bool enable) { show(_TapToContinueInGameButton, enable); }
 
 void UIScreenHUD::EnableFloatAdButton(bool enable) { show(_FloatAdButton, enable); }
@@ -201,6 +242,7 @@ void UIScreenHUD::CbFielderRadarScript_OnRadarClickedEvent() {
 
 void UIScreenHUD::CbOnFeildingRadarClose(int) {
     if (mPopupFieldingSelection) mPopupFieldingSelection->ClosePopupAbstarct();
+    resetField();
 }
 
 // ---- Player cards ---------------------------------------------------------------------------

@@ -7,10 +7,12 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
+#include "match/batting/batsman_controller.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_radar_script.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
@@ -231,6 +233,7 @@ void UIScreenHUD::onStart() {
     if (!_StateController) _StateController = world().findComponent<StateController>();
     if (!_StateController) mq::log::warn("the match screen found no match controller in the scene");
     wireEngine();
+    if (CutsceneManager* director = CutsceneManager::Instance()) director->screen = this;
     show(_GroundText, false);
     show(_GroundTextScoreMode, false);
     show(_HudAllObject, true);
@@ -351,9 +354,20 @@ void UIScreenHUD::onEnable() {
     });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { CbOnSubstaeChanged(prev, cur); });
     listen(ActionGameDecision::onChellangeComplete(), [this] { CbOnChellangeComplete(); });
+    listen(ActionGameDecision::OnCutscenePlay(), [this](CutsceneType type) { OnCutscenePlay(type); });
+    listen(ActionGameDecision::OnStartUpMatchCutsceneEnded(),
+           [this](MainCutsceneType main, CutsceneType type) { OnCutsceneEnded(main, type); });
+    listen(CutsceneManager::CbOnCutsceneFinished(), [this](CutsceneType type) { CbOnCutsceneFinished(type); });
+    listen(match::FielderRadarScript::OnRadarClickedEvent(), [this] { CbFielderRadarScript_OnRadarClickedEvent(); });
 }
 
 void UIScreenHUD::onDisable() { UIScreen::onDisable(); }
+
+void UIScreenHUD::onDestroy() {
+    if (CutsceneManager* director = CutsceneManager::Instance(); director && director->screen == this)
+        director->screen = nullptr;
+    UIScreen::onDestroy();
+}
 
 void UIScreenHUD::InitHud() {
     UpdateHud();
@@ -372,6 +386,8 @@ void UIScreenHUD::ToggleHUD(bool isEnabled) {
 
 void UIScreenHUD::ShowRadar(bool on) { show(_FieldindRadarParent, on); }
 
+void UIScreenHUD::resetField() {}
+
 void UIScreenHUD::update() {
     UIScreen::update();
     StateController* c = controller();
@@ -379,7 +395,7 @@ void UIScreenHUD::update() {
     const SubState sub = c->CurrentSubState();
     const bool batting = userBats();
     // While the delivery is in flight the batsman awaits his stroke until he has played it.
-    const bool awaiting = sub == SubState::INGAME_ThrowBall && mStartControlInput;
+    const bool awaiting = match::BatsmanController::HANDLE_SWIPE;
     if (_UseNewControl) {
         if (!batting)
             show(_2019_Control_Parent, false);
@@ -494,6 +510,7 @@ void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
     }
 
     // 7. Tap to continue, before each ball.
+    if (mode() != GameMode::NetPractice) resetField();
     _SelectionArrow ? _SelectionArrow->setActive(!userBats() && mode() != GameMode::FTUE) : void();
     show(_LoftButton, !joystick() && userBats());
     if (!(_UiScreeenHolder && _UiScreeenHolder->isAutoPlay)) ToggleHUD(true);

@@ -23,6 +23,8 @@
 // canvas group, in slots of the layout that their owners fill.
 
 #include "foundation/game_enums.h"
+#include "match/cutscenes/cutscene_manager.h"
+#include "match/cutscenes/cutscene_types.h"
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
 #include "platform/core/event.h"
@@ -51,6 +53,9 @@ namespace provider {
 class UserProvider;
 }
 
+namespace match {
+class FielderRadarScript;
+}
 class StateController;
 struct Gamedata;
 class Popup;
@@ -63,23 +68,13 @@ class UICutsceneToss;
 class UIMatchConditionTeamName;
 class UIPitchCondition;
 
-/// One pre-match panel of the match screen: the step it belongs to and its object.
-struct CutsceneUI {
-    std::string name;
-    CutsceneUIType type = CutsceneUIType::STADIUM_PAN;
-    mq::Ref<mq::Object> huds;
-};
-
-/// Anchors of the skip prompt.
-MQ_ENUM(TapPosition, FOOTER, FOOTER_UP, FOOTER_MIDDLE, MIDDLE_CENTER)
-
 /// The retry offer's kind of payment.
 MQ_ENUM(RetryTypes, NONE, ADS, COIN, CASH)
 
 /// The selection popup's request types.
 MQ_ENUM(PlayerUIType, OPENING_BOWLER, OPENING_BATSMAN, NEXT_BOWLER, NEXT_BATSMAN, SCORE_MODE_SELECT_BATSMAN)
 
-class UIScreenHUD : public UIScreen {
+class UIScreenHUD : public UIScreen, public CutsceneScreen {
 public:
     // Events of the toss, raised for the toss commentary and sounds.
     /// The user called: 1 heads, 0 tails (before the draw).
@@ -207,6 +202,7 @@ public:
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void update() override;
     void describe(mq::Fields& f) override;
     void OpenAbstart() override;
@@ -216,7 +212,7 @@ public:
     /// The score strip, the panels and the team texts, once the match data exists.
     void InitHud();
     /// Shows or hides the display (and the radar, except in the tutorial and the rain rule).
-    void ToggleHUD(bool isEnabled);
+    void ToggleHUD(bool isEnabled) override;
     /// The display's parent: shown and taking touches, or hidden and letting them through.
     void EnbaleHUDParent(bool enable);
     void CbOnSubstaeChanged(SubState prev, SubState cur);
@@ -233,7 +229,7 @@ public:
     /// A name's first three characters, upper-cased (whole characters, never half of one).
     static std::string ShortName(const std::string& name);
     void update3dGroundText();
-    void disable3dGroundText();
+    void disable3dGroundText() override;
     void Cb_onSixEvent(float) {}
 
     // ---- Pre-match panels and the toss (hud_pre_match.cpp) -------------------------------
@@ -259,10 +255,14 @@ public:
     void OnCutsceneEnded(MainCutsceneType main, CutsceneType type);
     void CbOnCutsceneFinished(CutsceneType type);
     void CbOnChellangeComplete();
-    void OnCutsceneFinished();
+    void OnCutsceneFinished() override;
     void OnCutsceneStateChanged();
-    void EnableSkipButton(bool enable);
-    void UpdateTapToContinuePosition(TapPosition position);
+    void EnableSkipButton(bool enable) override;
+    void UpdateTapToContinuePosition(TapPosition position) override;
+    /// The prompt's place for a cut-scene: high over the celebrations, low elsewhere.
+    void UpdateTapToContinuePosition(CutsceneType type) override;
+    /// The milestone card of a batsman (deck position) who has passed fifty or a hundred.
+    void ShowBatsmanCentury(int batsmanIndex) override;
     void EnableTapButton(bool enable);
     void EnableFloatAdButton(bool enable);
     void SetSelectionArrowPos(BowlingDeliverySide side);
@@ -280,6 +280,8 @@ public:
     void CbOnFeildingRadarClose(int result);
     /// The radar and its dial.
     void ShowRadar(bool show);
+    /// Sets the field to the current preset again.
+    void resetField();
 
     // ---- Choosing players (hud_selection.cpp) ------------------------------------------------
     void ShowOpeningBatsmanSelection();

@@ -8,6 +8,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/world.h"
@@ -64,6 +65,7 @@ struct Match {
         mq::Object& o = world.create("Match", parent);
         container = &o.addComponent<model::Container>();
         controller = &o.addComponent<StateController>();
+        controller->UseStates(makeMatchStates());
         controller->container = mq::Ref<model::Container>(container);
         events = &o.addComponent<EventsHandler>();
         controller->_EventsHandler = mq::Ref<EventsHandler>(events);

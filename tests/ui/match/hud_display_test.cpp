@@ -1,0 +1,263 @@
+// What the match screen shows: its layout at every screen shape, the score strip's rows,
+// the team short names, the chase's last line, the player cards' steps and the choices
+// of the selection popup.
+
+#include "hud_fixture.h"
+
+#include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "ui/match/popup_select_player.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+mq::Rect boundsOf(mq::Object& o) { return o.getComponent<mq::RectTransform>()->worldRect(); }
+
+std::string shownText(mq::Object* o) {
+    auto* t = o ? o->getComponent<mq::Text>() : nullptr;
+    return t ? t->shown() : "<none>";
+}
+
+/// Every visible text under root fits its rectangle.
+void expectTextsFit(mq::Object& root, const std::string& where) {
+    std::vector<mq::Object*> stack{&root};
+    while (!stack.empty()) {
+        mq::Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (auto* t = o->getComponent<mq::Text>(); t && !t->shown().empty()) {
+            EXPECT_TRUE(t->fits()) << where << ": \"" << t->shown() << "\" at " << o->path() << " does not fit";
+        }
+        for (mq::Object* child : o->children()) stack.push_back(child);
+    }
+}
+
+} // namespace
+
+TEST_F(HudFixture, AtFourThreeSixteenNineAndTwentyOneNineNothingIsOffScreenOrOverlapping) {
+    const std::pair<int, int> windows[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+    for (auto [w, h] : windows) {
+        const std::string where = std::to_string(w) + "x" + std::to_string(h);
+        build(w, h);
+        match->midInnings();
+        hud->InitHud();
+        hud->EnableTapButton(true);
+        hud->EnablePauseFunctionnality(true);
+        // The bowler runs in to the user batting with swipe control: loft and defence are up.
+        Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::SWIPE));
+        machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
+        controller().CurrentState(machine().inGameState.get());
+        hud->EnableSkipButton(true);
+        run(1.1f);
+        const mq::Rect screen = boundsOf(hud->object());
+        const char* parts[] = {"All/Hud/Main/Strip", "All/Hud/Main/Pause", "All/Hud/Main/Radar",
+                               "All/Hud/Main/Shots/Classic/Loft", "All/Hud/Main/Shots/Defence"};
+        std::vector<mq::Rect> rects;
+        for (const char* p : parts) {
+            ASSERT_TRUE(shown(p)) << where << " " << p;
+            const mq::Rect r = boundsOf(*at(p));
+            EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << where << ": " << p << " is off screen";
+            rects.push_back(r);
+        }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].overlaps(rects[j])) << where << ": " << parts[i] << " overlaps " << parts[j];
+        expectTextsFit(*at("All/Hud/Main/Strip"), where);
+
+        // Each pre-match panel, and the card, lies inside the screen with its texts whole.
+        Constants::isPlayerWonToss = true;
+        hud->ShowTossSelectionUI();
+        hud->ShowMatchConditionAndTeamNames();
+        hud->ShowPitchCondition();
+        hud->ShowSquadDetaulsUI();
+        hud->ShowPlayerCard(false);
+        run(0.1f);
+        for (const char* p : {"All/PreMatch/Toss", "All/PreMatch/MatchCondition", "All/PreMatch/Pitch",
+                              "All/PreMatch/Squads", "All/Cards/Card", "All/Cards/Info", "All/Skip"}) {
+            const mq::Rect r = boundsOf(*at(p));
+            EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << where << ": " << p << " is off screen";
+            // The card widget lays its own face out.
+            if (std::string(p) != "All/Cards/Card") expectTextsFit(*at(p), where);
+        }
+        // The skip prompt, which comes with cut-scenes while the display is hidden, stays
+        // clear of the panel it is offered over.
+        EXPECT_FALSE(boundsOf(*at("All/Skip")).overlaps(boundsOf(*at("All/PreMatch/Toss")))) << where;
+    }
+}
+
+TEST_F(HudFixture, TheStripKeepsItsRowsInBattingOrderAndLeavesAnEmptyEndBlank) {
+    match->midInnings();
+    hud->UpdateHud();
+    // Index 3 is on strike, below index 2.
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Dev Sharma");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Runs")), "21");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Balls")), "(14)");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Lower/Name")), "Kabir Nair");
+    EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Upper/Strike"));
+    EXPECT_TRUE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "Kyle Brandt");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Figures")), "1-18");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Overs")), "(1.4)");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Score/Total")), "47/2");
+    // A single: only the marks move.
+    g().UpdateStrikerIndex(2, 3);
+    hud->UpdateHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Dev Sharma");
+    EXPECT_TRUE(shown("All/Hud/Main/Strip/Batsmen/Upper/Strike"));
+    EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
+    // The start of a second innings: nobody at either end yet.
+    g().strikerBatsmanIndex = -1;
+    g().nonStrikerBatsmanIndex = -1;
+    hud->UpdateHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Lower/Runs")), "");
+    EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Upper/Strike"));
+    EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
+}
+
+TEST_F(HudFixture, WhileTheUserBowlsTheStripShowsTheOpponentsBatsmenAndTheUsersBowler) {
+    Constants::IS_BOWLING_MODE = true;
+    match->midInnings();
+    hud->InitHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Ben Whitley");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "Aakash Singh");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Name")), "IND");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Versus")), "vs AUS");
+}
+
+TEST(HudText, ShortNamesAreCutByCharacterAndShortOnesKeptWhole) {
+    // Three whole characters, upper-cased where they are Latin letters; a two-byte "ü" or
+    // a three-byte Devanagari letter is never cut in half.
+    const std::pair<const char*, const char*> cases[] = {
+        {"skipper", "SKI"}, {"Al", "AL"}, {"", ""}, {"Jürgen", "JüR"}, {"अर्जुन", "अर्"}};
+    for (auto [name, expected] : cases) EXPECT_EQ(UIScreenHUD::ShortName(name), expected) << name;
+    EXPECT_EQ(UIScreenHUD::GetCountryShortName(4), "NZ");
+    EXPECT_EQ(UIScreenHUD::GetCountryShortName(9), " ");
+}
+
+TEST(HudText, TheChaseLineCountsTheWinningRunAndWritesTheRateWithTwoDecimals) {
+    EXPECT_EQ(UIScreenHUD::ChaseObjective("India", 37, 30, false), "India need 37 runs to win at 7.40 runs per over");
+    EXPECT_EQ(UIScreenHUD::ChaseObjective("India", 4, 30, false), "India need 4 runs to win at .80 runs per over");
+    EXPECT_EQ(UIScreenHUD::ChaseObjective("Guest", 12, 6, true),
+              "As Per D / L Method Guest need 12 runs to win at 12.00 runs per over");
+}
+
+TEST_F(HudFixture, EachCardTapMovesThePreGameOnAndTheBowlersCardEndsIt) {
+    match->midInnings();
+    enter(machine().initState.get(), SubState::PREGAME_ShowOpeningBatsmanCardUI);
+    ASSERT_TRUE(shown("All/Cards"));
+    EXPECT_TRUE(hud->mIsCardPackShown);
+    EXPECT_EQ(shownText(at("All/Cards/Info/Heading")), "STRIKER");
+    EXPECT_EQ(shownText(at("All/Cards/Info/Name")), "Kabir Nair");
+    ASSERT_TRUE(tap("Tap"));
+    EXPECT_EQ(controller().CurrentSubState(), SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI);
+    EXPECT_EQ(shownText(at("All/Cards/Info/Name")), "Dev Sharma");
+    ASSERT_TRUE(tap("Tap"));
+    EXPECT_EQ(controller().CurrentSubState(), SubState::PREGAME_ShowOpeningBowlerCardUI);
+    EXPECT_EQ(shownText(at("All/Cards/Info/Heading")), "OPENING BOWLER");
+    ASSERT_TRUE(tap("Tap"));
+    EXPECT_FALSE(shown("All/Cards"));
+    EXPECT_FALSE(hud->mIsCardPackShown);
+    // The pre-game's way out is open.
+    EXPECT_TRUE(machine().preGameDecision.Decide(controller()));
+}
+
+TEST_F(HudFixture, ACutSceneThatEndsTakesItsCardWithItAndTheBackKeyActsAgain) {
+    hud->ShowPlayerCard(false);
+    ASSERT_TRUE(hud->mIsCardPackShown);
+    CutsceneManager::CbOnCutsceneFinished().raise(CutsceneType::BATSMAN_WALKING_IN);
+    EXPECT_FALSE(shown("All/Cards"));
+    EXPECT_FALSE(hud->mIsCardPackShown);
+}
+
+namespace {
+
+struct SelectionTest : HudFixture {
+    PopupSelectPlayer& open(PlayerUIType type) {
+        auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&holder->object());
+        p.Initilize(controller(), type);
+        run(0.3f);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(SelectionTest, TheOpeningPairIsStrikerThenNonStrikerAndAThirdTapIsIgnored) {
+    g().UpdateStrikerIndex(0, 0);
+    g().onFieldBatsmanList.clear();
+    for (auto& b : g().batsmanContainerList) b.isOnField = false;
+    auto& p = open(PlayerUIType::OPENING_BATSMAN);
+    int answered = 0;
+    p.SetResult([&](int) { ++answered; });
+    ASSERT_TRUE(tap("R4"));
+    ASSERT_TRUE(tap("R1"));
+    ASSERT_TRUE(tap("R6"));
+    EXPECT_EQ(p.strikerIndex, 4);
+    EXPECT_EQ(p.nonStrikerIndex, 1);
+    ASSERT_TRUE(tap("R4"));
+    EXPECT_EQ(p.strikerIndex, -1);
+    ASSERT_TRUE(tap("R6"));
+    EXPECT_EQ(p.strikerIndex, 6);
+    ASSERT_TRUE(tap("Continue"));
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(g().strikerBatsmanIndex, 6);
+    EXPECT_EQ(g().nonStrikerBatsmanIndex, 1);
+}
+
+TEST_F(SelectionTest, TheNextBatsmanTakesTheEndOfTheManWhoWasOut) {
+    struct Case {
+        GameEvents event;
+        bool runOutAtStriker;
+        bool lastBallOfOver;
+        bool atStrikersEnd;
+    };
+    const Case cases[] = {{GameEvents::OUT_RUNOUT, false, false, false},
+                          {GameEvents::OUT_RUNOUT, true, true, true},
+                          {GameEvents::OUT_BOWLED, false, true, false},
+                          {GameEvents::OUT_BOWLED, false, false, true}};
+    for (const Case& c : cases) {
+        build(1280, 720);
+        match->midInnings();
+        g().batsmanContainerList[0].isout = true;
+        g().batsmanContainerList[1].isout = true;
+        controller().currBallGameEvent = c.event;
+        g()._CurrRunOutBatsmanIndex = c.runOutAtStriker ? g().strikerBatsmanIndex : g().nonStrikerBatsmanIndex;
+        // The over's last ball: six legal balls bowled.
+        g().RemainingBalls = c.lastBallOfOver ? g().TotalChallengeBalls - 24 : g().TotalChallengeBalls - 23;
+        controller()._EventsHandler->mPrevGameEvent = c.event;
+        auto& p = open(PlayerUIType::NEXT_BATSMAN);
+        // Those at the crease and those out cannot be picked.
+        for (int row = 0; row < 4; ++row) EXPECT_FALSE(p.selectable(row)) << row;
+        ASSERT_TRUE(tap("R5"));
+        ASSERT_TRUE(tap("Continue"));
+        const int chosen = p.batsmanContainer.at(5);
+        EXPECT_EQ(g().currNewBatsmanIndex, chosen);
+        EXPECT_EQ(c.atStrikersEnd ? g().strikerBatsmanIndex : g().nonStrikerBatsmanIndex, chosen)
+            << mq::enumName(c.event) << " last ball " << c.lastBallOfOver;
+    }
+}
+
+TEST_F(SelectionTest, TheLastOversBowlerAndTheKeeperCannotBowlTheNextOver) {
+    Constants::IS_BOWLING_MODE = true;
+    match->midInnings();
+    auto& p = open(PlayerUIType::NEXT_BOWLER);
+    // The keeper has no row; the bowler of the over just ended cannot be picked.
+    for (size_t k = 0; k < p.bowlerRows.size(); ++k) {
+        EXPECT_NE(g().userDeckList[p.bowlerRows[k]]->bowlertype, static_cast<int>(BowlerType::WK));
+        if (p.bowlerRows[k] == g().oppBowlerIndex) { EXPECT_FALSE(p.selectable(static_cast<int>(k))); }
+    }
+    EXPECT_EQ(p.bowlerRows.size(), 10u);
+    ASSERT_TRUE(tap("R6"));
+    EXPECT_EQ(p.currentSelectedIndex, 6);
+    ASSERT_TRUE(tap("R6"));
+    EXPECT_EQ(p.currentSelectedIndex, -1) << "a second tap takes the choice back";
+    ASSERT_TRUE(tap("R9"));
+    ASSERT_TRUE(tap("Continue"));
+    EXPECT_EQ(g().oppBowlerIndex, p.bowlerRows[9]);
+}
