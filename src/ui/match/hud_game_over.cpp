@@ -22,6 +22,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/popup_score_board.h"
 
 namespace {
 constexpr const char* kRunCount = "RUNCOUNT";
@@ -84,7 +85,9 @@ void UIScreenHUD::showScoreboardNow() {
     StateController* c = controller();
     if (!popupScoreBoard || !_UiScreeenHolder || !c) return;
     ToggleHUD(false);
-    refPopupScoreBoard = &_UiScreeenHolder->openPopup<Popup>(*popupScoreBoard);
+    auto& card = _UiScreeenHolder->openPopup<PopupScoreBoard>(*popupScoreBoard);
+    refPopupScoreBoard = &card;
+    card.UpdateExhibitinoMatchSummery(*c, 0);
     refPopupScoreBoard->SetResult([this](int r) { CbOnPlayerScoreboardClicked(r); });
 }
 

@@ -317,31 +317,38 @@ void UIScreenHUD::wireEngine() {
     if (!c) return;
     mq::Ref<UIScreenHUD> self(this);
     MatchPresentation& p = c->presentation;
-    p.chooseNextBatsman = [self] {
-        if (!self) return;
-        if (StateController::IsUserBowling())
-            self->SelectAIBatsman();
-        else
-            self->ShowSelectUpcomingBatsman();
-    };
-    p.chooseNextBowler = [self] {
-        if (self) self->ShowSelectNextBowler();
-    };
-    p.showBatsmanCard = [self] {
-        if (self) self->ShowBatsmanCard();
-    };
-    p.showInningsScoreboard = [self] {
-        if (self) self->ShowInningScoreBoard();
-    };
+    // Choices need the selection popup; without it the computer chooses (the match flow's own way).
+    if (popupPlayerSelect) {
+        p.chooseNextBatsman = [self] {
+            if (!self) return;
+            if (StateController::IsUserBowling())
+                self->SelectAIBatsman();
+            else
+                self->ShowSelectUpcomingBatsman();
+        };
+        p.chooseNextBowler = [self] {
+            if (self) self->ShowSelectNextBowler();
+        };
+    }
+    // Without a scorecard to show, the break goes straight on (the match flow's own way).
+    if (popupScoreBoard)
+        p.showInningsScoreboard = [self] {
+            if (self) self->ShowInningScoreBoard();
+        };
     p.showRetryOffer = [self] {
         if (self) self->ShowGameRetryPopup();
     };
     p.relaunchScene = [self] {
         if (self) self->RelaunchInGameScene();
     };
-    p.showPlayerCard = [self](bool isBowler) {
-        if (self) self->ShowPlayerCard(isBowler);
-    };
+    if (_CardShowParent) {
+        p.showPlayerCard = [self](bool isBowler) {
+            if (self) self->ShowPlayerCard(isBowler);
+        };
+        p.showBatsmanCard = [self] {
+            if (self) self->ShowBatsmanCard();
+        };
+    }
 }
 
 void UIScreenHUD::onEnable() {
