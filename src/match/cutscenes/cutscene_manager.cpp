@@ -622,6 +622,9 @@ void CutsceneManager::advance() {
 
 void CutsceneManager::endEventCutscene() {
     Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
+    // The holder is forgotten before the callback, so that a caller waiting for an empty
+    // holder (the review, after its cut-scenes) goes on.
+    refCurrentCutsceneHolder.reset();
     // Taken out before the call: the callback may ask for the next cut-scene at once.
     CbOnEventCutsceneFinished callback = std::exchange(cbOnEventCutsceneFinished, nullptr);
     if (callback && refStateController) callback(*refStateController);

@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/bowling/bowler_data_scriptable.h"
+#include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/hawk_eye.h"
@@ -55,6 +56,7 @@ void DRSScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_DRS) HandleDRS();
     });
+    listen(CutsceneManager::OnDrsBatsmanDiscuss(), [this] { ShowChallengeUI(); });
 }
 
 void DRSScript::update() {

@@ -3,8 +3,10 @@
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/cameras/camera_feeds.h"
+#include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
+#include "platform/animation/timeline.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -24,7 +26,14 @@ PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDT
 
 bool computerDecides(mq::World&) { return false; }
 
-float discussionLength(bool) { return kDefaultDiscussion; }
+float discussionLength(bool battingSideDecides) {
+    auto* director = CutsceneManager::Instance();
+    mq::Timeline* piece =
+        director ? director->GetCutSceneSequencerObject(battingSideDecides ? CutsceneValue::DRS_LBW_STARTING
+                                                                           : CutsceneValue::DRS_LBW_FIELDER_DISCUSS)
+                 : nullptr;
+    return piece && piece->asset() && piece->asset()->length > 0 ? piece->asset()->length : kDefaultDiscussion;
+}
 
 std::string userFlag(const StateController*) { return {}; }
 
@@ -32,13 +41,23 @@ void batsmanCamera() { match::CameraFeeds::OnReviewChallengeOpened().raise(); }
 void noCamera() { match::CameraFeeds::OnReviewTrackingStarted().raise(); }
 
 void stopPlayingCutscene(StateController* controller) {
-    if (controller) controller->StopCutscene();
+    if (auto* director = CutsceneManager::Instance())
+        director->StopPlayingCutscene();
+    else if (controller)
+        controller->StopCutscene();
 }
 
-bool cutsceneHolderEmpty() { return true; }
+bool cutsceneHolderEmpty() {
+    auto* director = CutsceneManager::Instance();
+    return !director || director->IsCutsceneHolderIsNUll();
+}
 
 void playEventCutscene(StateController* controller, CutsceneType type, std::function<void()> onEnd) {
-    if (controller)
+    if (auto* director = CutsceneManager::Instance())
+        director->PlayEventCutscene(type, [onEnd](StateController&) {
+            if (onEnd) onEnd();
+        });
+    else if (controller)
         controller->PlayCutscene(type, std::move(onEnd));
     else if (onEnd)
         onEnd();

@@ -26,7 +26,9 @@ struct Shot {
 class ShotSweep : public CamerasFixture {
 protected:
     /// The frames in which the seen camera lost the ball, as text; empty when none did.
-    std::string play(const Shot& s) {
+    /// With a fielder, he waits at the point where the ball is after `pickUp` seconds, and
+    /// the ball is watched until it reaches him.
+    std::string play(const Shot& s, float pickUp = 0) {
         const float b = s.bearing * mq::kDeg2Rad, e = s.elevation * mq::kDeg2Rad;
         const mq::Vec3 v = s.speed * mq::Vec3(std::sin(b) * std::cos(e), std::sin(e), std::cos(b) * std::cos(e));
         Constants::IS_LOFTED_SHOT = s.elevation > 12;
@@ -40,8 +42,19 @@ protected:
         enter(SubState::INGAME_ThrowBall);
         seconds(0.5f);
         hit(v);
+        float watch = kWatchSeconds;
+        if (pickUp > 0) {
+            const int index = static_cast<int>(pickUp / mq::Clock::kFixedStep);
+            const mq::Vec3 at = ball->_MainShotTrajctoryContainer[static_cast<std::size_t>(index)]->pos;
+            fielder->setPosition({at.x, 0, at.z});
+            fielder->lookAt({0.29f, 0, -8.4f});
+            match::CameraFeeds::queries().fielderChoice = [this, at] {
+                return match::FielderChoice{fielder, mq::Vec3(at.x, 0, at.z)};
+            };
+            watch = pickUp;
+        }
         std::string lost;
-        for (float t = 0; t < kWatchSeconds; t += kFrame) {
+        for (float t = 0; t < watch; t += kFrame) {
             step();
             const mq::Vec3 p = ball->object().position();
             if (std::hypot(p.x, p.z) > 82) break;
@@ -61,8 +74,11 @@ protected:
         }
         enter(SubState::INGAME_SetBallResult);
         seconds(1.5f);
+        match::CameraFeeds::queries().fielderChoice = nullptr;
         return lost;
     }
+
+    mq::Object* fielder = &world.create("Fielder");
 };
 
 TEST_F(ShotSweep, TheSeenCameraKeepsTheBallInThePicture) {
@@ -77,6 +93,20 @@ TEST_F(ShotSweep, TheSeenCameraKeepsTheBallInThePicture) {
             ++shots;
         }
     EXPECT_EQ(shots, 80);
+}
+
+TEST_F(ShotSweep, TheCollectCameraKeepsTheBallInThePictureAsItReachesTheFielder) {
+    // Pick-ups near the bat (the collect camera at once) and in the outfield (a late cut to it).
+    const Shot kinds[] = {{0, 2, 16}, {0, 3, 26}};
+    const float pickUps[] = {1.4f, 2.4f};
+    for (float bearing = 0; bearing < 360; bearing += 45)
+        for (int k = 0; k < 2; ++k) {
+            Shot shot = kinds[k];
+            shot.bearing = bearing;
+            const std::string lost = play(shot, pickUps[k]);
+            EXPECT_TRUE(lost.empty()) << "bearing " << shot.bearing << ", pick-up after " << pickUps[k]
+                                      << " s:" << lost;
+        }
 }
 
 TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
