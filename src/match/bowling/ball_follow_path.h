@@ -36,6 +36,7 @@ class TrailRenderer;
 namespace match {
 
 class BallSpin;
+class CricketShots;
 class KWBBallPhysics;
 class PitchMarkerHandler;
 class BowlerController;
@@ -59,8 +60,8 @@ public:
     static mq::Event<> OnWideBall, OnNoBall;
     /// True while a delivery is being played back; batting, fielding and the triggers read it.
     static bool isBowling;
-    /// The field chosen for the computer's delivery, in the grid preset set or the older
-    /// one (the fielding manager listens and sets it).
+    /// The field chosen for the computer's delivery, in the grid set of presets or the
+    /// older one; the fielding manager sets it.
     static mq::Event<FielderPresetNew> OnSetupFieldNew;
     static mq::Event<FielderPreset> OnSetupField;
     /// A length zone of the pitch grid, from the smaller z to the larger.
@@ -205,6 +206,8 @@ public:
     /// Whether the delivery path crosses a wide line (the segments inside the path only).
     bool IsBallGoingToWide();
     bool IsValideDelivery() const;
+    /// Whether an object is one of the striker's wide lines.
+    static bool IsWideLine(const mq::Object& o);
     bool IsPreviousBallWide() const { return mBallForceApply && mIsBallWide; }
     bool IsBallWide() const { return mIsBallWide; }
     /// The computer's delivery for the current bowler and striker: inputs gathered from
@@ -233,6 +236,8 @@ public:
     mq::Ref<BowlerController> _BowlerController;
     mq::Ref<BallSpin> mBallSpin;
     mq::Ref<KWBBallPhysics> mKWBBallPhysics;
+    /// The ball's shot component (set by it); its integrator is mKWBBallPhysics.
+    mq::Ref<CricketShots> shot;
     mq::Ref<mq::SphereCollider> _ballCollider;
     mq::Ref<mq::Rigidbody> _ballRigidbody;
     mq::Ref<mq::Renderer> _ballRenderer;

@@ -8,6 +8,7 @@
 #include "match/bowling/ball_spin.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/bowling/delivery_peers.h"
+#include "match/bowling/delivery_triggers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
@@ -203,6 +204,7 @@ void BallFollowPath::SetFinalSpinValInPer() {
 
 void BallFollowPath::OnWideBallColliderHit() {
     if (DeliveryStriker::get().isBallGoingToHitBat()) return;
+    if (mIsBallWide) return; // both wide lines, or the shot and the ball, may report it
     mIsBallWide = true;
     if (_StateController && _StateController->_EventsHandler) _StateController->_EventsHandler->facts.isBallWide = true;
     mq::log::info("Wide Ball");
@@ -212,15 +214,26 @@ void BallFollowPath::OnWideBallColliderHit() {
 bool BallFollowPath::IsBallGoingToWide() {
     IsBallGoingToWide_hit.reset();
     const int n = static_cast<int>(mBallTrajoryList.size());
+    const mq::LayerMask mask = _WideLayerMask ? _WideLayerMask : mq::kAllLayers;
     for (int i = 1; i + 1 <= n - 2; ++i) {
-        auto hit = mq::Physics::linecast(mBallTrajoryList[static_cast<std::size_t>(i)]->pos,
-                                         mBallTrajoryList[static_cast<std::size_t>(i + 1)]->pos, _WideLayerMask);
-        if (hit) {
-            IsBallGoingToWide_hit = hit;
-            return true;
-        }
+        const mq::Vec3 a = mBallTrajoryList[static_cast<std::size_t>(i)]->pos;
+        const mq::Vec3 b = mBallTrajoryList[static_cast<std::size_t>(i + 1)]->pos;
+        const float length = mq::distance(a, b);
+        if (length <= 0) continue;
+        // Every collider the segment crosses, so that a wide line behind another collider still counts.
+        for (const auto& hit :
+             mq::Physics::raycastAll(mq::Ray{a, (b - a) / length}, length, mask, mq::QueryTriggers::Collide))
+            if (hit.collider && IsWideLine(hit.collider->object())) {
+                IsBallGoingToWide_hit = hit;
+                return true;
+            }
     }
     return false;
+}
+
+bool BallFollowPath::IsWideLine(const mq::Object& o) {
+    if (const auto* t = o.getComponent<DeliveryTrigger>()) return t->kind == DeliveryTriggerKind::Wide;
+    return o.name() == "WIDE_OFF_SIDE" || o.name() == "WIDE_LEG_SIDE";
 }
 
 bool BallFollowPath::IsValideDelivery() const {

@@ -4,6 +4,7 @@
 #include "match/bowling/ball_follow_path.h"
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_spin.h"
 #include "match/bowling/delivery_peers.h"
 #include "match/bowling/kwb_ball_physics.h"
@@ -64,6 +65,7 @@ void BallFollowPath::onCreate() {
 }
 
 void BallFollowPath::onStart() {
+    if (!_StateController) _StateController = world().findComponent<StateController>();
     CacheAllPitchGridPoints();
     if (mPitchMarkerHandler && !mBowlingXDataHolder.empty())
         mPitchMarkerHandler->SetXMinMax(mBowlingXDataHolder.back()._EndXVal, mBowlingXDataHolder.front()._StartXVal);
@@ -93,7 +95,8 @@ void BallFollowPath::resetBowling(bool resetPosition) {
 
 void BallFollowPath::StartBowling() {
     SetBallParent(nullptr);
-    DeliveryStriker::get().onRelease();
+    BatsmanController::checkTiming = false;
+    BatsmanController::IsBallHitCheck = false;
     if (normalTrail) normalTrail->setEnabled(false);
     resetBowling(true);
     if (_ballCollider) _ballCollider->setTrigger(true);
@@ -153,8 +156,7 @@ void BallFollowPath::PlaybackStep() {
     ballTravelTotalTimerCounter += step;
     _TimeCounter += step;
     ++_BallTrajFrameCount;
-    DeliveryStriker& striker = DeliveryStriker::get();
-    striker.checkShotTiming(_BallTrajFrameCount);
+    DeliveryStriker::get().checkShotTiming(_BallTrajFrameCount);
     if (!mTravelBall || !isBowling) return; // the bat met the ball in that check
 
     // Past the path's last sample (the batsman still about to hit it) the ball waits there.
@@ -169,9 +171,7 @@ void BallFollowPath::PlaybackStep() {
     }
     if (!mOnFakeBallForceApplyEventCalled && z < kPastTheStumpsZ) {
         mOnFakeBallForceApplyEventCalled = true;
-        const bool ftueAllows =
-            Constants::CURR_GAME_MODE != GameMode::FTUE || DeliveryTutorial::get().allowsPastTheStumps();
-        if (!OnFakeBallForceApplyEvent.empty() && Constants::CURR_GAME_MODE != GameMode::NetPractice && ftueAllows)
+        if (!OnFakeBallForceApplyEvent.empty() && Constants::CURR_GAME_MODE != GameMode::NetPractice)
             OnFakeBallForceApplyEvent.raise(mAfterBallManualForceTrajoryList, nullptr, object(), _BowlerType,
                                             _TimeCounter, _StateController.get());
     }
@@ -180,8 +180,8 @@ void BallFollowPath::PlaybackStep() {
 
 void BallFollowPath::HandOff() {
     DeliveryStriker& striker = DeliveryStriker::get();
-    if (striker.isSwipeOpen() && !Constants::IS_BOWLING_MODE) striker.playLeave();
-    striker.closeSwipe();
+    if (BatsmanController::HANDLE_SWIPE && !Constants::IS_BOWLING_MODE) striker.playLeave();
+    BatsmanController::HANDLE_SWIPE = false;
     if (striker.isBallGoingToHitBat()) return;
 
     mTravelBall = false;

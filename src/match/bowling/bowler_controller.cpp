@@ -9,6 +9,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/ground_geometry.h"
+#include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/fields.h"
@@ -91,6 +92,16 @@ std::vector<BowlerStyle> buildBowlerStyles() {
 
 void BowlerController::onCreate() {
     mOrgRotation = object().rotation();
+    if (!object().getComponentInChildren<mq::Skeleton>(true)) {
+        // The bowler's own figure, dressed as a bowler until a card is known.
+        mq::players::FigureLook look;
+        look.role = mq::players::PlayerRole::Bowler;
+        look.kit = mq::players::nationalKit(ExhibitionCountry::India);
+        auto& figure = mq::players::PlayerFigure::build(world(), look, &object());
+        auto& animator = figure.object().addComponent<mq::Animator>();
+        if (auto controller = mq::AnimationAssets::controller("players/bowler")) animator.setController(controller);
+        mAnim = &animator;
+    }
     if (_bowlerStyleList.empty()) _bowlerStyleList = buildBowlerStyles();
     if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>(true);
     if (!ball) ball = world().findComponent<BallFollowPath>(true);
@@ -104,6 +115,15 @@ void BowlerController::onCreate() {
 
 void BowlerController::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState curr) { OnSubStateChanged(prev, curr); });
+    if (!_StateController) _StateController = world().findComponent<StateController>();
+    // The figure's animator sits on the figure below this object: its clip events come here.
+    if (mAnim)
+        listen(mAnim->clipEvent, [this](const mq::ClipEvent& e) {
+            if (e.name == mq::players::clip_event::kThrowBall)
+                ThrowBall();
+            else if (e.name == mq::players::clip_event::kAnimatePitchMarker)
+                AnimatePitchMarker();
+        });
 }
 
 const BowlerStyle* BowlerController::SelectBowlerStyle(BowlerType type, PlayerHandType hand) const {

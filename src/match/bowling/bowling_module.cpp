@@ -3,6 +3,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/ball_spin.h"
 #include "match/bowling/bowler_controller.h"
+#include "match/bowling/bowling_looks.h"
 #include "match/bowling/delivery_triggers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
@@ -22,4 +23,6 @@ void registerBowlingModule() {
     r.add<match::BowlingMeters>("BowlingMeters");
     r.add<match::DeliveryTrigger>("DeliveryTrigger");
     r.add<match::DeliveryBallTriggers>("DeliveryBallTriggers");
+    r.add<match::MatchBallLook>("MatchBallLook");
+    r.add<match::PitchMarkerLook>("PitchMarkerLook");
 }

@@ -16,13 +16,11 @@ struct Installed {
 Installed<DeliveryStriker> striker_;
 Installed<DeliveryKeeper> keeper_;
 Installed<DeliveryShot> shot_;
-Installed<DeliveryTutorial> tutorial_;
 
 [[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] {
     striker_.current = nullptr;
     keeper_.current = nullptr;
     shot_.current = nullptr;
-    tutorial_.current = nullptr;
 });
 
 } // namespace
@@ -33,7 +31,5 @@ DeliveryKeeper& DeliveryKeeper::get() { return keeper_.get(); }
 void DeliveryKeeper::install(DeliveryKeeper* k) { keeper_.current = k; }
 DeliveryShot& DeliveryShot::get() { return shot_.get(); }
 void DeliveryShot::install(DeliveryShot* s) { shot_.current = s; }
-DeliveryTutorial& DeliveryTutorial::get() { return tutorial_.get(); }
-void DeliveryTutorial::install(DeliveryTutorial* t) { tutorial_.current = t; }
 
 } // namespace match

@@ -1,24 +1,17 @@
 #include "match/bowling/delivery_triggers.h"
 
-#include "foundation/constants.h"
 #include "match/bowling/ball_follow_path.h"
-#include "match/engine/state_controller.h"
+#include "match/bowling/delivery_peers.h"
 #include "platform/core/fields.h"
-#include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/reset.h"
+#include "platform/core/world.h"
 #include "platform/physics/collider.h"
 
 namespace match {
 
-mq::Event<> DeliveryBallTriggers::OnStumpsHit;
-mq::Event<> DeliveryBallTriggers::OnBodyHit;
-
 namespace {
-[[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] {
-    DeliveryBallTriggers::OnStumpsHit.clear();
-    DeliveryBallTriggers::OnBodyHit.clear();
-});
+/// The striker's wide lines, as batting names them.
+constexpr const char* kWideLines[] = {"WIDE_OFF_SIDE", "WIDE_LEG_SIDE"};
 } // namespace
 
 void DeliveryTrigger::describe(mq::Fields& f) { f("kind", kind); }
@@ -28,31 +21,33 @@ void DeliveryBallTriggers::onCreate() {
 }
 
 void DeliveryBallTriggers::onTriggerEnter(mq::Collider& other) {
-    if (auto* t = other.object().getComponent<DeliveryTrigger>()) OnTrigger(t->kind);
+    mq::Object& o = other.object();
+    if (auto* t = o.getComponent<DeliveryTrigger>()) {
+        OnTrigger(t->kind, o.name());
+        return;
+    }
+    for (const char* line : kWideLines)
+        if (o.name() == line) {
+            OnTrigger(DeliveryTriggerKind::Wide);
+            return;
+        }
+    if (DeliveryStriker::get().isBody(o)) OnTrigger(DeliveryTriggerKind::Body, o.name());
 }
 
-void DeliveryBallTriggers::OnTrigger(DeliveryTriggerKind kind) {
-    // Only the delivery itself counts: a throw in from the deep after byes, or a ball
-    // the bat has already played, passes the lines and the stumps unflagged.
+void DeliveryBallTriggers::OnTrigger(DeliveryTriggerKind kind, const std::string& boneName) {
+    // Only the delivery itself counts: a throw from the deep after byes, or a ball the
+    // bat has already played, passes the lines and the body unflagged.
     if (!BallFollowPath::isBowling) return;
     switch (kind) {
-    case DeliveryTriggerKind::Stumps:
-        mq::log::info("Ball hit the stumps");
-        OnStumpsHit.raise();
-        if (_StateController) _StateController->OnBowled();
-        break;
     case DeliveryTriggerKind::Wide:
         if (ball) ball->OnWideBallColliderHit();
         break;
     case DeliveryTriggerKind::Body:
-        OnBodyHit.raise();
+        DeliveryStriker::get().bodyHit(boneName);
         break;
     }
 }
 
-void DeliveryBallTriggers::describe(mq::Fields& f) {
-    f("ball", ball);
-    f("_StateController", _StateController);
-}
+void DeliveryBallTriggers::describe(mq::Fields& f) { f("ball", ball); }
 
 } // namespace match

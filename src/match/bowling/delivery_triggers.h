@@ -1,50 +1,43 @@
 #pragma once
-// The live triggers of a delivery. Grid and classic batting decide contact by table and
-// timing, so only three things are met by colliders: the striker's stumps (bowled), the
-// wide lines on either side of the striker, and the striker's body. The ball is a small
+// The live triggers of a delivery besides the stumps (which answer for themselves).
+// Grid and classic batting decide contact by table and timing, so only the wide lines
+// beside the striker and the striker's body are met by colliders. The ball is a small
 // swept trigger sphere, so even the fastest ball, which moves about 0.6 m a step, meets
-// a stump 0.3 m across. Each trigger counts only while a delivery is being played
-// (BallFollowPath::isBowling): a throw from the deep after byes flags nothing.
+// them. Each counts only while a delivery is being played (BallFollowPath::isBowling):
+// a throw in from the deep after byes passes the wide lines unflagged.
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/physics/physics_listener.h"
 
-class StateController;
+#include <string>
 
 /// What a delivery trigger stands for.
-MQ_ENUM(DeliveryTriggerKind, Stumps, Wide, Body)
+MQ_ENUM(DeliveryTriggerKind, Wide, Body)
 
 namespace match {
 
 class BallFollowPath;
 
-/// On a trigger collider: tells the ball's DeliveryBallTriggers what it is.
+/// On a trigger collider: tells the ball what it is.
 class DeliveryTrigger : public mq::Component {
 public:
-    DeliveryTriggerKind kind = DeliveryTriggerKind::Stumps;
+    DeliveryTriggerKind kind = DeliveryTriggerKind::Wide;
     void describe(mq::Fields& f) override;
 };
 
-/// On the ball: answers the ball's entry into a delivery trigger.
+/// On the ball: answers its entry into a wide line or the striker's body.
 class DeliveryBallTriggers : public mq::Component, public mq::PhysicsListener {
 public:
-    /// The ball hit the striker's stumps during the delivery (the stumps' own reactions listen).
-    static mq::Event<> OnStumpsHit;
-    /// The ball hit the striker's body during the delivery (batting's leg-before listens).
-    static mq::Event<> OnBodyHit;
-
     mq::Ref<BallFollowPath> ball;
-    mq::Ref<StateController> _StateController;
 
     void onTriggerEnter(mq::Collider& other) override;
     void onCreate() override;
     void describe(mq::Fields& f) override;
 
-    /// What a contact with a trigger of this kind does, given whether a delivery is on.
-    void OnTrigger(DeliveryTriggerKind kind);
+    /// What a contact of that kind does (the body's bone named), given whether a delivery is on.
+    void OnTrigger(DeliveryTriggerKind kind, const std::string& boneName = {});
 };
 
 } // namespace match

@@ -61,6 +61,7 @@ void PitchMarkerHandler::onCreate() {
 }
 
 void PitchMarkerHandler::onEnable() {
+    if (!_StateControllerRef) _StateControllerRef = world().findComponent<StateController>();
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState curr) { OnSubStateChanged(prev, curr); });
 }
 

@@ -119,6 +119,7 @@ BowlingMeters* BowlingMeters::current() { return currentMeters(); }
 
 void BowlingMeters::onEnable() {
     currentMeters() = this;
+    if (!_StateController) _StateController = world().findComponent<StateController>();
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState curr) { OnSubStateChanged(prev, curr); });
 }
 

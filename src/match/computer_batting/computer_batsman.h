@@ -30,6 +30,29 @@ struct ComputerBattingSituation {
     float PP = 0;
 };
 
+/// What the grid computer batsman does with the ball, besides the decision record.
+MQ_ENUM(GridComputerAction, Step, Miss, Leave, Stand)
+
+struct GridComputerChoice {
+    BattingAI_GridBattingShotContainer decision;
+    /// Step: walk to the target and swipe at the decided sample; Miss: swing at once at
+    /// missHolder's shot; Leave: let it go at leaveTime (s); Stand: no candidate, the ball passes.
+    GridComputerAction action = GridComputerAction::Stand;
+    const ShotDataHolder* missHolder = nullptr;
+    float leaveTime = 0;
+    /// The drawn output before the candidates were looked at.
+    BattingAI_BattingShotOutput output = BattingAI_BattingShotOutput::Miss;
+};
+
+/// Owns the computer batsman's tasks (his step, his leave, his missed swing) on the
+/// striker's object, so that they end with the striker.
+class ComputerBatsmanTasks : public mq::Component {
+public:
+    using mq::Component::run;
+    /// The striker's own, added on first use.
+    static ComputerBatsmanTasks& of(BatsmanController& b);
+};
+
 class ComputerBatsman {
 public:
     /// Plugs the computer batsman into the striker's hooks.
@@ -39,8 +62,8 @@ public:
     /// The decision at the release; nothing unless grid batting is in use.
     static void Grid_HandleAI(BatsmanController& b);
     /// The decision itself for the striker's delivery and the facts given.
-    static BattingAI_GridBattingShotContainer GridDecide(BatsmanController& b, const ComputerBattingSituation& s,
-                                                         const BattingAITables& tables, mq::Random& random);
+    static GridComputerChoice GridDecide(BatsmanController& b, const ComputerBattingSituation& s,
+                                         const BattingAITables& tables, mq::Random& random);
     static BowlngDeliveryResult GetBowlngDeliveryResult(BatsmanController& b);
     /// Whether the delivery path runs into the stumps.
     static bool IsBallHittingStump(BatsmanController& b);
