@@ -3,9 +3,12 @@
 // leg-before decision in batsman_body_hit.cpp.
 #include "match/batting/batsman_controller.h"
 
+#include "foundation/card.h"
+#include "match/batting/batsman_figure.h"
 #include "match/batting/batting_shot_collider_script.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/joystick_control_script.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
@@ -35,6 +38,7 @@ bool registerReset() {
 [[maybe_unused]] const bool kResetRegistered = registerReset();
 
 constexpr const char* kWideOffSide = "WIDE_OFF_SIDE";
+constexpr int kGridLayer = 20, kCellLayer = 21, kShotColliderLayer = 22;
 constexpr const char* kWideLegSide = "WIDE_LEG_SIDE";
 } // namespace
 
@@ -90,6 +94,20 @@ void BatsmanController::describe(mq::Fields& f) {
 // ---- Set-up ----
 
 void BatsmanController::onCreate() {
+    // The grid, the hit zones and the pose-test collider are read by casts of their own;
+    // their layers meet nothing in the physics.
+    for (auto [layer, name] : {std::pair{kGridLayer, "BATTINGGRID"}, std::pair{kCellLayer, "BATSMANGRIDCELL"},
+                               std::pair{kShotColliderLayer, "SHOTCOLLIDER"}}) {
+        mq::Layers::setName(layer, name);
+        for (int other = 0; other < mq::Layers::kCount; ++other) mq::Layers::setCollide(layer, other, false);
+    }
+    if (!_StateControllerRef)
+        if (auto* sc = world().findComponent<StateController>()) _StateControllerRef = sc;
+    if (_StateControllerRef) {
+        _StateControllerRef->batsmanController = this;
+        mq::Ref<BatsmanController> self = this;
+        _StateControllerRef->presentation.isBallGoingToBat = [self] { return self && self->mIsBallGoingTohitBat; };
+    }
     mInitialPos = object().position();
     for (auto* c : object().getComponentsInChildren<mq::Collider>(true)) {
         if (c->object().compareTag("BAT")) continue;
@@ -99,9 +117,7 @@ void BatsmanController::onCreate() {
         mBatsmanColliderList.emplace_back(c);
     }
     BuildHitZones();
-    if (_StateControllerRef) {
-        // The match ball is found in the scene; the state controller holds no reference yet.
-    }
+    if (auto* b = world().findComponent<BallFollowPath>(true)) ball = b;
     mWrongDecisionCount = 1;
     BuildGrid();
 }
@@ -109,14 +125,14 @@ void BatsmanController::onCreate() {
 void BatsmanController::BuildHitZones() {
     auto& parent = world().create("GridParent", &object());
     parent.setLocalPosition(mq::Vec3(0));
-    mGridParent = parent;
+    mGridParent = &parent;
     for (int k = 0; k < _NoofGrid; ++k) {
         std::string number = std::to_string(_NoofGrid - k);
         auto& zone = world().create("GRID " + number, &parent);
         zone.setLocalScale({_GridXSize, 1, 1});
         zone.setPosition(parent.position() + object().right() * (float(k - 1) * _GridXSize));
         auto& box = world().create(number, &zone);
-        box.setLayer(mq::Layers::byName("BATTINGGRID"));
+        box.setLayer(kGridLayer);
         auto& c = box.addComponent<mq::BoxCollider>();
         c.setSize({1, 2.4f, 0.05f});
         c.setCenter({0, 1.2f, 0});
@@ -127,7 +143,6 @@ void BatsmanController::BuildHitZones() {
 void BatsmanController::BuildGrid() {
     auto& gridObject = world().create("GridCell");
     mGridCells.clear();
-    const int cellLayer = mq::Layers::byName("BATSMANGRIDCELL");
     for (int c = 0; c < _NoOfCol; ++c) {
         for (int r = 0; r < _NoOfRow; ++r) {
             std::string id = std::string(1, char('A' + c)) + std::to_string(r + 1);
@@ -135,7 +150,7 @@ void BatsmanController::BuildGrid() {
             cell.setLocalScale({_GridXScale, _GridYScale, 0.05f});
             cell.setLocalPosition(
                 {-_GridXScale * (float(c) + 0.5f), _GridYScale * float(_NoOfRow) - _GridYScale * (float(r) + 0.5f), 0});
-            if (cellLayer >= 0) cell.setLayer(cellLayer);
+            cell.setLayer(kCellLayer);
             auto& box = cell.addComponent<mq::BoxCollider>();
             box.setSize({1, 1, 1});
             box.setTrigger(true);
@@ -149,14 +164,25 @@ void BatsmanController::BuildGrid() {
     }
     gridObject.setParent(&object(), true);
     gridObject.setLocalPosition({GridLocalX(), 0, 0});
-    _GridCellParent = gridObject;
+    _GridCellParent = &gridObject;
 }
 
 float BatsmanController::GridLocalX() const {
     return mq::lerp(0.f, _GridXScale * float(_NoOfCol), _GridLocalXPerc / 100.f);
 }
 
+void BatsmanController::Striker::onRelease() {
+    checkTiming = false;
+    IsBallHitCheck = false;
+}
+
+void BatsmanController::onDisable() {
+    if (&DeliveryStriker::get() == &striker_) DeliveryStriker::install(nullptr);
+}
+
 void BatsmanController::onEnable() {
+    striker_.b = this;
+    DeliveryStriker::install(&striker_);
     listen(GestureRecognition::OnSwipeDoneEvent(),
            [this](float angle, bool isDefence) { CbGestureRecognition_OnSwipeDoneEvent(angle, isDefence); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { OnSubStateChanged(prev, cur); });
@@ -164,6 +190,9 @@ void BatsmanController::onEnable() {
 }
 
 void BatsmanController::onStart() {
+    _Figure = get<BatsmanFigure>();
+    if (!ball)
+        if (auto* b = world().findComponent<BallFollowPath>(true)) ball = b;
     mAnim = get<mq::Animator>();
     if (!mAnim) mAnim = object().getComponentInChildren<mq::Animator>();
     BuildWideLines();
@@ -177,12 +206,14 @@ void BatsmanController::onStart() {
 void BatsmanController::BuildWideLines() {
     // The two wide lines: children of a template when one is authored, else made here.
     mq::Object* holder = nullptr;
-    if (!_WideBallColliderScriptPrefab.empty()) holder = object().find(_WideBallColliderScriptPrefab);
+    if (!_WideBallColliderScriptPrefab.empty() && object().parent())
+        holder = object().parent()->find(_WideBallColliderScriptPrefab);
     auto findLine = [&](const char* name) -> mq::Object* {
         if (holder)
             if (auto* o = holder->findDeep(name)) return o;
         return object().findDeep(name);
     };
+    if (holder) holder->setPosition(object().position());
     mq::Object* off = findLine(kWideOffSide);
     mq::Object* leg = findLine(kWideLegSide);
     if (!off || !leg) {
@@ -191,8 +222,8 @@ void BatsmanController::BuildWideLines() {
     }
     off->setParent(&object(), true);
     leg->setParent(&object(), true);
-    mOffSide_WideBallColliderRef = *off;
-    mLegSide_WideBallColliderRef = *leg;
+    mOffSide_WideBallColliderRef = off;
+    mLegSide_WideBallColliderRef = leg;
     mOffSide_WideBallCollider_OrgLocalPos = off->localPosition();
     mLegSide_WideBallCollider_OrgLocalPos = leg->localPosition();
 }
@@ -204,7 +235,10 @@ void BatsmanController::SetBatsMan(PlayerHandType hand) {
     const bool left = hand == PlayerHandType::LEFT_HAND;
     object().setLocalScale({left ? -1.f : 1.f, 1, 1});
     object().setPosition({left ? mLeftyBatsX : mRightyBatsX, mInitialPos.y, mInitialPos.z});
-    if (mAnim) mAnim->setBool("Mirror", false);
+    if (_Figure) {
+        auto card = _StateControllerRef ? _StateControllerRef->GetCurrentBatsmanCard() : nullptr;
+        _Figure->Dress(card.get(), hand);
+    }
     OnBatsmanSetDelegateEvent().raise(hand);
     SetMaxMoveVal(object().position().x);
     if (mOffSide_WideBallColliderRef && mLegSide_WideBallColliderRef) {
@@ -316,7 +350,11 @@ void BatsmanController::PlayLeaveAnimation() {
 }
 
 void BatsmanController::OnCricketGameEvent(int e) {
-    if (e != 0 /*ONBOWLED*/ || !mAnim) return;
+    if (e != 0 /*ONBOWLED*/) return;
+    // Bowled: the ball is dead, no stroke may follow.
+    HANDLE_SWIPE = false;
+    ClearPendingShot();
+    if (!mAnim) return;
     const int r = random().range(0, 100);
     mAnim->crossFadeSeconds(r > 50 ? ANIM_BATSMAN_BOWLED_REACTION_1 : ANIM_BATSMAN_BOWLED_REACTION_2, 0.1f);
 }
@@ -355,6 +393,31 @@ void BatsmanController::update() {
         }
     }
     UpdateShotDuties();
+    UpdateLean();
+}
+
+void BatsmanController::SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact) {
+    mLeanOffset = ballAtContact - object().transformPoint(batLocalAtContact);
+    // A stroke that would have to stretch further than a step is not leant onto the ball.
+    mLeaning = glm::length(mLeanOffset) < 0.8f;
+}
+
+void BatsmanController::UpdateLean() {
+    if (!_Figure) return;
+    float weight = 0;
+    if (mLeaning && mAnim && mCurrShotDataHolder) {
+        const auto state = mAnim->currentState();
+        if (state.is("Shot")) {
+            // Full at the contact, easing in over the downswing and out over the follow-through.
+            const float t = state.normalizedTime * state.length;
+            const float hit = mCurrShotDataHolder->_HitPercentage / 100.f * state.length;
+            weight = mq::clamp01(1 - std::abs(t - hit) / 0.3f);
+            weight = weight * weight * (3 - 2 * weight);
+        } else {
+            mLeaning = false;
+        }
+    }
+    _Figure->Lean(mLeanOffset, weight);
 }
 
 // ---- Sub-states ----
@@ -362,11 +425,20 @@ void BatsmanController::update() {
 void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     switch (current) {
     case SubState::INGAME_ShowPitch:
+        // Every ball starts with the striker at his guard for his hand.
+        if (_StateControllerRef)
+            if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
+                SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
+                                                                           : PlayerHandType::RIGHT_HAND);
         if (mAnim && !mAnim->currentState().is("BatsmanPlayingIdle_2")) mAnim->play("BatsmanPlayingIdle_2");
         mShotAnimationPlayed = false;
         break;
     case SubState::INGAME_StartBowling:
         mIsShotPlayedByBatsman = false;
+        // Nothing of the last ball may play this one: a late swipe, a countdown or a
+        // computer's pending swipe.
+        ClearPendingShot();
+        mLeaning = false;
         if (Constants::IS_BOWLING_MODE && computerBatsman().HandleAIBatsmanLogic_StartBowling)
             computerBatsman().HandleAIBatsmanLogic_StartBowling(*this);
         break;

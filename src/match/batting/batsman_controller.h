@@ -22,6 +22,7 @@
 #include "match/batting/batting_records.h"
 #include "match/batting/batting_types.h"
 #include "match/batting/shot_data_container.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -33,6 +34,7 @@
 #include <vector>
 
 class StateController;
+class DRSScript;
 namespace mq {
 class Animator;
 class BoxCollider;
@@ -43,8 +45,8 @@ class Random;
 namespace match {
 
 class BallFollowPath;
-class CricketShots;
 class BattingShotColliderScript;
+class BatsmanFigure;
 
 class BatsmanController : public mq::Component {
 public:
@@ -116,9 +118,10 @@ public:
 
     // ---- Run state (read by the other parts of the match) ----
     mq::Ref<BallFollowPath> ball;
-    mq::Ref<CricketShots> shot;
     mq::Ref<mq::Animator> mAnim;
     mq::Ref<BattingShotColliderScript> mBattingShotColliderScriptRef;
+    /// The striker's figure (on the same object).
+    mq::Ref<BatsmanFigure> _Figure;
     mq::Ref<mq::Object> mOffSide_WideBallColliderRef, mLegSide_WideBallColliderRef;
     mq::Vec3 mOffSide_WideBallCollider_OrgLocalPos{0}, mLegSide_WideBallCollider_OrgLocalPos{0};
     mq::Vec3 mOffSide_WideBallCollide_OrgGlobalPos{0}, mLegSide_WideBallCollider_OrgGlobalPos{0};
@@ -207,6 +210,9 @@ public:
     /// The ball touched a body collider.
     void OnBatsmanBodyHit(const std::string& boneName_);
     bool IsPlayAppeal() const;
+    /// The true leg-before verdict of the review's record (its path and impact time):
+    /// pitched in line or outside off, impact in line, and going on to hit the stumps.
+    static bool LegBeforeVerdict(DRSScript& drs);
     bool IsDefensiveShotPlaying() const;
     float GetInividualPerc() const;
     ShotSelectionResult GetCurrentShotSelection() const;
@@ -263,6 +269,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void update() override;
     void describe(mq::Fields& f) override;
@@ -283,14 +290,32 @@ private:
     /// timing reading and the classic play-out.
     void UpdateShotDuties();
     mq::Task OpenInputAtEndOfFrame();
-    mq::Task BodyHitTask(bool playAppeal);
+    mq::Task BodyHitTask();
     void FireLbwState();
     void FireMissStateWithUmpireNotout();
     mq::Random& random() const;
     /// The wicket-keeper is taking the ball now.
     bool WicketKeeperCollecting() const;
 
+    /// Leans the figure so the clip's bat meets the ball at the contact (the picture only).
+    void UpdateLean();
+    void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact);
+
+    /// What the delivery asks of the striker while it is played back.
+    struct Striker final : DeliveryStriker {
+        BatsmanController* b = nullptr;
+        void onRelease() override;
+        void checkShotTiming(int frame) override { b->CheckShotTimingInBowlingState(frame); }
+        bool isSwipeOpen() const override { return HANDLE_SWIPE; }
+        void closeSwipe() override { HANDLE_SWIPE = false; }
+        void playLeave() override { b->PlayLeaveAnimation(); }
+        bool isBallGoingToHitBat() const override { return b->mIsBallGoingTohitBat; }
+        bool isShotPlayed() const override { return b->mIsShotPlayedByBatsman; }
+    } striker_;
+
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
+    mq::Vec3 mLeanOffset{0};
+    bool mLeaning = false;
     mq::Ref<mq::BoxCollider> mTempCollider;
 };
 

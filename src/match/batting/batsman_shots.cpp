@@ -9,11 +9,13 @@
 // keeps the region's shot that connects best from that cell, grades the moment against
 // the shot's windows, and on contact scrubs the clip step by step until its hit point
 // arrives with the ball at the meeting sample.
+#include "foundation/card.h"
 #include "match/batting/batsman_controller.h"
+#include "match/batting/classic_timing.h"
 #include "match/batting/grid_tables.h"
+#include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
-#include "match/running/cricket_shots.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -105,7 +107,7 @@ void BatsmanController::DecideShot(float angle, bool isDefenceShot_) {
     const auto length = ball ? ball->mCurrBowlingLengthType : BowlingLengthType::GOOD;
     std::vector<const ShotDataHolder*> all, playable;
     for (const auto& row : shots()._ShotdataContainrObjectList) {
-        if (!row._ShotDataHolder || int(row._BattingShotType) >= 51 && int(row._BattingShotType) <= 87) continue;
+        if (!row._ShotDataHolder || (int(row._BattingShotType) >= 51 && int(row._BattingShotType) <= 87)) continue;
         if (!IsAngleAvailabe(angle, row._MinAngle, row._MaxAngle)) continue;
         all.push_back(row._ShotDataHolder.get());
         const auto& lengths = row._ShotDataHolder->_PlaybleLength;
@@ -187,8 +189,8 @@ bool BatsmanController::IsGoingToHitShot(const ShotDataHolder& holder) {
         if (_BatColliderObject)
             if (auto* bat = _BatColliderObject->getComponent<mq::BoxCollider>()) size = bat->size();
         box.setSize(size);
-        mTempCollsionCheckObject = o;
-        mTempCollider = box;
+        mTempCollsionCheckObject = &o;
+        mTempCollider = &box;
     }
     mTempCollider->setEnabled(true);
     mHitFrameList.clear();
@@ -250,6 +252,7 @@ void BatsmanController::HandleTiming() {
     if (mBallReachDuration <= 0) return;
     const auto& first = mHitFrameList.front();
     mHitPointPos = first._HitPoint;
+    SetLean(first._HitPoint, mCurrShotDataHolder->_BatLocalPos_HitPercentage);
     if (mTempCollsionCheckObject) {
         mTempCollsionCheckObject->setLocalPosition(first._LocalPos);
         mTempCollsionCheckObject->setLocalRotation(first._LocalRot);
@@ -348,10 +351,7 @@ void BatsmanController::PlayShotAnimation() {
     } else if (mCurrShotDataHolder) {
         mShotAnimationPlayed = true;
     }
-    if (ball && ball->shot)
-        ball->shot->SetShotSelectionResult();
-    else if (shot)
-        shot->SetShotSelectionResult();
+    if (auto& set = ShotInput::get().SetShotSelectionResult) set();
 }
 
 void BatsmanController::HandleShotAnimationPlay(float speed) {
@@ -565,8 +565,10 @@ void BatsmanController::SetGridBatValue(const ShotDataHolder& holder) {
     c._ShotDataHolder = &holder;
     c._TrajctoryIndex = k;
     c._SwipeTrajctoryIndex = ball ? ball->_BallTrajFrameCount : 0;
-    if (ball && k >= 0 && k < int(ball->mBallTrajoryList.size()))
+    if (ball && k >= 0 && k < int(ball->mBallTrajoryList.size())) {
         c._HitTrajctoryContainer = ball->mBallTrajoryList[size_t(k)];
+        SetLean(c._HitTrajctoryContainer->pos, holder._BatLocalPos_HitPercentage);
+    }
     _tempLocalPos = object().inverseTransformPoint(_tempHitPOint);
 }
 

@@ -3,11 +3,17 @@
 #include "match/batting/batsman_controller.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/grid_tables.h"
+#include "match/batting/shot_input.h"
 #include "platform/core/reset.h"
 
 #include <cmath>
 
 namespace match {
+
+ShotInput& ShotInput::get() {
+    static ShotInput input;
+    return input;
+}
 
 // ---- Angle helpers ----
 

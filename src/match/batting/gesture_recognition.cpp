@@ -1,8 +1,8 @@
 #include "match/batting/gesture_recognition.h"
 
 #include "match/batting/batsman_controller.h"
+#include "match/batting/shot_input.h"
 #include "match/engine/state_controller.h"
-#include "match/running/cricket_shots.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_system.h"
@@ -34,7 +34,7 @@ void GestureRecognition::update() {
     const mq::Vec2 p{t.position.x, height - t.position.y};
     if (t.phase == mq::TouchPhase::Began) {
         lastposition = p;
-        if (shots) shots->mouseBegin(p.x, p.y, 0);
+        if (auto& begin = ShotInput::get().mouseBegin) begin({p.x, p.y, 0});
         startSwipeTime = GetTimeDotTime();
         isSwipe = true;
         return;
@@ -44,7 +44,7 @@ void GestureRecognition::update() {
         std::abs(p.x - lastposition.x) > minSwipeDist || std::abs(p.y - lastposition.y) > minSwipeDist;
     if (!farEnough || GetTimeDotTime() - startSwipeTime <= maxSwipeTime) return;
     isSwipe = false;
-    if (shots) shots->mouseMove(p.x, p.y, 0, false);
+    if (auto& move = ShotInput::get().mouseMove) move({p.x, p.y, 0}, false);
     mSwipeAngle = Get360Angle(lastposition, p, BatsmanController::CURR_PLAYERHANDTYPE);
     OnSwipeDoneEvent().raise(mSwipeAngle, false);
 }
@@ -52,7 +52,6 @@ void GestureRecognition::update() {
 void GestureRecognition::describe(mq::Fields& f) {
     f("minSwipeDist", minSwipeDist);
     f("maxSwipeTime", maxSwipeTime);
-    f("shots", shots);
 }
 
 } // namespace match

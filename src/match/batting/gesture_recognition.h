@@ -18,7 +18,6 @@
 namespace match {
 
 class BatsmanController;
-class CricketShots;
 
 class GestureRecognition : public mq::Component {
 public:
@@ -31,7 +30,6 @@ public:
     float minSwipeDist = 40;
     /// Seconds that must have passed since the touch began.
     float maxSwipeTime = 0.05f;
-    mq::Ref<CricketShots> shots;
 
     mq::Vec2 lastposition{0};
     float startSwipeTime = 0;

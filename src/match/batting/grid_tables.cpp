@@ -1,5 +1,6 @@
 #include "match/batting/grid_tables.h"
 
+#include "match/batting/shot_clips.h"
 #include "match/batting/shot_data_container.h"
 #include "match/presentation/stadium/content_file.h"
 #include "platform/core/log.h"
@@ -178,7 +179,7 @@ int GridTables::GetGridRowID(const std::string& id) {
     return id.size() > 1 && id[1] >= '0' && id[1] <= '9' ? id[1] - '0' : 0;
 }
 
-GridTables GridTables::load(const std::filesystem::path& file) {
+GridTables GridTables::load(const std::filesystem::path& file, const CleanCells& clean) {
     ContentFile content(file);
     grid_tuning::Parameters p;
     content.read(p);
@@ -246,6 +247,23 @@ GridTables GridTables::load(const std::filesystem::path& file) {
             for (int col = 0; col < t._NoOfCol; ++col)
                 for (int row = 1; row <= t._NoOfRow; ++row) {
                     const auto column = static_cast<GridColumnIDEnum>(col);
+                    if (clean) {
+                        // Rows of the striker's cells count from the top; the rule's run upward.
+                        const auto where = clean(shot);
+                        if (!where.empty()) {
+                            const int up = t._NoOfRow + 1 - row;
+                            int bestDc = 0, bestDr = 0, best = 1 << 20;
+                            for (const auto& [cc, cr] : where) {
+                                const int dc = col - cc, dr = up - (t._NoOfRow + 1 - cr);
+                                const int dist = std::max(std::abs(dc), std::abs(dr));
+                                if (dist < best) best = dist, bestDc = dc, bestDr = dr;
+                            }
+                            cells._GridCell_GridShotOutput.push_back(
+                                {std::string(mq::enumName(column)) + std::to_string(row), column, row,
+                                 contactByRule(bestDc, bestDr, c->perfectReach, p.missBeyond)});
+                            continue;
+                        }
+                    }
                     cells._GridCell_GridShotOutput.push_back(
                         {std::string(mq::enumName(column)) + std::to_string(row), column, row,
                          contactByRule(col - s->sweet[0], row - s->sweet[1], c->perfectReach, p.missBeyond)});
@@ -276,7 +294,9 @@ GridTables GridTables::load(const std::filesystem::path& file) {
 }
 
 const GridTables& GridTables::shared() {
-    static const GridTables tables = load(mq::Assets::shared().root() / "tables" / "batting" / "grid_tables.json");
+    static const GridTables tables =
+        load(mq::Assets::shared().root() / "tables" / "batting" / "grid_tables.json",
+             [](BattingShotType shot) { return cleanCells(shot, BattingGridGeometry::shipped()); });
     return tables;
 }
 

@@ -9,6 +9,7 @@
 #include "match/batting/batting_types.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,10 @@ struct GridTables {
     static GridColumnIDEnum GetGridColumnIDEnum(const std::string& id);
     static int GetGridRowID(const std::string& id);
 
-    static GridTables load(const std::filesystem::path& file);
+    /// The cells (column from 0, row from 1 at the top) where a shot's bat passes; when
+    /// it gives any, they replace the shot's authored sweet cell.
+    using CleanCells = std::function<std::vector<std::pair<int, int>>(BattingShotType)>;
+    static GridTables load(const std::filesystem::path& file, const CleanCells& clean = {});
     /// The shipped tables, generated once.
     static const GridTables& shared();
 };

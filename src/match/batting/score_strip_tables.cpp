@@ -4,6 +4,7 @@
 #include "match/presentation/stadium/content_file.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
+#include "platform/scene/assets.h"
 
 #include <map>
 
@@ -112,6 +113,12 @@ ScoreStripTables ScoreStripTables::load(const std::filesystem::path& file) {
     }
     content.finish();
     return t;
+}
+
+const ScoreStripTables& ScoreStripTables::shared() {
+    static const ScoreStripTables tables =
+        load(mq::Assets::shared().root() / "tables" / "batting" / "score_strip.json");
+    return tables;
 }
 
 } // namespace match

@@ -58,6 +58,8 @@ struct ScoreStripTables {
     int GetGameEventRun(GameEvents gameevents) const;
 
     static ScoreStripTables load(const std::filesystem::path& file);
+    /// The shipped tables, read once.
+    static const ScoreStripTables& shared();
 };
 
 } // namespace match

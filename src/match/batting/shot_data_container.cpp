@@ -1,5 +1,6 @@
 #include "match/batting/shot_data_container.h"
 
+#include "match/batting/shot_clips.h"
 #include "match/presentation/stadium/content_file.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
@@ -173,11 +174,21 @@ ShotDataContainer ShotDataContainer::load(const std::filesystem::path& file) {
     return a;
 }
 
+void ShotDataContainer::bindClips() {
+    for (auto& row : _ShotdataContainrObjectList) {
+        if (!row._ShotDataHolder) continue;
+        auto bound = std::make_shared<ShotDataHolder>(*row._ShotDataHolder);
+        bindShotClip(*bound);
+        row._ShotDataHolder = std::move(bound);
+    }
+}
+
 const ShotDataContainer& ShotDataContainer::shared() {
     static const ShotDataContainer asset = [] {
         const auto dir = mq::Assets::shared().root() / "tables" / "batting";
         auto a = load(dir / "grid_shots.json");
         a.loadClassicShots(dir / "classic_shots.json");
+        a.bindClips();
         return a;
     }();
     return asset;

@@ -66,6 +66,8 @@ public:
     /// Adds the classic shots of a parameter file to the catalogue: each with its swipe
     /// angles, playable lengths, timing-meter frames and power per timing grade.
     void loadClassicShots(const std::filesystem::path& file);
+    /// Gives every shot its clip and the bat data generated from it.
+    void bindClips();
     /// The shipped asset, generated once.
     static const ShotDataContainer& shared();
 };

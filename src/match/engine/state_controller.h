@@ -28,6 +28,9 @@ class WicketScript;
 class Umpire;
 class DRSScript;
 class HawkEye;
+namespace match {
+class BatsmanController;
+}
 namespace model {
 class Container;
 }
@@ -173,6 +176,8 @@ public:
     mq::Ref<Umpire> _Umpire;
     mq::Ref<DRSScript> _DRSScriptRef;
     mq::Ref<HawkEye> _HawkEyeRef;
+    /// The striker; he sets himself here when he is created.
+    mq::Ref<match::BatsmanController> batsmanController;
 
 private:
     mq::Task startUp();

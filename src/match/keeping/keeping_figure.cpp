@@ -14,6 +14,8 @@ mq::Animator& ensureFigure(mq::Object& holder, Role role) {
     look.role = role == Role::Keeper ? mq::players::PlayerRole::WicketKeeper : mq::players::PlayerRole::Umpire;
     if (role == Role::Keeper) look.headWear = mq::players::HeadWear::Cap;
     auto& figure = mq::players::PlayerFigure::build(holder.world(), look, &holder);
+    // The holder carries the role's name (the cut-scenes find their actors by it), not the figure.
+    figure.object().setName("Figure");
     auto& anim = figure.object().addComponent<mq::Animator>();
     anim.setController(
         mq::AnimationAssets::controller(role == Role::Keeper ? "players/wicket_keeper" : "players/umpire"));

@@ -23,8 +23,10 @@ TEST(GridTables, RegionsCoverEverySwipeAndNameShotsThatHaveTimingWindows) {
     const auto shots =
         ShotDataContainer::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "batting" / "grid_shots.json");
     ASSERT_EQ(t._GridCell_AnimationInfoConainer_RegionWise.size(), 12u);
-    EXPECT_EQ(t.GetPitchShotRegion(0), PitchShotRegion::R0);
-    EXPECT_EQ(t.GetPitchShotRegion(359.5f), PitchShotRegion::R0);
+    // A straight push is the straight region; square on the off side wraps through 0.
+    EXPECT_EQ(t.GetPitchShotRegion(90), PitchShotRegion::R0);
+    EXPECT_EQ(t.GetPitchShotRegion(0), PitchShotRegion::R3);
+    EXPECT_EQ(t.GetPitchShotRegion(359.5f), PitchShotRegion::R3);
     for (auto region : mq::enumValues<PitchShotRegion>())
         for (auto modifier : {GridShotModifier::Ground, GridShotModifier::Loft}) {
             const auto ids = t.GetGridBattingShotType(region, modifier);

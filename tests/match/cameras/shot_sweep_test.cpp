@@ -120,8 +120,8 @@ TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
             EXPECT_TRUE(shotPlayed->IsFollowingTarget()) << a << (lofted ? " lofted" : " grounded");
         }
     }
-    EXPECT_EQ(match::PitchShotRegionName({1, 0, 0}), "R0");
-    EXPECT_EQ(match::PitchShotRegionName({0, 0, 1}), "R3");
+    EXPECT_EQ(match::PitchShotRegionName({1, 0, 0}), "R3");
+    EXPECT_EQ(match::PitchShotRegionName({0, 0, 1}), "R0");
 }
 
 } // namespace

@@ -1237,4 +1237,31 @@ Vec3 pickUpPoint(const AnimationClip& clip, bool mirror) {
     return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
 }
 
+// ---- The strokes of the batting tables ----
+
+ClipPtr groundDrive(float degrees) {
+    static std::map<int, ClipPtr> made;
+    int key = static_cast<int>(std::lround(degrees));
+    auto& c = made[key];
+    if (!c) c = drive("Drive_" + std::to_string(key), float(key), false).bake();
+    return c;
+}
+
+BatPose batPoseAt(const AnimationClip& clip, float time, bool mirror) {
+    static const Rig rig = Rig::humanoid();
+    RigPose pose(rig);
+    sampleRig(clip, rig, time, pose, mirror);
+    std::vector<Vec3> p;
+    std::vector<Quat> r;
+    pose.toRoot(rig, p, r);
+    int prop = static_cast<int>(mirror ? HumanBone::PropL : HumanBone::PropR);
+    Quat hold = batInHand();
+    Vec3 offset = kBatSweetSpot;
+    if (mirror) {
+        hold = Quat(hold.w, hold.x, -hold.y, -hold.z);
+        offset.x = -offset.x;
+    }
+    return {p[prop] + r[prop] * (hold * offset), r[prop] * hold};
+}
+
 } // namespace mq::players

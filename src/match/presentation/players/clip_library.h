@@ -102,4 +102,16 @@ Vec3 pickUpPoint(const AnimationClip& clip, bool mirror = false);
 /// The middle of the blade at a time of a clip (the bat in the right hand; mirror for a left-hander).
 Vec3 batSweetSpotAt(const AnimationClip& clip, float time, bool mirror = false);
 
+// ---- The strokes of the batting tables ----
+
+/// A grounded drive whose ball goes at `degrees` from straight (negative to the leg side).
+ClipPtr groundDrive(float degrees);
+/// The bat at a time of a clip, in the character's frame: the middle of the blade, and
+/// the bat's rotation (+y up the handle, +z out of the hitting face).
+struct BatPose {
+    Vec3 sweetSpot{0};
+    Quat rotation{1, 0, 0, 0};
+};
+BatPose batPoseAt(const AnimationClip& clip, float time, bool mirror = false);
+
 } // namespace mq::players

@@ -1,0 +1,69 @@
+#include "match/batting/batsman_figure.h"
+
+#include "foundation/card.h"
+#include "match/presentation/players/national_kits.h"
+#include "match/presentation/players/player_figure.h"
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/animator.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+
+namespace match {
+
+void BatsmanFigure::describe(mq::Fields& f) {
+    f("controller", controller);
+    f("striker", striker);
+    f("startState", startState);
+}
+
+void BatsmanFigure::onCreate() {
+    mq::players::FigureLook look;
+    look.role = mq::players::PlayerRole::Batsman;
+    look.kit = mq::players::nationalKit(ExhibitionCountry::India);
+    auto& figure = mq::players::PlayerFigure::build(world(), look, &object());
+    figure.object().setName("Figure");
+    figure_ = &figure;
+    figureObject = &figure.object();
+    auto& anim = figure.object().addComponent<mq::Animator>();
+    if (auto c = mq::AnimationAssets::controller(controller))
+        anim.setController(std::move(c));
+    else
+        mq::log::warn("BatsmanFigure: no animator controller \"{}\"", controller);
+    if (!startState.empty()) anim.play(startState);
+    animator = &anim;
+    if (!striker) return;
+    // Pads and body: the leg-before and body-hit triggers (tagged by the striker's controller).
+    auto addBody = [&](const char* name, mq::Vec3 centre, mq::Vec3 size) {
+        auto& o = world().create(name, &object());
+        o.setLocalPosition(centre);
+        auto& box = o.addComponent<mq::BoxCollider>();
+        box.setSize(size);
+        box.setTrigger(true);
+    };
+    addBody("Pads", {0.3f, 0.3f, 0.05f}, {0.42f, 0.6f, 0.3f});
+    addBody("Thigh", {0.25f, 0.75f, 0.0f}, {0.4f, 0.3f, 0.3f});
+    addBody("Body", {0.18f, 1.2f, -0.02f}, {0.4f, 0.6f, 0.28f});
+}
+
+void BatsmanFigure::Dress(const model::Card* card, PlayerHandType hand) {
+    left_ = hand == PlayerHandType::LEFT_HAND;
+    if (figure_) {
+        if (card) figure_->wearCard(*card, card->jerseynumber);
+        figure_->setLeftHanded(left_);
+    }
+    // The striker is mirrored as a whole for a left-hander; the figure undoes the mirror
+    // of its mesh and plays the clips mirrored instead.
+    const bool parentMirrored = object().localScale().x < 0;
+    if (figureObject) figureObject->setLocalScale({parentMirrored ? -1.f : 1.f, 1, 1});
+    if (animator) animator->setBool("Mirror", left_);
+}
+
+void BatsmanFigure::Lean(const mq::Vec3& offset, float weight) {
+    if (!figureObject) return;
+    const mq::Vec3 local = mq::Vec3(object().worldToLocal() * mq::Vec4(offset, 0));
+    figureObject->setLocalPosition(local * weight);
+}
+
+} // namespace match

@@ -1,0 +1,51 @@
+#pragma once
+// The figure of a batsman at the crease: a player figure with the batsman's animator
+// under the object, dressed for the card at the crease and mirrored for a left-hander.
+// The striker's also carries his body colliders (pads and body) and, for the picture,
+// leans his strokes onto the ball: in the moments around the contact the figure is
+// moved by what separates the clip's bat from the ball, so the ball is seen on the bat.
+
+#include "foundation/game_enums.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+#include <string>
+
+namespace model {
+struct Card;
+}
+namespace mq {
+class Animator;
+namespace players {
+class PlayerFigure;
+}
+} // namespace mq
+
+namespace match {
+
+class BatsmanFigure : public mq::Component {
+public:
+    /// The animator controller of the figure.
+    std::string controller = "players/batsman";
+    /// The striker's figure carries body colliders.
+    bool striker = true;
+    /// The state the figure starts in.
+    std::string startState = "BatsmanBattingIdle";
+
+    mq::Ref<mq::Object> figureObject;
+    mq::Ref<mq::Animator> animator;
+
+    /// Shows the batsman of a card (null keeps the face); a left-hander is mirrored.
+    void Dress(const model::Card* card, PlayerHandType hand);
+    /// Leans the figure by a world offset (weight 0 stands him back in his place).
+    void Lean(const mq::Vec3& offset, float weight);
+
+    void onCreate() override;
+    void describe(mq::Fields& f) override;
+
+private:
+    mq::Ref<mq::players::PlayerFigure> figure_;
+    bool left_ = false;
+};
+
+} // namespace match

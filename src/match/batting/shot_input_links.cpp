@@ -1,0 +1,33 @@
+// The ball's shot component behind batting's shot input.
+#include "match/batting/shot_input.h"
+#include "match/running/cricket_shots.h"
+#include "platform/core/world.h"
+
+namespace match {
+
+namespace {
+CricketShots* ballShot() {
+    if (!mq::World::exists()) return nullptr;
+    return mq::World::current().findComponent<CricketShots>(true);
+}
+
+const bool installed = [] {
+    auto& in = ShotInput::get();
+    in.mouseBegin = [](const mq::Vec3& p) {
+        if (auto* s = ballShot()) s->mouseBegin(p);
+    };
+    in.mouseMove = [](const mq::Vec3& p, bool joystick) {
+        if (auto* s = ballShot()) s->mouseMove(p, joystick);
+    };
+    in.SetShotSelectionResult = [] {
+        if (auto* s = ballShot()) s->SetShotSelectionResult();
+    };
+    in.currentShotSelection = [] {
+        auto* s = ballShot();
+        return s ? s->_CurrShotSelctionResult : ShotSelectionResult::NA;
+    };
+    return true;
+}();
+} // namespace
+
+} // namespace match
