@@ -183,6 +183,17 @@ const bool registered = [] {
         auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
         p.UpdateExhibitinoMatchSummery(*s.match->controller, 0);
     }));
+    addGalleryPage(hudPage("popups", "hud_result", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        Constants::EXHIBITION_MATCH_WON = 0;
+        s.match->controller->_GameData->TotalChallengeRuns = 46;
+        s.hud->ShowWinningPopup();
+    }));
+    addGalleryPage(hudPage("popups", "hud_player_of_the_match", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowWinningPopup();
+        if (s.hud->mPopupWinning) s.hud->mPopupWinning->ShowManofThematch("Dev Sharma");
+    }));
     addGalleryPage(hudPage("popups", "hud_exit_match", [](HudStage& s) {
         mq::Template::get("hud/exit_match_popup").instantiate<ExitMatchPopup>(&s.holder->object());
     }));

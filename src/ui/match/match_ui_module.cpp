@@ -21,5 +21,6 @@ void registerMatchUiModule() {
     r.add<ExitMatchPopup>("ExitMatchPopup");
     r.add<PopupExhibitionPause>("PopupExhibitionPause");
     r.add<PopupScoreBoard>("PopupScoreBoard");
+    r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
 }

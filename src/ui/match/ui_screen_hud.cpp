@@ -158,6 +158,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("popupRetry", popupRetry);
     f("popupWagerRequirement", popupWagerRequirement);
     f("popupFieldingSelection", popupFieldingSelection);
+    f("popupWinning", popupWinning);
 
     f("maxNumberRetry", maxNumberRetry);
     f("retry1Coin", retry1Coin);
@@ -575,6 +576,9 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
         break;
     case SubState::GameDecision_MatchSummery:
         ShowMatchSummery();
+        break;
+    case SubState::GameDecision_WinningCutScene:
+        ShowWinningPopup();
         break;
     case SubState::INGAME_OnShoot:
     case SubState::INGAME_SetBallResult:
