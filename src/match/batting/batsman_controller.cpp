@@ -171,9 +171,10 @@ float BatsmanController::GridLocalX() const {
     return mq::lerp(0.f, _GridXScale * float(_NoOfCol), _GridLocalXPerc / 100.f);
 }
 
-void BatsmanController::Striker::onRelease() {
-    checkTiming = false;
-    IsBallHitCheck = false;
+bool BatsmanController::Striker::isBody(const mq::Object& o) const {
+    for (const auto& c : b->mBatsmanColliderList)
+        if (c && &c->object() == &o) return true;
+    return false;
 }
 
 void BatsmanController::onDisable() {

@@ -45,6 +45,7 @@ class Random;
 namespace match {
 
 class BallFollowPath;
+class CricketShots;
 class BattingShotColliderScript;
 class BatsmanFigure;
 
@@ -118,6 +119,8 @@ public:
 
     // ---- Run state (read by the other parts of the match) ----
     mq::Ref<BallFollowPath> ball;
+    /// The ball's shot component, when it is in the scene.
+    mq::Ref<CricketShots> shot;
     mq::Ref<mq::Animator> mAnim;
     mq::Ref<BattingShotColliderScript> mBattingShotColliderScriptRef;
     /// The striker's figure (on the same object).
@@ -304,13 +307,12 @@ private:
     /// What the delivery asks of the striker while it is played back.
     struct Striker final : DeliveryStriker {
         BatsmanController* b = nullptr;
-        void onRelease() override;
         void checkShotTiming(int frame) override { b->CheckShotTimingInBowlingState(frame); }
-        bool isSwipeOpen() const override { return HANDLE_SWIPE; }
-        void closeSwipe() override { HANDLE_SWIPE = false; }
         void playLeave() override { b->PlayLeaveAnimation(); }
         bool isBallGoingToHitBat() const override { return b->mIsBallGoingTohitBat; }
         bool isShotPlayed() const override { return b->mIsShotPlayedByBatsman; }
+        bool isBody(const mq::Object& o) const override;
+        void bodyHit(const std::string& boneName) override { b->OnBatsmanBodyHit(boneName); }
     } striker_;
 
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
