@@ -5,6 +5,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "ui/framework/scene_loading.h"
 
 namespace {
 bool exhibition() { return Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH; }
@@ -20,6 +21,7 @@ void ActionPreGame::PreGameInitDelegate(StateController& c) {
     c.mIsPregame_Init_Statcalled = true;
     const GameMode mode = Constants::CURR_GAME_MODE;
     if (mode == GameMode::NetPractice || mode == GameMode::FTUE) {
+        UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = true;
         currUpdateDelegate = nullptr;
         leave(c);
         return;
@@ -41,17 +43,21 @@ void ActionPreGame::SetSubStateTransition(SubState value, StateController& c) {
         currUpdateDelegate = [this](StateController& s) { PreGameInitDelegate(s); };
         break;
     case SubState::PREGAME_FTUE_UI:
+        // The loading overlay goes once the pre-game shows something.
+        UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = true;
         if (c.presentation.showHelpPopup)
             c.presentation.showHelpPopup();
         else
             c.RequestSubState(SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW);
         break;
     case SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW:
+        UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = true;
         c.PlayCutscene(c.presentation.stadiumCutscene, [ref] {
             if (ref) ref->RequestSubState(SubState::PREGAME_SHOW_STADIUM_VIEW);
         });
         break;
     case SubState::PREGAME_SHOW_STADIUM_VIEW:
+        UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = true;
         c.isCutsceneShowing = true;
         if (c.presentation.playOpeningChain)
             c.presentation.playOpeningChain();

@@ -5,6 +5,8 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
+#include "platform/core/fields.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
@@ -39,6 +41,13 @@ void StateController::onCreate() {
         exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(object().getComponent<ExhibitionMatchHandler>());
     if (!_DLSScript) _DLSScript = mq::Ref<DLSScript>(object().getComponent<DLSScript>());
     if (!container) container = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
+}
+
+void StateController::describe(mq::Fields& f) {
+    // A match scene runs the match's own three states; a bare controller (a test's) runs inert ones.
+    bool matchStates = false;
+    f("matchStates", matchStates);
+    if (matchStates) UseStates(makeMatchStates());
 }
 
 void StateController::UseStates(std::unique_ptr<MatchStates> states) {

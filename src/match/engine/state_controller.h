@@ -50,6 +50,7 @@ public:
 
     void onCreate() override;
     void update() override;
+    void describe(mq::Fields& f) override;
 
     /// Starts the machine: after a two-second wait the pre-game state is entered.
     void InitStatecOntroller();

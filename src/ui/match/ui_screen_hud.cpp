@@ -225,6 +225,8 @@ void UIScreenHUD::OpenAbstart() {
     Open();
     superbatUsedCount = 0;
     superBatUsedCount = 0;
+    // The screen can open before its first frame has found the controller.
+    if (!_StateController) _StateController = world().findComponent<StateController>();
     if (StateController* c = controller(); c && !c->mIsGameLoaded) c->InitStatecOntroller();
 }
 

@@ -440,6 +440,12 @@ void UIScreenExhibitionMatch::loadElevens() {
 void UIScreenExhibitionMatch::ContinueTheMatch() {
     model::Container* c = holderContainer(_UiScreeenHolder);
     if (c && c->exhibitionData) {
+        // The sides on the carousels now, whether or not they were turned since the screen opened.
+        auto& data = *c->exhibitionData;
+        if (ourCountryTeamChanger) data.ourCountryType = ourCountryTeamChanger->GetSelCountry();
+        if (oppCountryTeamChanger) data.oppCountryType = oppCountryTeamChanger->GetSelCountry();
+        if (ourTeamChanger) data.ourClubType = ourTeamChanger->GetSelCountry();
+        if (oppTeamChanger) data.oppClubType = oppTeamChanger->GetSelCountry();
         if (c->exhibitionData->totalOvers == 0) c->exhibitionData->totalOvers = kDefaultOvers;
         c->exhibitionData->isCountryTypeMatch = Constants::IS_EXHIBITION_COUNTRY;
     }
