@@ -3,6 +3,7 @@
 #include "economy/screens/daily_reward.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
+#include "modes/online/screens/saved_match.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
@@ -27,6 +28,7 @@ void registerMenusModule() {
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
     r.add<UIScreenExhibitionResult>("UIScreenExhibitionResult");
+    r.add<PopupExhibitionMatchConflict>("PopupExhibitionMatchConflict");
     r.add<UIExhibitionMatchOverPanel>("UIExhibitionMatchOverPanel");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<CountryTeamChanger>("CountryTeamChanger");
