@@ -33,7 +33,6 @@
 
 namespace {
 
-
 GameMode mode() { return Constants::CURR_GAME_MODE; }
 bool userBats() { return !Constants::IS_BOWLING_MODE; }
 bool joystick() { return Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK; }
