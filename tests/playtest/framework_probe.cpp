@@ -1,5 +1,6 @@
 #include "playtest/framework_probe.h"
 
+#include "match/engine/state_controller.h"
 #include "platform/core/world.h"
 #include "platform/scene/component_registry.h"
 #include "playtest/driver.h"
@@ -27,6 +28,12 @@ void probeScreensAndPopups() {
         std::vector<std::string> names;
         for (Popup* p : open) names.emplace_back(mq::ComponentRegistry::shared().nameOf(*p));
         return names;
+    };
+    probe.subState = []() -> std::optional<std::string> {
+        auto* controller = mq::World::exists() ? mq::World::current().findComponent<StateController>() : nullptr;
+        if (!controller || !controller->mIsGameLoaded || controller->CurrentSubState() == SubState::None)
+            return std::nullopt;
+        return std::string(mq::enumName(controller->CurrentSubState()));
     };
 }
 

@@ -143,6 +143,8 @@ void WicketKeeperScript::OnBallForceAply(const match::TrajctoryList& traj, const
         StopWK();
         return;
     }
+    // From here on the delivery is one the bat did not hit.
+    mDeliveryPassedBat = true;
     if (controller) mStateController = controller;
     mCurrBowlerType = bowlerType;
     mBallObject = ball;
@@ -156,7 +158,8 @@ void WicketKeeperScript::CbCricketShots_OnBallShootEvent(const mq::Vec3& forceVe
                                                          float /*force*/, const match::TrajctoryList& traj,
                                                          float /*tr*/) {
     mCurrWKcatchTypeContainer.reset();
-    mIsBatHit = true;
+    // The same announcement carries on a delivery that went past the bat: that is no hit.
+    mIsBatHit = !mDeliveryPassedBat;
     mShotPath = traj;
     mq::Vec3 toKeeper = object().position() - shootPos;
     toKeeper.y = 0;

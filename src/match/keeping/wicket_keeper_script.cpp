@@ -378,6 +378,7 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
         break;
     case SubState::INGAME_TAPTOCONTINUE:
         mIsBatHit = false;
+        mDeliveryPassedBat = false;
         waitTask_.stop();
         SetWkState(WKState::IDLE);
         headLookAtIKWeight = 0;

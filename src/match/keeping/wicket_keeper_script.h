@@ -145,6 +145,8 @@ public:
     mq::Vec3 RuntargetPos{0};
     float headLookAtIKWeight = 0;
     bool mIsBatHit = false;
+    /// The delivery now in play went past the bat (its unplayed-delivery decision came).
+    bool mDeliveryPassedBat = false;
     bool mPlayAfterWkCatchCelebration = false;
     bool mStartCollectThrowTimer = false;
     float mCollectThrowTimer = 0;

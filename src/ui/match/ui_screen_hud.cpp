@@ -8,6 +8,7 @@
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "match/batting/batsman_controller.h"
+#include "match/commentary/cutscene_commentary.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
@@ -32,18 +33,6 @@
 
 namespace {
 
-/// A process-wide event of its own for each tag, cleared with the process state.
-template <class Tag, class E>
-E& ownEvent() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-struct CoinCall;
-struct TossWon;
-struct BatBowlChoice;
-
 GameMode mode() { return Constants::CURR_GAME_MODE; }
 bool userBats() { return !Constants::IS_BOWLING_MODE; }
 bool joystick() { return Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK; }
@@ -59,9 +48,10 @@ void group(const mq::Ref<mq::CanvasGroup>& g, float alpha, bool interactable) {
 
 } // namespace
 
-mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return ownEvent<CoinCall, mq::Event<int>>(); }
-mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return ownEvent<TossWon, mq::Event<bool>>(); }
-mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return ownEvent<BatBowlChoice, mq::Event<int>>(); }
+// The toss events are the toss commentary's own: one event each, whoever names it.
+mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return Commentary_Toss::OnSelectCoinHeadTail(); }
+mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return Commentary_Toss::OnPlayerWonToss(); }
+mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss::OnBattingBowlingSelected(); }
 
 void UIScreenHUD::describe(mq::Fields& f) {
     UIScreen::describe(f);
@@ -158,6 +148,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("popupRetry", popupRetry);
     f("popupWagerRequirement", popupWagerRequirement);
     f("popupFieldingSelection", popupFieldingSelection);
+    f("popupWinning", popupWinning);
 
     f("maxNumberRetry", maxNumberRetry);
     f("retry1Coin", retry1Coin);
@@ -319,31 +310,38 @@ void UIScreenHUD::wireEngine() {
     if (!c) return;
     mq::Ref<UIScreenHUD> self(this);
     MatchPresentation& p = c->presentation;
-    p.chooseNextBatsman = [self] {
-        if (!self) return;
-        if (StateController::IsUserBowling())
-            self->SelectAIBatsman();
-        else
-            self->ShowSelectUpcomingBatsman();
-    };
-    p.chooseNextBowler = [self] {
-        if (self) self->ShowSelectNextBowler();
-    };
-    p.showBatsmanCard = [self] {
-        if (self) self->ShowBatsmanCard();
-    };
-    p.showInningsScoreboard = [self] {
-        if (self) self->ShowInningScoreBoard();
-    };
+    // Choices need the selection popup; without it the computer chooses (the match flow's own way).
+    if (popupPlayerSelect) {
+        p.chooseNextBatsman = [self] {
+            if (!self) return;
+            if (StateController::IsUserBowling())
+                self->SelectAIBatsman();
+            else
+                self->ShowSelectUpcomingBatsman();
+        };
+        p.chooseNextBowler = [self] {
+            if (self) self->ShowSelectNextBowler();
+        };
+    }
+    // Without a scorecard to show, the break goes straight on (the match flow's own way).
+    if (popupScoreBoard)
+        p.showInningsScoreboard = [self] {
+            if (self) self->ShowInningScoreBoard();
+        };
     p.showRetryOffer = [self] {
         if (self) self->ShowGameRetryPopup();
     };
     p.relaunchScene = [self] {
         if (self) self->RelaunchInGameScene();
     };
-    p.showPlayerCard = [self](bool isBowler) {
-        if (self) self->ShowPlayerCard(isBowler);
-    };
+    if (_CardShowParent) {
+        p.showPlayerCard = [self](bool isBowler) {
+            if (self) self->ShowPlayerCard(isBowler);
+        };
+        p.showBatsmanCard = [self] {
+            if (self) self->ShowBatsmanCard();
+        };
+    }
 }
 
 void UIScreenHUD::onEnable() {
@@ -570,6 +568,9 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
         break;
     case SubState::GameDecision_MatchSummery:
         ShowMatchSummery();
+        break;
+    case SubState::GameDecision_WinningCutScene:
+        ShowWinningPopup();
         break;
     case SubState::INGAME_OnShoot:
     case SubState::INGAME_SetBallResult:

@@ -10,6 +10,7 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
+#include "modes/online/screens/saved_match.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -274,8 +275,10 @@ void UIScreenMainMenu::ShowConflictPopup() {
         savedMatchCheck();
         return;
     }
-    auto& popup = _UiScreeenHolder->openPopup<Popup>(*popupExhibitionMatchConflict);
+    auto& popup = _UiScreeenHolder->openPopup<PopupExhibitionMatchConflict>(*popupExhibitionMatchConflict);
     refPopupExhibitionMatchConflict = mq::Ref<Popup>(&popup);
+    if (auto snapshot = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(save))
+        popup.UpdateExhibitionData(*snapshot);
     popup.SetResult([this, save = std::string(save)](int answer) {
         if (refPopupExhibitionMatchConflict) refPopupExhibitionMatchConflict->ClosePopupAbstarct();
         refPopupExhibitionMatchConflict = {};

@@ -3,6 +3,7 @@
 #include "economy/screens/daily_reward.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
+#include "modes/online/screens/saved_match.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
@@ -10,11 +11,14 @@
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_bar.h"
+#include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<PopupLanguageSelection>("PopupLanguageSelection");
+    r.add<GameSettingAudio>("GameSettingAudio");
+    r.add<PopupAudioSetting>("PopupAudioSetting");
     r.add<PopupPermissionHandle>("PopupPermissionHandle");
     r.add<UIScreenLanguageSceen>("UIScreenLanguageSceen");
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
@@ -27,6 +31,7 @@ void registerMenusModule() {
     r.add<UIScreenOfflineMainMenu>("UIScreenOfflineMainMenu");
     r.add<UIScreenExhibitionMatch>("UIScreenExhibitionMatch");
     r.add<UIScreenExhibitionResult>("UIScreenExhibitionResult");
+    r.add<PopupExhibitionMatchConflict>("PopupExhibitionMatchConflict");
     r.add<UIExhibitionMatchOverPanel>("UIExhibitionMatchOverPanel");
     r.add<SquadPointsLogic>("SquadPointsLogic");
     r.add<CountryTeamChanger>("CountryTeamChanger");

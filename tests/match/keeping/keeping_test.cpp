@@ -14,6 +14,7 @@
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/running/cricket_shots.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/skeleton.h"
@@ -170,6 +171,19 @@ TEST_F(Keeping, TheKeeperLeavesABallOutOfReachOrThatNeverComesToHisDepth) {
     EXPECT_EQ(keeper->mCurrWKState, WKState::IDLE01);
     step(0.3f);
     EXPECT_FLOAT_EQ(keeper->object().position().x, stance.x);
+}
+
+TEST_F(Keeping, OnlyABallOffTheBatCountsAsHit) {
+    keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::FAST);
+    Vec3 stance = keeper->object().position();
+    auto path = pastTheBatsman(0.6f, 36, stance.x + 3.2f, 0.6f, stance.z, -22);
+    // Announced again as it goes on past a keeper who lets it go: still not off the bat.
+    keeper->OnBallForceAply(path, {}, ball, BowlerType::FAST, 0.6f, nullptr);
+    match::CricketShots::OnBallShootEvent.raise(Vec3(0, 0, -30), path.front()->pos, 30, path, 100);
+    EXPECT_FALSE(keeper->mIsBatHit);
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_TAPTOCONTINUE);
+    match::CricketShots::OnBallShootEvent.raise(Vec3(10, 5, 10), Vec3(0, 1, -8.6f), 30, path, 100);
+    EXPECT_TRUE(keeper->mIsBatHit);
 }
 
 TEST_F(Keeping, HisStancesAreBackToPaceAndUpToSpinForBothHands) {
