@@ -31,7 +31,7 @@ class HawkEye;
 namespace match {
 class BatsmanController;
 class FielderManager;
-}
+} // namespace match
 namespace model {
 class Container;
 }
