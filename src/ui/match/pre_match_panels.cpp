@@ -89,7 +89,10 @@ void UIMatchSquads::describe(mq::Fields& f) {
     f.operation("CbOnMatchDetailsClicked", [this] { CbOnMatchDetailsClicked(); });
 }
 void UIMatchSquads::CbOnMatchDetailsClicked() {
-    if (_UIScreenHUD) _UIScreenHUD->CbOnMatchDetailsClicked();
+    // Both elevens seen: the panel's continue moves the team list on, as a skip does.
+    if (!_UIScreenHUD) return;
+    object().setActive(false);
+    _UIScreenHUD->CbTapToSkip();
 }
 
 void UICutsceneToss::UpdateInfo(const std::string& teamName, const std::string& oppName, const std::string& teamFlag,

@@ -48,7 +48,7 @@ void group(const mq::Ref<mq::CanvasGroup>& g, float alpha, bool interactable) {
 
 } // namespace
 
-// The toss's events are the toss commentary's, which lives below the screen and listens to them.
+// The toss events are the toss commentary's own: one event each, whoever names it.
 mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return Commentary_Toss::OnSelectCoinHeadTail(); }
 mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return Commentary_Toss::OnPlayerWonToss(); }
 mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss::OnBattingBowlingSelected(); }
