@@ -1,6 +1,7 @@
 #include "match/cameras/cameras_module.h"
 
 #include "match/cameras/camera_feeds.h"
+#include "match/cameras/camera_follow_target.h"
 #include "match/cameras/camera_handler.h"
 #include "match/cameras/purpose_camera_drivers.h"
 #include "match/cameras/purpose_cameras.h"
@@ -13,6 +14,7 @@ void registerCamerasModule() {
     r.add<match::CameraHandler>("CameraHandler");
     r.add<match::CameraFeedRelay>("CameraFeedRelay");
     r.add<match::ShotCameraLerpManager>("ShotCameraLerpManager");
+    r.add<match::CameraFollowTarget>("CameraFollowTarget");
     r.add<match::Camera_Bowling>("Camera_Bowling");
     r.add<match::Camera_BowlingInGame>("Camera_BowlingInGame");
     r.add<match::Camera_ShotPlayed>("Camera_ShotPlayed");

@@ -33,8 +33,28 @@ struct ComputerBattingSituation {
 /// What the grid computer batsman does with the ball, besides the decision record.
 MQ_ENUM(GridComputerAction, Step, Miss, Leave, Stand)
 
+/// What the grid decision reads of the striker and his delivery.
+struct GridStrikerView {
+    mq::Vec3 position{0};
+    PlayerHandType hand = PlayerHandType::RIGHT_HAND;
+    /// His grid: rows from the top, counted from 1, each yScale metres tall; its cells' world x.
+    int rows = 5, cols = 5;
+    float yScale = 0.45f;
+    struct Cell {
+        int row = 1;
+        GridColumnIDEnum column = GridColumnIDEnum::A;
+        float x = 0;
+    };
+    std::vector<Cell> cells;
+    const TrajctoryList* path = nullptr;
+    /// Whether the delivery is on the stumps, a wide, or neither.
+    BowlngDeliveryResult delivery = BowlngDeliveryResult::VALID;
+};
+
 struct GridComputerChoice {
     BattingAI_GridBattingShotContainer decision;
+    /// Where the ball crosses his plane, and the direction given to the shot launch.
+    mq::Vec3 crossing{0}, forceVector{0};
     /// Step: walk to the target and swipe at the decided sample; Miss: swing at once at
     /// missHolder's shot; Leave: let it go at leaveTime (s); Stand: no candidate, the ball passes.
     GridComputerAction action = GridComputerAction::Stand;
@@ -62,8 +82,9 @@ public:
     /// The decision at the release; nothing unless grid batting is in use.
     static void Grid_HandleAI(BatsmanController& b);
     /// The decision itself for the striker's delivery and the facts given.
-    static GridComputerChoice GridDecide(BatsmanController& b, const ComputerBattingSituation& s,
-                                         const BattingAITables& tables, mq::Random& random);
+    static GridComputerChoice GridDecide(const GridStrikerView& v, const ComputerBattingSituation& s,
+                                         const BattingAITables& tables, const ShotDataContainer& shots,
+                                         mq::Random& random);
     static BowlngDeliveryResult GetBowlngDeliveryResult(BatsmanController& b);
     /// Whether the delivery path runs into the stumps.
     static bool IsBallHittingStump(BatsmanController& b);
@@ -71,18 +92,23 @@ public:
     static mq::Vec3 GetBatsmanNearesrVector(const mq::Vec3& a, const mq::Vec3& b, float strikerZ);
     /// The grid row (from the bottom, from 1) of a crossing height.
     static int GetRowIdByYHitPos(const mq::Vec3& point, float gridYScale);
-    static std::optional<BattingAiShotOutPutHolder> GetFinalBattingShotFromList(BatsmanController& b,
+    /// A candidate among the shots for the row: a clean one for PlayShot when there is one, else an edge.
+    static std::optional<BattingAiShotOutPutHolder> GetFinalBattingShotFromList(const GridStrikerView& v,
                                                                                 Constants::GameplayControlType control,
                                                                                 const std::vector<int>& shots, int row,
                                                                                 BattingAI_BattingShotOutput output,
-                                                                                mq::Random& random);
-    static std::optional<BattingAiShotOutPutHolder> GetNearestBattingAiShotOutPutHolder(
-        BatsmanController& b, int row, const std::vector<BattingAiShotOutPutHolder>& list, float x, mq::Random& random);
+                                                                                float ballX, mq::Random& random);
+    static std::optional<BattingAiShotOutPutHolder>
+    GetNearestBattingAiShotOutPutHolder(const GridStrikerView& v, int row,
+                                        const std::vector<BattingAiShotOutPutHolder>& list, float x,
+                                        mq::Random& random);
     /// A swipe time inside the shot's perfect window, percent of the delivery's travel.
     static float GridBattingAI_GetFinalPerc(const ShotDataContainer& shots, BattingShotType shot, mq::Random& random);
     static mq::Vec3 GetFinalDirectionVector(PlayerHandType hand, BattingShotType shot, float perc);
-    static mq::Vec3 GetBatsmanFinalPos(BatsmanController& b, int row, GridColumnIDEnum column,
+    static mq::Vec3 GetBatsmanFinalPos(const GridStrikerView& v, int row, GridColumnIDEnum column,
                                        const mq::Vec3& ballPoint_);
+    /// The view of a striker's controller and his delivery.
+    static GridStrikerView ViewOf(BatsmanController& b);
     /// The first path sample later than perc percent of the path's duration; 0 when none.
     static int GetSwipeFrameForAiByTime(const TrajctoryList& path, float perc);
 

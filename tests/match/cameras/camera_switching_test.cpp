@@ -1,9 +1,10 @@
 // Which match camera is live through a ball: the rigs on the match's sub-states, the
 // keeper's take and net practice, cut-scenes, the batsman rig's views, the order of the
-// cameras by depth, and where the cameras may stand.
+// cameras by depth, where the cameras may stand, and the simple follower of a grounded shot.
 
 #include "cameras_fixture.h"
 
+#include "match/cameras/camera_follow_target.h"
 #include "match/cameras/camera_tracks.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "platform/animation/animator.h"
@@ -130,6 +131,27 @@ TEST_F(CameraSwitching, TheBatsmanRigPlaysTheViewOfTheControlModeHandAndBowler) 
     enter(SubState::INGAME_StartBowling);
     seconds(2);
     EXPECT_EQ(view(), match::CameraHandler::kProRightView);
+}
+
+TEST_F(CameraSwitching, TheSimpleFollowerTracksAGroundedBallAtItsHeightAndGoesHome) {
+    mq::Object& follower = world.create("Follower");
+    mq::Object& eye = world.create("Eye");
+    eye.setPosition({0, 6, -30});
+    auto& follow = follower.addComponent<match::CameraFollowTarget>();
+    follow.shotCam = &eye;
+    follow.target = &ball->object();
+    follow.defPosition = eye.position();
+    follow.InitBallRB(ball);
+    enter(SubState::INGAME_OnShoot);
+    ball->mVelocity = {8, 0.5f, 20};
+    follow.OnBallShoot({8, 0, 20});
+    seconds(1);
+    const mq::Vec3 b = ball->object().position();
+    EXPECT_NEAR(eye.position().y, 6, 1e-4f);
+    EXPECT_LT(std::hypot(eye.position().x - (b.x + follow.offset.x), eye.position().z - (b.z + follow.offset.z)), 1.5f);
+    enter(SubState::INGAME_SetBallResult);
+    EXPECT_FALSE(eye.activeSelf());
+    EXPECT_EQ(eye.position(), mq::Vec3(0, 6, -30));
 }
 
 } // namespace

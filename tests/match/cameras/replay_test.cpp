@@ -106,6 +106,31 @@ TEST_F(Replay, PlaysBackTheSamplesItRecorded) {
     EXPECT_EQ(replay->PlayStatus(), Status::NOT_PLAYING);
 }
 
+TEST_F(Replay, TheReplayCameraKeepsTheBallInThePictureFromTheRelease) {
+    for (float bearing = 0; bearing < 360; bearing += 45)
+        for (float elevation : {5.f, 35.f}) {
+            SCOPED_TRACE("bearing " + std::to_string(bearing) + ", elevation " + std::to_string(elevation));
+            const float b = bearing * mq::kDeg2Rad, e = elevation * mq::kDeg2Rad;
+            recorded.clear();
+            ball->_IsKinematic = false;
+            Constants::IS_LOFTED_SHOT = elevation > 12;
+            recordBall(30.f * mq::Vec3(std::sin(b) * std::cos(e), std::sin(e), std::cos(b) * std::cos(e)));
+            handler->OnReplayStarted();
+            replay->StartReplay();
+            step(2);
+            int outside = 0;
+            while (replay->PlayStatus() == Status::PLAYING) {
+                step();
+                if (replay->StateAt(replay->PlayPosition()) == SubState::INGAME_StartBowling) continue;
+                const mq::Vec3 v = seen()->worldToViewport(ball->object().position());
+                if (!(v.z > 0 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f)) ++outside;
+            }
+            EXPECT_EQ(outside, 0);
+            seconds(0.5f);
+            enter(SubState::INGAME_TAPTOCONTINUE);
+        }
+}
+
 TEST_F(Replay, TheSliderScrubsAndPlayResumesFromThere) {
     recordBall({-10, 2, 28});
     replay->StartReplay();
