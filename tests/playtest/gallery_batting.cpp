@@ -119,9 +119,10 @@ const bool stripsRegistered = [] {
                             auto& cam = eye.addComponent<Camera>();
                             cam.setFocalLength(30);
                             cam.farClip = 400;
-                            // From square on the off side, a little in front: bat, ball and batsman in one view.
+                            // From in front of the bat, a little to the leg side: the ball meets the face past the
+                            // front pad.
                             const float side = s.leftHanded ? -1.f : 1.f;
-                            eye.setPosition({at.x + side * 3.4f, 1.2f, at.z + 1.8f});
+                            eye.setPosition({at.x - side * 1.3f, 1.5f, at.z + 3.0f});
                             eye.lookAt({at.x, 0.7f, at.z});
                             const float around[] = {-0.3f, -0.16f, -0.08f, -0.03f, 0, 0.06f, 0.16f, 0.4f};
                             for (int i = 0; i < 8; ++i) {

@@ -11,11 +11,14 @@
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_bar.h"
+#include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<PopupLanguageSelection>("PopupLanguageSelection");
+    r.add<GameSettingAudio>("GameSettingAudio");
+    r.add<PopupAudioSetting>("PopupAudioSetting");
     r.add<PopupPermissionHandle>("PopupPermissionHandle");
     r.add<UIScreenLanguageSceen>("UIScreenLanguageSceen");
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
