@@ -14,6 +14,7 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/hud_sample.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
@@ -153,6 +154,45 @@ const bool registered = [] {
             mq::Template::get("hud/exhibition_pause_popup").instantiate<PopupExhibitionPause>(&s.holder->object());
         p.AttchStateController(*s.match->controller);
         p.UpdateHUD();
+    }));
+    addGalleryPage(hudPage("popups", "hud_scorecard", [](HudStage& s) {
+        auto& g = *s.match->controller->_GameData;
+        g.batsmanContainerList[0] = {};
+        g.batsmanContainerList[0].isout = true;
+        g.batsmanContainerList[0].isOutByCatch = true;
+        g.batsmanContainerList[0].catchFielderName = "Tom Reyes";
+        g.batsmanContainerList[0].bowlerName = "Kyle Brandt";
+        g.batsmanContainerList[0].run = 12;
+        g.batsmanContainerList[0].ball = 9;
+        g.batsmanContainerList[0].runsInOvers = 18;
+        g.batsmanContainerList[0].outInOver = 11;
+        g.batsmanContainerList[1].isout = true;
+        g.batsmanContainerList[1].isRUNOUT = true;
+        g.batsmanContainerList[1].catchFielderName = "Sam Okafor";
+        g.batsmanContainerList[1].run = 4;
+        g.batsmanContainerList[1].ball = 7;
+        g.batsmanContainerList[1].runsInOvers = 26;
+        g.batsmanContainerList[1].outInOver = 15;
+        g.outBatsmanList = {0, 1};
+        g.onFieldBatsmanList = {0, 1, 2, 3};
+        g._ExtraRun = 1;
+        g.bowlerIndexes = {8, 9, 8};
+        g.bowlerContainerList[9].balls = 9;
+        g.bowlerContainerList[9].runs = 16;
+        g.bowlerContainerList[9].wickets = 1;
+        auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, 0);
+    }));
+    addGalleryPage(hudPage("popups", "hud_result", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        Constants::EXHIBITION_MATCH_WON = 0;
+        s.match->controller->_GameData->TotalChallengeRuns = 46;
+        s.hud->ShowWinningPopup();
+    }));
+    addGalleryPage(hudPage("popups", "hud_player_of_the_match", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowWinningPopup();
+        if (s.hud->mPopupWinning) s.hud->mPopupWinning->ShowManofThematch("Dev Sharma");
     }));
     addGalleryPage(hudPage("popups", "hud_exit_match", [](HudStage& s) {
         mq::Template::get("hud/exit_match_popup").instantiate<ExitMatchPopup>(&s.holder->object());

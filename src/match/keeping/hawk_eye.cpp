@@ -184,8 +184,6 @@ void HawkEye::ShowHawkEye(const HawkEyeDeliveryList& trajList, StateController* 
     }
     if (_HawkEyeCamera) _HawkEyeCamera->object().setActive(true);
     int followed = mq::Random::shared().range(0, lines);
-    auto& followedLine = _HawkEyeLinerenderList[followed];
-    target = followedLine && followedLine->Ball() ? followedLine->Ball() : nullptr;
     std::size_t longest = 0;
     for (int b = 0; b < lines; ++b) {
         auto& line = _HawkEyeLinerenderList[b];
@@ -198,6 +196,9 @@ void HawkEye::ShowHawkEye(const HawkEyeDeliveryList& trajList, StateController* 
         longest = std::max(longest, path.size());
         line->AnimateLine(path, _FinalSpeed, this, b == followed);
     }
+    // A line made while the view was still being built makes its ball when first shown.
+    auto& followedLine = _HawkEyeLinerenderList[followed];
+    target = followedLine ? followedLine->Ball() : nullptr;
     if (_HawkEyeCamera && target) {
         mq::Object& cam = _HawkEyeCamera->object();
         cam.setPosition(target->position() + offset);

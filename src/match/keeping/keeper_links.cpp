@@ -4,6 +4,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/core/log.h"
@@ -91,7 +92,7 @@ void runLoopComplete(mq::World&) {}
 
 std::optional<mq::Vec3> bowlerFielderPosition() { return std::nullopt; }
 
-void setCatchFielderName(const std::string&) {}
+void setCatchFielderName(const std::string& name) { match::FielderScript::CATCH_FIELDERNAME() = name; }
 
 std::string keeperName(const mq::Object& keeper) {
     auto* figure = keeper.getComponentInChildren<mq::players::PlayerFigure>(true);

@@ -64,6 +64,9 @@ void UIScreenHUD::OnCutscenePlay(CutsceneType type) {
     case CutsceneType::FINISHED:
         CbOnCardTapClicked();
         break;
+    case CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82:
+        ShowManOfTheMatch();
+        break;
     default:
         break;
     }

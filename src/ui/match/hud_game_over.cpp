@@ -13,6 +13,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "online/provider/user_provider.h"
 #include "online/social/google_play_games.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/match_popups.h"
+#include "ui/match/popup_score_board.h"
 
 namespace {
 constexpr const char* kRunCount = "RUNCOUNT";
@@ -30,6 +33,7 @@ GameMode mode() { return Constants::CURR_GAME_MODE; }
 } // namespace
 
 void UIScreenHUD::EventsHandler_OnGameOverEvent(GamePlayStatus status) {
+    CloseWinningPopup();
     if (status == GamePlayStatus::LOST) {
         isWinScreen = false;
         Constants::WAGER_MATCH_WON = false;
@@ -61,6 +65,7 @@ void UIScreenHUD::EventsHandler_OnGameOverEvent(GamePlayStatus status) {
 // ---- The innings break ------------------------------------------------------------------------
 
 void UIScreenHUD::ShowInningScoreBoard() {
+    CloseWinningPopup();
     AdvertisingManager* ads = AdvertisingManager::instance();
     if (ads && ads->CanShowForcedAd()) {
         mq::Ref<UIScreenHUD> self(this);
@@ -84,7 +89,9 @@ void UIScreenHUD::showScoreboardNow() {
     StateController* c = controller();
     if (!popupScoreBoard || !_UiScreeenHolder || !c) return;
     ToggleHUD(false);
-    refPopupScoreBoard = &_UiScreeenHolder->openPopup<Popup>(*popupScoreBoard);
+    auto& card = _UiScreeenHolder->openPopup<PopupScoreBoard>(*popupScoreBoard);
+    refPopupScoreBoard = &card;
+    card.UpdateExhibitinoMatchSummery(*c, 0);
     refPopupScoreBoard->SetResult([this](int r) { CbOnPlayerScoreboardClicked(r); });
 }
 
@@ -261,4 +268,31 @@ void UIScreenHUD::Error_OnConnectionErrorEvent(const std::string& message) { ope
 
 void UIScreenHUD::Error_RetryGameOnConnectionErrorEvent(const std::string& message) {
     openConnectionError(message, true);
+}
+
+// ---- The result over the winning cut-scene -----------------------------------------------------
+
+void UIScreenHUD::ShowWinningPopup() {
+    StateController* c = controller();
+    if (!popupWinning || !_UiScreeenHolder || !c) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupWinningAndManOfTheMatch>(*popupWinning);
+    mPopupWinning = &popup;
+    popup.ShowWinningText(*c);
+    popup.SetResult([this](int) {
+        if (mPopupWinning) mPopupWinning->ClosePopupAbstarct();
+    });
+}
+
+void UIScreenHUD::ShowManOfTheMatch() {
+    // A popup that the back key has closed takes no more calls.
+    if (!mPopupWinning || !mPopupWinning->isOpen()) return;
+    StateController* c = controller();
+    States* decision = c ? c->Machine().gameDecisionState.get() : nullptr;
+    auto* flow = decision ? dynamic_cast<ActionGameDecision*>(decision->firstAction()) : nullptr;
+    const model::CardRef& card = flow ? flow->_ManOfTheMatchContainer._MOMCard : model::CardRef{};
+    mPopupWinning->ShowManofThematch(card ? card->name.value_or("") : "");
+}
+
+void UIScreenHUD::CloseWinningPopup() {
+    if (mPopupWinning && mPopupWinning->isOpen()) mPopupWinning->OnButtonClicked(0);
 }

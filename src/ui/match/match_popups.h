@@ -60,3 +60,24 @@ public:
 protected:
     void OnBackKeyPressed() override { answer(0); }
 };
+
+/// The result over the winning cut-scene: the winner and the margin, then (in an
+/// exhibition) the player of the match.
+class PopupWinningAndManOfTheMatch : public Popup {
+public:
+    mq::Ref<StateController> refStateController;
+    mq::Ref<mq::Object> _Parent_Winning, _Parent_MOM;
+    mq::Ref<mq::Text> _Text_WinningText, _Text_MOM;
+
+    void ShowWinningText(StateController& controller);
+    void ShowManofThematch(const std::string& name);
+    void OnButtonClicked(int n) { answer(n); }
+    /// The winner's line: "<side> won by <margin> Runs|Wickets" in an exhibition.
+    static std::string WinningText(StateController& controller);
+
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override { answer(0); }
+};

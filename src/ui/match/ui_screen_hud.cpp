@@ -158,6 +158,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("popupRetry", popupRetry);
     f("popupWagerRequirement", popupWagerRequirement);
     f("popupFieldingSelection", popupFieldingSelection);
+    f("popupWinning", popupWinning);
 
     f("maxNumberRetry", maxNumberRetry);
     f("retry1Coin", retry1Coin);
@@ -319,31 +320,38 @@ void UIScreenHUD::wireEngine() {
     if (!c) return;
     mq::Ref<UIScreenHUD> self(this);
     MatchPresentation& p = c->presentation;
-    p.chooseNextBatsman = [self] {
-        if (!self) return;
-        if (StateController::IsUserBowling())
-            self->SelectAIBatsman();
-        else
-            self->ShowSelectUpcomingBatsman();
-    };
-    p.chooseNextBowler = [self] {
-        if (self) self->ShowSelectNextBowler();
-    };
-    p.showBatsmanCard = [self] {
-        if (self) self->ShowBatsmanCard();
-    };
-    p.showInningsScoreboard = [self] {
-        if (self) self->ShowInningScoreBoard();
-    };
+    // Choices need the selection popup; without it the computer chooses (the match flow's own way).
+    if (popupPlayerSelect) {
+        p.chooseNextBatsman = [self] {
+            if (!self) return;
+            if (StateController::IsUserBowling())
+                self->SelectAIBatsman();
+            else
+                self->ShowSelectUpcomingBatsman();
+        };
+        p.chooseNextBowler = [self] {
+            if (self) self->ShowSelectNextBowler();
+        };
+    }
+    // Without a scorecard to show, the break goes straight on (the match flow's own way).
+    if (popupScoreBoard)
+        p.showInningsScoreboard = [self] {
+            if (self) self->ShowInningScoreBoard();
+        };
     p.showRetryOffer = [self] {
         if (self) self->ShowGameRetryPopup();
     };
     p.relaunchScene = [self] {
         if (self) self->RelaunchInGameScene();
     };
-    p.showPlayerCard = [self](bool isBowler) {
-        if (self) self->ShowPlayerCard(isBowler);
-    };
+    if (_CardShowParent) {
+        p.showPlayerCard = [self](bool isBowler) {
+            if (self) self->ShowPlayerCard(isBowler);
+        };
+        p.showBatsmanCard = [self] {
+            if (self) self->ShowBatsmanCard();
+        };
+    }
 }
 
 void UIScreenHUD::onEnable() {
@@ -570,6 +578,9 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
         break;
     case SubState::GameDecision_MatchSummery:
         ShowMatchSummery();
+        break;
+    case SubState::GameDecision_WinningCutScene:
+        ShowWinningPopup();
         break;
     case SubState::INGAME_OnShoot:
     case SubState::INGAME_SetBallResult:

@@ -62,6 +62,7 @@ class Popup;
 class ConnectionPopupScript;
 class PopupWagerRequirement;
 class ExitMatchPopup;
+class PopupWinningAndManOfTheMatch;
 class PopupSelectPlayer;
 class PopupExhibitionPause;
 class UICutsceneToss;
@@ -156,6 +157,7 @@ public:
     const mq::Template* popupRetry = nullptr;
     const mq::Template* popupWagerRequirement = nullptr;
     const mq::Template* popupFieldingSelection = nullptr;
+    const mq::Template* popupWinning = nullptr;
 
     // Open popups (empty once gone).
     mq::Ref<PopupSelectPlayer> refPopupSelectPlayer;
@@ -167,6 +169,7 @@ public:
     mq::Ref<Popup> refRetryPopUpRef;
     mq::Ref<PopupWagerRequirement> mPopupWagerRequirementRef;
     mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
+    mq::Ref<PopupWinningAndManOfTheMatch> mPopupWinning;
 
     // ---- State of the screen ---------------------------------------------------------------
     bool isGamePaused = false;
@@ -322,6 +325,10 @@ public:
     void Error_OnConnectionErrorEvent(const std::string& message);
     void Error_RetryGameOnConnectionErrorEvent(const std::string& message);
     void OnBuyApiResponse(int code);
+    /// The result over the winning cut-scene; then the player of the match; and closing it.
+    void ShowWinningPopup();
+    void ShowManOfTheMatch();
+    void CloseWinningPopup();
 
     // ---- Batting controls (hud_batting_controls.cpp) ---------------------------------------
     void CbOnLoftBatButtonClicked();

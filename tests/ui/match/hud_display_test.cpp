@@ -9,6 +9,7 @@
 #include "match/engine/state_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/match/match_popups.h"
 #include "ui/match/popup_select_player.h"
 
 #include <utility>
@@ -260,4 +261,40 @@ TEST_F(SelectionTest, TheLastOversBowlerAndTheKeeperCannotBowlTheNextOver) {
     ASSERT_TRUE(tap("R9"));
     ASSERT_TRUE(tap("Continue"));
     EXPECT_EQ(g().oppBowlerIndex, p.bowlerRows[9]);
+}
+
+TEST_F(HudFixture, TheResultNamesTheWinnerByRunsWhenHeDefendedAndByWicketsWhenHeChased) {
+    struct Case {
+        bool userWon, userBowledLast;
+        int runs, target;
+        unsigned wickets;
+        const char* text;
+    };
+    const Case cases[] = {{true, false, 121, 120, 3, "India won by 7 Wickets"},
+                          {true, true, 101, 120, 6, "India won by 19 Runs"},
+                          {false, true, 121, 120, 4, "Australia won by 6 Wickets"},
+                          {false, false, 90, 120, 10, "Australia won by 30 Runs"}};
+    for (const Case& c : cases) {
+        Constants::EXHIBITION_MATCH_WON =
+            static_cast<int>(c.userWon ? Constants::ExhibitionResultType::WIN : Constants::ExhibitionResultType::LOSE);
+        Constants::IS_BOWLING_MODE = c.userBowledLast;
+        g().TeamRuns = c.runs;
+        g().TotalChallengeRuns = c.target;
+        g().TeamWickets = c.wickets;
+        EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), c.text);
+    }
+}
+
+TEST_F(HudFixture, AResultThatTheBackKeyClosedTakesNoMoreCalls) {
+    Constants::EXHIBITION_MATCH_WON = 0;
+    hud->ShowWinningPopup();
+    run(0.1f);
+    ASSERT_TRUE(hud->mPopupWinning);
+    back();
+    run(0.1f);
+    // The flow goes on to the player of the match and the scorecard as if it were still up.
+    hud->ShowManOfTheMatch();
+    hud->CloseWinningPopup();
+    run(0.1f);
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 
 #include <set>
@@ -242,12 +243,46 @@ TEST_F(DeliveryTest, ReplaysReviewsAndTheRainRuleHideTheScreenUntilTheyEnd) {
     }
 }
 
-TEST_F(HudFixture, TheInningsBreakShowsTheScorecardAndReloadsTheMatchForTheSecondInnings) {
+TEST_F(DeliveryTest, TheInningsBreakShowsTheScorecardAndItsContinueReloadsTheMatchForTheChase) {
+    beforeTheBall();
+    // The first innings is over: 47 for 2, Dev Sharma and Kabir Nair not out.
+    g().batsmanContainerList[0].isout = true;
+    g().batsmanContainerList[0].bowlerName = "Kyle Brandt";
+    g().batsmanContainerList[0].run = 12;
+    g().batsmanContainerList[1].isout = true;
+    g().batsmanContainerList[1].isRUNOUT = true;
+    g().batsmanContainerList[1].catchFielderName = "Tom Reyes";
+    g().outBatsmanList = {0, 1};
+    g().onFieldBatsmanList = {0, 1, 2, 3};
+    Constants::INNING_INDEX = 0;
     int relaunched = 0;
-    ASSERT_TRUE(controller().presentation.relaunchScene);
-    hud->RelaunchInGameScene();
-    ++relaunched;
+    auto relaunch = controller().presentation.relaunchScene;
+    controller().presentation.relaunchScene = [&] {
+        ++relaunched;
+        relaunch();
+    };
+    enter(machine().gameDecisionState.get(), SubState::GameDecision_ExhibitionInningResultScoreboard);
+    run(0.3f);
+    ASSERT_EQ(Popup::CURR_POPUP_ID, 1);
+    ASSERT_TRUE(tap("Continue"));
+    EXPECT_EQ(relaunched, 1);
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::INGAME_HUD);
     EXPECT_EQ(SceneHandler::NEXTLOADSCENE, SceneName::InGame);
-    EXPECT_EQ(relaunched, 1);
+}
+
+TEST(Scorecard, ARunOutNamesTheFielderAndNoBowler) {
+    BatsmanScoreContainer r;
+    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "");
+    r.isout = true;
+    r.bowlerName = "Kyle Brandt";
+    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "b Kyle Brandt");
+    r.isOutByCatch = true;
+    r.catchFielderName = "Tom Reyes";
+    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "c Tom Reyes b Kyle Brandt");
+    r.isOutByCatch = false;
+    r.isLBWOUT = true;
+    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "lbw b Kyle Brandt");
+    r.isLBWOUT = false;
+    r.isRUNOUT = true;
+    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "run out (Tom Reyes)");
 }
