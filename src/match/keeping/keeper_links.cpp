@@ -24,6 +24,12 @@ constexpr mq::Vec3 kDefaultStriker{-0.2f, 0, -8.6f};
 void absent(const char* what) { mq::log::debug("No {} in the match scene", what); }
 
 /// The match ball's delivery playback, found once and kept while it lives.
+match::BatsmanController* striker(mq::World& world) {
+    static mq::Ref<match::BatsmanController> cached;
+    if (!cached) cached = world.findComponent<match::BatsmanController>(true);
+    return cached.get();
+}
+
 match::BallFollowPath* delivery(mq::World& world) {
     static mq::Ref<match::BallFollowPath> cached;
     if (!cached) cached = world.findComponent<match::BallFollowPath>(true);
@@ -51,11 +57,17 @@ mq::Vec3 strikerStumps(const StateController* controller) {
     return kDefaultStumps;
 }
 
-mq::Vec3 strikerPosition(mq::World&) { return kDefaultStriker; }
+mq::Vec3 strikerPosition(mq::World& world) {
+    auto* batsman = striker(world);
+    return batsman ? batsman->object().position() : kDefaultStriker;
+}
 
 PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-bool batGoingToHit(mq::World&) { return false; }
+bool batGoingToHit(mq::World& world) {
+    auto* batsman = striker(world);
+    return batsman && batsman->mIsBallGoingTohitBat;
+}
 
 mq::Object* matchBall(mq::World& world) {
     auto* ball = delivery(world);

@@ -24,7 +24,10 @@ constexpr float kDefaultDiscussion = 8;
 
 PlayerHandType strikerHand() { return match::BatsmanController::CURR_PLAYERHANDTYPE; }
 
-bool computerDecides(mq::World&) { return false; }
+bool computerDecides(mq::World& world) {
+    auto* batsman = world.findComponent<match::BatsmanController>(true);
+    return batsman && batsman->mIsAIDRSTakeen;
+}
 
 float discussionLength(bool battingSideDecides) {
     auto* director = CutsceneManager::Instance();

@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "match/commentary/cutscene_commentary.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
@@ -54,10 +55,7 @@ std::string matchVenueName(const StateController* controller) {
 // ---- The toss panel ----------------------------------------------------------------------
 
 mq::Event<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
-    static mq::Event<bool> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
+    return Commentary_Toss::OnOpponentWonToss_ChooseBatting();
 }
 
 void UICutsceneToss::describe(mq::Fields& f) {
@@ -91,7 +89,10 @@ void UIMatchSquads::describe(mq::Fields& f) {
     f.operation("CbOnMatchDetailsClicked", [this] { CbOnMatchDetailsClicked(); });
 }
 void UIMatchSquads::CbOnMatchDetailsClicked() {
-    if (_UIScreenHUD) _UIScreenHUD->CbOnMatchDetailsClicked();
+    // Both elevens seen: the panel's continue moves the team list on, as a skip does.
+    if (!_UIScreenHUD) return;
+    object().setActive(false);
+    _UIScreenHUD->CbTapToSkip();
 }
 
 void UICutsceneToss::UpdateInfo(const std::string& teamName, const std::string& oppName, const std::string& teamFlag,

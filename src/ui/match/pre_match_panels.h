@@ -70,7 +70,7 @@ public:
     void describe(mq::Fields& f) override;
 };
 
-/// Both elevens side by side; the match details' button moves on.
+/// Both elevens side by side; the match details' continue ends the team list, as its skip does.
 class UIMatchSquads : public mq::Component {
 public:
     mq::Ref<UIScreenHUD> _UIScreenHUD;

@@ -8,6 +8,7 @@
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "match/batting/batsman_controller.h"
+#include "match/commentary/cutscene_commentary.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
@@ -32,18 +33,6 @@
 
 namespace {
 
-/// A process-wide event of its own for each tag, cleared with the process state.
-template <class Tag, class E>
-E& ownEvent() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-struct CoinCall;
-struct TossWon;
-struct BatBowlChoice;
-
 GameMode mode() { return Constants::CURR_GAME_MODE; }
 bool userBats() { return !Constants::IS_BOWLING_MODE; }
 bool joystick() { return Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK; }
@@ -59,9 +48,10 @@ void group(const mq::Ref<mq::CanvasGroup>& g, float alpha, bool interactable) {
 
 } // namespace
 
-mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return ownEvent<CoinCall, mq::Event<int>>(); }
-mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return ownEvent<TossWon, mq::Event<bool>>(); }
-mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return ownEvent<BatBowlChoice, mq::Event<int>>(); }
+// The toss events are the toss commentary's own: one event each, whoever names it.
+mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return Commentary_Toss::OnSelectCoinHeadTail(); }
+mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return Commentary_Toss::OnPlayerWonToss(); }
+mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss::OnBattingBowlingSelected(); }
 
 void UIScreenHUD::describe(mq::Fields& f) {
     UIScreen::describe(f);
