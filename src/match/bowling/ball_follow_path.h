@@ -267,6 +267,8 @@ public:
     bool mIsBallWide = false;
     /// The computer's no-ball drawn with its delivery, applied at the release.
     bool mAiNoBall = false;
+    /// The grid field last asked for the computer's delivery (the computer batsman reads it).
+    FielderPresetNew mCurrNewFielderPreset = FielderPresetNew::Attack_01;
     mq::LayerMask _WideLayerMask = 0;
     std::optional<mq::RaycastHit> IsBallGoingToWide_hit;
     /// From this Gamedata.BowlingSpeed (km/h as shown) the fast bowling trail is used.

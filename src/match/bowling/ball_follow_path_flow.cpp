@@ -295,10 +295,11 @@ void BallFollowPath::SetFielding() {
             fielding = grid ? a.GetFieldingAggressionType(rate) : FieldingType::Defensive;
         }
     }
-    if (grid)
-        OnSetupFieldNew.raise(
-            a.GetFielderPresetNew(mCurrXGridIndex, fielding, type, mCurrBowlingLengthType, world().random()));
-    else
+    if (grid) {
+        mCurrNewFielderPreset =
+            a.GetFielderPresetNew(mCurrXGridIndex, fielding, type, mCurrBowlingLengthType, world().random());
+        OnSetupFieldNew.raise(mCurrNewFielderPreset);
+    } else
         OnSetupField.raise(
             a.GetFielderPreset(mCurrXGridIndex, fielding, type, mCurrBowlingLengthType, world().random()));
 }

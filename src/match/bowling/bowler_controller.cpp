@@ -262,11 +262,10 @@ int BowlerController::GetBowlerContainerIndex(BowlerType bowlertype) const {
 }
 
 void BowlerController::ThrowBall() {
-    if (!_StateController) return;
-    const SubState now = _StateController->CurrentSubState();
+    const SubState now = _StateController ? _StateController->CurrentSubState() : SubState::None;
     if (now == SubState::GameDecision_Replay || now == SubState::INGAME_DRS) return;
     if (ball) ball->StartBowling();
-    _StateController->RequestSubState(SubState::INGAME_ThrowBall);
+    if (_StateController) _StateController->RequestSubState(SubState::INGAME_ThrowBall);
 }
 
 void BowlerController::AnimatePitchMarker() {

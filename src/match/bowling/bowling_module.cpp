@@ -8,6 +8,7 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/computer_batting/computer_batsman.h"
 #include "platform/scene/component_registry.h"
 
 void registerBowlingModule() {
@@ -25,4 +26,6 @@ void registerBowlingModule() {
     r.add<match::DeliveryBallTriggers>("DeliveryBallTriggers");
     r.add<match::MatchBallLook>("MatchBallLook");
     r.add<match::PitchMarkerLook>("PitchMarkerLook");
+    // The computer bats through the striker's hooks while the user bowls.
+    match::ComputerBatsman::install();
 }

@@ -6,6 +6,7 @@
 // Each installs its side when it starts; until then a side answers "no" and does
 // nothing, so the delivery runs alone too.
 
+#include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
 
 #include <string>
@@ -58,6 +59,11 @@ public:
     virtual void keeperBallShoot(const mq::Vec3& /*v*/) {}
     /// The predicted continuation of the delivery past the stumps (the integrator's shared buffer).
     virtual void publishPrediction(const TrajctoryList& /*path*/) {}
+    /// The computer batsman's shot: its direction (grid), or its angle range, the place
+    /// of its timing in its grade's band, the grade (a ShotType value) and the hand (classic).
+    virtual void setShotDirection(const mq::Vec3& /*direction*/) {}
+    virtual void battingAISetDirection(float /*minAngle*/, float /*maxAngle*/, float /*shotPerc*/, int /*grade*/,
+                                       PlayerHandType /*hand*/) {}
 
     static DeliveryShot& get();
     static void install(DeliveryShot* shot);

@@ -41,20 +41,27 @@ void UiMeterScript::New_SetMeter(float perc, float duration, float greenPerc_) {
 
     const float g = greenPerc_ * kGreenFillPerPercent;
     const float theta = s * mq::lerp(0.f, 360.f * (1 - g) - kSweepGap, perc / 100.f);
-    if (_CircleMeter_GreenFiller) {
-        _CircleMeter_GreenFiller->fillAmount = g;
-        TurnImage(_CircleMeter_GreenFiller, theta);
-    }
+    if (_CircleMeter_GreenFiller) _CircleMeter_GreenFiller->fillAmount = g;
     mCircle_Meter_GreenArea_EndMarkerRotZ = theta + h * (1 - 2 * g);
     mCircle_Meter_GreenAreaStartMarkerRotZ = mCircle_Meter_GreenArea_EndMarkerRotZ + b * (360 * g - k);
 
     const float r = _CircleMeter_RedFiller ? _CircleMeter_RedFiller->fillAmount : 0.f;
-    const float c = _CircleMeter_RedFiller ? _CircleMeter_RedFiller->object().localEulerAngles().z : 0.f;
+    // The red arc's authored turn, read once: the arcs are turned below to where they lie.
+    if (!mRedAuthoredRotZ)
+        mRedAuthoredRotZ = _CircleMeter_RedFiller ? _CircleMeter_RedFiller->object().localEulerAngles().z : 0.f;
+    const float c = *mRedAuthoredRotZ;
     mCircle_Meter_RedArea_EndMarkerRotZ = h * (1 - 2 * r) + std::fabs(cw ? 360 - c : c) * s;
     mCircle_Meter_RedAreaStartMarkerRotZ = mCircle_Meter_RedArea_EndMarkerRotZ + b * (360 * r - k);
 
     mCirclemarketStartPos = h - k * b;
     mCirclemarketEndPos = mCircle_Meter_RedArea_EndMarkerRotZ;
+    // Each arc fills from its image's top in the sweep's direction: turn it to its start.
+    TurnImage(_CircleMeter_GreenFiller,
+              cw ? std::max(mCircle_Meter_GreenAreaStartMarkerRotZ, mCircle_Meter_GreenArea_EndMarkerRotZ)
+                 : std::min(mCircle_Meter_GreenAreaStartMarkerRotZ, mCircle_Meter_GreenArea_EndMarkerRotZ));
+    TurnImage(_CircleMeter_RedFiller,
+              cw ? std::max(mCircle_Meter_RedAreaStartMarkerRotZ, mCircle_Meter_RedArea_EndMarkerRotZ)
+                 : std::min(mCircle_Meter_RedAreaStartMarkerRotZ, mCircle_Meter_RedArea_EndMarkerRotZ));
 
     mTotaTimer = duration;
     mMeterTimeCounter = 0;

@@ -15,6 +15,7 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 
+#include <optional>
 #include <vector>
 
 class StateController;
@@ -63,6 +64,7 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    std::optional<float> mRedAuthoredRotZ;
     /// An angle as a pointer percentage of the sweep.
     float PointerPercOf(float angle) const;
     void TurnImage(const mq::Ref<mq::Image>& image, float degrees) const;

@@ -6,12 +6,11 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/bowling/bowler_data_scriptable.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/bowling/ui_meter_script.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
-#include "match/fielding/fielder_manager.h"
 #include "match/keeping/wicket_script.h"
-#include "match/running/cricket_shots.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -72,7 +71,7 @@ ComputerBattingSituation gather(BatsmanController& b) {
     } else if (g) {
         s.runRate = g->GetRequiredRunRunRate();
     }
-    if (const FielderManager* field = FielderManager::instance()) s.preset = field->CurrNewFielderPreset;
+    if (b.ball) s.preset = b.ball->mCurrNewFielderPreset;
     s.PP = b.BattingDifference();
     return s;
 }
@@ -147,7 +146,7 @@ void ComputerBatsman::Grid_HandleAI(BatsmanController& b) {
             ComputerBatsmanTasks::of(b).run(
                 stepTo(self, target, distance / (kGridStepShare * swipeTime), kGridStepWait * swipeTime));
         }
-        if (b.shot) b.shot->SetShotDirection(b._tempForceVectorOfAI);
+        DeliveryShot::get().setShotDirection(b._tempForceVectorOfAI);
         b.mStartGridAiSwipCheck = true;
         break;
     }
@@ -334,9 +333,9 @@ void ComputerBatsman::HandleAIBatsmanLogic_ThrowBall(BatsmanController& b) {
         b.mBattingAI_SwipeDuration = BattingAI_GetSwipeTime(b, grade, random);
         for (const auto& row : b.shots()._ShotdataContainrObjectList)
             if (row._BattingShotType == b.mCurrShotDataHolder->_BattingShotType) {
-                if (b.shot)
-                    b.shot->BattingAISetDirection(row._MinAngle, row._MaxAngle, b._CurrNormalShotPerc, grade,
-                                                  BatsmanController::CURR_PLAYERHANDTYPE);
+                DeliveryShot::get().battingAISetDirection(row._MinAngle, row._MaxAngle, b._CurrNormalShotPerc,
+                                                          static_cast<int>(grade),
+                                                          BatsmanController::CURR_PLAYERHANDTYPE);
                 break;
             }
         b.mStartAITimingCheck = true;

@@ -7,10 +7,13 @@
 #include "economy/advertising/advertising_manager.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -229,7 +232,27 @@ bool UIScreenHUD::IsPointerOver3DArrowObject() const {
 
 void UIScreenHUD::CbWorldSpaceTouch_OnWorldSpaceTouchEventEvent(mq::Object&) {
     // The bowler is placed on the other side once this frame is over.
-    run(atEndOfFrame([] {}));
+    run(atEndOfFrame([this] {
+        StateController* c = controller();
+        Gamedata* g = gameDataRef();
+        auto* bowler = world().findComponent<match::BowlerController>();
+        if (!c || !g || !bowler) return;
+        const GameMode mode = Constants::CURR_GAME_MODE;
+        if (mode == GameMode::NetPractice || mode == GameMode::FTUE) {
+            if (c->container && c->container->_NetPracticeDataContainer)
+                bowler->InitBowler(static_cast<BowlerType>(c->container->_NetPracticeDataContainer->_BowlerType), true);
+            return;
+        }
+        const std::vector<model::CardRef>* deck = nullptr;
+        if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && g->exhibitionChallengeData)
+            deck =
+                Constants::IS_BOWLING_MODE ? &g->exhibitionChallengeData->myDeck : &g->exhibitionChallengeData->oppDeck;
+        else if (c->_EventsHandler)
+            deck = &c->_EventsHandler->FieldingDeck();
+        const int i = g->oppBowlerIndex;
+        if (!deck || i < 0 || i >= static_cast<int>(deck->size()) || !(*deck)[i]) return;
+        bowler->InitBowler(static_cast<BowlerType>((*deck)[i]->bowlertype), true);
+    }));
 }
 
 mq::Task UIScreenHUD::atEndOfFrame(std::function<void()> fn) {

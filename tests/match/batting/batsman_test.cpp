@@ -275,3 +275,39 @@ TEST(LegBefore, VerdictNeedsThePitchTheImpactAndTheStumps) {
         EXPECT_EQ(BatsmanController::LegBeforeVerdict(drs), c.out);
     }
 }
+
+// Classic batting: the swipe picks the catalogue's shot by its angle, and the bat's
+// recorded poses meet a delivery through the clip's contact point in the perfect frames.
+TEST_F(Batsman, ClassicSwipeSweepsTheBatThroughTheDelivery) {
+    auto& engine = world.create("Engine");
+    auto& sc = engine.addComponent<StateController>();
+    sc._UseNewGridBatting = false;
+    striker->_StateControllerRef = &sc;
+    struct Case {
+        float angle;
+        S shot;
+        bool meets;
+    };
+    for (const Case c :
+         {Case{90, S::STRAIGHT_DRIVE, true}, Case{30, S::COVER_DRIVE, true}, Case{90, S::STRAIGHT_DRIVE, false}}) {
+        SCOPED_TRACE(std::string(mq::enumName(c.shot)) + (c.meets ? " meets" : " misses"));
+        const auto* holder = ShotDataContainer::shared().GetShotDataHolder(c.shot);
+        ASSERT_NE(holder, nullptr);
+        mq::Vec3 contact = striker->object().transformPoint(holder->_BatLocalPos_HitPercentage);
+        if (!c.meets) contact.x += 1.2f;
+        ball->mBallTrajoryList = delivery({contact.x, 0.036f, contact.z + 5.f}, contact);
+        ball->mCurrBowlingLengthType = BowlingLengthType::FULL;
+        BatsmanController::HANDLE_SWIPE = true;
+        BatsmanController::IsBallHitCheck = false;
+        GestureRecognition::CbOnFireSwipeDoneEvent(c.angle, false);
+        ASSERT_EQ(striker->mAvailbaleCurrShot.size(), 1u);
+        EXPECT_EQ(striker->mAvailbaleCurrShot.front()->_BattingShotType, c.shot);
+        EXPECT_TRUE(BatsmanController::PlayAnim);
+        EXPECT_EQ(striker->IsGoingToHitShot(*striker->mAvailbaleCurrShot.front()), c.meets);
+        if (c.meets) {
+            const int frame = striker->mHitFrameList.front()._HitFrameIndex;
+            EXPECT_GE(frame, 12);
+            EXPECT_LE(frame, 14);
+        }
+    }
+}
