@@ -1,22 +1,35 @@
 #include "match/running/field_links.h"
 
-#include "platform/core/log.h"
+#include "match/fielding/fielder_manager.h"
+#include "match/fielding/fielder_script.h"
 
 namespace match::field_links {
 
-namespace {
-void absent() { mq::log::debug("No fielding side in the match scene"); }
-} // namespace
-
 Decision decision() {
-    absent();
-    return {};
+    const FielderManager* manager = FielderManager::instance();
+    if (!manager) return {};
+    return {manager->_IsCurrPickPointSet, manager->finalFielderContainer.pickPoint.get(),
+            manager->finalFielderContainer.isBoundary};
 }
 
-bool bowlerFielderOnTheField() { return true; }
+bool bowlerFielderOnTheField() {
+    const FielderManager* manager = FielderManager::instance();
+    if (!manager) return true;
+    const FielderScript* bowler = manager->BowlerFielder();
+    return bowler && bowler->isActiveAndEnabled();
+}
 
-std::optional<mq::Vec3> bowlerFielderCollectPoint() { return std::nullopt; }
+std::optional<mq::Vec3> bowlerFielderCollectPoint() {
+    const FielderManager* manager = FielderManager::instance();
+    const FielderScript* bowler = manager ? manager->BowlerFielder() : nullptr;
+    if (!bowler) return std::nullopt;
+    return bowler->GetCollectThrowPickPoint();
+}
 
-bool bowlerFielderReadyToCollect() { return false; }
+bool bowlerFielderReadyToCollect() {
+    const FielderManager* manager = FielderManager::instance();
+    const FielderScript* bowler = manager ? manager->BowlerFielder() : nullptr;
+    return bowler && bowler->IsBowlerFielderReayToCollectBall();
+}
 
 } // namespace match::field_links
