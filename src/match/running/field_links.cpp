@@ -1,35 +1,38 @@
 #include "match/running/field_links.h"
 
 #include "match/fielding/fielder_manager.h"
-#include "match/fielding/fielder_script.h"
+#include "platform/core/log.h"
 
 namespace match::field_links {
 
+namespace {
+void absent() { mq::log::debug("No fielding side in the match scene"); }
+} // namespace
+
 Decision decision() {
-    const FielderManager* manager = FielderManager::instance();
-    if (!manager) return {};
-    return {manager->_IsCurrPickPointSet, manager->finalFielderContainer.pickPoint.get(),
-            manager->finalFielderContainer.isBoundary};
+    auto* m = FielderManager::instance();
+    if (!m) {
+        absent();
+        return {};
+    }
+    const auto& outcome = m->finalFielderContainer;
+    return {m->_IsCurrPickPointSet, outcome.pickPoint.get(), outcome.isBoundary};
 }
 
 bool bowlerFielderOnTheField() {
-    const FielderManager* manager = FielderManager::instance();
-    if (!manager) return true;
-    const FielderScript* bowler = manager->BowlerFielder();
-    return bowler && bowler->isActiveAndEnabled();
+    auto* m = FielderManager::instance();
+    return !m || !m->BowlerFielder() || m->BowlerFielder()->isActiveAndEnabled();
 }
 
 std::optional<mq::Vec3> bowlerFielderCollectPoint() {
-    const FielderManager* manager = FielderManager::instance();
-    const FielderScript* bowler = manager ? manager->BowlerFielder() : nullptr;
-    if (!bowler) return std::nullopt;
-    return bowler->GetCollectThrowPickPoint();
+    auto* m = FielderManager::instance();
+    if (!m || !m->BowlerFielder()) return std::nullopt;
+    return m->BowlerFielder()->GetCollectThrowPickPoint();
 }
 
 bool bowlerFielderReadyToCollect() {
-    const FielderManager* manager = FielderManager::instance();
-    const FielderScript* bowler = manager ? manager->BowlerFielder() : nullptr;
-    return bowler && bowler->IsBowlerFielderReayToCollectBall();
+    auto* m = FielderManager::instance();
+    return m && m->BowlerFielder() && m->BowlerFielder()->IsBowlerFielderReayToCollectBall();
 }
 
 } // namespace match::field_links
