@@ -8,6 +8,7 @@
 #include "match/batting/batting_shot_collider_script.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/joystick_control_script.h"
+#include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
@@ -192,6 +193,7 @@ void BatsmanController::onEnable() {
 
 void BatsmanController::onStart() {
     _Figure = get<BatsmanFigure>();
+    if (auto& attach = ShotInput::get().attach) attach(*this);
     if (!ball)
         if (auto* b = world().findComponent<BallFollowPath>(true)) ball = b;
     mAnim = get<mq::Animator>();

@@ -104,6 +104,8 @@ public:
     float mRightHand_OffsideMaxMove = 0.99f, mRightHand_LegsideMaxMove = -0.99f, mLeftHand_OffsideMaxMove = -0.65f,
           mLeftHand_LegsideMaxMove = 1.12f;
     float _ShotDetectionStartPerc = 50;
+    /// The classic shot's power is left without the selection multiplier.
+    bool _DisableShotMultoPlier = true;
     std::vector<ShotPerContainer> _ShotPerContainerList, _SuperBat_CommonUnrare_ShotPerContainerList,
         _SuperBat_LegEpic_ShotPerContainerList;
     int _NoofGrid = 4;

@@ -8,7 +8,16 @@
 #include "match/batting/joystick_control_script.h"
 #include "platform/scene/component_registry.h"
 
+#if MQ_BATTING_SHOT_LINKS
+namespace match {
+void installShotInputLinks();
+}
+#endif
+
 void registerBattingModule() {
+#if MQ_BATTING_SHOT_LINKS
+    match::installShotInputLinks();
+#endif
     auto& r = mq::ComponentRegistry::shared();
     r.add<match::BatsmanController>("BatsmanController");
     r.add<match::BatsmanFigure>("BatsmanFigure");

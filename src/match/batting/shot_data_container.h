@@ -46,6 +46,18 @@ public:
     /// Largest widening (percent of travel) of the grid's perfect window by the card's
     /// shot-time rating.
     float _MaxTimeIncreseByTimingParameter = 20;
+    /// m/s: the ball off a defence, straight back down the pitch.
+    float _DefensiveShotPower = 5;
+    /// Degrees: the largest turn of a badly timed joystick shot's direction.
+    float _ShotAngleThreShold = 20;
+    /// Metres: the highest loft of an inside or outside edge, of a top or bottom edge, and
+    /// the lowest and highest of a normal lofted shot.
+    float _NormalShot_InsideEdge_Loft_Clamp = 6, _NormalShot_TopEdge_Loft_Clamp = 8, _NormalShot_Loft_MinHeight = 8,
+          _NormalShot_Loft_MaxLoftHeight = 15;
+    /// Percent: the largest cut of a lofted shot's carry for a weak batsman.
+    float _LoftDecresePercentageByStat = 50;
+    /// The match length used for the power-play look-up in score, wager and scenario modes.
+    int _DefaultOverId = 10;
 
     /// The holder of the first catalogue row for the shot; null when none has it.
     const ShotDataHolder* GetShotDataHolder(BattingShotType battingShotType) const;

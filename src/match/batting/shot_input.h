@@ -11,7 +11,11 @@
 
 namespace match {
 
+class BatsmanController;
+
 struct ShotInput {
+    /// Gives the striker his handle on the ball's shot component.
+    std::function<void(BatsmanController&)> attach;
     std::function<void(const mq::Vec3& screen)> mouseBegin;
     std::function<void(const mq::Vec3& screenOrDirection, bool isfromjoyStickMode)> mouseMove;
     std::function<void()> SetShotSelectionResult;

@@ -1,4 +1,5 @@
 // The ball's shot component behind batting's shot input.
+#include "match/batting/batsman_controller.h"
 #include "match/batting/shot_input.h"
 #include "match/running/cricket_shots.h"
 #include "platform/core/world.h"
@@ -11,8 +12,13 @@ CricketShots* ballShot() {
     return mq::World::current().findComponent<CricketShots>(true);
 }
 
-const bool installed = [] {
+} // namespace
+
+void installShotInputLinks() {
     auto& in = ShotInput::get();
+    in.attach = [](BatsmanController& b) {
+        if (auto* s = ballShot()) b.shot = s;
+    };
     in.mouseBegin = [](const mq::Vec3& p) {
         if (auto* s = ballShot()) s->mouseBegin(p);
     };
@@ -26,8 +32,6 @@ const bool installed = [] {
         auto* s = ballShot();
         return s ? s->_CurrShotSelctionResult : ShotSelectionResult::NA;
     };
-    return true;
-}();
-} // namespace
+}
 
 } // namespace match

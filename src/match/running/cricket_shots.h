@@ -22,10 +22,12 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 
 #include <atomic>
 #include <future>
+#include <memory>
 
 class StateController;
 namespace mq {
@@ -107,6 +109,8 @@ public:
     /// The layers of the boundary boards.
     mq::LayerMask _BoundryLayerMask = 0;
     bool mIsSpinInputupdated = false;
+    /// The ball's collider in the nets and in a match.
+    mq::PhysicsMaterial _NetPracticeMaterial{0.3f, 0.8f}, _NormalMaterial{0.45f, 0.6f};
 
     // ---- References taken at creation.
     mq::Ref<StateController> mStatecontroller;
@@ -146,6 +150,8 @@ public:
     // ---- The launch.
     /// One classic shot parameter for the current shot.
     float GetFinalPowers(ShotParaMeterType type);
+    /// The power play cuts the power of the striker's first balls.
+    bool IsPowerReduceRequire() const;
     /// The ballistic solution from ballPos to targetPos with its apex `height` above the
     /// ball; gravity is negative.
     static LaunchData CalculateLaunchData(const mq::Vec3& ballPos_, const mq::Vec3& targetPos_, float gravity,

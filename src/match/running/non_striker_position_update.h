@@ -34,13 +34,18 @@ public:
     void PlayRBWRunnigIdle();
     /// The bowler is set: the delivery side places him.
     void OnBowlerSet(BowlingDeliverySide side);
+    /// Where he stands when no place is authored: beside the bowler's stumps on the side
+    /// away from an over-the-wicket bowler (true), or on the other side.
+    mq::Vec3 standingPlace(bool awayFromBowlerOverTheWicket) const;
 
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void describe(mq::Fields& f) override;
 
 private:
     void onSubState(SubState from, SubState to);
+
     void destroyBanner();
 };
 

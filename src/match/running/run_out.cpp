@@ -2,6 +2,7 @@
 // from the clip he plays and where he is, and after a delay the ball is settled.
 
 #include "match/running/cricket_shots.h"
+#include "match/running/runner_clips.h"
 #include "match/running/running_between_wickets.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
@@ -13,20 +14,8 @@ namespace {
 using Character = RunningBeetWeenTheWicket::RunBeetWeenTheWicketCharacterType;
 using Type = RunningBeetWeenTheWicket::RBWTargetPositionType;
 
-std::string_view bare(std::string_view name) {
-    const auto slash = name.rfind('/');
-    return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
-/// The clip a runner plays on layer 0 (the heaviest), or "" for none.
-std::string_view playing(const mq::Animator* anim) {
-    if (!anim) return {};
-    const mq::Animator::ClipWeight* best = nullptr;
-    const auto clips = anim->currentClips(0);
-    for (const auto& c : clips)
-        if (c.clip && (!best || c.weight > best->weight)) best = &c;
-    return best ? std::string_view(best->clip->name) : std::string_view{};
-}
+using runner_clips::bare;
+std::string_view playing(const mq::Animator* anim) { return runner_clips::playing(anim); }
 } // namespace
 
 RunningBeetWeenTheWicket::RBWinfoContainer* RunningBeetWeenTheWicket::runnerHeadingFor(bool keeperEnd) {

@@ -9,7 +9,9 @@
 // then settles the ball with the completed runs or the run-out.
 
 #include "foundation/game_enums.h"
+#include "match/bowling/ball_path.h"
 #include "match/engine/sub_state.h"
+#include "match/running/field_links.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
@@ -142,6 +144,8 @@ public:
     mq::Task HandleRUnAI();
     /// Seconds from the launch until the fielding side has the ball, with the pick-up allowance.
     float GetTimeRequireTorachBall() const;
+    /// The same for a fielding choice and the published path.
+    float timeToBall(const field_links::Decision& decision, const TrajctoryList& path) const;
     void FillAiRunData(int runcount, bool withDive_);
     /// The runs the computer decides on for a time to the ball: one once it is later than
     /// the quickest single, else none.

@@ -1,5 +1,13 @@
 #include "match/running/running_module.h"
 
+#include "match/running/cricket_shots.h"
+#include "match/running/non_striker_position_update.h"
+#include "match/running/running_between_wickets.h"
 #include "platform/scene/component_registry.h"
 
-void registerRunningModule() { [[maybe_unused]] auto& r = mq::ComponentRegistry::shared(); }
+void registerRunningModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<match::CricketShots>("CricketShots");
+    r.add<match::RunningBeetWeenTheWicket>("RunningBeetWeenTheWicket");
+    r.add<match::NonStrikerPositionUpdate>("NonStrikerPositionUpdate");
+}

@@ -333,9 +333,12 @@ ClipBuilder walk(std::string name, bool withBat) {
     return b;
 }
 
+// The drag and the dive play in place: the running carries the runner along by the
+// clip's "BATDRAGCURVE", so their strides are taken out as travel.
 ClipBuilder batDrag() {
     ClipBuilder b(std::string(clip::kBatDrag), 0.9f);
-    strides(b, 0, 0, 2, 0.3f, 1.7f, 0.22f, 0.02f, [](KeyPose& k, int i) {
+    b.travel({0, 0, 1.7f / 0.3f});
+    strides(b, 0, 0, 3, 0.3f, 1.7f, 0.22f, 0.02f, [](KeyPose& k, int i) {
         float reach = std::min(1.f, i / 3.f);
         k.lean = 12 + 28 * reach;
         k.pelvis.y -= 0.12f * reach;
@@ -345,17 +348,32 @@ ClipBuilder batDrag() {
         k.handL = HandKey{Vec3(-0.3f, 1.0f, k.pelvis.z - 0.1f)};
         k.look = Vec3(0, 0.5f, k.pelvis.z + 5);
     });
-    b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.45f, 1);
+    // The drag carries the last quarter of a run (about 4.3 m at 6 m/s): full pace
+    // after the first stride.
+    b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.15f, 1);
     b.curve(std::string(kBatDragCurve), 0.9f, 1);
     return b;
 }
 
 ClipBuilder batsmanDive() {
     ClipBuilder b(std::string(clip::kBatsmanDive), 1.4f);
+    constexpr float kDiveSpeed = 6;
+    b.travel({0, 0, kDiveSpeed});
     strides(b, 0, 0, 1, 0.3f, 1.8f, 0.25f, 0.02f, [](KeyPose& k, int) {
         k.handR = batInRunningHand(Vec3(0.28f, 0.9f, k.pelvis.z + 0.3f));
         k.handL = HandKey{Vec3(-0.25f, 1.0f, k.pelvis.z)};
     });
+    // Each pose carried forward with the travel, so that the body stays over the root.
+    auto along = [](KeyPose k, float dz) {
+        k.pelvis.z += dz;
+        k.left.ground.y += dz;
+        k.right.ground.y += dz;
+        if (k.handL) k.handL->position.z += dz;
+        if (k.handR) k.handR->position.z += dz;
+        if (k.bat) k.bat->grip.z += dz;
+        if (k.look) k.look->z += dz;
+        return k;
+    };
     KeyPose fly;
     fly.time = 0.6f;
     fly.pelvis = {0, 0.55f, 2.9f};
@@ -365,7 +383,7 @@ ClipBuilder batsmanDive() {
     fly.handR = carriedBat(Vec3(0.2f, 0.35f, 3.9f), Vec3(0, 0.3f, -1));
     fly.handL = HandKey{Vec3(-0.25f, 0.4f, 3.6f)};
     fly.look = Vec3(0, 0, 8);
-    b.key(fly);
+    b.key(along(fly, kDiveSpeed * 0.6f - 2.9f));
     KeyPose down = fly;
     down.time = 0.85f;
     down.pelvis = {0, 0.2f, 3.3f};
@@ -374,9 +392,9 @@ ClipBuilder batsmanDive() {
     down.right = {{0.15f, 2.4f}, 0.05f, 0, -80};
     down.handR = carriedBat(Vec3(0.25f, 0.1f, 4.45f), Vec3(0, 0.1f, -1));
     down.handL = HandKey{Vec3(-0.3f, 0.12f, 4.1f)};
-    b.key(down);
+    b.key(along(down, kDiveSpeed * 0.85f - 3.3f));
     down.time = 1.4f;
-    b.key(down);
+    b.key(along(down, kDiveSpeed * 1.4f - 3.3f));
     b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.8f, 1);
     b.curve(std::string(kBatDragCurve), 1.4f, 1);
     return b;

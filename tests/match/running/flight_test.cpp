@@ -1,0 +1,126 @@
+// The struck ball in flight on the ball's own integrator: sixes, fours and dead balls
+// decided by the per-step watch, the first ground contact cleared for every delivery,
+// the wagon wheel's end point, and one decision a ball.
+
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/kwb_ball_physics.h"
+#include "match/engine/state_controller.h"
+#include "match/engine/state_machine.h"
+#include "match/running/cricket_shots.h"
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+using namespace match;
+
+namespace {
+
+const mq::Vec3 kContact{0.29f, 0.8f, -8.0f};
+
+struct HitBall : ::testing::Test {
+    mq::World world;
+    mq::Object& match = world.create("match");
+    StateController& controller = match.addComponent<StateController>();
+    mq::Object& ballObject = world.create("ball");
+    KWBBallPhysics& physics = ballObject.addComponent<KWBBallPhysics>();
+    BallFollowPath& ball = ballObject.addComponent<BallFollowPath>();
+    CricketShots& shots = ballObject.addComponent<CricketShots>();
+    std::vector<float> sixes;
+    mq::Subscription sixListener = CricketShots::OnSixEvent.subscribe([this](float d) { sixes.push_back(d); });
+
+    void SetUp() override {
+        Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+        mq::Physics::setGravity({0, -9.81f, 0});
+        world.frame(1.f / 60, false);
+        newDelivery();
+    }
+    void TearDown() override { mq::resetProcessState(); }
+
+    void newDelivery() {
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_TAPTOCONTINUE);
+        controller.currBallGameEvent = GameEvents::COUNT;
+    }
+    /// The ball leaves the bat at v: what the launch does once it has its vector.
+    void strike(const mq::Vec3& v) {
+        ballObject.setPosition(kContact);
+        ball.isGrounded = false;
+        physics.Velocity(v);
+        physics._IsKinematic = false;
+        shots._ShotTimeCounter = 0;
+        shots.IsShooting(true);
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ThrowBall, SubState::INGAME_OnShoot);
+    }
+    void loft(float target, float height, float degrees) {
+        const mq::Vec2 d = CricketShots::GetVectorFromAngel(degrees);
+        strike(CricketShots::CalculateLaunchData(kContact, target * mq::Vec3(d.x, 0, d.y), -9.81f, height)
+                   .initialVelocity);
+    }
+    void play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) world.frame(0.02f, false);
+    }
+};
+
+} // namespace
+
+TEST_F(HitBall, AFirstContactBeyondTheRopeIsASix) {
+    loft(130, 12, 100);
+    play(8);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::SIX);
+    EXPECT_GT(ball.fourSixDistance, 82.f);
+    ASSERT_EQ(sixes.size(), 1u);
+    EXPECT_FALSE(shots.IsShooting());
+}
+
+TEST_F(HitBall, ABallThatBouncesInsideAndRollsOverIsAFour) {
+    strike({0, 0, 40});
+    play(8);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::FOUR);
+    EXPECT_LT(ball.fourSixDistance, 82.f);
+    EXPECT_TRUE(sixes.empty());
+}
+
+TEST_F(HitBall, ABallThatDiesInTheFieldIsADot) {
+    strike({6, 0, 8});
+    play(12);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
+    // Ended because the ball stopped with nobody fielding, before the time-out.
+    EXPECT_LT(shots._ShotTimeCounter, CricketShots::kFlightTimeOut);
+}
+
+// After a six the next delivery's byes must not score six: the first contact is cleared.
+TEST_F(HitBall, TheFirstContactIsClearedForEveryDelivery) {
+    loft(130, 12, 80);
+    play(8);
+    ASSERT_EQ(controller.currBallGameEvent, GameEvents::SIX);
+    newDelivery();
+    EXPECT_EQ(ball.fourSixDistance, 0.f);
+    shots.IsShooting(true);
+    shots.CalculateRun(false, false, false, 0, false, false, 0);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
+}
+
+TEST_F(HitBall, OneDecisionABall) {
+    shots.IsShooting(true);
+    shots.CalculateRun(true, false, false, 0, false, false, 2);
+    shots.CalculateRun(true, true, false, 0, false, false, 0);
+    shots.OnRunOut();
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::TWO);
+}
+
+// The wagon wheel reads the last sample of the flight just predicted, not the buffer's
+// last entry (left over from an earlier, longer flight or cleared to the centre).
+TEST_F(HitBall, TheFinalPointIsTheLastValidSample) {
+    physics.GetBallTeajctory(kContact, {0, 20, 30}, 0);
+    physics.GetBallTeajctory(kContact, {-8, 3, 5}, 0);
+    shots.mMainBallTrajoryList = physics._MainShotTrajctoryContainer;
+    const int last = KWBBallPhysics::MAX_CHECKINDEX;
+    ASSERT_GT(last, 0);
+    ASSERT_LT(last, KWBBallPhysics::kBufferSize - 1);
+    const mq::Vec3 end = shots.GetShotTrajctoryFinalPoint();
+    EXPECT_EQ(end, physics.sampleAt(last)->pos);
+    EXPECT_LT(end.x, 0.f);
+    shots.mMainBallTrajoryList.clear();
+    EXPECT_EQ(shots.GetShotTrajctoryFinalPoint(), mq::Vec3(0));
+}

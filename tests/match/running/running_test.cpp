@@ -1,0 +1,208 @@
+// Running between the wickets with the real clips: runs counted at four fifths and
+// finished by the bat drag, the buttons' windows, the turn for a second run, run-outs at
+// either end, and the computer's decision by the time to the ball.
+
+#include "match/bowling/kwb_ball_physics.h"
+#include "match/engine/state_controller.h"
+#include "match/engine/state_machine.h"
+#include "match/presentation/players/clip_library.h"
+#include "match/running/cricket_shots.h"
+#include "match/running/running_between_wickets.h"
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/animation_system.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/animation/skeleton.h"
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+using namespace match;
+using RBW = RunningBeetWeenTheWicket;
+using Type = RBW::RBWTargetPositionType;
+using Character = RBW::RunBeetWeenTheWicketCharacterType;
+
+namespace {
+
+/// The striker's controller as the game loads it, with the library's clips by asset name.
+mq::ControllerPtr batsmanController() {
+    static const mq::ControllerPtr controller = [] {
+        mq::players::registerPlayerClips();
+        return mq::AnimationAssets::controller("players/batsman");
+    }();
+    return controller;
+}
+
+struct Running : ::testing::Test {
+    mq::World world;
+    mq::AnimationSystem animation{world};
+    mq::Object& match = world.create("match");
+    StateController& controller = match.addComponent<StateController>();
+    mq::Object& ball = world.create("ball");
+    CricketShots& shots = ball.addComponent<CricketShots>();
+    mq::Object& striker = runner("striker", {0.29f - 0.45f, 0, -8.6f});
+    mq::Object& nonStriker = runner("nonStriker", {0.29f + 0.45f, 0, 8.6f});
+    mq::Object& running = world.create("running");
+    mq::Object& runButton = world.create("run");
+    mq::Object& cancelButton = world.create("cancel");
+    mq::Object& diveButton = world.create("dive");
+    RBW* rbw = nullptr;
+    std::vector<int> taken;
+    mq::Subscription takenListener = RBW::OnRunTaken.subscribe([this](int n) { taken.push_back(n); });
+
+    mq::Object& runner(const char* name, mq::Vec3 at) {
+        mq::Object& o = world.create(name);
+        mq::Skeleton::build(o);
+        o.addComponent<mq::Animator>().setController(batsmanController());
+        o.setPosition(at);
+        return o;
+    }
+
+    void SetUp() override {
+        Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+        Constants::IS_BOWLING_MODE = false;
+        rbw = &running.addComponent<RBW>();
+        rbw->_RunBeetweenWicketContainerList = {{Character::STRIKER, &striker}, {Character::NONSTRIKER, &nonStriker}};
+        rbw->_Run_Button = &runButton;
+        rbw->_Cancel_Run_Button = &cancelButton;
+        rbw->_Dive_Button = &diveButton;
+        rbw->_StateController = &controller;
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ThrowBall, SubState::INGAME_OnShoot);
+    }
+    void TearDown() override { mq::resetProcessState(); }
+
+    void play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.frame(1.f / 60, false);
+    }
+    /// Plays until the predicate holds (at most `limit` seconds); false when it never does.
+    template <class F>
+    bool playUntil(F done, float limit = 6) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (done()) return true;
+            world.frame(1.f / 60, false);
+        }
+        return done();
+    }
+    float strikerRun() const { return striker.position().z + 8.6f; }
+
+    void runOut(bool keepersEnd, Character expected) {
+        int outs = 0;
+        auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+        rbw->CbOnRunButtonClicked();
+        play(1);
+        rbw->CheckForRunOut(0.5f, keepersEnd);
+        EXPECT_EQ(outs, 1);
+        EXPECT_FALSE(rbw->mCountRun);
+        play(1);
+        EXPECT_EQ(rbw->_Curr_Out_RunBeetWeenTheWicketCharacterType, expected);
+        EXPECT_EQ(controller.currBallGameEvent, GameEvents::OUT_RUNOUT);
+        // Out on the first run: no run completed, so the strike changes.
+        EXPECT_EQ(rbw->RunCount(), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(Running, ARunCountsAtFourFifthsAndTheDragCarriesTheRest) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    // 17.2 m from one end to the other: counted once the striker is 0.8 of the way.
+    EXPECT_GE(strikerRun(), 0.8f * 17.2f - 0.2f);
+    EXPECT_LT(strikerRun(), 17.2f);
+    EXPECT_EQ(taken, std::vector<int>{1});
+    play(2);
+    // The drag that starts at three quarters takes both runners home.
+    EXPECT_NEAR(striker.position().z, 8.6f, 0.05f);
+    EXPECT_NEAR(nonStriker.position().z, -8.6f, 0.05f);
+    // Over the wicket the striker runs on the left, the non-striker on the right.
+    EXPECT_NEAR(striker.position().x, 0.29f - 0.45f, 0.05f);
+    EXPECT_NEAR(nonStriker.position().x, 0.29f + 0.45f, 0.05f);
+    EXPECT_TRUE(runButton.activeSelf());
+}
+
+TEST_F(Running, TheCancelAndDiveButtonsShowInTheirWindows) {
+    rbw->CbOnRunButtonClicked();
+    float cancelFrom = 99, cancelTo = -1, diveFrom = 99, diveTo = -1;
+    for (int i = 0; i < 4 * 60; ++i) {
+        world.frame(1.f / 60, false);
+        const float d = strikerRun();
+        if (cancelButton.activeSelf()) cancelFrom = std::min(cancelFrom, d), cancelTo = std::max(cancelTo, d);
+        if (diveButton.activeSelf()) diveFrom = std::min(diveFrom, d), diveTo = std::max(diveTo, d);
+    }
+    EXPECT_GT(cancelFrom, 0.4f * 17.2f);
+    EXPECT_LT(cancelTo, 0.69f * 17.2f);
+    EXPECT_LT(cancelFrom, 0.45f * 17.2f);
+    EXPECT_GT(diveFrom, 0.35f * 17.2f);
+    EXPECT_LT(diveTo, 0.55f * 17.2f + 0.3f);
+}
+
+TEST_F(Running, ASecondRunTurnsAndRunsBackOnTheSameSide) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    play(1.5f);
+    rbw->CbOnRunButtonClicked();
+    const auto& s = rbw->_RBWinfoContainerList[0];
+    EXPECT_EQ(s._Curr_RBWTargetPositionType, Type::BOWLER_LEFT);
+    EXPECT_EQ(s._Next_RBWTargetPositionType, Type::WK_LEFT);
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 2; }, 8));
+    play(2.5f);
+    EXPECT_NEAR(striker.position().z, -8.6f, 0.1f);
+    EXPECT_NEAR(striker.position().x, 0.29f - 0.45f, 0.1f);
+    EXPECT_EQ(taken, (std::vector<int>{1, 2}));
+}
+
+TEST_F(Running, ACancelledRunIsNeverCounted) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return cancelButton.activeSelf(); }));
+    rbw->CbOnCancelRunButtonClicked();
+    play(4);
+    EXPECT_EQ(rbw->RunCount(), 0);
+    EXPECT_TRUE(taken.empty());
+}
+
+// The throw reaches an end one second into the first run, both batsmen in mid-pitch:
+// the batsman nearest that end is out, whichever of them was running to it.
+TEST_F(Running, RunOutAtTheBowlersEnd) { runOut(false, Character::NONSTRIKER); }
+TEST_F(Running, RunOutAtTheKeepersEnd) { runOut(true, Character::STRIKER); }
+
+TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    play(2);
+    rbw->CbOnRunButtonClicked();
+    // Into the bat drag of the second run: he has made his ground, and the run counts at once.
+    ASSERT_TRUE(playUntil([&] { return rbw->_RBWinfoContainerList[0]._Transform->position().z < -3.5f; }, 8));
+    int outs = 0;
+    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+    play(0.5f);
+    rbw->CheckForRunOut(0.2f, true);
+    EXPECT_EQ(outs, 0);
+    EXPECT_EQ(rbw->RunCount(), 2);
+    play(0.5f);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::TWO);
+}
+
+// The computer runs once the fielding side has the ball more than 1.5 s after the shot.
+TEST_F(Running, TheComputerRunsWhenThePickUpIsLate) {
+    struct Case {
+        float pickUp;
+        int runs;
+    };
+    for (const Case c : {Case{1.4f, 0}, Case{1.6f, 1}, Case{6.f, 1}}) {
+        const auto pick = makeSample({20, 0, 30}, c.pickUp);
+        const float t = rbw->timeToBall({true, pick.get(), false}, {});
+        EXPECT_NEAR(t, c.pickUp + 1.5f, 1e-4f);
+        EXPECT_EQ(rbw->decideAiRuns(t), c.runs) << c.pickUp;
+    }
+    // An expected boundary reads the time of the first sample beyond the rope.
+    TrajctoryList path;
+    for (int i = 0; i < 200; ++i) path.push_back(makeSample({0, 0, i * 0.5f}, i * 0.02f));
+    KWBBallPhysics::BOUNDRY_INDEX = 165;
+    EXPECT_NEAR(rbw->timeToBall({true, nullptr, true}, path), 165 * 0.02f + 1.5f, 1e-4f);
+    // One that the path never reaches: no time to run on.
+    KWBBallPhysics::BOUNDRY_INDEX = KWBBallPhysics::kBufferSize;
+    EXPECT_EQ(rbw->timeToBall({true, nullptr, true}, path), 0.f);
+    // Nobody fields the ball: no run.
+    EXPECT_EQ(rbw->decideAiRuns(rbw->timeToBall({true, nullptr, false}, path)), 0);
+}
