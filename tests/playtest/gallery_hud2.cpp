@@ -1,6 +1,6 @@
-// Gallery pages of the match screen's scorecard and retry offer, over the ground as the
-// player sees them: the card of each innings of an exhibition at the break, and the offer
-// of a second go at a failed ball.
+// Gallery pages of the match screen's scorecard, runs-per-over chart and retry offer, over
+// the ground as the player sees them: the card of each innings of an exhibition, the chart
+// of the first innings and of both, and the offer of a second go at a failed ball.
 
 #include "match/engine/match_actions.h"
 #include "match/presentation/stadium/ground_geometry.h"
@@ -13,11 +13,16 @@
 #include "playtest/gallery.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/hud_sample.h"
+#include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/ui_screen_hud.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace playtest {
 
@@ -25,6 +30,19 @@ namespace {
 
 constexpr float kGalleryCameraDepth = 100;
 constexpr double kSettleSeconds = 0.6;
+
+/// Over records from (runs, wickets) pairs.
+std::vector<OverDataContainer> overs(std::initializer_list<std::pair<int, int>> list) {
+    std::vector<OverDataContainer> out;
+    for (auto [runs, wickets] : list) {
+        OverDataContainer o;
+        o._OverId = static_cast<int>(out.size());
+        o._TotalRuns = runs;
+        o._TotalWickets = wickets;
+        out.push_back(o);
+    }
+    return out;
+}
 
 /// The ground at night behind the bowler's arm, an exhibition, and the match screen over them.
 struct CardStage {
@@ -101,6 +119,7 @@ struct CardStage {
         g.bowlerContainerList[10].balls = 6;
         g.bowlerContainerList[10].runs = 6;
         g.bowlerContainerList[10].maidenOvers = 0;
+        g._OverDataContainerList = overs({{5, 0}, {13, 1}, {8, 1}, {4, 0}, {11, 1}});
         match->handler->UpdateCurrentState(*match->controller, false);
         if (!chase) return;
 
@@ -139,6 +158,7 @@ struct CardStage {
         s.bowlerContainerList[8].wickets = 1;
         s.bowlerContainerList[9].balls = 6;
         s.bowlerContainerList[9].runs = 9;
+        s._OverDataContainerList = overs({{9, 0}, {3, 1}, {11, 0}});
         match->handler->UpdateCurrentState(*match->controller, false);
     }
 };
@@ -171,6 +191,17 @@ const bool registered = [] {
     addGalleryPage(cardPage("hud_retry_advert", [](CardStage& s) {
         auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());
         p.setType(static_cast<int>(RetryTypes::ADS), 0);
+    }));
+    addGalleryPage(cardPage("hud_runs_per_over_first_innings", [](CardStage& s) {
+        s.innings(/*chase=*/false);
+        auto& p = mq::Template::get("hud/manhattan_popup").instantiate<PopupManHatten>(&s.holder->object());
+        p.InitPopup(*s.match->controller, 0);
+    }));
+    addGalleryPage(cardPage("hud_runs_per_over_both_innings", [](CardStage& s) {
+        s.innings(/*chase=*/true);
+        auto& p = mq::Template::get("hud/manhattan_popup").instantiate<PopupManHatten>(&s.holder->object());
+        p.InitPopup(*s.match->controller, 1);
+        p.CbOnCountryArrowClicked(1);
     }));
     return true;
 }();

@@ -7,8 +7,10 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
+#include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "ui/match/match_teams.h"
+#include "ui/match/popup_man_hatten.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +44,8 @@ void PopupScoreBoard::describe(mq::Fields& f) {
     f("fowOverHashColor", fowOverHashColor);
     f.operation("CbOnBtnclicked", [this](int n) { CbOnBtnclicked(n); });
     f.operation("CbOnDetailsBtnClicked", [this](int n) { CbOnDetailsBtnClicked(n); });
+    f("popupManHatten", popupManHatten);
+    f.operation("CbOnPopupManHattenClicked", [this] { CbOnPopupManHattenClicked(); });
 }
 
 std::string PopupScoreBoard::Dismissal(const BatsmanScoreContainer& r) {
@@ -59,7 +63,9 @@ bool PopupScoreBoard::InningsRecord(StateController& c, int index, InningData& o
         c.exhibitionMatchHandler ? c.exhibitionMatchHandler->exhibitionMatchData() : nullptr;
     // Each innings by its own record: at the break the sides may already have changed ends,
     // so the live score is read only for the innings that is being played.
-    if (saved && index < static_cast<int>(saved->innings.size())) {
+    // A stored innings without batsmen is the empty place kept for one not yet begun.
+    if (saved && index < static_cast<int>(saved->innings.size()) &&
+        !saved->innings[index].batsmanContainerList.empty()) {
         out = saved->innings[index];
         return true;
     }
@@ -97,8 +103,9 @@ std::vector<int> PopupScoreBoard::GetSortedBowlerList(const std::vector<BowlerCo
     std::stable_sort(b.begin(), b.end(), [&](int x, int y) { return eco(x) > eco(y); });
     std::reverse(b.begin(), b.end());
     auto listed = [&](int i) {
-        return std::any_of(order.begin(), order.end(),
-                           [&](int j) { return j == i || bowlers[j].cardIndex == bowlers[i].cardIndex; });
+        return std::any_of(order.begin(), order.end(), [&](int j) {
+            return j == i || (bowlers[i].cardIndex >= 0 && bowlers[j].cardIndex == bowlers[i].cardIndex);
+        });
     };
     order = a;
     for (int i : b)
@@ -208,4 +215,23 @@ void PopupScoreBoard::CbOnDetailsBtnClicked(int inningsIndex) {
         }
         write(row, "Economy", e);
     }
+}
+
+int PopupScoreBoard::ChartInningsIndex() const {
+    if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || Constants::INNING_INDEX != 1 || !refStateController)
+        return 0;
+    InningData chase;
+    if (!InningsRecord(*refStateController, 1, chase)) return 0;
+    return chase.TeamRuns > 0 || chase.RemainingBalls != chase.TotalChallengeBalls ? 1 : 0;
+}
+
+void PopupScoreBoard::CbOnPopupManHattenClicked() {
+    if (!popupManHatten || !refStateController) return;
+    auto& chart = popupManHatten->instantiate<PopupManHatten>(object().parent());
+    refPopupManHatten = &chart;
+    chart.InitPopup(*refStateController, ChartInningsIndex());
+    chart.SetResult([this](int) {
+        if (refPopupManHatten) refPopupManHatten->ClosePopupAbstarct();
+        refPopupManHatten = nullptr;
+    });
 }

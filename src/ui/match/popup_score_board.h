@@ -11,6 +11,7 @@
 
 namespace mq {
 class Object;
+class Template;
 class Text;
 } // namespace mq
 class StateController;
@@ -28,12 +29,18 @@ public:
     /// fall-of-wickets and extras texts.
     std::string fowRunHashColor = "FFFFFF", fowOverHashColor = "F5C542";
     mq::Ref<StateController> refStateController;
+    /// The runs-per-over chart, opened over the card; closed when it answers.
+    const mq::Template* popupManHatten = nullptr;
+    mq::Ref<Popup> refPopupManHatten;
     /// The innings shown: 0 first, 1 second.
     int matchDetailsIndex = 0;
 
     /// The card of an exhibition innings (0 or 1); the live innings when none is stored.
     void UpdateExhibitinoMatchSummery(StateController& controller, int inningsIndex);
     void CbOnBtnclicked(int n) { answer(n); }
+    void CbOnPopupManHattenClicked();
+    /// The innings the charts show: the second once an exhibition's chase has begun.
+    int ChartInningsIndex() const;
     /// Shows the card of innings `index` of the match the popup was filled from.
     void CbOnDetailsBtnClicked(int index);
     /// The record of innings `index`: the stored one when the match keeps it, else the live

@@ -51,8 +51,12 @@ TEST_F(RetryOfferTest, EachOfferShowsItsButtonsAndPrice) {
         EXPECT_EQ(on(p, "Cash"), c.cash);
         EXPECT_EQ(on(p, "GiveUp"), c.giveUp);
         EXPECT_EQ(on(p, "GiveUpXL"), c.giveUpXL);
-        if (c.type == RetryTypes::COIN) EXPECT_EQ(p.coinText->source(), "1000");
-        if (c.type == RetryTypes::CASH) EXPECT_EQ(p.cashText->source(), "3");
+        if (c.type == RetryTypes::COIN) {
+            EXPECT_EQ(p.coinText->source(), "1000");
+        }
+        if (c.type == RetryTypes::CASH) {
+            EXPECT_EQ(p.cashText->source(), "3");
+        }
         p.ClosePopupAbstarct();
         run(0.3f);
     }
@@ -61,6 +65,7 @@ TEST_F(RetryOfferTest, EachOfferShowsItsButtonsAndPrice) {
 TEST_F(RetryOfferTest, PayingCoinsReplaysTheBallFromTheScoreBeforeIt) {
     failedBall(1500);
     hud->ShowGameRetryPopup();
+    run(0.3f);
     ASSERT_NE(offer(), nullptr);
     EXPECT_TRUE(reachable("Coin"));
     EXPECT_TRUE(reachable("GiveUpXL"));
@@ -81,6 +86,7 @@ TEST_F(RetryOfferTest, PayingCoinsReplaysTheBallFromTheScoreBeforeIt) {
 TEST_F(RetryOfferTest, GivingUpLosesTheMatchAndKeepsTheCoins) {
     failedBall(1500);
     hud->ShowGameRetryPopup();
+    run(0.3f);
     ASSERT_TRUE(tap("GiveUpXL"));
     run(0.3f);
     EXPECT_EQ(match->container->user->coins, 1500);
