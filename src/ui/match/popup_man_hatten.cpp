@@ -178,7 +178,8 @@ void PopupManHatten::InitPopup(StateController& c, int innginindex) {
     if (_BarParent && _BarTemplate && slots > 0) {
         auto* area = _BarParent->getComponent<mq::RectTransform>();
         const float width = area ? area->size().x : 0;
-        const float step = width / std::max(slots, 20);
+        // A short match's overs get wide bars; a long one's share the width.
+        const float step = width / std::max(slots, 12);
         for (int i = 0; i < slots; ++i) {
             auto& slot = _BarTemplate->instantiate<ManahttenSlotScript>(_BarParent.get());
             if (auto* r = slot.get<mq::RectTransform>()) {

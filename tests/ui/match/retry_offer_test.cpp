@@ -51,12 +51,8 @@ TEST_F(RetryOfferTest, EachOfferShowsItsButtonsAndPrice) {
         EXPECT_EQ(on(p, "Cash"), c.cash);
         EXPECT_EQ(on(p, "GiveUp"), c.giveUp);
         EXPECT_EQ(on(p, "GiveUpXL"), c.giveUpXL);
-        if (c.type == RetryTypes::COIN) {
-            EXPECT_EQ(p.coinText->source(), "1000");
-        }
-        if (c.type == RetryTypes::CASH) {
-            EXPECT_EQ(p.cashText->source(), "3");
-        }
+        if (c.type == RetryTypes::COIN) { EXPECT_EQ(p.coinText->source(), "1000"); }
+        if (c.type == RetryTypes::CASH) { EXPECT_EQ(p.cashText->source(), "3"); }
         p.ClosePopupAbstarct();
         run(0.3f);
     }
