@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <algorithm>
+
 #include "online/online_module.h"
 #include "server/backend.h"
 
@@ -58,6 +60,7 @@ Game::~Game() { stop(); }
 
 void Game::stop() {
     if (!world_) return;
+    DeviceInfo::apply() = {};
     windowEvents_.reset();
     // Objects go first, while the systems that they talk to are still there.
     for (Scene* scene : std::vector<Scene*>(world_->scenes()))
@@ -170,6 +173,10 @@ bool Game::start(Window* window, std::string& error) {
     if (window) {
         renderer_ = std::make_unique<RenderSystem>(*world_, window);
         world_->addSystem(*renderer_);
+        // The graphics level that the settings store is the renderer's quality level.
+        DeviceInfo::apply() = [renderer = renderer_.get()](int level, int) {
+            renderer->setQuality(static_cast<Quality>(std::clamp(level, 0, 3)));
+        };
     }
     ui_ = std::make_unique<UiSystem>(*world_);
     if (window) {

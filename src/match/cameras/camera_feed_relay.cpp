@@ -1,6 +1,7 @@
-// The relay between the cameras and the parts of the match they follow: the bowler, the
-// keeper, the review and the cut-scene director.
+// The relay between the cameras and the parts of the match they follow: the batsman, the
+// bowler, the keeper, the review and the cut-scene director.
 
+#include "match/batting/batsman_controller.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cameras/replay_script.h"
@@ -28,11 +29,33 @@ void CameraFeedRelay::onEnable() {
         auto* controller = w->findComponent<StateController>(true);
         return controller && controller->_UseNewGridBatting;
     };
+    q.strikerHand = [] { return BatsmanController::CURR_PLAYERHANDTYPE; };
+    q.strikerPosition = [w]() -> std::optional<mq::Vec3> {
+        auto* batsman = w->findComponent<BatsmanController>(true);
+        if (!batsman) return std::nullopt;
+        return batsman->object().position();
+    };
+    // The striker's edge in grid batting; with classic batting there is no grid record.
+    q.gridShotOutput = [w] {
+        auto* controller = w->findComponent<StateController>(true);
+        auto* batsman = w->findComponent<BatsmanController>(true);
+        if (!controller || !controller->_UseNewGridBatting || !batsman) return EdgeKind::None;
+        switch (batsman->_CurrGridBattingShotContainer._GridShotOutput) {
+        case GridShotOutput::OutsideEdge:
+            return EdgeKind::OutsideEdge;
+        case GridShotOutput::InsideEdge:
+            return EdgeKind::InsideEdge;
+        default:
+            return EdgeKind::None;
+        }
+    };
     q.bowlerPosition = [w]() -> std::optional<mq::Vec3> {
         auto* bowler = w->findComponent<BowlerController>(true);
         if (!bowler) return std::nullopt;
         return bowler->object().position() + mq::Vec3(0, 1.2f, 0);
     };
+    listen(BatsmanController::OnBatsmanSetDelegateEvent(),
+           [](PlayerHandType hand) { CameraFeeds::OnBatsmanSet().raise(hand); });
     listen(BowlerController::OnBowlerSetDelegateEvent,
            [](BowlerType type, BowlingDeliverySide side) { CameraFeeds::OnBowlerSet().raise(type, side); });
     listen(BowlerController::OnLBWAppeal, [] { CameraFeeds::OnLBWAppeal().raise(); });

@@ -69,7 +69,7 @@ mq::Task ReplayScript::startAfterFrame() {
     SetPlayState(ReplayPlayStatus::PLAYING);
 }
 
-void ReplayScript::update() {
+void ReplayScript::playStep() {
     if (_ReplayPlayStatus != ReplayPlayStatus::PLAYING || mEnding) return;
     const float last = LastSampleTime();
     const float t = _ReplayPlayCounter;

@@ -208,8 +208,13 @@ void ReplayScript::CbOnSubStateChanged(SubState, SubState current) {
     if (mStartReplayRecording) startStateEntry(current);
 }
 
+// After the frame's updates and animation: a sample of what they did, or the replayed
+// frame over whatever they did.
 void ReplayScript::lateUpdate() {
-    if (mStartReplayRecording) sample(world().clock().deltaTime());
+    if (mStartReplayRecording)
+        sample(world().clock().deltaTime());
+    else
+        playStep();
 }
 
 void ReplayScript::sample(float dt) {

@@ -166,7 +166,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    void update() override;
     void lateUpdate() override;
     void describe(mq::Fields& f) override;
 
@@ -174,6 +173,8 @@ private:
     void buildEntries();
     void resolveTargets();
     void sample(float dt);
+    /// One frame of playback while playing.
+    void playStep();
     void startStateEntry(SubState state);
     void showFrame(float time);
     void poseEntry(ReplayObejctAnimationPlayableContainer& c, const ReplayObejctContainer& entry, float t, float n);

@@ -27,22 +27,14 @@ namespace match {
 
 namespace {
 
-/// A cell within this many metres of the ball's crossing counts as near.
-constexpr float kNearCellMetres = 2;
 /// The step is done within this distance of the target, metres.
 constexpr float kArrived = 0.05f;
 /// The grid step waits this share of the time to the swipe, and moves at the distance over half of it.
 constexpr float kGridStepWait = 0.3f, kGridStepShare = 0.5f;
-/// A left ball is left between these shares of the delivery's duration.
-constexpr float kLeaveEarliest = 0.7f, kLeaveLatest = 0.9f;
 /// Net practice reads the batting tables at this run rate.
 constexpr float kNetPracticeRunRate = 10;
-/// The classic trials step this far, metres.
-constexpr float kTrialStep = 0.1f;
 /// The classic step takes this share of the bowler's release time.
 constexpr float kClassicMoveShare = 0.75f;
-/// The widest step the classic batsman considers "near" (metres).
-constexpr float kNearLimit = 1.5f;
 
 mq::Random& randomOf(BatsmanController& b) { return b.world().random(); }
 

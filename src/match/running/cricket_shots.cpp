@@ -15,6 +15,7 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/batting_tables.h"
 #include "match/running/field_links.h"
 #include "match/running/shot_launch.h"
@@ -87,6 +88,8 @@ void CricketShots::onCreate() {
     if (ball && ball->_StateController) mStatecontroller = ball->_StateController;
     if (!mStatecontroller) mStatecontroller = world().findComponent<StateController>(true);
     batsman = striker_links::striker(world());
+    // The boards beyond the rope, on the ground's boundary layer, unless authored.
+    if (_BoundryLayerMask == 0) _BoundryLayerMask = mq::Layers::bit(GroundGeometry::shared().layers.boundary);
     if (!mStatecontroller) mq::log::error("CricketShots: no StateController in the scene");
     if (!batsman) mq::log::warn("CricketShots: no BatsmanController in the scene");
 }

@@ -1,20 +1,18 @@
 #include "match/running/striker_links.h"
 
-#include "platform/core/log.h"
+#include "match/batting/batsman_controller.h"
+#include "platform/core/world.h"
 
 namespace match::striker_links {
 
-BatsmanController* striker(mq::World&) {
-    mq::log::debug("No striker in the match scene");
-    return nullptr;
-}
+BatsmanController* striker(mq::World& world) { return world.findComponent<BatsmanController>(true); }
 
-bool defensiveShot(const BatsmanController&) { return false; }
+bool defensiveShot(const BatsmanController& striker) { return striker.IsDefensiveShotPlaying(); }
 
-ShotSelectionResult shotSelection(const BatsmanController&) { return ShotSelectionResult::NA; }
+ShotSelectionResult shotSelection(const BatsmanController& striker) { return striker.GetCurrentShotSelection(); }
 
-void bodyHit(BatsmanController&, const std::string&) {}
+void bodyHit(BatsmanController& striker, const std::string& collider) { striker.OnBatsmanBodyHit(collider); }
 
-void highlighter(BatsmanController&, bool) {}
+void highlighter(BatsmanController& striker, bool show) { striker.ToggleHighlighter(show); }
 
 } // namespace match::striker_links

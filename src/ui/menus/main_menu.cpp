@@ -26,6 +26,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include "ui/menus/game_setting.h"
 #include "ui/menus/menu_bar.h"
 #include <cstdio>
 #include <ctime>
@@ -81,6 +82,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupMatchChoose", popupMatchChooseTemplate);
     f("PopupExhibitionMatchConflict", popupExhibitionMatchConflict);
     f("PopupDailyReward", popupDailyReward);
+    f("PopupGameSetting", popupGameSetting);
+    f.operation("CbOnGPGButtonClicked", [this] { CbOnGPGButtonClicked(); });
     f("starterPack1", starterPack1);
     f("starterPack2", starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
@@ -223,6 +226,17 @@ void UIScreenMainMenu::onBackPressed() {
         if (refQuitPopUp) refQuitPopUp->ClosePopupAbstarct();
         refQuitPopUp = {};
         if (answer == 1) SceneHandler::QuitApplication();
+    });
+}
+
+void UIScreenMainMenu::CbOnGPGButtonClicked() {
+    if (!popupGameSetting || !_UiScreeenHolder || refPopupGameSetting) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupGameSetting>(*popupGameSetting);
+    refPopupGameSetting = mq::Ref<Popup>(&popup);
+    popup.InitPopGameSetiing(false);
+    popup.SetResult([this](int) {
+        if (refPopupGameSetting) refPopupGameSetting->ClosePopupAbstarct();
+        refPopupGameSetting = {};
     });
 }
 

@@ -84,6 +84,10 @@ public:
     void CbOnExhibitionSelection();
     void ShowMatchChoosePopup();
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The settings, as outside a match; any answer closes them.
+    void CbOnGPGButtonClicked();
+    const mq::Template* popupGameSetting = nullptr;
+    mq::Ref<Popup> refPopupGameSetting;
 
     void onStart() override;
     void onEnable() override;

@@ -8,6 +8,7 @@
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
 #include "ui/menus/confirm_bet_popup.h"
+#include "ui/menus/game_setting.h"
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_bar.h"
@@ -25,6 +26,9 @@ void registerMenusModule() {
     r.add<SelectLanguage>("SelectLanguage");
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
     r.add<UIMenuHUD>("UIMenuHUD");
+    r.add<PopupGameSetting>("PopupGameSetting");
+    r.add<GameSettingControl>("GameSettingControl");
+    r.add<PopupGraphicSetting>("PopupGraphicSetting");
     r.add<PopupDailyReward>("PopupDailyReward");
     r.add<DailyRewardSlot>("DailyRewardSlot");
     r.add<PopupMatchChoose>("PopupMatchChoose");
