@@ -246,6 +246,8 @@ template class SideCarousel<ExhibitionClubTeams>;
 void CountryTeamChanger::describe(mq::Fields& f) {
     SideCarousel::describe(f);
     f("defaultOnlineSelectedTeam", defaultOnlineSelectedTeam);
+    // Offline the carousel starts on the same side as online unless told otherwise.
+    if (!f.text("defaultOfflineSelectedteam")) defaultOfflineSelectedteam = defaultOnlineSelectedTeam;
     f("defaultOfflineSelectedteam", defaultOfflineSelectedteam);
     f("onlineTeams", onlineSides_);
     f("offlineTeam", offlineSides_);
