@@ -30,7 +30,8 @@ class DRSScript;
 class HawkEye;
 namespace match {
 class BatsmanController;
-}
+class FielderManager;
+} // namespace match
 namespace model {
 class Container;
 }
@@ -179,6 +180,8 @@ public:
     mq::Ref<HawkEye> _HawkEyeRef;
     /// The striker; he sets himself here when he is created.
     mq::Ref<match::BatsmanController> batsmanController;
+    /// The fielding side; it sets itself here when it is created.
+    mq::Ref<match::FielderManager> _FielderMangerRef;
 
 private:
     mq::Task startUp();

@@ -1,6 +1,7 @@
 #include "match/fielding/fielder_manager.h"
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
@@ -27,6 +28,9 @@ constexpr float kBackUpAngle = 40.f;
 const mq::Vec3 kParked{0, 1000, 0};
 
 FielderManager* gInstance = nullptr;
+/// Where the ball belongs in the scene while no fielder holds it (null: the scene's root).
+mq::Ref<mq::Object> gBallHome;
+bool gBallHomeKnown = false;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -148,22 +152,57 @@ void FielderManager::CacheFielderData() {
 void FielderManager::onCreate() {
     gInstance = this;
     if (!refStateController) refStateController = world().findComponent<StateController>(true);
+    if (refStateController) refStateController->_FielderMangerRef = this;
     _FielderList.clear();
     for (mq::Object* child : object().children())
         if (auto* f = child->getComponent<FielderScript>()) _FielderList.emplace_back(f);
     for (auto& f : _FielderList) f->SetFielderManager(*this, refStateController.get());
     if (_BowlerFielder) _BowlerFielder->SetFielderManager(*this, refStateController.get());
     CacheFielderData();
+    // The match sets its own field when it starts; until then the side stands in the first classic field.
+    SetupField(FielderPreset::Balance_01);
 }
 
 void FielderManager::onDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
+void FielderManager::rememberBallHome(mq::Object& ball) {
+    for (mq::Object* p = ball.parent(); p; p = p->parent())
+        if (p->getComponent<FielderScript>()) return;
+    gBallHome = ball.parent();
+    gBallHomeKnown = true;
+}
+
+void FielderManager::TakeBallBack(mq::Object& ball) {
+    mq::Object* home = gBallHomeKnown ? gBallHome.get() : nullptr;
+    ball.setParent(home, true);
+    ball.setLocalScale(mq::Vec3(1));
+}
+
+void FielderManager::TakeBallBackFromFielders() {
+    for (FielderScript* f : allFielders())
+        if (f->holdsBall()) TakeBallBack(*f->ball());
+}
+
 void FielderManager::onEnable() {
+    // A new striker: the grid fields are laid out for his hand.
+    listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
+        if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
+    });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
+        if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||
+            current == SubState::Ingame_BeforNextdelivery)
+            TakeBallBackFromFielders();
         if (current == SubState::INGAME_TAPTOCONTINUE) {
+            TakeBallBackFromFielders();
+            FielderScript::IS_FIELDING() = false;
+            // Back to their places for the next ball.
+            if (mUsesNewPresets)
+                SetupField(CurrNewFielderPreset);
+            else
+                SetupField(CurrFielderPreset);
             mFielderStateCachecontainerList.clear();
             _AngleList.clear();
             _IsCurrPickPointSet = false;
@@ -181,8 +220,16 @@ std::vector<FielderScript*> FielderManager::allFielders() const {
     return out;
 }
 
+size_t FielderManager::expectedReports() const {
+    size_t n = 0;
+    for (FielderScript* f : allFielders())
+        if (f->isActiveAndEnabled()) ++n;
+    return n;
+}
+
 void FielderManager::SetupField(FielderPreset preset) {
     CurrFielderPreset = preset;
+    mUsesNewPresets = false;
     for (auto& record : FieldingPresetContainerList) {
         if (record._FielderPresetName != preset) continue;
         for (int k = 0; k < record.count && k < static_cast<int>(_FielderList.size()); ++k) {
@@ -197,7 +244,8 @@ void FielderManager::SetupField(FielderPreset preset) {
 
 void FielderManager::SetupField(FielderPresetNew preset) {
     CurrNewFielderPreset = preset;
-    bool mirror = strikerHand == PlayerHandType::LEFT_HAND;
+    mUsesNewPresets = true;
+    bool mirror = BatsmanController::CURR_PLAYERHANDTYPE == PlayerHandType::LEFT_HAND;
     for (auto& record : _NewFieldingPresetContainerList) {
         if (record._FielderPresetName != preset) continue;
         for (size_t k = 0; k < record._FielderPosList.size() && k < _FielderList.size(); ++k) {
@@ -228,7 +276,7 @@ void FielderManager::DeActivateBowlerFielder() {
 
 void FielderManager::SetMyAngle(float angle) {
     _AngleList.push_back(angle);
-    if (_AngleCheckDone || _AngleList.size() != _FielderList.size() + 1) return;
+    if (_AngleCheckDone || _AngleList.size() != expectedReports()) return;
     float a = mMinFielderAngle;
     while (true) {
         bool any = false;
@@ -243,7 +291,7 @@ void FielderManager::SetMyAngle(float angle) {
 void FielderManager::CacheMyState(State state, FielderScript& fielder, float angle, const TrajctoryRef& pickPoint) {
     if (mHandleFieldingcalled) return;
     mFielderStateCachecontainerList.push_back({state, &fielder, angle, pickPoint});
-    if (mFielderStateCachecontainerList.size() == _FielderList.size() + 1) HandleFielding();
+    if (mFielderStateCachecontainerList.size() == expectedReports()) HandleFielding();
 }
 
 bool FielderManager::IsGoingToCatchAnyFielder() const { return IsStaeAvailbaleInList(State::FOR_CATCH); }

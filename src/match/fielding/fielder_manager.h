@@ -78,8 +78,8 @@ public:
     TrajctoryRef _Curr_Pick_Point = makeSample(mq::Vec3(0), 0);
     FielderPreset CurrFielderPreset = FielderPreset::Balance_01;
     FielderPresetNew CurrNewFielderPreset = FielderPresetNew::Attack_01;
-    /// The striker's hand: the newer presets are mirrored for a left-hander.
-    PlayerHandType strikerHand = PlayerHandType::RIGHT_HAND;
+    /// The last field placed came from the newer catalogue (the radar names it).
+    bool mUsesNewPresets = false;
     /// True once the current ball's decision is made (also when nobody fields it).
     bool _IsCurrPickPointSet = false;
     bool mHandleFieldingcalled = false;
@@ -128,8 +128,17 @@ public:
     void SetFilederalertAngle(float angle);
     void SetFilederDecsionDealy(float delay);
 
+    /// Remembers where the ball belongs in the scene before a fielder takes it into his hand.
+    static void rememberBallHome(mq::Object& ball);
+    /// Gives the ball back to the scene (where it belonged) at its present world placement.
+    static void TakeBallBack(mq::Object& ball);
+    /// Takes the ball back from any fielder who still holds it (before the next delivery).
+    void TakeBallBackFromFielders();
+
     /// Every fielder and then the bowler-as-fielder (when there is one).
     std::vector<FielderScript*> allFielders() const;
+    /// The reports a decision waits for: one from every fielder on the field, the bowler's double included.
+    size_t expectedReports() const;
 
     void onCreate() override;
     void onEnable() override;

@@ -18,7 +18,11 @@ class RectTransform;
 class Text;
 } // namespace mq
 
+class StateController;
+
 namespace match {
+
+class CricketShots;
 
 class FielderRadarScript : public mq::Component {
 public:
@@ -36,6 +40,8 @@ public:
     mq::Ref<mq::Object> _JoystickControlScript;
     /// Hidden in net practice.
     mq::Ref<mq::Object> _OtherObject;
+    /// The bowler's object (his run-up and delivery); the bowler-as-fielder once he fields.
+    mq::Ref<mq::Object> _Bowler;
     /// Metres of field shown, and the dots' reach across and up in panel units.
     float mFielder_X_Y_Max = 82.5f, mUI_X_Max = 133, mUI_Y_Max = 130;
 
@@ -60,12 +66,15 @@ public:
 
 private:
     void collect();
-    mq::Object* ballObject() const;
-    mq::Object* bowlerObject() const;
+    mq::Object* ballObject();
+    StateController* controller();
+    mq::Vec3 bowlerPosition() const;
 
     std::vector<mq::Ref<mq::Object>> mFielderTransform;
     std::vector<mq::Ref<mq::RectTransform>> mFielderUITransformList;
     mq::Ref<mq::CanvasGroup> mCanvasGroup;
+    mq::Ref<StateController> mStateControllerRef;
+    mq::Ref<CricketShots> mBall;
     int mTweenId = -1;
 };
 

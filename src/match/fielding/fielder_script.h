@@ -10,6 +10,7 @@
 // Clips carry the flow: the release of every throw is the clip event
 // "CbOnPickUpThrowEvent", and the bowler-as-fielder breaks the stumps with "OnStumpHit".
 
+#include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
 #include "match/engine/sub_state.h"
 #include "match/fielding/fielder_data_scriptable.h"
@@ -32,8 +33,10 @@ class Random;
 
 namespace match {
 
+class CricketShots;
 class FielderManager;
 class KWBBallPhysics;
+class RunningBeetWeenTheWicket;
 
 class FielderScript : public mq::Component {
 public:
@@ -77,8 +80,21 @@ public:
     std::vector<PickPointContainer> _PickPointContainerList;
     /// The hands the ball is held in, and where throws to the bowler's end are aimed.
     mq::Ref<mq::Object> _HandpParent_Right, _HandpParent_Left, _CollectThrowPickPoint;
-    /// The name on his shirt.
+    /// The name and number on his shirt, and his side's kit.
     std::string _JerseyName;
+    int _Shirt = 1;
+    ExhibitionCountry _Kit = ExhibitionCountry::India;
+    /// Builds his figure and animator when he starts (tests of the logic alone leave it out).
+    bool _BuildFigure = true;
+
+    /// The clip events that carry the flow: the release of a throw and the bowler breaking his stumps.
+    static constexpr std::string_view kReleaseEvent = "CbOnPickUpThrowEvent", kStumpEvent = "OnStumpHit";
+    /// The match's cricket events (StateController::OnCricketGameDelegateEvent).
+    static constexpr int kOnBowled = 0, kOnCatch = 1, kOnLbwAppeal = 2, kOnBoundarySix = 3;
+    /// A shot harder than this (m/s) may be stopped rather than picked up on the run.
+    static constexpr float kStrongShot = 17.f;
+    /// Of a draw 0..99, this or more lets a fielder stop a strong shot.
+    static constexpr int kStopDraw = 51;
 
     float mFielderMoveSpeed = 5;
     float mRotateDegreePerSecond = 15;
@@ -177,17 +193,48 @@ public:
     mq::Animator* animator() const { return mAnim.get(); }
     FielderManager* manager() const { return mFielderManagerRef.get(); }
 
+    /// The figure's object (his animator sits on it), or null without a figure.
+    mq::Object* figure() const { return mFigure.get(); }
+    /// Whether the ball is in his hand.
+    bool holdsBall() const;
+    /// The last sample of the ball's predicted path, or null when the prediction wrote none.
+    const TrajctoryContainer* lastPathSample() const;
+    /// The match ball's object, its flight and its integrator (null when the match has no ball).
+    mq::Object* ball() const;
+    CricketShots* shot() const;
+    KWBBallPhysics* physics() const;
+
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void update() override;
     void describe(mq::Fields& f) override;
 
 private:
-    mq::Task reaction(mq::Vec3 forceVector, mq::Vec3 shootPos, float force, int tr);
+    /// What a reach test leaves on the fielder, kept so that a later test cannot overwrite it.
+    struct ReachResult {
+        TrajctoryRef pick;
+        mq::Vec3 collect{0};
+        std::optional<FielderDataScriptable::FielderAniamtionContainer> row;
+        std::optional<PickPointContainer> point;
+        FielderAnimationType type = FielderAnimationType::NONE;
+        float contact = 0;
+    };
+
+    void buildFigure();
+    void ikPass(mq::Animator& a);
+    bool twoHanded() const;
+    void onClipEvent(std::string_view name);
+    mq::Task reaction(mq::Vec3 forceVector, mq::Vec3 shootPos, float force);
+    FIELDERSTATE decide(const mq::Vec3& forceVector);
+    ReachResult saveReach() const;
+    void restoreReach(const ReachResult& r);
+    void takeRow(const FielderDataScriptable::FielderAniamtionContainer& row, const PickPointContainer& point,
+                 const TrajctoryRef& sample, const mq::Quat& facing);
     mq::Task stance();
-    mq::Task attachAfter(float delay, bool rightHand);
     void enterBackUp();
-    void enterTurn(const mq::Vec3& target, float time);
+    void enterTurnToWatch();
+    void startTurn(const mq::Vec3& target, float time, bool clampSpeed);
     void enterRunToBall();
     void enterPickupThrow();
     void enterThrow();
@@ -198,24 +245,42 @@ private:
     void onSubStateChanged(SubState previous, SubState current);
     void heldCatch();
     void attachBall(bool rightHand);
+    void releaseBall();
+    bool replayOrReview() const;
+    /// Whether the clip of `state` can no longer let the ball go: it is over, or no longer playing.
+    bool releaseMissed(const std::string& state) const;
     const PickPointContainer* pickPoint(FielderAnimationType type) const;
     float clipLength(const mq::ClipPtr& clip) const;
     void crossFadeTo(const std::string& state, float seconds);
-    float lengthOfPlaying() const;
-    mq::Object* ball() const;
+    const std::string& pickRandom(const std::vector<std::string>& list);
+    float dt() const;
+    const FielderDataScriptable& data() const {
+        return _FielderDataScriptable ? *_FielderDataScriptable : FielderDataScriptable::shared();
+    }
+    StateController* controller() const;
+    RunningBeetWeenTheWicket* running() const;
     mq::Vec3 strikerStumps() const;
+    mq::Vec3 bowlerStumps() const;
     mq::Vec3 keeperPoint() const;
     mq::Random& random() const;
 
+    mq::Ref<mq::Object> mFigure;
     mq::Ref<mq::Animator> mAnim;
+    mq::Ref<CricketShots> mBall;
     mq::Ref<KWBBallPhysics> mKWBBallPhysics;
     mq::Ref<FielderManager> mFielderManagerRef;
     mq::Ref<StateController> mStateControllerRef;
-    /// The ball's reaction of this ball, so that none outlives it.
+    /// The reaction to the current ball, so that none outlives it.
     mq::TaskHandle mReaction;
-    /// Counts balls: a task that began on one ball does nothing on the next.
+    /// Counts balls: a task or behaviour that began on one ball does nothing on the next.
     int mBallSerial = 0;
     float mTurnTimer = 0;
+    bool mThrowEntered = false;
+    /// The flight clock when his hand met the ball.
+    float mContactClock = 0;
+    /// Seconds over which the hands reach for the ball before the contact and let go after it;
+    /// metres between the hands of a two-handed take.
+    static constexpr float kReachLead = 0.3f, kReachRelease = 0.25f, kHandsApart = 0.06f;
 };
 
 } // namespace match

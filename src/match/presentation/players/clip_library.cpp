@@ -574,6 +574,7 @@ ClipBuilder paceBowl() {
     release.look = Vec3(0, 1.0f, 18);
     b.key(release);
     b.event(release.time, std::string(clip_event::kThrowBall));
+    b.event(release.time, std::string(clip_event::kFielderRelease));
     b.event(release.time + 0.05f, std::string(clip_event::kAnimatePitchMarker));
     // Follow-through: the arm comes down across the body, the back leg swings through.
     KeyPose follow;
@@ -639,6 +640,7 @@ ClipBuilder spinBowl() {
     release.look = Vec3(0, 1.0f, 18);
     b.key(release);
     b.event(release.time, std::string(clip_event::kThrowBall));
+    b.event(release.time, std::string(clip_event::kFielderRelease));
     b.event(release.time + 0.05f, std::string(clip_event::kAnimatePitchMarker));
     KeyPose follow;
     follow.time = t + 0.5f;
@@ -770,6 +772,7 @@ void addThrow(ClipBuilder& b, float t) {
     release.look = Vec3(0, 1.5f, 30);
     b.key(release);
     b.event(release.time, std::string(clip_event::kThrowBall));
+    b.event(release.time, std::string(clip_event::kFielderRelease));
     KeyPose follow = release;
     follow.time = t + 0.5f;
     follow.yaw = -5;
@@ -893,6 +896,312 @@ ClipBuilder fielderCollect() {
     b.event(0.4f, std::string(clip_event::kBallInHand));
     take.time = 1.0f;
     b.key(take);
+    return b;
+}
+
+// ---- The fielders' stops, pick-ups, slides, dives and leaping catches. Each marks
+// the moment the hand meets the ball with BallInHand, from which the fielding side reads
+// its contact time and where the hand is; a clip that goes on into a throw lets the ball
+// go with CbOnPickUpThrowEvent, once, after the contact.
+
+/// Bending to gather a ball at `height` in front of him, both hands together (a long barrier
+/// for a ball on the grass, a take at the knee for one on the bounce).
+ClipBuilder gatherAt(std::string name, float height) {
+    ClipBuilder b(std::move(name), 1.3f);
+    b.key(ready(0));
+    KeyPose take;
+    take.time = 0.45f;
+    float bend = std::clamp(1.f - height / 0.9f, 0.f, 1.f);
+    take.pelvis = {0, 0.9f - 0.38f * bend, -0.05f};
+    take.lean = 25 + 50 * bend;
+    take.left = {{-0.26f, 0.1f}, 0, -20, 0};
+    take.right = {{0.22f, -0.25f}, 0, 35, 0};
+    Vec3 at{0, height, 0.55f};
+    take.handL = HandKey{at + Vec3(-0.06f, 0.02f, 0), dir(0, -0.8f, 0.6f), dir(0.5f, 0, 1)};
+    take.handR = HandKey{at + Vec3(0.06f, 0.02f, 0), dir(0, -0.8f, 0.6f), dir(-0.5f, 0, 1)};
+    take.look = at;
+    b.key(take);
+    b.event(0.45f, std::string(clip_event::kBallInHand));
+    KeyPose up = ready(0.9f);
+    up.pelvis.y = 0.9f;
+    up.handR = ballHand(Vec3(0.2f, 1.05f, 0.25f));
+    b.key(up);
+    up.time = 1.3f;
+    b.key(up);
+    return b;
+}
+
+/// Springing up for a ball above his head: the hands meet it at `reach`.
+ClipBuilder leapingCatch() {
+    ClipBuilder b(std::string(clip::kCatchJump), 1.6f);
+    b.key(ready(0));
+    KeyPose load = ready(0.2f);
+    load.pelvis.y = 0.7f;
+    load.lean = 20;
+    b.key(load);
+    KeyPose air;
+    air.time = 0.5f;
+    air.pelvis = {0, 1.45f, 0.05f};
+    air.lean = -6;
+    air.left = {{-0.12f, 0.05f}, 0.5f, -5, 30};
+    air.right = {{0.12f, -0.05f}, 0.48f, 5, 30};
+    Vec3 at{0, 2.85f, 0.2f};
+    air.handL = HandKey{at + Vec3(-0.07f, 0, 0), dir(0, 1, 0.2f), dir(0.4f, 0, 1)};
+    air.handR = HandKey{at + Vec3(0.07f, 0, 0), dir(0, 1, 0.2f), dir(-0.4f, 0, 1)};
+    air.look = at + Vec3(0, 0, 1);
+    b.key(air);
+    b.event(0.5f, std::string(clip_event::kBallInHand));
+    KeyPose land = standing(0.85f);
+    land.pelvis.y = 0.82f;
+    land.handL = HandKey{{-0.05f, 1.2f, 0.3f}};
+    land.handR = HandKey{{0.05f, 1.2f, 0.3f}};
+    b.key(land);
+    land.time = 1.6f;
+    b.key(land);
+    return b;
+}
+
+/// A full-length leap to his right for a ball at head height.
+ClipBuilder highDiveCatch() {
+    ClipBuilder b(std::string(clip::kHighDiveCatch), 1.7f);
+    b.key(ready(0));
+    KeyPose push = ready(0.2f);
+    push.pelvis = {0.3f, 0.75f, 0};
+    push.tilt = -20;
+    push.right.ground = {0.55f, 0.0f};
+    b.key(push);
+    KeyPose fly;
+    fly.time = 0.5f;
+    fly.pelvis = {1.0f, 1.2f, 0.05f};
+    fly.tilt = -65;
+    fly.left = {{0.2f, 0.0f}, 0.6f, 30, 0};
+    fly.right = {{0.45f, 0.1f}, 0.8f, 60, 0};
+    Vec3 at{1.95f, 1.75f, 0.2f};
+    fly.handR = HandKey{at + Vec3(0.05f, 0, 0), dir(1, 0.6f, 0), dir(0, 0, 1)};
+    fly.handL = HandKey{at + Vec3(-0.02f, 0.05f, 0.1f), dir(1, 0.6f, 0), dir(0, 0, -1)};
+    fly.look = at + Vec3(1, 0, 0);
+    b.key(fly);
+    b.event(0.5f, std::string(clip_event::kBallInHand));
+    KeyPose land;
+    land.time = 0.85f;
+    land.pelvis = {1.35f, 0.17f, 0.05f};
+    land.tilt = -88;
+    land.left = {{0.45f, -0.05f}, 0.02f, 60, 80};
+    land.right = {{0.5f, 0.2f}, 0.02f, 60, 80};
+    land.handR = HandKey{Vec3(2.1f, 0.35f, 0.3f), dir(0, 1, 0), dir(0, 0, 1)};
+    land.handL = HandKey{Vec3(2.0f, 0.35f, 0.4f), dir(0, 1, 0), dir(0, 0, -1)};
+    b.key(land);
+    land.time = 1.7f;
+    b.key(land);
+    return b;
+}
+
+/// Running in and diving forward for a ball dropping short of him.
+ClipBuilder runAndDiveCatch() {
+    ClipBuilder b(std::string(clip::kRunDiveCatch), 1.6f);
+    KeyPose run = ready(0);
+    run.pelvis = {0, 0.92f, -1.2f};
+    run.left.ground = {-0.12f, -1.0f};
+    run.right.ground = {0.14f, -1.5f};
+    run.handL->position.z -= 1.2f;
+    run.handR->position.z -= 1.2f;
+    b.key(run);
+    KeyPose push = run;
+    push.time = 0.2f;
+    push.pelvis = {0, 0.78f, -0.5f};
+    push.lean = 45;
+    push.left.ground = {-0.12f, -0.35f};
+    b.key(push);
+    KeyPose fly;
+    fly.time = 0.5f;
+    fly.pelvis = {0, 0.45f, 0.6f};
+    fly.lean = 85;
+    fly.left = {{-0.14f, -0.55f}, 0.3f, 0, 60};
+    fly.right = {{0.14f, -0.45f}, 0.35f, 0, 60};
+    Vec3 at{0, 0.3f, 1.75f};
+    fly.handL = HandKey{at + Vec3(-0.07f, 0, 0), dir(0, -0.3f, 1), dir(0.5f, 0.5f, 0)};
+    fly.handR = HandKey{at + Vec3(0.07f, 0, 0), dir(0, -0.3f, 1), dir(-0.5f, 0.5f, 0)};
+    fly.look = at + Vec3(0, 0, 1);
+    b.key(fly);
+    b.event(0.5f, std::string(clip_event::kBallInHand));
+    KeyPose land = fly;
+    land.time = 0.8f;
+    land.pelvis = {0, 0.16f, 0.75f};
+    land.lean = 88;
+    land.left = {{-0.14f, -0.35f}, 0.02f, 0, 80};
+    land.right = {{0.14f, -0.3f}, 0.02f, 0, 80};
+    land.handL = HandKey{Vec3(-0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
+    land.handR = HandKey{Vec3(0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
+    b.key(land);
+    land.time = 1.6f;
+    b.key(land);
+    return b;
+}
+
+/// Sliding in on the left hip to sweep up a ball at his right side near the rope; with
+/// `throwAfter` he comes up out of the slide and throws it in.
+ClipBuilder groundSlide(std::string name, bool throwAfter) {
+    ClipBuilder b(std::move(name), throwAfter ? 2.2f : 1.4f);
+    KeyPose run = ready(0);
+    run.pelvis = {0, 0.92f, -1.6f};
+    run.left.ground = {-0.12f, -1.4f};
+    run.right.ground = {0.14f, -1.9f};
+    run.handL->position.z -= 1.6f;
+    run.handR->position.z -= 1.6f;
+    b.key(run);
+    KeyPose drop = run;
+    drop.time = 0.2f;
+    drop.pelvis = {0.05f, 0.55f, -0.7f};
+    drop.tilt = 15;
+    drop.lean = -10;
+    drop.right.ground = {0.2f, -0.2f};
+    b.key(drop);
+    KeyPose slide;
+    slide.time = 0.45f;
+    slide.pelvis = {0.0f, 0.24f, 0.05f};
+    slide.tilt = 20;
+    slide.lean = 22;
+    // Legs out in front along the grass, toes up.
+    slide.left = {{-0.2f, 0.85f}, 0.02f, -10, -40};
+    slide.right = {{0.25f, 0.75f}, 0.05f, 20, -30};
+    Vec3 at{0.36f, 0.08f, 0.4f};
+    slide.handR = HandKey{at, dir(0.2f, -0.3f, 1), dir(0, -1, 0)};
+    slide.handL = HandKey{Vec3(-0.45f, 0.08f, -0.1f), dir(0, -1, 0)};
+    slide.look = at;
+    b.key(slide);
+    b.event(0.45f, std::string(clip_event::kBallInHand));
+    KeyPose rest = slide;
+    rest.time = 0.75f;
+    rest.pelvis = {0.0f, 0.24f, 0.4f};
+    rest.handR = ballHand(Vec3(0.35f, 0.5f, 0.6f));
+    b.key(rest);
+    if (throwAfter) {
+        KeyPose up = standing(1.15f);
+        up.pelvis = {0, 0.9f, 0.05f};
+        up.handR = ballHand(Vec3(0.25f, 1.1f, 0.2f));
+        b.key(up);
+        addThrow(b, 1.3f);
+    } else {
+        rest.time = 1.4f;
+        b.key(rest);
+    }
+    return b;
+}
+
+/// Gathering a ball on the grass with both hands, then the throw in one movement.
+ClipBuilder twoHandPickUp() {
+    ClipBuilder b(std::string(clip::kTwoHandPickUp), 1.9f);
+    KeyPose run = ready(0);
+    run.pelvis = {0, 0.9f, -0.9f};
+    run.left.ground = {-0.12f, -0.7f};
+    run.right.ground = {0.14f, -1.1f};
+    run.handL->position.z -= 0.9f;
+    run.handR->position.z -= 0.9f;
+    b.key(run);
+    KeyPose pick;
+    pick.time = 0.45f;
+    pick.pelvis = {0, 0.5f, -0.15f};
+    pick.lean = 75;
+    pick.left = {{-0.28f, 0.1f}, 0, -20, 0};
+    pick.right = {{0.24f, -0.35f}, 0, 30, 0};
+    Vec3 at{0, 0.05f, 0.5f};
+    pick.handL = HandKey{at + Vec3(-0.06f, 0.01f, 0), dir(0, -0.4f, 1), dir(0.5f, -0.5f, 0.5f)};
+    pick.handR = HandKey{at + Vec3(0.06f, 0.0f, 0), dir(0, -0.4f, 1), dir(-0.5f, -0.5f, 0.5f)};
+    pick.look = at;
+    b.key(pick);
+    b.event(0.45f, std::string(clip_event::kBallInHand));
+    addThrow(b, 0.9f);
+    return b;
+}
+
+/// The bowler at his stumps: taking the throw at chest height and sweeping the ball onto the stumps beside him.
+ClipBuilder fielderStumping() {
+    ClipBuilder b(std::string(clip::kFielderStumping), 1.3f);
+    KeyPose k = ready(0);
+    k.pelvis = {0, 0.86f, 0};
+    b.key(k);
+    KeyPose take = k;
+    take.time = 0.4f;
+    take.handL = HandKey{{-0.05f, 0.95f, 0.42f}, dir(0, 0.2f, 1), dir(0.8f, 0, 0.5f)};
+    take.handR = HandKey{{0.05f, 0.95f, 0.42f}, dir(0, 0.2f, 1), dir(-0.8f, 0, 0.5f)};
+    take.look = Vec3(0, 0.95f, 2);
+    b.key(take);
+    b.event(0.4f, std::string(clip_event::kBallInHand));
+    KeyPose hit = take;
+    hit.time = 0.6f;
+    hit.pelvis = {-0.1f, 0.7f, 0.1f};
+    hit.lean = 40;
+    hit.chest = {-30, 0, 0};
+    hit.handR = HandKey{{-0.55f, 0.6f, 0.6f}, dir(-1, -0.3f, 0)};
+    hit.handL = HandKey{{-0.45f, 0.65f, 0.55f}};
+    hit.look = Vec3(-0.6f, 0.5f, 0.6f);
+    b.key(hit);
+    b.event(0.6f, std::string(clip_event::kFielderStumpHit));
+    hit.time = 1.3f;
+    b.key(hit);
+    return b;
+}
+
+/// Easing off from a run: short strides on the spot into standing (two variants by how long it takes).
+ClipBuilder runSlowDown(std::string name, float seconds) {
+    ClipBuilder b(std::move(name), seconds);
+    float step = seconds / 4, stride = 0.9f;
+    b.travel({0, 0, stride / step});
+    strides(b, 0, 0, 3, step, stride, 0.12f, 0.02f, [](KeyPose& k, int i) {
+        k.lean = 12.f - 1.5f * i;
+        k.look = Vec3(0, 1.5f, k.pelvis.z + 10);
+    });
+    float z = stride / step * seconds;
+    KeyPose end = standing(seconds);
+    end.pelvis.z += z;
+    end.left.ground.y += z;
+    end.right.ground.y += z;
+    for (auto* h : {&end.handL, &end.handR}) (*h)->position.z += z;
+    b.key(end);
+    return b;
+}
+
+/// Walking in as the bowler runs up, into the ready crouch, carried forward by root motion.
+ClipBuilder fielderWalkIn() {
+    ClipBuilder b(std::string(clip::kFielderWalkIn), 2.4f);
+    constexpr float kPace = 0.72f;
+    b.travel({0, 0, kPace});
+    for (int i = 0; i < 4; ++i) {
+        KeyPose k = standing(i * 0.45f);
+        bool leftDown = i % 2 == 0;
+        float planted = i * 0.45f * kPace + 0.25f;
+        k.pelvis = {0, 0.95f, i * 0.45f * kPace};
+        k.left = {{-0.12f, leftDown ? planted : planted - 0.5f}, leftDown ? 0.f : 0.04f, 0, 0};
+        k.right = {{0.12f, leftDown ? planted - 0.5f : planted}, leftDown ? 0.04f : 0.f, 0, 0};
+        k.handL = HandKey{{-0.22f, 0.88f, k.pelvis.z + (leftDown ? -0.12f : 0.15f)}};
+        k.handR = HandKey{{0.22f, 0.88f, k.pelvis.z + (leftDown ? 0.15f : -0.12f)}};
+        k.look = Vec3(0, 1.4f, 20);
+        b.key(k);
+    }
+    for (float t : {2.0f, 2.4f}) {
+        KeyPose end = ready(t);
+        float z = t * kPace;
+        end.pelvis.z += z;
+        end.left.ground.y += z;
+        end.right.ground.y += z;
+        for (auto* h : {&end.handL, &end.handR}) (*h)->position.z += z;
+        b.key(end);
+    }
+    return b;
+}
+
+/// Shuffling round on the spot to keep the ball in sight (the turn itself is the root's).
+ClipBuilder fielderTurn() {
+    ClipBuilder b(std::string(clip::kFielderTurn), 0.9f);
+    for (int i = 0; i <= 4; ++i) {
+        KeyPose k = ready(i * 0.225f);
+        k.pelvis.y = 0.88f + (i % 2 ? 0.02f : 0.f);
+        k.lean = 15;
+        bool left = i % 2 == 1;
+        k.left = {{-0.2f, left ? 0.08f : 0.f}, left ? 0.06f : 0.f, -12, 0};
+        k.right = {{0.2f, left ? 0.f : 0.08f}, left ? 0.f : 0.06f, 12, 0};
+        b.key(k);
+    }
     return b;
 }
 
@@ -1197,6 +1506,19 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(catchAt(std::string(clip::kCatchHigh), {0.05f, 2.2f, 0.25f}, 0));
         b.push_back(fielderDive());
         b.push_back(fielderCollect());
+        b.push_back(gatherAt(std::string(clip::kGroundPickUp), 0.06f));
+        b.push_back(gatherAt(std::string(clip::kBouncePickUp), 0.55f));
+        b.push_back(leapingCatch());
+        b.push_back(highDiveCatch());
+        b.push_back(runAndDiveCatch());
+        b.push_back(groundSlide(std::string(clip::kGroundSlide), false));
+        b.push_back(groundSlide(std::string(clip::kGroundSlideThrow), true));
+        b.push_back(twoHandPickUp());
+        b.push_back(fielderStumping());
+        b.push_back(fielderWalkIn());
+        b.push_back(fielderTurn());
+        b.push_back(runSlowDown(std::string(clip::kRunSlowDown2), 0.8f));
+        b.push_back(runSlowDown(std::string(clip::kRunSlowDown3), 1.1f));
         b.push_back(keeperCrouch());
         b.push_back(keeperTake());
         b.push_back(keeperDive());

@@ -52,6 +52,19 @@ inline constexpr std::string_view kCatchChest = "CatchChest";
 inline constexpr std::string_view kCatchHigh = "CatchHigh";
 inline constexpr std::string_view kFielderDive = "FielderDive";
 inline constexpr std::string_view kFielderCollect = "FielderCollect";
+inline constexpr std::string_view kGroundPickUp = "GroundPickUp";
+inline constexpr std::string_view kBouncePickUp = "BouncePickUp";
+inline constexpr std::string_view kCatchJump = "CatchJump";
+inline constexpr std::string_view kHighDiveCatch = "HighDiveCatch";
+inline constexpr std::string_view kRunDiveCatch = "RunDiveCatch";
+inline constexpr std::string_view kGroundSlide = "GroundSlide";
+inline constexpr std::string_view kGroundSlideThrow = "GroundSlideThrow";
+inline constexpr std::string_view kTwoHandPickUp = "TwoHandPickUp";
+inline constexpr std::string_view kFielderStumping = "FielderStumping";
+inline constexpr std::string_view kFielderWalkIn = "FielderWalkIn";
+inline constexpr std::string_view kFielderTurn = "FielderTurn";
+inline constexpr std::string_view kRunSlowDown2 = "RunslowDownV2";
+inline constexpr std::string_view kRunSlowDown3 = "RunslowDownV3";
 inline constexpr std::string_view kKeeperCrouch = "IdleBehind";
 inline constexpr std::string_view kKeeperTake = "WkTake";
 inline constexpr std::string_view kKeeperDive = "WkDive";
@@ -78,6 +91,10 @@ inline constexpr std::string_view kBatContact = "BatContact";
 /// The ball is taken into the hand (a pick-up, a catch, the keeper's take).
 inline constexpr std::string_view kBallInHand = "BallInHand";
 inline constexpr std::string_view kStumpHit = "OnStumphit";
+/// A fielder's throw leaves his hand (the throw, and the pick-ups and slide that end in one).
+inline constexpr std::string_view kFielderRelease = "CbOnPickUpThrowEvent";
+/// The bowler, taking a throw at his stumps, breaks them.
+inline constexpr std::string_view kFielderStumpHit = "OnStumpHit";
 inline constexpr std::string_view kBallBowled = "OnBallBowled";
 } // namespace clip_event
 
