@@ -7,6 +7,8 @@
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/running/cricket_shots.h"
+#include "match/running/running_between_wickets.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -27,6 +29,13 @@ void absent(const char* what) { mq::log::debug("No {} in the match scene", what)
 match::BatsmanController* striker(mq::World& world) {
     static mq::Ref<match::BatsmanController> cached;
     if (!cached) cached = world.findComponent<match::BatsmanController>(true);
+    return cached.get();
+}
+
+template <class T>
+T* one(mq::World& world) {
+    static mq::Ref<T> cached;
+    if (!cached) cached = world.findComponent<T>(true);
     return cached.get();
 }
 
@@ -94,13 +103,42 @@ void resetBall(mq::World& world, StateController*, bool toStart) {
     if (ball->_ballRenderer) ball->_ballRenderer->setEnabled(true);
 }
 
-void ballCaught(mq::World&) { absent("shot"); }
-void calculateRunByKeeper(mq::World&) { absent("shot"); }
-void fireCatchState(mq::World&) { absent("shot"); }
+void ballCaught(mq::World& world) {
+    if (auto* shots = one<match::CricketShots>(world))
+        shots->OnBallCatch(0);
+    else
+        absent("shot");
+}
 
-bool runInProgress(mq::World&) { return false; }
-void checkForRunOut(mq::World&, float, bool) { absent("running between the wickets"); }
-void runLoopComplete(mq::World&) {}
+void calculateRunByKeeper(mq::World& world) {
+    if (auto* shots = one<match::CricketShots>(world))
+        shots->CalculateRun(true, false, false, 2, false, true, 0);
+    else
+        absent("shot");
+}
+
+void fireCatchState(mq::World& world) {
+    if (auto* shots = one<match::CricketShots>(world))
+        shots->FireCatchState(0);
+    else
+        absent("shot");
+}
+
+bool runInProgress(mq::World& world) {
+    auto* running = one<match::RunningBeetWeenTheWicket>(world);
+    return running && running->mCountRun;
+}
+
+void checkForRunOut(mq::World& world, float delay, bool keepersEnd) {
+    if (auto* running = one<match::RunningBeetWeenTheWicket>(world))
+        running->CheckForRunOut(delay, keepersEnd);
+    else
+        absent("running between the wickets");
+}
+
+void runLoopComplete(mq::World& world) {
+    if (auto* running = one<match::RunningBeetWeenTheWicket>(world)) running->OnRunLoopComplete();
+}
 
 std::optional<mq::Vec3> bowlerFielderPosition() { return std::nullopt; }
 

@@ -1,14 +1,18 @@
 #include "match/keeping/review_links.h"
 
+#include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "teams/model/team_data.h"
 
 namespace review_links {
 
@@ -38,7 +42,14 @@ float discussionLength(bool battingSideDecides) {
     return piece && piece->asset() && piece->asset()->length > 0 ? piece->asset()->length : kDefaultDiscussion;
 }
 
-std::string userFlag(const StateController*) { return {}; }
+std::string userFlag(const StateController* controller) {
+    // The user's country in an exhibition against a country side; other sides show no flag.
+    if (!controller || Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || !Constants::IS_EXHIBITION_COUNTRY)
+        return {};
+    const auto* data = controller->_GameData.get();
+    if (!data || !data->exhibitionChallengeData || !controller->countryData) return {};
+    return controller->countryData->GetCountryFlag(data->exhibitionChallengeData->ourCountryType);
+}
 
 void batsmanCamera() { match::CameraFeeds::OnReviewChallengeOpened().raise(); }
 void noCamera() { match::CameraFeeds::OnReviewTrackingStarted().raise(); }

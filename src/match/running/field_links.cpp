@@ -1,5 +1,6 @@
 #include "match/running/field_links.h"
 
+#include "match/fielding/fielder_manager.h"
 #include "platform/core/log.h"
 
 namespace match::field_links {
@@ -9,14 +10,29 @@ void absent() { mq::log::debug("No fielding side in the match scene"); }
 } // namespace
 
 Decision decision() {
-    absent();
-    return {};
+    auto* m = FielderManager::instance();
+    if (!m) {
+        absent();
+        return {};
+    }
+    const auto& outcome = m->finalFielderContainer;
+    return {m->_IsCurrPickPointSet, outcome.pickPoint.get(), outcome.isBoundary};
 }
 
-bool bowlerFielderOnTheField() { return true; }
+bool bowlerFielderOnTheField() {
+    auto* m = FielderManager::instance();
+    return !m || !m->BowlerFielder() || m->BowlerFielder()->isActiveAndEnabled();
+}
 
-std::optional<mq::Vec3> bowlerFielderCollectPoint() { return std::nullopt; }
+std::optional<mq::Vec3> bowlerFielderCollectPoint() {
+    auto* m = FielderManager::instance();
+    if (!m || !m->BowlerFielder()) return std::nullopt;
+    return m->BowlerFielder()->GetCollectThrowPickPoint();
+}
 
-bool bowlerFielderReadyToCollect() { return false; }
+bool bowlerFielderReadyToCollect() {
+    auto* m = FielderManager::instance();
+    return m && m->BowlerFielder() && m->BowlerFielder()->IsBowlerFielderReayToCollectBall();
+}
 
 } // namespace match::field_links

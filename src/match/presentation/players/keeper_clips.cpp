@@ -202,9 +202,10 @@ std::vector<ClipBuilder> keeperClips() {
             return k;
         }(),
         0.01f));
-    out.push_back(sideStep());
+    ClipBuilder left = sideStep();
     ClipBuilder right(std::string(keeper_clip::kStepRight), 0.5f, true);
-    for (const auto& k : sideStep().keys()) right.key(mirroredKey(k));
+    for (const auto& k : left.keys()) right.key(mirroredKey(k));
+    out.push_back(std::move(left));
     out.push_back(std::move(right));
     out.push_back(take(keeper_clip::kTakeGround, {0.0f, 0.08f, 0.5f}, 0.42f, 40, 0));
     out.push_back(take(keeper_clip::kTakeLow, {0.0f, 0.45f, 0.45f}, 0.56f, 30, 0));
