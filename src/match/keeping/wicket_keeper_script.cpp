@@ -4,11 +4,15 @@
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/delivery_peers.h"
+#include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/keeper_links.h"
 #include "match/keeping/keeping_figure.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/national_kits.h"
+#include "match/presentation/players/player_figure.h"
 #include "match/running/cricket_shots.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/game_events.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
@@ -397,8 +401,19 @@ void WicketKeeperScript::onSubStateChanged(SubState, SubState current) {
 
 mq::Task WicketKeeperScript::takeStance() {
     co_await mq::nextFrame();
+    dressForFieldingSide();
     auto* ball = world().findComponent<match::BallFollowPath>(true);
     InitWK(keeper_links::strikerHand(), ball ? ball->_BowlerType : mCurrBowlerType);
+}
+
+void WicketKeeperScript::dressForFieldingSide() {
+    // In an exhibition between countries he wears the kit of the side in the field.
+    const Gamedata* data = mStateController ? mStateController->_GameData.get() : nullptr;
+    if (!data || !data->exhibitionChallengeData || !Constants::IS_EXHIBITION_COUNTRY) return;
+    auto* figure = object().getComponentInChildren<mq::players::PlayerFigure>(true);
+    if (!figure) return;
+    const auto& c = *data->exhibitionChallengeData;
+    figure->setKit(mq::players::nationalKit(Constants::IS_BOWLING_MODE ? c.ourCountryType : c.oppCountryType));
 }
 
 mq::Task WicketKeeperScript::waitToRun() {

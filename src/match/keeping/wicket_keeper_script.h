@@ -244,6 +244,7 @@ private:
     void ikPass(mq::Animator& animator);
     mq::Task waitToRun();
     mq::Task takeStance();
+    void dressForFieldingSide();
     mq::Task ballInGlove(float delay, bool isWide, bool isCatch);
     float reactionFade() const;
     bool inReplay() const;
