@@ -10,4 +10,5 @@ void registerRunningModule() {
     r.add<match::CricketShots>("CricketShots");
     r.add<match::RunningBeetWeenTheWicket>("RunningBeetWeenTheWicket");
     r.add<match::NonStrikerPositionUpdate>("NonStrikerPositionUpdate");
+    match::installDeliveryShotLink();
 }

@@ -1,0 +1,48 @@
+// What the delivery asks of the struck ball, answered by the ball's shot component.
+#include "match/bowling/delivery_peers.h"
+#include "match/running/cricket_shots.h"
+#include "match/running/running_module.h"
+#include "platform/core/world.h"
+
+namespace match {
+
+namespace {
+
+CricketShots* ballShot() {
+    if (!mq::World::exists()) return nullptr;
+    return mq::World::current().findComponent<CricketShots>(true);
+}
+
+class CricketShotsDelivery final : public DeliveryShot {
+public:
+    void reset() override {
+        if (auto* s = ballShot()) {
+            s->IsShoot(false);
+            s->ResetKWBPhysics();
+        }
+    }
+    /// The bat met the ball: the shot component launches it on its next step.
+    void markShot() override {
+        if (auto* s = ballShot()) s->IsShoot(true);
+    }
+    void keeperBallShoot(const mq::Vec3& v) override {
+        if (auto* s = ballShot()) s->WicketKeeperBallshootEvent(v);
+    }
+    void setShotDirection(const mq::Vec3& direction) override {
+        if (auto* s = ballShot()) s->SetShotDirection(direction);
+    }
+    void battingAISetDirection(float minAngle, float maxAngle, float shotPerc, int grade,
+                               PlayerHandType hand) override {
+        if (auto* s = ballShot())
+            s->BattingAISetDirection(minAngle, maxAngle, shotPerc, static_cast<ShotType>(grade), hand);
+    }
+};
+
+} // namespace
+
+void installDeliveryShotLink() {
+    static CricketShotsDelivery link;
+    DeliveryShot::install(&link);
+}
+
+} // namespace match
