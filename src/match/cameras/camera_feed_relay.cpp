@@ -1,5 +1,5 @@
 // The relay between the cameras and the parts of the match they follow: the batsman, the
-// bowler, the keeper, the review and the cut-scene director.
+// bowler, the shot, the keeper, the review and the cut-scene director.
 
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/bowler_controller.h"
@@ -10,6 +10,7 @@
 #include "match/engine/state_controller.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/running/cricket_shots.h"
 #include "platform/core/world.h"
 
 namespace match {
@@ -54,6 +55,13 @@ void CameraFeedRelay::onEnable() {
         if (!bowler) return std::nullopt;
         return bowler->object().position() + mq::Vec3(0, 1.2f, 0);
     };
+    q.mainPath = [w]() -> const TrajctoryList* {
+        auto* shots = w->findComponent<CricketShots>(true);
+        return shots ? &shots->MainBallTrajoryList() : nullptr;
+    };
+
+    listen(CricketShots::OnBallShootEvent,
+           [](mq::Vec3 force, mq::Vec3, float, const TrajctoryList&, int) { CameraFeeds::OnBallShoot().raise(force); });
     listen(BatsmanController::OnBatsmanSetDelegateEvent(),
            [](PlayerHandType hand) { CameraFeeds::OnBatsmanSet().raise(hand); });
     listen(BowlerController::OnBowlerSetDelegateEvent,
