@@ -24,6 +24,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
 
 namespace {
@@ -156,7 +157,9 @@ void UIScreenHUD::ShowGameRetryPopup() {
         loseMatch();
         return;
     }
-    refRetryPopUpRef = &_UiScreeenHolder->openPopup<Popup>(*popupRetry);
+    auto& offer = _UiScreeenHolder->openPopup<PopupRetry>(*popupRetry);
+    offer.setType(static_cast<int>(retryType), amount);
+    refRetryPopUpRef = &offer;
     refRetryPopUpRef->SetResult([this](int r) { CbonShowGameRetryPopup(r); });
 }
 

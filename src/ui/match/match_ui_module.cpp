@@ -2,6 +2,8 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_man_hatten.h"
+#include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
@@ -21,6 +23,9 @@ void registerMatchUiModule() {
     r.add<ExitMatchPopup>("ExitMatchPopup");
     r.add<PopupExhibitionPause>("PopupExhibitionPause");
     r.add<PopupScoreBoard>("PopupScoreBoard");
+    r.add<PopupRetry>("PopupRetry");
+    r.add<PopupManHatten>("PopupManHatten");
+    r.add<ManahttenSlotScript>("ManahttenSlotScript");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
 }
