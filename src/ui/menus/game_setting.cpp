@@ -4,6 +4,7 @@
 #include "foundation/config.h"
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
+#include "match/cameras/camera_feeds.h"
 #include "match/commentary/commentary_manager.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -279,6 +280,8 @@ void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode)
     mCurrControlType = *parsed;
     Constants::SetCurrentControlModeType(static_cast<int>(*parsed));
     if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(*parsed);
+    // The match's cameras hear it through their own feed, which lives below the menus.
+    match::CameraFeeds::OnCameraModeClicked().raise(static_cast<int>(*parsed));
     const mq::Button* chosen = nullptr;
     for (const auto& b : _CameraTypeButtonList)
         if (b && b->object().name() == mode) chosen = b.get();
