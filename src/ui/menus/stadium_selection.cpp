@@ -529,6 +529,8 @@ void UIScreenStadiumSelection::ContinueTheMatch() {
     const bool tournament = c && c->exhibitionData && c->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
     switch (Constants::CURR_GAME_MODE) {
     case GameMode::EXHIBITION_MATCH:
+        // A cup match charges no bet: clear what an earlier match left, or it would be charged unseen.
+        if (Constants::IS_ASIA_2018_EVENT) Constants::CURR_INGAME_BET_AMOUNT = Constants::CURR_PREMIUM_BET_AMOUNT = 0;
         if (Constants::IS_OFFLINE_MODE_ACTIVATED)
             ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
         else if (Constants::IS_ASIA_2018_EVENT)
@@ -624,9 +626,18 @@ void UIScreenStadiumSelection::onDeduction(int code) {
     const bool tournament = c && c->exhibitionData && c->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
     if (tournament && c->_Curr_Tournament_WorldCup)
         c->_Curr_Tournament_WorldCup->stadiumName = Constants::stadiumName;
-    else if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && !Constants::IS_ASIA_2018_EVENT)
+    else if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && !Constants::IS_ASIA_2018_EVENT &&
+             Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER)
+        // Only a new match against the computer replaces the saved one.
         SaveGameSystem::DeleteSaveGame(Constants::EXHIBITION_MATCH_DATA_FILE);
     ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
+}
+
+void UIScreenStadiumSelection::postUser() {
+    model::Container* c = holderContainer();
+    if (!c || !c->user) return;
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider->postUserData(*c->user, [](provider::APIRESPONSE) {});
 }
 
 void UIScreenStadiumSelection::connectionError(const std::string& message) {
@@ -698,11 +709,14 @@ void UIScreenStadiumSelection::CbNotEnoughCoinsDelegate(int answer) {
     mq::Ref<CurrencyController> currency = c ? c->currencyController : mq::Ref<CurrencyController>{};
     const bool cash = isVideoAdCash;
     const int amount = cash ? cashAdReward : coinAdReward;
-    ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [currency, cash, amount](int) {
+    mq::Ref<UIScreenStadiumSelection> self(this);
+    ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self, currency, cash, amount](int) {
         if (!currency) return;
         if (cash)
             currency->AddCash(amount);
         else
             currency->AddCoins(amount);
+        // The grant reaches the server before any fee is deducted there.
+        if (self) self->postUser();
     });
 }

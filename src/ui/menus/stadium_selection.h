@@ -179,5 +179,6 @@ private:
     void ShowNotEnoughCoinPopup(const std::string& title, bool isCash);
     void CbNotEnoughCoinsDelegate(int answer);
     void connectionError(const std::string& message);
+    void postUser();
     model::Container* holderContainer() const;
 };

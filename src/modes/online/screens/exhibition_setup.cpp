@@ -6,6 +6,7 @@
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
 #include "modes/online/model/exhibition_challenge_data.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -377,12 +378,18 @@ void UIScreenExhibitionMatch::CbNotEnoughCoinsDelegate(int answer) {
     mq::Ref<CurrencyController> currency = c ? c->currencyController : mq::Ref<CurrencyController>{};
     const bool cash = isVideoAdCash;
     const int amount = cash ? cashAdReward : coinAdReward;
-    ads->ShowRewardedVideoAD("", [currency, cash, amount](int) {
+    mq::Ref<UIScreenExhibitionMatch> self(this);
+    ads->ShowRewardedVideoAD("", [self, currency, cash, amount](int) {
         if (!currency) return;
         if (cash)
             currency->AddCash(amount);
         else
             currency->AddCoins(amount);
+        // The grant reaches the server before the stadium screen has the fee deducted there.
+        model::Container* c = self ? holderContainer(self->_UiScreeenHolder) : nullptr;
+        if (!c || !c->user) return;
+        self->userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+        self->userProvider->postUserData(*c->user, [](provider::APIRESPONSE) {});
     });
 }
 

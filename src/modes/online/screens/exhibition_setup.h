@@ -24,6 +24,9 @@ struct Card;
 class CountryTeamChanger;
 class ClubTeamChanger;
 class PopupWagerRequirement;
+namespace provider {
+class UserProvider;
+}
 
 /// One match-length option: its overs, its price and the price's icon.
 class UIExhibitionMatchOverPanel : public mq::Component {
@@ -55,6 +58,7 @@ public:
     int coinAdReward = 250;
     int cashAdReward = 1;
     bool isVideoAdCash = true;
+    std::shared_ptr<provider::UserProvider> userProvider;
 
     // Authored.
     std::shared_ptr<const model::ExhibitionMatchSelectionDataContainer> dataContainer;
