@@ -51,7 +51,8 @@ struct userController {
 /// A save record of the template. The secret never goes into the plain save file: Save
 /// keeps it in the encrypted secret store under the save's name, and Load brings it back.
 struct MySaveGame {
-    std::string playerName = "XXX"; // the template's own default name
+    /// The name of a save that has no player name yet, as the save template authors it.
+    std::string playerName = "XXX";
     int HighScore = 0;
     int Coins = 0;
     int LevelNumber = 0;

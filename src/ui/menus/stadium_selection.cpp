@@ -415,13 +415,8 @@ void UIScreenStadiumSelection::buildOverChoice() {
 void UIScreenStadiumSelection::OnButtonClicked(int row) {
     if (!dataContainer || row < 0 || row >= static_cast<int>(dataContainer->overData.size())) return;
     selectedOvercurrency = dataContainer->overData[row];
-    auto panelAt = [this](int i) -> UIExhibitionMatchOverPanel* {
-        return i >= 0 && i < static_cast<int>(overPannels.size()) ? overPannels[i].get() : nullptr;
-    };
-    if (currentSelection != -1)
-        if (auto* p = panelAt(currentSelection)) p->DeselectButton(txtDeselectColor, coinImgDeselectColor);
-    if (auto* p = panelAt(row)) p->SelectButton(txtSelectColor, coinImgSelectColor);
-    currentSelection = row;
+    UIExhibitionMatchOverPanel::SelectRow(overPannels, currentSelection, row, {txtSelectColor, coinImgSelectColor},
+                                          {txtDeselectColor, coinImgDeselectColor});
     if (model::Container* c = holderContainer(); c && c->exhibitionData)
         c->exhibitionData->totalOvers = selectedOvercurrency.overIndex;
 }

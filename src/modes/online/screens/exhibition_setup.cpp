@@ -94,6 +94,17 @@ void UIExhibitionMatchOverPanel::DeselectButton(mq::Vec4 textColour, mq::Vec4 ic
     if (highlightImage) highlightImage->object().setActive(false);
 }
 
+void UIExhibitionMatchOverPanel::SelectRow(const std::vector<mq::Ref<UIExhibitionMatchOverPanel>>& panels, int& current,
+                                           int row, Colours chosen, Colours other) {
+    auto at = [&](int i) -> UIExhibitionMatchOverPanel* {
+        return i >= 0 && i < static_cast<int>(panels.size()) ? panels[i].get() : nullptr;
+    };
+    if (current != -1)
+        if (auto* p = at(current)) p->DeselectButton(other.text, other.icon);
+    if (auto* p = at(row)) p->SelectButton(chosen.text, chosen.icon);
+    current = row;
+}
+
 // The screen.
 
 void UIScreenExhibitionMatch::describe(mq::Fields& f) {
@@ -194,13 +205,8 @@ void UIScreenExhibitionMatch::InitOvers() {
 void UIScreenExhibitionMatch::OnButtonClicked(int row) {
     if (!dataContainer || row < 0 || row >= static_cast<int>(dataContainer->overData.size())) return;
     selectedOvercurrency = dataContainer->overData[row];
-    auto panelAt = [this](int i) -> UIExhibitionMatchOverPanel* {
-        return i >= 0 && i < static_cast<int>(overPannels.size()) ? overPannels[i].get() : nullptr;
-    };
-    if (currentSelection != -1)
-        if (auto* p = panelAt(currentSelection)) p->DeselectButton(txtDeselectColor, coinImgDeselectColor);
-    if (auto* p = panelAt(row)) p->SelectButton(txtSelectColor, coinImgSelectColor);
-    currentSelection = row;
+    UIExhibitionMatchOverPanel::SelectRow(overPannels, currentSelection, row, {txtSelectColor, coinImgSelectColor},
+                                          {txtDeselectColor, coinImgDeselectColor});
     Constants::CURR_INGAME_BET_AMOUNT = selectedOvercurrency.ingameCurrency;
     Constants::CURR_PREMIUM_BET_AMOUNT = selectedOvercurrency.premiumCurrency;
     UpdateOverValue(row);

@@ -40,6 +40,13 @@ public:
     /// two-over option changes, to "FREE" without an icon.
     void UpdateInformation(int overs, int coins, int cash);
     void SelectButton(mq::Vec4 textColour, mq::Vec4 iconColour);
+    /// The text and icon colours of a chosen or an unchosen option.
+    struct Colours {
+        mq::Vec4 text, icon;
+    };
+    /// Chooses option `row` of a row of options: the one chosen before is dimmed, and `current` becomes row.
+    static void SelectRow(const std::vector<mq::Ref<UIExhibitionMatchOverPanel>>& panels, int& current, int row,
+                          Colours chosen, Colours other);
     void DeselectButton(mq::Vec4 textColour, mq::Vec4 iconColour);
 
     void describe(mq::Fields& f) override;
