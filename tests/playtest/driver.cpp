@@ -71,7 +71,10 @@ bool Driver::launch(std::string& error) {
     return true;
 }
 
-void Driver::frame() { game_->runner->frame(false); }
+void Driver::frame() {
+    game_->runner->frame(false);
+    ++frames_;
+}
 
 void Driver::wait(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
@@ -150,6 +153,7 @@ bool Driver::shot(const std::string& file, std::string& error) {
         return false;
     }
     game_->runner->frame(true);
+    ++frames_;
     if (!game_->window->savePng(file)) {
         error = "cannot write " + file;
         return false;

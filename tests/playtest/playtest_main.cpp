@@ -2,6 +2,7 @@
 // output, the log to standard error.
 
 #include "platform/render/window.h"
+#include "playtest/bot_verbs.h"
 #include "playtest/drive_protocol.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
@@ -33,12 +34,35 @@ int main(int argc, char** argv) {
     std::string galleryDir, galleryFilter;
     gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
     gallery->add_option("FILTER", galleryFilter, "Only pages whose folder/name contains this");
+    auto* match = app.add_subcommand("match", "Play exhibitions against the computer from launch to their results");
+    common(match);
+    playtest::MatchOptions matchOptions;
+    std::string skill = "average";
+    match->add_option("--overs", matchOptions.overs, "Overs a side: 2, 5, 10, 20 or 50 (only 2 offline)")->required();
+    match->add_option("--matches", matchOptions.matches, "How many matches (1)")->check(CLI::PositiveNumber);
+    match->add_option("--skill", skill, "The bot's skill (average)")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
+    match->add_option("--difficulty", matchOptions.difficulty, "The computer's difficulty (medium)")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}));
+    auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
+    common(monkey);
+    double minutes = 1;
+    monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
     if (!size.empty() && !mq::parseWindowSize(size, options.width, options.height)) {
         std::fprintf(stderr, "playtest: --size: \"%s\" is not WIDTHxHEIGHT\n", size.c_str());
         return 2;
+    }
+
+    if (match->parsed()) {
+        matchOptions.skill = *playtest::parseSkill(skill);
+        std::string error;
+        if (!playtest::checkOvers(matchOptions.overs, options.offline, error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     playtest::probeScreensAndPopups();
@@ -50,6 +74,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
+        if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
+        if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());
