@@ -111,12 +111,16 @@ void UIScreenExhibitionResult::describe(mq::Fields& f) {
 void UIScreenExhibitionResult::InitScreen() {
     // The match asks for this screen when an exhibition is over.
     mq::Ref<UIScreenExhibitionResult> self(this);
-    if (auto* c = world().findComponent<StateController>(true))
-        c->presentation.showExhibitionResult = [self] {
-            if (!self || !self->_UiScreeenHolder) return;
-            UIScreen* current = self->_UiScreeenHolder->screen(UIScreen::currentScreen);
-            (current ? current : self.get())->ChangeScreenWitoutLoading(UIScreenState::EXHIBITION_RESULT);
-        };
+    auto* c = world().findComponent<StateController>(true);
+    if (!c) return;
+    c->presentation.showExhibitionResult = [self] {
+        if (!self || !self->_UiScreeenHolder) return;
+        UIScreen* current = self->_UiScreeenHolder->screen(UIScreen::currentScreen);
+        (current ? current : self.get())->ChangeScreenWitoutLoading(UIScreenState::EXHIBITION_RESULT);
+    };
+    c->presentation.rateUsAfterWin = [self] {
+        if (self && self->_UiScreeenHolder) self->_UiScreeenHolder->HandleRateusCondition(true, false);
+    };
 }
 
 void UIScreenExhibitionResult::OpenAbstart() {
