@@ -238,9 +238,7 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         break;
     case SubState::GameDecision_ExhibitionInningResult:
         if (exhibitionPrevOverIndex != 0) {
-            UpdateExhibitionResultStatus(c);
-            c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
-            if (c.presentation.showExhibitionResult) c.presentation.showExhibitionResult();
+            ExhibitionMatchResult(c);
         } else {
             // This scene's machine ends here: the second innings runs in the reloaded scene.
             c.StopMachine();
@@ -273,6 +271,10 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
                        });
         break;
     }
+    case SubState::GameDecision_TROPHY:
+        mq::log::info("Show Trophy Cutscene ");
+        c.PlayTrophyCutScene();
+        break;
     case SubState::GameDecision_RetryGame:
         if (c.presentation.showRetryOffer) {
             c.presentation.showRetryOffer();
@@ -499,12 +501,26 @@ void ActionGameDecision::ValidateExhibitionMatchResult(StateController& c) {
     if (Constants::INNING_INDEX != 0 && !Constants::IS_OFFLINE_MODE_ACTIVATED) {
         UpdateExhibitionMatchState(c);
         UpdateExhibitionResultStatus(c);
+        if (c.exhibitionMatchHandler) c.exhibitionMatchHandler->OnTournamentMatchComplete();
         const bool tie = Constants::EXHIBITION_MATCH_WON == static_cast<int>(Constants::ExhibitionResultType::TIE);
         c.RequestSubState(tie ? SubState::GameDecision_ExhibitionInningResultScoreboard
                               : SubState::GameDecision_WinningCutScene);
         return;
     }
     c.RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
+}
+
+void ActionGameDecision::ExhibitionMatchResult(StateController& c) {
+    UpdateExhibitionResultStatus(c);
+    const TournamnetTrophyType trophy = c.IsTrophyEarnerd();
+    if (trophy == TournamnetTrophyType::SILVER || trophy == TournamnetTrophyType::GOLD) {
+        c.RequestSubState(SubState::GameDecision_TROPHY);
+    } else {
+        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        if (c.presentation.showExhibitionResult) c.presentation.showExhibitionResult();
+    }
+    const bool won = Constants::EXHIBITION_MATCH_WON == static_cast<int>(Constants::ExhibitionResultType::WIN);
+    if (won && c.presentation.rateUsAfterWin) c.presentation.rateUsAfterWin();
 }
 
 void ActionGameDecision::UpdateExhibitionResultStatus(StateController& c) {

@@ -29,6 +29,10 @@ const model::ExhibitionChallengeData* ExhibitionMatchHandler::setup() const {
     return nullptr;
 }
 
+model::Container* ExhibitionMatchHandler::container() const {
+    return stateController_ && stateController_->container ? stateController_->container.get() : nullptr;
+}
+
 void ExhibitionMatchHandler::UpdateDLSData(int reducedtarget, int ReducedOver, int innigIndex) {
     if (!snapshot_) snapshot_ = std::make_shared<model::ExhibitionMatchData>();
     snapshot_->_iSDLSAlraedyApply = true;

@@ -95,6 +95,9 @@ public:
     void ValidateExhibitionMatchResult(StateController& controller);
     void UpdateExhibitionMatchState(StateController& controller);
     void UpdateExhibitionResultStatus(StateController& controller);
+    /// The match's end after the second innings' scoreboard: the trophy's celebration when
+    /// one was earned, else the result screen.
+    void ExhibitionMatchResult(StateController& controller);
     void OnChallengeValidationGameOver(bool pass, bool fail, StateController& controller);
 
     /// Picks the exhibition's player of the match: a run is a point and a wicket ten,

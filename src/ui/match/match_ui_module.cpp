@@ -7,6 +7,7 @@
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
+#include "ui/match/rain_panels.h"
 #include "ui/match/replay_panel.h"
 #include "ui/match/review_panels.h"
 #include "ui/match/ui_screen_hud.h"
@@ -28,4 +29,5 @@ void registerMatchUiModule() {
     r.add<ManahttenSlotScript>("ManahttenSlotScript");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
+    registerRainPanels();
 }

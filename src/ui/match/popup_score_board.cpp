@@ -141,7 +141,10 @@ void PopupScoreBoard::CbOnDetailsBtnClicked(int inningsIndex) {
     const auto& bowling = innings.isBowlingMode ? mine : theirs;
 
     const MatchTeams teams = MatchTeams::read(&c, c.container.get(), /*shortNames=*/false);
-    const std::string team = innings.isBowlingMode ? teams.opp.name : teams.own.name;
+    std::string team = innings.isBowlingMode ? teams.opp.name : teams.own.name;
+    if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && c.exhibitionMatchHandler)
+        if (std::string stored = c.exhibitionMatchHandler->GetBattingTeamName(inningsIndex); !stored.empty())
+            team = stored;
     setText(txtTeamName, (team.empty() ? std::string("BATTING") : team) + " INNINGS");
 
     // Batsmen in the order they came in, then the rest in batting order. An empty place
