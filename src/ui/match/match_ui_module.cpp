@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/pause_menus.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
@@ -22,12 +23,12 @@ void registerMatchUiModule() {
     r.add<UIMatchSquads>("UIMatchSquads");
     r.add<PopupSelectPlayer>("PopupSelectPlayer");
     r.add<ExitMatchPopup>("ExitMatchPopup");
-    r.add<PopupExhibitionPause>("PopupExhibitionPause");
     r.add<PopupScoreBoard>("PopupScoreBoard");
     r.add<PopupRetry>("PopupRetry");
     r.add<PopupManHatten>("PopupManHatten");
     r.add<ManahttenSlotScript>("ManahttenSlotScript");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
+    registerPauseMenus();
     registerRainPanels();
 }

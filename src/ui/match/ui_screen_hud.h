@@ -65,6 +65,7 @@ class ExitMatchPopup;
 class PopupWinningAndManOfTheMatch;
 class PopupSelectPlayer;
 class PopupExhibitionPause;
+class PauseMenuPopup;
 class UICutsceneToss;
 class UIMatchConditionTeamName;
 class UIPitchCondition;
@@ -312,6 +313,8 @@ public:
     void GoTomainMenu();
     void CbOnExhibtionPause();
     void CbOnExhibitionPauseClicked(int result);
+    void CbOnWagerPauseButtonClicked();
+    void CbWagerAPauseResultDelegate(int result);
     void CbExitPopupDelegate(int result);
 
     // ---- Game over, innings break and retry (hud_game_over.cpp) ------------------------------
@@ -355,8 +358,8 @@ private:
     void setUpExhibitionFamily();
     void sendModeStartEvent();
     void leaveForMenu(UIScreenState screen);
-    void resumeWithControlChanges(PopupExhibitionPause* popup, bool exhibition);
-    void leaveFromPause(PopupExhibitionPause* popup, UIScreenState screen);
+    void resumeWithControlChanges(PauseMenuPopup* popup, bool exhibition);
+    void leaveFromPause(PauseMenuPopup* popup, UIScreenState screen);
     bool hasPausePopup() const;
     void loseMatch();
     void restoreBall();
