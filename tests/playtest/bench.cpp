@@ -47,16 +47,19 @@ bool popupOpen(const Look& look, const std::string& popup) {
 
 bool subStateIs(const Look& look, const char* name) { return look.subState && *look.subState == name; }
 
-/// Picks players from the selection popup one after another (the openers are two).
+/// Picks players from the selection popup from the top, two at the most (the openers),
+/// and leaves the popup's own button to the caller.
 class Selector {
 public:
+    static constexpr int kMostPicks = 2;
+
     std::optional<std::string> touch(const Look& look) {
         if (!popupOpen(look, "PopupSelectPlayer")) {
             picked_ = 0;
             return std::nullopt;
         }
         std::string row = "R" + std::to_string(picked_);
-        if (!hasTarget(look, row)) return std::nullopt;
+        if (picked_ >= kMostPicks || !hasTarget(look, row)) return std::nullopt;
         ++picked_;
         return row;
     }
