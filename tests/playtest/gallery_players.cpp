@@ -253,7 +253,7 @@ const bool clipsRegistered = [] {
                             sphere.setColour(hex(0xB3141C));
                             shape.mesh = std::make_shared<Mesh>(std::move(sphere));
                             shape.material = Material::make(Vec4(1));
-                            Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
+                            Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 45).object();
                             Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
                             auto times = stripTimes(*clip);
                             for (int i = 0; i < kStripFrames; ++i) {
