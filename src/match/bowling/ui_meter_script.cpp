@@ -126,7 +126,10 @@ BowlingMeters* BowlingMeters::current() { return currentMeters(); }
 
 void BowlingMeters::onEnable() {
     currentMeters() = this;
+    // The dials may sit on the match screen, away from the delivery they time.
     if (!_StateController) _StateController = world().findComponent<StateController>();
+    if (!_BallFollowPath) _BallFollowPath = world().findComponent<BallFollowPath>();
+    if (!_BowlerController) _BowlerController = world().findComponent<BowlerController>();
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState curr) { OnSubStateChanged(prev, curr); });
 }
 

@@ -238,9 +238,7 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         break;
     case SubState::GameDecision_ExhibitionInningResult:
         if (exhibitionPrevOverIndex != 0) {
-            UpdateExhibitionResultStatus(c);
-            c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
-            if (c.presentation.showExhibitionResult) c.presentation.showExhibitionResult();
+            ExhibitionMatchResult(c);
         } else {
             // This scene's machine ends here: the second innings runs in the reloaded scene.
             c.StopMachine();
@@ -253,26 +251,13 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         else
             c.OnReplayEnded();
         break;
-    case SubState::GameDecision_WinningCutScene: {
-        mq::Ref<StateController> ref(&c);
-        const bool pass = events.IsChallenegePass();
-        c.PlayCutscene(pass ? CutsceneType::EVENT_95_MATCH_WINNING_83 : CutsceneType::EVENT_95_MATCH_WINNING_BOLWING,
-                       [this, ref] {
-                           if (!ref) return;
-                           if (exhibition()) {
-                               SetManOfTheMatchContiner(*ref);
-                               ref->PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [this, ref] {
-                                   if (!ref) return;
-                                   ChangeMatchWinnigJersey_OnEndMatchWinning();
-                                   ref->RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
-                               });
-                               return;
-                           }
-                           OnChallengeValidationGameOver(ref->_EventsHandler->IsChallenegePass(),
-                                                         ref->_EventsHandler->IsChallenegeFail(), *ref);
-                       });
+    case SubState::GameDecision_WinningCutScene:
+        PlayWinningCutScene(c);
         break;
-    }
+    case SubState::GameDecision_TROPHY:
+        mq::log::info("Show Trophy Cutscene ");
+        c.PlayTrophyCutScene();
+        break;
     case SubState::GameDecision_RetryGame:
         if (c.presentation.showRetryOffer) {
             c.presentation.showRetryOffer();
@@ -499,12 +484,26 @@ void ActionGameDecision::ValidateExhibitionMatchResult(StateController& c) {
     if (Constants::INNING_INDEX != 0 && !Constants::IS_OFFLINE_MODE_ACTIVATED) {
         UpdateExhibitionMatchState(c);
         UpdateExhibitionResultStatus(c);
+        if (c.exhibitionMatchHandler) c.exhibitionMatchHandler->OnTournamentMatchComplete();
         const bool tie = Constants::EXHIBITION_MATCH_WON == static_cast<int>(Constants::ExhibitionResultType::TIE);
         c.RequestSubState(tie ? SubState::GameDecision_ExhibitionInningResultScoreboard
                               : SubState::GameDecision_WinningCutScene);
         return;
     }
     c.RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
+}
+
+void ActionGameDecision::ExhibitionMatchResult(StateController& c) {
+    UpdateExhibitionResultStatus(c);
+    const TournamnetTrophyType trophy = c.IsTrophyEarnerd();
+    if (trophy == TournamnetTrophyType::SILVER || trophy == TournamnetTrophyType::GOLD) {
+        c.RequestSubState(SubState::GameDecision_TROPHY);
+    } else {
+        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+        if (c.presentation.showExhibitionResult) c.presentation.showExhibitionResult();
+    }
+    const bool won = Constants::EXHIBITION_MATCH_WON == static_cast<int>(Constants::ExhibitionResultType::WIN);
+    if (won && c.presentation.rateUsAfterWin) c.presentation.rateUsAfterWin();
 }
 
 void ActionGameDecision::UpdateExhibitionResultStatus(StateController& c) {

@@ -55,6 +55,8 @@ model::ExhibitionMatchData* DLSScript::matchData() const {
 void DLSScript::cutscene(CutsceneType type, std::function<void()> then) {
     if (playEventCutscene)
         playEventCutscene(type, std::move(then));
+    else if (_StateController)
+        _StateController->PlayCutscene(type, std::move(then));
     else
         then();
 }

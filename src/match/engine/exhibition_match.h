@@ -1,14 +1,35 @@
 #pragma once
 // The handler of the running exhibition or tournament match: the match-scene
 // component that writes the saved match after every state that matters, restores it
-// when the match scene starts and deletes it at the end, and makes the computer's
-// toss decisions.
+// when the match scene starts and deletes it at the end, names the two sides and their
+// flags, makes the computer's toss decisions, and writes a finished tournament match
+// into its tournament.
 
 #include "modes/online/model/exhibition_match_data.h"
+#include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace model {
+class Container;
+}
+
+/// What a finished tournament match asks of the tournament's own rules: which of two
+/// sides stands higher in the points table, the computer fixtures that are now due, and
+/// the trophy the user has earned. The tournament part sets them; unset, a tied
+/// knock-out keeps its winner, nothing is simulated and no trophy is earned.
+struct TournamentProgress {
+    std::function<ExhibitionTournamentClubTeams(ExhibitionTournamentClubTeams, ExhibitionTournamentClubTeams)>
+        tieWinner;
+    std::function<void()> simulateNextMatches;
+    std::function<TournamnetTrophyType()> trophyWon;
+
+    /// The process's hooks; cleared by the process reset.
+    static TournamentProgress& shared();
+};
 
 struct Gamedata;
 class StateController;
@@ -41,8 +62,37 @@ public:
         return snapshot_ && snapshot_->innings.size() > 1 ? &snapshot_->innings[1] : nullptr;
     }
 
+    /// The side batting or bowling in innings 0 or 1, by the stored innings; empty before it is stored.
+    std::string GetBattingTeamName(int inningsIndex) const;
+    std::string GetBowlingTeamName(int inningsIndex) const;
+    /// The display names and flag (or logo) sprites of the user's side and of the opponent.
+    std::string GetExhibitionTeamName() const { return SideName(setup(), container(), false); }
+    std::string GetExhibitionOppTeamName() const { return SideName(setup(), container(), true); }
+    std::string GetExhibitionTeamFlag() const { return SideFlag(setup(), container(), false); }
+    std::string GetExhibitionOppTeamFlag() const { return SideFlag(setup(), container(), true); }
+    /// The same for any set-up: a tournament's sides, the computer's national or club sides, or the two players.
+    static std::string SideName(const model::ExhibitionChallengeData* setup, const model::Container* container,
+                                bool opponent);
+    static std::string SideFlag(const model::ExhibitionChallengeData* setup, const model::Container* container,
+                                bool opponent);
+
+    /// Writes the finished tournament match into its fixture and the tournament's statistics,
+    /// lets the tournament simulate the fixtures now due and saves it. Nothing for an exhibition.
+    void OnTournamentMatchComplete();
+
 private:
     const model::ExhibitionChallengeData* setup() const;
+    model::Container* container() const;
+    const InningData* storedInnings(int inningsIndex) const;
+    template <class Tournament>
+    void recordTournamentMatch(Tournament& tournament);
+    /// The user's cards' figures, row by row in deck order: runs of his innings u, wickets of the innings a he bowled.
+    template <class Tournament>
+    void updateUserStats(Tournament& tournament, const InningData& u, const InningData& a);
+    /// The computer's players' figures added to the leader lists: runs of the innings they batted,
+    /// wickets of the innings they bowled.
+    template <class Tournament>
+    void updateAIStats(Tournament& tournament, const InningData& batted, const InningData& bowled);
 
     std::shared_ptr<model::ExhibitionMatchData> snapshot_;
     mq::Ref<StateController> stateController_;

@@ -95,7 +95,23 @@ public:
     void ValidateExhibitionMatchResult(StateController& controller);
     void UpdateExhibitionMatchState(StateController& controller);
     void UpdateExhibitionResultStatus(StateController& controller);
+    /// The match's end after the second innings' scoreboard: the trophy's celebration when
+    /// one was earned, else the result screen.
+    void ExhibitionMatchResult(StateController& controller);
     void OnChallengeValidationGameOver(bool pass, bool fail, StateController& controller);
+
+    /// The winning cut-scene and what follows it: in an exhibition the handshake (a paid
+    /// tournament's), the player of the match and the forced advert after the second innings,
+    /// then the innings scoreboard; elsewhere the advert, then the game over.
+    void PlayWinningCutScene(StateController& controller);
+    void CbOnWinningCutScenePlayed(StateController& controller);
+    void CbOnHandShhakeCutScenePlayed(StateController& controller);
+    void CbOnManOfTheMatchCutScenePlayed(StateController& controller);
+    /// The forced advert over the result; its end is picked up by the per-frame task.
+    void ShowManOftheMatchAd(StateController& controller);
+    void CbGameDecision_WinningCutSceneDelegate(StateController& controller);
+    void OnMaoftheMatchAdCompleted(StateController& controller);
+    void OnGameDecision_WinningCutSceneComplete(StateController& controller);
 
     /// Picks the exhibition's player of the match: a run is a point and a wicket ten,
     /// over both innings; ties go to the player met first. While his cut-scene plays,

@@ -23,6 +23,13 @@ struct MatchPresentation {
     /// Reloads the match scene for the second innings of an exhibition.
     std::function<void()> relaunchScene;
     std::function<void()> showExhibitionResult;
+    /// The cup's reward popup after a paid tournament's gold; it closes itself and answers
+    /// 1 to go and claim the reward (the offline menu) or 0 for the result screen.
+    std::function<void(std::function<void(int answer)> onAnswer)> showCupRewardPopup;
+    /// Leaves the match for the offline main menu, through the loading screen.
+    std::function<void()> showOfflineMainMenu;
+    /// An exhibition has been won: the rate-us rule may ask for a rating.
+    std::function<void()> rateUsAfterWin;
     /// The replay recorded the last ball, and the over's ball-tracking view is wanted.
     std::function<bool()> replayRecorded;
     std::function<bool()> wantsHawkEye;

@@ -8,10 +8,12 @@
 #include "match/engine/state_machine.h"
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
+#include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct Gamedata;
@@ -114,6 +116,8 @@ public:
     bool IsEntryTypeCutScenePlaying(CutsceneType type) const;
     /// The stadium has cheer-leaders.
     bool IsCheerLeaderCutScene() const;
+    /// A player's squad logo sprite by its number and kind (1 premium, else standard).
+    static std::string GetSpriteFromTeamName(int logo, int logoType);
 
     /// The tournament data asset (paid tournaments, stadiums without cheer-leaders).
     std::shared_ptr<const model::TornamentDataHolderScriptable> tournamentData;
@@ -124,6 +128,25 @@ public:
     /// The stumps were hit: true when that decides the delivery (bowled, or not out off
     /// a no-ball or free hit); ignored while the ball goes to the bat or outside its flight.
     bool OnBowled();
+
+    /// The trophy of a tournament match's end: SILVER or GOLD for a lost or won final,
+    /// BRONZE for a lost play-off, COUNT for none (and for every exhibition).
+    TournamnetTrophyType IsTrophyEarnerd() const;
+    /// The paid tournament's cup reward (its jersey pattern) is already the user's.
+    bool IsPaidTournamentCuprewardClaimed() const;
+    /// After a paid tournament's gold whose reward is not yet claimed, the cup's popup comes before the result.
+    bool IsAsiaCupWinPopupShow() const;
+    /// The trophy celebration: its cut-scene with the winners dressed, the trophy music, and
+    /// after a paid tournament's gold the victory thanks; then the cup's popup or the result.
+    void PlayTrophyCutScene();
+    void OnTrophycutsceneComplter();
+    void ShowASiaCupWinPopup();
+    void OnAsiaCupPopupDelegate(int answer);
+    /// The forced advert after the winning cut-scene has been shown, and has closed.
+    bool _ManOftheMatchAdShowed = false;
+    bool _ManOftheMatchAdCompleted = false;
+    /// The real IS_BOWLING_MODE, kept while the players are dressed for a celebration.
+    bool mTemp_IS_BOWLING_MODE = false;
 
     /// Stops the machine of this scene (the exhibition's innings break reloads the scene).
     void StopMachine() { mIsGameLoaded = false; }
@@ -185,6 +208,13 @@ public:
 
 private:
     mq::Task startUp();
+    mq::Task trophyCelebration();
+    /// After the trophy's cut-scene: the victory thanks of a paid tournament's gold, or the end.
+    mq::Task OnTrophyCutScene();
+    void CbOnVictoryThanksCutScene();
+    /// Dresses the players as the side of IS_BOWLING_MODE = userSide, keeping the real value.
+    void dressPlayers(bool userSide);
+    void undressPlayers();
     mq::Task bowled(bool notOut);
     /// One more over for the current bowler, saved with the running match.
     void countBowlersOver();

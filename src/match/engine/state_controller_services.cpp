@@ -71,6 +71,12 @@ bool StateController::IsPaidTournamentPlaying() const {
     return std::find(paid.begin(), paid.end(), container->_CurrTournamentType) != paid.end();
 }
 
+std::string StateController::GetSpriteFromTeamName(int logo, int logoType) {
+    constexpr int kPremiumLogos = 3, kStandardLogos = 6;
+    if (logoType == 1) return "logos/prem_" + std::to_string(((logo % kPremiumLogos) + kPremiumLogos) % kPremiumLogos);
+    return "logos/std_" + std::to_string(((logo % kStandardLogos) + kStandardLogos) % kStandardLogos);
+}
+
 bool StateController::IsEntryTypeCutScenePlaying(CutsceneType type) const {
     return std::find(_IsEntryTypeCutScene.begin(), _IsEntryTypeCutScene.end(), type) != _IsEntryTypeCutScene.end();
 }

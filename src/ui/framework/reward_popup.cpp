@@ -3,6 +3,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/device/analytics.h"
 #include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -29,10 +31,34 @@ void setActive(const mq::Ref<mq::Object>& object, bool on) {
 } // namespace
 
 std::string ShareMessageContainer::GetShareText(ShareLocation location) {
-    std::string key = "share_" + std::string(mq::enumName(location));
+    const std::string name(mq::enumName(location));
+    mq::Analytics::logEvent(name + "ShareButtonClicked");
+    std::string key = "share_" + name;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     auto& strings = mq::Translations::shared();
-    return strings.get(strings.has(key) ? std::string_view(key) : std::string_view("share_default_message"));
+    return strings.has(key) ? std::string(strings.get(key)) : std::string();
+}
+
+std::string ShareMessageContainer::Fill(std::string text, const std::vector<std::string>& arguments) {
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        size_t index = 0;
+        const char* digits = text.data() + at + 1;
+        const char* end = close == std::string::npos ? digits : text.data() + close;
+        if (close != std::string::npos && close > at + 1 && std::from_chars(digits, end, index).ptr == end) {
+            if (index < arguments.size()) out += arguments[index];
+            at = close + 1;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+std::string ShareMessageContainer::Compose(ShareLocation location, const std::vector<std::string>& arguments,
+                                           const std::string& storeLink) {
+    return Fill(GetShareText(location), arguments) + "  " + storeLink;
 }
 
 void PopupReward::SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite, const std::string& amountText,
@@ -76,9 +102,7 @@ void PopupReward::SetButtonText(const std::string& text) { setText(_ButtonText, 
 
 void PopupReward::SetHeadingText(const std::string& text) { setText(_HeadingText, text); }
 
-std::string PopupReward::shareText() const {
-    return ShareMessageContainer::GetShareText(shareLocation) + "  " + storeLink;
-}
+std::string PopupReward::shareText() const { return ShareMessageContainer::Compose(shareLocation, {}, storeLink); }
 
 void PopupReward::CbOnShareClicked() { mq::Share::text(shareText()); }
 

@@ -20,15 +20,27 @@ class Text;
 struct Sprite;
 } // namespace mq
 
-/// The share texts of the places a player can share from (strings "share_<place>").
+/// The share texts of the places a player can share from (strings "share_<place>", one for
+/// each place, with the placeholders {0} and {1} that the place fills).
 class ShareMessageContainer {
 public:
-    MQ_NESTED_ENUM(ShareLocation, EXHIBITION_RESULT_WIN, EXHIBITION_RESULT_LOSE, SHOP_CASH = 6, SHOP_CASH_VIDEO_ADS,
-                   SHOP_COIN, SHOP_COIN_VIDEO_ADS, SHOP_SPECIAL_OFFER, SHOP_REMOVE_ADS, SHOP_CARD, DEFAULT_MESSAGE,
-                   DAILY_REWARD_INGMAE_CURRENCY, FACEBOOK_LOGIN, DAILY_REWARD_CARD, ASIA_CUP_2018_REWARD = 20)
+    MQ_NESTED_ENUM(ShareLocation, EXHIBITION_RESULT_WIN, EXHIBITION_RESULT_LOSE, WAGER_RESULT_WIN, WAGER_RESULT_LOSE,
+                   SCORE_RESULT_WIN, SCORE_RESULT_LOSE, SHOP_CASH, SHOP_CASH_VIDEO_ADS, SHOP_COIN, SHOP_COIN_VIDEO_ADS,
+                   SHOP_SPECIAL_OFFER, SHOP_REMOVE_ADS, SHOP_CARD, DEFAULT_MESSAGE, DAILY_REWARD_INGMAE_CURRENCY,
+                   DAILY_REWARD_PREMIUM_CURRENCY, DAILY_REWARD_CARD, FACEBOOK_LOGIN, LEAGUE_RESULT_WIN,
+                   LEAGUE_RESULT_LOSE, ASIA_CUP_2018_REWARD, ASIA_CUP_2018_WIN_RESULT, ASIA_CUP_2018_LOSE_RESULT,
+                   Scenario_Challenge, Scenario_WIN_RESULT, Scenario_Lose_RESULT)
 
-    /// The text of a place in the current language; the default message for a place without one.
+    /// The place's text in the current language, or "" when it has none; logs the
+    /// place's "<NAME>ShareButtonClicked" event either way.
     static std::string GetShareText(ShareLocation location);
+    /// The text with {0}, {1}, ... filled from the arguments in order; a placeholder
+    /// without an argument is left out, and arguments without a placeholder are ignored.
+    static std::string Fill(std::string text, const std::vector<std::string>& arguments);
+    /// What every share button hands to the share sheet: the place's text, filled, then
+    /// two spaces and the link to the game's store page.
+    static std::string Compose(ShareLocation location, const std::vector<std::string>& arguments,
+                               const std::string& storeLink);
 };
 
 /// The values of a special offer that the popup shows.

@@ -31,9 +31,10 @@ std::string cut(const std::string& name, bool shortName) { return shortName ? UI
 
 } // namespace
 
+const model::TeamTables* MatchTeams::Tables() { return teamTables(); }
+
 std::string MatchTeams::LogoSprite(int logo, int logoType) {
-    if (logoType == 1) return "logos/prem_" + std::to_string(((logo % 3) + 3) % 3);
-    return "logos/std_" + std::to_string(((logo % 6) + 6) % 6);
+    return StateController::GetSpriteFromTeamName(logo, logoType);
 }
 
 MatchTeams MatchTeams::read(const StateController* controller, const model::Container* container, bool shortNames) {

@@ -11,6 +11,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
 #include "modes/online/screens/saved_match.h"
+#include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include "ui/menus/competition_windows.h"
 #include "ui/menus/game_setting.h"
 #include "ui/menus/menu_bar.h"
 #include <cstdio>
@@ -88,15 +90,28 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("starterPack2", starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f("dynaminModePriority", dynaminModePriority);
+    f("PopupRateUs", popupRateUs);
+    f("PopupNewsScript", popupNews);
+    f.operation("ShowNewsPopup", [this] { ShowNewsPopup(); });
+    f("MarketingPopup", popupMarketing);
+    f("GiftingPopup", popupGifting);
+    f("PopupDiwali", popupDiwali);
+    f("PopupChristmas", popupChristmas);
+    f("TournamentSlotPopup", popupGenericNotice);
+    f("_ChristmasGiftButton", _ChristmasGiftButton);
+    f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
 }
 
 void UIScreenMainMenu::InitScreen() {
+    for (int k = 0; k < static_cast<int>(DynaminMode::COUNT); ++k) dynamicEventActive[k] = false;
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
     if (_UiScreeenHolder) container = mq::Ref<model::Container>(_UiScreeenHolder->Container_Ref());
 }
 
 void UIScreenMainMenu::OpenAbstart() {
     Open();
+    for (auto& [key, live] : dynamicEventActive) live = false;
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
     Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
     UIScreen::isPreviousScreenPlaywithFriends = false;
@@ -106,6 +121,9 @@ void UIScreenMainMenu::OpenAbstart() {
         IS_DAILYREWARD_SHOWN = true;
         HandleDailyReward();
     }
+    UpdateDynamicEventData();
+    HandleRateusPopup();
+    showChristmasGiftButton();
 }
 
 // The daily login reward.
@@ -154,7 +172,10 @@ void UIScreenMainMenu::HandleDailyReward() {
             ShowDailyreward(mDailyrewardKey, seconds);
             return;
         }
-        if (*days <= 0) return; // taken today; the seasonal offer is not part of this version
+        if (*days <= 0) { // taken today
+            ShowDiwaliPopup();
+            return;
+        }
     }
     mDailyrewardKey = 1;
     ShowDailyreward(mDailyrewardKey, seconds);
@@ -189,7 +210,7 @@ void UIScreenMainMenu::OnsuccessFullDailyreward() {
     if (!c || !c->appConfig || !c->appConfig->appConfig) return;
     PlayerPrefsPlus::StoreData(kDailyRewardTime, LocalDateTimeText(c->appConfig->appConfig->currenttime));
     PlayerPrefsPlus::StoreData(kDailyRewardId, mDailyrewardKey);
-    // The server's marketing message and gift follow a claim; this version has no popups for them.
+    run(fetchNotification());
 }
 
 void UIScreenMainMenu::onStart() {
@@ -212,9 +233,13 @@ void UIScreenMainMenu::onStart() {
 
 void UIScreenMainMenu::onEnable() {
     UIScreen::onEnable();
+    listen(UpdateScoreButton::onScoreEventStatusChange, [this] { UpdateDynamicEventData(); });
+    listen(UpdateLeagueButton::onLeagueEventStatusChange, [this] { UpdateDynamicEventData(); });
     const bool second = world().random().range(0, 2) == 1;
     if (starterPack2) starterPack2->setActive(second);
     if (starterPack1) starterPack1->setActive(!second);
+    if (auto* saved = object().getComponentInChildren<MainMenuExhibitionHandler>(true))
+        saved->OnContinue = [this](bool vsComputer) { ContinueSavedMatch(vsComputer); };
 }
 
 void UIScreenMainMenu::onBackPressed() {
@@ -269,6 +294,13 @@ void UIScreenMainMenu::ShowMatchChoosePopup() {
         Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
         savedMatchCheck();
     });
+}
+
+void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {
+    Constants::IS_ASIA_2018_EVENT = false;
+    Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = vsComputer;
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    savedMatchCheck();
 }
 
 void UIScreenMainMenu::savedMatchCheck() {

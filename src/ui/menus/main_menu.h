@@ -7,10 +7,13 @@
 
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/menus/event_banners.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mq {
 class Button;
@@ -81,8 +84,49 @@ public:
     static std::optional<int> DaysSince(const std::string& stored, long long serverTime);
     static std::string LocalDateTimeText(long long serverTime);
 
+    // The event banners of the home tab.
+    using onEventCheckCompletion = mq::Event<>;
+    /// Raised after every refresh of the live-mode flags.
+    static inline onEventCheckCompletion EventCheckCompletion;
+    /// The modes of the event banners, highest priority first (authored).
+    std::vector<DynaminMode> dynaminModePriority = std::vector<DynaminMode>(5);
+    /// The flag of position k of the priority list, under the key k.
+    std::map<int, bool> dynamicEventActive;
+    void UpdateDynamicEventData();
+    const std::map<int, bool>& getActiveEventList() const { return dynamicEventActive; }
+
+    // The rate-us question, armed by wins and purchases, and the news.
+    const mq::Template* popupRateUs = nullptr;
+    const mq::Template* popupNews = nullptr;
+    mq::Ref<Popup> refPopupRateUs, refPopupNews;
+    /// Offers rate-us when it is armed and nothing else is open.
+    void HandleRateusPopup();
+    void ShowRateuPopup();
+    void CbOnRateUsClicked(int result);
+    void ShowNewsPopup();
+
+    // After a claimed login reward, the server's message and gift; the festive offer in its
+    // season; the Christmas gift.
+    static constexpr long long kDiwaliStart = 1541395800, kDiwaliEnd = 1542043800;
+    long long mDiwaliStartTimerTimeStamp = kDiwaliStart, mDiwaliEndTimerTimeStamp = kDiwaliEnd;
+    const mq::Template* popupMarketing = nullptr;
+    const mq::Template* popupGifting = nullptr;
+    const mq::Template* popupDiwali = nullptr;
+    const mq::Template* popupChristmas = nullptr;
+    const mq::Template* popupGenericNotice = nullptr;
+    mq::Ref<Popup> refPopupMarketing, refPopupGifting, refPopupDiwali, refPopupGenericNotice;
+    mq::Ref<mq::Object> refPopupChristmas;
+    /// The Christmas gift button, shown in the season until the gift is taken.
+    mq::Ref<mq::Object> _ChristmasGiftButton;
+    void ShowDiwaliPopup();
+    void CbChristmasGiftClicked();
+    /// Whether the Christmas gift can be taken at that server time.
+    static bool IsChristmasGiftOffered(long long serverTime);
+
     void CbOnExhibitionSelection();
     void ShowMatchChoosePopup();
+    /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
+    void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
@@ -98,6 +142,13 @@ protected:
 
 private:
     void savedMatchCheck();
+    mq::Task fetchNotification();
+    mq::Task fetchGift();
+    void onNotification(int code);
+    void onGift(int code);
+    void onChristmasGift();
+    void closeChristmasGift();
+    void showChristmasGiftButton();
     void ShowConflictPopup();
 };
 

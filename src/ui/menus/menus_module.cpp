@@ -4,14 +4,21 @@
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/saved_match.h"
+#include "modes/online/screens/saved_match_panel.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
 #include "ui/menus/confirm_bet_popup.h"
+#include "ui/menus/event_banners.h"
 #include "ui/menus/game_setting.h"
 #include "ui/menus/language_selection.h"
 #include "ui/menus/main_menu.h"
+#include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
+#include "ui/menus/menu_popups.h"
+#include "ui/menus/net_practice.h"
+#include "ui/menus/play_screen.h"
+#include "ui/menus/seasonal_popups.h"
 #include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
 
@@ -43,4 +50,20 @@ void registerMenusModule() {
     r.add<UIScreenStadiumSelection>("UIScreenStadiumSelection");
     r.add<StadiumPrefab>("StadiumPrefab");
     r.add<PopupConfirmBet>("PopupConfirmBet");
+    r.add<MainMenuExhibitionHandler>("MainMenuExhibitionHandler");
+    r.add<DisplayExihitionData>("DisplayExihitionData");
+    r.add<UiScreenNetPracticeMenu>("UiScreenNetPracticeMenu");
+    r.add<PopupNetPractice>("PopupNetPractice");
+    r.add<UIScreenMainMenuPlay>("UIScreenMainMenuPlay");
+    r.add<UIScreenMatchSelection>("UIScreenMatchSelection");
+    r.add<DisplayPlayActiveEvent>("DisplayPlayActiveEvent");
+    r.add<DisplayHomeActiveEvent>("DisplayHomeActiveEvent");
+    r.add<PopupRateUs>("PopupRateUs");
+    r.add<PopupNewsScript>("PopupNewsScript");
+    r.add<PopupCredit>("PopupCredit");
+    r.add<NewtagScript>("NewtagScript");
+    r.add<MarketingPopup>("MarketingPopup");
+    r.add<GiftingPopup>("GiftingPopup");
+    r.add<PopupDiwali>("PopupDiwali");
+    r.add<PopupChristmas>("PopupChristmas");
 }

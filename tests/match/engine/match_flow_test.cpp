@@ -301,3 +301,44 @@ TEST_F(MachineRun, CelebrationsFollowTheBall) {
                 played[0] == CutsceneType::EVENT_76_BATSMAN_REACTION_2_64);
     EXPECT_EQ(played[1], CutsceneType::UMPIRE_SIX);
 }
+
+// A run-out off a wide while the user bowls: the computer's next batsman comes in (not the
+// screen's choice) in place of the man run out.
+TEST_F(MachineRun, ARunOutOffAnExtraBringsTheComputersBatsmanIn) {
+    exhibitionAgainstTheComputer(*container, 5);
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    const int striker = ctl->_GameData->strikerBatsmanIndex;
+    seen.clear();
+    bowl(Ball{E::OUT_RUNOUT, Extra::Wide, false, 0, false});
+    ASSERT_TRUE(waitingForTap());
+    Gamedata& g = *ctl->_GameData;
+    EXPECT_EQ(g.TeamWickets, 1u);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), SubState::GameDecision_SelectAIBatsman), seen.end());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), SubState::GameDecision_SelectBatsman), seen.end());
+    EXPECT_TRUE(g.strikerBatsmanIndex == striker || g.nonStrikerBatsmanIndex == striker) << "the survivor bats on";
+    EXPECT_TRUE(g.strikerBatsmanIndex == 2 || g.nonStrikerBatsmanIndex == 2) << "the next in the order came in";
+    EXPECT_FALSE(g.striker().isout || g.nonStriker().isout);
+}
+
+// The app closes while the user is to choose his next batsman after the non-striker's
+// run-out: the resumed match replaces the man run out, whichever end he is at.
+TEST_F(MachineRun, AResumeReplacesTheBatsmanRunOutAtHisEnd) {
+    exhibitionAgainstTheComputer(*container, 5);
+    Constants::IS_BOWLING_MODE = false;
+    controller->presentation.chooseNextBatsman = [] {};
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    const int striker = ctl->_GameData->strikerBatsmanIndex;
+    const int runOut = ctl->_GameData->nonStrikerBatsmanIndex;
+    bowl(Ball{E::OUT_RUNOUT, Extra::None, true, 0, false});
+    ASSERT_FALSE(waitingForTap()) << "the screen's choice is awaited";
+    reload();
+    ASSERT_TRUE(waitingForTap());
+    Gamedata& g = *ctl->_GameData;
+    EXPECT_TRUE(Constants::IS_EXHIBITION_RESUME_MATCH);
+    EXPECT_TRUE(g.batsmanContainerList[runOut].isout);
+    EXPECT_TRUE(g.strikerBatsmanIndex == striker || g.nonStrikerBatsmanIndex == striker) << "the survivor bats on";
+    EXPECT_TRUE(g.strikerBatsmanIndex == 2 || g.nonStrikerBatsmanIndex == 2) << "the next in the order came in";
+    EXPECT_FALSE(g.striker().isout || g.nonStriker().isout);
+}

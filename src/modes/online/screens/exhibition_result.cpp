@@ -111,12 +111,16 @@ void UIScreenExhibitionResult::describe(mq::Fields& f) {
 void UIScreenExhibitionResult::InitScreen() {
     // The match asks for this screen when an exhibition is over.
     mq::Ref<UIScreenExhibitionResult> self(this);
-    if (auto* c = world().findComponent<StateController>(true))
-        c->presentation.showExhibitionResult = [self] {
-            if (!self || !self->_UiScreeenHolder) return;
-            UIScreen* current = self->_UiScreeenHolder->screen(UIScreen::currentScreen);
-            (current ? current : self.get())->ChangeScreenWitoutLoading(UIScreenState::EXHIBITION_RESULT);
-        };
+    auto* c = world().findComponent<StateController>(true);
+    if (!c) return;
+    c->presentation.showExhibitionResult = [self] {
+        if (!self || !self->_UiScreeenHolder) return;
+        UIScreen* current = self->_UiScreeenHolder->screen(UIScreen::currentScreen);
+        (current ? current : self.get())->ChangeScreenWitoutLoading(UIScreenState::EXHIBITION_RESULT);
+    };
+    c->presentation.rateUsAfterWin = [self] {
+        if (self && self->_UiScreeenHolder) self->_UiScreeenHolder->HandleRateusCondition(true, false);
+    };
 }
 
 void UIScreenExhibitionResult::OpenAbstart() {
@@ -481,14 +485,8 @@ void UIScreenExhibitionResult::leave() {
 
 void UIScreenExhibitionResult::CbOnShareClicked(int) {
     using Where = ShareMessageContainer::ShareLocation;
-    std::string text = ShareMessageContainer::GetShareText(result() == Result::WIN ? Where::EXHIBITION_RESULT_WIN
-                                                                                   : Where::EXHIBITION_RESULT_LOSE);
     const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
-    auto replace = [&text](const std::string& key, const std::string& value) {
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-            text.replace(at, key.size(), value);
-    };
-    replace("{0}", std::to_string(g ? g->OVER_ID : 0));
-    replace("{1}", opponentName());
-    mq::Share::text(text + "  " + Config::URL_ANDROID());
+    mq::Share::text(ShareMessageContainer::Compose(
+        result() == Result::WIN ? Where::EXHIBITION_RESULT_WIN : Where::EXHIBITION_RESULT_LOSE,
+        {std::to_string(g ? g->OVER_ID : 0), opponentName()}, Config::SHARE_LINK()));
 }

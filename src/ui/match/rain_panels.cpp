@@ -1,0 +1,194 @@
+#include "ui/match/rain_panels.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "match/engine/dls_script.h"
+#include "match/engine/state_controller.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
+#include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/framework/popup.h"
+#include "ui/framework/reward_popup.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/framework/ui_screen_holder.h"
+
+namespace {
+void show(const mq::Ref<mq::Object>& o, bool shown) {
+    if (o && o->activeSelf() != shown) o->setActive(shown);
+}
+void enable(const mq::Ref<mq::Button>& b, bool on) {
+    if (b) b->interactable = on;
+}
+void setText(const mq::Ref<mq::Text>& t, const std::string& text) {
+    if (t && t->source() != text) t->setText(text);
+}
+model::Container* containerOf(const DLSScript& rule) {
+    return rule._StateController && rule._StateController->container ? rule._StateController->container.get() : nullptr;
+}
+} // namespace
+
+void RainPanels::describe(mq::Fields& f) {
+    f("_ADUiParent", _ADUiParent);
+    f("_StausUiParent", _StausUiParent);
+    f("_textADUI_Timer", _textADUI_Timer);
+    f("_textStuatus", _textStuatus);
+    f("_textCashPrice", _textCashPrice);
+    f("_ADTimerFillerImage", _ADTimerFillerImage);
+    f("_WatchAdButtton", _WatchAdButtton);
+    f("_PayCashAdButtton", _PayCashAdButtton);
+    f("_ContiuneButtton", _ContiuneButtton);
+    f("popupNoAds", popupNoAds);
+    f.operation("CbOnAdUI_WatchADCliked", [this] {
+        if (rain) rain->CbOnAdUI_WatchADCliked();
+    });
+    f.operation("CbOnAdUI_PaycashCliked", [this] {
+        if (rain) rain->CbOnAdUI_PaycashCliked();
+    });
+    f.operation("CbOnAdUI_Continue", [this] {
+        if (rain) rain->CbOnAdUI_Continue();
+    });
+    f.operation("CbOnokStatusButtonOkCliked", [this] {
+        if (rain) rain->CbOnokStatusButtonOkCliked();
+    });
+}
+
+void RainPanels::onEnable() {
+    if (!rain) rain = mq::Ref<DLSScript>(world().findComponent<DLSScript>(true));
+    if (rain) wire(*rain);
+    lateUpdate();
+}
+
+void RainPanels::onDisable() {
+    if (rain) unwire(*rain);
+}
+
+void RainPanels::lateUpdate() {
+    const DLSScript::Panels shown = rain ? rain->panels : DLSScript::Panels{};
+    show(_ADUiParent, shown.waitShown);
+    show(_StausUiParent, shown.statusShown);
+    enable(_ContiuneButtton, shown.continueEnabled);
+    enable(_WatchAdButtton, shown.watchEnabled);
+    enable(_PayCashAdButtton, shown.payEnabled);
+    setText(_textADUI_Timer, shown.timerText);
+    if (_ADTimerFillerImage) _ADTimerFillerImage->fillAmount = shown.fill;
+    if (rain) {
+        setText(_textStuatus, rain->_DlsStatusText);
+        if (rain->tables) setText(_textCashPrice, std::to_string(rain->tables->_CashApunt));
+    }
+}
+
+UiScreenHolder* RainPanels::holder() { return world().findComponent<UiScreenHolder>(true); }
+
+void RainPanels::wire(DLSScript& rule) {
+    mq::Ref<RainPanels> self(this);
+    rule.playEventCutscene = [self](CutsceneType type, std::function<void()> then) {
+        StateController* c = self && self->rain ? self->rain->_StateController.get() : nullptr;
+        if (c)
+            c->PlayCutscene(type, std::move(then));
+        else if (then)
+            then();
+    };
+    rule.isRewardedAdAvailable = [] {
+        AdvertisingManager* ads = AdvertisingManager::instance();
+        return ads && ads->IsRewardedVideoAdAvailable();
+    };
+    rule.showRewardedAd = [](std::function<void()> completed) {
+        if (AdvertisingManager* ads = AdvertisingManager::instance())
+            ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID,
+                                     [completed = std::move(completed)](int) { completed(); });
+    };
+    rule.showMessage = [self](const std::string& heading, const std::string& text) {
+        if (self) self->showMessage(heading, text);
+    };
+    rule.isPopupOpen = [] { return Popup::CURR_POPUP_ID != 0; };
+    rule.getCash = [self] {
+        const model::Container* c = self && self->rain ? containerOf(*self->rain) : nullptr;
+        return c && c->currencyController ? c->currencyController->getCash() : 0;
+    };
+    rule.deductCash = [self](int amount) {
+        model::Container* c = self && self->rain ? containerOf(*self->rain) : nullptr;
+        if (c && c->currencyController) c->currencyController->deductCash(amount);
+    };
+    rule.postUserData = [self](std::function<void(bool)> done) {
+        if (self) self->postUserData(std::move(done));
+    };
+}
+
+void RainPanels::unwire(DLSScript& rule) {
+    rule.playEventCutscene = nullptr;
+    rule.isRewardedAdAvailable = nullptr;
+    rule.showRewardedAd = nullptr;
+    rule.showMessage = nullptr;
+    rule.isPopupOpen = nullptr;
+    rule.getCash = nullptr;
+    rule.deductCash = nullptr;
+    rule.postUserData = nullptr;
+}
+
+void RainPanels::showMessage(const std::string& heading, const std::string& text) {
+    UiScreenHolder* h = holder();
+    if (!h || !popupNoAds) return;
+    auto& popup = h->openPopup<NoAdPopup>(*popupNoAds);
+    popup.SetPopupText(heading, text, "OK");
+    mq::Ref<NoAdPopup> ref(&popup);
+    popup.SetResult([ref](int) {
+        if (ref) ref->ClosePopupAbstarct();
+    });
+}
+
+void RainPanels::postUserData(std::function<void(bool succeeded)> done) {
+    model::Container* c = rain ? containerOf(*rain) : nullptr;
+    UiScreenHolder* h = holder();
+    if (!c || !c->user) {
+        done(true);
+        return;
+    }
+    if (h) h->ActivateLoadingSpinner();
+    userProvider_ = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider_->setOwner(*this);
+    mq::Ref<RainPanels> self(this);
+    userProvider_->postUserData(*c->user, [self, done = std::move(done)](provider::APIRESPONSE code) {
+        if (!self) return;
+        if (UiScreenHolder* h = self->holder()) h->DeActivateLoadingSpinner();
+        if (code == provider::APIRESPONSE::SUCCESS) {
+            done(true);
+        } else if (code == provider::APIRESPONSE::FAILURE) {
+            done(false);
+            self->openConnectionError(done);
+        }
+    });
+}
+
+void RainPanels::openConnectionError(std::function<void(bool succeeded)> done) {
+    UiScreenHolder* h = holder();
+    if (!h || !h->mConnectionErrorGenericPopup) return;
+    auto& popup = h->openPopup<ConnectionPopupScript>(*h->mConnectionErrorGenericPopup);
+    popup.SetText(Constants::serverConnectionError);
+    mq::Ref<ConnectionPopupScript> ref(&popup);
+    mq::Ref<RainPanels> self(this);
+    popup.SetResult([self, ref, done = std::move(done)](int answer) {
+        if (!self) return;
+        UiScreenHolder* h = self->holder();
+        if (answer == 1) {
+            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+            if (UIScreen* screen = h ? h->screen(UIScreen::currentScreen) : nullptr)
+                screen->ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        } else if (answer == 0 && utils::GameUtils::isConnectedToInternet()) {
+            if (ref) ref->ClosePopupAbstarct();
+            // The rain rule marks the payment as running again while it is posted once more.
+            if (self->rain) self->rain->_IsApiCallRunning = true;
+            self->postUserData(done);
+        }
+    });
+}
+
+void registerRainPanels() { mq::ComponentRegistry::shared().add<RainPanels>("RainPanels"); }

@@ -1,0 +1,190 @@
+// The home screen's server message and gift after a claimed login reward, the festive store
+// offer in its season, and the Christmas gift.
+
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "foundation/time_synchronizer.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+#include "platform/device/analytics.h"
+#include "platform/scene/template.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/competition_windows.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/seasonal_popups.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+constexpr float kRequestDelaySeconds = 0.1f;
+constexpr const char* kChristmasGift = "CHRISTMAS_GIFT";
+constexpr int kChristmasCoins = 10000, kChristmasSuperBats = 25;
+constexpr int kStoreTab = 3, kDiwaliToStore = 1;
+/// The Christmas season: from 20 December to 6 January, local dates.
+constexpr int kSeasonStartDay = 20, kSeasonEndDay = 6;
+constexpr int kDecember = 11, kJanuary = 0;
+} // namespace
+
+// The server's message and gift.
+
+mq::Task UIScreenMainMenu::fetchNotification() {
+    if (!_UiScreeenHolder) co_return;
+    _UiScreeenHolder->ActivateLoadingSpinner();
+    co_await mq::seconds(kRequestDelaySeconds);
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!c) co_return;
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider->setOwner(*this);
+    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
+        onNotification(static_cast<int>(code));
+    };
+    userProvider->getNotification();
+}
+
+void UIScreenMainMenu::onNotification(int code) {
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::NOTIFICATION_GET_SUCCESS || !c ||
+        !c->notficationResponse || !c->notficationResponse->ismessageset || !popupMarketing || refPopupMarketing)
+        return;
+    auto& popup = _UiScreeenHolder->openPopup<MarketingPopup>(*popupMarketing);
+    refPopupMarketing = mq::Ref<Popup>(&popup);
+    popup.Setpopup(c->notficationResponse->type, textOr(c->notficationResponse->message));
+    popup.SetResult([this](int) {
+        if (refPopupMarketing) refPopupMarketing->ClosePopupAbstarct();
+        refPopupMarketing = {};
+        run(fetchGift());
+    });
+}
+
+mq::Task UIScreenMainMenu::fetchGift() {
+    if (!_UiScreeenHolder) co_return;
+    _UiScreeenHolder->ActivateLoadingSpinner();
+    co_await mq::seconds(kRequestDelaySeconds);
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!c) co_return;
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider->setOwner(*this);
+    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) { onGift(static_cast<int>(code)); };
+    userProvider->getGift();
+}
+
+void UIScreenMainMenu::onGift(int code) {
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::GIFT_GET_SUCCESS || !c || !c->giftResponse ||
+        !popupGifting || refPopupGifting)
+        return;
+    auto& popup = _UiScreeenHolder->openPopup<GiftingPopup>(*popupGifting);
+    refPopupGifting = mq::Ref<Popup>(&popup);
+    popup.SetPopup(*c->giftResponse);
+    popup.SetResult([this](int answer) {
+        if (refPopupGifting) refPopupGifting->ClosePopupAbstarct();
+        refPopupGifting = {};
+        if (answer == GiftingPopup::kPlayOffline) {
+            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        } else if (answer == GiftingPopup::kPosted && popupGenericNotice && !refPopupGenericNotice) {
+            auto& notice = _UiScreeenHolder->openPopup<TournamentSlotPopup>(*popupGenericNotice);
+            refPopupGenericNotice = mq::Ref<Popup>(&notice);
+            notice.Setpopup("KWB", "Congratulations Coins And Cash Added");
+            notice.SetResult([this](int) {
+                if (refPopupGenericNotice) refPopupGenericNotice->ClosePopupAbstarct();
+                refPopupGenericNotice = {};
+            });
+        }
+    });
+}
+
+// The festive offer.
+
+void UIScreenMainMenu::ShowDiwaliPopup() {
+    const TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!MenuArrival::_SHOW_DIWALI_POPUP || !clock || !clock->TimeStampReceivedFlag() || !c) return;
+    const auto now = static_cast<long long>(std::trunc(clock->TimeStamp()));
+    if (now <= mDiwaliStartTimerTimeStamp || now >= mDiwaliEndTimerTimeStamp) return;
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !competition::IsScoreStarted(*c)) return;
+    if (!popupDiwali || refPopupDiwali) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupDiwali>(*popupDiwali);
+    refPopupDiwali = mq::Ref<Popup>(&popup);
+    popup.SetResult([this](int answer) {
+        MenuArrival::_SHOW_DIWALI_POPUP = false;
+        if (refPopupDiwali) refPopupDiwali->ClosePopupAbstarct();
+        refPopupDiwali = {};
+        if (answer == kDiwaliToStore) UiScreenHolder::MainMenuTransitionEvent(kStoreTab);
+    });
+}
+
+// The Christmas gift.
+
+bool UIScreenMainMenu::IsChristmasGiftOffered(long long serverTime) {
+    const auto seconds = static_cast<std::time_t>(serverTime);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return (local.tm_mon == kDecember && local.tm_mday >= kSeasonStartDay) ||
+           (local.tm_mon == kJanuary && local.tm_mday <= kSeasonEndDay);
+}
+
+void UIScreenMainMenu::showChristmasGiftButton() {
+    if (!_ChristmasGiftButton) return;
+    const long long now = competition::serverNow();
+    _ChristmasGiftButton->setActive(!Constants::IS_OFFLINE_MODE_ACTIVATED && now > 0 &&
+                                    PlayerPrefsPlus::GetInt(kChristmasGift, 0) != 1 && IsChristmasGiftOffered(now));
+}
+
+void UIScreenMainMenu::closeChristmasGift() {
+    if (refPopupChristmas)
+        if (auto* panel = refPopupChristmas->getComponent<PopupChristmas>()) panel->OnClosePopup();
+    refPopupChristmas = {};
+    showChristmasGiftButton();
+}
+
+void UIScreenMainMenu::CbChristmasGiftClicked() {
+    if (!popupChristmas || !_UiScreeenHolder || refPopupChristmas) return;
+    mq::Object& panel = popupChristmas->instantiate(&_UiScreeenHolder->object());
+    refPopupChristmas = mq::Ref<mq::Object>(&panel);
+    PopupChristmas::Result.subscribe(*this, [this](int) { onChristmasGift(); }).release();
+    mq::Analytics::logEvent("ChristmasGiftTapped");
+}
+
+void UIScreenMainMenu::onChristmasGift() {
+    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    if (!c || !c->currencyController || !c->user) return;
+    if (PlayerPrefsPlus::GetInt(kChristmasGift, 0) == 1) {
+        closeChristmasGift();
+        return;
+    }
+    // Given once: the preference is set with the grant, before the post.
+    c->currencyController->AddCoins(kChristmasCoins);
+    c->currencyController->AddBats(kChristmasSuperBats);
+    PlayerPrefsPlus::StoreData(kChristmasGift, 1);
+    _UiScreeenHolder->SavePlayerData();
+    _UiScreeenHolder->ActivateLoadingSpinner();
+    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    userProvider->setOwner(*this);
+    userProvider->postUserData(*c->user, [this](provider::APIRESPONSE code) {
+        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+        if (code == provider::APIRESPONSE::SUCCESS) {
+            closeChristmasGift();
+        } else if (code == provider::APIRESPONSE::FAILURE) {
+            // The gift is on the device; the connection popup says the server has not heard yet.
+            if (_UiScreeenHolder && _UiScreeenHolder->mConnectionErrorGenericPopup) {
+                auto& popup =
+                    _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
+                popup.SetText(Constants::serverConnectionError);
+                mq::Ref<Popup> open(&popup);
+                popup.SetResult([open](int) {
+                    if (open) open->ClosePopupAbstarct();
+                });
+            }
+        }
+    });
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The PLAY tab: the buttons from the menus into every kind of match (the exhibition and its
+// match selection, net practice, and the modes that open later: wager, league, score,
+// scenarios, tournaments, live events), the way out to the store and the match history, and
+// the flags of the timed modes that the tab's event banners show.
+
+#include "platform/core/event.h"
+#include "platform/core/task.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/menus/event_banners.h"
+#include "ui/menus/exhibition_entry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+class Button;
+class Template;
+} // namespace mq
+namespace provider {
+class UserProvider;
+}
+class ConnectionPopupScript;
+
+class UIScreenMainMenuPlay : public UIScreen {
+public:
+    using onEventCheckCompletion = mq::Event<>;
+    using ConnectionResult = std::function<void(int)>;
+    /// Raised after every refresh of the live-mode flags.
+    static inline onEventCheckCompletion EventCheckCompletion;
+
+    std::shared_ptr<provider::UserProvider> userProvider, mUserProvider;
+    ExhibitionEntry exhibition;
+    /// The notice that the team-rating points fall short of the league's entry.
+    const mq::Template* popupLeagueNotEnoughCoins = nullptr;
+    mq::Ref<Popup> mPopupLeagueNotEnoughCoinsRef;
+    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
+    /// Shown only while the scene has the nets to open.
+    mq::Ref<mq::Button> netPracticeButton;
+    bool mIsScenarioEventDatafetchedFromServer = false;
+    /// The modes of the event banners, highest priority first (authored).
+    std::vector<DynaminPlayMode> dynaminModePriority = std::vector<DynaminPlayMode>(4);
+    /// The flag of position k of the priority list, under the key k.
+    std::map<int, bool> dynamicEventActive;
+
+    void InitScreen() override;
+    void OpenAbstart() override;
+    void CloseAbstart() override { Close(); }
+
+    /// Recomputes the live-mode flags and announces them.
+    void UpdateDynamicEventData();
+    const std::map<int, bool>& getActiveEventList() const { return dynamicEventActive; }
+    void Error_OnConnectionErrorEvent(const std::string& message, ConnectionResult result = nullptr);
+
+    // The buttons.
+    void CbOnExhibitionSelection();
+    void CbOnExhibitionClicked();
+    void CbOnWagerSelection();
+    void CbOnScoreButtonCliked();
+    void CbOnLeagueButtonCliked();
+    void CbOnNetPracticeButtonClicked();
+    void CbOnScenarioButtonClicked();
+    void CbTournamentButtonClicked();
+    void CbOnLiveEventClicked();
+    void CbOnMatchHistoryButtonClicked();
+    void CbWagerMatchButtonClicked();
+    void SpecialOfferClickHandle();
+    void CbShopButtonClicked();
+    void CbOnIngameClicked();
+    void ShowNotEnoughTrpointPopup();
+    void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
+
+    void onStart() override;
+    void onEnable() override;
+    void describe(mq::Fields& f) override;
+
+protected:
+    void onBackPressed() override;
+
+private:
+    void setCaption(const std::string& caption);
+    void logPlayEvent(const std::string& name);
+    /// The league and score buttons: the weekly board, unless a reward of the mode waits.
+    void claimCheck();
+    mq::Task claimReward();
+    void onClaimAnswer(int code);
+    mq::Task fetchScenarioEvents();
+    void onScenarioAnswer(int code);
+    void defaultConnectionAnswer(int answer);
+};

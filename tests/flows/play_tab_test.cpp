@@ -1,0 +1,146 @@
+// From the home screen through the PLAY tab into an exhibition, as a player goes: the tab,
+// the match types, the chooser and the set-up; the exhibition tile of the tab itself; and
+// the Christmas gift of the home screen.
+
+#include "playtest/driver.h"
+#include "playtest/framework_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr double kStep = 0.25;
+/// Game time the login chain, an advert card or a transition may take, in seconds.
+constexpr double kPatience = 15;
+
+bool waitFor(playtest::Driver& driver, const std::function<bool(const playtest::Look&)>& ready) {
+    for (double t = 0; t < kPatience; t += kStep) {
+        if (ready(driver.look())) return true;
+        driver.wait(kStep);
+    }
+    return false;
+}
+
+bool hasTarget(const playtest::Look& look, const std::string& name) {
+    return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
+}
+
+bool onScreen(playtest::Driver& driver, const std::string& screen) {
+    return waitFor(driver, [&](const playtest::Look& look) { return look.screen == screen; });
+}
+
+bool popupOpen(const playtest::Look& look, const std::string& popup) {
+    return std::find(look.popups.begin(), look.popups.end(), popup) != look.popups.end();
+}
+
+bool shows(const playtest::Look& look, const std::string& text) {
+    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
+}
+
+void tapWhenReady(playtest::Driver& driver, const std::string& name) {
+    ASSERT_TRUE(waitFor(driver, [&](const playtest::Look& l) { return hasTarget(l, name); }))
+        << "no " << name << " on " << driver.look().screen.value_or("?");
+    std::string error;
+    ASSERT_TRUE(driver.tap(name, error)) << error;
+}
+
+/// Launches online, claims the first day's reward and opens the PLAY tab.
+void toThePlayTab(playtest::Driver& driver) {
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    tapWhenReady(driver, "Ok");
+    tapWhenReady(driver, "TapToContinue");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupDailyReward"); }));
+    tapWhenReady(driver, "Button");
+    tapWhenReady(driver, "Collect");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    tapWhenReady(driver, "Play");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+}
+
+} // namespace
+
+TEST(PlayTab, TheMatchTypesLeadThroughTheChooserIntoTheExhibitionSetUpAndBack) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    // The week's league and score windows run: their banners head the tab, locked.
+    auto look = driver.look();
+    EXPECT_TRUE(shows(look, "LEAGUE"));
+    EXPECT_TRUE(shows(look, "SCORE"));
+    EXPECT_FALSE(hasTarget(look, "League")) << "the league is not offered yet";
+
+    tapWhenReady(driver, "MatchTypes");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [](const std::string& t) { return t.rfind(" Ends in ", 0) == 0; });
+    })) << "the score tile counts down to the end of the week's window";
+    EXPECT_FALSE(hasTarget(driver.look(), "Wager")) << "the wager match is not offered yet";
+
+    // Back to the tab, and in again.
+    tapWhenReady(driver, "Back");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    tapWhenReady(driver, "MatchTypes");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
+
+    tapWhenReady(driver, "Exhibition");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupMatchChoose"); }));
+    tapWhenReady(driver, "Computer");
+    ASSERT_TRUE(onScreen(driver, "EXHIBITION_MATCH"));
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return hasTarget(l, "Continue"); }));
+}
+
+TEST(PlayTab, TheExhibitionTileOpensTheChooserAndTheBackKeyReturnsHome) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    tapWhenReady(driver, "Exhibition");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupMatchChoose"); }));
+    driver.back();
+    driver.wait(1);
+    EXPECT_TRUE(popupOpen(driver.look(), "PopupMatchChoose")) << "the chooser ignores the back key";
+    tapWhenReady(driver, "Close");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    driver.back();
+    EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
+}
+
+TEST(ChristmasGift, InTheSeasonTheGiftIsGivenOnceAndItsButtonGoes) {
+    playtest::probeScreensAndPopups();
+    const auto folder = std::filesystem::temp_directory_path() / ("mq_christmas_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    playtest::LaunchOptions options;
+    options.data = folder.string(); // the driver's calendar starts on New Year's Day
+    {
+        playtest::Driver driver(options);
+        toThePlayTab(driver);
+        tapWhenReady(driver, "Home");
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        tapWhenReady(driver, "ChristmasGift");
+        tapWhenReady(driver, "Claim");
+        // A new account's 2000 coins, the first day's 500 and the gift's 10000.
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "12500"); }));
+        // The gift panel goes once the server has the new balance, and the button with it.
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+            return !hasTarget(l, "Claim") && l.popups.empty() && hasTarget(l, "Exhibition") &&
+                   !hasTarget(l, "ChristmasGift");
+        })) << "the gift is taken";
+    }
+    {
+        playtest::Driver driver(options);
+        std::string error;
+        ASSERT_TRUE(driver.launch(error)) << error;
+        tapWhenReady(driver, "TapToContinue");
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "12500"); })) << "the gift is kept";
+        EXPECT_FALSE(hasTarget(driver.look(), "ChristmasGift")) << "the gift is given once";
+    }
+    std::filesystem::remove_all(folder);
+}

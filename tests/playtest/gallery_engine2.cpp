@@ -1,0 +1,101 @@
+// Gallery pages of the rain rule's panels over a rainy ground, as the player meets them in a
+// twenty-over exhibition: the wait while the covers are on, the wait run out with its
+// continue ready, and the revised overs and target when the rain has ended the first
+// innings at 96 for 3 after twelve overs.
+
+#include "match/engine/dls_script.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/hud_sample.h"
+#include "ui/match/rain_panels.h"
+#include "ui/match/ui_screen_hud.h"
+
+#include <memory>
+#include <string>
+
+namespace playtest {
+
+namespace {
+
+constexpr float kGalleryCameraDepth = 100;
+constexpr int kOvers = 20;
+
+/// A rainy ground behind the bowler's arm, the match screen, and the rain rule with its panels.
+struct RainStage {
+    std::unique_ptr<ScreensHidden> hidden;
+    std::unique_ptr<hud_sample::Match> match;
+    DLSScript* rain = nullptr;
+
+    explicit RainStage(GalleryShot& shot) {
+        hidden = std::make_unique<ScreensHidden>(shot.world);
+        const auto& geometry = match::GroundGeometry::shared();
+        match::StadiumDress dress;
+        dress.time = StadiumTime::RAINY;
+        dress.pitch = PitchType::GREEN;
+        dress.graphicsLevel = 2;
+        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
+        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
+        camera.depth = kGalleryCameraDepth;
+        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+
+        match = std::make_unique<hud_sample::Match>(shot.world);
+        Constants::STADIUM_TIME = StadiumTime::RAINY;
+        Gamedata& g = match->exhibition(kOvers);
+        // Twelve overs gone: 96 for 3.
+        g.TeamRuns = 96;
+        g.TeamWickets = 3;
+        g.RemainingBalls = (kOvers - 12) * 6;
+        g.UpdateStrikerIndex(3, 4);
+        g.UpdateBowlerIndex(8);
+        match->handler->UpdateCurrentState(*match->controller, false);
+        rain = &match->controller->object().addComponent<DLSScript>();
+        match->controller->_DLSScript = mq::Ref<DLSScript>(rain);
+
+        mq::Object& canvas = shot.world.createInactive("HudCanvas");
+        canvas.addComponent<mq::Canvas>();
+        canvas.addComponent<UiScreenHolder>();
+        auto& hud = mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
+        hud._StateController = match->controller;
+        canvas.setActive(true);
+        shot.wait(0.05);
+        hud.InitHud();
+        hud.EnbaleHUDParent(true);
+        mq::Template::get("hud/rain_panels").instantiate<RainPanels>(&canvas).rain = mq::Ref<DLSScript>(rain);
+
+        // The rain has come and will end the innings: play stops as this over ends.
+        model::ExhibitionMatchData& md = *match->handler->exhibitionMatchData();
+        md._iSDLSAlraedyApply = false;
+        md._Is_Main_DLS_Apply = true;
+        md._DLS_Rain_OverIndex = 11;
+        rain->HandleAppliedDRS();
+        rain->PlayDls();
+    }
+};
+
+const bool registered = [] {
+    addGalleryPage({"popups", "rain_wait", [](GalleryShot& shot) {
+                        RainStage stage(shot);
+                        shot.wait(5.2);
+                        shot.shoot("");
+                        shot.wait(11);
+                        shot.shoot("_over");
+                    }});
+    addGalleryPage({"popups", "rain_revised_target", [](GalleryShot& shot) {
+                        RainStage stage(shot);
+                        stage.rain->CbonSkipAdClicked();
+                        shot.wait(0.4);
+                        shot.shoot("");
+                    }});
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest
