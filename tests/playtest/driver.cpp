@@ -9,6 +9,7 @@
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -72,9 +73,19 @@ bool Driver::launch(std::string& error) {
 }
 
 void Driver::frame() {
-    game_->runner->frame(false);
+    if (!drawnFrames_ || !game_->window) {
+        game_->runner->frame(false);
+        ++frames_;
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    game_->runner->frame(true);
+    game_->window->finish();
     ++frames_;
+    drawnFrames_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
+
+void Driver::drawEveryFrame(std::function<void(double)> report) { drawnFrames_ = std::move(report); }
 
 void Driver::wait(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));

@@ -2,6 +2,7 @@
 // output, the log to standard error.
 
 #include "platform/render/window.h"
+#include "playtest/bench.h"
 #include "playtest/bot_verbs.h"
 #include "playtest/drive_protocol.h"
 #include "playtest/driver.h"
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
     common(monkey);
     double minutes = 1;
     monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
+    auto* bench = app.add_subcommand("bench", "Draw every frame of one over of a match and answer its costs");
+    common(bench);
+    std::string benchQuality = "medium";
+    bench->add_option("--quality", benchQuality, "low, medium, high or ultra (medium)")
+        ->check(CLI::IsMember({"low", "medium", "high", "ultra"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
         if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
+        if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());
