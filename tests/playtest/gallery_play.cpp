@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
 #include "ui/menus/event_banners.h"
+#include "ui/menus/game_setting.h"
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_popups.h"
@@ -95,6 +96,12 @@ const bool registered = [] {
     }));
     addGalleryPage(homePopup<PopupDiwali>("festive_offer", "menus/diwali_popup", [](PopupDiwali&) {}));
     addGalleryPage(homePopup<PopupChristmas>("christmas_gift", "menus/christmas_popup", [](PopupChristmas&) {}));
+    addGalleryPage(homePopup<PopupGameSetting>("settings_credits", "menus/game_setting_popup", [](PopupGameSetting& p) {
+        p.InitPopGameSetiing(false);
+        p.CbExtra_Credit_Clicked();
+        // A finger has let go of the list: it scrolls on by itself.
+        if (auto* credits = p.object().getComponentInChildren<PopupCredit>()) credits->CbOnPointerUp();
+    }));
     return true;
 }();
 
