@@ -331,6 +331,8 @@ public:
     /// The result over the winning cut-scene; then the player of the match; and closing it.
     void ShowWinningPopup();
     void ShowManOfTheMatch();
+    /// Hides the result popup (see-through, no touches) or shows it again.
+    void HideManOtheMatchPopup(bool hide);
     void CloseWinningPopup();
 
     // ---- Batting controls (hud_batting_controls.cpp) ---------------------------------------

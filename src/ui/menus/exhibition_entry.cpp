@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kAgainstComputer = 0, kStoreBooster = 3, kStoreCash = 4, kSpecialOffer = 5;
 constexpr int kResume = 0, kNewMatch = 1;
 constexpr int kStoreTab = 3;
 

@@ -10,6 +10,7 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
+#include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -236,6 +237,8 @@ void UIScreenMainMenu::onEnable() {
     const bool second = world().random().range(0, 2) == 1;
     if (starterPack2) starterPack2->setActive(second);
     if (starterPack1) starterPack1->setActive(!second);
+    if (auto* saved = object().getComponentInChildren<MainMenuExhibitionHandler>(true))
+        saved->OnContinue = [this](bool vsComputer) { ContinueSavedMatch(vsComputer); };
 }
 
 void UIScreenMainMenu::onBackPressed() {
@@ -270,6 +273,10 @@ void UIScreenMainMenu::CbOnExhibitionSelection() {
                           Constants::IS_BOWLING_MODE = false;
                           self->ShowMatchChoosePopup();
                       });
+}
+
+void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {
+    exhibition.OnMatchChosen(*this, vsComputer ? ExhibitionEntry::kAgainstComputer : ExhibitionEntry::kAgainstPlayer);
 }
 
 // The offline menu.

@@ -122,6 +122,8 @@ public:
 
     void CbOnExhibitionSelection();
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
+    /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
+    void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
@@ -136,7 +138,6 @@ protected:
     void onBackPressed() override;
 
 private:
-    void savedMatchCheck();
     mq::Task fetchNotification();
     mq::Task fetchGift();
     void onNotification(int code);
@@ -144,7 +145,6 @@ private:
     void onChristmasGift();
     void closeChristmasGift();
     void showChristmasGiftButton();
-    void ShowConflictPopup();
 };
 
 class UIScreenOfflineMainMenu : public UIScreen {
