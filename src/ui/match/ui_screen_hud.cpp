@@ -14,6 +14,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_radar_script.h"
+#include "match/running/cricket_shots.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/ui_system.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/pre_match_panels.h"
 
 #include <cmath>
@@ -155,6 +157,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("retry2Coin", retry2Coin);
     f("retry2Cash", retry2Cash);
     f("retry3Cash", retry3Cash);
+    describePanels(f);
 
     // Buttons of the authored screen.
     f.operation("CbOnInGameTapButtonClicked", [this] { CbOnInGameTapButtonClicked(); });
@@ -348,6 +351,13 @@ void UIScreenHUD::onEnable() {
     UIScreen::onEnable();
     listen(EventsHandler::OnGameOverEvent(), [this](GamePlayStatus s) { EventsHandler_OnGameOverEvent(s); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
+    listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateDymanicText(); });
+    listen(match::CricketShots::UpdateSpinInputsEvent, [this] { HandlePanel3Coroutine_Update(); });
+    // Both sides' cards seen in the match details: the team list moves on, as a skip does.
+    listen(UIMatchDetailsViewer::continueButtonClickDelegate(), [this] {
+        ShowPanel(CutsceneUIType::UI_MATCH_DETAILS, false);
+        CbTapToSkip();
+    });
     listen(interruptHandler::OnAppplicationPauseEvent(), [this](bool paused) { OnPauseEvent(paused); });
     listen(EventsHandler::OnWicketEvent(), [this] {
         if (wicketsLeft > 0) --wicketsLeft;
@@ -371,6 +381,7 @@ void UIScreenHUD::onDestroy() {
 
 void UIScreenHUD::InitHud() {
     UpdateHud();
+    InitHudDynamicText();
     UpdateHudTeamText();
 }
 

@@ -78,6 +78,7 @@ protected:
         Constants::INNING_INDEX = 0;
         handler->UpdateCurrentState(*controller, false);
         EXPECT_EQ(container->_Curr_TornamentData_Match->_CurrPlayStatus, Fixture::PlayStatus::PLAYING);
+        EXPECT_EQ(fixture(i)._CurrPlayStatus, Fixture::PlayStatus::PLAYING) << "the tournament's own entry too";
         model::ExhibitionMatchData& s = *handler->exhibitionMatchData();
         InningData& first = s.innings[0];
         first.isBowlingMode = false;
