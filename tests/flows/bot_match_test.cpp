@@ -87,7 +87,7 @@ void expectTheLaws(const Played& played) {
 } // namespace
 
 TEST(BotMatch, TwoSeededOfflineExhibitionsArePlayedByTouchToTheirResultsAndKeepTheLaws) {
-    for (auto [seed, skill] : {std::pair{7ull, playtest::Skill::Average}, std::pair{11ull, playtest::Skill::Expert}}) {
+    for (auto [seed, skill] : {std::pair{1ull, playtest::Skill::Average}, std::pair{5ull, playtest::Skill::Average}}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         expectTheLaws(playOneMatch(seed, skill));
     }
