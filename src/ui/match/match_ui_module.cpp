@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
@@ -10,6 +11,7 @@
 #include "ui/match/rain_panels.h"
 #include "ui/match/replay_panel.h"
 #include "ui/match/review_panels.h"
+#include "ui/match/scorecard_rows.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -28,6 +30,8 @@ void registerMatchUiModule() {
     r.add<PopupManHatten>("PopupManHatten");
     r.add<ManahttenSlotScript>("ManahttenSlotScript");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
+    r.add<PopupFieldingSelction>("PopupFieldingSelction");
     registerReviewPanels();
     registerRainPanels();
+    registerScorecardRows();
 }
