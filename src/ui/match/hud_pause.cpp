@@ -12,6 +12,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/pause_menus.h"
 
 namespace {
 
@@ -47,16 +48,30 @@ void UIScreenHUD::CbOnGPGButtonClicked() {
 }
 
 bool UIScreenHUD::hasPausePopup() const {
-    // The exhibition's menu is the one this screen has; the net practice's and the wager
-    // family's come with those modes.
-    return mode() == GameMode::EXHIBITION_MATCH && _PopupExhibitionPause != nullptr;
+    switch (mode()) {
+    case GameMode::EXHIBITION_MATCH:
+        return _PopupExhibitionPause != nullptr;
+    case GameMode::Score:
+    case GameMode::VAZ:
+    case GameMode::WAGER_MATCH:
+    case GameMode::LEAGUE:
+    case GameMode::ASIA_CUP_2018:
+    case GameMode::SCENARIO:
+        return popupWagerPause != nullptr;
+    default:
+        // The net practice's set-up comes with that mode; the tutorial has no pause.
+        return false;
+    }
 }
 
 void UIScreenHUD::ShowPausePopup() {
     // A pause with no menu to leave it by would freeze the match for good.
     if (isPause || !hasPausePopup()) return;
     onPauseClick();
-    if (mode() == GameMode::EXHIBITION_MATCH) CbOnExhibtionPause();
+    if (mode() == GameMode::EXHIBITION_MATCH)
+        CbOnExhibtionPause();
+    else
+        CbOnWagerPauseButtonClicked();
 }
 
 void UIScreenHUD::onPauseClick() {
@@ -111,7 +126,31 @@ void UIScreenHUD::CbOnExhibitionPauseClicked(int result) {
     }
 }
 
-void UIScreenHUD::leaveFromPause(PopupExhibitionPause* popup, UIScreenState screen) {
+void UIScreenHUD::CbOnWagerPauseButtonClicked() {
+    StateController* c = controller();
+    if (!popupWagerPause || !_UiScreeenHolder || !c) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupWagerPause>(*popupWagerPause);
+    mPopupWagerPauseRef = &popup;
+    if (mode() == GameMode::ASIA_CUP_2018)
+        popup.InitAsiaCup2018(*c);
+    else
+        popup.InitPopupWager(*c, /*wagerLayout=*/mode() != GameMode::SCENARIO);
+    popup.SetResult([this](int result) { CbWagerAPauseResultDelegate(result); });
+}
+
+void UIScreenHUD::CbWagerAPauseResultDelegate(int result) {
+    auto* popup = dynamic_cast<PauseMenuPopup*>(mPopupWagerPauseRef.get());
+    if (result == PauseMenuPopup::kLeaveOffline) {
+        Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+        leaveFromPause(popup, UIScreenState::OFFLINE_MAIN_MENU);
+    } else if (result == PauseMenuPopup::kLeave) {
+        leaveFromPause(popup, UIScreenState::MAIN_MENU);
+    } else if (result == PauseMenuPopup::kResume) {
+        resumeWithControlChanges(popup, /*exhibition=*/false);
+    }
+}
+
+void UIScreenHUD::leaveFromPause(PauseMenuPopup* popup, UIScreenState screen) {
     if (popup && popup->mIsControlModeChanged) {
         Constants::SetCurrentGamePlayControlModeType(popup->mCurrGameplayControlType);
         Constants::SetCurrentControlModeType(popup->mCurrControlType);
@@ -128,11 +167,18 @@ void UIScreenHUD::leaveFromPause(PopupExhibitionPause* popup, UIScreenState scre
     ChangeScreenWithLoading(screen, SceneName::Menu);
 }
 
-void UIScreenHUD::resumeWithControlChanges(PopupExhibitionPause* popup, bool exhibition) {
+void UIScreenHUD::resumeWithControlChanges(PauseMenuPopup* popup, bool exhibition) {
     onPauseClick();
     StateController* c = controller();
     const bool changed = popup && popup->mIsControlModeChanged;
-    if (changed && c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) {
+    // After a simulation that left the innings running, striker and bowler may be others:
+    // the delivery is set up afresh.
+    auto* exhibitionPause = dynamic_cast<PopupExhibitionPause*>(popup);
+    const bool simulated = exhibitionPause && exhibitionPause->mIsSimulated && c && !c->mIsAutoplayCompleted;
+    if (simulated && !changed && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) {
+        popup->ClosePopupAbstarct();
+        c->RequestSubState(SubState::INGAME_TAPTOCONTINUE);
+    } else if (changed && c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) {
         Constants::SetCurrentControlModeType(popup->mCurrControlType);
         Constants::SetCurrentGamePlayControlModeType(popup->mCurrGameplayControlType);
         if (popup) popup->ClosePopupAbstarct();

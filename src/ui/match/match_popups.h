@@ -1,8 +1,9 @@
 #pragma once
-// The match screen's own popups: the confirmation of leaving a match, and the pause menu
-// of exhibition matches (the two sides with their scores, resume and quit).
+// The match screen's own popups: the confirmation of leaving a match and the result over
+// the winning cut-scene. The pause menus are in pause_menus.h.
 
 #include "ui/framework/popup.h"
+#include "ui/match/pause_menus.h"
 
 #include <string>
 
@@ -26,35 +27,6 @@ public:
 
     void onStart() override;
     void ClosePopupAbstarct() override;
-    void describe(mq::Fields& f) override;
-
-protected:
-    void OnBackKeyPressed() override { answer(0); }
-};
-
-/// The exhibition's pause menu: 0 resume, 1 quit confirmed, 6 quit into offline play.
-class PopupExhibitionPause : public Popup {
-public:
-    std::string ourTeamTitle = "YOUR TEAM", oppTeamTitle = "OPPONENT TEAM";
-    mq::Ref<mq::Text> heading, leftTitle, leftName, leftScore, rightTitle, rightName, rightScore, targetText;
-    mq::Ref<mq::Image> leftFlag, rightFlag;
-    const mq::Template* exitMatchPopup = nullptr;
-    mq::Ref<StateController> refStateController;
-    mq::Ref<Popup> refExitPopup;
-    /// Settings taken from the settings popup, read by the match screen on resume.
-    bool mIsControlModeChanged = false;
-    int mCurrControlType = 0, mCurrGameplayControlType = 0;
-
-    void AttchStateController(StateController& controller);
-    void UpdateHUD();
-    void CbCloseButtonClicked() { answer(0); }
-    /// Quit: asks first; leaving answers 1.
-    void CbOnMainMenuClicked();
-    void OnButtonClicked(int n) { answer(n); }
-    /// A side's score as "runs / wickets (overs)".
-    static std::string ScoreText(int runs, int wickets, int ballsBowled);
-
-    void ClosePopupAbstarct() override { ClosePopup(); }
     void describe(mq::Fields& f) override;
 
 protected:

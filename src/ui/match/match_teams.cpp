@@ -31,6 +31,8 @@ std::string cut(const std::string& name, bool shortName) { return shortName ? UI
 
 } // namespace
 
+const model::TeamTables* MatchTeams::Tables() { return teamTables(); }
+
 std::string MatchTeams::LogoSprite(int logo, int logoType) {
     return StateController::GetSpriteFromTeamName(logo, logoType);
 }

@@ -8,7 +8,8 @@
 class StateController;
 namespace model {
 class Container;
-}
+struct TeamTables;
+} // namespace model
 
 struct MatchTeams {
     struct Side {
@@ -22,4 +23,6 @@ struct MatchTeams {
     static MatchTeams read(const StateController* controller, const model::Container* container, bool shortNames);
     /// A user's logo sprite by its number and kind.
     static std::string LogoSprite(int logo, int logoType);
+    /// The country and club tables (names, abbreviations, flags), loaded once.
+    static const model::TeamTables* Tables();
 };

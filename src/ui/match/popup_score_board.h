@@ -52,9 +52,13 @@ public:
     mq::Ref<StateController> refStateController;
     /// The chart buttons; the continue button of a flow without charts.
     mq::Ref<mq::Object> _AllButtonObject, _ScenarioContinuebutton;
-    /// The charts, opened over the card; each closed when it answers.
+    /// The charts, opened over the card; each closed when it answers. The wagon wheel and
+    /// the spider are two views of one popup.
     const mq::Template* popupManHatten = nullptr;
-    mq::Ref<Popup> refPopupManHatten;
+    const mq::Template* popupWagonWheel = nullptr;
+    const mq::Template* popupPartnerShip = nullptr;
+    const mq::Template* popupWORM = nullptr;
+    mq::Ref<Popup> refPopupManHatten, refPopupWagonWheel, refPopupPartnerShip, refPopupWORM;
     /// The innings shown in the cards: 0 first, 1 second.
     int matchDetailsIndex = 0;
     /// Continue presses since the batting card opened: 0 shows the bowling card, then back.
@@ -71,7 +75,10 @@ public:
     /// Batting card, then bowling card, then the summary again.
     void CbOnDetailsContinueClicked();
     void CbOnPopupManHattenClicked();
-
+    void CbOnWagonWheelClicked();
+    void CbOnSpyderPopupClicked();
+    void CbOnPopupPartnerShipClicked();
+    void CbOnPopupWORMClicked();
     /// The innings the charts show: the second once an exhibition's chase has begun.
     int ChartInningsIndex() const;
     /// The record of innings `index`: the stored one when the match keeps it, else the live

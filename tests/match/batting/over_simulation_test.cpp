@@ -97,7 +97,7 @@ TEST(OverSimulation, AMissingMatchLengthOrUnevenWeightsAreRejected) {
     struct Case {
         std::string from, to, says;
     } cases[] = {{"\"overs\": 50", "\"overs\": 40", "every match length"},
-                 {"\"OUT\": [1, 3]", "\"OUT\": [1, 9]", "sum to 100"},
+                 {"\"OUT_CAUGHT\": [1, 2]", "\"OUT_CAUGHT\": [1, 9]", "sum to 100"},
                  {"[8, 9]]", "[8, 8]]", "0 to 9 wickets"}};
     for (const auto& c : cases) {
         std::string edited = text;

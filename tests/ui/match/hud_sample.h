@@ -84,6 +84,7 @@ struct Match {
         Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
         Constants::IS_BOWLING_MODE = false;
         Constants::INNING_INDEX = 0;
+        Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = true;
         auto g = std::make_shared<Gamedata>();
         g->TotalChallengeBalls = overs * 6;
         g->RemainingBalls = overs * 6;

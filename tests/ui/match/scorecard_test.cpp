@@ -93,7 +93,7 @@ TEST_F(ScorecardTest, SummaryShowsTheTopFourOfTheInningsPlayed) {
     // One innings so far: its block alone, moved to the middle.
     EXPECT_FALSE(shown(p.secondInning));
     EXPECT_EQ(p.firstInning->getComponent<mq::RectTransform>()->anchoredPosition().y, 0);
-    EXPECT_EQ(label(p.txtFirstInningTeamName), "skipper 41/2");
+    EXPECT_EQ(label(p.txtFirstInningTeamName), "India 41/2");
     EXPECT_EQ(label(p.txtFirstInningOverInfo), "(5.0 Overs, RR: 8.20)");
 
     // Most runs first; the two on 12 keep their card order.
@@ -123,7 +123,7 @@ TEST_F(ScorecardTest, SummaryShowsTheTopFourOfTheInningsPlayed) {
     PopupScoreBoard& atBreak = open();
     atBreak.UpdateExhibitinoMatchSummery(controller(), true);
     EXPECT_FALSE(shown(atBreak.secondInning));
-    EXPECT_EQ(label(atBreak.txtFirstInningTeamName), "skipper 41/2");
+    EXPECT_EQ(label(atBreak.txtFirstInningTeamName), "India 41/2");
 
     // Two wides and a four into the chase: both blocks, the second the opponent's (a match against another player names
     // the users).
@@ -141,7 +141,7 @@ TEST_F(ScorecardTest, SummaryShowsTheTopFourOfTheInningsPlayed) {
     chase.UpdateExhibitinoMatchSummery(controller(), false);
     EXPECT_TRUE(shown(chase.secondInning));
     EXPECT_FALSE(shown(chase.background));
-    EXPECT_EQ(label(chase.txtSecondInningTeamName), "Harbour Hawks 6/0");
+    EXPECT_EQ(label(chase.txtSecondInningTeamName), "Australia 6/0");
     EXPECT_EQ(label(chase.txtSecondInningOverInfo), "(0.1 Overs, RR: 36.00)");
     auto chasers = rowsOf<SummeryInfoPanel>(chase.secondInningLHS);
     ASSERT_EQ(chasers.size(), 4u);
@@ -158,7 +158,7 @@ TEST_F(ScorecardTest, CardsWalkFromBattingToBowlingAndBack) {
     p.CbOnDetailsBtnClicked(0);
     EXPECT_FALSE(shown(p.matchSummery));
     EXPECT_TRUE(shown(p.matchDetails));
-    EXPECT_EQ(label(p.txtTeamName), "skipper 41/2");
+    EXPECT_EQ(label(p.txtTeamName), "India 41/2");
     EXPECT_EQ(label(p.txtOverInfo), "(5.0 Overs, RR: 8.20)");
     EXPECT_NE(label(p.txtExtra).find(">3<"), std::string::npos) << label(p.txtExtra);
     const std::string fow = label(p.txtFallOfWickets);
@@ -189,7 +189,7 @@ TEST_F(ScorecardTest, CardsWalkFromBattingToBowlingAndBack) {
     EXPECT_FALSE(shown(p.matchDetails));
     EXPECT_TRUE(shown(p.bowlerDetails));
     EXPECT_TRUE(rowsOf<ScoreCardcardInfoPanel>(p.scoreCardParent).empty());
-    EXPECT_EQ(label(p.txtBowlerTeam), "Harbour Hawks (BOWLING)");
+    EXPECT_EQ(label(p.txtBowlerTeam), "Australia (BOWLING)");
     auto bowlers = rowsOf<BowlerSelectionPanelInfo>(p.bowlerCardParent);
     ASSERT_EQ(bowlers.size(), 2u);
     EXPECT_EQ(label(bowlers[0]->playerName), "Marc Oliver");

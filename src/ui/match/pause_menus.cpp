@@ -1,0 +1,630 @@
+#include "ui/match/pause_menus.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/model/currency_controller.h"
+#include "foundation/api_response.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "modes/events/model/scenario_models.h"
+#include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/fields.h"
+#include "platform/core/world.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "teams/model/team_data.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/match_popups.h"
+#include "ui/match/match_teams.h"
+#include "ui/match/popup_pause_autoplay.h"
+#include "ui/match/popup_score_board.h"
+#include "ui/match/pre_match_panels.h"
+#include "ui/match/ui_screen_hud.h"
+#include "ui/menus/game_setting.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+/// The wait in real time between an advert and the scorecard it leads to.
+constexpr float kAfterAdvertSeconds = 0.1f;
+
+void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+/// Runs `then` after a forced advert at that place when one is ready, else at once.
+template <class Location, class Show>
+void throughAdvert(Location location, Show showAd, std::function<void()> then) {
+    AdvertisingManager* ads = AdvertisingManager::instance();
+    if (ads && ads->CanShowForcedAd())
+        (ads->*showAd)([then](int) { then(); }, location);
+    else
+        then();
+}
+
+/// A country of the score mode as the country table knows it: the names agree once case
+/// and everything but letters are dropped.
+std::string scoreCountryFlag(Countries country) {
+    auto letters = [](std::string_view s) {
+        std::string out;
+        for (char ch : s)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return out;
+    };
+    const model::TeamTables* tables = MatchTeams::Tables();
+    if (!tables) return "";
+    const std::string wanted = letters(mq::enumName(country));
+    for (const auto& row : tables->countries.countryData.value_or(std::vector<model::ExhibitionCountryData>{}))
+        if (letters(mq::enumName(row.countryType)) == wanted) return tables->countries.GetCountryFlag(row.countryType);
+    return "";
+}
+
+} // namespace
+
+// ---- What every pause menu shares -----------------------------------------------------------
+
+void PauseMenuPopup::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("exitMatchPopup", exitMatchPopup);
+    f("popupGameSetting", popupGameSetting);
+    f("popupScoreBoard", popupScoreBoard);
+    f.operation("CbCloseButtonClicked", [this] { CbCloseButtonClicked(); });
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+    f.operation("CbOnSetingClicked", [this] { CbOnSetingClicked(); });
+}
+
+void PauseMenuPopup::ClosePopupAbstarct() { ClosePopup(); }
+
+void PauseMenuPopup::CbOnSetingClicked() {
+    if (!popupGameSetting || !_UiScreenHolderRef) return;
+    mIsControlModeChanged = true;
+    auto& settings = _UiScreenHolderRef->openPopup<PopupGameSetting>(*popupGameSetting);
+    refPopupGameSetting = &settings;
+    settings.InitPopGameSetiing(true);
+    mq::Ref<PopupGameSetting> ref(&settings);
+    settings.SetResult([this, ref](int) {
+        if (!ref) return;
+        mCurrControlType = static_cast<int>(ref->CurrControlType());
+        mCurrGameplayControlType = static_cast<int>(ref->CurrGammePlayControlType());
+        ref->ClosePopupAbstarct();
+    });
+}
+
+void PauseMenuPopup::askToLeave(bool warnTrPoint, std::function<void()> confirmed) {
+    if (!exitMatchPopup || !_UiScreenHolderRef) {
+        confirmed();
+        return;
+    }
+    auto& exit = _UiScreenHolderRef->openPopup<ExitMatchPopup>(*exitMatchPopup);
+    refExitMatchPopup = &exit;
+    exit.ToggleText(warnTrPoint);
+    exit.SetResult([this, confirmed](int result) {
+        if (result == 0 && refExitMatchPopup) refExitMatchPopup->ClosePopupAbstarct();
+        if (result == 1) confirmed();
+    });
+}
+
+void PauseMenuPopup::leaveOnline(bool costsTrPoint) {
+    mLeaveCostsTrPoint = costsTrPoint;
+    if (refExitMatchPopup) refExitMatchPopup->ClosePopupAbstarct();
+    if (!utils::GameUtils::isConnectedToInternet()) {
+        openLeaveConnectionError();
+        return;
+    }
+    if (costsTrPoint)
+        postLeave();
+    else
+        answer(kLeave);
+}
+
+void PauseMenuPopup::postLeave() {
+    StateController* c = world().findComponent<StateController>();
+    auto container = c ? c->container : decltype(c->container)();
+    if (!container || !container->user || !_UiScreenHolderRef) {
+        answer(kLeave);
+        return;
+    }
+    _UiScreenHolderRef->ActivateLoadingSpinner();
+    if (!mTrPointTaken) {
+        if (CurrencyController* currency = container->currencyController.get())
+            currency->DeductXP(1);
+        else if (container->user->experience > 0)
+            container->user->experience -= 1;
+        mTrPointTaken = true;
+    }
+    userProvider = std::make_shared<provider::UserProvider>(container->apiManager, container);
+    userProvider->setOwner(*this);
+    mq::Ref<PauseMenuPopup> self(this);
+    userProvider->postUserData(*container->user, [self](provider::APIRESPONSE code) {
+        if (!self) return;
+        if (self->_UiScreenHolderRef) self->_UiScreenHolderRef->DeActivateLoadingSpinner();
+        if (code == provider::APIRESPONSE::SUCCESS)
+            self->answer(kLeave);
+        else if (code == provider::APIRESPONSE::FAILURE)
+            self->openLeaveConnectionError();
+    });
+}
+
+void PauseMenuPopup::openLeaveConnectionError() {
+    if (!_UiScreenHolderRef || !_UiScreenHolderRef->mConnectionErrorGenericPopup) return;
+    auto& popup =
+        _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
+    refConnectionErrorPopup = &popup;
+    popup.SetText(Constants::serverConnectionError);
+    popup.SetResult([this](int result) {
+        if (result == 1) {
+            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+            answer(kLeaveOffline);
+        } else if (result == 0 && utils::GameUtils::isConnectedToInternet()) {
+            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+            if (mLeaveCostsTrPoint)
+                postLeave();
+            else
+                answer(kLeave);
+        }
+    });
+}
+
+void PauseMenuPopup::openScoreBoard(const std::function<void(Popup&)>& fill) {
+    if (!popupScoreBoard || !_UiScreenHolderRef) return;
+    auto& card = _UiScreenHolderRef->openPopup<PopupScoreBoard>(*popupScoreBoard);
+    refPopupScoreBoard = &card;
+    fill(card);
+    card.SetResult([this](int) {
+        if (refPopupScoreBoard) refPopupScoreBoard->ClosePopupAbstarct();
+    });
+}
+
+// ---- The exhibition's pause menu ------------------------------------------------------------
+
+void PopupExhibitionPause::describe(mq::Fields& f) {
+    PauseMenuPopup::describe(f);
+    f("heading", heading);
+    f("leftTitle", leftTitle);
+    f("leftName", leftName);
+    f("leftScore", leftScore);
+    f("leftFlag", leftFlag);
+    f("rightTitle", rightTitle);
+    f("rightName", rightName);
+    f("rightScore", rightScore);
+    f("rightFlag", rightFlag);
+    f("targetText", targetText);
+    f("ourTeamTitle", ourTeamTitle);
+    f("oppTeamTitle", oppTeamTitle);
+    f("autoplayButton", autoplayButton);
+    f("popupAutoPlay", popupAutoPlay);
+    f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
+    f.operation("CbOnScoreBoardClicked", [this] { CbOnScoreBoardClicked(); });
+    f.operation("CbOnAutoplayClicked", [this] { CbOnAutoplayClicked(); });
+}
+
+void PopupExhibitionPause::AttchStateController(StateController& controller) {
+    refStateController = &controller;
+    UpdateAutoplayButton();
+}
+
+void PopupExhibitionPause::onEnable() { UpdateAutoplayButton(); }
+
+void PopupExhibitionPause::UpdateAutoplayButton() {
+    if (!autoplayButton) return;
+    autoplayButton->object().setActive(!Constants::IS_ASIA_2018_EVENT);
+    const StateController* c = refStateController ? refStateController.get() : world().findComponent<StateController>();
+    autoplayButton->interactable =
+        !Constants::IS_OFFLINE_MODE_ACTIVATED && c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE;
+}
+
+std::string PopupExhibitionPause::ScoreText(int runs, int wickets, int ballsBowled) {
+    return std::to_string(runs) + " / " + std::to_string(wickets) + " (" +
+           EventsHandler::GetOverTextByBall(ballsBowled) + ")";
+}
+
+void PopupExhibitionPause::UpdateHUD() {
+    UpdateInfo();
+    UpdateRunsInfo();
+}
+
+namespace {
+/// Whether the user bowled the first innings: that side's column is the left one.
+bool userBowledFirst(const StateController& c) {
+    const model::ExhibitionMatchData* saved =
+        c.exhibitionMatchHandler ? c.exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    return saved && !saved->innings.empty() ? saved->innings[0].isBowlingMode : Constants::IS_BOWLING_MODE;
+}
+} // namespace
+
+void PopupExhibitionPause::UpdateInfo() {
+    StateController* c = refStateController.get();
+    if (!c) return;
+    const MatchTeams teams = MatchTeams::read(c, c->container.get(), /*shortNames=*/false);
+    const bool oppLeft = userBowledFirst(*c);
+    const MatchTeams::Side& left = oppLeft ? teams.opp : teams.own;
+    const MatchTeams::Side& right = oppLeft ? teams.own : teams.opp;
+    const model::ExhibitionChallengeData* setup = c->_GameData ? c->_GameData->exhibitionChallengeData.get() : nullptr;
+    const bool tournament = setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    std::string title = teams.own.name + " VS " + teams.opp.name;
+    if (tournament && c->tournamentData) title = c->tournamentData->GetTournamnetName(setup->_TournamentType);
+    setText(heading, title);
+    setText(leftTitle, oppLeft ? oppTeamTitle : ourTeamTitle);
+    setText(rightTitle, oppLeft ? ourTeamTitle : oppTeamTitle);
+    setText(leftName, left.name);
+    setText(rightName, right.name);
+    setSpriteByName(leftFlag.get(), left.flag);
+    setSpriteByName(rightFlag.get(), right.flag);
+    homeTeamSpr = left.flag;
+    homeTeamName = left.name;
+    rivalTeamSpr = right.flag;
+    rivalTeamName = right.name;
+}
+
+void PopupExhibitionPause::UpdateRunsInfo() {
+    StateController* c = refStateController.get();
+    if (!c || !c->_GameData) return;
+    const Gamedata& g = *c->_GameData;
+    const MatchTeams teams = MatchTeams::read(c, c->container.get(), /*shortNames=*/false);
+    const model::ExhibitionMatchData* saved =
+        c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    const std::string live =
+        ScoreText(g.TeamRuns, static_cast<int>(g.TeamWickets), g.TOTAL_OVERS * 6 - g.RemainingBalls);
+    std::string other = "Yet To Bat";
+    if (Constants::INNING_INDEX == 1 && saved && !saved->innings.empty()) {
+        const InningData& first = saved->innings[0];
+        other =
+            ScoreText(first.TeamRuns, static_cast<int>(first.TeamWickets), g.TOTAL_OVERS * 6 - first.RemainingBalls);
+    }
+    // The batting side's column gets the live score.
+    const bool userBatting = !Constants::IS_BOWLING_MODE;
+    const bool leftBatting = userBowledFirst(*c) ? !userBatting : userBatting;
+    setText(leftScore, leftBatting ? live : other);
+    setText(rightScore, leftBatting ? other : live);
+
+    std::string target;
+    if (Constants::INNING_INDEX == 1 && saved && saved->innings.size() > 1) {
+        const InningData& chase = saved->innings[1];
+        const int runs = chase.TotalChallengeRuns + 1 - chase.TeamRuns;
+        std::string name = Constants::IS_BOWLING_MODE ? teams.opp.name : teams.own.name;
+        if (name.empty() || name == "GUEST") name = "Guest";
+        const bool inBalls = g.TOTAL_OVERS <= 10 || (g.OVER_ID == 20 && g.RemainingBalls <= 48) ||
+                             (g.OVER_ID == 50 && g.RemainingBalls <= 90);
+        if (inBalls)
+            target =
+                name + " need " + std::to_string(runs) + " Runs off " + std::to_string(g.RemainingBalls) + " balls";
+        else
+            target = UIScreenHUD::ChaseObjective(name, runs, chase.RemainingBalls, false);
+    }
+    setText(targetText, target);
+}
+
+void PopupExhibitionPause::CbOnMainMenuClicked() {
+    const StateController* c = refStateController.get();
+    const model::ExhibitionChallengeData* setup =
+        c && c->_GameData ? c->_GameData->exhibitionChallengeData.get() : nullptr;
+    const bool tournament = setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    const bool againstSquad = !Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER;
+    mq::Ref<PopupExhibitionPause> self(this);
+    askToLeave(againstSquad && !tournament, [self, againstSquad] {
+        if (!self) return;
+        throughAdvert(ExhibitionAdLocation::PAUSE_MAIN_MENU, &AdvertisingManager::ShowExhibitionForcedAds,
+                      [self, againstSquad] {
+                          if (self) self->leaveOnline(againstSquad);
+                      });
+    });
+}
+
+void PopupExhibitionPause::CbOnScoreBoardClicked() {
+    mq::Ref<PopupExhibitionPause> self(this);
+    throughAdvert(ExhibitionAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowExhibitionForcedAds, [self] {
+        if (!self) return;
+        Constants::isPauseScoreboard = true;
+        self->invoke(
+            kAfterAdvertSeconds,
+            [self] {
+                if (self) self->openScoreBoardNow();
+            },
+            /*realTime=*/true);
+    });
+}
+
+void PopupExhibitionPause::openScoreBoardNow() {
+    StateController* c = refStateController.get();
+    if (!c) return;
+    openScoreBoard([c](Popup& card) {
+        static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, Constants::INNING_INDEX == 0 ? 0 : 1);
+    });
+}
+
+void PopupExhibitionPause::CbOnAutoplayClicked() {
+    if (!popupAutoPlay || !_UiScreenHolderRef || !refStateController) return;
+    auto& popup = _UiScreenHolderRef->openPopup<PopupPauseAutoplay>(*popupAutoPlay);
+    refPopupAutoPlay = &popup;
+    popup.refStateController = refStateController;
+    popup.UpdateTeamNames(homeTeamSpr, homeTeamName, rivalTeamSpr, rivalTeamName);
+    popup.SetResult([this](int result) { CbOnAutoplayResult(result); });
+}
+
+void PopupExhibitionPause::CbOnAutoplayResult(int result) {
+    if (refPopupAutoPlay) refPopupAutoPlay->ClosePopupAbstarct();
+    if (result == PopupPauseAutoplay::kLeaveOffline) {
+        answer(kLeaveOffline);
+        return;
+    }
+    if (result != PopupPauseAutoplay::kSimulated) return;
+    UpdateInfo();
+    UpdateRunsInfo();
+    StateController* c = refStateController.get();
+    if (!c) return;
+    c->mIsAutoplayCompleted = false;
+    if (!_UiScreenHolderRef || !_UiScreenHolderRef->isAutoPlay) return;
+    mIsSimulated = true;
+    if (c->_EventsHandler && !c->_EventsHandler->IsExhibitionInningOver()) {
+        mq::Ref<PopupExhibitionPause> self(this);
+        throughAdvert(ExhibitionAdLocation::PAUSE_AUTOPLAY, &AdvertisingManager::ShowExhibitionForcedAds, [self] {
+            if (!self) return;
+            self->invoke(
+                kAfterAdvertSeconds,
+                [self] {
+                    if (self) self->openScoreBoardNow();
+                },
+                /*realTime=*/true);
+        });
+        return;
+    }
+    // The innings is over: the match moves on at the state machine's next check, with no
+    // delivery in between.
+    c->mIsAutoplayCompleted = true;
+    if (States* state = c->CurrentState(); state && !state->transitions.empty())
+        state->transitions.front().decision->_ChangeState = true;
+    answer(kResume);
+}
+
+// ---- The score mode's pause menu ------------------------------------------------------------
+
+void PopupScorePause::describe(mq::Fields& f) {
+    PauseMenuPopup::describe(f);
+    f("objective", objective);
+    f("_Text_HomeTeamName", _Text_HomeTeamName);
+    f("_Text_OppTeamName", _Text_OppTeamName);
+    f("_Text_CurrScore", _Text_CurrScore);
+    f("_Text_Objective", _Text_Objective);
+    f("_HomeFlagImage", _HomeFlagImage);
+    f("_OppFlagImage", _OppFlagImage);
+    f.operation("CbOnBtnClicked", [this](int n) { CbOnBtnClicked(n); });
+    f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
+    f.operation("CbOnScoreBoardClicked", [this] { CbOnScoreBoardClicked(); });
+}
+
+void PopupScorePause::InitScore(StateController& controller) {
+    mStateController = &controller;
+    if (Constants::SCORE_SUB_MODE == ScoreSubModes::PREMIER_LEAGUE) {
+        const int home = static_cast<int>(Constants::SELECTED_SCORE_PC_HOME_TEAM);
+        const int rival = static_cast<int>(Constants::state().SELECTED_SCORE_PC_RIVAL_TAEM);
+        const model::TeamTables* tables = MatchTeams::Tables();
+        auto flag = [&](int club) {
+            return tables ? tables->clubs.GetCountryFlag(static_cast<ExhibitionClubTeams>(Constants::ParseTeam(club)))
+                          : std::string();
+        };
+        setSpriteByName(_HomeFlagImage.get(), flag(home));
+        setSpriteByName(_OppFlagImage.get(), flag(rival));
+        setText(_Text_HomeTeamName, Constants::GetScorePremiumLeagueName(home));
+        setText(_Text_OppTeamName, Constants::GetScorePremiumLeagueName(rival));
+    } else {
+        const Countries home = Constants::SELECTED_HOME_COUNTRY;
+        const Countries rival = Constants::state().SELECTED_RIVAL_COUNTRY;
+        setSpriteByName(_HomeFlagImage.get(), scoreCountryFlag(home));
+        setSpriteByName(_OppFlagImage.get(), scoreCountryFlag(rival));
+        setText(_Text_HomeTeamName, Constants::GetScoreCountryName(static_cast<int>(home)));
+        setText(_Text_OppTeamName, Constants::GetScoreCountryName(static_cast<int>(rival)));
+    }
+    setText(_Text_CurrScore, PopupWagerPause::CurrentScore(controller));
+    setText(_Text_Objective, objective);
+}
+
+void PopupScorePause::CbOnMainMenuClicked() {
+    mq::Ref<PopupScorePause> self(this);
+    askToLeave(false, [self] {
+        if (!self) return;
+        throughAdvert(ScoreAdLocation::PAUSE_MAIN_MENU, &AdvertisingManager::ShowScoreForcedAds, [self] {
+            if (!self) return;
+            if (self->refExitMatchPopup) self->refExitMatchPopup->ClosePopupAbstarct();
+            self->answer(kLeave);
+        });
+    });
+}
+
+void PopupScorePause::CbOnScoreBoardClicked() {
+    mq::Ref<PopupScorePause> self(this);
+    throughAdvert(ScoreAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowScoreForcedAds, [self] {
+        if (!self) return;
+        self->invoke(
+            kAfterAdvertSeconds,
+            [self] {
+                if (!self || !self->mStateController) return;
+                Constants::isPauseScoreboard = true;
+                StateController* c = self->mStateController.get();
+                self->openScoreBoard(
+                    [c](Popup& card) { static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, 0); });
+            },
+            /*realTime=*/true);
+    });
+}
+
+// ---- The pause menu of wager, league, cup-event and scenario matches -----------------------
+
+void PopupWagerPause::describe(mq::Fields& f) {
+    PauseMenuPopup::describe(f);
+    f("_WagerPauseParent", _WagerPauseParent);
+    f("_ScenarioPauseParent", _ScenarioPauseParent);
+    f("_HomeFlagImage", _HomeFlagImage);
+    f("_OppFlagImage", _OppFlagImage);
+    f("_Text_HomeTeamName", _Text_HomeTeamName);
+    f("_Text_OppTeamName", _Text_OppTeamName);
+    f("_Text_CurrScore", _Text_CurrScore);
+    f("_Text_Objective", _Text_Objective);
+    f("scoreboardButton", scoreboardButton);
+    f("scoreObjective", scoreObjective);
+    f("_Text_Scenario_UserTeamName", _Text_Scenario_UserTeamName);
+    f("_Text_Scenario_OppTeamName", _Text_Scenario_OppTeamName);
+    f("_Text_Scenario_UserTeamScore", _Text_Scenario_UserTeamScore);
+    f("_Text_Scenario_OppTeamScore", _Text_Scenario_OppTeamScore);
+    f("_Image_Scenario_UserTeamFlag", _Image_Scenario_UserTeamFlag);
+    f("_Image_Scenario_OppTeamFlag", _Image_Scenario_OppTeamFlag);
+    f("_Text_Scenario_PrimaryObejctive", _Text_Scenario_PrimaryObejctive);
+    f("_Text_Scenario_First_SecondaryObejctive", _Text_Scenario_First_SecondaryObejctive);
+    f("_Text_Scenario_Second_SecondaryObejctive", _Text_Scenario_Second_SecondaryObejctive);
+    f("_Image_PrimaryObjectiveStar", _Image_PrimaryObjectiveStar);
+    f("_Image_First_SecondaryObjectiveStar", _Image_First_SecondaryObjectiveStar);
+    f("_Image_Second_SecondaryObjectiveStar", _Image_Second_SecondaryObjectiveStar);
+    const mq::SpriteAsset* active = nullptr;
+    const mq::SpriteAsset* inactive = nullptr;
+    f("_Sprite_ActiveStar", active);
+    f("_Sprite_DeActiveStar", inactive);
+    if (active) _Sprite_ActiveStar = active->sprite;
+    if (inactive) _Sprite_DeActiveStar = inactive->sprite;
+    f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
+    f.operation("CbOnScoreBoardClicked", [this] { CbOnScoreBoardClicked(); });
+}
+
+void PopupWagerPause::ClosePopupAbstarct() {
+    ClosePopup();
+    Constants::isPauseScoreboard = false;
+}
+
+std::string PopupWagerPause::CurrentScore(const StateController& c) {
+    if (!c._GameData || !c._EventsHandler) return "";
+    return std::to_string(c._EventsHandler->getTotalRuns()) + "/" + std::to_string(c._GameData->TeamWickets) + " (" +
+           c._EventsHandler->GetCurrentoverText() + ")";
+}
+
+std::string PopupWagerPause::ChaseObjective(const StateController& c) {
+    if (!c._GameData || !c._EventsHandler) return "";
+    const Gamedata& g = *c._GameData;
+    return "Score " + std::to_string(g.GetRequiredRuns()) + " Runs in " + std::to_string(g.GetRequiredBalls()) +
+           " Balls With " + std::to_string(c._EventsHandler->GetRemainingWikets()) + " Wickets";
+}
+
+void PopupWagerPause::showLayout(bool wager) {
+    show(_WagerPauseParent, wager);
+    show(_ScenarioPauseParent, !wager);
+}
+
+void PopupWagerPause::InitPopupWager(StateController& controller, bool wagerLayout) {
+    mStateController = &controller;
+    showLayout(wagerLayout);
+    if (!wagerLayout) {
+        fillScenario(controller);
+        return;
+    }
+    const MatchTeams teams = MatchTeams::read(&controller, controller.container.get(), /*shortNames=*/false);
+    setSpriteByName(_HomeFlagImage.get(), teams.own.flag);
+    setSpriteByName(_OppFlagImage.get(), teams.opp.flag);
+    setText(_Text_HomeTeamName, teams.own.name);
+    setText(_Text_OppTeamName, teams.opp.name);
+    setText(_Text_CurrScore, CurrentScore(controller));
+    setText(_Text_Objective,
+            Constants::CURR_GAME_MODE == GameMode::Score ? scoreObjective : ChaseObjective(controller));
+}
+
+void PopupWagerPause::InitAsiaCup2018(StateController& controller) {
+    mStateController = &controller;
+    showLayout(true);
+    show(scoreboardButton, false);
+    const MatchTeams teams = MatchTeams::read(&controller, controller.container.get(), /*shortNames=*/false);
+    setText(_Text_HomeTeamName, teams.own.name);
+    setText(_Text_OppTeamName, teams.opp.name);
+    setSpriteByName(_HomeFlagImage.get(), teams.own.flag);
+    setSpriteByName(_OppFlagImage.get(), teams.opp.flag);
+    setText(_Text_CurrScore, CurrentScore(controller));
+    setText(_Text_Objective, ChaseObjective(controller));
+}
+
+void PopupWagerPause::fillScenario(StateController& c) {
+    const model::Container* container = c.container.get();
+    const model::ProgressionChallenge* challenge =
+        container && container->progressionChallenge ? container->progressionChallenge.get() : nullptr;
+    EventsHandler* events = c._EventsHandler.get();
+    if (events) {
+        setText(_Text_Scenario_PrimaryObejctive, events->GetCurrentPrimaryChallenegeText());
+        setText(_Text_Scenario_First_SecondaryObejctive, events->GetCurrentSecondaryChallenegeText(0));
+        setText(_Text_Scenario_Second_SecondaryObejctive, events->GetCurrentSecondaryChallenegeText(1));
+    }
+    setText(_Text_Scenario_UserTeamScore, CurrentScore(c));
+    std::string oppScore = "0/0(0.0)";
+    const std::string userTeam = challenge ? challenge->userteam.value_or("") : "";
+    if (challenge && challenge->scorecard && challenge->scorecard->team1bat) {
+        const auto& first = *challenge->scorecard->team1bat;
+        if (userTeam != first.teamname.value_or("") && events)
+            oppScore = std::to_string(std::atoi(first.teamruns.value_or("0").c_str())) + "/" +
+                       std::to_string(std::atoi(first.teamwickets.value_or("0").c_str())) + " (" +
+                       events->GetoverText(static_cast<int>(std::atof(first.teamballs.value_or("0").c_str()))) + ")";
+    }
+    setText(_Text_Scenario_OppTeamScore, oppScore);
+    const model::TeamTables* tables = MatchTeams::Tables();
+    auto country = [&](const std::string& key) {
+        return tables ? tables->countries.GetExhibitionCountryType_For_Challege(key) : ExhibitionCountry::UAE;
+    };
+    const std::string oppTeam = challenge ? challenge->oppteam.value_or("") : "";
+    setText(_Text_Scenario_UserTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam))));
+    setText(_Text_Scenario_OppTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam))));
+    if (tables) {
+        setSpriteByName(_Image_Scenario_UserTeamFlag.get(), tables->countries.GetCountryFlag(country(userTeam)));
+        setSpriteByName(_Image_Scenario_OppTeamFlag.get(), tables->countries.GetCountryFlag(country(oppTeam)));
+    }
+    auto star = [&](const mq::Ref<mq::Image>& image, bool lit) {
+        if (image) image->setSprite(lit ? _Sprite_ActiveStar : _Sprite_DeActiveStar);
+    };
+    star(_Image_PrimaryObjectiveStar, events && events->IsChallenegePass());
+    star(_Image_First_SecondaryObjectiveStar, events && events->IsScenario_SceondaryChallengePass(0, true));
+    star(_Image_Second_SecondaryObjectiveStar, events && events->IsScenario_SceondaryChallengePass(1, true));
+}
+
+void PopupWagerPause::CbOnMainMenuClicked() {
+    const bool cupEvent = Constants::CURR_GAME_MODE == GameMode::ASIA_CUP_2018;
+    mq::Ref<PopupWagerPause> self(this);
+    askToLeave(!cupEvent, [self, cupEvent] {
+        if (!self) return;
+        throughAdvert(WagerAdLocation::PAUSE_MAIN_MENU, &AdvertisingManager::ShowWagerForcedAds, [self, cupEvent] {
+            if (self) self->leaveOnline(/*costsTrPoint=*/!cupEvent);
+        });
+    });
+}
+
+void PopupWagerPause::CbOnScoreBoardClicked() {
+    mq::Ref<PopupWagerPause> self(this);
+    throughAdvert(WagerAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowWagerForcedAds, [self] {
+        if (!self) return;
+        self->invoke(
+            kAfterAdvertSeconds,
+            [self] {
+                if (!self || !self->mStateController) return;
+                Constants::isPauseScoreboard = true;
+                StateController* c = self->mStateController.get();
+                self->openScoreBoard(
+                    [c](Popup& card) { static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, 0); });
+            },
+            /*realTime=*/true);
+    });
+}
+
+void registerPauseMenus() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<PopupExhibitionPause>("PopupExhibitionPause");
+    r.add<PopupScorePause>("PopupScorePause");
+    r.add<PopupWagerPause>("PopupWagerPause");
+    r.add<PopupPauseAutoplay>("PopupPauseAutoplay");
+    r.add<AutoplayButton>("AutoplayButton");
+}
