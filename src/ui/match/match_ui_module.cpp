@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_fielding_selection.h"
@@ -40,6 +41,7 @@ void registerMatchUiModule() {
     r.add<PopupFieldingSelction>("PopupFieldingSelction");
     registerReviewPanels();
     registerInfoPanels(r);
+    registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
     registerScorecardRows();
