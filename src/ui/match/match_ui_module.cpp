@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_man_hatten.h"
@@ -37,6 +38,7 @@ void registerMatchUiModule() {
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
     registerInfoPanels(r);
+    registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
 }
