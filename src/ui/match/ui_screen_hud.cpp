@@ -29,6 +29,7 @@
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_details_viewer.h"
+#include "ui/match/popup_fielding_selection.h"
 #include "ui/match/pre_match_panels.h"
 
 #include <cmath>
@@ -369,6 +370,10 @@ void UIScreenHUD::onEnable() {
            [this](MainCutsceneType main, CutsceneType type) { OnCutsceneEnded(main, type); });
     listen(CutsceneManager::CbOnCutsceneFinished(), [this](CutsceneType type) { CbOnCutsceneFinished(type); });
     listen(match::FielderRadarScript::OnRadarClickedEvent(), [this] { CbFielderRadarScript_OnRadarClickedEvent(); });
+    listen(PopupFieldingSelction::OnFieldingChangedEvent(), [this] {
+        if (auto* radar = world().findComponent<match::FielderRadarScript>())
+            radar->CbFieldingChangedScript_OnFieldingChangedEvent();
+    });
 }
 
 void UIScreenHUD::onDisable() { UIScreen::onDisable(); }
