@@ -149,6 +149,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("_popupAudioSetting", _popupAudioSetting);
     f("popupScoreBoard", popupScoreBoard);
     f("popupRetry", popupRetry);
+    f("_PopupHelp2019prefab", _PopupHelp2019prefab);
     f("popupWagerRequirement", popupWagerRequirement);
     f("popupFieldingSelection", popupFieldingSelection);
     f("popupWinning", popupWinning);
@@ -331,6 +332,10 @@ void UIScreenHUD::wireEngine() {
     if (popupScoreBoard)
         p.showInningsScoreboard = [self] {
             if (self) self->ShowInningScoreBoard();
+        };
+    if (_PopupHelp2019prefab)
+        p.showHelpPopup = [self] {
+            if (self) self->ShowHelp2019popup();
         };
     p.showRetryOffer = [self] {
         if (self) self->ShowGameRetryPopup();
