@@ -13,6 +13,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_manager.h"
 #include "modes/events/model/cup_event_models.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/popup_fielding_selection.h"
+#include "ui/match/tap_to_continue_position.h"
 
 namespace {
 
@@ -121,37 +124,13 @@ mq::Task UIScreenHUD::showSkipPromptLater() {
 }
 
 void UIScreenHUD::UpdateTapToContinuePosition(TapPosition position) {
-    if (!cutsceneTapToSkip) return;
-    auto* rt = cutsceneTapToSkip->getComponent<mq::RectTransform>();
-    if (!rt) return;
-    // Bottom right above the strip, higher, the middle of the bottom, or the centre.
-    switch (position) {
-    case TapPosition::FOOTER:
-        rt->setAnchoredPosition({-48, 48});
-        break;
-    case TapPosition::FOOTER_UP:
-        rt->setAnchoredPosition({-48, 200});
-        break;
-    case TapPosition::FOOTER_MIDDLE:
-        rt->setAnchoredPosition({-48, 120});
-        break;
-    case TapPosition::MIDDLE_CENTER:
-        rt->setAnchoredPosition({-48, 480});
-        break;
-    }
+    if (auto* places = _HudAllObject ? _HudAllObject->getComponent<TapToContinuePosition>() : nullptr)
+        places->UpdatePosition(position);
 }
 
 void UIScreenHUD::UpdateTapToContinuePosition(CutsceneType type) {
-    switch (type) {
-    case CutsceneType::EVENT_BATSMAN_FIFTY_CELEBARTION:
-    case CutsceneType::EVENT_BATSMAN_HUNDRED_CELEBARTION:
-    case CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82:
-        UpdateTapToContinuePosition(TapPosition::FOOTER_UP);
-        break;
-    default:
-        UpdateTapToContinuePosition(TapPosition::FOOTER);
-        break;
-    }
+    if (auto* places = _HudAllObject ? _HudAllObject->getComponent<TapToContinuePosition>() : nullptr)
+        places->UpdatePosition(type);
 }
 
 void UIScreenHUD::ShowBatsmanCentury(int batsmanIndex) {
@@ -265,14 +244,24 @@ mq::Task UIScreenHUD::atEndOfFrame(std::function<void()> fn) {
 }
 
 void UIScreenHUD::CbFielderRadarScript_OnRadarClickedEvent() {
-    if (!popupFieldingSelection || !_UiScreeenHolder) return;
-    mPopupFieldingSelection = &_UiScreeenHolder->openPopup<Popup>(*popupFieldingSelection);
-    mPopupFieldingSelection->SetResult([this](int r) { CbOnFeildingRadarClose(r); });
+    StateController* c = controller();
+    match::FielderManager* fielders = match::FielderManager::instance();
+    if (!popupFieldingSelection || !_UiScreeenHolder || !c || !fielders) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupFieldingSelction>(*popupFieldingSelection);
+    mPopupFieldingSelection = &popup;
+    popup.InitFieldingSelction(*fielders, *c);
+    popup.SetResult([this](int r) { CbOnFeildingRadarClose(r); });
 }
 
 void UIScreenHUD::CbOnFeildingRadarClose(int) {
     if (mPopupFieldingSelection) mPopupFieldingSelection->ClosePopupAbstarct();
-    resetField();
+    StateController* c = controller();
+    match::FielderManager* fielders = match::FielderManager::instance();
+    if (!c || !fielders) return;
+    if (c->_UseNewGridBatting)
+        fielders->SetupField(fielders->CurrNewFielderPreset);
+    else
+        fielders->SetupField(fielders->CurrFielderPreset);
 }
 
 // ---- Player cards ---------------------------------------------------------------------------
