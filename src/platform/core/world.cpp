@@ -174,6 +174,7 @@ void collect(Object& o, std::vector<Object*>& out) {
 } // namespace
 
 void World::flushDestroyed() {
+    if (destroyObjects_.empty() && destroyComponents_.empty()) return;
     for (int round = 0; round < kMaxDestroyRounds && (!destroyObjects_.empty() || !destroyComponents_.empty());
          ++round) {
         auto components = std::move(destroyComponents_);
