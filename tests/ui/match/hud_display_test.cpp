@@ -201,6 +201,14 @@ TEST_F(SelectionTest, TheOpeningPairIsStrikerThenNonStrikerAndAThirdTapIsIgnored
     ASSERT_TRUE(tap("R6"));
     EXPECT_EQ(p.strikerIndex, 4);
     EXPECT_EQ(p.nonStrikerIndex, 1);
+    // The chosen rows carry their labels; the others none.
+    auto label = [&](const char* row) {
+        mq::Object* o = p.object().find(std::string("Panel/Content/List/") + row + "/Player/Striker");
+        return o && o->activeInHierarchy() ? o->getComponent<mq::Text>()->source() : std::string();
+    };
+    EXPECT_EQ(label("R4"), "Striker");
+    EXPECT_EQ(label("R1"), "Non Striker");
+    EXPECT_EQ(label("R6"), "");
     ASSERT_TRUE(tap("R4"));
     EXPECT_EQ(p.strikerIndex, -1);
     ASSERT_TRUE(tap("R6"));
@@ -233,8 +241,11 @@ TEST_F(SelectionTest, TheNextBatsmanTakesTheEndOfTheManWhoWasOut) {
         g().RemainingBalls = c.lastBallOfOver ? g().TotalChallengeBalls - 24 : g().TotalChallengeBalls - 23;
         controller()._EventsHandler->mPrevGameEvent = c.event;
         auto& p = open(PlayerUIType::NEXT_BATSMAN);
-        // Those at the crease and those out cannot be picked.
+        // Those at the crease and those out cannot be picked, and show their scores.
         for (int row = 0; row < 4; ++row) EXPECT_FALSE(p.selectable(row)) << row;
+        auto score = p.object().find("Panel/Content/List/R0/Player/Score")->getComponent<mq::Text>();
+        EXPECT_EQ(score->source(), "9[6]*");
+        EXPECT_EQ(score->color, p.onfieldColor);
         ASSERT_TRUE(tap("R5"));
         ASSERT_TRUE(tap("Continue"));
         const int chosen = p.batsmanContainer.at(5);
