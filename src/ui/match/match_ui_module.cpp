@@ -1,7 +1,9 @@
 #include "ui/match/match_ui_module.h"
 
 #include "platform/scene/component_registry.h"
+#include "ui/match/inagame_card_display.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_retry.h"
@@ -31,4 +33,6 @@ void registerMatchUiModule() {
     registerReviewPanels();
     registerPauseMenus();
     registerRainPanels();
+    registerCardDisplay();
+    mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_system.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/pre_match_panels.h"
 
 #include <cmath>
@@ -249,6 +250,7 @@ void UIScreenHUD::onStart() {
         show(cutsceneTapToSkip, false);
         group(_NetPracticeHudHudCanvasGroup, 1, true);
         group(_MainHudCanvasGroup, 0, false);
+        resetNetPracticeHud();
         break;
     case GameMode::Score:
     case GameMode::VAZ:
@@ -310,6 +312,12 @@ void UIScreenHUD::wireEngine() {
     if (!c) return;
     mq::Ref<UIScreenHUD> self(this);
     MatchPresentation& p = c->presentation;
+    // While a paid simulation plays for the user the scorer brings the next batsman and
+    // bowler in itself.
+    if (c->_EventsHandler)
+        c->_EventsHandler->isAutoPlay = [self] {
+            return self && self->_UiScreeenHolder && self->_UiScreeenHolder->isAutoPlay;
+        };
     // Choices need the selection popup; without it the computer chooses (the match flow's own way).
     if (popupPlayerSelect) {
         p.chooseNextBatsman = [self] {
@@ -492,6 +500,7 @@ void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
 
     // 6.
     if (mode() == GameMode::NetPractice) {
+        if (cur == SubState::INGAME_StartBowling) resetNetPracticeHud();
         if (cur == SubState::GameDecision_ValidateResult) {
             ToggleHUD(false);
             EnablePauseFunctionnality(false);
@@ -579,4 +588,9 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
     default:
         break;
     }
+}
+
+void UIScreenHUD::resetNetPracticeHud() {
+    if (auto* nets = _NetPracticeHudRef ? _NetPracticeHudRef->getComponent<NetPracticeHud>() : nullptr)
+        nets->ResetHud(false);
 }

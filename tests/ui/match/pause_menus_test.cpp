@@ -254,6 +254,8 @@ protected:
     void simulate(int overs, int target = 0) {
         mq::Random random;
         random.setSeed(11);
+        // As a bought simulation does: the scorer plays on for the user.
+        holder->isAutoPlay = true;
         PopupPauseAutoplay::TestSimulation(controller(), match::OverSimulationTables::shared(), random, overs,
                                            g().TOTAL_OVERS, g().TotalChallengeBalls, target);
     }
@@ -281,6 +283,21 @@ TEST_F(SimulationTest, FiveOversPlayThirtyLegalBallsAndScoreThemAsTheCardSays) {
     for (const auto& b : g().bowlerContainerList) conceded += b.runs;
     EXPECT_EQ(batted + g()._ExtraRun, g().TeamRuns);
     EXPECT_EQ(conceded, g().TeamRuns);
+}
+
+TEST_F(SimulationTest, AWicketBringsTheNextBatsmanInAndACatchNamesItsFielder) {
+    match->exhibition(20);
+    simulate(PopupPauseAutoplay::kRestOfInnings);
+    const int wickets = static_cast<int>(g().TeamWickets);
+    ASSERT_GT(wickets, 0) << "the seeded innings loses wickets";
+    int batted = 0;
+    for (const auto& b : g().batsmanContainerList) {
+        if (b.ball > 0 || b.isout) ++batted;
+        if (b.isOutByCatch) { EXPECT_FALSE(b.catchFielderName.empty()); }
+    }
+    // The openers and one newcomer a wicket, the last of them perhaps without a ball yet.
+    EXPECT_GE(batted, wickets + 1);
+    EXPECT_LE(batted, wickets + 2);
 }
 
 TEST_F(SimulationTest, AChaseStopsOnTheBallThatReachesTheTarget) {
