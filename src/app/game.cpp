@@ -16,6 +16,7 @@
 #include "match/engine/engine_module.h"
 #include "match/fielding/fielding_module.h"
 #include "match/keeping/keeping_module.h"
+#include "match/presentation/dressing/player_color_manager.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
@@ -85,6 +86,7 @@ void Game::registerModules() {
     registerRenderModule();
     players::registerPlayerClips();
     registerStadiumModule();
+    registerDressingModule();
     registerUiModule();
     registerFoundationComponents();
     registerFrameworkModule();

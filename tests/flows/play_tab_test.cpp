@@ -1,12 +1,16 @@
 // From the home screen through the PLAY tab into an exhibition, as a player goes: the tab,
-// the match types, the chooser and the set-up; and the exhibition tile of the tab itself.
+// the match types, the chooser and the set-up; the exhibition tile of the tab itself; and
+// the Christmas gift of the home screen.
 
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -106,4 +110,37 @@ TEST(PlayTab, TheExhibitionTileOpensTheChooserAndTheBackKeyReturnsHome) {
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
     driver.back();
     EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
+}
+
+TEST(ChristmasGift, InTheSeasonTheGiftIsGivenOnceAndItsButtonGoes) {
+    playtest::probeScreensAndPopups();
+    const auto folder = std::filesystem::temp_directory_path() / ("mq_christmas_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    playtest::LaunchOptions options;
+    options.data = folder.string(); // the driver's calendar starts on New Year's Day
+    {
+        playtest::Driver driver(options);
+        toThePlayTab(driver);
+        tapWhenReady(driver, "Home");
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        tapWhenReady(driver, "ChristmasGift");
+        tapWhenReady(driver, "Claim");
+        // A new account's 2000 coins, the first day's 500 and the gift's 10000.
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "12500"); }));
+        // The gift panel goes once the server has the new balance, and the button with it.
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+            return !hasTarget(l, "Claim") && l.popups.empty() && hasTarget(l, "Exhibition") &&
+                   !hasTarget(l, "ChristmasGift");
+        })) << "the gift is taken";
+    }
+    {
+        playtest::Driver driver(options);
+        std::string error;
+        ASSERT_TRUE(driver.launch(error)) << error;
+        tapWhenReady(driver, "TapToContinue");
+        ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+        EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "12500"); })) << "the gift is kept";
+        EXPECT_FALSE(hasTarget(driver.look(), "ChristmasGift")) << "the gift is given once";
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -9,6 +9,7 @@
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +72,18 @@ bool Driver::launch(std::string& error) {
     return true;
 }
 
-void Driver::frame() { game_->runner->frame(false); }
+void Driver::frame() {
+    if (!drawnFrames_ || !game_->window) {
+        game_->runner->frame(false);
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    game_->runner->frame(true);
+    game_->window->finish();
+    drawnFrames_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Driver::drawEveryFrame(std::function<void(double)> report) { drawnFrames_ = std::move(report); }
 
 void Driver::wait(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));

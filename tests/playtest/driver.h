@@ -69,6 +69,9 @@ public:
     void resume();
     /// Draws the current frame into a PNG file.
     bool shot(const std::string& file, std::string& error);
+    /// While set, every frame is drawn and waited for, and its real time in milliseconds
+    /// (the game's work and the drawing) goes to report; an empty function stops it.
+    void drawEveryFrame(std::function<void(double milliseconds)> report);
     /// Quits the game cleanly (also done by the destructor).
     void quit();
 
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<Game> game_;
     mq::Vec2 pointer_{0};
     bool pressed_ = false;
+    std::function<void(double)> drawnFrames_;
 };
 
 } // namespace playtest

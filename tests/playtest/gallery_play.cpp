@@ -1,6 +1,9 @@
 // Gallery pages of the play tab, the match selection screen and the event banners, filled as
-// the screens fill them: the banners from the live flags, the score tile from its count-down.
+// the screens fill them (the banners from the live flags, the score tile from its count-down),
+// and of the home tab's small popups: rate-us, news, the server's message and gift, the
+// festive offer and the Christmas gift.
 
+#include "online/model/account_models.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -11,7 +14,9 @@
 #include "ui/menus/event_banners.h"
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
+#include "ui/menus/menu_popups.h"
 #include "ui/menus/play_screen.h"
+#include "ui/menus/seasonal_popups.h"
 
 #include <map>
 
@@ -41,6 +46,21 @@ GalleryPage menuScreen(std::string name, std::string layout, F fill) {
             }};
 }
 
+/// A popup of the home tab over a plain screen, as its opener fills it.
+template <class P, class F>
+GalleryPage homePopup(std::string name, std::string layout, F fill) {
+    return {"popups", std::move(name), [layout, fill](GalleryShot& shot) {
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@home"}});
+                P& popup = mq::Template::get(layout).instantiate<P>(&canvas);
+                fill(popup);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+            }};
+}
+
 /// The play tab with the flags of the four banner modes (league, score, scenarios, wager).
 GalleryPage playTab(std::string name, std::map<int, bool> flags) {
     return menuScreen<UIScreenMainMenuPlay>(
@@ -60,6 +80,21 @@ const bool registered = [] {
             if (screen._ScoreTimerButtonText)
                 screen._ScoreTimerButtonText->setText(std::string(UIScreenMatchSelection::kEndsIn) + "3D 2H");
         }));
+    addGalleryPage(homePopup<PopupRateUs>("rate_us", "menus/rate_us_popup", [](PopupRateUs&) {}));
+    addGalleryPage(homePopup<PopupNewsScript>("news", "menus/news_popup", [](PopupNewsScript&) {}));
+    addGalleryPage(homePopup<MarketingPopup>("marketing_league", "menus/marketing_popup", [](MarketingPopup& p) {
+        p.Setpopup(static_cast<int>(MarketingPopup::MarketTingAssestType::League),
+                   "The new weekly league starts on Monday: enter with your best eleven.");
+    }));
+    addGalleryPage(homePopup<GiftingPopup>("gift", "menus/gifting_popup", [](GiftingPopup& p) {
+        model::GiftUserResponse gift;
+        gift.coins = 1500;
+        gift.cash = 20;
+        gift.message = "Thank you for playing through the monsoon!";
+        p.SetPopup(gift);
+    }));
+    addGalleryPage(homePopup<PopupDiwali>("festive_offer", "menus/diwali_popup", [](PopupDiwali&) {}));
+    addGalleryPage(homePopup<PopupChristmas>("christmas_gift", "menus/christmas_popup", [](PopupChristmas&) {}));
     return true;
 }();
 

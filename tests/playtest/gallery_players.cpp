@@ -166,6 +166,30 @@ const bool rolesRegistered = [] {
                         g.wait(0.05);
                         g.shoot("");
                     }});
+    // Every national side's kit, in two rows: the front in caps, the back in helmets.
+    addGalleryPage({"players", "kits", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        auto kits = nationalKits();
+                        const int front = static_cast<int>(kits.size() + 1) / 2;
+                        for (int i = 0; i < static_cast<int>(kits.size()); ++i) {
+                            bool back = i >= front;
+                            int column = back ? i - front : i;
+                            int count = back ? static_cast<int>(kits.size()) - front : front;
+                            auto look = lookFor(back ? PlayerRole::Batsman : PlayerRole::Fielder, kits[i].country,
+                                                1 + i % kFaceCount, 1 + (i * 5) % kBeardCount,
+                                                i % 3 == 1 ? SkinTone::Dark : SkinTone::Fair);
+                            if (!back) look.headWear = HeadWear::Cap;
+                            auto& f = PlayerFigure::build(g.world, look);
+                            // The back row stands in the gaps of the front one.
+                            f.object().setPosition(
+                                {(column - (count - 1) * 0.5f + (back ? 0.5f : 0)) * 0.95f, 0, back ? -1.8f : 0});
+                            poseAt(f, *playerClip(back ? "NonStrikerIdle" : "Idle_Neutral_2"), 0, false);
+                        }
+                        camera(g.world, {0, 3.1f, 11.5f}, {0, 0.8f, -0.9f}, 38);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);
                         setting(g.world);
@@ -229,7 +253,7 @@ const bool clipsRegistered = [] {
                             sphere.setColour(hex(0xB3141C));
                             shape.mesh = std::make_shared<Mesh>(std::move(sphere));
                             shape.material = Material::make(Vec4(1));
-                            Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 32).object();
+                            Object& eye = camera(g.world, {0, 0, 0}, {0, 0, 1}, 45).object();
                             Object* pelvis = f.skeleton().bone(HumanBone::Pelvis);
                             auto times = stripTimes(*clip);
                             for (int i = 0; i < kStripFrames; ++i) {

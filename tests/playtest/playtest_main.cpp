@@ -2,6 +2,7 @@
 // output, the log to standard error.
 
 #include "platform/render/window.h"
+#include "playtest/bench.h"
 #include "playtest/drive_protocol.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
     std::string galleryDir, galleryFilter;
     gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
     gallery->add_option("FILTER", galleryFilter, "Only pages whose folder/name contains this");
+    auto* bench = app.add_subcommand("bench", "Draw every frame of one over of a match and answer its costs");
+    common(bench);
+    std::string benchQuality = "medium";
+    bench->add_option("--quality", benchQuality, "low, medium, high or ultra (medium)")
+        ->check(CLI::IsMember({"low", "medium", "high", "ultra"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
+        if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());

@@ -251,26 +251,9 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         else
             c.OnReplayEnded();
         break;
-    case SubState::GameDecision_WinningCutScene: {
-        mq::Ref<StateController> ref(&c);
-        const bool pass = events.IsChallenegePass();
-        c.PlayCutscene(pass ? CutsceneType::EVENT_95_MATCH_WINNING_83 : CutsceneType::EVENT_95_MATCH_WINNING_BOLWING,
-                       [this, ref] {
-                           if (!ref) return;
-                           if (exhibition()) {
-                               SetManOfTheMatchContiner(*ref);
-                               ref->PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [this, ref] {
-                                   if (!ref) return;
-                                   ChangeMatchWinnigJersey_OnEndMatchWinning();
-                                   ref->RequestSubState(SubState::GameDecision_ExhibitionInningResultScoreboard);
-                               });
-                               return;
-                           }
-                           OnChallengeValidationGameOver(ref->_EventsHandler->IsChallenegePass(),
-                                                         ref->_EventsHandler->IsChallenegeFail(), *ref);
-                       });
+    case SubState::GameDecision_WinningCutScene:
+        PlayWinningCutScene(c);
         break;
-    }
     case SubState::GameDecision_TROPHY:
         mq::log::info("Show Trophy Cutscene ");
         c.PlayTrophyCutScene();

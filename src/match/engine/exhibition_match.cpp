@@ -11,6 +11,19 @@
 #include "platform/core/record_json.h"
 #include "platform/core/world.h"
 
+namespace {
+template <class Tournament>
+void markPlaying(Tournament& t, const Text& fixtureId) {
+    using PlayStatus = model::MatchData_IPLTOURNAMENT::PlayStatus;
+    if (!t._MatchDataList) return;
+    for (auto& fixture : *t._MatchDataList)
+        if (fixture._Id == fixtureId && fixture._CurrPlayStatus == PlayStatus::NOT_PLAYED) {
+            fixture._CurrPlayStatus = PlayStatus::PLAYING;
+            return;
+        }
+}
+} // namespace
+
 std::string ExhibitionMatchHandler::SaveName(const model::ExhibitionChallengeData* setup) {
     if (setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT) return setup->TournamentMatchFilePath();
     if (Constants::IS_ASIA_2018_EVENT) return Constants::ASIA_2018_FILE;
@@ -111,16 +124,22 @@ bool ExhibitionMatchHandler::SaveToBinary() {
     if (container && container->_Curr_TornamentData_Match &&
         container->_Curr_TornamentData_Match->_CurrPlayStatus ==
             model::MatchData_IPLTOURNAMENT::PlayStatus::NOT_PLAYED) {
-        // The mark by which the fixture is found when the match ends.
-        container->_Curr_TornamentData_Match->_CurrPlayStatus = model::MatchData_IPLTOURNAMENT::PlayStatus::PLAYING;
+        // The mark by which the fixture is found when the match ends, and by which the
+        // tournament offers the match again if it is left: on the current fixture and on
+        // its entry in the saved tournament, of which the current fixture is a copy.
+        model::MatchData_IPLTOURNAMENT& current = *container->_Curr_TornamentData_Match;
+        current._CurrPlayStatus = model::MatchData_IPLTOURNAMENT::PlayStatus::PLAYING;
         const auto type = container->_CurrTournamentType;
         const int slot = container->_TournamentDataContainer_Ref
                              ? container->_TournamentDataContainer_Ref->_Tournament_Save_Index
                              : 0;
-        if (model::isLeagueForm(type) && container->_Curr_TornamentData_IPLTOURNAMENT)
+        if (model::isLeagueForm(type) && container->_Curr_TornamentData_IPLTOURNAMENT) {
+            markPlaying(*container->_Curr_TornamentData_IPLTOURNAMENT, current._Id);
             Constants::SaveTournament(static_cast<int>(type), slot, *container->_Curr_TornamentData_IPLTOURNAMENT);
-        else if (model::isCupForm(type) && container->_Curr_Tournament_WorldCup)
+        } else if (model::isCupForm(type) && container->_Curr_Tournament_WorldCup) {
+            markPlaying(*container->_Curr_Tournament_WorldCup, current._Id);
             Constants::SaveTournament(static_cast<int>(type), slot, *container->_Curr_Tournament_WorldCup);
+        }
     }
     return Constants::SaveTournament_Macth(static_cast<int>(data->_TournamentType), data->_CurrTournamnetSaveIndex,
                                            *snapshot_);

@@ -100,6 +100,19 @@ public:
     void ExhibitionMatchResult(StateController& controller);
     void OnChallengeValidationGameOver(bool pass, bool fail, StateController& controller);
 
+    /// The winning cut-scene and what follows it: in an exhibition the handshake (a paid
+    /// tournament's), the player of the match and the forced advert after the second innings,
+    /// then the innings scoreboard; elsewhere the advert, then the game over.
+    void PlayWinningCutScene(StateController& controller);
+    void CbOnWinningCutScenePlayed(StateController& controller);
+    void CbOnHandShhakeCutScenePlayed(StateController& controller);
+    void CbOnManOfTheMatchCutScenePlayed(StateController& controller);
+    /// The forced advert over the result; its end is picked up by the per-frame task.
+    void ShowManOftheMatchAd(StateController& controller);
+    void CbGameDecision_WinningCutSceneDelegate(StateController& controller);
+    void OnMaoftheMatchAdCompleted(StateController& controller);
+    void OnGameDecision_WinningCutSceneComplete(StateController& controller);
+
     /// Picks the exhibition's player of the match: a run is a point and a wicket ten,
     /// over both innings; ties go to the player met first. While his cut-scene plays,
     /// IS_BOWLING_MODE tells whose side he is on (the earlier value is kept to restore).

@@ -142,6 +142,9 @@ public:
     void OnTrophycutsceneComplter();
     void ShowASiaCupWinPopup();
     void OnAsiaCupPopupDelegate(int answer);
+    /// The forced advert after the winning cut-scene has been shown, and has closed.
+    bool _ManOftheMatchAdShowed = false;
+    bool _ManOftheMatchAdCompleted = false;
     /// The real IS_BOWLING_MODE, kept while the players are dressed for a celebration.
     bool mTemp_IS_BOWLING_MODE = false;
 

@@ -9,6 +9,7 @@
 // and writes `o_colour`.
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/render/texture.h"
 
 #include <memory>
@@ -29,6 +30,10 @@ public:
     /// Size of the camera's picture in pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;
+    /// The depth of the camera's picture (a depth texture the size of the picture), and the
+    /// camera's near and far clip distances that it spans.
+    virtual std::shared_ptr<Texture> depth() const = 0;
+    virtual Vec2 clipPlanes() const = 0;
 };
 
 class ImageEffect : public Component {

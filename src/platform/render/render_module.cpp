@@ -2,8 +2,10 @@
 
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
+#include "platform/render/depth_of_field.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
+#include "platform/render/planar_shadows.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/assets.h"
@@ -32,6 +34,10 @@ void registerRenderModule() {
     components.add<TrailRenderer>("TrailRenderer");
     components.add<SpriteRenderer>("SpriteRenderer");
     components.add<ParticleSystem>("ParticleSystem");
+    components.add<PlanarShadowControl>("PlanarShadowControl");
+    components.add<PlanarShadow>("PlanarShadow");
+    components.add<PlanarShadowSimple>("PlanarShadowSimple");
+    components.add<DepthOfFieldEffect>("DepthOfFieldEffect");
     Assets::shared().registerKind<TextureAsset>({"textures", {".png", ".jpg", ".svg"}, loadTexture});
 }
 

@@ -169,7 +169,7 @@ struct RenderSystem::Impl {
     float shadowTexel = 0;
     bool shadowReady = false;
 
-    std::shared_ptr<Texture> sceneColour;
+    std::shared_ptr<Texture> sceneColour, sceneDepth;
     gl::Framebuffer sceneFb, msaaFb;
     int msaaSamples = 0;
     std::map<Texture*, std::pair<std::weak_ptr<Texture>, gl::Framebuffer>> targets;
@@ -222,6 +222,9 @@ struct RenderSystem::Impl {
         }
         int width() const override { return w; }
         int height() const override { return h; }
+        std::shared_ptr<Texture> depth() const override { return impl->sceneDepth; }
+        Vec2 clipPlanes() const override { return clip; }
+        Vec2 clip{0.3f, 1000};
     };
     GLuint framebufferOf(Texture& t);
     void drawScene(Camera& camera, const Frustum& frustum);
@@ -232,12 +235,22 @@ struct RenderSystem::Impl {
     unsigned variantOf(const Renderer& r, const Material& m) const;
 };
 
+namespace {
+RenderSystem* currentRenderer = nullptr;
+}
+
 RenderSystem::RenderSystem(World& world, Window* window)
-    : impl_(std::make_unique<Impl>()), world_(world), window_(window), settings_(QualitySettings::of(quality_)) {}
+    : impl_(std::make_unique<Impl>()), world_(world), window_(window), settings_(QualitySettings::of(quality_)) {
+    currentRenderer = this;
+}
+
+RenderSystem* RenderSystem::current() { return currentRenderer; }
 
 RenderSystem::~RenderSystem() {
+    if (currentRenderer == this) currentRenderer = nullptr;
     if (impl_->shadowMap) impl_->shadowMap->release();
     if (impl_->sceneColour) impl_->sceneColour->release();
+    if (impl_->sceneDepth) impl_->sceneDepth->release();
     if (impl_->white) impl_->white->release();
 }
 
@@ -807,8 +820,12 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     int samples = toWindow ? settings->msaa : 1;
     if (post && (!sceneColour || sceneColour->width() != bufferW || sceneColour->height() != bufferH)) {
         if (sceneColour) sceneColour->release();
+        if (sceneDepth) sceneDepth->release();
         sceneColour = Texture::renderTarget(bufferW, bufferH);
-        sceneFb.build(bufferW, bufferH, sceneColour->id(), 0, true);
+        // The depth is a texture that effects may read (a depth of field).
+        sceneDepth = Texture::renderTarget(bufferW, bufferH, Texture::Format::Depth);
+        sceneDepth->setFilter(Texture::Filter::Nearest);
+        sceneFb.build(bufferW, bufferH, sceneColour->id(), sceneDepth->id(), true);
     }
     GLuint drawInto = post ? sceneFb.id() : target;
     if (samples > 1) {
@@ -856,7 +873,8 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
         // A multisampled picture drawn straight for the window is resolved into it at full size.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFb.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, post ? sceneFb.id() : target);
-        glBlitFramebuffer(bx, by, bx + bw, by + bh, bx, by, bx + bw, by + bh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        GLbitfield copied = GL_COLOR_BUFFER_BIT | (post ? GL_DEPTH_BUFFER_BIT : 0u);
+        glBlitFramebuffer(bx, by, bx + bw, by + bh, bx, by, bx + bw, by + bh, copied, GL_NEAREST);
     }
     if (post) {
         std::shared_ptr<Texture> source = sceneColour;
@@ -864,6 +882,7 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
         fx.impl = this;
         fx.w = bufferW;
         fx.h = bufferH;
+        fx.clip = Vec2(camera.nearClip, camera.farClip);
         for (auto* effect : effects) {
             auto out = temporary(bufferW, bufferH, Texture::Format::Rgba8);
             effect->render(fx, *source, *out);

@@ -48,6 +48,9 @@ public:
     RenderSystem(World& world, Window* window);
     ~RenderSystem() override;
 
+    /// The renderer that exists (the latest made), or null.
+    static RenderSystem* current();
+
     void setQuality(Quality q);
     Quality quality() const { return quality_; }
     const QualitySettings& settings() const { return settings_; }

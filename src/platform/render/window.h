@@ -43,6 +43,8 @@ public:
     bool quitRequested() const { return quit_; }
     /// Shows the drawn frame.
     void present();
+    /// Waits until everything drawn so far is finished (for timing a frame).
+    void finish();
     void setVsync(bool on);
     void setFullscreen(bool on);
 

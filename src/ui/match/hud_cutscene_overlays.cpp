@@ -48,6 +48,10 @@ void UIScreenHUD::OnCutscenePlay(CutsceneType type) {
     case CutsceneType::FINISHED:
         CbOnCardTapClicked();
         break;
+    case CutsceneType::EVENT_109_Both_Team_Hand_Shake_96:
+        // The handshake is seen without the result over it; the player of the match brings it back.
+        HideManOtheMatchPopup(true);
+        break;
     case CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82:
         ShowManOfTheMatch();
         break;

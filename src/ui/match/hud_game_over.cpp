@@ -19,6 +19,7 @@
 #include "online/social/google_play_games.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/shared_popups.h"
@@ -286,9 +287,18 @@ void UIScreenHUD::ShowWinningPopup() {
     });
 }
 
+void UIScreenHUD::HideManOtheMatchPopup(bool hide) {
+    if (!mPopupWinning || !mPopupWinning->isOpen()) return;
+    if (auto* g = mPopupWinning->object().getComponent<mq::CanvasGroup>()) {
+        g->alpha = hide ? 0.f : 1.f;
+        g->interactable = !hide;
+    }
+}
+
 void UIScreenHUD::ShowManOfTheMatch() {
     // A popup that the back key has closed takes no more calls.
     if (!mPopupWinning || !mPopupWinning->isOpen()) return;
+    HideManOtheMatchPopup(false);
     StateController* c = controller();
     States* decision = c ? c->Machine().gameDecisionState.get() : nullptr;
     auto* flow = decision ? dynamic_cast<ActionGameDecision*>(decision->firstAction()) : nullptr;

@@ -1,14 +1,18 @@
 #include "ui/match/match_ui_module.h"
 
 #include "platform/scene/component_registry.h"
+#include "ui/match/hud_info_panels.h"
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_man_hatten.h"
+#include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
+#include "ui/match/popup_wagon_wheel.h"
+#include "ui/match/popup_worm.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/rain_panels.h"
 #include "ui/match/replay_panel.h"
@@ -29,8 +33,12 @@ void registerMatchUiModule() {
     r.add<PopupRetry>("PopupRetry");
     r.add<PopupManHatten>("PopupManHatten");
     r.add<ManahttenSlotScript>("ManahttenSlotScript");
+    r.add<PopupPartnerShip>("PopupPartnerShip");
+    r.add<PopupWORM>("PopupWORM");
+    r.add<PopupWagonWheel>("PopupWagonWheel");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
+    registerInfoPanels(r);
     registerPauseMenus();
     registerRainPanels();
     registerCardDisplay();

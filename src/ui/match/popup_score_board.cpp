@@ -11,6 +11,9 @@
 #include "platform/ui/text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/popup_man_hatten.h"
+#include "ui/match/popup_partner_ship.h"
+#include "ui/match/popup_wagon_wheel.h"
+#include "ui/match/popup_worm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +49,13 @@ void PopupScoreBoard::describe(mq::Fields& f) {
     f.operation("CbOnDetailsBtnClicked", [this](int n) { CbOnDetailsBtnClicked(n); });
     f("popupManHatten", popupManHatten);
     f.operation("CbOnPopupManHattenClicked", [this] { CbOnPopupManHattenClicked(); });
+    f("popupWagonWheel", popupWagonWheel);
+    f("popupPartnerShip", popupPartnerShip);
+    f("popupWORM", popupWORM);
+    f.operation("CbOnWagonWheelClicked", [this] { CbOnWagonWheelClicked(); });
+    f.operation("CbOnSpyderPopupClicked", [this] { CbOnSpyderPopupClicked(); });
+    f.operation("CbOnPopupPartnerShipClicked", [this] { CbOnPopupPartnerShipClicked(); });
+    f.operation("CbOnPopupWORMClicked", [this] { CbOnPopupWORMClicked(); });
 }
 
 std::string PopupScoreBoard::Dismissal(const BatsmanScoreContainer& r) {
@@ -237,4 +247,48 @@ void PopupScoreBoard::CbOnPopupManHattenClicked() {
         if (refPopupManHatten) refPopupManHatten->ClosePopupAbstarct();
         refPopupManHatten = nullptr;
     });
+}
+
+namespace {
+
+/// Opens a chart over the scorecard and closes it when it answers.
+template <class P, class Init>
+void openChart(PopupScoreBoard& card, const mq::Template* chartTemplate, mq::Ref<Popup> PopupScoreBoard::*ref,
+               Init init) {
+    if (!chartTemplate) return;
+    auto& chart = chartTemplate->instantiate<P>(card.object().parent());
+    card.*ref = &chart;
+    init(chart);
+    chart.SetResult([self = mq::Ref<PopupScoreBoard>(&card), ref, shown = mq::Ref<Popup>(&chart)](int) {
+        if (shown) shown->ClosePopupAbstarct();
+        if (self) self.get()->*ref = nullptr;
+    });
+}
+
+} // namespace
+
+void PopupScoreBoard::CbOnWagonWheelClicked() {
+    if (!refStateController) return;
+    openChart<PopupWagonWheel>(
+        *this, popupWagonWheel, &PopupScoreBoard::refPopupWagonWheel,
+        [this](PopupWagonWheel& p) { p.InitPopup(*refStateController, false, ChartInningsIndex()); });
+}
+
+void PopupScoreBoard::CbOnSpyderPopupClicked() {
+    if (!refStateController) return;
+    openChart<PopupWagonWheel>(
+        *this, popupWagonWheel, &PopupScoreBoard::refPopupWagonWheel,
+        [this](PopupWagonWheel& p) { p.InitPopup(*refStateController, true, ChartInningsIndex()); });
+}
+
+void PopupScoreBoard::CbOnPopupPartnerShipClicked() {
+    if (!refStateController) return;
+    openChart<PopupPartnerShip>(*this, popupPartnerShip, &PopupScoreBoard::refPopupPartnerShip,
+                                [this](PopupPartnerShip& p) { p.InitPopup(*refStateController, ChartInningsIndex()); });
+}
+
+void PopupScoreBoard::CbOnPopupWORMClicked() {
+    if (!refStateController) return;
+    openChart<PopupWORM>(*this, popupWORM, &PopupScoreBoard::refPopupWORM,
+                         [this](PopupWORM& p) { p.InitPopup(*refStateController, ChartInningsIndex()); });
 }

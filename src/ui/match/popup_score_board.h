@@ -29,9 +29,13 @@ public:
     /// fall-of-wickets and extras texts.
     std::string fowRunHashColor = "FFFFFF", fowOverHashColor = "F5C542";
     mq::Ref<StateController> refStateController;
-    /// The runs-per-over chart, opened over the card; closed when it answers.
+    /// The charts, opened over the card; each closed when it answers. The wagon wheel and
+    /// the spider are two views of one popup.
     const mq::Template* popupManHatten = nullptr;
-    mq::Ref<Popup> refPopupManHatten;
+    const mq::Template* popupWagonWheel = nullptr;
+    const mq::Template* popupPartnerShip = nullptr;
+    const mq::Template* popupWORM = nullptr;
+    mq::Ref<Popup> refPopupManHatten, refPopupWagonWheel, refPopupPartnerShip, refPopupWORM;
     /// The innings shown: 0 first, 1 second.
     int matchDetailsIndex = 0;
 
@@ -39,6 +43,10 @@ public:
     void UpdateExhibitinoMatchSummery(StateController& controller, int inningsIndex);
     void CbOnBtnclicked(int n) { answer(n); }
     void CbOnPopupManHattenClicked();
+    void CbOnWagonWheelClicked();
+    void CbOnSpyderPopupClicked();
+    void CbOnPopupPartnerShipClicked();
+    void CbOnPopupWORMClicked();
     /// The innings the charts show: the second once an exhibition's chase has begun.
     int ChartInningsIndex() const;
     /// Shows the card of innings `index` of the match the popup was filled from.

@@ -14,6 +14,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_radar_script.h"
+#include "match/running/cricket_shots.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
@@ -156,6 +157,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("retry2Coin", retry2Coin);
     f("retry2Cash", retry2Cash);
     f("retry3Cash", retry3Cash);
+    describePanels(f);
 
     // Buttons of the authored screen.
     f.operation("CbOnInGameTapButtonClicked", [this] { CbOnInGameTapButtonClicked(); });
@@ -356,6 +358,8 @@ void UIScreenHUD::onEnable() {
     UIScreen::onEnable();
     listen(EventsHandler::OnGameOverEvent(), [this](GamePlayStatus s) { EventsHandler_OnGameOverEvent(s); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
+    listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateDymanicText(); });
+    listen(match::CricketShots::UpdateSpinInputsEvent, [this] { HandlePanel3Coroutine_Update(); });
     listen(interruptHandler::OnAppplicationPauseEvent(), [this](bool paused) { OnPauseEvent(paused); });
     listen(EventsHandler::OnWicketEvent(), [this] {
         if (wicketsLeft > 0) --wicketsLeft;
@@ -379,6 +383,7 @@ void UIScreenHUD::onDestroy() {
 
 void UIScreenHUD::InitHud() {
     UpdateHud();
+    InitHudDynamicText();
     UpdateHudTeamText();
 }
 

@@ -15,6 +15,7 @@
 //   hud_pause.cpp            pause, quit, back key
 //   hud_game_over.cpp        game over, innings break, retry, connection errors
 //   hud_batting_controls.cpp the batting controls' handlers and visibility helpers
+//   hud_info_panels.cpp      the three information panels beside the score strip
 //
 // Back to front the screen holds: tap to continue, drag pad, meter tap area, score strip
 // and three panels, radar and dial, shot buttons, pause and super bat, then (outside
@@ -31,6 +32,7 @@
 #include "platform/core/math.h"
 #include "platform/core/task.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/match/hud_info_panels.h"
 
 #include <functional>
 #include <memory>
@@ -224,8 +226,6 @@ public:
     Gamedata* gameDataRef() const;
     void UpdateCurrency() {}
     void LoadAndUpdateFont(const std::string&, float) {}
-    /// The rotating panels' per-ball step, after the shot or spin input of a ball.
-    void HandlePanel3Coroutine_Update() {}
 
     // ---- Score strip (hud_score_strip.cpp) ---------------------------------------------------
     void UpdateHud();
@@ -334,7 +334,54 @@ public:
     /// The result over the winning cut-scene; then the player of the match; and closing it.
     void ShowWinningPopup();
     void ShowManOfTheMatch();
+    /// Hides the result popup (see-through, no touches) or shows it again.
+    void HideManOtheMatchPopup(bool hide);
     void CloseWinningPopup();
+
+    // ---- Information panels (hud_info_panels.cpp) ------------------------------------------
+    /// Where the panels' authored data lies: templates, and each mode's panel lists.
+    mq::Ref<mq::Object> _InfoPanelData;
+    std::vector<mq::Ref<DynamicCondtionContainerContainer>> _DynamicCondtionContainerContainerList;
+    std::vector<mq::Ref<DynamicPanelModeListHolder>> _DynamicPanelModeListHolderList;
+    std::vector<mq::Ref<Panel3Container>> _Panel3ContainerList;
+    mq::Ref<mq::Text> _HUD_Text_DynamicPanel_1, _HUD_Text_DynamicPanel_2, _HUD_Panel3_Text;
+    mq::Ref<mq::CanvasGroup> _HUD_CanvasGroup_Parent_Text_Panel3, _HUD_CanvasGroup_Parent_ThisOver,
+        _HUD_CanvasGroup_Parent_ShotSelction;
+    mq::Ref<mq::Text> _Panel3_ShotSelectionPanel_Slot_1_Heading_Text, _Panel3_ShotSelectionPanel_Slot_1_Result_Text,
+        _Panel3_ShotSelectionPanel_Slot_2_Heading_Text, _Panel3_ShotSelectionPanel_Slot_2_Result_Text;
+    DynamicPanelModeType mCurrDynamicPanelModeType = DynamicPanelModeType::EXHIBITIONMATCH_1ST_INNING;
+    mq::Ref<DynamicPanelModeListHolder> mCurrDynamicPanelModeListHolder;
+    mq::Ref<Panel3Container> mCurrPanel3Container;
+    /// Each panel's queue: two lists in step, the item's timing and its template.
+    std::vector<mq::Ref<PanelInfoContiner>> mPanel_1_Queue_PanelInfoContiner, mPanel_2_Queue_PanelInfoContiner;
+    std::vector<mq::Ref<DynamicCondtionContainerContainer>> mPanel_1_Queue_Dynamic_InfoList,
+        mPanel_2_Queue_Dynamic_InfoList;
+    int mPanel1DisplayCounter = 0, mPanel2DisplayCounter = 0, mPanel3Counter = 0;
+    float mPanel1TimerCounter = 0, mPanel2TimerCounter = 0, mPanel3TimerCounter = 0;
+    mq::TaskHandle mCouroutine1, mCouroutine2, mCouroutine3;
+    bool mChkDynamicPanelContion = false;
+
+    void InitHudDynamicText();
+    /// After every scored ball: the conditional items are added and the panels start afresh.
+    void UpdateDymanicText();
+    std::string GetText(HUDDisplayInfoType type, const std::string& text) const;
+    bool IsDymicInfoAlreadyContain(int panelIndex, HUDDisplayInfoType type) const;
+    /// The first template of that type, or null.
+    DynamicCondtionContainerContainer* templateOf(HUDDisplayInfoType type) const;
+    void RemoveFreehitElementFromQueue();
+    void CallDynamicCoroutineStartCoroutine(int panelIndex);
+    void CallDynamicCoroutineStopCoroutine(int panelIndex);
+    /// After the shot or spin input of a ball: panel 3 shows the read-out.
+    void HandlePanel3Coroutine_Update();
+    void HandlePanel3Coroutine_Update_Normal();
+    bool IsThisTargetCurrentTargetPanel3(DynamicPanelModeType mode, HUDDisplayInfoType type) const;
+    void CbDynamicPanelCondition_FOURSIXCONDITION();
+    void CbDynamicPanelCondition_FREEHIT();
+    void CbDynamicPanelCondition_SPEED();
+    void CbDynamicPanelCondition_Extra();
+    void CbDynamicPanelCondition_CurrentRunRate_AfterFirstOver();
+    /// The read-out of the last delivery: shot and timing when the user bats, spin and speed when he bowls.
+    void UpdateShotSelectionInput();
 
     // ---- Batting controls (hud_batting_controls.cpp) ---------------------------------------
     void CbOnLoftBatButtonClicked();
@@ -350,6 +397,15 @@ protected:
     void onBackPressed() override;
 
 private:
+    void describePanels(mq::Fields& f);
+    void gatherPanelData();
+    /// Runs an item's authored condition calls.
+    void runConditions(const PanelInfoContiner& item);
+    mq::Task panelRotation(int panelIndex);
+    mq::Task panel3Rotation();
+    /// Waits, with the display fully visible, until the timer reaches `seconds`.
+    mq::Task waitVisible(float& timer, float seconds);
+    void restartPanel3(bool showShot);
     void wireEngine();
     void applyBattingBowling(int index);
     void openSelection(PlayerUIType type, void (UIScreenHUD::*handler)(int));

@@ -11,6 +11,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
 #include "modes/online/screens/saved_match.h"
+#include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -237,6 +238,8 @@ void UIScreenMainMenu::onEnable() {
     const bool second = world().random().range(0, 2) == 1;
     if (starterPack2) starterPack2->setActive(second);
     if (starterPack1) starterPack1->setActive(!second);
+    if (auto* saved = object().getComponentInChildren<MainMenuExhibitionHandler>(true))
+        saved->OnContinue = [this](bool vsComputer) { ContinueSavedMatch(vsComputer); };
 }
 
 void UIScreenMainMenu::onBackPressed() {
@@ -291,6 +294,13 @@ void UIScreenMainMenu::ShowMatchChoosePopup() {
         Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
         savedMatchCheck();
     });
+}
+
+void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {
+    Constants::IS_ASIA_2018_EVENT = false;
+    Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = vsComputer;
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    savedMatchCheck();
 }
 
 void UIScreenMainMenu::savedMatchCheck() {

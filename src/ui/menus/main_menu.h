@@ -125,6 +125,8 @@ public:
 
     void CbOnExhibitionSelection();
     void ShowMatchChoosePopup();
+    /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
+    void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();

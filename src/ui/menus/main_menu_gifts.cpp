@@ -166,6 +166,7 @@ void UIScreenMainMenu::onChristmasGift() {
     c->currencyController->AddCoins(kChristmasCoins);
     c->currencyController->AddBats(kChristmasSuperBats);
     PlayerPrefsPlus::StoreData(kChristmasGift, 1);
+    _UiScreeenHolder->SavePlayerData();
     _UiScreeenHolder->ActivateLoadingSpinner();
     userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
     userProvider->setOwner(*this);

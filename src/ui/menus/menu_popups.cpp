@@ -58,7 +58,8 @@ void NewtagScript::describe(mq::Fields& f) {
 }
 
 void NewtagScript::onStart() {
-    if (auto* button = object().getComponent<mq::Button>())
+    // On the button itself, or on a child of it that holds the badge.
+    if (auto* button = object().getComponentInParent<mq::Button>())
         button->onClick(*this, [this] {
             if (enabled()) OnButtonClicked();
         });

@@ -4,6 +4,7 @@
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/saved_match.h"
+#include "modes/online/screens/saved_match_panel.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
@@ -15,6 +16,7 @@
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_popups.h"
+#include "ui/menus/net_practice.h"
 #include "ui/menus/play_screen.h"
 #include "ui/menus/seasonal_popups.h"
 #include "ui/menus/sound_settings.h"
@@ -48,6 +50,10 @@ void registerMenusModule() {
     r.add<UIScreenStadiumSelection>("UIScreenStadiumSelection");
     r.add<StadiumPrefab>("StadiumPrefab");
     r.add<PopupConfirmBet>("PopupConfirmBet");
+    r.add<MainMenuExhibitionHandler>("MainMenuExhibitionHandler");
+    r.add<DisplayExihitionData>("DisplayExihitionData");
+    r.add<UiScreenNetPracticeMenu>("UiScreenNetPracticeMenu");
+    r.add<PopupNetPractice>("PopupNetPractice");
     r.add<UIScreenMainMenuPlay>("UIScreenMainMenuPlay");
     r.add<UIScreenMatchSelection>("UIScreenMatchSelection");
     r.add<DisplayPlayActiveEvent>("DisplayPlayActiveEvent");

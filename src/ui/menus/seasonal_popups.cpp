@@ -89,6 +89,7 @@ void GiftingPopup::CbOnClaimClicked() {
         granted_ = true;
         c->currencyController->AddCoins(coins_);
         c->currencyController->AddCash(cash_);
+        _UiScreenHolderRef->SavePlayerData();
     }
     post();
 }

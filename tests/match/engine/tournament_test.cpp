@@ -78,6 +78,7 @@ protected:
         Constants::INNING_INDEX = 0;
         handler->UpdateCurrentState(*controller, false);
         EXPECT_EQ(container->_Curr_TornamentData_Match->_CurrPlayStatus, Fixture::PlayStatus::PLAYING);
+        EXPECT_EQ(fixture(i)._CurrPlayStatus, Fixture::PlayStatus::PLAYING) << "the tournament's own entry too";
         model::ExhibitionMatchData& s = *handler->exhibitionMatchData();
         InningData& first = s.innings[0];
         first.isBowlingMode = false;
@@ -312,5 +313,49 @@ TEST_F(TournamentMatch, TheMatchEndsWithItsTrophy) {
             EXPECT_TRUE(offline);
             EXPECT_TRUE(Constants::IS_OFFLINE_MODE_ACTIVATED) << "claiming the reward goes to the offline menu";
         }
+    }
+}
+
+// The winning cut-scene of a tournament match: a paid tournament's handshake, the player of
+// the match, then the forced advert after the second innings; only when it has closed does
+// the innings scoreboard come.
+TEST_F(TournamentMatch, AWinIsCelebratedBeforeTheScoreboard) {
+    using C = CutsceneType;
+    for (bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid" : "free");
+        container->_CurrTournamentType = TournamentType::PSL_2020;
+        auto data = std::make_shared<model::TornamentDataHolderScriptable>();
+        if (paid) data->_PaidTournamentTypeList = std::vector{TournamentType::PSL_2020};
+        controller->tournamentData = data;
+        std::vector<C> played;
+        controller->presentation.playCutscene = [&](C type, std::function<void()> onEnd) {
+            played.push_back(type);
+            if (onEnd) onEnd();
+        };
+        std::vector<int> adverts;
+        std::function<void(int)> closeAdvert;
+        controller->presentation.showForcedAd = [&](int location, std::function<void(int)> onComplete) {
+            adverts.push_back(location);
+            closeAdvert = std::move(onComplete);
+            return true;
+        };
+        int scoreboards = 0;
+        controller->presentation.showInningsScoreboard = [&] { ++scoreboards; };
+        controller->UseStates(makeMatchStates());
+        controller->mIsGameLoaded = true;
+        controller->CurrentState(controller->Machine().gameDecisionState.get());
+        controller->RequestSubState(SubState::GameDecision_WinningCutScene);
+
+        std::vector<C> expected{C::EVENT_95_MATCH_WINNING_BOLWING, C::EVENT_94_MAN_OF_THE_MATCH_82};
+        if (paid) expected.insert(expected.begin() + 1, C::EVENT_109_Both_Team_Hand_Shake_96);
+        EXPECT_EQ(played, expected);
+        EXPECT_EQ(adverts, std::vector<int>{19});
+        for (int i = 0; i < 3; ++i) world.frame(1 / 30.f);
+        EXPECT_EQ(scoreboards, 0) << "the advert is still showing";
+        ASSERT_TRUE(closeAdvert);
+        closeAdvert(0);
+        for (int i = 0; i < 3; ++i) world.frame(1 / 30.f);
+        EXPECT_EQ(scoreboards, 1);
+        EXPECT_EQ(controller->CurrentSubState(), SubState::GameDecision_ExhibitionInningResultScoreboard);
     }
 }

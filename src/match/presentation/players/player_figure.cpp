@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
+#include "platform/render/planar_shadows.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
@@ -17,6 +18,10 @@ namespace {
 constexpr int kLevels = 3;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
 constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
+/// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
+constexpr float kPlanarShadowReach = 6;
+/// A planar shadow fades out this many times per metre from the feet (out by 5 m).
+constexpr float kPlanarShadowFade = 0.2f;
 
 Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
 const Vec4 kWhite = hex(0xF2F1EA), kGrille = hex(0x8C9096);
@@ -260,6 +265,24 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         r.castShadows = false;
         figure.lettering_ = Ref<Object>(&letters);
         figure.setLettering(look.name, look.number);
+    }
+
+    // The flattened caster of a floodlit ground's planar shadows: the lowest detail with a
+    // head, hidden until the ground starts its shadows.
+    {
+        Object& shadow = world.create("planar_shadow", &root);
+        Mesh caster = bodyMesh(colours, kLevels - 1);
+        caster.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+        definePlanarShadowShaders();
+        auto& r = skinned(shadow, skeleton, std::make_shared<Mesh>(planarShadowMesh(caster)),
+                          std::make_shared<Material>(kPlanarShadowShaders[0]));
+        r.material->lit = false;
+        r.material->blend = BlendMode::Transparent;
+        r.castShadows = false;
+        r.receiveShadows = false;
+        r.boundsMargin = kPlanarShadowReach;
+        r.setEnabled(false);
+        shadow.addComponent<PlanarShadow>().m_ShadowHeight = kPlanarShadowFade;
     }
 
     if (batsman) {

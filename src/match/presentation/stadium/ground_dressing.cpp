@@ -35,8 +35,14 @@ void GroundTextureUpdater::onStart() {
 }
 
 void GroundTextureUpdater::UpdateFlag(std::shared_ptr<mq::Texture> myTexture, std::shared_ptr<mq::Texture> oppTexture) {
-    if (myTexture && _userflagMaterialAsset) _userflagMaterialAsset->texture = std::move(myTexture);
-    if (oppTexture && _opponentflagMaterialAsset) _opponentflagMaterialAsset->texture = std::move(oppTexture);
+    // A flag's picture is shown as it is, untinted by the cloth's own colour.
+    auto put = [](const std::shared_ptr<mq::Material>& flag, std::shared_ptr<mq::Texture> texture) {
+        if (!texture || !flag) return;
+        flag->texture = std::move(texture);
+        flag->colour = mq::Vec4(1);
+    };
+    put(_userflagMaterialAsset, std::move(myTexture));
+    put(_opponentflagMaterialAsset, std::move(oppTexture));
 }
 
 } // namespace match

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
+#include "platform/render/planar_shadows.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
@@ -41,6 +42,12 @@ constexpr float kDegreesPerSegment = 4;
 constexpr float kCrowdGroupDegrees = 12;
 // Beyond the stands.
 constexpr float kFloodlightHeight = 52;
+/// Width of one panel of a sight screen, in metres.
+constexpr float kSightScreenPanel = 2.75f;
+/// Planar shadows under the lights from the high graphics level up; their plane just above
+/// the painted strip (metres), and the darkness of each of the four.
+constexpr int kPlanarShadowLevel = 2;
+constexpr float kPlanarShadowPlane = 0.02f, kPlanarShadowIntensity = 0.3f, kPlanarShadowFadeExp = 2;
 constexpr float kOuterGround = 420;
 constexpr float kSkyline = 240;
 constexpr float kDiscRingMetres = 4;
@@ -421,10 +428,22 @@ private:
     void sightScreens() {
         Mesh screens;
         const auto& s = g_.sightScreens;
+        // White by day; black under the lights, where the ball is white.
+        const Vec4 face = night() ? rgb(0x15181F) : rgb(0xF1F3F4), seam = night() ? rgb(0x272B33) : rgb(0xC9CDD2);
         for (int end : {-1, 1}) {
+            Vec3 centre(g_.pitchLineX, s.height / 2 + 0.3f, end * s.z);
             Mesh panel = Mesh::box({s.width, s.height, 0.5f});
-            panel.setColour(rgb(0xF1F3F4));
-            screens.append(panel, mq::trs({g_.pitchLineX, s.height / 2 + 0.3f, end * s.z}, mq::kIdentity, Vec3(1)));
+            panel.setColour(face);
+            screens.append(panel, mq::trs(centre, mq::kIdentity, Vec3(1)));
+            // The frame round it and the joints between its panels.
+            Mesh frame = Mesh::box({s.width + 0.5f, s.height + 0.5f, 0.4f});
+            frame.setColour(rgb(0x5A5F66));
+            screens.append(frame, mq::trs(centre + Vec3(0, 0, end * 0.1f), mq::kIdentity, Vec3(1)));
+            for (float x = -s.width / 2 + kSightScreenPanel; x < s.width / 2 - 0.1f; x += kSightScreenPanel) {
+                Mesh joint = Mesh::box({0.07f, s.height, 0.54f});
+                joint.setColour(seam);
+                screens.append(joint, mq::trs(centre + Vec3(x, 0, 0), mq::kIdentity, Vec3(1)));
+            }
             Mesh base = Mesh::box({s.width + 0.4f, 0.3f, 1.2f});
             base.setColour(rgb(0x5A5F66));
             screens.append(base, mq::trs({g_.pitchLineX, 0.15f, end * s.z}, mq::kIdentity, Vec3(1)));
@@ -563,6 +582,7 @@ private:
         int towers = std::max(0, v_.floodlightTowers);
         if (towers == 0) return;
         mq::Object& lights = child(world_, root_, "Floodlights");
+        std::vector<mq::Ref<mq::Object>> pools;
         Mesh masts, lamps;
         float radius = standFront_ + 34;
         for (int i = 0; i < towers; ++i) {
@@ -589,11 +609,29 @@ private:
                 lamp.colour = rgb(0xFFF0D6);
                 lamp.intensity = 0.32f;
                 lamp.range = 190;
+                pools.emplace_back(&pool);
             }
         }
+        if (night() && dress_.graphicsLevel >= kPlanarShadowLevel) planarShadows(lights, std::move(pools));
         meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)), false);
         Vec4 glow = night() ? rgb(0xFFFBEE) : wet() ? rgb(0xD9DCDF) : rgb(0xC9CDD3);
         meshOn(child(world_, lights, "Lamps"), std::move(lamps), mq::Material::make(glow, !night()), false);
+    }
+
+    /// Under the lights, a faint shadow of each player towards every tower instead of one
+    /// from the sky: the night's directional lights then cast none.
+    void planarShadows(mq::Object& lights, std::vector<mq::Ref<mq::Object>> pools) {
+        if (pools.empty() || pools.size() > static_cast<std::size_t>(mq::kPlanarShadowLights)) return;
+        auto& control = lights.addComponent<mq::PlanarShadowControl>();
+        control.m_ShadowSource = mq::PlanarShadowControl::EShadowSource::ESS_Point;
+        control.m_LightSources = std::move(pools);
+        control.m_ShadowPlaneHeight = kPlanarShadowPlane;
+        control.m_Intensity = kPlanarShadowIntensity;
+        control.m_FadeExp = kPlanarShadowFadeExp;
+        control.m_ShadowColor = rgb(0x05070C);
+        if (auto* night = root_.find("Night Lights"))
+            for (auto* light : night->getComponentsInChildren<mq::Light>(true)) light->castShadows = false;
+        control.StartShadow();
     }
 
     void flags() {
@@ -606,6 +644,11 @@ private:
             return m;
         };
         auto user = cloth(0xFFC531), opponent = cloth(0x2E7DEB);
+        // The sides' flags are put on these when the kit of the match is known.
+        if (auto* updater = root_.getComponent<GroundTextureUpdater>()) {
+            updater->_userflagMaterialAsset = user;
+            updater->_opponentflagMaterialAsset = opponent;
+        }
         Mesh poles;
         float top = kFrontWall + kLowerDeckRows * kRowRise + 3;
         for (int i = 0; i < 8; ++i) {

@@ -1,0 +1,222 @@
+#include "match/presentation/dressing/player_color_manager.h"
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "match/bowling/bowling_looks.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "match/engine/state_machine.h"
+#include "match/presentation/dressing/jersey_kit.h"
+#include "match/presentation/players/player_figure.h"
+#include "match/presentation/stadium/ground_dressing.h"
+#include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "platform/core/fields.h"
+#include "platform/core/reset.h"
+#include "platform/core/world.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/component_registry.h"
+#include "teams/model/customisation.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using mq::players::PlayerFigure;
+using mq::players::PlayerRole;
+
+struct Catalogues {
+    std::shared_ptr<model::CustomisationCatalogue> customisation;
+    std::shared_ptr<model::TornamentDataHolderScriptable> tournaments;
+    std::map<std::string, std::shared_ptr<mq::Texture>, std::less<>> flags;
+};
+Catalogues& catalogues() {
+    static Catalogues c;
+    if (!c.customisation) {
+        c.customisation = model::CustomisationCatalogue::load(mq::Assets::shared().root());
+        c.tournaments = model::TornamentDataHolderScriptable::load(mq::Assets::shared().root());
+    }
+    return c;
+}
+const bool kCataloguesReset = mq::onProcessReset([] { catalogues() = {}; });
+
+/// A flag's picture from the art, kept for the run; null when there is none.
+std::shared_ptr<mq::Texture> flagTexture(const std::string& address) {
+    if (address.empty()) return nullptr;
+    auto& kept = catalogues().flags;
+    if (auto it = kept.find(address); it != kept.end()) return it->second;
+    auto texture = mq::Texture::load((mq::Assets::shared().root() / "art" / (address + ".svg")).string());
+    kept.emplace(address, texture);
+    return texture;
+}
+
+model::Container* dataHolder(const StateController* c) { return c ? c->container.get() : nullptr; }
+
+match::WornKit wornKit(int jersey, int jerseyClass, int ball, int ballClass, int bat, int batClass, int flag,
+                       int flagClass) {
+    return {{jersey, jerseyClass}, {ball, ballClass}, {bat, batClass}, {flag, flagClass}};
+}
+
+bool sameKit(const mq::players::NationalKit& a, const mq::players::NationalKit& b) {
+    return a.primary == b.primary && a.secondary == b.secondary && a.trim == b.trim;
+}
+
+/// Every figure of every scene, with inactive ones.
+std::vector<PlayerFigure*> allFigures(const mq::World& world) {
+    std::vector<PlayerFigure*> figures;
+    for (auto* scene : world.scenes())
+        for (auto* root : scene->roots())
+            for (auto* f : root->getComponentsInChildren<PlayerFigure>(true)) figures.push_back(f);
+    return figures;
+}
+
+bool fields(PlayerRole role) {
+    return role == PlayerRole::Bowler || role == PlayerRole::Fielder || role == PlayerRole::WicketKeeper;
+}
+
+} // namespace
+
+mq::Event<>& PlayerColorManager::OnUpdateColor() {
+    static mq::Event<> e;
+    return e;
+}
+
+void PlayerColorManager::describe(mq::Fields& f) {
+    f("refStateContainer", refStateContainer);
+    f("_groundTextureUpdater", _groundTextureUpdater);
+}
+
+void PlayerColorManager::onEnable() {
+    listen(ActionGameDecision::UpdatePlayerTexture(), [this] { UpdateAllfielderColor(); });
+    // The sides change roles at the toss, at the innings break and for the man of the match.
+    listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState) {
+        if (dressedBowling_ != Constants::IS_BOWLING_MODE || allFigures(world()).size() != dressedFigures_)
+            UpdateAllfielderColor();
+    });
+}
+
+void PlayerColorManager::onStart() {
+    if (!refStateContainer) refStateContainer = world().findComponent<StateController>(true);
+    UpdateAllfielderColor();
+}
+
+void PlayerColorManager::UpdateAllfielderColor() { run(dressingPass()); }
+
+match::DressInputs PlayerColorManager::inputs() const {
+    match::DressInputs in;
+    in.mode = Constants::CURR_GAME_MODE;
+    in.userBowls = Constants::IS_BOWLING_MODE;
+    in.vsComputer = Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER;
+    in.offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
+    in.quality = DeviceInfo::GetQuality();
+    const StateController* c = refStateContainer.get();
+    if (c && c->_GameData && c->_GameData->exhibitionChallengeData) {
+        const auto& setup = *c->_GameData->exhibitionChallengeData;
+        in.userCountry = setup.ourCountryType;
+        in.opponentCountry = setup.oppCountryType;
+    }
+    auto* holder = dataHolder(c);
+    if (holder && holder->exhibitionData)
+        in.tournament = holder->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
+    if (holder && holder->_TournamentDataContainer_Ref) {
+        const auto& t = *holder->_TournamentDataContainer_Ref;
+        if (t._TournamentUserTeam) in.userClub = t._TournamentUserTeam->clubType;
+        if (t._TournamentOppTeam) in.opponentClub = t._TournamentOppTeam->clubType;
+    }
+    if (holder && holder->user) {
+        const auto& u = *holder->user;
+        in.user = wornKit(u.jersey_pattern, u.jersey_pattern_type, u.ball_pattern, u.ball_pattern_type, u.bat_pattern,
+                          u.bat_pattern_type, u.flag, u.flag_type);
+        if (u.boughtbatpattern) in.boughtBats = *u.boughtbatpattern;
+    }
+    if (holder && holder->opponentResponse && holder->opponentResponse->opponent) {
+        const auto& o = *holder->opponentResponse->opponent;
+        in.opponent = wornKit(o.jersey_pattern, o.jersey_pattern_type, o.ball_pattern, o.ball_pattern_type,
+                              o.bat_pattern, o.bat_pattern_type, o.flag, o.flag_type);
+    }
+    return in;
+}
+
+SideDress PlayerColorManager::sideDress(const std::string& jersey, std::optional<ExhibitionCountry> country) const {
+    SideDress side{jersey, std::nullopt};
+    // The national sides wear their kit's own colours; every other jersey is worn as its art.
+    if (country)
+        side.kit = mq::players::nationalKit(*country);
+    else if (const auto* art = match::findArtKit(jersey))
+        side.kit = art->kit;
+    return side;
+}
+
+mq::Task PlayerColorManager::dressingPass() {
+    auto in = inputs();
+    auto& random = world().random();
+    plan_ = match::planDressing(in, *catalogues().customisation, catalogues().tournaments.get(),
+                                [&random](int n) { return random.range(0, n); });
+    bool national = plan_.path == match::DressPath::NationalKit;
+    batting_ = sideDress(plan_.battingJersey,
+                         national ? std::optional(in.userBowls ? in.opponentCountry : in.userCountry) : std::nullopt);
+    fielding_ = sideDress(plan_.fieldingJersey,
+                          national ? std::optional(in.userBowls ? in.userCountry : in.opponentCountry) : std::nullopt);
+    dressedBowling_ = in.userBowls;
+    dressedFigures_ = allFigures(world()).size();
+    if (plan_.path != match::DressPath::Nothing) {
+        updateFielderMaterial();
+        updateBatsmanMaterial();
+        dressBall();
+        dressFlags();
+    }
+    co_await mq::nextFrame();
+    OnUpdateColor().raise();
+}
+
+void PlayerColorManager::updateFielderMaterial() {
+    if (!fielding_.kit) return;
+    for (auto* figure : allFigures(world()))
+        if (fields(figure->look().role) && !sameKit(figure->look().kit, *fielding_.kit)) figure->setKit(*fielding_.kit);
+}
+
+void PlayerColorManager::updateBatsmanMaterial() {
+    if (!batting_.kit) return;
+    for (auto* figure : allFigures(world()))
+        if (figure->look().role == PlayerRole::Batsman && !sameKit(figure->look().kit, *batting_.kit))
+            figure->setKit(*batting_.kit);
+}
+
+void PlayerColorManager::dressBall() {
+    const auto* art = match::findArtKit(plan_.ball);
+    if (!art) return;
+    for (auto* scene : world().scenes())
+        for (auto* root : scene->roots())
+            for (auto* look : root->getComponentsInChildren<match::MatchBallLook>(true)) {
+                // The ball's body is the look's first child; its leather is the mesh's colour.
+                look->leather = art->kit.primary;
+                auto* body = look->object().childCount() ? look->object().child(0) : nullptr;
+                auto* shape = body ? body->getComponent<mq::MeshRenderer>() : nullptr;
+                if (!shape || !shape->mesh) continue;
+                auto mesh = std::make_shared<mq::Mesh>(*shape->mesh);
+                mesh->setColour(art->kit.primary);
+                shape->mesh = std::move(mesh);
+            }
+}
+
+void PlayerColorManager::dressFlags() {
+    if (!_groundTextureUpdater) _groundTextureUpdater = world().findComponent<match::GroundTextureUpdater>(true);
+    if (_groundTextureUpdater)
+        _groundTextureUpdater->UpdateFlag(flagTexture(plan_.ownFlag), flagTexture(plan_.otherFlag));
+}
+
+std::string PlayerColorManager::getLogo(int logoIndex, int logoClass) {
+    return catalogues().customisation->logoOf(logoIndex, logoClass);
+}
+
+void registerDressingModule() {
+    mq::ComponentRegistry::shared().add<PlayerColorManager>("PlayerColorManager");
+    match::registerJerseyKits();
+}

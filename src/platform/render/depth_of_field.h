@@ -1,0 +1,40 @@
+#pragma once
+// A depth of field for a camera: what lies within focusRange of focusDistance stays
+// sharp, and the rest blurs into soft discs of up to bokehRadius pixels. Five passes:
+// the circle of confusion from the depth at full size, a half-size copy of the picture
+// with it, the disc blur at half size, a small filter over that, and the blend of the
+// blur into the sharp picture. The blur runs at half size, in targets from the
+// renderer's pool that go back every frame.
+
+#include "platform/render/image_effect.h"
+
+#include <memory>
+
+namespace mq {
+
+class Material;
+class Shader;
+
+class DepthOfFieldEffect : public ImageEffect {
+public:
+    static constexpr int circleOfConfusionPass = 0, preFilterPass = 1, bokehPass = 2, postFilterPass = 3,
+                         combinePass = 4;
+    static constexpr const char* kShader = "Hidden/DepthOfField";
+
+    /// Metres from the camera that are sharpest, and the depth either side that stays sharp.
+    float focusDistance = 10, focusRange = 3;
+    /// The largest blur disc's radius, in pixels of the half-size picture.
+    float bokehRadius = 4;
+    const Shader* dofShader = nullptr;
+    /// Made from the shader on first use.
+    std::shared_ptr<Material> dofMaterial;
+
+    void onCreate() override;
+    void describe(Fields& f) override;
+    void render(ImageEffectPass& pass, Texture& source, Texture& destination) override;
+};
+
+/// Defines the depth-of-field shader (once); the shader of that name.
+const Shader& defineDepthOfFieldShader();
+
+} // namespace mq

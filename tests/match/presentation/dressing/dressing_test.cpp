@@ -1,0 +1,171 @@
+// What both sides wear, by game mode: the customisation of the matches between users, the
+// national kits against the computer, the clubs of a tournament; and a kit read from a
+// jersey's art.
+
+#include "match/presentation/dressing/dress_plan.h"
+#include "match/presentation/dressing/jersey_kit.h"
+#include "modes/tournaments/model/tournament_records.h"
+#include "teams/model/customisation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace match;
+
+namespace {
+
+const std::filesystem::path kContent = MQ_CONTENT_DIR;
+
+const model::CustomisationCatalogue& catalogue() {
+    static auto c = model::CustomisationCatalogue::load(kContent);
+    return *c;
+}
+
+/// The draws of a pass: always the last choice, and what it was asked for.
+struct LastDraw {
+    mutable std::vector<int> asked;
+    int operator()(int n) const {
+        asked.push_back(n);
+        return n - 1;
+    }
+};
+
+DressPlan plan(const DressInputs& in, const LastDraw& draw = {}) {
+    return planDressing(in, catalogue(), nullptr, std::cref(draw));
+}
+
+DressInputs betweenUsers(GameMode mode) {
+    DressInputs in;
+    in.mode = mode;
+    in.vsComputer = false;
+    in.user = {{1, 0}, {2, 0}, {3, 1}, {1, 0}};
+    in.opponent = {{2, 1}, {0, 1}, {4, 0}, {1, 1}};
+    return in;
+}
+
+} // namespace
+
+TEST(DressPlan, BetweenUsersTheBallAndBatAreTheBattingSidesAndTheJerseysGoBySide) {
+    for (GameMode mode : {GameMode::WAGER_MATCH, GameMode::LEAGUE, GameMode::Score, GameMode::EXHIBITION_MATCH}) {
+        SCOPED_TRACE(std::string(mq::enumName(mode)));
+        DressInputs in = betweenUsers(mode);
+        in.userBowls = false;
+        DressPlan bats = plan(in);
+        EXPECT_EQ(bats.path, DressPath::Customisation);
+        EXPECT_EQ(bats.ball, "balls/pink");
+        EXPECT_EQ(bats.bat, "bats/prem_3");
+        EXPECT_EQ(bats.battingJersey, "jerseys/std_1_high");
+        EXPECT_EQ(bats.fieldingJersey, "jerseys/prem_2_high");
+        EXPECT_EQ(bats.ownFlag, "banners/flag_1");
+        EXPECT_EQ(bats.otherFlag, "banners/flag_prem_1");
+
+        in.userBowls = true;
+        DressPlan bowls = plan(in);
+        EXPECT_EQ(bowls.ball, "balls/gold");
+        EXPECT_EQ(bowls.bat, "bats/std_4");
+        EXPECT_EQ(bowls.battingJersey, "jerseys/prem_2_high");
+        EXPECT_EQ(bowls.fieldingJersey, "jerseys/std_1_high");
+        EXPECT_EQ(bowls.ownFlag, "banners/flag_1") << "the flags stay with their sides";
+    }
+}
+
+TEST(DressPlan, ASpecialJerseyIsTheStandardOneOfItsIndexWhileASpecialBallBatOrFlagChangesNothing) {
+    DressInputs in = betweenUsers(GameMode::WAGER_MATCH);
+    in.user = {{3, 2}, {1, 2}, {1, 2}, {1, 2}};
+    DressPlan p = plan(in);
+    EXPECT_EQ(p.battingJersey, "jerseys/std_3_high");
+    EXPECT_EQ(p.ball, "");
+    EXPECT_EQ(p.bat, "");
+    EXPECT_EQ(p.ownFlag, "");
+}
+
+TEST(DressPlan, AgainstTheComputerTheNationalKitsTheWhiteBallAndABatOfTheUsers) {
+    DressInputs in;
+    in.mode = GameMode::EXHIBITION_MATCH;
+    in.userCountry = ExhibitionCountry::India;
+    in.opponentCountry = ExhibitionCountry::Pakistan;
+    in.userBowls = true;
+    in.quality = 3;
+    LastDraw draw;
+    DressPlan p = plan(in, draw);
+    EXPECT_EQ(p.path, DressPath::NationalKit);
+    EXPECT_EQ(p.ball, "balls/white");
+    EXPECT_EQ(p.battingJersey, "jerseys/team_pak_high");
+    EXPECT_EQ(p.fieldingJersey, "jerseys/team_ind_high");
+    EXPECT_EQ(p.ownFlag, "iso-flags/pk") << "the batting side's flag";
+    EXPECT_EQ(p.otherFlag, "iso-flags/in");
+    EXPECT_EQ(p.bat, "bats/std_0") << "no bought bat";
+
+    in.quality = 1;
+    in.boughtBats = {{1, 2}, {0, 4}};
+    p = plan(in, draw);
+    EXPECT_EQ(p.battingJersey, "jerseys/team_pak_low");
+    EXPECT_EQ(p.bat, "bats/std_4") << "one of the bought bats";
+    EXPECT_EQ(draw.asked.back(), 2);
+
+    in.offline = true;
+    p = plan(in, draw);
+    EXPECT_EQ(p.bat, "bats/std_2") << "offline, one of the standard bats 0 to 2";
+    EXPECT_EQ(draw.asked.back(), 3);
+
+    in.mode = GameMode::SCENARIO;
+    EXPECT_EQ(plan(in).path, DressPath::NationalKit);
+}
+
+TEST(DressPlan, ANationalSideMissingFromTheKitListWearsItsFirstKit) {
+    auto c = catalogue();
+    c.exhibition.exhibitionContainer->resize(2);
+    DressInputs in;
+    in.userCountry = ExhibitionCountry::Zimbabwe;
+    in.opponentCountry = ExhibitionCountry::Nepal;
+    DressPlan p = planDressing(in, c, nullptr, [](int) { return 0; });
+    EXPECT_EQ(p.battingJersey, "jerseys/team_zim_low");
+    EXPECT_EQ(p.fieldingJersey, "jerseys/team_sa_low");
+}
+
+TEST(DressPlan, NetsPremierLeagueTutorialAndTheOldCupAreNeverDressed) {
+    for (GameMode mode : {GameMode::NetPractice, GameMode::VAZ, GameMode::FTUE, GameMode::ASIA_CUP_2018}) {
+        DressInputs in = betweenUsers(mode);
+        DressPlan p = plan(in);
+        EXPECT_EQ(p.path, DressPath::Nothing) << mq::enumName(mode);
+        EXPECT_TRUE(p.ball.empty() && p.bat.empty() && p.battingJersey.empty() && p.ownFlag.empty());
+    }
+}
+
+TEST(DressPlan, ATournamentDressesTheClubsAndTheUsersOwnBallAndBat) {
+    auto tournaments = model::TornamentDataHolderScriptable::load(kContent);
+    ASSERT_TRUE(tournaments);
+    DressInputs in = betweenUsers(GameMode::EXHIBITION_MATCH);
+    in.tournament = true;
+    in.userClub = ExhibitionTournamentClubTeams::VAZ_DELHI;
+    in.opponentClub = ExhibitionTournamentClubTeams::VAZ_MUMBAI;
+    in.userBowls = true;
+    in.quality = 2;
+    DressPlan p = planDressing(in, catalogue(), tournaments.get(), [](int) { return 0; });
+    EXPECT_EQ(p.path, DressPath::Tournament);
+    EXPECT_EQ(p.ball, "balls/pink") << "the user's, in both innings";
+    EXPECT_EQ(p.fieldingJersey, tournaments->GetJerseyTexture(ExhibitionTournamentClubTeams::VAZ_DELHI, 2));
+    EXPECT_EQ(p.battingJersey, tournaments->GetJerseyTexture(ExhibitionTournamentClubTeams::VAZ_MUMBAI, 2));
+    EXPECT_FALSE(p.battingJersey.empty());
+}
+
+TEST(JerseyArt, TheFirstThreeColoursFilledAreShirtTrousersAndTrim) {
+    JerseyArtKit kit = kitFromArt(R"(<svg><rect fill="#ff0000"/><rect fill="#ff0000"/><path fill="none"/>)"
+                                  R"(<rect fill="#00FF00"/><rect stroke="#123456"/><rect fill="#0000ff"/>)"
+                                  R"(<rect fill="#ffffff"/></svg>)");
+    EXPECT_EQ(kit.kit.primary, mq::Vec4(1, 0, 0, 1));
+    EXPECT_EQ(kit.kit.secondary, mq::Vec4(0, 1, 0, 1));
+    EXPECT_EQ(kit.kit.trim, mq::Vec4(0, 0, 1, 1));
+    JerseyArtKit one = kitFromArt(R"(<svg><rect fill="#808080"/></svg>)");
+    EXPECT_EQ(one.kit.trim, one.kit.primary);
+
+    // Every jersey of the catalogues is art with three colours of its own.
+    registerJerseyKits();
+    for (const auto* list : {&catalogue().jerseys.standard.jerseyPattern, &catalogue().jerseys.premium.jerseyPattern})
+        for (const auto& jersey : **list) {
+            const auto* art = findArtKit(textOr(jersey.jerseyTextureHigh_addr));
+            ASSERT_TRUE(art) << textOr(jersey.jerseyTextureHigh_addr);
+            EXPECT_NE(art->kit.primary, art->kit.secondary);
+        }
+}

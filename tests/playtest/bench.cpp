@@ -1,0 +1,226 @@
+#include "playtest/bench.h"
+
+#include "foundation/game_utils.h"
+#include "match/engine/events_handler.h"
+#include "platform/core/world.h"
+#include "playtest/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+namespace {
+
+/// Game time between two looks on the way to the first ball, in seconds.
+constexpr double kMenuStep = 0.25;
+/// Game time that the menus, the loading and the pre-match may take, in seconds.
+constexpr double kMenuPatience = 300;
+/// Game time that one over may take, cut-scenes and all, in seconds.
+constexpr double kOverPatience = 900;
+constexpr int kBallsInOver = 6;
+/// Frames between two looks during the over (a look is no part of a frame's time).
+constexpr int kLookEveryFrames = 3;
+/// The bowler's drags for the pitch marker and the swing: where they start and how far each move goes, in pixels.
+constexpr float kDragStartX = 0.5f, kDragStartY = 0.6f, kDragStepPixels = 6;
+constexpr int kDragMoves = 4;
+constexpr double kPercentile = 0.99;
+constexpr double kBytesInMb = 1024.0 * 1024.0;
+
+bool hasTarget(const Look& look, const std::string& name) {
+    return std::any_of(look.targets.begin(), look.targets.end(), [&](const Target& t) { return t.name == name; });
+}
+
+bool popupOpen(const Look& look, const std::string& popup) {
+    return std::find(look.popups.begin(), look.popups.end(), popup) != look.popups.end();
+}
+
+bool subStateIs(const Look& look, const char* name) { return look.subState && *look.subState == name; }
+
+/// Picks players from the selection popup from the top, two at the most (the openers),
+/// and leaves the popup's own button to the caller.
+class Selector {
+public:
+    static constexpr int kMostPicks = 2;
+
+    std::optional<std::string> touch(const Look& look) {
+        if (!popupOpen(look, "PopupSelectPlayer")) {
+            picked_ = 0;
+            return std::nullopt;
+        }
+        std::string row = "R" + std::to_string(picked_);
+        if (picked_ >= kMostPicks || !hasTarget(look, row)) return std::nullopt;
+        ++picked_;
+        return row;
+    }
+
+private:
+    int picked_ = 0;
+};
+
+/// The touch that a player makes now to go on towards the first ball of an exhibition.
+std::optional<std::string> menuTouch(const Look& look, Selector& selector) {
+    // Without the network, play offline; the first day's reward is claimed and collected.
+    if (popupOpen(look, "ConnectionPopupScript") && hasTarget(look, "Button2")) return "Button2";
+    if (popupOpen(look, "PopupDailyReward"))
+        for (const char* name : {"Collect", "Button"})
+            if (hasTarget(look, name)) return name;
+    if (auto row = selector.touch(look)) return row;
+    // The chooser, the set-up, the stadium, the fee, the toss (the user bats if he wins it)
+    // and the pre-match cards.
+    for (const char* name :
+         {"Ok", "TapToContinue", "Exhibition", "Computer", "Confirm", "Continue", "Skip", "Heads", "Bat", "Tap"})
+        if (hasTarget(look, name)) return name;
+    return std::nullopt;
+}
+
+/// The touch that the over asks for: the next ball, a choice after a wicket.
+std::optional<std::string> overTouch(const Look& look, Selector& selector) {
+    if (auto row = selector.touch(look)) return row;
+    for (const char* name : {"TapToContinue", "Continue", "Confirm", "Tap", "Ok"})
+        if (hasTarget(look, name)) return name;
+    return std::nullopt;
+}
+
+/// One short drag, as the bowler sets the pitch marker and the swing.
+void drag(Driver& driver) {
+    const auto& o = driver.options();
+    mq::Vec2 at(kDragStartX * static_cast<float>(o.width), kDragStartY * static_cast<float>(o.height));
+    driver.press(at);
+    for (int i = 0; i < kDragMoves; ++i) {
+        at.y -= kDragStepPixels;
+        driver.move(at);
+    }
+    driver.release();
+}
+
+double cpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+/// The most memory the process has held, in MB.
+int peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kb;
+            break;
+        }
+        std::getline(status, key);
+    }
+    return static_cast<int>(std::lround(static_cast<double>(kb) * 1024.0 / kBytesInMb));
+}
+
+int fail(Driver& driver, const std::string& what) {
+    Look look = driver.look();
+    std::fprintf(stderr, "playtest bench: %s (seed %llu, screen %s, sub-state %s)\n", what.c_str(),
+                 static_cast<unsigned long long>(driver.options().seed), look.screen.value_or("none").c_str(),
+                 look.subState.value_or("none").c_str());
+    return 1;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+/// The quality's name as the command line writes it: "low", "medium", "high", "ultra".
+std::string qualityName(mq::Quality q) {
+    std::string name(mq::enumName(q));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+} // namespace
+
+std::optional<mq::Quality> benchQuality(std::string_view name) {
+    for (mq::Quality q : {mq::Quality::Low, mq::Quality::Medium, mq::Quality::High, mq::Quality::Ultra})
+        if (qualityName(q) == name) return q;
+    return std::nullopt;
+}
+
+int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
+    // The quality is the settings screen's graphics level, kept for the whole run.
+    driver.wait(kMenuStep);
+    if (auto* device = DeviceInfo::Instance()) device->SetQuality(static_cast<int>(quality));
+    if (auto* renderer = mq::RenderSystem::current()) renderer->setQuality(quality);
+
+    // Through the menus and the pre-match to the first ball, undrawn. The match scene's
+    // load is the work from the stadium's last touch to the first step of the pre-match.
+    double loadStartCpu = -1, matchLoadMs = -1;
+    Selector selector;
+    for (double t = 0;; t += kMenuStep) {
+        if (t > kMenuPatience) return fail(driver, "the first ball never came");
+        Look look = driver.look();
+        if (look.screen == "INGAME_HUD" && look.subState && loadStartCpu >= 0 && matchLoadMs < 0)
+            matchLoadMs = cpuMilliseconds() - loadStartCpu;
+        if (subStateIs(look, "INGAME_TAPTOCONTINUE")) break;
+        if (auto touch = menuTouch(look, selector)) {
+            if (look.screen == "STADIUM_SELECTION") loadStartCpu = cpuMilliseconds();
+            std::string ignored; // a target under a transition is touched again at the next look
+            driver.tap(*touch, ignored);
+        }
+        driver.wait(kMenuStep);
+    }
+
+    auto* scorer = mq::World::current().findComponent<EventsHandler>();
+    if (!scorer) return fail(driver, "the match has no scorer");
+    auto* renderer = mq::RenderSystem::current();
+    std::vector<double> frames;
+    int triangles = 0, drawCalls = 0;
+    driver.drawEveryFrame([&](double ms) {
+        frames.push_back(ms);
+        if (!renderer) return;
+        triangles = std::max(triangles, renderer->stats().triangles);
+        drawCalls = std::max(drawCalls, renderer->stats().drawCalls);
+    });
+    const double overFrames = kOverPatience * driver.options().fps;
+    std::optional<std::string> draggedIn;
+    while (scorer->GetCurrentBalls() < kBallsInOver) {
+        if (static_cast<double>(frames.size()) > overFrames) {
+            driver.drawEveryFrame({});
+            return fail(driver, fmt::format("the over stalled after {} balls", scorer->GetCurrentBalls()));
+        }
+        Look look = driver.look();
+        // The user bowls: one drag for the pitch marker, one for the swing; the meters run out.
+        bool aiming = subStateIs(look, "INGAME_SetPitch") || subStateIs(look, "INGAME_SetSpin");
+        if (aiming && draggedIn != look.subState) {
+            draggedIn = look.subState;
+            drag(driver);
+            continue;
+        }
+        if (!aiming) draggedIn.reset();
+        if (auto touch = overTouch(look, selector)) {
+            std::string ignored;
+            driver.tap(*touch, ignored);
+        }
+        driver.wait(static_cast<double>(kLookEveryFrames) / driver.options().fps);
+    }
+    driver.drawEveryFrame({});
+
+    double median = percentile(frames, 0.5), p99 = percentile(frames, kPercentile);
+    out << fmt::format(R"({{"frameMs":{{"median":{:.1f},"p99":{:.1f}}},"triangles":{},"drawCalls":{},)"
+                       R"("matchLoadMs":{:.0f},"rssMb":{},"frames":{},"quality":"{}"}})",
+                       median, p99, triangles, drawCalls, std::max(0.0, matchLoadMs), peakResidentMb(), frames.size(),
+                       qualityName(quality))
+        << std::endl;
+    return 0;
+}
+
+} // namespace playtest

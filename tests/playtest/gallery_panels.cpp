@@ -1,0 +1,188 @@
+// Gallery pages of the match screen's information panels and charts, over a ground by day
+// as the player sees them between balls: the panels of each kind of match and after the
+// balls that add to them, and every chart of an innings with sample data.
+
+#include "match/batting/batsman_controller.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/match_actions.h"
+#include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/venue.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/match/chart_sample.h"
+#include "ui/match/hud_info_panels.h"
+#include "ui/match/hud_sample.h"
+#include "ui/match/popup_partner_ship.h"
+#include "ui/match/popup_score_board.h"
+#include "ui/match/popup_wagon_wheel.h"
+#include "ui/match/popup_worm.h"
+#include "ui/match/ui_screen_hud.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace playtest {
+
+namespace {
+
+constexpr float kCameraDepth = 100;
+
+/// An afternoon at the ground from the commentary box's side, an exhibition in play and
+/// the match screen over it.
+struct PanelStage {
+    GalleryShot& shot;
+    std::unique_ptr<ScreensHidden> hidden;
+    std::unique_ptr<hud_sample::Match> match;
+    UIScreenHUD* hud = nullptr;
+    UiScreenHolder* holder = nullptr;
+
+    explicit PanelStage(GalleryShot& s) : shot(s) {
+        hidden = std::make_unique<ScreensHidden>(shot.world);
+        const auto& geometry = match::GroundGeometry::shared();
+        match::StadiumDress dress;
+        dress.time = StadiumTime::DAY;
+        dress.pitch = PitchType::GREEN;
+        dress.graphicsLevel = 2;
+        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::EDEN_GARDEN), dress);
+        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
+        camera.depth = kCameraDepth;
+        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+        match = std::make_unique<hud_sample::Match>(shot.world);
+        match->exhibition();
+        mq::Object& canvas = shot.world.createInactive("PanelCanvas");
+        canvas.addComponent<mq::Canvas>();
+        holder = &canvas.addComponent<UiScreenHolder>();
+        hud = &mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
+        hud->_StateController = match->controller;
+        canvas.setActive(true);
+        shot.wait(0.05);
+    }
+    Gamedata& g() { return *match->controller->_GameData; }
+
+    /// The innings from its start with the over so far, and the panels set up for it.
+    void innings(GameMode mode, int inningsIndex, std::initializer_list<std::pair<GameEvents, int>> over) {
+        match->exhibition();
+        Constants::CURR_GAME_MODE = mode;
+        Constants::INNING_INDEX = inningsIndex;
+        match->midInnings();
+        hud->InitHud();
+        auto* strip = hud->object().find("All/Hud/Main/Panels/Three/ThisOver")->getComponent<currentOverSpawner>();
+        strip->setGameEvent(GameEvents::COUNT, true, false);
+        for (auto [e, runs] : over) strip->setGameEvent(e, false, false);
+        hud->EnableTapButton(true);
+        hud->EnablePauseFunctionnality(true);
+    }
+    /// The screen's answer to a scored ball.
+    void scored(GameEvents e, float speed) {
+        match->controller->currBallGameEvent = e;
+        g()._CurrBallSpeed = speed;
+        EventsHandler::UpdateScoreEvent().raise();
+    }
+};
+
+/// A chart over the ground, after the first innings or once the chase has begun.
+template <class P, class F>
+GalleryPage chartPage(std::string name, std::string layout, bool chase, F fill) {
+    return {"popups", std::move(name), [layout, chase, fill](GalleryShot& shot) {
+                PanelStage stage(shot);
+                stage.hud->EnbaleHUDParent(false);
+                if (chase)
+                    chart_sample::chase(*stage.match);
+                else
+                    chart_sample::firstInnings(*stage.match);
+                auto& popup = mq::Template::get(layout).instantiate<P>(&stage.holder->object());
+                fill(popup, *stage.match->controller);
+                shot.wait(0.4);
+                shot.shoot("");
+            }};
+}
+
+template <class F>
+GalleryPage panelPage(std::string name, double settle, F fill) {
+    return {"screens", std::move(name), [fill, settle](GalleryShot& shot) {
+                PanelStage stage(shot);
+                fill(stage);
+                shot.wait(settle);
+                shot.shoot("");
+            }};
+}
+
+using E = GameEvents;
+
+const bool registered = [] {
+    addGalleryPage(panelPage("hud_panels_first_innings", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, 1}, {E::DOT, 0}, {E::FOUR, 4}, {E::WIDE, 1}});
+    }));
+    addGalleryPage(panelPage("hud_panels_after_a_six", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, 1}, {E::SIX, 6}});
+        s.g().numOfFours = 5;
+        s.g().numOfSixes = 2;
+        s.scored(E::SIX, 141.37f);
+    }));
+    addGalleryPage(panelPage("hud_panels_free_hit_after_a_wide", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::TWO, 2}, {E::WIDE, 1}});
+        s.g().IsFreeHit = true;
+        s.scored(E::WIDE, 0);
+    }));
+    addGalleryPage(panelPage("hud_panels_chase_target", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::DOT, 0}});
+        s.g().TotalChallengeRuns = 71;
+        s.hud->InitHudDynamicText();
+    }));
+    addGalleryPage(panelPage("hud_panels_chase_requirement", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::ONE, 1}});
+        s.g().TotalChallengeRuns = 71;
+        s.g().RemainingBalls = 9;
+        s.hud->InitHudDynamicText();
+    }));
+    addGalleryPage(panelPage("hud_panels_shot_read_out", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::WAGER_MATCH, 0, {{E::FOUR, 4}});
+        s.g().TotalChallengeRuns = 90;
+        // The striker's last stroke: timed perfectly.
+        auto& striker = s.shot.world.createInactive("Striker").addComponent<match::BatsmanController>();
+        striker._Curr_GridShotTiming_Resultcontainer._GridShotTiming = GridShotTiming::PERFECT;
+        striker.shotType = ShotType::PERFECT;
+        striker._CurrBattingAI_GridBattingShotContainer._ShotSelectionResult = ShotSelectionResult::GOOD;
+        striker._CurrBattingAI_GridBattingShotContainer._BattingAiShotOutPutHolder.emplace();
+        s.match->controller->batsmanController = &striker;
+        s.hud->InitHudDynamicText();
+        s.hud->HandlePanel3Coroutine_Update();
+    }));
+    addGalleryPage(chartPage<PopupWORM>("hud_chart_worm_first_innings", "hud/worm_popup", false,
+                                        [](PopupWORM& p, StateController& c) { p.InitPopup(c, 0); }));
+    addGalleryPage(chartPage<PopupWORM>("hud_chart_worm_both_innings", "hud/worm_popup", true,
+                                        [](PopupWORM& p, StateController& c) {
+                                            p.InitPopup(c, 1);
+                                            p.CbOnCountryArrowClicked(1);
+                                        }));
+    addGalleryPage(chartPage<PopupPartnerShip>("hud_chart_partnerships", "hud/partnership_popup", false,
+                                               [](PopupPartnerShip& p, StateController& c) { p.InitPopup(c, 0); }));
+    addGalleryPage(chartPage<PopupPartnerShip>("hud_chart_partnerships_chase", "hud/partnership_popup", true,
+                                               [](PopupPartnerShip& p, StateController& c) { p.InitPopup(c, 1); }));
+    addGalleryPage(chartPage<PopupWagonWheel>("hud_chart_wagon_wheel", "hud/wagon_wheel_popup", false,
+                                              [](PopupWagonWheel& p, StateController& c) {
+                                                  p.InitPopup(c, false, 0);
+                                                  p.mCurrPlayerViewIndex = 2;
+                                                  p.OnArrowClicked(0);
+                                              }));
+    addGalleryPage(chartPage<PopupWagonWheel>("hud_chart_spider", "hud/wagon_wheel_popup", false,
+                                              [](PopupWagonWheel& p, StateController& c) {
+                                                  p.InitPopup(c, true, 0);
+                                                  p.mCurrPlayerViewIndex = 2;
+                                                  p.OnArrowClicked(0);
+                                              }));
+    addGalleryPage(chartPage<PopupScoreBoard>(
+        "hud_scorecard_chart_buttons", "hud/scoreboard_popup", true,
+        [](PopupScoreBoard& p, StateController& c) { p.UpdateExhibitinoMatchSummery(c, 1); }));
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest
