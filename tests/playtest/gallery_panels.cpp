@@ -17,6 +17,7 @@
 #include "ui/match/chart_sample.h"
 #include "ui/match/hud_info_panels.h"
 #include "ui/match/hud_sample.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_wagon_wheel.h"
@@ -153,6 +154,17 @@ const bool registered = [] {
         s.match->controller->batsmanController = &striker;
         s.hud->InitHudDynamicText();
         s.hud->HandlePanel3Coroutine_Update();
+    }));
+    addGalleryPage(panelPage("hud_match_details_opponent_cards", 1.4, [](PanelStage& s) {
+        s.match->exhibition();
+        Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = true;
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowMatchDetaulsUI();
+        s.shot.wait(0.8);
+        s.hud->object()
+            .find("All/PreMatch/MatchDetails")
+            ->getComponent<UIMatchDetailsViewer>()
+            ->PlayEndCardAnimation(true);
     }));
     addGalleryPage(chartPage<PopupWORM>("hud_chart_worm_first_innings", "hud/worm_popup", false,
                                         [](PopupWORM& p, StateController& c) { p.InitPopup(c, 0); }));

@@ -33,8 +33,9 @@ std::optional<std::string> ExhibitionCountryDataContainer::GetJsonData(Exhibitio
                                                                        const DownloadedSheet& downloaded) const {
     auto entry = find(country);
     if (!entry) return std::nullopt;
-    if (downloaded && entry->jsonFilePath && !entry->jsonFilePath->empty()) {
-        auto text = downloaded(*entry->jsonFilePath);
+    const DownloadedSheet& source = downloaded ? downloaded : publishedSheets;
+    if (source && entry->jsonFilePath && !entry->jsonFilePath->empty()) {
+        auto text = source(*entry->jsonFilePath);
         if (text && !text->empty()) {
             mq::log::debug("getting from updated data");
             return text;

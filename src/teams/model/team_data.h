@@ -163,8 +163,12 @@ struct ExhibitionCountryDataContainer {
               StadiumCutSceneContainerList, _StadiumWeatherContainerList, _BeforeTheDeliveryCutscene,
               _CutsceneTypePercentageContainer)
 
+    /// The downloaded sheets that a caller naming none gets: set by the team-sheet downloader.
+    static inline DownloadedSheet publishedSheets;
+
     const ExhibitionCountryData* find(ExhibitionCountry country) const;
-    /// The sheet text: a non-empty download wins, else the built-in sheet; nothing without either.
+    /// The sheet text: a non-empty download (`downloaded`, else the published sheets) wins, else the
+    /// built-in sheet; nothing without either.
     std::optional<std::string> GetJsonData(ExhibitionCountry country, const std::filesystem::path& contentRoot,
                                            const DownloadedSheet& downloaded = {}) const;
     std::string GetCountryFlag(ExhibitionCountry country) const;

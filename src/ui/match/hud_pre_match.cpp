@@ -15,6 +15,7 @@
 #include "platform/device/analytics.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
 
@@ -140,13 +141,9 @@ void UIScreenHUD::ShowMatchDetaulsUI() {
     if (panel && panel->huds && panel->huds->activeSelf()) return;
     ShowPanel(CutsceneUIType::UI_MATCH_DETAILS, true);
     EnableSkipButton(false);
-    if (panel && panel->huds) {
-        StateController* c = controller();
-        const Gamedata* g = gameDataRef();
-        const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
-        const MatchTeams teams = MatchTeams::read(c, c ? c->container.get() : nullptr, false);
-        if (setup) fillSquads(*panel->huds, teams, setup->myDeck, setup->oppDeck);
-    }
+    if (UIMatchDetailsViewer* viewer =
+            panel && panel->huds ? panel->huds->getComponent<UIMatchDetailsViewer>() : nullptr)
+        if (StateController* c = controller()) viewer->UpdateList(*c);
     ActionGameDecision::OnCutsceneUiShown().raise(CutsceneUIType::UI_MATCH_DETAILS);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
 #include "ui/match/inagame_card_display.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
@@ -39,6 +40,7 @@ void registerMatchUiModule() {
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     registerReviewPanels();
     registerInfoPanels(r);
+    registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
     registerCardDisplay();

@@ -28,6 +28,7 @@
 #include "platform/ui/ui_system.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/match_details_viewer.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pre_match_panels.h"
 
@@ -360,6 +361,11 @@ void UIScreenHUD::onEnable() {
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateDymanicText(); });
     listen(match::CricketShots::UpdateSpinInputsEvent, [this] { HandlePanel3Coroutine_Update(); });
+    // Both sides' cards seen in the match details: the team list moves on, as a skip does.
+    listen(UIMatchDetailsViewer::continueButtonClickDelegate(), [this] {
+        ShowPanel(CutsceneUIType::UI_MATCH_DETAILS, false);
+        CbTapToSkip();
+    });
     listen(interruptHandler::OnAppplicationPauseEvent(), [this](bool paused) { OnPauseEvent(paused); });
     listen(EventsHandler::OnWicketEvent(), [this] {
         if (wicketsLeft > 0) --wicketsLeft;

@@ -8,6 +8,7 @@
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/team_carousel.h"
+#include "teams/sheets/team_sheet_downloader.h"
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/event_banners.h"
 #include "ui/menus/game_setting.h"
@@ -52,6 +53,8 @@ void registerMenusModule() {
     r.add<PopupConfirmBet>("PopupConfirmBet");
     r.add<MainMenuExhibitionHandler>("MainMenuExhibitionHandler");
     r.add<DisplayExihitionData>("DisplayExihitionData");
+    r.add<TeamSheetDownloader>("TeamSheetDownloader");
+    r.add<UIScreenAssetUpdate>("UIScreenAssetUpdate");
     r.add<UiScreenNetPracticeMenu>("UiScreenNetPracticeMenu");
     r.add<PopupNetPractice>("PopupNetPractice");
     r.add<UIScreenMainMenuPlay>("UIScreenMainMenuPlay");

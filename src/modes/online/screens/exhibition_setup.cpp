@@ -19,6 +19,7 @@
 #include "platform/ui/theme.h"
 #include "teams/model/team_data.h"
 #include "teams/screens/team_carousel.h"
+#include "teams/sheets/team_sheet_downloader.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -139,6 +140,7 @@ void UIScreenExhibitionMatch::describe(mq::Fields& f) {
     f.operation("CbOnDiffSet", [this](int index) { CbOnDiffSet(index); });
     f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
     f.operation("CbOnBackClicked", [this] { CbOnBackClicked(); });
+    f.operation("UpdateSquad", [this] { UpdateSquad(); });
 }
 
 void UIScreenExhibitionMatch::onEnable() {
@@ -172,8 +174,19 @@ void UIScreenExhibitionMatch::OpenAbstart() {
             for (auto& card : *cards) mAllCards.push_back(std::make_shared<model::Card>(std::move(card)));
     InitOvers();
     CbOnBtnClicked(0);
-    // There is no team-sheet download service: the built-in sheets are the current ones.
+    CheckForSqadUpdate();
+}
+
+void UIScreenExhibitionMatch::CheckForSqadUpdate() {
+    if (_updateSquadButton) _updateSquadButton->interactable = TeamSheetDownloader::UpdateAvailable;
+}
+
+void UIScreenExhibitionMatch::UpdateSquad() {
     if (_updateSquadButton) _updateSquadButton->interactable = false;
+    mq::Ref<mq::Button> button = _updateSquadButton;
+    run(TeamSheetDownloader::DownloadAll([button](bool success) {
+        if (button) button->interactable = !success;
+    }));
 }
 
 void UIScreenExhibitionMatch::InitOvers() {

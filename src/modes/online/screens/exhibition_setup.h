@@ -102,6 +102,10 @@ public:
     void ContinueTheMatch();
     void ShowNotEnoughCoinPopup(const std::string& title, bool isCash);
     void UpdateOverValue(int row);
+    /// The squad update is offered while a newer set of team sheets is published.
+    void CheckForSqadUpdate();
+    /// Downloads the published sheets; the button stays offered when the download failed.
+    void UpdateSquad();
     void HandleExhibitionOnAdComplete() { ContinueWithStadiumElection(); }
     /// The last catalogue card with that id, or a new empty card.
     std::shared_ptr<model::Card> FindCardById(const std::string& id) const;
