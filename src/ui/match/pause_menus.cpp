@@ -26,8 +26,10 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/match_teams.h"
+#include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_pause_autoplay.h"
 #include "ui/match/popup_score_board.h"
+#include "ui/match/popup_wagon_wheel.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
 #include "ui/menus/game_setting.h"
@@ -84,7 +86,9 @@ void PauseMenuPopup::describe(mq::Fields& f) {
     f("exitMatchPopup", exitMatchPopup);
     f("popupGameSetting", popupGameSetting);
     f("popupScoreBoard", popupScoreBoard);
+    f("popupWagonWheel", popupWagonWheel);
     f.operation("CbCloseButtonClicked", [this] { CbCloseButtonClicked(); });
+    f.operation("CbOnWagonWheelClicked", [this] { CbOnWagonWheelClicked(); });
     f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
     f.operation("CbOnSetingClicked", [this] { CbOnSetingClicked(); });
 }
@@ -103,6 +107,18 @@ void PauseMenuPopup::CbOnSetingClicked() {
         mCurrControlType = static_cast<int>(ref->CurrControlType());
         mCurrGameplayControlType = static_cast<int>(ref->CurrGammePlayControlType());
         ref->ClosePopupAbstarct();
+    });
+}
+
+void PauseMenuPopup::CbOnWagonWheelClicked() {
+    StateController* c = pausedMatch();
+    if (!popupWagonWheel || !_UiScreenHolderRef || !c) return;
+    auto& chart = _UiScreenHolderRef->openPopup<PopupWagonWheel>(*popupWagonWheel);
+    refPopupWagonWheel = &chart;
+    chart.InitPopup(*c, /*isSpyderMode=*/false, 0);
+    chart.SetResult([this](int) {
+        if (refPopupWagonWheel) refPopupWagonWheel->ClosePopupAbstarct();
+        refPopupWagonWheel = nullptr;
     });
 }
 
@@ -209,6 +225,8 @@ void PopupExhibitionPause::describe(mq::Fields& f) {
     f("oppTeamTitle", oppTeamTitle);
     f("autoplayButton", autoplayButton);
     f("popupAutoPlay", popupAutoPlay);
+    f("popupPartnerShip", popupPartnerShip);
+    f.operation("CbOnPopupPartnerShipClicked", [this] { CbOnPopupPartnerShipClicked(); });
     f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
     f.operation("CbOnScoreBoardClicked", [this] { CbOnScoreBoardClicked(); });
     f.operation("CbOnAutoplayClicked", [this] { CbOnAutoplayClicked(); });
@@ -345,6 +363,18 @@ void PopupExhibitionPause::openScoreBoardNow() {
     if (!c) return;
     openScoreBoard([c](Popup& card) {
         static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, Constants::INNING_INDEX == 0 ? 0 : 1);
+    });
+}
+
+void PopupExhibitionPause::CbOnPopupPartnerShipClicked() {
+    StateController* c = refStateController.get();
+    if (!popupPartnerShip || !_UiScreenHolderRef || !c) return;
+    auto& chart = _UiScreenHolderRef->openPopup<PopupPartnerShip>(*popupPartnerShip);
+    refPopupPartnerShip = &chart;
+    chart.InitPopup(*c, 0);
+    chart.SetResult([this](int) {
+        if (refPopupPartnerShip) refPopupPartnerShip->ClosePopupAbstarct();
+        refPopupPartnerShip = nullptr;
     });
 }
 

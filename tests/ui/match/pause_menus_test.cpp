@@ -143,7 +143,9 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     beforeTheBall(GameMode::ASIA_CUP_2018);
     ASSERT_TRUE(tapAndSettle("Pause"));
     ASSERT_TRUE(tapAndSettle("Quit"));
-    EXPECT_FALSE(shown("Panel/Content/Warning")) << "the cup event warns of no cost";
+    auto* cup = dynamic_cast<PauseMenuPopup*>(hud->mPopupWagerPauseRef.get());
+    ASSERT_TRUE(cup && cup->refExitMatchPopup);
+    EXPECT_FALSE(cup->refExitMatchPopup->loseTrText->activeSelf()) << "the cup event warns of no cost";
     mq::Ref<UIScreenHUD> screen(hud);
     ASSERT_TRUE(tap("Leave"));
     EXPECT_EQ(user().experience, 5);
@@ -175,6 +177,20 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);
 }
 
+TEST_F(PauseMenuTest, TheChartsOpenOverTheMenuAndCloseBackToIt) {
+    beforeTheBall();
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    for (const char* chart : {"WagonWheel", "Partnerships"}) {
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(tapAndSettle(chart));
+        EXPECT_EQ(Popup::CURR_POPUP_ID, 2);
+        back();
+        run(0.3f);
+        EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
+        EXPECT_TRUE(hud->isPause);
+    }
+}
+
 TEST_F(PauseMenuTest, TheSimulationIsOfferedOnlyOnlineAndBeforeADelivery) {
     beforeTheBall();
     ASSERT_TRUE(tapAndSettle("Pause"));
@@ -187,7 +203,7 @@ TEST_F(PauseMenuTest, TheSimulationIsOfferedOnlyOnlineAndBeforeADelivery) {
     Constants::IS_OFFLINE_MODE_ACTIVATED = false;
     Constants::IS_ASIA_2018_EVENT = true;
     ASSERT_TRUE(tapAndSettle("Pause"));
-    EXPECT_FALSE(shown("Panel/Content/Menu/Simulate"));
+    EXPECT_FALSE(pause()->autoplayButton->object().activeSelf());
 }
 
 TEST_F(PauseMenuTest, OffersArePricedByTheOversLeft) {
