@@ -2,8 +2,10 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/inagame_card_display.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
@@ -18,6 +20,7 @@
 #include "ui/match/replay_panel.h"
 #include "ui/match/review_panels.h"
 #include "ui/match/scorecard_rows.h"
+#include "ui/match/tap_to_continue_position.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -39,10 +42,13 @@ void registerMatchUiModule() {
     r.add<PopupWagonWheel>("PopupWagonWheel");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     r.add<PopupFieldingSelction>("PopupFieldingSelction");
+    r.add<TapToContinuePosition>("TapToContinuePosition");
     registerReviewPanels();
     registerInfoPanels(r);
     registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
+    registerCardDisplay();
+    mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
     registerScorecardRows();
 }
