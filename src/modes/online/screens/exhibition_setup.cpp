@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
@@ -167,11 +168,7 @@ void UIScreenExhibitionMatch::OpenAbstart() {
         if (!c->exhibitionData) c->exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
         c->exhibitionData->_ExhibitionType = ExhibitionType::NORMAL;
     }
-    mAllCards.clear();
-    parser::FileReader reader(mq::Assets::shared().root());
-    if (auto text = reader.GetJsonFile("Cards"))
-        if (auto cards = parser::JsonParser::parseJsonToList<model::Card>(*text))
-            for (auto& card : *cards) mAllCards.push_back(std::make_shared<model::Card>(std::move(card)));
+    mAllCards = exhibitionCardPool(mq::Assets::shared().root());
     InitOvers();
     CbOnBtnClicked(0);
     CheckForSqadUpdate();
@@ -410,6 +407,17 @@ void UIScreenExhibitionMatch::CbNotEnoughCoinsDelegate(int answer) {
         self->userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
         self->userProvider->postUserData(*c->user, [](provider::APIRESPONSE) {});
     });
+}
+
+std::vector<std::shared_ptr<model::Card>> exhibitionCardPool(const std::filesystem::path& contentRoot) {
+    // The catalogue with its rules applied: the file alone leaves every play attribute at 0,
+    // and the sides would bat and bowl without power, timing or pace. Copies, so that a
+    // match never changes the catalogue.
+    std::vector<std::shared_ptr<model::Card>> pool;
+    if (auto catalogue = model::loadCardCatalogue(contentRoot); catalogue && catalogue->cards)
+        for (const auto& card : *catalogue->cards)
+            if (card) pool.push_back(std::make_shared<model::Card>(*card));
+    return pool;
 }
 
 std::shared_ptr<model::Card> UIScreenExhibitionMatch::FindCardById(const std::string& id) const {

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "ui/framework/ui_screen.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ class PopupWagerRequirement;
 namespace provider {
 class UserProvider;
 }
+
+/// Every card an exhibition side can field, as the catalogue gives it: with the play
+/// attributes (power, timing, pace and the rest) that the card rules derive from its ratings.
+std::vector<std::shared_ptr<model::Card>> exhibitionCardPool(const std::filesystem::path& contentRoot);
 
 /// One match-length option: its overs, its price and the price's icon.
 class UIExhibitionMatchOverPanel : public mq::Component {
