@@ -125,6 +125,7 @@ void Bot::observe() {
     }
     if (view->subState == "INGAME_TAPTOCONTINUE" && deliverySubState_ != view->subState) {
         dialDrawn_ = shotChosen_ = shotPlayed_ = pitchChosen_ = false;
+        runPlan_ = -1;
     }
     if (deliverySubState_ != view->subState) sameMenuTaps_ = 0;
     deliverySubState_ = view->subState;
@@ -332,6 +333,7 @@ bool Bot::actInPopup() {
         wait(kIdleSeconds);
         return true;
     }
+    if (top == "PopupMatchChoose" && tapOnward({"Computer"})) return true;
     if (top == "ConnectionPopupScript" && driver_.options().offline && tapOnward({"Button2"})) return true;
     if (top == "PopupDailyReward" && !setupDone_.count("claim")) {
         setupDone_.insert("claim");

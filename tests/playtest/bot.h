@@ -93,6 +93,7 @@ private:
     void setSpin(const MatchView& view);
     void stopDial(const MatchView& view);
     void bat(const MatchView& view);
+    bool run(const MatchView& view);
     void aimDial(const BattingView& view, float angle);
     bool hasTarget(const std::string& name) const;
     const Target* target(const std::string& name) const;
@@ -125,6 +126,8 @@ private:
     bool shotPlayed_ = false, shotChosen_ = false;
     ShotOption shot_;
     double shotOffset_ = 0;
+    /// Runs the striker means to take off the ball in play; -1 before he has judged it.
+    int runPlan_ = -1;
     bool dialPixelsYDown_ = true;
     std::string lastMenuTap_;
     int sameMenuTaps_ = 0;

@@ -38,6 +38,12 @@ constexpr float kWorthPlaying = 0.2f;
 /// What an edge is worth against a clean hit, and a lofted clean hit against a grounded one.
 constexpr float kEdgeWorth = 0.3f, kLoftWorth = 1.15f;
 
+/// How late, in seconds after the stroke, a fielder may take the ball for one, two and three
+/// runs to be safe: a run takes about 3.3 s and the pick-up and throw about 1.5 s.
+constexpr double kRunSeconds[] = {2.0, 6.5, 9.5};
+/// The striker misjudges the pick-up by this many times his timing error.
+constexpr double kRunJudgement = 5;
+
 float angleGap(float a, float b) {
     const float d = std::fmod(std::abs(a - b), 360.f);
     return std::min(d, 360.f - d);
@@ -65,6 +71,7 @@ bool Bot::actInMatch(const MatchView& view) {
         bat(view);
         return true;
     }
+    if (!bowling && s == "INGAME_OnShoot" && run(view)) return true;
     return false;
 }
 
@@ -189,6 +196,20 @@ void Bot::bat(const MatchView& view) {
         if (tapTarget(shot_.defence ? "Defence" : shot_.lofted ? "Lofted" : "Grounded")) return;
     }
     wait(frame);
+}
+
+bool Bot::run(const MatchView& view) {
+    const RunningView& r = view.running;
+    if (!r.decided || r.thrown) return false;
+    if (runPlan_ < 0) {
+        runPlan_ = 0;
+        // A ball to the rope is watched, not run.
+        if (!r.boundary && r.pickSeconds > 0) {
+            const double judged = r.pickSeconds + normal(timingDeviation() * kRunJudgement);
+            for (double late : kRunSeconds) runPlan_ += judged > late;
+        }
+    }
+    return r.runs < runPlan_ && tapTarget("Run");
 }
 
 } // namespace playtest

@@ -17,6 +17,8 @@
 #include "match/bowling/ui_meter_script.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "match/running/field_links.h"
+#include "match/running/running_between_wickets.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -218,6 +220,19 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     return v;
 }
 
+RunningView readRunning(mq::World& world) {
+    RunningView v;
+    const auto decision = match::field_links::decision();
+    v.decided = decision.made;
+    v.boundary = decision.boundary;
+    if (decision.pick) v.pickSeconds = decision.pick->time;
+    if (auto* runners = world.findComponent<match::RunningBeetWeenTheWicket>()) {
+        v.runs = runners->RunCount();
+        v.thrown = runners->mIsBallThrown;
+    }
+    return v;
+}
+
 } // namespace
 
 std::optional<MatchView> readMatch() {
@@ -231,6 +246,7 @@ std::optional<MatchView> readMatch() {
     view.score = readScore(*controller->_GameData);
     view.bowling = readBowling(world);
     view.batting = readBatting(world, *controller);
+    view.running = readRunning(world);
     return view;
 }
 

@@ -74,12 +74,26 @@ struct BattingView {
     std::vector<ShotOption> options;
 };
 
+/// The ball in play after a stroke, as the striker judges his running.
+struct RunningView {
+    /// The fielding side has chosen who takes the ball, or that nobody will.
+    bool decided = false;
+    /// It expects the ball to reach the rope.
+    bool boundary = false;
+    /// Seconds after the stroke at which the fielder takes the ball; 0 when nobody does.
+    float pickSeconds = 0;
+    /// Runs completed on this ball; the ball has been thrown in.
+    int runs = 0;
+    bool thrown = false;
+};
+
 struct MatchView {
     /// The match machine's state and sub-state, by name.
     std::string state, subState;
     ScoreView score;
     BowlingView bowling;
     BattingView batting;
+    RunningView running;
 };
 
 /// The match scene's state, or nothing when no match is loaded.
