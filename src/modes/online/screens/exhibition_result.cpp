@@ -14,6 +14,7 @@
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
 #include "modes/online/model/matchmaking_reply.h"
+#include "modes/online/screens/innings_summary.h"
 #include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -106,6 +107,9 @@ void UIScreenExhibitionResult::describe(mq::Fields& f) {
     f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
     f.operation("CbOn2XCoins", [this] { CbOn2XCoins(); });
     f.operation("CbOnShareClicked", [this](int i) { CbOnShareClicked(i); });
+    f("exhibitionMatchSummery", exhibitionMatchSummery);
+    f.operation("CbOnShowInningsSummary", [this] { CbOnShowInningsSummary(); });
+    f.operation("CbOnSummeryContinueClicked", [this] { CbOnSummeryContinueClicked(); });
 }
 
 void UIScreenExhibitionResult::InitScreen() {
@@ -454,6 +458,18 @@ void UIScreenExhibitionResult::sendAnalytics() {
                                                  {"BattingPerformance ", std::to_string(battingPerformance)},
                                                  {"BowlingPerformance ", std::to_string(bowlingPerformance)},
                                                  {"WasChasing ", Constants::IS_BOWLING_MODE ? "False" : "True"}});
+}
+
+void UIScreenExhibitionResult::CbOnShowInningsSummary() {
+    if (!exhibitionMatchSummery || !controller_) return;
+    for (const auto& layout : {gameWin, gameLose, gameWinOffline, gameLoseOffline}) show(layout, false);
+    exhibitionMatchSummery->UpdateSummeryData(*controller_, false);
+    exhibitionMatchSummery->object().setActive(true);
+}
+
+void UIScreenExhibitionResult::CbOnSummeryContinueClicked() {
+    if (exhibitionMatchSummery) exhibitionMatchSummery->object().setActive(false);
+    UpdateResultLayouts();
 }
 
 void UIScreenExhibitionResult::CbOnContinueClicked() {

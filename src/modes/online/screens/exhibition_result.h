@@ -18,6 +18,7 @@ class UserProvider;
 }
 class StateController;
 class ConnectionPopupScript;
+class UIExhibitionMatchSummery;
 class NoAdPopup;
 class Popup;
 class quitPopUp;
@@ -38,6 +39,7 @@ public:
     bool mIsTrphyPostCall = false;
     const mq::Template* quitPopUpTemplate = nullptr;
     const mq::Template* noAdPopupTemplate = nullptr;
+    mq::Ref<UIExhibitionMatchSummery> exhibitionMatchSummery;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -47,6 +49,10 @@ public:
     void CbOn2XCoins() { OnShow2XAds(); }
     void Show2XConfirmationPopup();
     void CbOnShareClicked(int index);
+    /// The scorecard button: the innings summary in place of the result.
+    void CbOnShowInningsSummary();
+    /// The summary's continue: back to the result.
+    void CbOnSummeryContinueClicked();
     void UpdateResultLayouts();
 
     void describe(mq::Fields& f) override;

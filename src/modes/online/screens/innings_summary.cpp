@@ -1,0 +1,183 @@
+#include "modes/online/screens/innings_summary.h"
+
+#include "economy/model/card_art.h"
+#include "foundation/card.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/fields.h"
+#include "platform/core/object.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/template.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "ui/framework/card_container.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<model::Card> at(const std::vector<std::shared_ptr<model::Card>>& eleven, int index) {
+    return index >= 0 && index < static_cast<int>(eleven.size()) ? eleven[index] : nullptr;
+}
+
+std::shared_ptr<mq::Sprite> tierIcon(const std::shared_ptr<model::Card>& card) {
+    const auto art = CardContainer::cardArt();
+    if (!card || !art) return nullptr;
+    return CardContainer::spriteNamed(art->GetTierIconSprite(card->tier));
+}
+
+bool hasRows(const mq::Object* column) { return column && column->childCount() > 0; }
+
+} // namespace
+
+// One row.
+
+void SummeryInfoPanel::describe(mq::Fields& f) {
+    f("txtPlayerName", txtPlayerName);
+    f("txtValue", txtValue);
+    f("tierImage", tierImage);
+    f("playerIcon", playerIcon);
+    f("lightingSpr", lightingSpr);
+}
+
+std::string SummeryInfoPanel::BatsmanFigures(const BatsmanScoreContainer& score) {
+    return std::to_string(score.run) + "  (" + std::to_string(score.ball) + ")";
+}
+
+std::string SummeryInfoPanel::BowlerFigures(const BowlerContainer& score) {
+    return std::to_string(score.wickets) + "-" + std::to_string(score.runs) + " (" +
+           utils::GameUtils::GetOverTextByBall(score.balls) + ")";
+}
+
+void SummeryInfoPanel::fill(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
+                            std::shared_ptr<mq::Sprite> sprite, const std::string& value) {
+    if (txtPlayerName) txtPlayerName->setText(card && card->name ? *card->name : "");
+    if (tierImage) tierImage->setSprite(std::move(tierSpr));
+    if (playerIcon) playerIcon->setSprite(std::move(sprite));
+    if (txtValue) txtValue->setText(value);
+}
+
+void SummeryInfoPanel::UpdateInformation(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
+                                         const BatsmanScoreContainer& batsmanScore,
+                                         std::shared_ptr<mq::Sprite> sprite) {
+    fill(card, std::move(tierSpr), std::move(sprite), BatsmanFigures(batsmanScore));
+}
+
+void SummeryInfoPanel::UpdateInformation_2(const std::shared_ptr<model::Card>& card,
+                                           std::shared_ptr<mq::Sprite> tierSpr, const BowlerContainer& bowlerScore,
+                                           std::shared_ptr<mq::Sprite> sprite) {
+    fill(card, std::move(tierSpr), std::move(sprite), BowlerFigures(bowlerScore));
+}
+
+void SummeryInfoPanel::ToggleSeperator(bool on) {
+    if (lightingSpr) lightingSpr->setActive(on);
+}
+
+// The panel.
+
+void UIExhibitionMatchSummery::describe(mq::Fields& f) {
+    f("matchSummeryPanel", matchSummeryPanel);
+    f("firstInningLHS", firstInningLHS);
+    f("firstInningRHS", firstInningRHS);
+    f("secondInningLHS", secondInningLHS);
+    f("secondInningRHS", secondInningRHS);
+    for (auto [name, sprite] : {std::pair{"batSprite", &batSprite}, std::pair{"ballSprite", &ballSprite}}) {
+        const mq::SpriteAsset* asset = nullptr;
+        f(name, asset);
+        if (asset) *sprite = asset->sprite;
+    }
+    f("secondInningBlock", secondInningBlock);
+    f("_Text_FirstInn_Heading", _Text_FirstInn_Heading);
+}
+
+std::vector<BatsmanScoreContainer> UIExhibitionMatchSummery::BestBatsmen(std::vector<BatsmanScoreContainer> records) {
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.run > b.run; });
+    if (records.size() > kRowsPerColumn) records.resize(kRowsPerColumn);
+    return records;
+}
+
+std::vector<BowlerContainer> UIExhibitionMatchSummery::BestBowlers(std::vector<BowlerContainer> records) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.wickets > b.wickets; });
+    if (records.size() > kRowsPerColumn) records.resize(kRowsPerColumn);
+    return records;
+}
+
+void UIExhibitionMatchSummery::readElevens(const StateController& controller) {
+    const Gamedata* g = controller._GameData.get();
+    const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
+    userEleven = setup && !setup->myDeck.empty() ? setup->myDeck : g ? g->userDeckList : Eleven{};
+    const model::Container* c = controller.container.get();
+    if (setup && !setup->oppDeck.empty())
+        opponentEleven = setup->oppDeck;
+    else if (c && c->opponentResponse && c->opponentResponse->opponent)
+        opponentEleven = c->opponentResponse->opponent->opponentDeck;
+}
+
+void UIExhibitionMatchSummery::fillBlock(const std::vector<BatsmanScoreContainer>& batsmen,
+                                         const std::vector<BowlerContainer>& bowlers, const Eleven& batting,
+                                         const Eleven& bowling, mq::Object* lhs, mq::Object* rhs) {
+    // A block is filled once.
+    if (hasRows(lhs) || hasRows(rhs) || !matchSummeryPanel) return;
+    if (lhs)
+        for (const auto& record : BestBatsmen(batsmen)) {
+            auto card = at(batting, record.cardIndex);
+            matchSummeryPanel->instantiate<SummeryInfoPanel>(lhs).UpdateInformation(card, tierIcon(card), record,
+                                                                                    batSprite);
+        }
+    if (rhs)
+        for (const auto& record : BestBowlers(bowlers)) {
+            auto card = at(bowling, record.cardIndex);
+            matchSummeryPanel->instantiate<SummeryInfoPanel>(rhs).UpdateInformation_2(card, tierIcon(card), record,
+                                                                                      ballSprite);
+        }
+}
+
+void UIExhibitionMatchSummery::fillInnings(const InningData& innings, mq::Object* lhs, mq::Object* rhs) {
+    // The user bowled in it: the opponent's eleven batted.
+    const bool userBowled = innings.isBowlingMode;
+    fillBlock(innings.batsmanContainerList, innings.bowlerContainerList, userBowled ? opponentEleven : userEleven,
+              userBowled ? userEleven : opponentEleven, lhs, rhs);
+}
+
+void UIExhibitionMatchSummery::UpdateFirstInningData(const InningData& innings) {
+    fillInnings(innings, firstInningLHS.get(), firstInningRHS.get());
+}
+
+void UIExhibitionMatchSummery::UpdateSecondInningData(const InningData& innings) {
+    fillInnings(innings, secondInningLHS.get(), secondInningRHS.get());
+}
+
+void UIExhibitionMatchSummery::UpdateWagerData() {
+    const Gamedata* g = refStateController ? refStateController->_GameData.get() : nullptr;
+    if (!g) return;
+    fillBlock(g->batsmanContainerList, g->bowlerContainerList, userEleven, opponentEleven, firstInningLHS.get(),
+              firstInningRHS.get());
+}
+
+void UIExhibitionMatchSummery::UpdateSummeryData(StateController& controller, bool isfromWager) {
+    refStateController = mq::Ref<StateController>(&controller);
+    readElevens(controller);
+    if (isfromWager) {
+        if (_Text_FirstInn_Heading) _Text_FirstInn_Heading->setText("Score Board");
+        if (secondInningBlock) secondInningBlock->setActive(false);
+        UpdateWagerData();
+        return;
+    }
+    // The first innings is the saved one; the second, when it was played, is the live score.
+    const model::ExhibitionMatchData* snapshot =
+        controller.exhibitionMatchHandler ? controller.exhibitionMatchHandler->exhibitionMatchData() : nullptr;
+    const Gamedata* live = controller._GameData.get();
+    if (live && live->InningIndex == 0) {
+        UpdateFirstInningData(toInningData(*live, Constants::IS_BOWLING_MODE));
+        if (secondInningBlock) secondInningBlock->setActive(false);
+        return;
+    }
+    if (snapshot && !snapshot->innings.empty()) UpdateFirstInningData(snapshot->innings[0]);
+    if (live) UpdateSecondInningData(toInningData(*live, Constants::IS_BOWLING_MODE));
+}
