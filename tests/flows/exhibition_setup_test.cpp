@@ -2,8 +2,8 @@
 // match chooser, the sides and overs, the stadium, the fee question, and the match scene;
 // offline the same way without a fee or a request.
 
-#include "playtest/driver.h"
 #include "playtest/framework_probe.h"
+#include "touch_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,60 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
-
-constexpr double kStep = 0.25;
-/// Game time the login chain, an advert card or a scene load may take, in seconds.
-constexpr double kPatience = 15;
-
-bool waitFor(playtest::Driver& driver, const std::function<bool(const playtest::Look&)>& ready) {
-    for (double t = 0; t < kPatience; t += kStep) {
-        if (ready(driver.look())) return true;
-        driver.wait(kStep);
-    }
-    return false;
-}
-
-bool waitForTarget(playtest::Driver& driver, const std::string& name) {
-    return waitFor(driver, [&](const playtest::Look& look) {
-        return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
-    });
-}
-
-bool onScreen(playtest::Driver& driver, const std::string& screen) {
-    return waitFor(driver, [&](const playtest::Look& look) { return look.screen == screen; });
-}
-
-bool shows(const playtest::Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
-
-void tapWhenReady(playtest::Driver& driver, const std::string& name) {
-    ASSERT_TRUE(waitForTarget(driver, name)) << "no " << name << " on " << driver.look().screen.value_or("?");
-    std::string error;
-    ASSERT_TRUE(driver.tap(name, error)) << error;
-}
-
-void launchToMenu(playtest::Driver& driver, bool offline) {
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    tapWhenReady(driver, "Ok");
-    tapWhenReady(driver, offline ? "Button2" : "TapToContinue");
-}
-
-bool popupOpen(const playtest::Look& look, const std::string& popup) {
-    return std::find(look.popups.begin(), look.popups.end(), popup) != look.popups.end();
-}
-
-/// The first day's login reward: the one slot that can be pressed reads "CLAIM".
-void claimTheDailyReward(playtest::Driver& driver) {
-    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupDailyReward"); }));
-    tapWhenReady(driver, "Button");
-    tapWhenReady(driver, "Collect");
-    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
-}
-
-} // namespace
+using namespace flow;
 
 TEST(ExhibitionSetUp, OnlineTheChooserSidesOversStadiumAndFeeLeadIntoTheMatchScene) {
     playtest::probeScreensAndPopups();

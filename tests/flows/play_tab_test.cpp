@@ -1,9 +1,9 @@
 // From the home screen through the PLAY tab into an exhibition, as a player goes: the tab,
-// the match types, the chooser and the set-up; the exhibition tile of the tab itself; and
-// the Christmas gift of the home screen.
+// the match types, the chooser and the set-up; the exhibition tile and the nets of the tab
+// itself; and the Christmas gift of the home screen.
 
-#include "playtest/driver.h"
 #include "playtest/framework_probe.h"
+#include "touch_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,54 +12,15 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace flow;
+
 namespace {
-
-constexpr double kStep = 0.25;
-/// Game time the login chain, an advert card or a transition may take, in seconds.
-constexpr double kPatience = 15;
-
-bool waitFor(playtest::Driver& driver, const std::function<bool(const playtest::Look&)>& ready) {
-    for (double t = 0; t < kPatience; t += kStep) {
-        if (ready(driver.look())) return true;
-        driver.wait(kStep);
-    }
-    return false;
-}
-
-bool hasTarget(const playtest::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
-}
-
-bool onScreen(playtest::Driver& driver, const std::string& screen) {
-    return waitFor(driver, [&](const playtest::Look& look) { return look.screen == screen; });
-}
-
-bool popupOpen(const playtest::Look& look, const std::string& popup) {
-    return std::find(look.popups.begin(), look.popups.end(), popup) != look.popups.end();
-}
-
-bool shows(const playtest::Look& look, const std::string& text) {
-    return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-}
-
-void tapWhenReady(playtest::Driver& driver, const std::string& name) {
-    ASSERT_TRUE(waitFor(driver, [&](const playtest::Look& l) { return hasTarget(l, name); }))
-        << "no " << name << " on " << driver.look().screen.value_or("?");
-    std::string error;
-    ASSERT_TRUE(driver.tap(name, error)) << error;
-}
 
 /// Launches online, claims the first day's reward and opens the PLAY tab.
 void toThePlayTab(playtest::Driver& driver) {
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    tapWhenReady(driver, "Ok");
-    tapWhenReady(driver, "TapToContinue");
+    launchToMenu(driver, false);
     ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
-    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupDailyReward"); }));
-    tapWhenReady(driver, "Button");
-    tapWhenReady(driver, "Collect");
-    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    claimTheDailyReward(driver);
     tapWhenReady(driver, "Play");
     ASSERT_TRUE(onScreen(driver, "PLAY"));
 }
@@ -110,6 +71,14 @@ TEST(PlayTab, TheExhibitionTileOpensTheChooserAndTheBackKeyReturnsHome) {
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
     driver.back();
     EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
+}
+
+TEST(PlayTab, TheNetsOpenFromTheTab) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    tapWhenReady(driver, "NetPractice");
+    EXPECT_TRUE(onScreen(driver, "NET_PRACTICE"));
 }
 
 TEST(ChristmasGift, InTheSeasonTheGiftIsGivenOnceAndItsButtonGoes) {

@@ -9,6 +9,7 @@
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/particles.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
@@ -57,6 +58,8 @@ struct RainStage {
         match->handler->UpdateCurrentState(*match->controller, false);
         rain = &match->controller->object().addComponent<DLSScript>();
         match->controller->_DLSScript = mq::Ref<DLSScript>(rain);
+        auto& drops = mq::Template::get("match/rain").instantiate<mq::ParticleSystem>(&match->controller->object());
+        rain->_RainParticleSystem = mq::Ref<mq::ParticleSystem>(&drops);
 
         mq::Object& canvas = shot.world.createInactive("HudCanvas");
         canvas.addComponent<mq::Canvas>();
@@ -69,12 +72,18 @@ struct RainStage {
         hud.EnbaleHUDParent(true);
         mq::Template::get("hud/rain_panels").instantiate<RainPanels>(&canvas).rain = mq::Ref<DLSScript>(rain);
 
-        // The rain has come and will end the innings: play stops as this over ends.
+        // The thunder came an over ago and the rain has fallen since; it ends the innings now.
         model::ExhibitionMatchData& md = *match->handler->exhibitionMatchData();
         md._iSDLSAlraedyApply = false;
         md._Is_Main_DLS_Apply = true;
-        md._DLS_Rain_OverIndex = 11;
+        md._DLS_Rain_OverIndex = 12;
         rain->HandleAppliedDRS();
+        rain->PlayDls();
+        md._DLS_Rain_OverIndex = 11;
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_TAPTOCONTINUE);
+        rain->HandleAppliedDRS();
+        // The match screen's display gives way to the rain rule, as it does in play.
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_TAPTOCONTINUE, SubState::INGAME_DLSCalculation);
         rain->PlayDls();
     }
 };
@@ -90,7 +99,7 @@ const bool registered = [] {
     addGalleryPage({"popups", "rain_revised_target", [](GalleryShot& shot) {
                         RainStage stage(shot);
                         stage.rain->CbonSkipAdClicked();
-                        shot.wait(0.4);
+                        shot.wait(1.6);
                         shot.shoot("");
                     }});
     return true;

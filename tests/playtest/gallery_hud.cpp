@@ -181,7 +181,7 @@ const bool registered = [] {
         g.bowlerContainerList[9].runs = 16;
         g.bowlerContainerList[9].wickets = 1;
         auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
-        p.UpdateExhibitinoMatchSummery(*s.match->controller, 0);
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
     }));
     addGalleryPage(hudPage("popups", "hud_result", [](HudStage& s) {
         s.hud->EnbaleHUDParent(false);

@@ -177,12 +177,25 @@ const bool registered = [] {
     addGalleryPage(cardPage("hud_scorecard_first_innings", [](CardStage& s) {
         s.innings(/*chase=*/false);
         auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
-        p.UpdateExhibitinoMatchSummery(*s.match->controller, 0);
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
     }));
     addGalleryPage(cardPage("hud_scorecard_second_innings", [](CardStage& s) {
         s.innings(/*chase=*/true);
         auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
-        p.UpdateExhibitinoMatchSummery(*s.match->controller, 1);
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
+    }));
+    addGalleryPage(cardPage("hud_scorecard_batting_card", [](CardStage& s) {
+        s.innings(/*chase=*/true);
+        auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
+        p.CbOnDetailsBtnClicked(0);
+    }));
+    addGalleryPage(cardPage("hud_scorecard_bowling_card", [](CardStage& s) {
+        s.innings(/*chase=*/true);
+        auto& p = mq::Template::get("hud/scoreboard_popup").instantiate<PopupScoreBoard>(&s.holder->object());
+        p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
+        p.CbOnDetailsBtnClicked(0);
+        p.CbOnDetailsContinueClicked();
     }));
     addGalleryPage(cardPage("hud_retry_coins", [](CardStage& s) {
         auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());

@@ -191,7 +191,7 @@ const bool registered = [] {
                                               }));
     addGalleryPage(chartPage<PopupScoreBoard>(
         "hud_scorecard_chart_buttons", "hud/scoreboard_popup", true,
-        [](PopupScoreBoard& p, StateController& c) { p.UpdateExhibitinoMatchSummery(c, 1); }));
+        [](PopupScoreBoard& p, StateController& c) { p.UpdateExhibitinoMatchSummery(c, true); }));
     return true;
 }();
 

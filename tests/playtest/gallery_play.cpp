@@ -10,8 +10,10 @@
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "ui/menus/event_banners.h"
+#include "ui/menus/game_setting.h"
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_popups.h"
@@ -75,6 +77,16 @@ const bool registered = [] {
     // Between two weekly windows: scenarios and wager, then the league and score banners.
     addGalleryPage(playTab("play_tab", {{0, false}, {1, false}, {2, true}, {3, true}}));
     addGalleryPage(playTab("play_tab_league_live", {{0, true}, {1, true}, {2, true}, {3, true}}));
+    addGalleryPage({"screens", "play_tab_marathi", [](GalleryShot& shot) {
+                        mq::Translations::shared().setLanguage("mr");
+                        playTab("", {{0, true}, {1, false}, {2, true}, {3, true}}).build(shot);
+                        mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
+                    }});
+    addGalleryPage({"screens", "play_tab_hindi", [](GalleryShot& shot) {
+                        mq::Translations::shared().setLanguage("hi");
+                        playTab("", {{0, false}, {1, true}, {2, true}, {3, true}}).build(shot);
+                        mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
+                    }});
     addGalleryPage(menuScreen<UIScreenMatchSelection>(
         "match_selection", "menus/match_selection", [](UIScreenMatchSelection& screen) {
             if (screen._ScoreTimerButtonText)
@@ -95,6 +107,12 @@ const bool registered = [] {
     }));
     addGalleryPage(homePopup<PopupDiwali>("festive_offer", "menus/diwali_popup", [](PopupDiwali&) {}));
     addGalleryPage(homePopup<PopupChristmas>("christmas_gift", "menus/christmas_popup", [](PopupChristmas&) {}));
+    addGalleryPage(homePopup<PopupGameSetting>("settings_credits", "menus/game_setting_popup", [](PopupGameSetting& p) {
+        p.InitPopGameSetiing(false);
+        p.CbExtra_Credit_Clicked();
+        // A finger has let go of the list: it scrolls on by itself.
+        if (auto* credits = p.object().getComponentInChildren<PopupCredit>()) credits->CbOnPointerUp();
+    }));
     return true;
 }();
 

@@ -8,8 +8,10 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/particles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,14 +63,26 @@ void DLSScript::cutscene(CutsceneType type, std::function<void()> then) {
         then();
 }
 
+void DLSScript::describe(mq::Fields& f) { f("_RainParticleSystem", _RainParticleSystem); }
+
 void DLSScript::startRain(float size) {
     mStartRainRandom = true;
     rainStartSize = size;
+    showRain();
 }
 
 void DLSScript::stopRain() {
     mStartRainRandom = false;
     rainStartSize = 0;
+    showRain();
+}
+
+void DLSScript::showRain() {
+    if (!_RainParticleSystem) return;
+    if (!heaviestDrops_) heaviestDrops_ = _RainParticleSystem->startSize;
+    _RainParticleSystem->startSize = *heaviestDrops_ * rainStartSize;
+    mq::Object& rain = _RainParticleSystem->object();
+    if (rain.activeSelf() != mStartRainRandom) rain.setActive(mStartRainRandom);
 }
 
 void DLSScript::CheckForDlsRandomApply_Start(bool reumeMatch_) {
@@ -281,4 +295,5 @@ void DLSScript::onSubStateChanged(SubState, SubState current) {
     } else {
         rainStartSize = world().random().range(kLightRain, kPassingRainMax);
     }
+    showRain();
 }

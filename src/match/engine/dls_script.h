@@ -11,12 +11,17 @@
 #include "match/engine/rain_rule.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class StateController;
+namespace mq {
+class ParticleSystem;
+}
 namespace model {
 struct ExhibitionMatchData;
 }
@@ -28,6 +33,7 @@ public:
     void onCreate() override;
     void onEnable() override;
     void update() override;
+    void describe(mq::Fields& f) override;
 
     /// The draw for this innings; a resumed match marks the rule spent.
     void CheckForDlsRandomApply_Start(bool reumeMatch_);
@@ -59,6 +65,9 @@ public:
     /// Rain is falling, and how heavily (the particles' start size).
     bool mStartRainRandom = false;
     float rainStartSize = 0;
+    /// The rule's own rain, hidden until the thunder; its authored drop size is that of the
+    /// heaviest rain, and lighter rain scales it down.
+    mq::Ref<mq::ParticleSystem> _RainParticleSystem;
 
     /// What the two panels show.
     struct Panels {
@@ -84,9 +93,12 @@ private:
     model::ExhibitionMatchData* matchData() const;
     void startRain(float size);
     void stopRain();
+    /// Shows the particles as the rain is now.
+    void showRain();
     void endWait();
     void onSubStateChanged(SubState previous, SubState current);
     void cutscene(CutsceneType type, std::function<void()> then);
 
     mq::Subscription subStateChanges_;
+    std::optional<mq::Vec2> heaviestDrops_;
 };

@@ -13,6 +13,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_manager.h"
 #include "modes/events/model/cup_event_models.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/popup_fielding_selection.h"
 
 namespace {
 
@@ -265,14 +267,24 @@ mq::Task UIScreenHUD::atEndOfFrame(std::function<void()> fn) {
 }
 
 void UIScreenHUD::CbFielderRadarScript_OnRadarClickedEvent() {
-    if (!popupFieldingSelection || !_UiScreeenHolder) return;
-    mPopupFieldingSelection = &_UiScreeenHolder->openPopup<Popup>(*popupFieldingSelection);
-    mPopupFieldingSelection->SetResult([this](int r) { CbOnFeildingRadarClose(r); });
+    StateController* c = controller();
+    match::FielderManager* fielders = match::FielderManager::instance();
+    if (!popupFieldingSelection || !_UiScreeenHolder || !c || !fielders) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupFieldingSelction>(*popupFieldingSelection);
+    mPopupFieldingSelection = &popup;
+    popup.InitFieldingSelction(*fielders, *c);
+    popup.SetResult([this](int r) { CbOnFeildingRadarClose(r); });
 }
 
 void UIScreenHUD::CbOnFeildingRadarClose(int) {
     if (mPopupFieldingSelection) mPopupFieldingSelection->ClosePopupAbstarct();
-    resetField();
+    StateController* c = controller();
+    match::FielderManager* fielders = match::FielderManager::instance();
+    if (!c || !fielders) return;
+    if (c->_UseNewGridBatting)
+        fielders->SetupField(fielders->CurrNewFielderPreset);
+    else
+        fielders->SetupField(fielders->CurrFielderPreset);
 }
 
 // ---- Player cards ---------------------------------------------------------------------------

@@ -93,7 +93,7 @@ void UIScreenHUD::showScoreboardNow() {
     ToggleHUD(false);
     auto& card = _UiScreeenHolder->openPopup<PopupScoreBoard>(*popupScoreBoard);
     refPopupScoreBoard = &card;
-    card.UpdateExhibitinoMatchSummery(*c, 0);
+    card.UpdateExhibitinoMatchSummery(*c, /*showBackground=*/true);
     refPopupScoreBoard->SetResult([this](int r) { CbOnPlayerScoreboardClicked(r); });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pause_menus.h"
+#include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_retry.h"
@@ -16,6 +17,7 @@
 #include "ui/match/rain_panels.h"
 #include "ui/match/replay_panel.h"
 #include "ui/match/review_panels.h"
+#include "ui/match/scorecard_rows.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -36,9 +38,11 @@ void registerMatchUiModule() {
     r.add<PopupWORM>("PopupWORM");
     r.add<PopupWagonWheel>("PopupWagonWheel");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
+    r.add<PopupFieldingSelction>("PopupFieldingSelction");
     registerReviewPanels();
     registerInfoPanels(r);
     registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
+    registerScorecardRows();
 }

@@ -1,5 +1,6 @@
 #include "ui/match/popup_score_board.h"
 
+#include "economy/model/card_art.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/engine/events_handler.h"
@@ -9,45 +10,66 @@
 #include "platform/core/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
-#include "ui/match/match_teams.h"
+#include "ui/framework/card_container.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_wagon_wheel.h"
 #include "ui/match/popup_worm.h"
+#include "ui/match/scorecard_rows.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
-void write(mq::Object& row, const char* name, const std::string& s) {
-    if (mq::Object* o = row.find(name))
-        if (auto* t = o->getComponent<mq::Text>()) t->setText(s);
+void show(const mq::Ref<mq::Object>& o, bool on) {
+    if (o) o->setActive(on);
 }
 void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
     if (t) t->setText(s);
 }
-std::string nameOf(const std::vector<model::CardRef>& deck, int index) {
-    return index >= 0 && index < static_cast<int>(deck.size()) && deck[index] ? deck[index]->name.value_or("") : "";
-}
+
+constexpr mq::Vec4 kWhite{1, 1, 1, 1};
 
 } // namespace
 
 void PopupScoreBoard::describe(mq::Fields& f) {
     Popup::describe(f);
+    f("background", background);
+    f("firstInning", firstInning);
+    f("secondInning", secondInning);
+    f("matchSummery", matchSummery);
+    f("matchDetails", matchDetails);
+    f("bowlerDetails", bowlerDetails);
+    f("summaryInfoPanel", summaryInfoPanel);
+    f("scoreCardInfoPanel", scoreCardInfoPanel);
+    f("bowlerInfoPanel", bowlerInfoPanel);
+    f("firstInningLHS", firstInningLHS);
+    f("firstInningRHS", firstInningRHS);
+    f("secondInningLHS", secondInningLHS);
+    f("secondInningRHS", secondInningRHS);
+    f("txtFirstInningTeamName", txtFirstInningTeamName);
+    f("txtSecondInningTeamName", txtSecondInningTeamName);
+    f("txtFirstInningOverInfo", txtFirstInningOverInfo);
+    f("txtSecondInningOverInfo", txtSecondInningOverInfo);
+    f("txtFirstInningHeader", txtFirstInningHeader);
+    f("batSprite", batSprite);
+    f("ballSprite", ballSprite);
+    f("scoreCardParent", scoreCardParent);
+    f("bowlerCardParent", bowlerCardParent);
     f("txtTeamName", txtTeamName);
     f("txtOverInfo", txtOverInfo);
-    f("txtExtra", txtExtra);
+    f("txtFOWTitle", txtFOWTitle);
     f("txtFallOfWickets", txtFallOfWickets);
-    f("battingRows", battingRows);
-    f("bowlingRows", bowlingRows);
-    f("firstInningButton", firstInningButton);
-    f("secondInningButton", secondInningButton);
+    f("txtExtra", txtExtra);
+    f("txtBowlerTeam", txtBowlerTeam);
     f("fowRunHashColor", fowRunHashColor);
     f("fowOverHashColor", fowOverHashColor);
+    f("_AllButtonObject", _AllButtonObject);
+    f("_ScenarioContinuebutton", _ScenarioContinuebutton);
+    f("popupManHatten", popupManHatten);
     f.operation("CbOnBtnclicked", [this](int n) { CbOnBtnclicked(n); });
     f.operation("CbOnDetailsBtnClicked", [this](int n) { CbOnDetailsBtnClicked(n); });
-    f("popupManHatten", popupManHatten);
+    f.operation("CbOnDetailsContinueClicked", [this] { CbOnDetailsContinueClicked(); });
     f.operation("CbOnPopupManHattenClicked", [this] { CbOnPopupManHattenClicked(); });
     f("popupWagonWheel", popupWagonWheel);
     f("popupPartnerShip", popupPartnerShip);
@@ -58,13 +80,31 @@ void PopupScoreBoard::describe(mq::Fields& f) {
     f.operation("CbOnPopupWORMClicked", [this] { CbOnPopupWORMClicked(); });
 }
 
-std::string PopupScoreBoard::Dismissal(const BatsmanScoreContainer& r) {
-    if (!r.isout) return "";
-    // A run-out is nobody's wicket: no bowler is named.
-    if (r.isRUNOUT) return r.catchFielderName.empty() ? "run out" : "run out (" + r.catchFielderName + ")";
-    if (r.isLBWOUT) return "lbw b " + r.bowlerName;
-    if (r.isOutByCatch) return "c " + r.catchFielderName + " b " + r.bowlerName;
-    return "b " + r.bowlerName;
+void PopupScoreBoard::onCreate() {
+    Popup::onCreate();
+    const bool scenario = Constants::CURR_GAME_MODE == GameMode::SCENARIO;
+    show(_AllButtonObject, !scenario);
+    show(_ScenarioContinuebutton, scenario);
+    show(matchSummery, true);
+    show(matchDetails, false);
+    show(bowlerDetails, false);
+}
+
+PopupScoreBoard::ModeGroup PopupScoreBoard::CurrentModeGroup() {
+    switch (Constants::CURR_GAME_MODE) {
+    case GameMode::EXHIBITION_MATCH:
+        return ModeGroup::Exhibition;
+    case GameMode::WAGER_MATCH:
+    case GameMode::LEAGUE:
+    case GameMode::ASIA_CUP_2018:
+    case GameMode::SCENARIO:
+        return ModeGroup::Wager;
+    case GameMode::Score:
+    case GameMode::VAZ:
+        return ModeGroup::Score;
+    default:
+        return ModeGroup::None;
+    }
 }
 
 bool PopupScoreBoard::InningsRecord(StateController& c, int index, InningData& out) {
@@ -83,6 +123,22 @@ bool PopupScoreBoard::InningsRecord(StateController& c, int index, InningData& o
     if (!c._GameData || index != live) return false;
     out = toInningData(*c._GameData, Constants::IS_BOWLING_MODE);
     return true;
+}
+
+bool PopupScoreBoard::cardInnings(InningData& out) const {
+    if (!refStateController || !refStateController->_GameData) return false;
+    StateController& c = *refStateController;
+    switch (CurrentModeGroup()) {
+    case ModeGroup::Exhibition:
+        return InningsRecord(c, matchDetailsIndex, out);
+    case ModeGroup::Wager:
+    case ModeGroup::Score:
+        out = toInningData(*c._GameData, Constants::IS_BOWLING_MODE);
+        return true;
+    case ModeGroup::None:
+        return false;
+    }
+    return false;
 }
 
 std::string PopupScoreBoard::FallOfWickets(const InningData& innings) const {
@@ -125,110 +181,151 @@ std::vector<int> PopupScoreBoard::GetSortedBowlerList(const std::vector<BowlerCo
     return order;
 }
 
-void PopupScoreBoard::UpdateExhibitinoMatchSummery(StateController& c, int inningsIndex) {
-    refStateController = &c;
-    const int live = Constants::INNING_INDEX == 0 ? 0 : 1;
-    InningData probe;
-    const bool second = InningsRecord(c, 1, probe) &&
-                        (probe.TeamRuns > 0 || probe.TotalChallengeBalls != probe.RemainingBalls || live == 1);
-    if (firstInningButton) firstInningButton->setActive(second);
-    if (secondInningButton) secondInningButton->setActive(second);
-    CbOnDetailsBtnClicked(inningsIndex);
+std::vector<int> PopupScoreBoard::GetSortedBatsmanList(const std::vector<BatsmanScoreContainer>& batsmen) {
+    std::vector<int> order(batsmen.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return batsmen[x].run > batsmen[y].run; });
+    return order;
 }
 
-void PopupScoreBoard::CbOnDetailsBtnClicked(int inningsIndex) {
-    matchDetailsIndex = inningsIndex;
-    if (!refStateController) return;
-    StateController& c = *refStateController;
-    InningData innings;
-    const bool known = c._GameData && InningsRecord(c, inningsIndex, innings);
-    const Gamedata* live = c._GameData.get();
-    const model::ExhibitionChallengeData* setup = live ? live->exhibitionChallengeData.get() : nullptr;
-    static const std::vector<model::CardRef> none;
-    const auto& mine = setup ? setup->myDeck : live ? live->userDeckList : none;
-    const auto& theirs = setup ? setup->oppDeck : none;
-    const auto& batting = innings.isBowlingMode ? theirs : mine;
-    const auto& bowling = innings.isBowlingMode ? mine : theirs;
-
-    const MatchTeams teams = MatchTeams::read(&c, c.container.get(), /*shortNames=*/false);
-    std::string team = innings.isBowlingMode ? teams.opp.name : teams.own.name;
-    if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH && c.exhibitionMatchHandler)
-        if (std::string stored = c.exhibitionMatchHandler->GetBattingTeamName(inningsIndex); !stored.empty())
-            team = stored;
-    setText(txtTeamName, (team.empty() ? std::string("BATTING") : team) + " INNINGS");
-
-    // Batsmen in the order they came in, then the rest in batting order. An empty place
-    // (-1, as before the openers of an innings are picked) lists nobody.
+std::vector<int> PopupScoreBoard::BattingOrder(const InningData& innings) {
+    // Batsmen in the order they came in, then the rest in card order. An empty place (-1, as
+    // before the openers of an innings are picked) lists nobody.
     const int batters = static_cast<int>(innings.batsmanContainerList.size());
     std::vector<int> order;
+    auto listed = [&](int i) { return std::find(order.begin(), order.end(), i) != order.end(); };
     for (int record : innings.onFieldBatsmanList)
-        if (record >= 0 && record < batters && std::find(order.begin(), order.end(), record) == order.end())
-            order.push_back(record);
+        if (record >= 0 && record < batters && !listed(record)) order.push_back(record);
     for (int i = 0; i < batters; ++i)
-        if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
-    for (int k = 0; k < static_cast<int>(battingRows.size()); ++k) {
-        if (!battingRows[k]) continue;
-        mq::Object& row = *battingRows[k];
-        const bool listed = known && k < static_cast<int>(order.size());
-        row.setActive(listed);
-        if (!listed) continue;
-        const BatsmanScoreContainer& r = innings.batsmanContainerList[order[k]];
-        const int card = r.cardIndex >= 0 ? r.cardIndex : order[k];
-        const bool striker = order[k] == innings.strikerBatsmanIndex;
-        const bool atCrease = striker || order[k] == innings.nonStrikerBatsmanIndex;
-        const bool batted = r.isout || r.ball > 0 || r.run > 0 || atCrease;
-        write(row, "Name", nameOf(batting, card) + (striker && !r.isout ? " *" : ""));
-        write(row, "Out", r.isout ? Dismissal(r) : atCrease ? "Not Out" : "Did Not Bat");
-        write(row, "Runs", batted ? std::to_string(r.run) : "");
-        write(row, "Balls", batted ? std::to_string(r.ball) : "");
-    }
+        if (!listed(i)) order.push_back(i);
+    return order;
+}
 
-    if (!known) {
-        setText(txtOverInfo, "");
-        setText(txtExtra, "");
-        setText(txtFallOfWickets, "");
-    } else {
-        const int bowled = innings.TotalChallengeBalls - innings.RemainingBalls;
-        char rate[16];
-        std::snprintf(rate, sizeof rate, "%.2f", bowled > 0 ? innings.TeamRuns * 6.0 / bowled : 0.0);
-        setText(txtOverInfo, std::to_string(innings.TeamRuns) + "/" + std::to_string(innings.TeamWickets) + "  (" +
-                                 EventsHandler::GetOverTextByBall(bowled) + " Overs, RR: " + rate + ")");
+void PopupScoreBoard::clearRows(const mq::Ref<mq::Object>& parent) {
+    if (!parent) return;
+    for (mq::Object* row : parent->children()) {
+        // Gone from the list at once; the object itself goes at the end of the frame.
+        row->setActive(false);
+        row->destroy();
+    }
+}
+
+std::shared_ptr<mq::Sprite> PopupScoreBoard::tierSprite(const model::Card& card) const {
+    const auto art = CardContainer::cardArt();
+    return art ? CardContainer::spriteNamed(art->GetTierIconSprite(card.tier)) : nullptr;
+}
+
+std::shared_ptr<mq::Sprite> PopupScoreBoard::typeSprite(const model::Card& card) const {
+    const auto art = CardContainer::cardArt();
+    return art ? CardContainer::spriteNamed(art->GetCardTypeIconSprite(card.cardtype)) : nullptr;
+}
+
+// ---- The cards ------------------------------------------------------------------------------
+
+void PopupScoreBoard::CbOnDetailsBtnClicked(int index) {
+    detailsPanelIndex = 0;
+    matchDetailsIndex = index;
+    show(matchSummery, false);
+    show(matchDetails, true);
+    show(bowlerDetails, false);
+    clearRows(scoreCardParent);
+    InningData innings;
+    if (!cardInnings(innings)) {
+        for (const auto* t : {&txtTeamName, &txtOverInfo, &txtFallOfWickets, &txtExtra}) setText(*t, "");
+        return;
+    }
+    fillBattingCard(innings);
+}
+
+void PopupScoreBoard::CbOnDetailsContinueClicked() {
+    if (detailsPanelIndex++ == 0) {
+        show(matchDetails, false);
+        clearRows(scoreCardParent);
+        show(bowlerDetails, true);
+        clearRows(bowlerCardParent);
+        if (CurrentModeGroup() != ModeGroup::Exhibition) setText(txtFirstInningHeader, "SCORECARD");
+        InningData innings;
+        if (cardInnings(innings))
+            fillBowlingCard(innings);
+        else
+            setText(txtBowlerTeam, "");
+        return;
+    }
+    show(bowlerDetails, false);
+    show(matchSummery, true);
+    clearRows(bowlerCardParent);
+}
+
+void PopupScoreBoard::fillBattingCard(const InningData& innings) {
+    StateController& c = *refStateController;
+    const ModeGroup group = CurrentModeGroup();
+    if (group != ModeGroup::Exhibition) setText(txtFirstInningHeader, "SCORECARD");
+    const bool score = group == ModeGroup::Score;
+    for (const auto* t : {&txtOverInfo, &txtFOWTitle, &txtFallOfWickets})
+        if (*t) (*t)->object().setActive(!score);
+    const bool wager = group == ModeGroup::Wager;
+    if (innings.TotalChallengeBalls == innings.RemainingBalls)
+        setText(txtOverInfo, std::string("(") + EventsHandler::GetOverTextByBall(0) +
+                                 (wager ? " Overs,RR: 00)" : " Overs, RR: 00)"));
+    else
+        setText(txtOverInfo, OverLine(innings, wager));
+    setText(txtTeamName, Updatetitleteamname(innings, matchDetailsIndex, /*card=*/true));
+    if (!score) {
+        setText(txtFallOfWickets, FallOfWickets(innings));
         // The innings' own extras: the live score's belong to whichever side bats now.
         setText(txtExtra, "<color=#" + fowOverHashColor + ">EXTRAS: </color><color=#" + fowRunHashColor + ">" +
                               std::to_string(innings._ExtraRun) + "</color>");
-        const std::string fow = FallOfWickets(innings);
-        setText(txtFallOfWickets, fow.empty() ? "" : "<color=#" + fowOverHashColor + ">FOW: </color>" + fow);
     }
 
-    // Bowlers in the order they first came on.
-    const int bowlerCount = static_cast<int>(innings.bowlerContainerList.size());
+    if (!scoreCardParent || !scoreCardInfoPanel) return;
+    const Decks decks = decksOf(innings);
+    // The live record of the innings being played, so that the row can mark the striker.
+    const bool live = c._GameData && innings.isBowlingMode == Constants::IS_BOWLING_MODE &&
+                      (group != ModeGroup::Exhibition || matchDetailsIndex == (Constants::INNING_INDEX == 0 ? 0 : 1));
+    const std::vector<int> order = BattingOrder(innings);
+    ScoreCardcardInfoPanel* last = nullptr;
+    for (int i : order) {
+        const BatsmanScoreContainer& r = live && i < static_cast<int>(c._GameData->batsmanContainerList.size())
+                                             ? c._GameData->batsmanContainerList[i]
+                                             : innings.batsmanContainerList[i];
+        const model::Card* card = decks.batsman(r.cardIndex >= 0 ? r.cardIndex : i);
+        if (!card) continue;
+        auto& row = scoreCardInfoPanel->instantiate<ScoreCardcardInfoPanel>(scoreCardParent.get());
+        row.UpdateInfo(*card, r, typeSprite(*card), tierSprite(*card), live ? &c : nullptr);
+        if (!r.isout) {
+            const bool atCrease = i == innings.strikerBatsmanIndex || i == innings.nonStrikerBatsmanIndex;
+            row.UpdateStrikerText(atCrease ? "Not Out" : "Did Not Bat");
+            // A batsman who has not been in has no figures to show.
+            if (!atCrease)
+                for (const auto* t : {&row.txtRuns, &row.txtBalls, &row.txt4s, &row.txt6s, &row.txtStrikerRate})
+                    setText(*t, "");
+        }
+        last = &row;
+    }
+    if (last) last->ToggleLightingSpr(false);
+}
+
+void PopupScoreBoard::fillBowlingCard(const InningData& innings) {
+    setText(txtBowlerTeam, decksOf(innings).bowlingName + " (BOWLING)");
+    if (!bowlerCardParent || !bowlerInfoPanel) return;
+    const Decks decks = decksOf(innings);
+    const int count = static_cast<int>(innings.bowlerContainerList.size());
     std::vector<int> bowlers;
     for (int b : innings.bowlerIndexes)
-        if (b >= 0 && b < bowlerCount && std::find(bowlers.begin(), bowlers.end(), b) == bowlers.end())
-            bowlers.push_back(b);
-    for (int j = 0; j < static_cast<int>(bowlingRows.size()); ++j) {
-        if (!bowlingRows[j]) continue;
-        mq::Object& row = *bowlingRows[j];
-        const bool listed = known && j < static_cast<int>(bowlers.size());
-        row.setActive(listed);
-        if (!listed) continue;
-        const BowlerContainer& b = innings.bowlerContainerList[bowlers[j]];
-        write(row, "Name", nameOf(bowling, b.cardIndex >= 0 ? b.cardIndex : bowlers[j]));
-        write(row, "Overs", EventsHandler::GetOverTextByBall(b.balls));
-        write(row, "Maidens", std::to_string(b.maidenOvers));
-        write(row, "Runs", std::to_string(b.runs));
-        write(row, "Wickets", std::to_string(b.wickets));
-        char economy[16] = "";
-        if (b.GetEconomy() > 0) std::snprintf(economy, sizeof economy, "%.2f", b.GetEconomy());
-        // Up to two decimals, as a card prints it: 4.50 reads 4.5, 6.00 reads 6.
-        std::string e = economy;
-        if (e.find('.') != std::string::npos) {
-            while (e.back() == '0') e.pop_back();
-            if (e.back() == '.') e.pop_back();
-        }
-        write(row, "Economy", e);
+        if (b >= 0 && b < count && std::find(bowlers.begin(), bowlers.end(), b) == bowlers.end()) bowlers.push_back(b);
+    for (int b : bowlers) {
+        const BowlerContainer& figures = innings.bowlerContainerList[b];
+        const model::Card* card = decks.bowler(figures.cardIndex >= 0 ? figures.cardIndex : b);
+        if (!card) continue;
+        auto& row = bowlerInfoPanel->instantiate<BowlerSelectionPanelInfo>(bowlerCardParent.get());
+        row.UpdateInfo(*card, kWhite, kWhite, typeSprite(*card), tierSprite(*card));
+        row.UpdateInfo(std::to_string(card->bowling), EventsHandler::GetOverTextByBall(figures.balls),
+                       std::to_string(figures.maidenOvers), std::to_string(figures.runs),
+                       std::to_string(figures.wickets), BowlerSelectionPanelInfo::Economy(figures.GetEconomy()));
     }
 }
+
+// ---- Charts ---------------------------------------------------------------------------------
 
 int PopupScoreBoard::ChartInningsIndex() const {
     if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || Constants::INNING_INDEX != 1 || !refStateController)

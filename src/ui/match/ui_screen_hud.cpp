@@ -29,6 +29,7 @@
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_details_viewer.h"
+#include "ui/match/popup_fielding_selection.h"
 #include "ui/match/pre_match_panels.h"
 
 #include <cmath>
@@ -148,6 +149,7 @@ void UIScreenHUD::describe(mq::Fields& f) {
     f("_popupAudioSetting", _popupAudioSetting);
     f("popupScoreBoard", popupScoreBoard);
     f("popupRetry", popupRetry);
+    f("_PopupHelp2019prefab", _PopupHelp2019prefab);
     f("popupWagerRequirement", popupWagerRequirement);
     f("popupFieldingSelection", popupFieldingSelection);
     f("popupWinning", popupWinning);
@@ -331,6 +333,10 @@ void UIScreenHUD::wireEngine() {
         p.showInningsScoreboard = [self] {
             if (self) self->ShowInningScoreBoard();
         };
+    if (_PopupHelp2019prefab)
+        p.showHelpPopup = [self] {
+            if (self) self->ShowHelp2019popup();
+        };
     p.showRetryOffer = [self] {
         if (self) self->ShowGameRetryPopup();
     };
@@ -369,6 +375,10 @@ void UIScreenHUD::onEnable() {
            [this](MainCutsceneType main, CutsceneType type) { OnCutsceneEnded(main, type); });
     listen(CutsceneManager::CbOnCutsceneFinished(), [this](CutsceneType type) { CbOnCutsceneFinished(type); });
     listen(match::FielderRadarScript::OnRadarClickedEvent(), [this] { CbFielderRadarScript_OnRadarClickedEvent(); });
+    listen(PopupFieldingSelction::OnFieldingChangedEvent(), [this] {
+        if (auto* radar = world().findComponent<match::FielderRadarScript>())
+            radar->CbFieldingChangedScript_OnFieldingChangedEvent();
+    });
 }
 
 void UIScreenHUD::onDisable() { UIScreen::onDisable(); }

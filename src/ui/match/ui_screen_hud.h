@@ -16,6 +16,7 @@
 //   hud_game_over.cpp        game over, innings break, retry, connection errors
 //   hud_batting_controls.cpp the batting controls' handlers and visibility helpers
 //   hud_info_panels.cpp      the three information panels beside the score strip
+//   hud_help.cpp             the first match's help pages
 //
 // Back to front the screen holds: tap to continue, drag pad, meter tap area, score strip
 // and three panels, radar and dial, shot buttons, pause and super bat, then (outside
@@ -161,6 +162,8 @@ public:
     const mq::Template* popupWagerRequirement = nullptr;
     const mq::Template* popupFieldingSelection = nullptr;
     const mq::Template* popupWinning = nullptr;
+    /// The help pages of the very first match; without it the match goes straight on.
+    const mq::Template* _PopupHelp2019prefab = nullptr;
 
     // Open popups (empty once gone).
     mq::Ref<PopupSelectPlayer> refPopupSelectPlayer;
@@ -168,6 +171,7 @@ public:
     mq::Ref<PopupExhibitionPause> refPopupExhibitionPause;
     mq::Ref<Popup> mPopupWagerPauseRef, mPopupNetPracticeRef, refPopupAudioSetting, mPopupFieldingSelection;
     mq::Ref<ExitMatchPopup> mExitMatchPopup;
+    mq::Ref<Popup> _mPopupHelp2019;
     mq::Ref<Popup> refPopupScoreBoard;
     mq::Ref<Popup> refRetryPopUpRef;
     mq::Ref<PopupWagerRequirement> mPopupWagerRequirementRef;
@@ -316,6 +320,11 @@ public:
     void CbOnWagerPauseButtonClicked();
     void CbWagerAPauseResultDelegate(int result);
     void CbExitPopupDelegate(int result);
+
+    // ---- The first match's help (hud_help.cpp) ------------------------------------------------
+    void ShowHelp2019popup();
+    void CbPopupHelp2019tDelegate(int result);
+    void CloseHelpPopup();
 
     // ---- Game over, innings break and retry (hud_game_over.cpp) ------------------------------
     void EventsHandler_OnGameOverEvent(GamePlayStatus status);

@@ -1,6 +1,5 @@
 #include "ui/menus/exhibition_entry.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/save_game_system.h"
@@ -10,6 +9,7 @@
 #include "platform/device/analytics.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/forced_advert.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_bar.h"
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kAgainstComputer = 0, kStoreBooster = 3, kStoreCash = 4, kSpecialOffer = 5;
 constexpr int kResume = 0, kNewMatch = 1;
 constexpr int kStoreTab = 3;
 
@@ -33,15 +32,6 @@ UIScreenState setUpScreen() {
 
 UIMenuHUD* menuBar(UIScreen& screen) {
     return screen._UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(screen._UiScreeenHolder->MenuHUD.get()) : nullptr;
-}
-
-/// Continues at once, or after the exhibition's forced advert when one is due.
-void afterExhibitionAdvert(AdvertisingManager::OnAdComplete next, ExhibitionAdLocation location) {
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->CanShowForcedAd())
-        ads->ShowExhibitionForcedAds(std::move(next), location);
-    else
-        next(0);
 }
 
 } // namespace
@@ -109,17 +99,17 @@ void ExhibitionEntry::ShowConflictPopup(UIScreen& screen) {
         refPopupMatchConflict = {};
         if (answer != kResume && answer != kNewMatch) return;
         index = answer;
-        afterExhibitionAdvert(
-            [this, self, save](int) {
-                if (!self) return;
-                if (index == kNewMatch) {
-                    SaveGameSystem::DeleteSaveGame(save);
-                    self->ChangeScreenWitoutLoading(setUpScreen());
-                } else {
-                    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
-                    self->ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
-                }
-            },
-            index == kNewMatch ? ExhibitionAdLocation::PLAYER_MODE : ExhibitionAdLocation::MATCH_RESUME);
+        afterForcedAdvert(&AdvertisingManager::ShowExhibitionForcedAds,
+                          index == kNewMatch ? ExhibitionAdLocation::PLAYER_MODE : ExhibitionAdLocation::MATCH_RESUME,
+                          [this, self, save] {
+                              if (!self) return;
+                              if (index == kNewMatch) {
+                                  SaveGameSystem::DeleteSaveGame(save);
+                                  self->ChangeScreenWitoutLoading(setUpScreen());
+                              } else {
+                                  Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+                                  self->ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
+                              }
+                          });
     });
 }

@@ -16,6 +16,9 @@ class UIScreen;
 
 class ExhibitionEntry {
 public:
+    /// The chooser's answers: against the computer, a player, the store's two panels, the special offer.
+    static constexpr int kAgainstComputer = 0, kAgainstPlayer = 1, kStoreBooster = 3, kStoreCash = 4, kSpecialOffer = 5;
+
     const mq::Template* popupMatchChoose = nullptr;
     const mq::Template* popupMatchConflict = nullptr;
     mq::Ref<PopupMatchChoose> refPopupMatchChoose;

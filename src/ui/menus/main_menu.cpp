@@ -10,7 +10,6 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
-#include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -28,6 +27,7 @@
 #include "ui/framework/ui_screen_holder.h"
 
 #include "ui/menus/competition_windows.h"
+#include "ui/menus/forced_advert.h"
 #include "ui/menus/game_setting.h"
 #include "ui/menus/menu_bar.h"
 #include <cstdio>
@@ -81,8 +81,7 @@ void PopupMatchChoose::ClosePopupAbstarct() {
 void UIScreenMainMenu::describe(mq::Fields& f) {
     UIScreen::describe(f);
     f("quitPopUp", quitPopUpTemplate);
-    f("PopupMatchChoose", popupMatchChooseTemplate);
-    f("PopupExhibitionMatchConflict", popupExhibitionMatchConflict);
+    exhibition.describe(f);
     f("PopupDailyReward", popupDailyReward);
     f("PopupGameSetting", popupGameSetting);
     f.operation("CbOnGPGButtonClicked", [this] { CbOnGPGButtonClicked(); });
@@ -268,87 +267,16 @@ void UIScreenMainMenu::CbOnGPGButtonClicked() {
 void UIScreenMainMenu::CbOnExhibitionSelection() {
     if (auto* bar = _UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get()) : nullptr)
         bar->selectedSectionName = "EXHIBITION";
-    auto next = [self = mq::Ref<UIScreenMainMenu>(this)](int) {
-        if (!self) return;
-        Constants::IS_BOWLING_MODE = false;
-        self->ShowMatchChoosePopup();
-    };
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->CanShowForcedAd())
-        ads->ShowExhibitionForcedAds(next, ExhibitionAdLocation::MODE_SELECTED);
-    else
-        next(0);
-}
-
-void UIScreenMainMenu::ShowMatchChoosePopup() {
-    if (!popupMatchChooseTemplate || !_UiScreeenHolder) return;
-    auto& popup = _UiScreeenHolder->openPopup<PopupMatchChoose>(*popupMatchChooseTemplate);
-    refPopupMatchChoose = mq::Ref<PopupMatchChoose>(&popup);
-    popup.SetResult([this](int answer) {
-        if (refPopupMatchChoose) refPopupMatchChoose->ClosePopupAbstarct();
-        refPopupMatchChoose = {};
-        if (answer == 3 || answer == 4 || answer == 5) return; // the store and its offers come later
-        // An exhibition chosen here is a plain one, never an earlier fixture or cup match.
-        Constants::IS_ASIA_2018_EVENT = false;
-        Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = answer == 0;
-        Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
-        savedMatchCheck();
-    });
+    afterForcedAdvert(&AdvertisingManager::ShowExhibitionForcedAds, ExhibitionAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMainMenu>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          self->ShowMatchChoosePopup();
+                      });
 }
 
 void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {
-    Constants::IS_ASIA_2018_EVENT = false;
-    Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = vsComputer;
-    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
-    savedMatchCheck();
-}
-
-void UIScreenMainMenu::savedMatchCheck() {
-    const char* save = Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER ? Constants::EXHIBITION_MATCH_DATA_FILE
-                                                                   : Constants::EXHIBITION_MATCH_PvP_DATA_FILE;
-    if (SaveGameSystem::DoesSaveGameExist(save) && popupExhibitionMatchConflict) {
-        ShowConflictPopup();
-        return;
-    }
-    ChangeScreenWitoutLoading(Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER ? UIScreenState::EXHIBITION_MATCH
-                                                                          : UIScreenState::EXHIBITION_OPPONENT_FIND);
-}
-
-void UIScreenMainMenu::ShowConflictPopup() {
-    const char* save = Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER ? Constants::EXHIBITION_MATCH_DATA_FILE
-                                                                   : Constants::EXHIBITION_MATCH_PvP_DATA_FILE;
-    if (!SaveGameSystem::DoesSaveGameExist(save) || !_UiScreeenHolder) {
-        savedMatchCheck();
-        return;
-    }
-    auto& popup = _UiScreeenHolder->openPopup<PopupExhibitionMatchConflict>(*popupExhibitionMatchConflict);
-    refPopupExhibitionMatchConflict = mq::Ref<Popup>(&popup);
-    if (auto snapshot = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(save))
-        popup.UpdateExhibitionData(*snapshot);
-    popup.SetResult([this, save = std::string(save)](int answer) {
-        if (refPopupExhibitionMatchConflict) refPopupExhibitionMatchConflict->ClosePopupAbstarct();
-        refPopupExhibitionMatchConflict = {};
-        if (answer != 0 && answer != 1) return;
-        index = answer;
-        auto next = [self = mq::Ref<UIScreenMainMenu>(this), save](int) {
-            if (!self) return;
-            if (self->index == 1) {
-                SaveGameSystem::DeleteSaveGame(save);
-                self->ChangeScreenWitoutLoading(Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER
-                                                    ? UIScreenState::EXHIBITION_MATCH
-                                                    : UIScreenState::EXHIBITION_OPPONENT_FIND);
-            } else {
-                Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
-                self->ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
-            }
-        };
-        auto* ads = AdvertisingManager::instance();
-        const auto location = answer == 1 ? ExhibitionAdLocation::PLAYER_MODE : ExhibitionAdLocation::MATCH_RESUME;
-        if (ads && ads->CanShowForcedAd())
-            ads->ShowExhibitionForcedAds(next, location);
-        else
-            next(0);
-    });
+    exhibition.OnMatchChosen(*this, vsComputer ? ExhibitionEntry::kAgainstComputer : ExhibitionEntry::kAgainstPlayer);
 }
 
 // The offline menu.

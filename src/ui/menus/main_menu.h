@@ -8,6 +8,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/event_banners.h"
+#include "ui/menus/exhibition_entry.h"
 
 #include <map>
 #include <memory>
@@ -55,14 +56,10 @@ public:
 
     mq::Ref<model::Container> container;
     std::shared_ptr<provider::UserProvider> userProvider;
-    /// The answer taken in the saved-match popup (1 new, 0 resume), kept across the forced advert.
-    int index = 0;
+    /// The match chooser and the saved-match question, as on the play tab.
+    ExhibitionEntry exhibition;
     const mq::Template* quitPopUpTemplate = nullptr;
-    const mq::Template* popupMatchChooseTemplate = nullptr;
-    const mq::Template* popupExhibitionMatchConflict = nullptr;
     mq::Ref<quitPopUp> refQuitPopUp;
-    mq::Ref<PopupMatchChoose> refPopupMatchChoose;
-    mq::Ref<Popup> refPopupExhibitionMatchConflict;
     mq::Ref<mq::Object> starterPack1, starterPack2;
 
     void InitScreen() override;
@@ -124,7 +121,7 @@ public:
     static bool IsChristmasGiftOffered(long long serverTime);
 
     void CbOnExhibitionSelection();
-    void ShowMatchChoosePopup();
+    void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
@@ -141,7 +138,6 @@ protected:
     void onBackPressed() override;
 
 private:
-    void savedMatchCheck();
     mq::Task fetchNotification();
     mq::Task fetchGift();
     void onNotification(int code);
@@ -149,7 +145,6 @@ private:
     void onChristmasGift();
     void closeChristmasGift();
     void showChristmasGiftButton();
-    void ShowConflictPopup();
 };
 
 class UIScreenOfflineMainMenu : public UIScreen {

@@ -1,6 +1,5 @@
 #include "ui/menus/match_selection.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "foundation/api_response.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/competition_windows.h"
+#include "ui/menus/forced_advert.h"
 
 #include <cmath>
 
@@ -65,30 +65,22 @@ void UIScreenMatchSelection::update() {
 void UIScreenMatchSelection::CbOnBackClicked() { ChangeScreenWitoutLoading(UIScreen::previousScreen); }
 
 void UIScreenMatchSelection::CbOnExhibitionSelection() {
-    auto next = [self = mq::Ref<UIScreenMatchSelection>(this)](int) {
-        if (!self) return;
-        Constants::IS_BOWLING_MODE = false;
-        self->exhibition.ShowMatchChoosePopup(*self);
-    };
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->CanShowForcedAd())
-        ads->ShowExhibitionForcedAds(next, ExhibitionAdLocation::MODE_SELECTED);
-    else
-        next(0);
+    afterForcedAdvert(&AdvertisingManager::ShowExhibitionForcedAds, ExhibitionAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMatchSelection>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          self->exhibition.ShowMatchChoosePopup(*self);
+                      });
 }
 
 void UIScreenMatchSelection::CbOnWagerSelection() {
-    auto next = [self = mq::Ref<UIScreenMatchSelection>(this)](int) {
-        if (!self) return;
-        Constants::IS_BOWLING_MODE = false;
-        Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
-        self->ChangeScreenWitoutLoading(UIScreenState::STADIUM_SELECTION);
-    };
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->CanShowForcedAd())
-        ads->ShowWagerForcedAds(next, WagerAdLocation::MODE_SELECTED);
-    else
-        next(0);
+    afterForcedAdvert(&AdvertisingManager::ShowWagerForcedAds, WagerAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMatchSelection>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+                          self->ChangeScreenWitoutLoading(UIScreenState::STADIUM_SELECTION);
+                      });
 }
 
 void UIScreenMatchSelection::CbOnScoreModeSelection() {

@@ -1,6 +1,5 @@
 #include "ui/menus/play_screen.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "foundation/api_response.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/competition_windows.h"
+#include "ui/menus/forced_advert.h"
 #include "ui/menus/menu_bar.h"
 
 namespace {
@@ -22,17 +22,6 @@ namespace {
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr int kHomeTab = 0, kStoreTab = 3;
 constexpr int kRetry = 0, kPlayOffline = 1;
-
-/// Continues at once, or from the gate's callback after the mode's forced advert.
-template <class Location>
-void afterForcedAdvert(void (AdvertisingManager::*show)(AdvertisingManager::OnAdComplete, Location), Location location,
-                       std::function<void()> next) {
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->CanShowForcedAd())
-        (ads->*show)([next = std::move(next)](int) { next(); }, location);
-    else
-        next();
-}
 
 } // namespace
 

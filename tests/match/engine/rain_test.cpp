@@ -1,5 +1,7 @@
 #include "match_fixture.h"
 
+#include "platform/render/particles.h"
+
 using E = GameEvents;
 
 TEST(RainTables, ResourcesFallWithOversUsedAndWicketsLost) {
@@ -51,10 +53,17 @@ TEST_F(Rain, RainEndsTheFirstInningsWithARevisedTarget) {
     EXPECT_EQ(rain->HandleAppliedDRS(), DLSScript::DRSCutsceneTYpe::NONE);
     play({{E::OUT_BOWLED}, {E::FOUR}, {E::FOUR}, {E::DOT}, {E::ONE}, {E::ONE}});
     ASSERT_EQ(rain->HandleAppliedDRS(), DLSScript::DRSCutsceneTYpe::THUNDER_STORM);
+    auto& drops = world.createInactive("Rain").addComponent<mq::ParticleSystem>();
+    drops.startSize = {0.2f, 0.4f};
+    rain->_RainParticleSystem = mq::Ref<mq::ParticleSystem>(&drops);
     rain->PlayDls();
     EXPECT_TRUE(rain->mStartRainRandom);
     EXPECT_FLOAT_EQ(rain->rainStartSize, 0.3f);
+    EXPECT_TRUE(drops.object().activeSelf()) << "the thunder brings the rain";
+    EXPECT_FLOAT_EQ(drops.startSize.y, 0.12f) << "a drizzle at first";
     play(std::vector<Ball>(6, Ball{E::DOT}));
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_FLOAT_EQ(drops.startSize.y, 0.4f) << "a downpour once its over is done";
     ASSERT_EQ(rain->HandleAppliedDRS(), DLSScript::DRSCutsceneTYpe::DLS_CUTSCENE);
     rain->PlayDls();
     EXPECT_TRUE(rain->panels.waitShown);

@@ -182,8 +182,7 @@ TEST_F(InningsChartsTest, TheWagonWheelAndSpiderShowWhereEachBatsmansRunsWent) {
 TEST_F(InningsChartsTest, TheScorecardsButtonsOpenEachChartAndItsCloseButtonShutsIt) {
     chart_sample::chase(*match);
     auto& card = open<PopupScoreBoard>("hud/scoreboard_popup");
-    card.UpdateExhibitinoMatchSummery(controller(), 1);
-    card.CbOnDetailsBtnClicked(1);
+    card.UpdateExhibitinoMatchSummery(controller(), true);
     run(0.5f);
     struct Case {
         const char* button;

@@ -269,20 +269,3 @@ TEST_F(DeliveryTest, TheInningsBreakShowsTheScorecardAndItsContinueReloadsTheMat
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::INGAME_HUD);
     EXPECT_EQ(SceneHandler::NEXTLOADSCENE, SceneName::InGame);
 }
-
-TEST(Scorecard, ARunOutNamesTheFielderAndNoBowler) {
-    BatsmanScoreContainer r;
-    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "");
-    r.isout = true;
-    r.bowlerName = "Kyle Brandt";
-    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "b Kyle Brandt");
-    r.isOutByCatch = true;
-    r.catchFielderName = "Tom Reyes";
-    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "c Tom Reyes b Kyle Brandt");
-    r.isOutByCatch = false;
-    r.isLBWOUT = true;
-    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "lbw b Kyle Brandt");
-    r.isLBWOUT = false;
-    r.isRUNOUT = true;
-    EXPECT_EQ(PopupScoreBoard::Dismissal(r), "run out (Tom Reyes)");
-}
