@@ -8,7 +8,6 @@
 #include "foundation/json_parser.h"
 #include "foundation/save_game_system.h"
 #include "modes/events/model/cup_event_models.h"
-#include "modes/online/screens/innings_summary.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
@@ -22,6 +21,7 @@
 #include "teams/sheets/team_sheet_downloader.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/innings_summary.h"
 #include "ui/menus/net_practice.h"
 
 namespace playtest {
@@ -191,7 +191,7 @@ const bool registered = [] {
              if (auto* animator = screen.getComponent<mq::Animator>()) animator->setEnabled(false);
              if (auto* group = screen.getComponent<mq::CanvasGroup>()) group->alpha = 1;
              if (auto* page = screen.find("Page/Actions")) page->setActive(false);
-             summary->object().setActive(true);
+             if (summary->summaryPanel) summary->summaryPanel->setActive(true);
              auto catalogue = model::loadCardCatalogue(mq::Assets::shared().root());
              if (catalogue && catalogue->cards && catalogue->cards->size() >= 22) {
                  const auto& all = *catalogue->cards;

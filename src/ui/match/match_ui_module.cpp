@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/innings_summary.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pause_menus.h"
@@ -45,4 +46,5 @@ void registerMatchUiModule() {
     registerPauseMenus();
     registerRainPanels();
     registerScorecardRows();
+    registerInningsSummary();
 }

@@ -3,7 +3,6 @@
 #include "economy/screens/daily_reward.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
-#include "modes/online/screens/innings_summary.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "platform/scene/component_registry.h"
@@ -54,8 +53,6 @@ void registerMenusModule() {
     r.add<PopupConfirmBet>("PopupConfirmBet");
     r.add<MainMenuExhibitionHandler>("MainMenuExhibitionHandler");
     r.add<DisplayExihitionData>("DisplayExihitionData");
-    r.add<SummeryInfoPanel>("SummeryInfoPanel");
-    r.add<UIExhibitionMatchSummery>("UIExhibitionMatchSummery");
     r.add<TeamSheetDownloader>("TeamSheetDownloader");
     r.add<UIScreenAssetUpdate>("UIScreenAssetUpdate");
     r.add<UiScreenNetPracticeMenu>("UiScreenNetPracticeMenu");

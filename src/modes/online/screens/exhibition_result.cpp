@@ -14,7 +14,6 @@
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
 #include "modes/online/model/matchmaking_reply.h"
-#include "modes/online/screens/innings_summary.h"
 #include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -108,7 +107,6 @@ void UIScreenExhibitionResult::describe(mq::Fields& f) {
     f.operation("CbOn2XCoins", [this] { CbOn2XCoins(); });
     f.operation("CbOnShareClicked", [this](int i) { CbOnShareClicked(i); });
     f("exhibitionMatchSummery", exhibitionMatchSummery);
-    f.operation("CbOnShowInningsSummary", [this] { CbOnShowInningsSummary(); });
     f.operation("CbOnSummeryContinueClicked", [this] { CbOnSummeryContinueClicked(); });
 }
 
@@ -460,15 +458,8 @@ void UIScreenExhibitionResult::sendAnalytics() {
                                                  {"WasChasing ", Constants::IS_BOWLING_MODE ? "False" : "True"}});
 }
 
-void UIScreenExhibitionResult::CbOnShowInningsSummary() {
-    if (!exhibitionMatchSummery || !controller_) return;
-    for (const auto& layout : {gameWin, gameLose, gameWinOffline, gameLoseOffline}) show(layout, false);
-    exhibitionMatchSummery->UpdateSummeryData(*controller_, false);
-    exhibitionMatchSummery->object().setActive(true);
-}
-
 void UIScreenExhibitionResult::CbOnSummeryContinueClicked() {
-    if (exhibitionMatchSummery) exhibitionMatchSummery->object().setActive(false);
+    show(exhibitionMatchSummery, false);
     UpdateResultLayouts();
 }
 

@@ -18,7 +18,6 @@ class UserProvider;
 }
 class StateController;
 class ConnectionPopupScript;
-class UIExhibitionMatchSummery;
 class NoAdPopup;
 class Popup;
 class quitPopUp;
@@ -39,7 +38,8 @@ public:
     bool mIsTrphyPostCall = false;
     const mq::Template* quitPopUpTemplate = nullptr;
     const mq::Template* noAdPopupTemplate = nullptr;
-    mq::Ref<UIExhibitionMatchSummery> exhibitionMatchSummery;
+    /// The innings summary, shown in place of the result from the scorecard button.
+    mq::Ref<mq::Object> exhibitionMatchSummery;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -49,8 +49,6 @@ public:
     void CbOn2XCoins() { OnShow2XAds(); }
     void Show2XConfirmationPopup();
     void CbOnShareClicked(int index);
-    /// The scorecard button: the innings summary in place of the result.
-    void CbOnShowInningsSummary();
     /// The summary's continue: back to the result.
     void CbOnSummeryContinueClicked();
     void UpdateResultLayouts();

@@ -1,6 +1,6 @@
-// The innings summary: who makes the best four, and how a row reads.
+// The innings summary: who makes the best four.
 
-#include "modes/online/screens/innings_summary.h"
+#include "ui/match/innings_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,4 @@ TEST(InningsSummary, TheBestFourComeFirstAndEqualFiguresKeepTheirOrder) {
     EXPECT_EQ(bowlers[0].cardIndex, 8);
     EXPECT_EQ(bowlers[1].cardIndex, 7);
     EXPECT_EQ(bowlers[2].cardIndex, 9);
-}
-
-TEST(InningsSummary, ARowReadsRunsAndBallsOrWicketsRunsAndOvers) {
-    EXPECT_EQ(SummeryInfoPanel::BatsmanFigures(batsman(0, 45, 32)), "45  (32)");
-    EXPECT_EQ(SummeryInfoPanel::BowlerFigures(bowler(0, 2, 27, 24)), "2-27 (4.0)");
-    EXPECT_EQ(SummeryInfoPanel::BowlerFigures(bowler(0, 0, 9, 11)), "0-9 (1.5)");
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The innings summary of a finished exhibition: for each innings its four best batsmen by
-// runs and its four best bowlers by wickets, each row with the player's card name, tier
-// and figures. The result screen opens it from its scorecard button.
+// The innings summary of a finished exhibition, on its result screen: for each innings its
+// four best batsmen by runs and its four best bowlers by wickets, each a scorecard summary
+// row with the player's name, tier and figures. The result screen's scorecard button shows
+// it in place of the result; its continue brings the result back.
 
 #include "modes/online/model/score_records.h"
 #include "platform/core/component.h"
@@ -10,7 +11,6 @@
 #include <vector>
 
 namespace mq {
-class Image;
 class Template;
 class Text;
 struct Sprite;
@@ -19,37 +19,16 @@ namespace model {
 struct Card;
 }
 class StateController;
-
-/// One row of a summary: the player, his tier, what he did, and its icon.
-class SummeryInfoPanel : public mq::Component {
-public:
-    mq::Ref<mq::Text> txtPlayerName, txtValue;
-    mq::Ref<mq::Image> tierImage, playerIcon;
-    mq::Ref<mq::Object> lightingSpr;
-
-    /// A batsman: runs and, two spaces on, the balls he faced.
-    void UpdateInformation(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
-                           const BatsmanScoreContainer& batsmanScore, std::shared_ptr<mq::Sprite> sprite);
-    /// A bowler: wickets, runs conceded and his overs.
-    void UpdateInformation_2(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
-                             const BowlerContainer& bowlerScore, std::shared_ptr<mq::Sprite> sprite);
-    void ToggleSeperator(bool on);
-
-    static std::string BatsmanFigures(const BatsmanScoreContainer& score);
-    static std::string BowlerFigures(const BowlerContainer& score);
-
-    void describe(mq::Fields& f) override;
-
-private:
-    void fill(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
-              std::shared_ptr<mq::Sprite> sprite, const std::string& value);
-};
+class UIScreenExhibitionResult;
 
 class UIExhibitionMatchSummery : public mq::Component {
 public:
     /// Rows of each column.
     static constexpr std::size_t kRowsPerColumn = 4;
 
+    mq::Ref<UIScreenExhibitionResult> exhibitionResult;
+    /// The panel that the summary fills and shows.
+    mq::Ref<mq::Object> summaryPanel;
     const mq::Template* matchSummeryPanel = nullptr;
     mq::Ref<mq::Object> firstInningLHS, firstInningRHS, secondInningLHS, secondInningRHS;
     std::shared_ptr<mq::Sprite> batSprite, ballSprite;
@@ -65,6 +44,8 @@ public:
     void UpdateFirstInningData(const InningData& innings);
     void UpdateSecondInningData(const InningData& innings);
     void UpdateWagerData();
+    /// The scorecard button: the summary of the match just played, in place of the result.
+    void CbOnShowInningsSummary();
 
     /// The best batsmen by runs and bowlers by wickets, largest first; equal figures keep their order.
     static std::vector<BatsmanScoreContainer> BestBatsmen(std::vector<BatsmanScoreContainer> records);
@@ -80,3 +61,5 @@ private:
     /// Takes both elevens from the match.
     void readElevens(const StateController& controller);
 };
+
+void registerInningsSummary();

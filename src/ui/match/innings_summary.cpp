@@ -1,86 +1,54 @@
-#include "modes/online/screens/innings_summary.h"
+#include "ui/match/innings_summary.h"
 
 #include "economy/model/card_art.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/online/screens/exhibition_result.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/scene/assets.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/template.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/match/scorecard_rows.h"
 
 #include <algorithm>
 
 namespace {
 
-std::shared_ptr<model::Card> at(const std::vector<std::shared_ptr<model::Card>>& eleven, int index) {
-    return index >= 0 && index < static_cast<int>(eleven.size()) ? eleven[index] : nullptr;
+/// The card at a place of an eleven; a blank card for a place the eleven does not have.
+const model::Card& at(const std::vector<std::shared_ptr<model::Card>>& eleven, int index) {
+    static const model::Card blank;
+    return index >= 0 && index < static_cast<int>(eleven.size()) && eleven[index] ? *eleven[index] : blank;
 }
 
-std::shared_ptr<mq::Sprite> tierIcon(const std::shared_ptr<model::Card>& card) {
+std::shared_ptr<mq::Sprite> tierIcon(const model::Card& card) {
     const auto art = CardContainer::cardArt();
-    if (!card || !art) return nullptr;
-    return CardContainer::spriteNamed(art->GetTierIconSprite(card->tier));
+    return art ? CardContainer::spriteNamed(art->GetTierIconSprite(card.tier)) : nullptr;
 }
 
 bool hasRows(const mq::Object* column) { return column && column->childCount() > 0; }
 
 } // namespace
 
-// One row.
-
-void SummeryInfoPanel::describe(mq::Fields& f) {
-    f("txtPlayerName", txtPlayerName);
-    f("txtValue", txtValue);
-    f("tierImage", tierImage);
-    f("playerIcon", playerIcon);
-    f("lightingSpr", lightingSpr);
-}
-
-std::string SummeryInfoPanel::BatsmanFigures(const BatsmanScoreContainer& score) {
-    return std::to_string(score.run) + "  (" + std::to_string(score.ball) + ")";
-}
-
-std::string SummeryInfoPanel::BowlerFigures(const BowlerContainer& score) {
-    return std::to_string(score.wickets) + "-" + std::to_string(score.runs) + " (" +
-           utils::GameUtils::GetOverTextByBall(score.balls) + ")";
-}
-
-void SummeryInfoPanel::fill(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
-                            std::shared_ptr<mq::Sprite> sprite, const std::string& value) {
-    if (txtPlayerName) txtPlayerName->setText(card && card->name ? *card->name : "");
-    if (tierImage) tierImage->setSprite(std::move(tierSpr));
-    if (playerIcon) playerIcon->setSprite(std::move(sprite));
-    if (txtValue) txtValue->setText(value);
-}
-
-void SummeryInfoPanel::UpdateInformation(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSpr,
-                                         const BatsmanScoreContainer& batsmanScore,
-                                         std::shared_ptr<mq::Sprite> sprite) {
-    fill(card, std::move(tierSpr), std::move(sprite), BatsmanFigures(batsmanScore));
-}
-
-void SummeryInfoPanel::UpdateInformation_2(const std::shared_ptr<model::Card>& card,
-                                           std::shared_ptr<mq::Sprite> tierSpr, const BowlerContainer& bowlerScore,
-                                           std::shared_ptr<mq::Sprite> sprite) {
-    fill(card, std::move(tierSpr), std::move(sprite), BowlerFigures(bowlerScore));
-}
-
-void SummeryInfoPanel::ToggleSeperator(bool on) {
-    if (lightingSpr) lightingSpr->setActive(on);
-}
-
 // The panel.
 
+void registerInningsSummary() {
+    mq::ComponentRegistry::shared().add<UIExhibitionMatchSummery>("UIExhibitionMatchSummery");
+}
+
 void UIExhibitionMatchSummery::describe(mq::Fields& f) {
+    f("exhibitionResult", exhibitionResult);
+    f("summaryPanel", summaryPanel);
+    f.operation("CbOnShowInningsSummary", [this] { CbOnShowInningsSummary(); });
     f("matchSummeryPanel", matchSummeryPanel);
     f("firstInningLHS", firstInningLHS);
     f("firstInningRHS", firstInningRHS);
@@ -126,15 +94,15 @@ void UIExhibitionMatchSummery::fillBlock(const std::vector<BatsmanScoreContainer
     if (hasRows(lhs) || hasRows(rhs) || !matchSummeryPanel) return;
     if (lhs)
         for (const auto& record : BestBatsmen(batsmen)) {
-            auto card = at(batting, record.cardIndex);
+            const model::Card& card = at(batting, record.cardIndex);
             matchSummeryPanel->instantiate<SummeryInfoPanel>(lhs).UpdateInformation(card, tierIcon(card), record,
                                                                                     batSprite);
         }
     if (rhs)
         for (const auto& record : BestBowlers(bowlers)) {
-            auto card = at(bowling, record.cardIndex);
-            matchSummeryPanel->instantiate<SummeryInfoPanel>(rhs).UpdateInformation_2(card, tierIcon(card), record,
-                                                                                      ballSprite);
+            const model::Card& card = at(bowling, record.cardIndex);
+            matchSummeryPanel->instantiate<SummeryInfoPanel>(rhs).UpdateInformation(card, tierIcon(card), record,
+                                                                                    ballSprite);
         }
 }
 
@@ -180,4 +148,14 @@ void UIExhibitionMatchSummery::UpdateSummeryData(StateController& controller, bo
     }
     if (snapshot && !snapshot->innings.empty()) UpdateFirstInningData(snapshot->innings[0]);
     if (live) UpdateSecondInningData(toInningData(*live, Constants::IS_BOWLING_MODE));
+}
+
+void UIExhibitionMatchSummery::CbOnShowInningsSummary() {
+    StateController* controller = world().findComponent<StateController>(true);
+    if (!controller || !summaryPanel) return;
+    if (UIScreenExhibitionResult* result = exhibitionResult.get())
+        for (const auto& layout : {result->gameWin, result->gameLose, result->gameWinOffline, result->gameLoseOffline})
+            if (layout) layout->setActive(false);
+    UpdateSummeryData(*controller, false);
+    summaryPanel->setActive(true);
 }
