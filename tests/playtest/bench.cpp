@@ -27,7 +27,7 @@ constexpr double kMenuStep = 0.25;
 /// Game time that the menus, the loading and the pre-match may take, in seconds.
 constexpr double kMenuPatience = 300;
 /// Game time that one over may take, cut-scenes and all, in seconds.
-constexpr double kOverPatience = 900;
+constexpr double kOverPatience = 400;
 constexpr int kBallsInOver = 6;
 /// Frames between two looks during the over (a look is no part of a frame's time).
 constexpr int kLookEveryFrames = 3;
@@ -47,25 +47,27 @@ bool popupOpen(const Look& look, const std::string& popup) {
 
 bool subStateIs(const Look& look, const char* name) { return look.subState && *look.subState == name; }
 
-/// Picks players from the selection popup from the top, two at the most (the openers),
-/// and leaves the popup's own button to the caller.
+/// Answers the player-selection popup as a player does who does not mind whom: a row from
+/// the top, then the popup's button, then the next row, until the popup closes (rows of
+/// players who cannot be chosen do nothing; openers need two).
 class Selector {
 public:
-    static constexpr int kMostPicks = 2;
-
     std::optional<std::string> touch(const Look& look) {
         if (!popupOpen(look, "PopupSelectPlayer")) {
-            picked_ = 0;
+            next_ = 0;
+            confirm_ = false;
             return std::nullopt;
         }
-        std::string row = "R" + std::to_string(picked_);
-        if (picked_ >= kMostPicks || !hasTarget(look, row)) return std::nullopt;
-        ++picked_;
-        return row;
+        confirm_ = !confirm_;
+        if (confirm_ && hasTarget(look, "Continue")) return "Continue";
+        std::string row = "R" + std::to_string(next_++);
+        if (hasTarget(look, row)) return row;
+        return hasTarget(look, "Continue") ? std::optional<std::string>("Continue") : std::nullopt;
     }
 
 private:
-    int picked_ = 0;
+    int next_ = 0;
+    bool confirm_ = true;
 };
 
 /// The touch that a player makes now to go on towards the first ball of an exhibition.
@@ -127,9 +129,13 @@ int peakResidentMb() {
 
 int fail(Driver& driver, const std::string& what) {
     Look look = driver.look();
-    std::fprintf(stderr, "playtest bench: %s (seed %llu, screen %s, sub-state %s)\n", what.c_str(),
-                 static_cast<unsigned long long>(driver.options().seed), look.screen.value_or("none").c_str(),
-                 look.subState.value_or("none").c_str());
+    std::string popups, targets;
+    for (const auto& p : look.popups) popups += " " + p;
+    for (const auto& t : look.targets) targets += " " + t.name;
+    std::fprintf(stderr, "playtest bench: %s (seed %llu, screen %s, sub-state %s, popups:%s, targets:%s)\n",
+                 what.c_str(), static_cast<unsigned long long>(driver.options().seed),
+                 look.screen.value_or("none").c_str(), look.subState.value_or("none").c_str(), popups.c_str(),
+                 targets.c_str());
     return 1;
 }
 
@@ -192,7 +198,13 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     });
     const double overFrames = kOverPatience * driver.options().fps;
     std::optional<std::string> draggedIn;
+    int reported = 0;
     while (scorer->GetCurrentBalls() < kBallsInOver) {
+        if (scorer->GetCurrentBalls() != reported) {
+            reported = scorer->GetCurrentBalls();
+            std::fprintf(stderr, "playtest bench: ball %d, frame %zu, median %.1f ms\n", reported, frames.size(),
+                         percentile(frames, 0.5));
+        }
         if (static_cast<double>(frames.size()) > overFrames) {
             driver.drawEveryFrame({});
             return fail(driver, fmt::format("the over stalled after {} balls", scorer->GetCurrentBalls()));

@@ -1,5 +1,7 @@
 #include "playtest/drive_protocol.h"
 
+#include "playtest/bot.h"
+
 #include <nlohmann/json.hpp>
 
 #include <istream>
@@ -96,6 +98,20 @@ std::string runCommand(Driver& driver, const std::string& line) {
         std::string error;
         if (!driver.shot(file, error)) return failure(error);
         return answer(Json::object());
+    }
+    if (verb == "bot") {
+        std::string skillWord;
+        double seconds = 0;
+        if (!(in >> skillWord >> seconds) || seconds < 0) return failure("bot needs SKILL SECONDS");
+        const auto skill = parseSkill(skillWord);
+        if (!skill) return failure("the skill is novice, average or expert");
+        Bot bot(driver, *skill, driver.options().seed);
+        if (!bot.play(seconds)) return failure("stall: " + bot.stallReport("stall"));
+        Json body;
+        body["balls"] = bot.balls();
+        body["touches"] = bot.touches();
+        body["screen"] = optionalText(bot.lastLook().screen);
+        return answer(body);
     }
     if (verb.empty()) return failure("empty command");
     return failure("unknown command \"" + verb + "\"");

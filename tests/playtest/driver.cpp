@@ -75,11 +75,13 @@ bool Driver::launch(std::string& error) {
 void Driver::frame() {
     if (!drawnFrames_ || !game_->window) {
         game_->runner->frame(false);
+        ++frames_;
         return;
     }
     auto start = std::chrono::steady_clock::now();
     game_->runner->frame(true);
     game_->window->finish();
+    ++frames_;
     drawnFrames_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -162,6 +164,7 @@ bool Driver::shot(const std::string& file, std::string& error) {
         return false;
     }
     game_->runner->frame(true);
+    ++frames_;
     if (!game_->window->savePng(file)) {
         error = "cannot write " + file;
         return false;

@@ -56,6 +56,8 @@ public:
 
     /// Runs frames of 1/fps seconds for this much game time (at least one frame).
     void wait(double seconds);
+    /// Game time run since the launch, in seconds.
+    double gameSeconds() const { return static_cast<double>(frames_) / options_.fps; }
     Look look();
 
     void tap(mq::Vec2 pixels);
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<Game> game_;
     mq::Vec2 pointer_{0};
     bool pressed_ = false;
+    long long frames_ = 0;
     std::function<void(double)> drawnFrames_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/render/window.h"
 #include "playtest/bench.h"
+#include "playtest/bot_verbs.h"
 #include "playtest/drive_protocol.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
@@ -34,6 +35,20 @@ int main(int argc, char** argv) {
     std::string galleryDir, galleryFilter;
     gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
     gallery->add_option("FILTER", galleryFilter, "Only pages whose folder/name contains this");
+    auto* match = app.add_subcommand("match", "Play exhibitions against the computer from launch to their results");
+    common(match);
+    playtest::MatchOptions matchOptions;
+    std::string skill = "average";
+    match->add_option("--overs", matchOptions.overs, "Overs a side: 2, 5, 10, 20 or 50 (only 2 offline)")->required();
+    match->add_option("--matches", matchOptions.matches, "How many matches (1)")->check(CLI::PositiveNumber);
+    match->add_option("--skill", skill, "The bot's skill (average)")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
+    match->add_option("--difficulty", matchOptions.difficulty, "The computer's difficulty (medium)")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}));
+    auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
+    common(monkey);
+    double minutes = 1;
+    monkey->add_option("--minutes", minutes, "Minutes of game time")->required()->check(CLI::PositiveNumber);
     auto* bench = app.add_subcommand("bench", "Draw every frame of one over of a match and answer its costs");
     common(bench);
     std::string benchQuality = "medium";
@@ -47,6 +62,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (match->parsed()) {
+        matchOptions.skill = *playtest::parseSkill(skill);
+        std::string error;
+        if (!playtest::checkOvers(matchOptions.overs, options.offline, error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     playtest::probeScreensAndPopups();
     playtest::Driver driver(options);
     std::string error;
@@ -56,6 +80,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
+        if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
+        if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);
     } catch (const std::exception& e) {

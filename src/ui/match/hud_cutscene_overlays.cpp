@@ -24,6 +24,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/popup_fielding_selection.h"
+#include "ui/match/tap_to_continue_position.h"
 
 namespace {
 
@@ -123,37 +124,13 @@ mq::Task UIScreenHUD::showSkipPromptLater() {
 }
 
 void UIScreenHUD::UpdateTapToContinuePosition(TapPosition position) {
-    if (!cutsceneTapToSkip) return;
-    auto* rt = cutsceneTapToSkip->getComponent<mq::RectTransform>();
-    if (!rt) return;
-    // Bottom right above the strip, higher, the middle of the bottom, or the centre.
-    switch (position) {
-    case TapPosition::FOOTER:
-        rt->setAnchoredPosition({-48, 48});
-        break;
-    case TapPosition::FOOTER_UP:
-        rt->setAnchoredPosition({-48, 200});
-        break;
-    case TapPosition::FOOTER_MIDDLE:
-        rt->setAnchoredPosition({-48, 120});
-        break;
-    case TapPosition::MIDDLE_CENTER:
-        rt->setAnchoredPosition({-48, 480});
-        break;
-    }
+    if (auto* places = _HudAllObject ? _HudAllObject->getComponent<TapToContinuePosition>() : nullptr)
+        places->UpdatePosition(position);
 }
 
 void UIScreenHUD::UpdateTapToContinuePosition(CutsceneType type) {
-    switch (type) {
-    case CutsceneType::EVENT_BATSMAN_FIFTY_CELEBARTION:
-    case CutsceneType::EVENT_BATSMAN_HUNDRED_CELEBARTION:
-    case CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82:
-        UpdateTapToContinuePosition(TapPosition::FOOTER_UP);
-        break;
-    default:
-        UpdateTapToContinuePosition(TapPosition::FOOTER);
-        break;
-    }
+    if (auto* places = _HudAllObject ? _HudAllObject->getComponent<TapToContinuePosition>() : nullptr)
+        places->UpdatePosition(type);
 }
 
 void UIScreenHUD::ShowBatsmanCentury(int batsmanIndex) {

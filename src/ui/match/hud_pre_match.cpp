@@ -231,6 +231,8 @@ void UIScreenHUD::applyBattingBowling(int index) {
         c->_EventsHandler->UpdateBowlerList(Constants::IS_BOWLING_MODE ? g->exhibitionChallengeData->myDeck
                                                                        : g->exhibitionChallengeData->oppDeck);
     mq::Analytics::logEvent(Constants::IS_BOWLING_MODE ? "BowlingSelected" : "BattingSelected");
+    // The strip's flag follows the side that bats.
+    UpdateHudTeamText();
 }
 
 void UIScreenHUD::CbOnOppTossWinClicked() {

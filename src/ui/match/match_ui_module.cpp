@@ -19,6 +19,7 @@
 #include "ui/match/replay_panel.h"
 #include "ui/match/review_panels.h"
 #include "ui/match/scorecard_rows.h"
+#include "ui/match/tap_to_continue_position.h"
 #include "ui/match/ui_screen_hud.h"
 
 void registerMatchUiModule() {
@@ -40,6 +41,7 @@ void registerMatchUiModule() {
     r.add<PopupWagonWheel>("PopupWagonWheel");
     r.add<PopupWinningAndManOfTheMatch>("PopupWinningAndManOfTheMatch");
     r.add<PopupFieldingSelction>("PopupFieldingSelction");
+    r.add<TapToContinuePosition>("TapToContinuePosition");
     registerReviewPanels();
     registerInfoPanels(r);
     registerMatchDetailsViewer();

@@ -258,6 +258,7 @@ void UIScreenHUD::onStart() {
     case GameMode::Score:
     case GameMode::VAZ:
         if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
+        InitHud();
         isGamePaused = false;
         isSoundOn = true;
         Constants::IS_LOFTED_SHOT = false;
@@ -275,7 +276,9 @@ void UIScreenHUD::onStart() {
 }
 
 void UIScreenHUD::setUpExhibitionFamily() {
+    // The match set-up's end fills the display: strip, panels and team names.
     if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
+    InitHud();
     isGamePaused = false;
     isSoundOn = true;
     Constants::IS_LOFTED_SHOT = false;

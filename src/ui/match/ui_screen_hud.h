@@ -266,8 +266,8 @@ public:
     void OnCutsceneFinished() override;
     void OnCutsceneStateChanged();
     void EnableSkipButton(bool enable) override;
+    /// The skip prompt's place, by a named place or by the cut-scene (the layout's anchor points).
     void UpdateTapToContinuePosition(TapPosition position) override;
-    /// The prompt's place for a cut-scene: high over the celebrations, low elsewhere.
     void UpdateTapToContinuePosition(CutsceneType type) override;
     /// The milestone card of a batsman (deck position) who has passed fifty or a hundred.
     void ShowBatsmanCentury(int batsmanIndex) override;

@@ -8,6 +8,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/match/match_popups.h"
@@ -133,6 +134,30 @@ TEST_F(HudFixture, TheSkipPromptShowsOnlyWhenStillAllowedASecondLater) {
     EXPECT_FALSE(shown("All/Skip"));
     run(0.2f);
     EXPECT_TRUE(shown("All/Skip"));
+}
+
+TEST_F(HudFixture, TheSkipPromptStandsWhereEachCutSceneLeavesRoom) {
+    auto place = [&] { return at("All/Skip")->getComponent<mq::RectTransform>()->anchoredPosition(); };
+    const mq::Vec2 footer{-48, 48}, general{-48, 200}, middle{-48, 120}, centre{-48, 480};
+    hud->UpdateTapToContinuePosition(CutsceneType::STADIUM_CUTSCENE);
+    EXPECT_EQ(place(), middle);
+    // Boundaries, wickets and milestones leave it where it was.
+    hud->UpdateTapToContinuePosition(CutsceneType::HIT_6);
+    EXPECT_EQ(place(), middle);
+    hud->UpdateTapToContinuePosition(CutsceneType::BATSMAN_WALKING_OFF);
+    EXPECT_EQ(place(), centre);
+    hud->UpdateTapToContinuePosition(CutsceneType::TEAM_LIST);
+    EXPECT_EQ(place(), footer);
+    hud->UpdateTapToContinuePosition(CutsceneType::UMPIRE_FOUR);
+    EXPECT_EQ(place(), general);
+    hud->UpdateTapToContinuePosition(TapPosition::FOOTER);
+    // The event cut-scenes keep it, except the players' entry of a paid tournament.
+    hud->UpdateTapToContinuePosition(CutsceneType::EVENT_BOWLER_VIEW);
+    EXPECT_EQ(place(), footer);
+    hud->UpdateTapToContinuePosition(CutsceneType::EVENT_111_PLAYERS_ENTRY_CUTSCENE_UserBowling_99);
+    EXPECT_EQ(place(), general);
+    hud->UpdateTapToContinuePosition(TapPosition::MIDDLE_CENTER);
+    EXPECT_EQ(place(), centre);
 }
 
 namespace {

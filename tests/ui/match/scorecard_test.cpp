@@ -224,12 +224,13 @@ TEST_F(ScorecardTest, CardsWalkFromBattingToBowlingAndBack) {
 
 TEST_F(ScorecardTest, TheBackKeyDoesNotLeaveTheScorecard) {
     firstInnings();
-    PopupScoreBoard& p = open();
+    auto& p = holder->openPopup<PopupScoreBoard>(mq::Template::get("hud/scoreboard_popup"));
+    run(0.3f);
     int answered = 0;
     p.SetResult([&](int) { ++answered; });
     p.UpdateExhibitinoMatchSummery(controller(), true);
     back();
-    frame();
+    run(0.1f);
     EXPECT_EQ(answered, 0);
     EXPECT_TRUE(p.isOpen());
 }

@@ -1,0 +1,371 @@
+// The bot's loop and its way through the menus: it watches what changed after every
+// touch or wait (a new ball, screen or popup is progress), and chooses the next touch
+// from what the screen offers.
+
+#include "playtest/bot.h"
+
+#include "platform/core/log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace playtest {
+
+namespace {
+
+/// Game time without a new ball, screen or popup that counts as a stall, in seconds.
+constexpr double kStallSeconds = 120;
+/// How long the bot looks at a screen that offers nothing before it looks again.
+constexpr double kIdleSeconds = 0.25;
+/// Touches kept for a failure report.
+constexpr std::size_t kTouchesKept = 12;
+/// Taps of the same target without progress before the bot tries another one.
+constexpr int kSameTapLimit = 6;
+
+/// Targets that move a screen or a popup on, in the order the bot prefers them.
+const std::vector<std::string> kOnward = {"Ok",      "TapToContinue", "Continue", "Skip",   "Tap",
+                                          "Confirm", "Collect",       "Claim",    "Next",   "Done",
+                                          "Resume",  "Play",          "Yes",      "Button", "Home"};
+/// What closes a screen's card or a popup without going on: tried only when nothing else
+/// has moved the game on for a while, since an advert card offers only its close while
+/// it plays, and closing it early forgoes what it was shown for.
+const std::vector<std::string> kGiveUp = {"Close", "Back"};
+constexpr double kPatienceSeconds = 20;
+
+/// Sub-states of a delivery in which the bot touches nothing but the delivery's own controls.
+bool inDelivery(const std::string& s) {
+    static const std::set<std::string> kDelivery = {
+        "INGAME_ShowPitch",     "INGAME_SetPitch",     "INGAME_SetSpin",   "INGAME_SetSpinMeter",
+        "INGAME_SetSpeedMeter", "INGAME_StartBowling", "INGAME_ThrowBall", "INGAME_OnShoot",
+        "INGAME_OUT",           "INGAME_MISS",         "INGAME_WIDE",      "INGAME_SetBallResult"};
+    return kDelivery.count(s) > 0;
+}
+
+bool sameScore(const ScoreView& a, const ScoreView& b) {
+    return a.total == b.total && a.wickets == b.wickets && a.legalBalls == b.legalBalls && a.wides == b.wides &&
+           a.noBalls == b.noBalls;
+}
+
+const BatsmanRecord* record(const ScoreView& s, int index) {
+    return index >= 0 && index < static_cast<int>(s.batsmen.size()) ? &s.batsmen[size_t(index)] : nullptr;
+}
+
+} // namespace
+
+std::optional<Skill> parseSkill(const std::string& word) {
+    if (word == "novice") return Skill::Novice;
+    if (word == "average") return Skill::Average;
+    if (word == "expert") return Skill::Expert;
+    return std::nullopt;
+}
+
+Bot::Bot(Driver& driver, Skill skill, std::uint64_t seed, BotPlan plan)
+    : driver_(driver), skill_(skill), seed_(seed), plan_(std::move(plan)), random_(seed) {
+    lastProgress_ = driver_.gameSeconds();
+    observe();
+}
+
+double Bot::normal(double deviation) { return std::normal_distribution<double>(0, deviation)(random_); }
+double Bot::uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+
+namespace {
+/// By skill: the deviation of the timing error in seconds, and the chance of the best choice.
+struct SkillFigures {
+    double timingDeviation, choice;
+};
+constexpr SkillFigures kNovice{0.120, 0.25}, kAverage{0.060, 0.6}, kExpert{0.025, 0.9};
+
+const SkillFigures& figures(Skill skill) {
+    return skill == Skill::Novice ? kNovice : skill == Skill::Expert ? kExpert : kAverage;
+}
+} // namespace
+
+double Bot::timingDeviation() const { return figures(skill_).timingDeviation; }
+double Bot::choiceSkill() const { return figures(skill_).choice; }
+
+// ---- Watching ----
+
+void Bot::progress() {
+    lastProgress_ = driver_.gameSeconds();
+    sameMenuTaps_ = 0;
+}
+
+bool Bot::stalled() const { return driver_.gameSeconds() - lastProgress_ > kStallSeconds; }
+
+void Bot::observe() {
+    const auto screenBefore = look_.screen;
+    const auto popupsBefore = look_.popups;
+    look_ = driver_.look();
+    if (look_.screen != screenBefore) {
+        progress();
+        setupDone_.clear();
+        if (look_.screen) screens_.insert(*look_.screen);
+        const bool home = look_.screen == "MAIN_MENU" || look_.screen == "OFFLINE_MAIN_MENU";
+        if (home && matchOver_) {
+            matchOver_ = false;
+            resultSeen_ = false;
+            if (onBackHome) onBackHome();
+        }
+    }
+    if (look_.popups != popupsBefore) {
+        progress();
+        for (const auto& p : look_.popups) popups_.insert(p);
+    }
+
+    const auto view = readMatch();
+    if (!view) {
+        score_.reset();
+        return;
+    }
+    if (view->subState == "INGAME_TAPTOCONTINUE" && deliverySubState_ != view->subState) {
+        dialDrawn_ = shotChosen_ = shotPlayed_ = pitchChosen_ = false;
+    }
+    if (deliverySubState_ != view->subState) sameMenuTaps_ = 0;
+    deliverySubState_ = view->subState;
+    const ScoreView& now = view->score;
+    if (score_ && score_->innings == now.innings && !sameScore(*score_, now)) noteBall(*score_, now);
+    score_ = now;
+}
+
+void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
+    progress();
+    ++balls_;
+    BallRecord r;
+    r.innings = after.innings + 1;
+    r.userBatting = before.userBatting;
+    r.striker = before.striker;
+    r.nonStriker = before.nonStriker;
+    r.bowler = before.bowler;
+    const bool noBall = after.noBalls > before.noBalls;
+    const bool legal = after.legalBalls > before.legalBalls;
+    r.extra = noBall ? "noball" : legal ? "none" : "wide";
+    r.runs = after.total - before.total;
+    const BatsmanRecord* was = record(before, before.strikerRecord);
+    const BatsmanRecord* is = record(after, before.strikerRecord);
+    if (was && is) r.boundary = is->sixes > was->sixes ? 6 : is->fours > was->fours ? 4 : 0;
+    for (int i = 0; i < static_cast<int>(after.batsmen.size()); ++i) {
+        const BatsmanRecord& a = after.batsmen[size_t(i)];
+        const BatsmanRecord* b = record(before, i);
+        if (!a.out || (b && b->out)) continue;
+        r.out = a.deck;
+        r.wicket = a.caught ? "caught" : a.lbw ? "lbw" : a.runOut ? "runout" : "bowled";
+        break;
+    }
+    r.total = after.total;
+    r.wickets = after.wickets;
+    r.balls = after.legalBalls;
+    if (onBall) onBall(r);
+
+    if (after.innings == 0) {
+        firstInningsTotal_ = after.total;
+        firstInningsUser_ = after.userBatting;
+        return;
+    }
+    const bool over =
+        after.wickets >= 10 || (after.overs > 0 && after.legalBalls >= after.overs * 6) || after.total > after.target;
+    if (!over || resultSeen_) return;
+    resultSeen_ = matchOver_ = true;
+    MatchResult m;
+    const bool chaseWon = after.total > after.target;
+    const bool tie = after.total == after.target;
+    m.result = tie ? "tie" : (chaseWon == after.userBatting) ? "win" : "loss";
+    m.userTotal = after.userBatting ? after.total : after.target;
+    m.computerTotal = after.userBatting ? after.target : after.total;
+    if (onResult) onResult(m);
+}
+
+std::string Bot::stallReport(const std::string& reason) const {
+    nlohmann::ordered_json j;
+    j["type"] = "failure";
+    j["reason"] = reason;
+    j["seed"] = seed_;
+    j["screen"] = look_.screen ? nlohmann::ordered_json(*look_.screen) : nlohmann::ordered_json(nullptr);
+    j["popups"] = look_.popups;
+    j["subState"] = look_.subState ? nlohmann::ordered_json(*look_.subState) : nlohmann::ordered_json(nullptr);
+    std::vector<std::string> targets;
+    for (const auto& t : look_.targets) targets.push_back(t.name);
+    j["targets"] = targets;
+    j["gameSeconds"] = driver_.gameSeconds();
+    j["sinceProgress"] = driver_.gameSeconds() - lastProgress_;
+    j["lastTouches"] = std::vector<std::string>(lastTouches_.begin(), lastTouches_.end());
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// ---- Touching ----
+
+namespace {
+std::string point(mq::Vec2 p) {
+    return "(" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + ")";
+}
+} // namespace
+
+void Bot::wait(double seconds) {
+    driver_.wait(seconds);
+    observe();
+}
+
+void Bot::remember(const std::string& touch) {
+    ++touches_;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f ", driver_.gameSeconds());
+    lastTouches_.push_back(at + touch);
+    mq::log::info("bot: {}{}", at, touch);
+    while (lastTouches_.size() > kTouchesKept) lastTouches_.pop_front();
+}
+
+void Bot::tap(mq::Vec2 at, const std::string& what) {
+    remember("tap " + what + " " + point(at));
+    driver_.tap(at);
+    observe();
+}
+
+bool Bot::tapTarget(const std::string& name) {
+    const Target* t = target(name);
+    if (!t) return false;
+    tap({t->x, t->y}, name);
+    return true;
+}
+
+void Bot::drag(mq::Vec2 from, mq::Vec2 to, int frames) {
+    remember("drag " + point(from) + " " + point(to));
+    driver_.press(from);
+    for (int i = 1; i <= frames; ++i) driver_.move(from + (to - from) * (float(i) / float(frames)));
+    driver_.release();
+    observe();
+}
+
+void Bot::back() {
+    remember("back");
+    driver_.back();
+    observe();
+}
+
+void Bot::suspendAndResume() {
+    remember("suspend");
+    driver_.suspend();
+    driver_.wait(uniform(0.1, 2));
+    remember("resume");
+    driver_.resume();
+    observe();
+}
+
+const Target* Bot::target(const std::string& name) const {
+    for (const auto& t : look_.targets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+bool Bot::hasTarget(const std::string& name) const { return target(name) != nullptr; }
+
+// ---- Playing ----
+
+bool Bot::play(double seconds, const std::function<bool()>& done) {
+    const double end = driver_.gameSeconds() + seconds;
+    bool ok = true;
+    while (driver_.gameSeconds() < end && !(done && done())) {
+        act();
+        if (stalled()) {
+            ok = false;
+            break;
+        }
+    }
+    // Never leave a finger on the screen for whoever touches next.
+    if (pitchPressed_) {
+        remember("release pitch pad");
+        driver_.release();
+        pitchPressed_ = false;
+    }
+    return ok;
+}
+
+void Bot::act() {
+    if (const auto view = readMatch(); view && actInMatch(*view)) return;
+    if (!look_.popups.empty() && actInPopup()) return;
+    if (actInMenus()) return;
+    wait(kIdleSeconds);
+}
+
+bool Bot::tapOnward(const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        const Target* t = target(name);
+        if (!t) continue;
+        // A target that keeps being tapped without effect is tried last.
+        if (name == lastMenuTap_ && sameMenuTaps_ >= kSameTapLimit) continue;
+        sameMenuTaps_ = name == lastMenuTap_ ? sameMenuTaps_ + 1 : 1;
+        lastMenuTap_ = name;
+        tap({t->x, t->y}, name);
+        wait(kIdleSeconds);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::actInPopup() {
+    const std::string& top = look_.popups.back();
+    if (top == "PopupSelectPlayer") {
+        if (hasTarget("Continue") && setupDone_.count("row")) return tapOnward({"Continue"});
+        std::vector<const Target*> rows;
+        for (const auto& t : look_.targets)
+            if (t.name.size() >= 2 && t.name[0] == 'R' && std::isdigit(static_cast<unsigned char>(t.name[1])))
+                rows.push_back(&t);
+        if (rows.empty()) return tapOnward(kOnward);
+        const Target* row = rows[size_t(std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random_))];
+        tap({row->x, row->y}, row->name);
+        setupDone_.insert("row");
+        wait(kIdleSeconds);
+        return true;
+    }
+    if (top == "ConnectionPopupScript" && driver_.options().offline && tapOnward({"Button2"})) return true;
+    if (top == "PopupDailyReward" && !setupDone_.count("claim")) {
+        setupDone_.insert("claim");
+        if (tapOnward({"Button"})) return true;
+    }
+    return tapOnward(kOnward) || tapOnward(kGiveUp);
+}
+
+bool Bot::actInMenus() {
+    const std::string screen = look_.screen.value_or("");
+    if (screen == "MAIN_MENU" || screen == "OFFLINE_MAIN_MENU") return tapOnward({"Exhibition", "Computer"});
+    if (screen == "EXHIBITION_MATCH") {
+        if (!hasTarget("Continue")) return false;
+        if (!setupDone_.count("overs")) {
+            setupDone_.insert("overs");
+            const std::string overs = std::to_string(plan_.overs);
+            for (const auto& t : look_.targets)
+                if (t.name == "Over" && t.text.rfind(overs, 0) == 0 &&
+                    (t.text.size() == overs.size() ||
+                     !std::isdigit(static_cast<unsigned char>(t.text[overs.size()])))) {
+                    tap({t.x, t.y}, "Over " + t.text);
+                    wait(kIdleSeconds);
+                    return true;
+                }
+        }
+        if (!setupDone_.count("difficulty")) {
+            setupDone_.insert("difficulty");
+            for (const auto& t : look_.targets) {
+                std::string text = t.text;
+                std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (text == plan_.difficulty) {
+                    tap({t.x, t.y}, t.name + " " + t.text);
+                    wait(kIdleSeconds);
+                    return true;
+                }
+            }
+        }
+        return tapOnward({"Continue"});
+    }
+    if (screen == "INGAME_HUD") {
+        const auto view = readMatch();
+        if (view && inDelivery(view->subState)) return false;
+        // The toss: call it, and when it is won, choose to bat or to bowl.
+        for (const auto& [a, b] : {std::pair{"Heads", "Tails"}, std::pair{"Bat", "Bowl"}})
+            if (hasTarget(a) && hasTarget(b)) return tapOnward({uniform(0, 1) < 0.5 ? a : b});
+    }
+    if (tapOnward(kOnward)) return true;
+    return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);
+}
+
+} // namespace playtest

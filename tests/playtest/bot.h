@@ -1,0 +1,139 @@
+#pragma once
+// The bot: a player who goes through the menus into exhibitions against the computer and
+// plays them, bowling and batting, by touch alone. It reads the game (screen, popups,
+// targets, the score and the delivery) to decide where and when to touch, and acts only
+// through the driver. Its timing is off by a normal error whose deviation shrinks with
+// skill, and its choice of length, line and stroke improves alike.
+
+#include "playtest/driver.h"
+#include "playtest/match_view.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+enum class Skill { Novice, Average, Expert };
+/// "novice", "average" or "expert"; nothing for another word.
+std::optional<Skill> parseSkill(const std::string& word);
+
+/// One delivery as the scorer recorded it; players are deck positions as they stood when it was bowled.
+struct BallRecord {
+    int innings = 0;
+    bool userBatting = false;
+    int striker = -1, nonStriker = -1, bowler = -1;
+    std::string extra = "none";
+    int runs = 0, boundary = 0;
+    std::string wicket = "none";
+    int out = -1;
+    int total = 0, wickets = 0, balls = 0;
+};
+
+/// A finished exhibition: the user's result and both totals.
+struct MatchResult {
+    std::string result;
+    int userTotal = 0, computerTotal = 0;
+};
+
+/// What the bot does in the set-up of an exhibition.
+struct BotPlan {
+    int overs = 2;
+    /// "easy", "medium" or "hard".
+    std::string difficulty = "medium";
+};
+
+class Bot {
+public:
+    Bot(Driver& driver, Skill skill, std::uint64_t seed, BotPlan plan = {});
+
+    /// Each delivery once it is scored, each result once the second innings is over, and
+    /// each return to the home screen after a result.
+    std::function<void(const BallRecord&)> onBall;
+    std::function<void(const MatchResult&)> onResult;
+    std::function<void()> onBackHome;
+
+    /// Plays on for this much game time, or until `done` holds. False on a stall: 120 s of
+    /// game time without a new ball, screen or popup (see stallReport()).
+    bool play(double seconds, const std::function<bool()>& done = {});
+    /// Runs frames and notes what changed; the monkey's touches go through here too.
+    void wait(double seconds);
+    void tap(mq::Vec2 at, const std::string& what);
+    bool tapTarget(const std::string& name);
+    void drag(mq::Vec2 from, mq::Vec2 to, int frames);
+    void back();
+    void suspendAndResume();
+
+    /// The seed, the screen, the sub-state and the last touches, as one line of JSON.
+    std::string stallReport(const std::string& reason) const;
+    bool stalled() const;
+    int balls() const { return balls_; }
+    int touches() const { return touches_; }
+    const std::set<std::string>& screensSeen() const { return screens_; }
+    const std::set<std::string>& popupsSeen() const { return popups_; }
+    const Look& lastLook() const { return look_; }
+
+private:
+    void observe();
+    void noteBall(const ScoreView& before, const ScoreView& after);
+    void progress();
+    /// One decision: a touch or a short wait.
+    void act();
+    bool actInMenus();
+    bool actInPopup();
+    bool tapOnward(const std::vector<std::string>& names);
+    void remember(const std::string& touch);
+    bool actInMatch(const MatchView& view);
+    void setPitch(const MatchView& view);
+    void setSpin(const MatchView& view);
+    void stopDial(const MatchView& view);
+    void bat(const MatchView& view);
+    void aimDial(const BattingView& view, float angle);
+    bool hasTarget(const std::string& name) const;
+    const Target* target(const std::string& name) const;
+    double normal(double deviation);
+    double uniform(double low, double high);
+    /// The timing error's deviation in seconds, and the chance of the best choice.
+    double timingDeviation() const;
+    double choiceSkill() const;
+
+    Driver& driver_;
+    Skill skill_;
+    std::uint64_t seed_;
+    BotPlan plan_;
+    std::mt19937_64 random_;
+    Look look_;
+    std::optional<ScoreView> score_;
+    int scoredInnings_ = -1;
+    double lastProgress_ = 0;
+    int balls_ = 0, touches_ = 0;
+    std::set<std::string> screens_, popups_;
+    std::deque<std::string> lastTouches_;
+    bool resultSeen_ = false, matchOver_ = false;
+    int firstInningsTotal_ = 0;
+    bool firstInningsUser_ = false;
+
+    // The delivery in hand: what has been done for it already.
+    std::string deliverySubState_;
+    double dialOffset_ = 0;
+    bool dialDrawn_ = false;
+    bool shotPlayed_ = false, shotChosen_ = false;
+    ShotOption shot_;
+    double shotOffset_ = 0;
+    bool dialPixelsYDown_ = true;
+    std::string lastMenuTap_;
+    int sameMenuTaps_ = 0;
+    /// One-off steps already taken on the screen or popup in view.
+    std::set<std::string> setupDone_;
+    bool pitchChosen_ = false;
+    mq::Vec3 pitchTarget_{0};
+    bool pitchPressed_ = false;
+    int pitchFrames_ = 0;
+};
+
+} // namespace playtest

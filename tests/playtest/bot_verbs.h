@@ -1,0 +1,33 @@
+#pragma once
+// The bot's verbs of playtest: `match` plays exhibitions from launch to their results,
+// `monkey` mixes seeded random touches with spells of the bot. Both write their lines
+// to `out`, and on a stall or an exception a failure line with the seed, the screen,
+// the sub-state and the last touches; they answer the process's exit code.
+
+#include "playtest/bot.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace playtest {
+
+struct MatchOptions {
+    int overs = 2;
+    int matches = 1;
+    Skill skill = Skill::Average;
+    std::string difficulty = "medium";
+};
+
+/// Whether an exhibition of so many overs can be played (only two offline); the reason when not.
+bool checkOvers(int overs, bool offline, std::string& error);
+
+int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out);
+int runMonkey(Driver& driver, double minutes, std::ostream& out);
+
+/// Writes the failure line to `out` and to the log; answers the exit code of a failure.
+int reportFailure(const Bot& bot, const std::string& reason, std::ostream& out);
+
+/// Reports the bot's last state on standard error if the process crashes.
+void reportCrashesOf(const Bot& bot);
+
+} // namespace playtest

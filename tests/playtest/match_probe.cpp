@@ -1,0 +1,236 @@
+// Reads the match scene for the bot: the score, the user's delivery controls and the
+// batting controls with the delivery coming down. Only const reads and the tables'
+// pure lookups: nothing here changes the game.
+
+#include "playtest/match_view.h"
+
+#include "foundation/card.h"
+#include "foundation/constants.h"
+#include "match/batting/batsman_controller.h"
+#include "match/batting/batting_records.h"
+#include "match/batting/gesture_recognition.h"
+#include "match/batting/grid_tables.h"
+#include "match/batting/joystick_control_script.h"
+#include "match/batting/shot_data_container.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/pitch_marker_handler.h"
+#include "match/bowling/ui_meter_script.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+#include <cmath>
+#include <set>
+
+namespace playtest {
+
+namespace {
+
+/// Dial aims tried for the batting options, in degrees: between the regions' edges, which lie on whole
+/// multiples of the step.
+constexpr float kDialStep = 15;
+constexpr float kDialFirst = kDialStep / 2;
+
+ScoreView readScore(const Gamedata& g) {
+    ScoreView s;
+    s.innings = g.InningIndex;
+    s.userBatting = !Constants::IS_BOWLING_MODE;
+    s.total = g.TeamRuns;
+    s.wickets = static_cast<int>(g.TeamWickets);
+    s.legalBalls = g.BallsBowled();
+    s.wides = static_cast<int>(g.TeamWideBalls);
+    s.noBalls = static_cast<int>(g.TeamNoBalls);
+    s.target = g.InningIndex > 0 ? g.TotalChallengeRuns : 0;
+    s.overs = g.TOTAL_OVERS;
+    s.strikerRecord = g.strikerBatsmanIndex;
+    s.nonStrikerRecord = g.nonStrikerBatsmanIndex;
+    for (const auto& b : g.batsmanContainerList)
+        s.batsmen.push_back(
+            {b.cardIndex, b.isout, b.isOutByCatch, b.isLBWOUT, b.isRUNOUT, b.numberOfFours, b.numberOfSixes});
+    auto deckOf = [&](int record) {
+        return record >= 0 && record < static_cast<int>(s.batsmen.size()) ? s.batsmen[size_t(record)].deck : -1;
+    };
+    s.striker = deckOf(s.strikerRecord);
+    s.nonStriker = deckOf(s.nonStrikerRecord);
+    s.bowler = g.oppBowlerIndex;
+    if (g.oppBowlerIndex >= 0 && g.oppBowlerIndex < static_cast<int>(g.bowlerContainerList.size()) &&
+        g.bowlerContainerList[size_t(g.oppBowlerIndex)].cardIndex >= 0)
+        s.bowler = g.bowlerContainerList[size_t(g.oppBowlerIndex)].cardIndex;
+    return s;
+}
+
+/// Window pixels of a canvas point, and window pixels per canvas unit.
+mq::Vec2 toPixels(mq::Vec2 canvas) { return mq::UiSystem::current().canvasToWindow(canvas); }
+float pixelsPerUnit() {
+    const mq::Vec2 a = toPixels({0, 0}), b = toPixels({100, 0});
+    return std::abs(b.x - a.x) / 100.f;
+}
+
+BowlingView readBowling(mq::World& world) {
+    BowlingView v;
+    auto* marker = world.findComponent<match::PitchMarkerHandler>();
+    auto* ball = world.findComponent<match::BallFollowPath>();
+    if (marker) {
+        v.padTakesInput = marker->IsTakingInput() && marker->_PitchMarkerTouchObject &&
+                          marker->_PitchMarkerTouchObject->activeInHierarchy();
+        v.marker = marker->object().position();
+        v.minX = marker->_MinX, v.maxX = marker->_MaxX, v.minZ = marker->_MinZ, v.maxZ = marker->_MaxZ;
+        v.markerSpeed = marker->pitchMarketSpeed;
+        if (marker->_PitchMarkerTouchObject && mq::UiSystem::exists())
+            if (auto* rect = marker->_PitchMarkerTouchObject->getComponent<mq::RectTransform>()) {
+                v.padCentre = toPixels(rect->worldRect().center());
+                if (marker->mTouchPad) v.padRangePixels = marker->mTouchPad->range * pixelsPerUnit();
+            }
+    }
+    if (ball)
+        for (const auto& zone : ball->mBowlingLegthDataHolderList)
+            v.lengths.push_back({std::string(mq::enumName(zone._BowlingLengthType)), zone._StartZVal, zone._EndZVal});
+    if (auto* meters = match::BowlingMeters::current(); meters && meters->mUpdateMeter && !meters->mAllMeterSet)
+        if (auto* dial = meters->GetMeterObject(meters->mCurrActiveMeter)) {
+            v.dialRunning = true;
+            v.secondsToGreen = dial->GetGreenAreamarkerPerc() / 100.f * dial->mTotaTimer - dial->mMeterTimeCounter;
+        }
+    return v;
+}
+
+/// The cell of the batting grid that the delivery crosses first, as the striker finds it.
+const match::GridCellScript* cellOfDelivery(const match::BatsmanController& batsman,
+                                            const match::BallFollowPath& ball) {
+    const auto& path = ball.mBallTrajoryList;
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        if (path[i]->pos.z > batsman._ZThreshold) continue;
+        const mq::Vec3 a = path[i]->pos, d = path[i + 1]->pos - a;
+        const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (len <= 0) continue;
+        float best = 1e9f;
+        const match::GridCellScript* hit = nullptr;
+        for (const auto& cell : batsman.GridCells()) {
+            if (!cell) continue;
+            auto* collider = cell->object().getComponent<mq::Collider>();
+            if (!collider) continue;
+            if (auto h = collider->raycast(mq::Ray{a, d / len}, len); h && h->distance < best) {
+                best = h->distance;
+                hit = cell.get();
+            }
+        }
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+/// Seconds from the delivery's present until its travel between the stumps reaches perc.
+float secondsToTravel(const match::BallFollowPath& ball, float perc) {
+    const float from = ball.mCurrReleasePos.z;
+    const float to = ball._WicketPos ? ball._WicketPos->position().z : -8.f;
+    const float now = ball.BallTravelTotalTimerCounter();
+    const auto& path = ball.mBallTrajoryList;
+    float lastTime = now, lastPerc = 0;
+    for (const auto& s : path) {
+        const float p = mq::inverseLerp(from, to, s->pos.z) * 100.f;
+        if (p >= perc) {
+            const float u = p > lastPerc ? (perc - lastPerc) / (p - lastPerc) : 1.f;
+            return lastTime + (s->time - lastTime) * u - now;
+        }
+        lastTime = s->time;
+        lastPerc = p;
+    }
+    return lastTime - now;
+}
+
+void readOptions(BattingView& v, const match::BatsmanController& batsman, const match::BallFollowPath& ball,
+                 StateController& controller) {
+    const auto* cell = cellOfDelivery(batsman, ball);
+    const auto& tables = match::GridTables::shared();
+    const auto control = Constants::GetCurrentGamePlayControlModeType();
+    const auto camera = Constants::GetCurrentControlModeType();
+    int shotTime = 0;
+    if (auto card = controller.GetCurrentBatsmanCard()) shotTime = card->shottime;
+    const float widening = batsman.GetIncremeteTimerTiming(shotTime);
+    const float difference = batsman.BattingDifference();
+
+    auto option = [&](float angle, bool lofted, bool defence, const std::vector<int>& list) {
+        ShotOption o{angle, lofted, defence};
+        std::vector<BattingShotType> perfect, edge, all;
+        for (int id : list) {
+            const auto shot = static_cast<BattingShotType>(id);
+            all.push_back(shot);
+            if (!cell) continue;
+            const auto out = tables.Get_GridShotOutput(control, shot, cell->_GridColumnIDEnum, cell->_GridRowId);
+            if (out == GridShotOutput::PerfectShot)
+                perfect.push_back(shot);
+            else if (out != GridShotOutput::MISS)
+                edge.push_back(shot);
+        }
+        if (!all.empty()) {
+            o.perfectShare = float(perfect.size()) / float(all.size());
+            o.edgeShare = float(edge.size()) / float(all.size());
+        }
+        // The striker plays one of the best-meeting shots: time for the middle of their perfect windows.
+        const auto& played = !perfect.empty() ? perfect : !edge.empty() ? edge : all;
+        float middle = 0;
+        int counted = 0;
+        for (auto shot : played) {
+            const auto* holder = batsman.shots().GetShotDataHolder(shot);
+            if (!holder) continue;
+            for (const auto& w : holder->adjustedWindows(control, difference, widening, nullptr))
+                if (w._GridShotTiming == GridShotTiming::PERFECT) {
+                    middle += (w._StartValue + w._EndValue) / 2;
+                    ++counted;
+                }
+        }
+        o.secondsToPerfect = counted ? secondsToTravel(ball, middle / float(counted)) : 0;
+        v.options.push_back(o);
+    };
+
+    std::set<std::pair<int, bool>> seen;
+    for (float angle = kDialFirst; angle < 360; angle += kDialStep) {
+        const float shotAngle = match::GestureRecognition::MirroredAngle(
+            match::BatsmanController::GetVectorFromAngel(angle), match::BatsmanController::CURR_PLAYERHANDTYPE, camera);
+        const auto region = tables.GetPitchShotRegion(shotAngle);
+        for (bool lofted : {false, true}) {
+            if (!seen.insert({int(region), lofted}).second) continue;
+            option(angle, lofted, false,
+                   tables.GetGridBattingShotType(region, lofted ? GridShotModifier::Loft : GridShotModifier::Ground));
+        }
+    }
+    option(v.dialAngle, false, true,
+           {int(BattingShotType::FrontFootDeFence_58), int(BattingShotType::BackFootDefence_74)});
+}
+
+BattingView readBatting(mq::World& world, StateController& controller) {
+    BattingView v;
+    v.acceptsShot = match::BatsmanController::HANDLE_SWIPE;
+    v.ballInFlight = match::BallFollowPath::isBowling;
+    if (auto* dial = match::JoystickControlScript::current(); dial && dial->_Pivot && mq::UiSystem::exists()) {
+        const mq::Rect r = dial->_Pivot->worldRect();
+        v.dialCentre = toPixels(r.center());
+        v.dialRadiusPixels = r.width / 2 * pixelsPerUnit();
+        v.dialAngle = dial->_Angle;
+    }
+    auto* batsman = world.findComponent<match::BatsmanController>();
+    auto* ball = world.findComponent<match::BallFollowPath>();
+    if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty())
+        readOptions(v, *batsman, *ball, controller);
+    return v;
+}
+
+} // namespace
+
+std::optional<MatchView> readMatch() {
+    if (!mq::World::exists()) return std::nullopt;
+    mq::World& world = mq::World::current();
+    auto* controller = world.findComponent<StateController>();
+    if (!controller || !controller->mIsGameLoaded || !controller->_GameData) return std::nullopt;
+    MatchView view;
+    view.subState = std::string(mq::enumName(controller->CurrentSubState()));
+    view.score = readScore(*controller->_GameData);
+    view.bowling = readBowling(world);
+    view.batting = readBatting(world, *controller);
+    return view;
+}
+
+} // namespace playtest

@@ -1,0 +1,127 @@
+// `playtest match`: exhibitions against the computer from launch to their results and
+// back to the home screen, a line for every delivery and one for every match.
+
+#include "playtest/bot_verbs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <ostream>
+
+namespace playtest {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kOfflineOvers = 2;
+constexpr int kLengths[] = {2, 5, 10, 20, 50};
+
+const Bot* gCrashBot = nullptr;
+
+void onCrash(int signal) {
+    if (gCrashBot) {
+        const std::string line = gCrashBot->stallReport("crash: signal " + std::to_string(signal)) + "\n";
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double rssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double rounded(double v) { return std::round(v * 10) / 10; }
+
+Json ballLine(int match, const BallRecord& r) {
+    Json j;
+    j["type"] = "ball";
+    j["match"] = match;
+    j["innings"] = r.innings;
+    j["batting"] = r.userBatting ? "user" : "computer";
+    j["striker"] = r.striker;
+    j["nonStriker"] = r.nonStriker;
+    j["bowler"] = r.bowler;
+    j["extra"] = r.extra;
+    j["runs"] = r.runs;
+    j["boundary"] = r.boundary;
+    j["wicket"] = r.wicket;
+    j["out"] = r.out >= 0 ? Json(r.out) : Json(nullptr);
+    j["total"] = r.total;
+    j["wickets"] = r.wickets;
+    j["balls"] = r.balls;
+    return j;
+}
+
+} // namespace
+
+void reportCrashesOf(const Bot& bot) {
+    gCrashBot = &bot;
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, onCrash);
+}
+
+int reportFailure(const Bot& bot, const std::string& reason, std::ostream& out) {
+    const std::string report = bot.stallReport(reason);
+    out << report << '\n' << std::flush;
+    std::fprintf(stderr, "playtest: %s\n", report.c_str());
+    return 1;
+}
+
+bool checkOvers(int overs, bool offline, std::string& error) {
+    if (std::find(std::begin(kLengths), std::end(kLengths), overs) == std::end(kLengths)) {
+        error = "--overs is 2, 5, 10, 20 or 50";
+        return false;
+    }
+    if (offline && overs != kOfflineOvers) {
+        error = "offline only two overs can be played";
+        return false;
+    }
+    return true;
+}
+
+int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
+    Bot bot(driver, options.skill, driver.options().seed, {options.overs, options.difficulty});
+    reportCrashesOf(bot);
+    int match = 1, finished = 0;
+    double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();
+    bot.onBall = [&](const BallRecord& r) { out << ballLine(match, r).dump() << '\n' << std::flush; };
+    bot.onResult = [&](const MatchResult& m) {
+        Json j;
+        j["type"] = "match";
+        j["match"] = match;
+        j["overs"] = options.overs;
+        j["result"] = m.result;
+        j["gameSeconds"] = rounded(driver.gameSeconds() - gameStart);
+        j["cpuSeconds"] = rounded(cpuSeconds() - cpuStart);
+        j["rssMb"] = std::lround(rssMb());
+        j["userTotal"] = m.userTotal;
+        j["computerTotal"] = m.computerTotal;
+        out << j.dump() << '\n' << std::flush;
+    };
+    bot.onBackHome = [&] {
+        ++finished;
+        ++match;
+        gameStart = driver.gameSeconds();
+        cpuStart = cpuSeconds();
+    };
+    const auto fail = [&](const std::string& reason) { return reportFailure(bot, reason, out); };
+    try {
+        if (!bot.play(1e9, [&] { return finished >= options.matches; })) return fail("stall");
+    } catch (const std::exception& e) { return fail(std::string("exception: ") + e.what()); }
+    return 0;
+}
+
+} // namespace playtest

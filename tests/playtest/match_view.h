@@ -1,0 +1,87 @@
+#pragma once
+// What the bot reads of a match under way: plain numbers copied out of the game each
+// time they are asked for. Reading never changes the game; the bot acts on what it reads
+// only through touches.
+
+#include "platform/core/math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// One batsman's record of the innings, by record index; `deck` is his deck position.
+struct BatsmanRecord {
+    int deck = -1;
+    bool out = false, caught = false, lbw = false, runOut = false;
+    int fours = 0, sixes = 0;
+};
+
+/// The innings' score as the scorer keeps it.
+struct ScoreView {
+    /// 0 for the first innings, 1 for the second.
+    int innings = 0;
+    bool userBatting = false;
+    int total = 0, wickets = 0, legalBalls = 0, wides = 0, noBalls = 0;
+    /// The first innings' total in a chase (one more run wins); 0 in the first innings.
+    int target = 0;
+    int overs = 0;
+    /// Record indices of the two batsmen, and their and the bowler's deck positions.
+    int strikerRecord = 0, nonStrikerRecord = 0;
+    int striker = -1, nonStriker = -1, bowler = -1;
+    std::vector<BatsmanRecord> batsmen;
+};
+
+/// A length zone of the pitch, along z.
+struct LengthZone {
+    std::string length;
+    float startZ = 0, endZ = 0;
+};
+
+/// The user's delivery: the pitch marker and its pad, and the dial that is running.
+struct BowlingView {
+    bool padTakesInput = false;
+    mq::Vec2 padCentre{0};
+    mq::Vec3 marker{0};
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+    /// Metres a second of marker travel at full deflection, and pixels of finger travel for it.
+    float markerSpeed = 0, padRangePixels = 0;
+    std::vector<LengthZone> lengths;
+    bool dialRunning = false;
+    /// Seconds from now until the running dial's pointer reaches the middle of its green arc.
+    float secondsToGreen = 0;
+};
+
+/// One aim of the batting dial with a stroke button: how the shots it offers meet this
+/// delivery, and when to press for the middle of their perfect timing.
+struct ShotOption {
+    float dialAngle = 0;
+    bool lofted = false, defence = false;
+    /// Shares of the offered shots that meet the ball in the middle, or on an edge.
+    float perfectShare = 0, edgeShare = 0;
+    /// Seconds from now until the middle of the perfect timing (negative: already past).
+    float secondsToPerfect = 0;
+};
+
+/// The user's batting: the dial, the stroke buttons and the delivery coming down.
+struct BattingView {
+    bool acceptsShot = false;
+    bool ballInFlight = false;
+    mq::Vec2 dialCentre{0};
+    float dialRadiusPixels = 0;
+    float dialAngle = 0;
+    std::vector<ShotOption> options;
+};
+
+struct MatchView {
+    std::string subState;
+    ScoreView score;
+    BowlingView bowling;
+    BattingView batting;
+};
+
+/// The match scene's state, or nothing when no match is loaded.
+std::optional<MatchView> readMatch();
+
+} // namespace playtest
