@@ -70,9 +70,12 @@ struct HomeSavedMatch : ::testing::Test {
         return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
     }
     static void tap(playtest::Driver& driver, const std::string& name) {
-        ASSERT_TRUE(until(driver, [&](const playtest::Look& l) {
-            return std::any_of(l.targets.begin(), l.targets.end(), [&](const auto& t) { return t.name == name; });
-        })) << "no " << name;
+        ASSERT_TRUE(until(driver,
+                          [&](const playtest::Look& l) {
+                              return std::any_of(l.targets.begin(), l.targets.end(),
+                                                 [&](const auto& t) { return t.name == name; });
+                          }))
+            << "no " << name;
         std::string error;
         ASSERT_TRUE(driver.tap(name, error)) << error;
     }

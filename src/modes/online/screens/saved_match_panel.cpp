@@ -60,8 +60,14 @@ std::string score(const model::ExhibitionMatchData& s, int k) {
 
 std::string shortSideName(const std::string& name, const std::string& fallback) {
     if (name.empty()) return fallback;
-    std::string cut = name.substr(0, kShortNameLength);
-    std::transform(cut.begin(), cut.end(), cut.begin(), [](unsigned char c) { return std::toupper(c); });
+    // Three characters, not bytes, so that a name in Devanagari is never cut inside a character.
+    std::string cut;
+    int characters = 0;
+    for (unsigned char c : name) {
+        const bool starts = (c & 0xC0) != 0x80;
+        if (starts && characters++ == kShortNameLength) break;
+        cut.push_back(static_cast<char>(c < 0x80 ? std::toupper(c) : c));
+    }
     return cut;
 }
 
