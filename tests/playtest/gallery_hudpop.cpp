@@ -1,19 +1,27 @@
-// Gallery pages of the match screen's pause menus and of the paid simulation of overs,
-// over the ground as the player sees them: the exhibition's menu and its offers, the
-// wager family's menu in its wager and scenario layouts, the cup event's, and the score
-// mode's.
+// Gallery pages of the match screen's pause menus, the paid simulation of overs, the card
+// display and the net practice's panel, over the ground as the player sees them: the
+// exhibition's menu and its offers, the wager family's menu in its wager and scenario
+// layouts, the cup event's and the score mode's; the opening striker's card, a bowler's,
+// the dismissed batsman's and a century's panels and a tutorial page; the nets' strip.
 
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "match/fielding/fielder_script.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/venue.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "playtest/gallery.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/hud_sample.h"
+#include "ui/match/inagame_card_display.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_pause_autoplay.h"
 #include "ui/match/ui_screen_hud.h"
@@ -133,6 +141,62 @@ const bool registered = [] {
         Constants::state().SELECTED_RIVAL_COUNTRY = Countries::ENGLAND;
         auto& p = mq::Template::get("hud/score_pause_popup").instantiate<PopupScorePause>(&s.holder->object());
         p.InitScore(s.controller());
+    }));
+    addGalleryPage(pausePage("hud_card_striker", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
+        Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
+        s.controller().RequestSubState(SubState::PREGAME_ShowOpeningBatsmanCardUI);
+        s.hud->ShowPlayerCard(false);
+    }));
+    addGalleryPage(pausePage("hud_card_bowler", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
+        Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
+        s.hud->ShowPlayerCard(true);
+    }));
+    addGalleryPage(pausePage("hud_card_dismissed_batsman", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
+        StateController& c = s.controller();
+        Gamedata& g = *c._GameData;
+        auto& out = g.batsmanContainerList[g.strikerBatsmanIndex];
+        out.isout = true;
+        out.isOutByCatch = true;
+        out.numberOfFours = 2;
+        out.numberOfSixes = 1;
+        c.currBallGameEvent = GameEvents::OUT_CAUGHT;
+        match::FielderScript::CATCH_FIELDERNAME() = "Tom Reyes";
+        g.TeamWickets = 3;
+        // The wicket's cut-scene has hidden the display.
+        s.hud->ToggleHUD(false);
+        if (auto* display = s.hud->_CardShowParent->getComponent<InagameCardDisplay>()) {
+            s.hud->_CardShowParent->setActive(true);
+            display->UpdateBatsmanOutPanel(c);
+        }
+    }));
+    addGalleryPage(pausePage("hud_card_century", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
+        Gamedata& g = *s.controller()._GameData;
+        auto& hundred = g.batsmanContainerList[g.strikerBatsmanIndex];
+        hundred.run = 104;
+        hundred.ball = 61;
+        hundred.numberOfFours = 9;
+        hundred.numberOfSixes = 4;
+        s.hud->ToggleHUD(false);
+        s.hud->ShowBatsmanCentury(g.strikerBatsmanIndex);
+    }));
+    addGalleryPage(pausePage("hud_card_tutorial", GameMode::FTUE, 5, [](PauseStage& s) {
+        s.hud->ToggleHUD(false);
+        if (auto* display = s.hud->_CardShowParent->getComponent<InagameCardDisplay>()) display->ShowIngameTutorial();
+    }));
+    addGalleryPage(pausePage("hud_net_practice", GameMode::NetPractice, 5, [](PauseStage& s) {
+        auto setup = std::make_shared<model::NetPracticeDataContainer>();
+        setup->_BatsmnaCard = s.controller()._GameData->userDeckList[0];
+        setup->_BowlerCard = s.controller()._GameData->userDeckList[9];
+        s.match->container->_NetPracticeDataContainer = setup;
+        // As the screen starts in the nets: the nets' strip in place of the score strip.
+        s.hud->_NetPracticeHudHudCanvasGroup->alpha = 1;
+        s.hud->_MainHudCanvasGroup->alpha = 0;
+        if (auto* nets = s.hud->_NetPracticeHudRef->getComponent<NetPracticeHud>()) {
+            nets->ResetHud(false);
+            nets->SetFeedBackText(1, "SHOT", "GOOD SHOT");
+            nets->SetFeedBackText(2, "TIMING", "PERFECT");
+            if (nets->_Text_Speed) nets->_Text_Speed->setText(NetPracticeHud::SpeedText(132.456f));
+        }
     }));
     return true;
 }();

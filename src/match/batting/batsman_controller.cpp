@@ -33,6 +33,7 @@ bool registerReset() {
         BatsmanController::PlayAnim = false;
         BatsmanController::IsBallHitCheck = false;
         BatsmanController::OnBatsmanSetDelegateEvent().clear();
+        BatsmanController::OnNetPracticeShotInput().clear();
         BatsmanController::computerBatsman() = {};
     });
 }
@@ -45,6 +46,11 @@ constexpr const char* kWideLegSide = "WIDE_LEG_SIDE";
 
 BatsmanController::OnBatsmanSetDelegate& BatsmanController::OnBatsmanSetDelegateEvent() {
     static OnBatsmanSetDelegate event;
+    return event;
+}
+
+mq::Event<>& BatsmanController::OnNetPracticeShotInput() {
+    static mq::Event<> event;
     return event;
 }
 

@@ -71,6 +71,8 @@ public:
     /// The shot of this delivery has been played out; cleared at every release.
     static inline bool IsBallHitCheck = false;
     static OnBatsmanSetDelegate& OnBatsmanSetDelegateEvent();
+    /// Net practice: the user's stroke of this ball was taken, and it is not a defence.
+    static mq::Event<>& OnNetPracticeShotInput();
 
     /// The computer batsman lives beside the bowler; it plugs into these hooks, each
     /// called only while the user bowls: the preparation at INGAME_StartBowling, and the

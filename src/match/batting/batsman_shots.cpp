@@ -75,9 +75,12 @@ void BatsmanController::ClearPendingShot() {
 // ---- The shared swipe handler ----
 
 void BatsmanController::CbGestureRecognition_OnSwipeDoneEvent(float angle, bool isDefenceShot_) {
+    const bool netStroke =
+        Constants::CURR_GAME_MODE == GameMode::NetPractice && !Constants::IS_BOWLING_MODE && !isDefenceShot_;
     if (UsesGridBatting() && !Constants::IS_BOWLING_MODE) {
         HANDLE_SWIPE = false;
         CacheGridCellHit(angle, isDefenceShot_);
+        if (netStroke) OnNetPracticeShotInput().raise();
         return;
     }
     if (isDefenceShot_) {
@@ -89,6 +92,7 @@ void BatsmanController::CbGestureRecognition_OnSwipeDoneEvent(float angle, bool 
         if (!Constants::IS_BOWLING_MODE) {
             shotType = ShotType::MISS;
             DecideShot(angle, false);
+            if (netStroke) OnNetPracticeShotInput().raise();
         }
     }
     checkTiming = true;

@@ -13,33 +13,59 @@
 #include "match/running/cricket_shots.h"
 #include "platform/core/world.h"
 
+#include <memory>
+
 namespace match {
+
+namespace {
+
+/// One part of the match, looked up in the scene once and again only after it is gone: the
+/// cameras ask every frame.
+template <class T>
+struct Cached {
+    mq::Ref<T> ref;
+    T* get(mq::World& w) {
+        if (!ref) ref = w.findComponent<T>(true);
+        return ref.get();
+    }
+};
+
+struct RelayParts {
+    Cached<StateController> controller;
+    Cached<WicketKeeperScript> keeper;
+    Cached<BatsmanController> batsman;
+    Cached<BowlerController> bowler;
+    Cached<CricketShots> shots;
+};
+
+} // namespace
 
 void CameraFeedRelay::onEnable() {
     mq::World* w = &world();
+    auto parts = std::make_shared<RelayParts>();
     CameraQueries& q = CameraFeeds::queries();
-    q.keeperCheckDone = [w] {
-        auto* controller = w->findComponent<StateController>(true);
+    q.keeperCheckDone = [w, parts] {
+        auto* controller = parts->controller.get(*w);
         return !controller || controller->_IsWkCheckDone;
     };
-    q.keeperCollecting = [w] {
-        auto* keeper = w->findComponent<WicketKeeperScript>(true);
+    q.keeperCollecting = [w, parts] {
+        auto* keeper = parts->keeper.get(*w);
         return keeper && keeper->IsWKCollectingBall();
     };
-    q.gridBatting = [w] {
-        auto* controller = w->findComponent<StateController>(true);
+    q.gridBatting = [w, parts] {
+        auto* controller = parts->controller.get(*w);
         return controller && controller->_UseNewGridBatting;
     };
     q.strikerHand = [] { return BatsmanController::CURR_PLAYERHANDTYPE; };
-    q.strikerPosition = [w]() -> std::optional<mq::Vec3> {
-        auto* batsman = w->findComponent<BatsmanController>(true);
+    q.strikerPosition = [w, parts]() -> std::optional<mq::Vec3> {
+        auto* batsman = parts->batsman.get(*w);
         if (!batsman) return std::nullopt;
         return batsman->object().position();
     };
     // The striker's edge in grid batting; with classic batting there is no grid record.
-    q.gridShotOutput = [w] {
-        auto* controller = w->findComponent<StateController>(true);
-        auto* batsman = w->findComponent<BatsmanController>(true);
+    q.gridShotOutput = [w, parts] {
+        auto* controller = parts->controller.get(*w);
+        auto* batsman = parts->batsman.get(*w);
         if (!controller || !controller->_UseNewGridBatting || !batsman) return EdgeKind::None;
         switch (batsman->_CurrGridBattingShotContainer._GridShotOutput) {
         case GridShotOutput::OutsideEdge:
@@ -50,13 +76,13 @@ void CameraFeedRelay::onEnable() {
             return EdgeKind::None;
         }
     };
-    q.bowlerPosition = [w]() -> std::optional<mq::Vec3> {
-        auto* bowler = w->findComponent<BowlerController>(true);
+    q.bowlerPosition = [w, parts]() -> std::optional<mq::Vec3> {
+        auto* bowler = parts->bowler.get(*w);
         if (!bowler) return std::nullopt;
         return bowler->object().position() + mq::Vec3(0, 1.2f, 0);
     };
-    q.mainPath = [w]() -> const TrajctoryList* {
-        auto* shots = w->findComponent<CricketShots>(true);
+    q.mainPath = [w, parts]() -> const TrajctoryList* {
+        auto* shots = parts->shots.get(*w);
         return shots ? &shots->MainBallTrajoryList() : nullptr;
     };
 

@@ -67,8 +67,12 @@ mq::Vec3 CameraFeeds::StrikerPosition() {
     return {0.29f, 0, -8.6f};
 }
 mq::Object* CameraFeeds::Ball(const mq::World& world) {
-    auto* physics = world.findComponent<KWBBallPhysics>(true);
-    return physics ? &physics->object() : nullptr;
+    // The match ball lives as long as its scene; the cameras ask for it every frame.
+    static mq::Ref<KWBBallPhysics> ball;
+    static bool registered = mq::onProcessReset([] { ball = nullptr; });
+    (void)registered;
+    if (!ball || &ball->world() != &world) ball = world.findComponent<KWBBallPhysics>(true);
+    return ball ? &ball->object() : nullptr;
 }
 
 mq::Event<mq::Vec3>& CameraFeeds::OnBallShoot() { return resettable<mq::Event<mq::Vec3>>(); }

@@ -18,6 +18,7 @@ void Component::setEnabled(bool enabled) {
         }
         enabledCalled_ = true;
         onEnable();
+        object_->world().queueStart(*this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
         enabledSubscriptions_.clear();

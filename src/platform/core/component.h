@@ -79,6 +79,8 @@ private:
 
     Object* object_ = nullptr;
     bool enabled_ = true, created_ = false, started_ = false, enabledCalled_ = false, destroying_ = false;
+    /// Waiting in the world's start queue.
+    bool startQueued_ = false;
     unsigned phases_ = 0;
     std::vector<Subscription> enabledSubscriptions_, lifeSubscriptions_;
 };

@@ -58,6 +58,7 @@ void Object::refreshActive(bool parentActive) {
             if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
                 c->enabledCalled_ = true;
                 c->onEnable();
+                world_->queueStart(*c);
             }
         }
     } else {

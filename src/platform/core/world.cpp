@@ -134,6 +134,12 @@ void World::removeSystem(System& system) { std::erase(systems_, &system); }
 
 void World::registerComponent(Component& c) {
     components_.emplace_back(&c);
+    queueStart(c);
+}
+
+void World::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
     pendingStart_.emplace_back(&c);
 }
 
@@ -168,6 +174,7 @@ void collect(Object& o, std::vector<Object*>& out) {
 } // namespace
 
 void World::flushDestroyed() {
+    if (destroyObjects_.empty() && destroyComponents_.empty()) return;
     for (int round = 0; round < kMaxDestroyRounds && (!destroyObjects_.empty() || !destroyComponents_.empty());
          ++round) {
         auto components = std::move(destroyComponents_);
@@ -228,22 +235,19 @@ void World::flushDestroyed() {
 }
 
 void World::runStarts() {
+    // A component starts once it is active and enabled. One that is not yet leaves the queue
+    // here and comes back when it is enabled, so that idle parts of a scene cost nothing.
     for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
         auto pending = std::move(pendingStart_);
         pendingStart_.clear();
-        std::vector<Ref<Component>> waiting;
         for (auto& ref : pending) {
             Component* c = ref.get();
-            if (!c || c->started_ || c->destroying_) continue;
-            if (!c->isActiveAndEnabled()) {
-                waiting.push_back(ref);
-                continue;
-            }
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             c->onStart();
         }
-        for (auto& w : waiting) pendingStart_.push_back(w);
-        if (pendingStart_.size() == waiting.size()) break;
     }
 }
 

@@ -119,6 +119,8 @@ private:
     friend class Component;
 
     void registerComponent(Component& c);
+    /// Puts a component that has not started in line for its start, once.
+    void queueStart(Component& c);
     void queueDestroy(Object& o, float delay);
     void queueDestroy(Component& c);
     void runStarts();

@@ -23,6 +23,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/inagame_card_display.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/tap_to_continue_position.h"
 
@@ -31,26 +32,6 @@ namespace {
 void show(const mq::Ref<mq::Object>& o, bool on) {
     if (o) o->setActive(on);
 }
-void setText(mq::Object* root, const char* path, const std::string& s) {
-    if (!root) return;
-    if (mq::Object* o = root->find(path))
-        if (auto* t = o->getComponent<mq::Text>()) t->setText(s);
-}
-std::string cardName(const model::CardRef& card) { return card ? card->name.value_or("") : ""; }
-std::string roleText(const model::Card& card) {
-    switch (static_cast<Constants::PlayingType>(card.cardtype)) {
-    case Constants::PlayingType::BATSMAN:
-        return "BATSMAN";
-    case Constants::PlayingType::BOWLER:
-        return "BOWLER";
-    case Constants::PlayingType::ALLROUNDER:
-        return "ALL-ROUNDER";
-    case Constants::PlayingType::WK:
-        return "WICKET-KEEPER";
-    }
-    return "";
-}
-
 } // namespace
 
 // ---- Cut-scene events ---------------------------------------------------------------------
@@ -135,30 +116,11 @@ void UIScreenHUD::UpdateTapToContinuePosition(CutsceneType type) {
 
 void UIScreenHUD::ShowBatsmanCentury(int batsmanIndex) {
     StateController* c = controller();
-    Gamedata* g = gameDataRef();
-    if (!c || !g || !c->_EventsHandler) return;
-    const auto& batting = c->_EventsHandler->BattingDeck();
-    if (batsmanIndex < 0 || batsmanIndex >= static_cast<int>(batting.size()) || !batting[batsmanIndex]) return;
-    const model::CardRef& card = batting[batsmanIndex];
-    const BatsmanScoreContainer* record = batsmanIndex < static_cast<int>(g->batsmanContainerList.size())
-                                              ? &g->batsmanContainerList[batsmanIndex]
-                                              : nullptr;
-    const int runs = record ? record->run : 0;
+    InagameCardDisplay* display = cardDisplay();
+    if (!c || !display) return;
     mIsCardPackShown = true;
     show(_CardShowParent, true);
-    mq::Object* root = _CardShowParent.get();
-    setText(root, "Info/Heading", runs >= 100 ? "HUNDRED" : "FIFTY");
-    setText(root, "Info/Name", cardName(card));
-    setText(root, "Info/Line1",
-            std::to_string(runs) + " runs off " + std::to_string(record ? record->ball : 0) + " balls");
-    setText(root, "Info/Line2",
-            record
-                ? std::to_string(record->numberOfFours) + " fours, " + std::to_string(record->numberOfSixes) + " sixes"
-                : "");
-    setText(root, "Info/Line3", "");
-    if (root && _UiScreeenHolder)
-        if (mq::Object* widget = root->find("Card"))
-            if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
+    display->UpdateBatsmanCenturyPanel(*c, batsmanIndex);
 }
 
 void UIScreenHUD::EnableTapButton(bool enable) { show(_TapToContinueInGameButton, enable); }
@@ -266,70 +228,48 @@ void UIScreenHUD::CbOnFeildingRadarClose(int) {
 
 // ---- Player cards ---------------------------------------------------------------------------
 
+InagameCardDisplay* UIScreenHUD::cardDisplay() const {
+    return _CardShowParent ? _CardShowParent->getComponent<InagameCardDisplay>() : nullptr;
+}
+
 void UIScreenHUD::ShowPlayerCard(bool isBowler) {
     StateController* c = controller();
     Gamedata* g = gameDataRef();
-    if (!c || !g || !c->_EventsHandler) return;
+    InagameCardDisplay* display = cardDisplay();
+    if (!c || !g || !c->_EventsHandler || !display) return;
     const auto& batting = c->_EventsHandler->BattingDeck();
     const auto& bowling = c->_EventsHandler->FieldingDeck();
-    model::CardRef card;
-    int index = -1;
-    std::string heading;
-    if (isBowler) {
-        index = g->oppBowlerIndex;
-        if (index >= 0 && index < static_cast<int>(bowling.size())) card = bowling[index];
-        heading = "OPENING BOWLER";
-    } else {
-        const bool nonStriker = c->CurrentSubState() == SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI;
-        index = nonStriker ? g->nonStrikerBatsmanIndex : g->strikerBatsmanIndex;
-        if (index >= 0 && index < static_cast<int>(batting.size())) card = batting[index];
-        heading = nonStriker ? "NON-STRIKER" : "STRIKER";
-    }
+    auto at = [](const std::vector<model::CardRef>& deck, int i) {
+        return i >= 0 && i < static_cast<int>(deck.size()) ? deck[i] : nullptr;
+    };
     mIsCardPackShown = true;
     show(_CardShowParent, true);
-    mq::Object* root = _CardShowParent.get();
-    setText(root, "Info/Heading", heading);
-    setText(root, "Info/Name", cardName(card));
-    if (card) {
-        setText(root, "Info/Line1", roleText(*card));
-        if (isBowler) {
-            setText(root, "Info/Line2", "Bowling: " + std::to_string(card->bowling));
-            setText(root, "Info/Line3", Constants::GetStringFromBowlerType(card->bowlertype));
-        } else {
-            setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
-            setText(root, "Info/Line3", card->bathand == 1 ? "Right Handed" : "Left Handed");
-        }
-        if (root && _UiScreeenHolder)
-            if (mq::Object* widget = root->find("Card"))
-                if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
+    if (isBowler) {
+        display->ShowSingleCard(at(bowling, g->oppBowlerIndex), true);
+    } else if (c->CurrentSubState() == SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI) {
+        display->ShowBatsmanNonStriker(at(batting, g->nonStrikerBatsmanIndex));
+    } else {
+        display->ShowOpeningBatsManCard(at(batting, g->strikerBatsmanIndex));
     }
 }
 
 void UIScreenHUD::ShowBatsmanCard() {
     StateController* c = controller();
     Gamedata* g = gameDataRef();
-    if (!c || !g || !c->_EventsHandler) return;
+    InagameCardDisplay* display = cardDisplay();
+    if (!c || !g || !c->_EventsHandler || !display) return;
     const auto& batting = c->_EventsHandler->BattingDeck();
     const int record = g->currNewBatsmanIndex;
     int index = record >= 0 && record < static_cast<int>(g->batsmanContainerList.size())
                     ? g->batsmanContainerList[record].cardIndex
                     : -1;
     if (index < 0) index = record;
-    model::CardRef card = index >= 0 && index < static_cast<int>(batting.size()) ? batting[index] : nullptr;
     mIsCardPackShown = true;
     show(_CardShowParent, true);
-    mq::Object* root = _CardShowParent.get();
-    setText(root, "Info/Heading", "NEW BATSMAN");
-    setText(root, "Info/Name", cardName(card));
-    if (card) {
-        setText(root, "Info/Line1", roleText(*card));
-        setText(root, "Info/Line2", "Batting: " + std::to_string(card->batting));
-        setText(root, "Info/Line3", card->bathand == 1 ? "Right Handed" : "Left Handed");
-        if (root && _UiScreeenHolder)
-            if (mq::Object* widget = root->find("Card"))
-                if (auto* cc = widget->getComponent<CardContainer>()) _UiScreeenHolder->SetNormalCard(*cc, card, false);
-    }
+    display->ShowSingleCard(index >= 0 && index < static_cast<int>(batting.size()) ? batting[index] : nullptr, false);
 }
+
+void UIScreenHUD::OnIngameTutorialClicked() { moveTo(SubState::PREGAME_ShowOpeningBatsmanCardUI); }
 
 void UIScreenHUD::CbOnCardTapClicked() {
     mIsCardPackShown = false;

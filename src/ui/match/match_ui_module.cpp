@@ -2,9 +2,11 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/inagame_card_display.h"
 #include "ui/match/innings_summary.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
@@ -47,6 +49,8 @@ void registerMatchUiModule() {
     registerMatchDetailsViewer();
     registerPauseMenus();
     registerRainPanels();
+    registerCardDisplay();
+    mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
     registerScorecardRows();
     registerInningsSummary();
 }

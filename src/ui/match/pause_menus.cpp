@@ -26,8 +26,10 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/match_teams.h"
+#include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_pause_autoplay.h"
 #include "ui/match/popup_score_board.h"
+#include "ui/match/popup_wagon_wheel.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
 #include "ui/menus/game_setting.h"
@@ -45,6 +47,12 @@ void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
 }
 void show(const mq::Ref<mq::Object>& o, bool on) {
     if (o) o->setActive(on);
+}
+/// A side's flag or logo; a side without one shows none rather than another's.
+void setFlag(const mq::Ref<mq::Image>& image, const std::string& sprite) {
+    if (!image) return;
+    image->object().setActive(!sprite.empty());
+    setSpriteByName(image.get(), sprite);
 }
 
 /// Runs `then` after a forced advert at that place when one is ready, else at once.
@@ -84,7 +92,9 @@ void PauseMenuPopup::describe(mq::Fields& f) {
     f("exitMatchPopup", exitMatchPopup);
     f("popupGameSetting", popupGameSetting);
     f("popupScoreBoard", popupScoreBoard);
+    f("popupWagonWheel", popupWagonWheel);
     f.operation("CbCloseButtonClicked", [this] { CbCloseButtonClicked(); });
+    f.operation("CbOnWagonWheelClicked", [this] { CbOnWagonWheelClicked(); });
     f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
     f.operation("CbOnSetingClicked", [this] { CbOnSetingClicked(); });
 }
@@ -103,6 +113,18 @@ void PauseMenuPopup::CbOnSetingClicked() {
         mCurrControlType = static_cast<int>(ref->CurrControlType());
         mCurrGameplayControlType = static_cast<int>(ref->CurrGammePlayControlType());
         ref->ClosePopupAbstarct();
+    });
+}
+
+void PauseMenuPopup::CbOnWagonWheelClicked() {
+    StateController* c = pausedMatch();
+    if (!popupWagonWheel || !_UiScreenHolderRef || !c) return;
+    auto& chart = _UiScreenHolderRef->openPopup<PopupWagonWheel>(*popupWagonWheel);
+    refPopupWagonWheel = &chart;
+    chart.InitPopup(*c, /*isSpyderMode=*/false, 0);
+    chart.SetResult([this](int) {
+        if (refPopupWagonWheel) refPopupWagonWheel->ClosePopupAbstarct();
+        refPopupWagonWheel = nullptr;
     });
 }
 
@@ -209,6 +231,8 @@ void PopupExhibitionPause::describe(mq::Fields& f) {
     f("oppTeamTitle", oppTeamTitle);
     f("autoplayButton", autoplayButton);
     f("popupAutoPlay", popupAutoPlay);
+    f("popupPartnerShip", popupPartnerShip);
+    f.operation("CbOnPopupPartnerShipClicked", [this] { CbOnPopupPartnerShipClicked(); });
     f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
     f.operation("CbOnScoreBoardClicked", [this] { CbOnScoreBoardClicked(); });
     f.operation("CbOnAutoplayClicked", [this] { CbOnAutoplayClicked(); });
@@ -264,8 +288,8 @@ void PopupExhibitionPause::UpdateInfo() {
     setText(rightTitle, oppLeft ? ourTeamTitle : oppTeamTitle);
     setText(leftName, left.name);
     setText(rightName, right.name);
-    setSpriteByName(leftFlag.get(), left.flag);
-    setSpriteByName(rightFlag.get(), right.flag);
+    setFlag(leftFlag, left.flag);
+    setFlag(rightFlag, right.flag);
     homeTeamSpr = left.flag;
     homeTeamName = left.name;
     rivalTeamSpr = right.flag;
@@ -348,6 +372,18 @@ void PopupExhibitionPause::openScoreBoardNow() {
     });
 }
 
+void PopupExhibitionPause::CbOnPopupPartnerShipClicked() {
+    StateController* c = refStateController.get();
+    if (!popupPartnerShip || !_UiScreenHolderRef || !c) return;
+    auto& chart = _UiScreenHolderRef->openPopup<PopupPartnerShip>(*popupPartnerShip);
+    refPopupPartnerShip = &chart;
+    chart.InitPopup(*c, 0);
+    chart.SetResult([this](int) {
+        if (refPopupPartnerShip) refPopupPartnerShip->ClosePopupAbstarct();
+        refPopupPartnerShip = nullptr;
+    });
+}
+
 void PopupExhibitionPause::CbOnAutoplayClicked() {
     if (!popupAutoPlay || !_UiScreenHolderRef || !refStateController) return;
     auto& popup = _UiScreenHolderRef->openPopup<PopupPauseAutoplay>(*popupAutoPlay);
@@ -418,15 +454,15 @@ void PopupScorePause::InitScore(StateController& controller) {
             return tables ? tables->clubs.GetCountryFlag(static_cast<ExhibitionClubTeams>(Constants::ParseTeam(club)))
                           : std::string();
         };
-        setSpriteByName(_HomeFlagImage.get(), flag(home));
-        setSpriteByName(_OppFlagImage.get(), flag(rival));
+        setFlag(_HomeFlagImage, flag(home));
+        setFlag(_OppFlagImage, flag(rival));
         setText(_Text_HomeTeamName, Constants::GetScorePremiumLeagueName(home));
         setText(_Text_OppTeamName, Constants::GetScorePremiumLeagueName(rival));
     } else {
         const Countries home = Constants::SELECTED_HOME_COUNTRY;
         const Countries rival = Constants::state().SELECTED_RIVAL_COUNTRY;
-        setSpriteByName(_HomeFlagImage.get(), scoreCountryFlag(home));
-        setSpriteByName(_OppFlagImage.get(), scoreCountryFlag(rival));
+        setFlag(_HomeFlagImage, scoreCountryFlag(home));
+        setFlag(_OppFlagImage, scoreCountryFlag(rival));
         setText(_Text_HomeTeamName, Constants::GetScoreCountryName(static_cast<int>(home)));
         setText(_Text_OppTeamName, Constants::GetScoreCountryName(static_cast<int>(rival)));
     }
@@ -530,8 +566,8 @@ void PopupWagerPause::InitPopupWager(StateController& controller, bool wagerLayo
         return;
     }
     const MatchTeams teams = MatchTeams::read(&controller, controller.container.get(), /*shortNames=*/false);
-    setSpriteByName(_HomeFlagImage.get(), teams.own.flag);
-    setSpriteByName(_OppFlagImage.get(), teams.opp.flag);
+    setFlag(_HomeFlagImage, teams.own.flag);
+    setFlag(_OppFlagImage, teams.opp.flag);
     setText(_Text_HomeTeamName, teams.own.name);
     setText(_Text_OppTeamName, teams.opp.name);
     setText(_Text_CurrScore, CurrentScore(controller));
@@ -546,8 +582,8 @@ void PopupWagerPause::InitAsiaCup2018(StateController& controller) {
     const MatchTeams teams = MatchTeams::read(&controller, controller.container.get(), /*shortNames=*/false);
     setText(_Text_HomeTeamName, teams.own.name);
     setText(_Text_OppTeamName, teams.opp.name);
-    setSpriteByName(_HomeFlagImage.get(), teams.own.flag);
-    setSpriteByName(_OppFlagImage.get(), teams.opp.flag);
+    setFlag(_HomeFlagImage, teams.own.flag);
+    setFlag(_OppFlagImage, teams.opp.flag);
     setText(_Text_CurrScore, CurrentScore(controller));
     setText(_Text_Objective, ChaseObjective(controller));
 }
@@ -581,8 +617,8 @@ void PopupWagerPause::fillScenario(StateController& c) {
     setText(_Text_Scenario_UserTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam))));
     setText(_Text_Scenario_OppTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam))));
     if (tables) {
-        setSpriteByName(_Image_Scenario_UserTeamFlag.get(), tables->countries.GetCountryFlag(country(userTeam)));
-        setSpriteByName(_Image_Scenario_OppTeamFlag.get(), tables->countries.GetCountryFlag(country(oppTeam)));
+        setFlag(_Image_Scenario_UserTeamFlag, tables->countries.GetCountryFlag(country(userTeam)));
+        setFlag(_Image_Scenario_OppTeamFlag, tables->countries.GetCountryFlag(country(oppTeam)));
     }
     auto star = [&](const mq::Ref<mq::Image>& image, bool lit) {
         if (image) image->setSprite(lit ? _Sprite_ActiveStar : _Sprite_DeActiveStar);

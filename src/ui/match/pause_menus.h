@@ -36,8 +36,9 @@ public:
     const mq::Template* exitMatchPopup = nullptr;
     const mq::Template* popupGameSetting = nullptr;
     const mq::Template* popupScoreBoard = nullptr;
+    const mq::Template* popupWagonWheel = nullptr;
     mq::Ref<ExitMatchPopup> refExitMatchPopup;
-    mq::Ref<Popup> refPopupGameSetting, refPopupScoreBoard;
+    mq::Ref<Popup> refPopupGameSetting, refPopupScoreBoard, refPopupWagonWheel;
     mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
     std::shared_ptr<provider::UserProvider> userProvider;
 
@@ -50,6 +51,8 @@ public:
 
     /// The in-match settings: the controls chosen there wait here for the resume.
     void CbOnSetingClicked();
+    /// Where the batsmen's runs of the first innings went, over the menu.
+    void CbOnWagonWheelClicked();
     void CbCloseButtonClicked() { answer(kResume); }
     void OnButtonClicked(int n) { answer(n); }
 
@@ -58,6 +61,8 @@ public:
 
 protected:
     void OnBackKeyPressed() override { answer(kResume); }
+    /// The match the menu was opened over.
+    virtual StateController* pausedMatch() const = 0;
 
     /// Opens the leaving confirmation, with or without its TR-point warning; a confirmed
     /// leave goes on in `confirmed`.
@@ -89,6 +94,8 @@ public:
     mq::Ref<mq::Button> autoplayButton;
     const mq::Template* popupAutoPlay = nullptr;
     mq::Ref<PopupPauseAutoplay> refPopupAutoPlay;
+    const mq::Template* popupPartnerShip = nullptr;
+    mq::Ref<Popup> refPopupPartnerShip;
     mq::Ref<StateController> refStateController;
     /// The two columns as shown (flag sprite names and names), for the simulation popup.
     std::string homeTeamSpr, homeTeamName, rivalTeamSpr, rivalTeamName;
@@ -104,6 +111,8 @@ public:
     void CbOnMainMenuClicked();
     void CbOnScoreBoardClicked();
     void CbOnAutoplayClicked();
+    /// The stands of the first innings, over the menu.
+    void CbOnPopupPartnerShipClicked();
     /// A side's score as "runs / wickets (overs)".
     static std::string ScoreText(int runs, int wickets, int ballsBowled);
     /// The simulation may be bought only online, before a delivery, outside the cup event.
@@ -111,6 +120,9 @@ public:
 
     void onEnable() override;
     void describe(mq::Fields& f) override;
+
+protected:
+    StateController* pausedMatch() const override { return refStateController.get(); }
 
 private:
     void CbOnAutoplayResult(int result);
@@ -132,6 +144,9 @@ public:
     void CbOnScoreBoardClicked();
 
     void describe(mq::Fields& f) override;
+
+protected:
+    StateController* pausedMatch() const override { return mStateController.get(); }
 };
 
 /// The pause menu of wager, league, premier-league, cup-event and scenario matches: the
@@ -167,6 +182,9 @@ public:
 
     void ClosePopupAbstarct() override;
     void describe(mq::Fields& f) override;
+
+protected:
+    StateController* pausedMatch() const override { return mStateController.get(); }
 
 private:
     void fillScenario(StateController& controller);

@@ -301,13 +301,19 @@ void PopupPauseAutoplay::TestSimulation(StateController& c, const match::OverSim
             events.HandleGameplayScoreEvents(e, true);
             continue;
         }
+        std::string fielder;
         if (e == GameEvents::OUT_BOWLED || e == GameEvents::OUT_CAUGHT) {
-            match::FielderScript::CATCH_FIELDERNAME() = events.GetFielderRandomName();
+            fielder = events.GetFielderRandomName();
+            match::FielderScript::CATCH_FIELDERNAME() = fielder;
             if (static_cast<int>(g.TeamWickets) + 1 > wicketCap) e = GameEvents::DOT;
         } else if (g.TeamRuns > runCap) {
             e = GameEvents::DOT;
         }
+        const int striker = g.strikerBatsmanIndex;
         events.HandleGameplayScoreEvents(e, true);
+        // A simulated catch has no fielder's report: the card names the one drawn for it.
+        if (e == GameEvents::OUT_CAUGHT && striker >= 0 && striker < static_cast<int>(g.batsmanContainerList.size()))
+            g.batsmanContainerList[striker].catchFielderName = fielder;
         ++played;
     }
 }

@@ -1,6 +1,5 @@
 #include "ui/match/popup_score_board.h"
 
-#include "economy/model/card_art.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/engine/events_handler.h"
@@ -10,7 +9,6 @@
 #include "platform/core/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
-#include "ui/framework/card_container.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_wagon_wheel.h"
@@ -210,16 +208,6 @@ void PopupScoreBoard::clearRows(const mq::Ref<mq::Object>& parent) {
     }
 }
 
-std::shared_ptr<mq::Sprite> PopupScoreBoard::tierSprite(const model::Card& card) const {
-    const auto art = CardContainer::cardArt();
-    return art ? CardContainer::spriteNamed(art->GetTierIconSprite(card.tier)) : nullptr;
-}
-
-std::shared_ptr<mq::Sprite> PopupScoreBoard::typeSprite(const model::Card& card) const {
-    const auto art = CardContainer::cardArt();
-    return art ? CardContainer::spriteNamed(art->GetCardTypeIconSprite(card.cardtype)) : nullptr;
-}
-
 // ---- The cards ------------------------------------------------------------------------------
 
 void PopupScoreBoard::CbOnDetailsBtnClicked(int index) {
@@ -291,7 +279,7 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
         const model::Card* card = decks.batsman(r.cardIndex >= 0 ? r.cardIndex : i);
         if (!card) continue;
         auto& row = scoreCardInfoPanel->instantiate<ScoreCardcardInfoPanel>(scoreCardParent.get());
-        row.UpdateInfo(*card, r, typeSprite(*card), tierSprite(*card), live ? &c : nullptr);
+        row.UpdateInfo(*card, r, cardTypeIcon(*card), cardTierIcon(*card), live ? &c : nullptr);
         if (!r.isout) {
             const bool atCrease = i == innings.strikerBatsmanIndex || i == innings.nonStrikerBatsmanIndex;
             row.UpdateStrikerText(atCrease ? "Not Out" : "Did Not Bat");
@@ -318,7 +306,7 @@ void PopupScoreBoard::fillBowlingCard(const InningData& innings) {
         const model::Card* card = decks.bowler(figures.cardIndex >= 0 ? figures.cardIndex : b);
         if (!card) continue;
         auto& row = bowlerInfoPanel->instantiate<BowlerSelectionPanelInfo>(bowlerCardParent.get());
-        row.UpdateInfo(*card, kWhite, kWhite, typeSprite(*card), tierSprite(*card));
+        row.UpdateInfo(*card, kWhite, kWhite, cardTypeIcon(*card), cardTierIcon(*card));
         row.UpdateInfo(std::to_string(card->bowling), EventsHandler::GetOverTextByBall(figures.balls),
                        std::to_string(figures.maidenOvers), std::to_string(figures.runs),
                        std::to_string(figures.wickets), BowlerSelectionPanelInfo::Economy(figures.GetEconomy()));

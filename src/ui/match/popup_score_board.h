@@ -125,6 +125,4 @@ private:
     void fillBattingCard(const InningData& innings);
     void fillBowlingCard(const InningData& innings);
     void clearRows(const mq::Ref<mq::Object>& parent);
-    std::shared_ptr<mq::Sprite> tierSprite(const model::Card& card) const;
-    std::shared_ptr<mq::Sprite> typeSprite(const model::Card& card) const;
 };

@@ -132,7 +132,7 @@ void PopupScoreBoard::fillSummaryBlock(const InningData& innings, int inningsInd
         const model::Card* card = decks.batsman(r.cardIndex >= 0 ? r.cardIndex : i);
         if (!card) continue;
         auto& row = summaryInfoPanel->instantiate<SummeryInfoPanel>(lhs.get());
-        row.UpdateInformation(*card, tierSprite(*card), r, CardContainer::spriteNamed(batSprite));
+        row.UpdateInformation(*card, cardTierIcon(*card), r, CardContainer::spriteNamed(batSprite));
         last = &row;
         ++shown;
     }
@@ -146,7 +146,7 @@ void PopupScoreBoard::fillSummaryBlock(const InningData& innings, int inningsInd
         const model::Card* card = decks.bowler(b.cardIndex >= 0 ? b.cardIndex : i);
         if (!card) continue;
         auto& row = summaryInfoPanel->instantiate<SummeryInfoPanel>(rhs.get());
-        row.UpdateInformation(*card, tierSprite(*card), b, CardContainer::spriteNamed(ballSprite));
+        row.UpdateInformation(*card, cardTierIcon(*card), b, CardContainer::spriteNamed(ballSprite));
         last = &row;
         ++shown;
     }

@@ -11,28 +11,35 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
+#include "ui/match/player_selection_row.h"
+#include "ui/match/scorecard_rows.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-mq::Text* textAt(mq::Object& row, const char* name) {
-    mq::Object* o = row.find(name);
-    return o ? o->getComponent<mq::Text>() : nullptr;
-}
-void write(mq::Object& row, const char* name, const std::string& s) {
-    if (mq::Text* t = textAt(row, name)) {
-        t->setText(s);
-        if (mq::Object* o = row.find(name)) o->setActive(!s.empty());
-    }
-}
 bool keeper(const model::Card& card) {
     return card.bowlertype == static_cast<int>(BowlerType::WK) ||
            card.cardtype == static_cast<int>(Constants::PlayingType::WK);
 }
-std::string hand(const model::Card& c) { return c.bathand == 1 ? "Right Handed" : "Left Handed"; }
-std::string arm(const model::Card& c) { return c.bowlhand == 1 ? "Right Arm" : "Left Arm"; }
+/// A row's widget of one kind, shown, and the other kind hidden.
+template <class Row>
+Row* useRow(mq::Object& row, const char* shown, const char* hidden) {
+    if (mq::Object* other = row.find(hidden)) other->setActive(false);
+    mq::Object* o = row.find(shown);
+    if (!o) return nullptr;
+    o->setActive(true);
+    return o->getComponent<Row>();
+}
+PlayerSelectionInfoPanel* playerRow(mq::Object& row) {
+    mq::Object* o = row.find("Player");
+    return o ? o->getComponent<PlayerSelectionInfoPanel>() : nullptr;
+}
+BowlerSelectionPanelInfo* bowlerRow(mq::Object& row) {
+    mq::Object* o = row.find("Bowler");
+    return o && o->activeSelf() ? o->getComponent<BowlerSelectionPanelInfo>() : nullptr;
+}
 
 } // namespace
 
@@ -41,6 +48,7 @@ void PopupSelectPlayer::describe(mq::Fields& f) {
     f("rows", rows);
     f("heading", heading);
     f("btnContinue", btnContinue);
+    f("figuresHeading", figuresHeading);
     mq::readColor(f, "selectedColor", selectedColor);
     mq::readColor(f, "deselectedColor", deselectedColor);
     mq::readColor(f, "unselectedColor", unselectedColor);
@@ -107,18 +115,19 @@ void PopupSelectPlayer::fillBatting() {
         const model::Card& c = *deck[card];
         const BatsmanScoreContainer& e =
             g.batsmanContainerList.at(std::min<int>(card, g.batsmanContainerList.size() - 1));
-        write(row, "Title", c.name.value_or(""));
-        write(row, "Caption", hand(c) + "   Batting: " + std::to_string(c.batting));
+        auto* panel = useRow<PlayerSelectionInfoPanel>(row, "Player", "Bowler");
         const bool out = e.isout || e.isOutByCatch || e.isLBWOUT || e.isRUNOUT;
         bool unavailable = e.isOnField || out;
         if (!openersUnset && (card == g.strikerBatsmanIndex || card == g.nonStrikerBatsmanIndex)) unavailable = true;
         if (uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) unavailable = false;
-        if (unavailable) {
-            write(row, "Value", std::to_string(e.run) + "[" + std::to_string(e.ball) + "]" + (out ? "" : "*"));
-            if (mq::Text* v = textAt(row, "Value")) v->color = out ? outColor : onfieldColor;
-        } else {
-            write(row, "Value", "");
-        }
+        if (!panel) continue;
+        panel->UpdateInfo(c, deselectedTextColor, cardTypeIcon(c), cardTierIcon(c), /*isBolwing=*/false);
+        panel->UpdateStrikerText("");
+        if (unavailable)
+            panel->UpdateRunRate(std::to_string(e.run) + "[" + std::to_string(e.ball) + "]" + (out ? "" : "*"),
+                                 out ? outColor : onfieldColor);
+        else if (panel->txtRunRate)
+            panel->txtRunRate->object().setActive(false);
         selectable_[k] = !unavailable;
     }
 }
@@ -152,19 +161,27 @@ void PopupSelectPlayer::fillBowling(bool next) {
         if (!listed) continue;
         const int i = bowlerRows[k];
         const model::Card& c = *deck[i];
-        write(row, "Title", c.name.value_or(""));
-        std::string caption = Constants::GetStringFromBowlerType(c.bowlertype) + "   " + arm(c) +
-                              "   Bowling: " + std::to_string(c.bowling);
-        std::string figures;
-        if (next && i < static_cast<int>(g.bowlerContainerList.size())) {
-            const BowlerContainer& b = g.bowlerContainerList[i];
-            figures = std::to_string(b.wickets) + "-" + std::to_string(b.runs) + " (" +
-                      EventsHandler::GetOverTextByBall(b.balls) + ")";
-        }
-        write(row, "Caption", caption);
-        write(row, "Value", figures);
         selectable_[k] = eligible(i, any);
+        if (!next) {
+            if (auto* panel = useRow<PlayerSelectionInfoPanel>(row, "Player", "Bowler")) {
+                panel->UpdateInfo(c, deselectedTextColor, cardTypeIcon(c), cardTierIcon(c), /*isBolwing=*/true);
+                panel->UpdateStrikerText("");
+                if (panel->txtRunRate) panel->txtRunRate->object().setActive(false);
+            }
+            continue;
+        }
+        auto* panel = useRow<BowlerSelectionPanelInfo>(row, "Bowler", "Player");
+        if (!panel) continue;
+        const mq::Vec4& text = selectable_[k] ? deselectedTextColor : selectedTextColor;
+        panel->UpdateInfo(c, deselectedColor, text, cardTypeIcon(c), cardTierIcon(c));
+        if (i < static_cast<int>(g.bowlerContainerList.size())) {
+            const BowlerContainer& b = g.bowlerContainerList[i];
+            panel->UpdateInfo(std::to_string(c.bowling), EventsHandler::GetOverTextByBall(b.balls),
+                              std::to_string(b.maidenOvers), std::to_string(b.runs), std::to_string(b.wickets),
+                              BowlerSelectionPanelInfo::Economy(b.GetEconomy()));
+        }
     }
+    if (figuresHeading) figuresHeading->setActive(next);
 }
 
 bool PopupSelectPlayer::selectable(int row) const {
@@ -178,15 +195,22 @@ void PopupSelectPlayer::paint() {
         if (auto* image = rows[k]->getComponent<mq::Image>())
             image->color = !selectable(k) ? unselectedColor : chosen ? selectedColor : deselectedColor;
         if (auto* button = rows[k]->getComponent<mq::Button>()) button->interactable = selectable(k);
-        if (mq::Text* t = textAt(*rows[k], "Title")) t->color = chosen ? selectedTextColor : deselectedTextColor;
-        if (uiType == PlayerUIType::OPENING_BATSMAN || uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) {
-            if (k == strikerIndex)
-                write(*rows[k], "Value", "Striker");
-            else if (k == nonStrikerIndex)
-                write(*rows[k], "Value", "Non Striker");
+        const mq::Vec4& text = chosen ? selectedTextColor : deselectedTextColor;
+        if (BowlerSelectionPanelInfo* bowler = bowlerRow(*rows[k])) {
+            if (chosen)
+                bowler->SelectPanel(selectedColor, text);
             else if (selectable(k))
-                write(*rows[k], "Value", "");
+                bowler->DeselectPanel(deselectedColor, text);
+            continue;
         }
+        PlayerSelectionInfoPanel* player = playerRow(*rows[k]);
+        if (!player) continue;
+        const bool pair = uiType == PlayerUIType::OPENING_BATSMAN || uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN;
+        if (pair) player->UpdateStrikerText(k == strikerIndex ? "Striker" : k == nonStrikerIndex ? "Non Striker" : "");
+        if (chosen)
+            player->SelectPanel(text);
+        else
+            player->DeselectPanel(text);
     }
     bool ready = false;
     switch (uiType) {

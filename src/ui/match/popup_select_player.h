@@ -25,6 +25,8 @@ public:
     std::vector<mq::Ref<mq::Object>> rows;
     mq::Ref<mq::Text> heading;
     mq::Ref<mq::Button> btnContinue;
+    /// The headings of the next bowler's figures.
+    mq::Ref<mq::Object> figuresHeading;
     mq::Vec4 selectedColor{1}, deselectedColor{1}, unselectedColor{1}, selectedTextColor{1}, deselectedTextColor{1},
         outColor{1}, onfieldColor{1};
 

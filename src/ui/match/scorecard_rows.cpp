@@ -1,5 +1,6 @@
 #include "ui/match/scorecard_rows.h"
 
+#include "economy/model/card_art.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/engine/events_handler.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/card_container.h"
+#include "ui/match/player_selection_row.h"
 
 #include <cstdio>
 
@@ -224,9 +227,20 @@ void BowlerSelectionPanelInfo::ToggleLightningSprite(bool show) {
     if (lightningSpr) lightningSpr->setActive(show);
 }
 
+std::shared_ptr<mq::Sprite> cardTierIcon(const model::Card& card) {
+    const auto art = CardContainer::cardArt();
+    return art ? CardContainer::spriteNamed(art->GetTierIconSprite(card.tier)) : nullptr;
+}
+
+std::shared_ptr<mq::Sprite> cardTypeIcon(const model::Card& card) {
+    const auto art = CardContainer::cardArt();
+    return art ? CardContainer::spriteNamed(art->GetCardTypeIconSprite(card.cardtype)) : nullptr;
+}
+
 void registerScorecardRows() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<SummeryInfoPanel>("SummeryInfoPanel");
     r.add<ScoreCardcardInfoPanel>("ScoreCardcardInfoPanel");
     r.add<BowlerSelectionPanelInfo>("BowlerSelectionPanelInfo");
+    r.add<PlayerSelectionInfoPanel>("PlayerSelectionInfoPanel");
 }

@@ -98,5 +98,9 @@ public:
     void describe(mq::Fields& f) override;
 };
 
-/// The scorecard's rows, by name, for the layouts.
+/// A card's tier badge and its role icon, as the rows show them; null without card art.
+std::shared_ptr<mq::Sprite> cardTierIcon(const model::Card& card);
+std::shared_ptr<mq::Sprite> cardTypeIcon(const model::Card& card);
+
+/// The rows of the scorecard and of the player choice, by name, for the layouts.
 void registerScorecardRows();

@@ -29,6 +29,7 @@
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_details_viewer.h"
+#include "ui/match/net_practice_hud.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/pre_match_panels.h"
 
@@ -254,6 +255,7 @@ void UIScreenHUD::onStart() {
         show(cutsceneTapToSkip, false);
         group(_NetPracticeHudHudCanvasGroup, 1, true);
         group(_MainHudCanvasGroup, 0, false);
+        resetNetPracticeHud();
         break;
     case GameMode::Score:
     case GameMode::VAZ:
@@ -318,6 +320,12 @@ void UIScreenHUD::wireEngine() {
     if (!c) return;
     mq::Ref<UIScreenHUD> self(this);
     MatchPresentation& p = c->presentation;
+    // While a paid simulation plays for the user the scorer brings the next batsman and
+    // bowler in itself.
+    if (c->_EventsHandler)
+        c->_EventsHandler->isAutoPlay = [self] {
+            return self && self->_UiScreeenHolder && self->_UiScreeenHolder->isAutoPlay;
+        };
     // Choices need the selection popup; without it the computer chooses (the match flow's own way).
     if (popupPlayerSelect) {
         p.chooseNextBatsman = [self] {
@@ -516,6 +524,7 @@ void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
 
     // 6.
     if (mode() == GameMode::NetPractice) {
+        if (cur == SubState::INGAME_StartBowling) resetNetPracticeHud();
         if (cur == SubState::GameDecision_ValidateResult) {
             ToggleHUD(false);
             EnablePauseFunctionnality(false);
@@ -603,4 +612,9 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
     default:
         break;
     }
+}
+
+void UIScreenHUD::resetNetPracticeHud() {
+    if (auto* nets = _NetPracticeHudRef ? _NetPracticeHudRef->getComponent<NetPracticeHud>() : nullptr)
+        nets->ResetHud(false);
 }

@@ -72,6 +72,7 @@ class PauseMenuPopup;
 class UICutsceneToss;
 class UIMatchConditionTeamName;
 class UIPitchCondition;
+class InagameCardDisplay;
 
 /// The retry offer's kind of payment.
 MQ_ENUM(RetryTypes, NONE, ADS, COIN, CASH)
@@ -278,6 +279,8 @@ public:
     void ShowPlayerCard(bool isBowler);
     void ShowBatsmanCard();
     void CbOnCardTapClicked();
+    /// The last tutorial page was answered: the opening cards follow.
+    void OnIngameTutorialClicked();
     void FinalCutscenStart();
     void ShowMatchSummery();
     void CbOnMatchSummeryClicked();
@@ -436,6 +439,10 @@ private:
     /// Moves the current state's first action to the sub-state.
     void moveTo(SubState sub);
     StateController* controller() const;
+    /// The net practice's panel, ready for the next ball.
+    void resetNetPracticeHud();
+    /// The card display on _CardShowParent, or null.
+    InagameCardDisplay* cardDisplay() const;
     mq::Task showSkipPromptLater();
     mq::Task alpha0ForTwoFrames(mq::Ref<mq::Object> panel);
     mq::Task atEndOfFrame(std::function<void()> fn);

@@ -79,11 +79,11 @@ TEST_F(HudFixture, AtFourThreeSixteenNineAndTwentyOneNineNothingIsOffScreenOrOve
         hud->ShowPlayerCard(false);
         run(0.1f);
         for (const char* p : {"All/PreMatch/Toss", "All/PreMatch/MatchCondition", "All/PreMatch/Pitch",
-                              "All/PreMatch/Squads", "All/Cards/Card", "All/Cards/Info", "All/Skip"}) {
+                              "All/PreMatch/Squads", "All/Cards/Stats/Plate", "All/Cards/Stats/Info", "All/Skip"}) {
             const mq::Rect r = boundsOf(*at(p));
             EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << where << ": " << p << " is off screen";
             // The card widget lays its own face out.
-            if (std::string(p) != "All/Cards/Card") expectTextsFit(*at(p), where);
+            if (std::string(p) != "All/Cards/Stats/Plate") expectTextsFit(*at(p), where);
         }
         // The skip prompt, which comes with cut-scenes while the display is hidden, stays
         // clear of the panel it is offered over.
@@ -150,18 +150,26 @@ TEST(HudText, TheChaseLineCountsTheWinningRunAndWritesTheRateWithTwoDecimals) {
 
 TEST_F(HudFixture, EachCardTapMovesThePreGameOnAndTheBowlersCardEndsIt) {
     match->midInnings();
+    // The players have walked out: each tap answers its card.
+    Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
     enter(machine().initState.get(), SubState::PREGAME_ShowOpeningBatsmanCardUI);
     ASSERT_TRUE(shown("All/Cards"));
     EXPECT_TRUE(hud->mIsCardPackShown);
-    EXPECT_EQ(shownText(at("All/Cards/Info/Heading")), "STRIKER");
-    EXPECT_EQ(shownText(at("All/Cards/Info/Name")), "Kabir Nair");
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Info/Heading")), "Striker");
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Info/Name")), "Kabir Nair");
     ASSERT_TRUE(tap("Tap"));
+    run(0.1f);
     EXPECT_EQ(controller().CurrentSubState(), SubState::PREGAME_ShowOpeningBatsmanNonStrikerCardUI);
-    EXPECT_EQ(shownText(at("All/Cards/Info/Name")), "Dev Sharma");
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Info/Heading")), "Non Striker");
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Info/Name")), "Dev Sharma");
     ASSERT_TRUE(tap("Tap"));
+    run(0.1f);
     EXPECT_EQ(controller().CurrentSubState(), SubState::PREGAME_ShowOpeningBowlerCardUI);
-    EXPECT_EQ(shownText(at("All/Cards/Info/Heading")), "OPENING BOWLER");
+    // The ninth of the opponents is a fast bowler.
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Info/Heading")), "FAST BOWLER");
+    EXPECT_EQ(shownText(at("All/Cards/Stats/Plate/Role")), "FAST BOWLER");
     ASSERT_TRUE(tap("Tap"));
+    run(0.1f);
     EXPECT_FALSE(shown("All/Cards"));
     EXPECT_FALSE(hud->mIsCardPackShown);
     // The pre-game's way out is open.
@@ -201,6 +209,14 @@ TEST_F(SelectionTest, TheOpeningPairIsStrikerThenNonStrikerAndAThirdTapIsIgnored
     ASSERT_TRUE(tap("R6"));
     EXPECT_EQ(p.strikerIndex, 4);
     EXPECT_EQ(p.nonStrikerIndex, 1);
+    // The chosen rows carry their labels; the others none.
+    auto label = [&](const char* row) {
+        mq::Object* o = p.object().find(std::string("Panel/Content/List/") + row + "/Player/Striker");
+        return o && o->activeInHierarchy() ? o->getComponent<mq::Text>()->source() : std::string();
+    };
+    EXPECT_EQ(label("R4"), "Striker");
+    EXPECT_EQ(label("R1"), "Non Striker");
+    EXPECT_EQ(label("R6"), "");
     ASSERT_TRUE(tap("R4"));
     EXPECT_EQ(p.strikerIndex, -1);
     ASSERT_TRUE(tap("R6"));
@@ -233,8 +249,11 @@ TEST_F(SelectionTest, TheNextBatsmanTakesTheEndOfTheManWhoWasOut) {
         g().RemainingBalls = c.lastBallOfOver ? g().TotalChallengeBalls - 24 : g().TotalChallengeBalls - 23;
         controller()._EventsHandler->mPrevGameEvent = c.event;
         auto& p = open(PlayerUIType::NEXT_BATSMAN);
-        // Those at the crease and those out cannot be picked.
+        // Those at the crease and those out cannot be picked, and show their scores.
         for (int row = 0; row < 4; ++row) EXPECT_FALSE(p.selectable(row)) << row;
+        auto score = p.object().find("Panel/Content/List/R0/Player/Score")->getComponent<mq::Text>();
+        EXPECT_EQ(score->source(), "9[6]*");
+        EXPECT_EQ(score->color, p.onfieldColor);
         ASSERT_TRUE(tap("R5"));
         ASSERT_TRUE(tap("Continue"));
         const int chosen = p.batsmanContainer.at(5);

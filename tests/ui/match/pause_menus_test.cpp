@@ -143,7 +143,9 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     beforeTheBall(GameMode::ASIA_CUP_2018);
     ASSERT_TRUE(tapAndSettle("Pause"));
     ASSERT_TRUE(tapAndSettle("Quit"));
-    EXPECT_FALSE(shown("Panel/Content/Warning")) << "the cup event warns of no cost";
+    auto* cup = dynamic_cast<PauseMenuPopup*>(hud->mPopupWagerPauseRef.get());
+    ASSERT_TRUE(cup && cup->refExitMatchPopup);
+    EXPECT_FALSE(cup->refExitMatchPopup->loseTrText->activeSelf()) << "the cup event warns of no cost";
     mq::Ref<UIScreenHUD> screen(hud);
     ASSERT_TRUE(tap("Leave"));
     EXPECT_EQ(user().experience, 5);
@@ -175,6 +177,20 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);
 }
 
+TEST_F(PauseMenuTest, TheChartsOpenOverTheMenuAndCloseBackToIt) {
+    beforeTheBall();
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    for (const char* chart : {"WagonWheel", "Partnerships"}) {
+        SCOPED_TRACE(chart);
+        ASSERT_TRUE(tapAndSettle(chart));
+        EXPECT_EQ(Popup::CURR_POPUP_ID, 2);
+        back();
+        run(0.3f);
+        EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
+        EXPECT_TRUE(hud->isPause);
+    }
+}
+
 TEST_F(PauseMenuTest, TheSimulationIsOfferedOnlyOnlineAndBeforeADelivery) {
     beforeTheBall();
     ASSERT_TRUE(tapAndSettle("Pause"));
@@ -187,7 +203,7 @@ TEST_F(PauseMenuTest, TheSimulationIsOfferedOnlyOnlineAndBeforeADelivery) {
     Constants::IS_OFFLINE_MODE_ACTIVATED = false;
     Constants::IS_ASIA_2018_EVENT = true;
     ASSERT_TRUE(tapAndSettle("Pause"));
-    EXPECT_FALSE(shown("Panel/Content/Menu/Simulate"));
+    EXPECT_FALSE(pause()->autoplayButton->object().activeSelf());
 }
 
 TEST_F(PauseMenuTest, OffersArePricedByTheOversLeft) {
@@ -254,6 +270,8 @@ protected:
     void simulate(int overs, int target = 0) {
         mq::Random random;
         random.setSeed(11);
+        // As a bought simulation does: the scorer plays on for the user.
+        holder->isAutoPlay = true;
         PopupPauseAutoplay::TestSimulation(controller(), match::OverSimulationTables::shared(), random, overs,
                                            g().TOTAL_OVERS, g().TotalChallengeBalls, target);
     }
@@ -281,6 +299,21 @@ TEST_F(SimulationTest, FiveOversPlayThirtyLegalBallsAndScoreThemAsTheCardSays) {
     for (const auto& b : g().bowlerContainerList) conceded += b.runs;
     EXPECT_EQ(batted + g()._ExtraRun, g().TeamRuns);
     EXPECT_EQ(conceded, g().TeamRuns);
+}
+
+TEST_F(SimulationTest, AWicketBringsTheNextBatsmanInAndACatchNamesItsFielder) {
+    match->exhibition(20);
+    simulate(PopupPauseAutoplay::kRestOfInnings);
+    const int wickets = static_cast<int>(g().TeamWickets);
+    ASSERT_GT(wickets, 0) << "the seeded innings loses wickets";
+    int batted = 0;
+    for (const auto& b : g().batsmanContainerList) {
+        if (b.ball > 0 || b.isout) ++batted;
+        if (b.isOutByCatch) { EXPECT_FALSE(b.catchFielderName.empty()); }
+    }
+    // The openers and one newcomer a wicket, the last of them perhaps without a ball yet.
+    EXPECT_GE(batted, wickets + 1);
+    EXPECT_LE(batted, wickets + 2);
 }
 
 TEST_F(SimulationTest, AChaseStopsOnTheBallThatReachesTheTarget) {

@@ -39,7 +39,8 @@ void DirectionalLightSetting::DisableAllLights() {
 }
 
 void DirectionalLightSetting::lateUpdate() {
-    if (!isCutsceneCameraFound) {
+    if (!isCutsceneCameraFound && (cutsceneCameraSearchIn -= world().clock().deltaTime()) <= 0) {
+        cutsceneCameraSearchIn = kCutsceneCameraSearchSeconds;
         if (auto* found = world().find(kCutsceneCameraName))
             if (auto* camera = found->getComponent<mq::Camera>()) {
                 cutsceneCamera = camera;

@@ -30,12 +30,15 @@ public:
     /// The camera modes of the settings popup.
     MQ_NESTED_ENUM(ControlModeType, PRO, BOWLER)
     static constexpr const char* kCutsceneCameraName = "Render Camera";
+    static constexpr float kCutsceneCameraSearchSeconds = 0.5f;
 
     mq::Ref<mq::Object> dayLights, nightLights, rainyLights;
     std::vector<mq::Ref<mq::Camera>> gameCameras;
     std::vector<mq::Ref<mq::Light>> currentLights;
     StadiumTime time = StadiumTime::DAY;
     bool isCutsceneCameraFound = false;
+    /// Seconds until the next look for the cut-scene camera, which may come with a later scene.
+    float cutsceneCameraSearchIn = 0;
     mq::Ref<mq::Camera> cutsceneCamera;
 
     void onStart() override;
