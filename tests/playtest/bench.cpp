@@ -78,10 +78,10 @@ std::optional<std::string> menuTouch(const Look& look, Selector& selector) {
         for (const char* name : {"Collect", "Button"})
             if (hasTarget(look, name)) return name;
     if (auto row = selector.touch(look)) return row;
-    // The chooser, the set-up, the stadium, the fee, the toss (the user bats if he wins it)
-    // and the pre-match cards.
-    for (const char* name :
-         {"Ok", "TapToContinue", "Exhibition", "Computer", "Confirm", "Continue", "Skip", "Heads", "Bat", "Tap"})
+    // The chooser, the set-up, the stadium, the fee, the help, the two elevens, the toss (the
+    // user bats if he wins it) and the pre-match cards.
+    for (const char* name : {"Ok", "TapToContinue", "Exhibition", "Computer", "Confirm", "Continue", "Skip", "Heads",
+                             "Bat", "Tap", "Next", "Play"})
         if (hasTarget(look, name)) return name;
     return std::nullopt;
 }
@@ -188,13 +188,13 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     auto* scorer = mq::World::current().findComponent<EventsHandler>();
     if (!scorer) return fail(driver, "the match has no scorer");
     auto* renderer = mq::RenderSystem::current();
-    std::vector<double> frames;
-    int triangles = 0, drawCalls = 0;
+    // Per frame: its time, and what it drew (the shadow map's casters included).
+    std::vector<double> frames, triangles, drawCalls;
     driver.drawEveryFrame([&](double ms) {
         frames.push_back(ms);
         if (!renderer) return;
-        triangles = std::max(triangles, renderer->stats().triangles);
-        drawCalls = std::max(drawCalls, renderer->stats().drawCalls);
+        triangles.push_back(renderer->stats().triangles);
+        drawCalls.push_back(renderer->stats().drawCalls);
     });
     const double overFrames = kOverPatience * driver.options().fps;
     std::optional<std::string> draggedIn;
@@ -226,11 +226,14 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     }
     driver.drawEveryFrame({});
 
+    // The triangles and draw calls of the median frame, and of the busiest.
     double median = percentile(frames, 0.5), p99 = percentile(frames, kPercentile);
-    out << fmt::format(R"({{"frameMs":{{"median":{:.1f},"p99":{:.1f}}},"triangles":{},"drawCalls":{},)"
-                       R"("matchLoadMs":{:.0f},"rssMb":{},"frames":{},"quality":"{}"}})",
-                       median, p99, triangles, drawCalls, std::max(0.0, matchLoadMs), peakResidentMb(), frames.size(),
-                       qualityName(quality))
+    out << fmt::format(R"({{"frameMs":{{"median":{:.1f},"p99":{:.1f}}},"triangles":{:.0f},"drawCalls":{:.0f},)"
+                       R"("matchLoadMs":{:.0f},"rssMb":{},"frames":{},"quality":"{}",)"
+                       R"("trianglesMost":{:.0f},"drawCallsMost":{:.0f}}})",
+                       median, p99, percentile(triangles, 0.5), percentile(drawCalls, 0.5), std::max(0.0, matchLoadMs),
+                       peakResidentMb(), frames.size(), qualityName(quality), percentile(triangles, 1),
+                       percentile(drawCalls, 1))
         << std::endl;
     return 0;
 }

@@ -5,6 +5,9 @@
 #include "playtest/bot.h"
 
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_system.h"
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +191,17 @@ std::string Bot::stallReport(const std::string& reason) const {
     std::vector<std::string> targets;
     for (const auto& t : look_.targets) targets.push_back(t.name);
     j["targets"] = targets;
+    j["inputOn"] = mq::UiSystem::exists() && mq::UiSystem::current().inputEnabled();
+    // What a tap in the middle of the screen would reach: often what covers a stalled screen.
+    if (mq::UiSystem::exists()) {
+        const mq::Vec2 middle(driver_.options().width / 2.f, driver_.options().height / 2.f);
+        if (const mq::Graphic* g = mq::UiSystem::current().graphicAt(middle)) {
+            std::string path;
+            for (const mq::Object* o = &g->object(); o; o = o->parent()) path = "/" + o->name() + path;
+            j["atMiddle"] = path;
+        }
+    }
+    if (const auto view = readMatch()) j["matchState"] = view->state;
     j["gameSeconds"] = driver_.gameSeconds();
     j["sinceProgress"] = driver_.gameSeconds() - lastProgress_;
     j["lastTouches"] = std::vector<std::string>(lastTouches_.begin(), lastTouches_.end());

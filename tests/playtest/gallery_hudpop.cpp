@@ -145,10 +145,13 @@ const bool registered = [] {
     addGalleryPage(pausePage("hud_card_striker", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
         Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
         s.controller().RequestSubState(SubState::PREGAME_ShowOpeningBatsmanCardUI);
+        // The players walk out under the card, the display hidden.
+        s.hud->ToggleHUD(false);
         s.hud->ShowPlayerCard(false);
     }));
     addGalleryPage(pausePage("hud_card_bowler", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {
         Constants::CURR_CUTSCENE_TYPE = CutsceneType::FINISHED;
+        s.hud->ToggleHUD(false);
         s.hud->ShowPlayerCard(true);
     }));
     addGalleryPage(pausePage("hud_card_dismissed_batsman", GameMode::EXHIBITION_MATCH, 20, [](PauseStage& s) {

@@ -226,6 +226,7 @@ std::optional<MatchView> readMatch() {
     auto* controller = world.findComponent<StateController>();
     if (!controller || !controller->mIsGameLoaded || !controller->_GameData) return std::nullopt;
     MatchView view;
+    if (const States* state = controller->CurrentState()) view.state = std::string(mq::enumName(state->_MyStateName));
     view.subState = std::string(mq::enumName(controller->CurrentSubState()));
     view.score = readScore(*controller->_GameData);
     view.bowling = readBowling(world);

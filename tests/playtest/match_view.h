@@ -75,7 +75,8 @@ struct BattingView {
 };
 
 struct MatchView {
-    std::string subState;
+    /// The match machine's state and sub-state, by name.
+    std::string state, subState;
     ScoreView score;
     BowlingView bowling;
     BattingView batting;

@@ -588,7 +588,16 @@ mq::Task CricketShots::Firesate(float delay) {
     } else {
         resetBall(false);
     }
+    const auto ballsDecided = [this] {
+        return mStatecontroller && mStatecontroller->_GameData
+                   ? mStatecontroller->_GameData->_AllBallgameventsList_.size()
+                   : std::size_t{0};
+    };
+    const std::size_t before = ballsDecided();
     co_await mq::seconds(delay);
+    // The ball may have been decided meanwhile (bowled while the keeper took it): its result
+    // never cuts the next delivery short.
+    if (ballsDecided() != before) co_return;
     toSubState(SubState::INGAME_SetBallResult);
     OnRunCalCaulateEvent();
 }

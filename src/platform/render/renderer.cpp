@@ -110,9 +110,13 @@ int LodGroup::levelFor(float screenHeight) const {
 
 void LodGroup::apply(int level) {
     current_ = level;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        for (auto& r : levels[i].renderers)
-            if (r) r->lodHidden_ = static_cast<int>(i) != level;
+    // A renderer may belong to several levels: shown when the current one holds it.
+    for (auto& l : levels)
+        for (auto& r : l.renderers)
+            if (r) r->lodHidden_ = true;
+    if (level >= 0 && level < static_cast<int>(levels.size()))
+        for (auto& r : levels[static_cast<std::size_t>(level)].renderers)
+            if (r) r->lodHidden_ = false;
 }
 
 LodGroup::~LodGroup() { Registry<LodGroup>::remove(this); }

@@ -150,8 +150,8 @@ public:
 };
 
 /// Levels of detail: the renderers of one level are drawn, chosen by how tall the
-/// object looks on screen (a fraction of the screen's height). Below the last level
-/// nothing is drawn.
+/// object looks on screen (a fraction of the screen's height). A renderer may be listed
+/// in several levels. Below the last level nothing is drawn.
 class LodGroup : public Component {
 public:
     struct Level {

@@ -203,14 +203,22 @@ void PauseMenuPopup::openLeaveConnectionError() {
     });
 }
 
-void PauseMenuPopup::openScoreBoard(const std::function<void(Popup&)>& fill) {
-    if (!popupScoreBoard || !_UiScreenHolderRef) return;
-    auto& card = _UiScreenHolderRef->openPopup<PopupScoreBoard>(*popupScoreBoard);
-    refPopupScoreBoard = &card;
-    fill(card);
-    card.SetResult([this](int) {
-        if (refPopupScoreBoard) refPopupScoreBoard->ClosePopupAbstarct();
-    });
+void PauseMenuPopup::openScoreBoardLater(int innings, bool markPause) {
+    mq::Ref<PauseMenuPopup> self(this);
+    invoke(
+        kAfterAdvertSeconds,
+        [self, innings, markPause] {
+            StateController* c = self ? self->pausedMatch() : nullptr;
+            if (!c || !self->popupScoreBoard || !self->_UiScreenHolderRef) return;
+            if (markPause) Constants::isPauseScoreboard = true;
+            auto& card = self->_UiScreenHolderRef->openPopup<PopupScoreBoard>(*self->popupScoreBoard);
+            self->refPopupScoreBoard = &card;
+            card.UpdateExhibitinoMatchSummery(*c, innings);
+            card.SetResult([self](int) {
+                if (self && self->refPopupScoreBoard) self->refPopupScoreBoard->ClosePopupAbstarct();
+            });
+        },
+        /*realTime=*/true);
 }
 
 // ---- The exhibition's pause menu ------------------------------------------------------------
@@ -353,22 +361,7 @@ void PopupExhibitionPause::CbOnMainMenuClicked() {
 void PopupExhibitionPause::CbOnScoreBoardClicked() {
     mq::Ref<PopupExhibitionPause> self(this);
     throughAdvert(ExhibitionAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowExhibitionForcedAds, [self] {
-        if (!self) return;
-        Constants::isPauseScoreboard = true;
-        self->invoke(
-            kAfterAdvertSeconds,
-            [self] {
-                if (self) self->openScoreBoardNow();
-            },
-            /*realTime=*/true);
-    });
-}
-
-void PopupExhibitionPause::openScoreBoardNow() {
-    StateController* c = refStateController.get();
-    if (!c) return;
-    openScoreBoard([c](Popup& card) {
-        static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, Constants::INNING_INDEX == 0 ? 0 : 1);
+        if (self) self->openScoreBoardLater(Constants::INNING_INDEX == 0 ? 0 : 1, /*markPause=*/true);
     });
 }
 
@@ -410,13 +403,7 @@ void PopupExhibitionPause::CbOnAutoplayResult(int result) {
     if (c->_EventsHandler && !c->_EventsHandler->IsExhibitionInningOver()) {
         mq::Ref<PopupExhibitionPause> self(this);
         throughAdvert(ExhibitionAdLocation::PAUSE_AUTOPLAY, &AdvertisingManager::ShowExhibitionForcedAds, [self] {
-            if (!self) return;
-            self->invoke(
-                kAfterAdvertSeconds,
-                [self] {
-                    if (self) self->openScoreBoardNow();
-                },
-                /*realTime=*/true);
+            if (self) self->openScoreBoardLater(Constants::INNING_INDEX == 0 ? 0 : 1, /*markPause=*/false);
         });
         return;
     }
@@ -485,17 +472,7 @@ void PopupScorePause::CbOnMainMenuClicked() {
 void PopupScorePause::CbOnScoreBoardClicked() {
     mq::Ref<PopupScorePause> self(this);
     throughAdvert(ScoreAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowScoreForcedAds, [self] {
-        if (!self) return;
-        self->invoke(
-            kAfterAdvertSeconds,
-            [self] {
-                if (!self || !self->mStateController) return;
-                Constants::isPauseScoreboard = true;
-                StateController* c = self->mStateController.get();
-                self->openScoreBoard(
-                    [c](Popup& card) { static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, 0); });
-            },
-            /*realTime=*/true);
+        if (self) self->openScoreBoardLater(0, /*markPause=*/true);
     });
 }
 
@@ -642,17 +619,7 @@ void PopupWagerPause::CbOnMainMenuClicked() {
 void PopupWagerPause::CbOnScoreBoardClicked() {
     mq::Ref<PopupWagerPause> self(this);
     throughAdvert(WagerAdLocation::PAUSE_SCORECARD, &AdvertisingManager::ShowWagerForcedAds, [self] {
-        if (!self) return;
-        self->invoke(
-            kAfterAdvertSeconds,
-            [self] {
-                if (!self || !self->mStateController) return;
-                Constants::isPauseScoreboard = true;
-                StateController* c = self->mStateController.get();
-                self->openScoreBoard(
-                    [c](Popup& card) { static_cast<PopupScoreBoard&>(card).UpdateExhibitinoMatchSummery(*c, 0); });
-            },
-            /*realTime=*/true);
+        if (self) self->openScoreBoardLater(0, /*markPause=*/true);
     });
 }
 

@@ -71,8 +71,9 @@ protected:
     /// else 1 at once, or (when leaving costs a TR point) after the user record with one
     /// point less is saved. The point is taken once however often the post is retried.
     void leaveOnline(bool costsTrPoint);
-    /// The scorecard popup over the menu, filled by `fill`.
-    void openScoreBoard(const std::function<void(Popup&)>& fill);
+    /// The scorecard of that innings over the menu, a moment of real time after an advert;
+    /// marked as the pause's own unless it follows a simulation.
+    void openScoreBoardLater(int innings, bool markPause);
 
 private:
     void postLeave();
@@ -126,7 +127,6 @@ protected:
 
 private:
     void CbOnAutoplayResult(int result);
-    void openScoreBoardNow();
 };
 
 /// The score mode's pause menu: the two sides, the score and the objective.

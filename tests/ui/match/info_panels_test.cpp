@@ -288,12 +288,18 @@ TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape
         setUpAs(GameMode::EXHIBITION_MATCH);
         const mq::Rect screen = hud->object().getComponent<mq::RectTransform>()->worldRect();
         const mq::Rect strip = at("All/Hud/Main/Strip")->getComponent<mq::RectTransform>()->worldRect();
+        const mq::Rect prompt = at("All/Hud/Main/TapToContinue/Prompt")->getComponent<mq::RectTransform>()->worldRect();
+        mq::Object* radarObject = at("All/Hud/Main/Radar/FielderRadar/Holder");
+        ASSERT_NE(radarObject, nullptr);
+        const mq::Rect radar = radarObject->getComponent<mq::RectTransform>()->worldRect();
         std::vector<mq::Rect> panels;
         for (const char* name : {"One", "Two", "Three"}) {
             const mq::Rect r =
                 at(std::string("All/Hud/Main/Panels/") + name)->getComponent<mq::RectTransform>()->worldRect();
             EXPECT_TRUE(screen.contains(r.min()) && screen.contains(r.max())) << name << " leaves the screen";
             EXPECT_FALSE(r.overlaps(strip)) << name << " overlaps the strip";
+            EXPECT_FALSE(r.overlaps(prompt)) << name << " overlaps the tap-to-continue prompt";
+            EXPECT_FALSE(r.overlaps(radar)) << name << " overlaps the field radar";
             for (const mq::Rect& other : panels) EXPECT_FALSE(r.overlaps(other)) << name << " overlaps a panel";
             panels.push_back(r);
         }

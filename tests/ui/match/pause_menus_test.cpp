@@ -177,15 +177,20 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);
 }
 
-TEST_F(PauseMenuTest, TheChartsOpenOverTheMenuAndCloseBackToIt) {
+TEST_F(PauseMenuTest, TheScorecardAndTheChartsOpenOverTheMenuAndCloseBackToIt) {
     beforeTheBall();
     ASSERT_TRUE(tapAndSettle("Pause"));
-    for (const char* chart : {"WagonWheel", "Partnerships"}) {
+    for (const char* chart : {"Scorecard", "WagonWheel", "Partnerships"}) {
         SCOPED_TRACE(chart);
         ASSERT_TRUE(tapAndSettle(chart));
         EXPECT_EQ(Popup::CURR_POPUP_ID, 2);
-        back();
-        run(0.3f);
+        // The scorecard is left by its button, the charts by the back key too.
+        if (std::string(chart) == "Scorecard") {
+            ASSERT_TRUE(tapAndSettle("Continue"));
+        } else {
+            back();
+            run(0.3f);
+        }
         EXPECT_EQ(Popup::CURR_POPUP_ID, 1);
         EXPECT_TRUE(hud->isPause);
     }

@@ -18,6 +18,8 @@ namespace {
 constexpr int kLevels = 3;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
 constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
+/// The far level: a plain head, and no beard or lettering.
+constexpr int kFarLevel = kLevels - 1;
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
 constexpr float kPlanarShadowReach = 6;
 /// A planar shadow fades out this many times per metre from the feet (out by 5 m).
@@ -208,8 +210,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
     }
 
-    // The kit of the role, on the legs and hands. A renderer belongs to one level of
-    // detail only, so pads, gloves and lettering are drawn at every distance.
+    // The kit of the role, on the legs and hands, drawn at every distance.
     if (batsman || keeper) {
         Object& pads = world.create("pads", &root);
         figure.pads_ = Ref<SkinnedMeshRenderer>(
@@ -225,13 +226,20 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     Vec3 headRest = restOf(skeleton, HumanBone::Head);
     Object& faces = world.create("faces", head);
     auto headMaterial = plain(0.22f);
+    // Close up the detailed face with its beard; far away a plain head of the same face.
+    auto near = [&](Renderer& r) {
+        for (int level = 0; level < kFarLevel; ++level) lod.levels[level].renderers.emplace_back(&r);
+    };
     for (int f = 0; f < kFaceCount; ++f) {
         Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        meshOn(face, rigid(headMesh(f + 1, skin, hair, 0), headRest), headMaterial);
+        near(meshOn(face, rigid(headMesh(f + 1, skin, hair, 0), headRest), headMaterial));
+        Object& far = world.create("far_head", &face);
+        lod.levels[kFarLevel].renderers.emplace_back(
+            &meshOn(far, rigid(headMesh(f + 1, skin, hair, kFarLevel), headRest), headMaterial));
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
-            meshOn(beard, rigid(beardMesh(b, f + 1, hair), headRest), headMaterial);
+            near(meshOn(beard, rigid(beardMesh(b, f + 1, hair), headRest), headMaterial));
             beard.setActive(false);
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
@@ -263,6 +271,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         material->smoothness = 0.1f;
         auto& r = skinned(letters, skeleton, std::make_shared<Mesh>(letteringPatch()), material);
         r.castShadows = false;
+        near(r);
         figure.lettering_ = Ref<Object>(&letters);
         figure.setLettering(look.name, look.number);
     }
