@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
@@ -190,6 +191,12 @@ void FielderManager::onEnable() {
     listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
         if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
     });
+    // Once the ball is struck the bowler fields in his follow-through, and the side waits for
+    // him before it chooses who takes the ball; he hands the bowler's body back for the next ball.
+    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizedTime) {
+        ActivateBowlerFielder(bowler, std::move(clip), normalizedTime);
+    });
+    listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
         if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||

@@ -1,6 +1,7 @@
 // Who goes for a hit ball: the alert cone, the roles of the others, the boundary call,
 // and a sweep of shots against every field that must always come to a decision.
 #include "field_fixture.h"
+#include "match/bowling/bowler_controller.h"
 
 using namespace fieldtest;
 
@@ -147,4 +148,21 @@ TEST_F(Field, EveryShotAgainstEveryFieldEndsInADecision) {
     EXPECT_GT(counts.catches, 0);
     EXPECT_GT(counts.stops + counts.pickUps, balls / 4);
     EXPECT_GT(counts.boundaries, 0);
+}
+
+TEST_F(Field, TheBowlerFieldsFromTheMomentTheBallIsStruckUntilTheNextBall) {
+    // The side chooses who fields only once the bowler's double is on the field: when
+    // nobody put him there, no ball in the match was ever fielded.
+    mq::Object& bowlerBody = world.create("Bowler");
+    bowlerBody.setPosition({0.6f, 0, 4});
+    manager->DeActivateBowlerFielder();
+    step();
+    ASSERT_FALSE(bowler->isActiveAndEnabled());
+    match::BowlerController::OnBowlerBodyTaken.raise(bowlerBody, nullptr, 0.5f);
+    step();
+    EXPECT_TRUE(bowler->isActiveAndEnabled());
+    EXPECT_NEAR(mq::distance(bowler->object().position(), bowlerBody.position()), 0, 1e-3f);
+    match::BowlerController::OnBowlerBodyReturned.raise(bowlerBody);
+    step();
+    EXPECT_FALSE(bowler->isActiveAndEnabled());
 }
