@@ -1,5 +1,6 @@
 // What the delivery asks of the struck ball, answered by the ball's shot component.
 #include "match/bowling/delivery_peers.h"
+#include "match/fielding/fielder_script.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_module.h"
 #include "platform/core/world.h"
@@ -16,8 +17,12 @@ CricketShots* ballShot() {
 class CricketShotsDelivery final : public DeliveryShot {
 public:
     void reset() override {
+        // A ball taken back into delivery mode is out of play: nobody is fielding it and its
+        // flight is over, so it is never scored as a dead ball while a throw is still coming in.
+        FielderScript::IS_FIELDING() = false;
         if (auto* s = ballShot()) {
             s->IsShoot(false);
+            s->_isShooting = false;
             s->ResetKWBPhysics();
         }
     }

@@ -2,12 +2,16 @@
 // finished by the bat drag, the buttons' windows, the turn for a second run, run-outs at
 // either end, and the computer's decision by the time to the ball.
 
+#include "match/bowling/delivery_peers.h"
 #include "match/bowling/kwb_ball_physics.h"
+#include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
+#include "match/fielding/fielder_script.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_between_wickets.h"
+#include "match/running/running_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
@@ -205,4 +209,38 @@ TEST_F(Running, TheComputerRunsWhenThePickUpIsLate) {
     EXPECT_EQ(rbw->timeToBall({true, nullptr, true}, path), 0.f);
     // Nobody fields the ball: no run.
     EXPECT_EQ(rbw->decideAiRuns(rbw->timeToBall({true, nullptr, false}, path)), 0);
+}
+
+TEST_F(Running, AThrowThatComesInLateNeverDecidesAnotherBall) {
+    controller._GameData = std::make_shared<Gamedata>();
+    int outs = 0;
+    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+    rbw->CbOnRunButtonClicked();
+    play(1);
+    // The ball was settled before the throw came in: nobody is judged.
+    shots.mIsRunCalculated = true;
+    controller.currBallGameEvent = GameEvents::DOT;
+    rbw->CheckForRunOut(0.5f, true);
+    play(1);
+    EXPECT_EQ(outs, 0);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
+    // The ball is scored while the judgement waits: its result stays with that ball.
+    shots.mIsRunCalculated = false;
+    rbw->CheckForRunOut(0.5f, true);
+    controller._GameData->_AllBallgameventsList_.push_back(GameEvents::DOT);
+    play(1);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
+    EXPECT_FALSE(shots.mIsRunCalculated);
+}
+
+TEST_F(Running, ABallTakenBackIsOutOfPlayUntilTheThrowDecidesIt) {
+    // The fielder's pick-up takes the ball back into delivery mode: were it still in flight,
+    // with nobody fielding, it would be scored as a dead ball before the throw came in, and
+    // the batsmen's runs lost.
+    match::installDeliveryShotLink();
+    shots._isShooting = true;
+    match::FielderScript::IS_FIELDING() = true;
+    match::DeliveryShot::get().reset();
+    EXPECT_FALSE(shots._isShooting);
+    EXPECT_FALSE(match::FielderScript::IS_FIELDING());
 }
