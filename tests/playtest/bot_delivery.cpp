@@ -35,8 +35,9 @@ constexpr float kAimTolerance = 10;
 constexpr float kDialTouchShare = 0.7f;
 /// A stroke that meets the ball this badly is not worth playing: the bot defends.
 constexpr float kWorthPlaying = 0.2f;
-/// What an edge is worth against a clean hit, and a lofted clean hit against a grounded one.
-constexpr float kEdgeWorth = 0.3f, kLoftWorth = 1.15f;
+/// What an edge is worth against a clean hit, and a lofted clean hit against a grounded one:
+/// the loft risks a catch, so the striker lofts only a ball that suits it clearly better.
+constexpr float kEdgeWorth = 0.3f, kLoftWorth = 0.8f;
 
 /// How late, in seconds after the stroke, a fielder may take the ball for one, two and three
 /// runs to be safe: a run takes about 3.3 s and the pick-up and throw about 1.5 s.
@@ -97,7 +98,9 @@ void Bot::setPitch(const MatchView& view) {
         const float spread = static_cast<float>(1 - choiceSkill());
         float z = zone ? (zone->startZ + zone->endZ) / 2 : (b.minZ + b.maxZ) / 2;
         if (zone) z += static_cast<float>(normal(std::abs(zone->endZ - zone->startZ) * 0.5 * spread));
-        const float x = static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
+        // The line: at the stumps, which stand on the middle of the pad's columns.
+        const float stumps = (b.minX + b.maxX) / 2;
+        const float x = stumps + static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
         pitchTarget_ = {std::clamp(x, b.minX, b.maxX), b.marker.y, std::clamp(z, b.minZ, b.maxZ)};
     }
     if (!pitchPressed_) {
