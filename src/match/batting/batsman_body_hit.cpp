@@ -66,6 +66,7 @@ mq::Task BatsmanController::BodyHitTask() {
     mq::log::info("OnBodyHitCoroutine");
     auto* sc = _StateControllerRef.get();
     auto* drs = sc ? sc->_DRSScriptRef.get() : nullptr;
+    const int bowledBefore = sc ? sc->mBowledCount : 0;
     bool umpireOut = false, actual = false;
     if (drs && ball) {
         drs->_Curr_DRSContainer = DRSScript::DRSContainer{};
@@ -97,6 +98,15 @@ mq::Task BatsmanController::BodyHitTask() {
 
     mq::log::info("OnBodyHitCoroutine {}", mIsBallGoingTohitBat);
     if (mIsBallGoingTohitBat) co_return;
+    // The ball went on from the pad to the stumps, or another body hit of the same ball has
+    // already had its verdict: this one decides nothing, or its review would run into the
+    // next delivery.
+    if (sc) {
+        const SubState now = sc->CurrentSubState();
+        if (sc->mBowledCount != bowledBefore || now == SubState::INGAME_DRS || now == SubState::INGAME_OUT ||
+            now == SubState::INGAME_MISS)
+            co_return;
+    }
     if (ball) {
         if (auto* body = ball->object().getComponent<mq::Rigidbody>()) body->setUseGravity(false);
         ball->resetBowling(false);
