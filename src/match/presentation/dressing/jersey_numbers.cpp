@@ -3,6 +3,8 @@
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "match/batting/batsman_figure.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
@@ -10,12 +12,14 @@
 #include "match/engine/state_machine.h"
 #include "match/fielding/fielder_manager.h"
 #include "match/fielding/fielder_script.h"
+#include "match/keeping/wicket_keeper_script.h"
 #include "match/presentation/dressing/player_color_manager.h"
 #include "match/presentation/dressing/prop_controller.h"
 #include "match/presentation/players/player_figure.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "teams/model/customisation.h"
@@ -32,11 +36,23 @@ std::string upper(std::string s) {
     return s;
 }
 
+/// Every component of a type in every scene, inactive ones too, in the scenes' order.
+template <class T>
+std::vector<T*> everyComponent(const mq::World& world) {
+    std::vector<T*> found;
+    for (auto* scene : world.scenes())
+        for (auto* root : scene->roots())
+            for (auto* c : root->getComponentsInChildren<T>(true)) found.push_back(c);
+    return found;
+}
+
 bool netPractice() { return Constants::CURR_GAME_MODE == GameMode::NetPractice; }
 
 mq::players::PlayerFigure* figureOf(mq::Object& model) {
     return model.getComponentInChildren<mq::players::PlayerFigure>(true);
 }
+
+constexpr std::uint64_t kLooksSeed = 0x5EA5;
 
 /// The roles dressed at every update, after the batsman and the bowler.
 constexpr ActorType kFieldingRoles[] = {ActorType::FILEDFER_1, ActorType::FILEDFER_2, ActorType::FILEDFER_3,
@@ -44,6 +60,12 @@ constexpr ActorType kFieldingRoles[] = {ActorType::FILEDFER_1, ActorType::FILEDF
                                         ActorType::FILEDFER_7, ActorType::FILEDFER_8, ActorType::FILEDFER_9};
 
 } // namespace
+
+mq::Random& looksRandom() {
+    static mq::Random random(kLooksSeed);
+    return random;
+}
+const bool kLooksReset = mq::onProcessReset([] { looksRandom() = mq::Random(kLooksSeed); });
 
 OnUpdateJersey& JerseyNumberHandler::OnUpdateJerseyEvent() {
     static OnUpdateJersey e;
@@ -56,6 +78,43 @@ void JerseyNumberHandler::onCreate() {
     if (_JerseyTextData.fontValues.empty()) {
         auto font = mq::players::letteringFont();
         _JerseyTextData.fontValues.assign(font.begin(), font.end());
+    }
+}
+
+void JerseyNumberHandler::dressModels() {
+    struct Model {
+        mq::Object* holder;
+        ActorType role;
+        bool batsman, bowler, keeper, bowlersDouble;
+    };
+    std::vector<Model> models;
+    for (auto* b : everyComponent<BatsmanFigure>(world()))
+        models.push_back({&b->object(), b->striker ? ActorType::BATSMAN : ActorType::NON_STRIKER_BATSMAN, true, false,
+                          false, false});
+    for (auto* b : everyComponent<BowlerController>(world()))
+        models.push_back({&b->object(), ActorType::BOWLER, false, true, false, false});
+    for (auto* k : everyComponent<WicketKeeperScript>(world()))
+        models.push_back({&k->object(), ActorType::WICKET_KEEPER, false, false, true, false});
+    // The fielders in the order of the scene, and the bowler's double, who wears the bowler's card.
+    int fielder = 0;
+    for (auto* f : everyComponent<FielderScript>(world())) {
+        if (f->IsBowler()) {
+            models.push_back({&f->object(), ActorType::BOWLER, false, true, false, true});
+        } else if (fielder < static_cast<int>(std::size(kFieldingRoles))) {
+            models.push_back({&f->object(), kFieldingRoles[fielder++], false, false, false, false});
+        }
+    }
+    for (const auto& m : models) {
+        if (m.holder->getComponent<JerseyText>()) continue;
+        m.holder->addComponent<JerseyText>().Myid = m.role;
+        auto& props = m.holder->addComponent<PropController>();
+        props.isBatsman = m.batsman;
+        props.isBowler = m.bowler;
+        props.isWicketKeeper = m.keeper;
+        auto& skin = m.holder->addComponent<PlayerSkinChanger>();
+        skin.isBatsman = m.batsman;
+        skin.isFielderBowler = m.bowlersDouble;
+        if (m.batsman) m.holder->addComponent<PlayerChristmasGift>();
     }
 }
 
@@ -155,7 +214,7 @@ std::shared_ptr<model::Card> JerseyNumberHandler::GetActorCard(ActorType type) c
     return nullptr;
 }
 
-int JerseyNumberHandler::GetcardNumber(model::Card& card) { return mq::players::shirtNumberOf(card, world().random()); }
+int JerseyNumberHandler::GetcardNumber(model::Card& card) { return mq::players::shirtNumberOf(card, looksRandom()); }
 
 void JerseyNumberHandler::InitFielderId() {
     StateController* c = _StateController.get();

@@ -22,6 +22,9 @@ class StateController;
 namespace model {
 struct Card;
 }
+namespace mq {
+class Random;
+}
 
 namespace match {
 
@@ -43,7 +46,9 @@ using OnUpdateJersey = mq::Event<ActorType, const std::string& /*name*/, const s
 
 /// Raises the shirt event of each role when the cards may have changed: the cut-scenes that
 /// bring the players out and the toss, the opening and incoming batsmen's and the bowlers'
-/// cards, and every tap to the next ball.
+/// cards, and every tap to the next ball. When the scene starts it gives every player model
+/// of the match its looks (JerseyText for its role, PropController, PlayerSkinChanger, and
+/// the batsmen the festive cap), by the part that model plays.
 class JerseyNumberHandler : public mq::Component {
 public:
     JerseyTextData _JerseyTextData;
@@ -55,6 +60,7 @@ public:
     void describe(mq::Fields& f) override;
     void onCreate() override;
     void onEnable() override;
+    void onStart() override { dressModels(); }
 
     /// The card that a role wears now; null for a role without one.
     std::shared_ptr<model::Card> GetActorCard(ActorType type) const;
@@ -71,9 +77,14 @@ public:
     void UpdateOutBAtsmanNameOnly(const model::Card& card);
 
 private:
+    void dressModels();
     void onSubStateChanged(SubState curr);
     void onCutscenePlay(CutsceneType type);
 };
+
+/// The random numbers of the players' looks (shirt numbers, caps, skin tones): a stream of
+/// their own, so that dressing the models never changes what happens in the match.
+mq::Random& looksRandom();
 
 /// The lettering and face of one model, for the role it plays (`Myid`).
 class JerseyText : public mq::Component {

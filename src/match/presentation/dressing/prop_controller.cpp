@@ -112,7 +112,7 @@ void PropController::LoadPropData() {
 }
 
 void PropController::UpdateProps() {
-    auto& random = world().random();
+    auto& random = looksRandom();
     const float v = random.value();
     _MyActorType = 34;
     if (auto* text = object().getComponent<JerseyText>()) _MyActorType = static_cast<int>(text->_Myid());
@@ -160,7 +160,7 @@ void PlayerSkinChanger::onStart() {
     case GameMode::NetPractice:
     case GameMode::WAGER_MATCH:
     case GameMode::LEAGUE:
-        apply(PlayerSkinsContainer::GetRandomSkinTexture(world().random()));
+        apply(PlayerSkinsContainer::GetRandomSkinTexture(looksRandom()));
         break;
     case GameMode::Score: {
         auto tone =
