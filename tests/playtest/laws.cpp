@@ -224,7 +224,8 @@ void LawChecker::scorecard(const Json& card, const Innings& seen, int quota) {
     if (!revised && bowlerRuns != total)
         breach("the bowlers conceded " + std::to_string(bowlerRuns) + " of the total " + std::to_string(total));
     if (bowlerBalls != legal)
-        breach("the bowlers bowled " + std::to_string(bowlerBalls) + " of the " + std::to_string(legal) + " legal balls");
+        breach("the bowlers bowled " + std::to_string(bowlerBalls) + " of the " + std::to_string(legal) +
+               " legal balls");
     if (bowlerWickets + number(card, "runOuts") != wickets)
         breach("the bowlers' wickets and the run-outs do not make " + std::to_string(wickets));
     const int oversNeeded = (legal + kBallsInOver - 1) / kBallsInOver;
@@ -285,7 +286,7 @@ void LawChecker::result(const Json& r) {
 
     const Final& chase = finals[1];
     const std::string chaseResult = chase.total > chase.target ? "win" : chase.total == chase.target ? "tie" : "loss";
-    const std::string expected = chaseResult == "tie"                  ? "tie"
+    const std::string expected = chaseResult == "tie"                          ? "tie"
                                  : (chaseResult == "win") == chase.userBatting ? "win"
                                                                                : "loss";
     if (text(r, "result") != expected)
