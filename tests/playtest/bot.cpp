@@ -364,7 +364,17 @@ bool Bot::actInMenus() {
     const std::string screen = look_.screen.value_or("");
     if (screen == "MAIN_MENU" || screen == "OFFLINE_MAIN_MENU") return tapOnward({"Exhibition", "Computer"});
     if (screen == "EXHIBITION_MATCH") {
-        if (!hasTarget("Continue")) return false;
+        if (!hasTarget("Continue")) {
+            // A side that must be bought first holds the set-up: turn either side on to another.
+            std::vector<const Target*> arrows;
+            for (const auto& t : look_.targets)
+                if (t.name == "RightArrow") arrows.push_back(&t);
+            if (arrows.empty()) return false;
+            const Target* arrow = arrows[std::uniform_int_distribution<std::size_t>(0, arrows.size() - 1)(random_)];
+            tap({arrow->x, arrow->y}, "RightArrow");
+            wait(kIdleSeconds);
+            return true;
+        }
         if (!setupDone_.count("overs")) {
             setupDone_.insert("overs");
             const std::string overs = std::to_string(plan_.overs);
