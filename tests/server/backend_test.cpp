@@ -285,6 +285,21 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(logIn(a.id).token))->status, 200);
 }
 
+// Headless runs seed the backend's source: two launches on the same data folder and seed draw
+// the same token, and the second must still log in.
+TEST_F(Backend, ALoginThatDrawsATokenAlreadyIssuedDrawsAgain) {
+    Account a = signUp("g-1");
+    random.seed(5);
+    start();
+    const Account first = logIn(a.id);
+    random.seed(5);
+    start();
+    const Account second = logIn(a.id);
+    ASSERT_FALSE(second.token.empty());
+    EXPECT_NE(first.token, second.token);
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(second.token))->status, 200);
+}
+
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
     backend.reset();
     const int port = freePort();
