@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -298,6 +299,28 @@ TEST_F(Backend, ALoginThatDrawsATokenAlreadyIssuedDrawsAgain) {
     ASSERT_FALSE(second.token.empty());
     EXPECT_NE(first.token, second.token);
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(second.token))->status, 200);
+}
+
+// A database file that is noise, or cut short, is kept aside and the backend starts afresh.
+TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndANewOneServes) {
+    signUp("g-1");
+    for (const char* damage : {"noise", "cut short"}) {
+        SCOPED_TRACE(damage);
+        client.reset();
+        backend.reset();
+        const fs::path file = server::Backend::databaseIn(folder);
+        const auto size = fs::file_size(file);
+        if (std::string(damage) == "noise") {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(random()));
+        } else {
+            fs::resize_file(file, 1000);
+        }
+        start();
+        EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
+        EXPECT_EQ(users(), 0) << "the accounts start afresh";
+        EXPECT_FALSE(signUp("g-1").token.empty());
+    }
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
