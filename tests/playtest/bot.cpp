@@ -351,7 +351,11 @@ bool Bot::actInPopup() {
         wait(kIdleSeconds);
         return true;
     }
-    if (top == "ConnectionPopupScript" && driver_.options().offline && tapOnward({"Button2"})) return true;
+    // Offline, or when retrying keeps failing, the player plays on offline.
+    if (top == "ConnectionPopupScript" &&
+        tapOnward(driver_.options().offline ? std::vector<std::string>{"Button2"}
+                                            : std::vector<std::string>{"Button1", "Button2"}))
+        return true;
     if (top == "PopupMatchChoose" && tapOnward({"Computer"})) return true;
     if (top == "PopupDailyReward" && !setupDone_.count("claim")) {
         setupDone_.insert("claim");
