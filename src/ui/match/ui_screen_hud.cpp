@@ -224,6 +224,8 @@ void UIScreenHUD::OpenAbstart() {
     // The screen can open before its first frame has found the controller.
     if (!_StateController) _StateController = world().findComponent<StateController>();
     if (StateController* c = controller(); c && !c->mIsGameLoaded) c->InitStatecOntroller();
+    // Batting holds the pad with one finger while another plays the stroke.
+    if (mq::UiSystem::exists()) mq::UiSystem::current().setMultiTouchEnabled(true);
 }
 
 void UIScreenHUD::CloseAbstart() { Close(); }
