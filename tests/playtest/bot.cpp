@@ -332,6 +332,8 @@ bool Bot::actInPopup() {
         wait(kIdleSeconds);
         return true;
     }
+    // The exhibition chooser: against the computer.
+    if (top == "PopupMatchChoose" && tapOnward({"Computer"})) return true;
     if (top == "ConnectionPopupScript" && driver_.options().offline && tapOnward({"Button2"})) return true;
     if (top == "PopupDailyReward" && !setupDone_.count("claim")) {
         setupDone_.insert("claim");
