@@ -423,7 +423,15 @@ void UIScreenHUD::onEnable() {
     listen(EventsHandler::OnGameOverEvent(), [this](GamePlayStatus s) { EventsHandler_OnGameOverEvent(s); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateDymanicText(); });
-    listen(match::CricketShots::UpdateSpinInputsEvent, [this] { HandlePanel3Coroutine_Update(); });
+    listen(match::CricketShots::UpdateSpinInputsEvent, [this] {
+        // In the nets the verdict on the stroke goes to their own panel.
+        if (mode() != GameMode::NetPractice) {
+            HandlePanel3Coroutine_Update();
+        } else if (!Constants::IS_BOWLING_MODE) {
+            if (auto* nets = _NetPracticeHudRef ? _NetPracticeHudRef->getComponent<NetPracticeHud>() : nullptr)
+                nets->UpdateNetPracticeShotSelectionInput();
+        }
+    });
     // Both sides' cards seen in the match details: the team list moves on, as a skip does.
     listen(UIMatchDetailsViewer::continueButtonClickDelegate(), [this] {
         ShowPanel(CutsceneUIType::UI_MATCH_DETAILS, false);
