@@ -48,7 +48,8 @@ bool BatsmanController::LegBeforeVerdict(DRSScript& drs) {
 
 void BatsmanController::OnBatsmanBodyHit(const std::string& boneName_) {
     HANDLE_SWIPE = false;
-    if (mIsBallGoingTohitBat) return;
+    if (mIsBallGoingTohitBat || mBodyHitThisDelivery) return;
+    mBodyHitThisDelivery = true;
     if (mAnim && std::find(_HurtBoneNameList.begin(), _HurtBoneNameList.end(), boneName_) != _HurtBoneNameList.end())
         mAnim->crossFadeSeconds(mBatsmanHurtState, 0.1f);
     mq::log::error("OnBatsmanBodyHit");
@@ -66,7 +67,6 @@ mq::Task BatsmanController::BodyHitTask() {
     mq::log::info("OnBodyHitCoroutine");
     auto* sc = _StateControllerRef.get();
     auto* drs = sc ? sc->_DRSScriptRef.get() : nullptr;
-    const int bowledBefore = sc ? sc->mBowledCount : 0;
     bool umpireOut = false, actual = false;
     if (drs && ball) {
         drs->_Curr_DRSContainer = DRSScript::DRSContainer{};
@@ -98,15 +98,10 @@ mq::Task BatsmanController::BodyHitTask() {
 
     mq::log::info("OnBodyHitCoroutine {}", mIsBallGoingTohitBat);
     if (mIsBallGoingTohitBat) co_return;
-    // The ball went on from the pad to the stumps, or another body hit of the same ball has
-    // already had its verdict: this one decides nothing, or its review would run into the
-    // next delivery.
-    if (sc) {
-        const SubState now = sc->CurrentSubState();
-        if (sc->mBowledCount != bowledBefore || now == SubState::INGAME_DRS || now == SubState::INGAME_OUT ||
-            now == SubState::INGAME_MISS)
-            co_return;
-    }
+    // A ball that went on from the pad to the stumps is bowled, and the bowled flow has the
+    // delivery: no appeal then, nor after anything else has moved the delivery on.
+    if (sc && (sc->currBallGameEvent != GameEvents::COUNT || sc->CurrentSubState() != SubState::INGAME_ThrowBall))
+        co_return;
     if (ball) {
         if (auto* body = ball->object().getComponent<mq::Rigidbody>()) body->setUseGravity(false);
         ball->resetBowling(false);

@@ -128,9 +128,6 @@ public:
     /// The stumps were hit: true when that decides the delivery (bowled, or not out off
     /// a no-ball or free hit); ignored while the ball goes to the bat or outside its flight.
     bool OnBowled();
-    /// Deliveries that have hit the stumps in this match: a body hit waiting for its verdict
-    /// gives way when the same ball went on to bowl the batsman.
-    int mBowledCount = 0;
 
     /// The trophy of a tournament match's end: SILVER or GOLD for a lost or won final,
     /// BRONZE for a lost play-off, COUNT for none (and for every exhibition).

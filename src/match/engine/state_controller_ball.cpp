@@ -169,7 +169,6 @@ bool StateController::OnBowled() {
     const bool netPractice = Constants::CURR_GAME_MODE == GameMode::NetPractice;
     const bool notOut = !netPractice && _GameData && (_GameData->IsNoBall || _GameData->IsFreeHit);
     currBallGameEvent = notOut ? GameEvents::DOT : GameEvents::OUT_BOWLED;
-    ++mBowledCount;
     run(bowled(notOut));
     return true;
 }
