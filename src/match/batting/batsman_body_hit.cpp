@@ -5,10 +5,12 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/cameras/replay_script.h"
+#include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/keeping/wicket_script.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -97,6 +99,11 @@ mq::Task BatsmanController::BodyHitTask() {
 
     mq::log::info("OnBodyHitCoroutine {}", mIsBallGoingTohitBat);
     if (mIsBallGoingTohitBat) co_return;
+    // Off the body onto the stumps: he is bowled, and nobody appeals for the leg-before.
+    if (sc && sc->stumpScript && sc->stumpScript->_isColliding) {
+        mq::log::info("OnBodyHitCoroutine: bowled off the body");
+        co_return;
+    }
     if (ball) {
         if (auto* body = ball->object().getComponent<mq::Rigidbody>()) body->setUseGravity(false);
         ball->resetBowling(false);
@@ -125,9 +132,21 @@ mq::Task BatsmanController::BodyHitTask() {
 
 void BatsmanController::FireLbwState() {
     if (!_StateControllerRef) return;
-    _StateControllerRef->currBallGameEvent = GameEvents::OUT_CAUGHT;
-    mISLBWOut = true;
+    GiveLegBeforeOut();
     _StateControllerRef->RequestSubState(SubState::INGAME_OUT);
+}
+
+void BatsmanController::GiveLegBeforeOut() {
+    if (_StateControllerRef) _StateControllerRef->currBallGameEvent = GameEvents::OUT_CAUGHT;
+    mISLBWOut = true;
+    ReportBallToScorer();
+}
+
+void BatsmanController::ReportBallToScorer() {
+    auto* events = _StateControllerRef ? _StateControllerRef->_EventsHandler.get() : nullptr;
+    if (!events) return;
+    events->facts.isShotPlayed = mIsShotPlayedByBatsman;
+    events->facts.isLBWOut = mISLBWOut;
 }
 
 void BatsmanController::FireMissStateWithUmpireNotout() {
