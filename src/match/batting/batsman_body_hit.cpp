@@ -10,7 +10,6 @@
 #include "match/engine/state_controller.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
-#include "match/keeping/wicket_script.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -50,7 +49,8 @@ bool BatsmanController::LegBeforeVerdict(DRSScript& drs) {
 
 void BatsmanController::OnBatsmanBodyHit(const std::string& boneName_) {
     HANDLE_SWIPE = false;
-    if (mIsBallGoingTohitBat) return;
+    if (mIsBallGoingTohitBat || mBodyHitThisDelivery) return;
+    mBodyHitThisDelivery = true;
     if (mAnim && std::find(_HurtBoneNameList.begin(), _HurtBoneNameList.end(), boneName_) != _HurtBoneNameList.end())
         mAnim->crossFadeSeconds(mBatsmanHurtState, 0.1f);
     mq::log::error("OnBatsmanBodyHit");
@@ -99,11 +99,10 @@ mq::Task BatsmanController::BodyHitTask() {
 
     mq::log::info("OnBodyHitCoroutine {}", mIsBallGoingTohitBat);
     if (mIsBallGoingTohitBat) co_return;
-    // Off the body onto the stumps: he is bowled, and nobody appeals for the leg-before.
-    if (sc && sc->stumpScript && sc->stumpScript->_isColliding) {
-        mq::log::info("OnBodyHitCoroutine: bowled off the body");
+    // A ball that went on from the pad to the stumps is bowled, and the bowled flow has the
+    // delivery: no appeal then, nor after anything else has moved the delivery on.
+    if (sc && (sc->currBallGameEvent != GameEvents::COUNT || sc->CurrentSubState() != SubState::INGAME_ThrowBall))
         co_return;
-    }
     if (ball) {
         if (auto* body = ball->object().getComponent<mq::Rigidbody>()) body->setUseGravity(false);
         ball->resetBowling(false);

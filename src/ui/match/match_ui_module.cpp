@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
 #include "ui/match/inagame_card_display.h"
+#include "ui/match/innings_summary.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
@@ -51,4 +52,5 @@ void registerMatchUiModule() {
     registerCardDisplay();
     mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
     registerScorecardRows();
+    registerInningsSummary();
 }
