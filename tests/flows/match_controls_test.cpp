@@ -66,10 +66,10 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
 
 } // namespace
 
-TEST(MatchControls, SwipeFromEitherCameraWithEitherHandAndEveryCommonResult) {
+TEST(SwipeControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
     playTheControl("SWIPE", {{"PRO", 1}, {"BOWLER", 2}});
 }
 
-TEST(MatchControls, JoystickFromEitherCameraWithEitherHandAndEveryCommonResult) {
+TEST(JoystickControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
     playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 3}});
 }
