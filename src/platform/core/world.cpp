@@ -132,8 +132,14 @@ Object* World::find(std::string_view name) const {
 
 void World::removeSystem(System& system) { std::erase(systems_, &system); }
 
+namespace {
+int phaseIndex(unsigned phase) { return phase == 1 ? 0 : phase == 2 ? 1 : 2; }
+} // namespace
+
 void World::registerComponent(Component& c) {
     components_.emplace_back(&c);
+    for (unsigned phase : {Component::kFixed, Component::kUpdate, Component::kLate})
+        if (c.phases_ & phase) phased_[phaseIndex(phase)].emplace_back(&c);
     queueStart(c);
 }
 
@@ -232,6 +238,10 @@ void World::flushDestroyed() {
     }
     std::erase_if(components_, [](auto& r) { return !r; });
     std::erase_if(pendingStart_, [](auto& r) { return !r; });
+    if (inPhase_)
+        phasedStale_ = true;
+    else
+        for (auto& list : phased_) std::erase_if(list, [](auto& r) { return !r; });
 }
 
 void World::runStarts() {
@@ -252,10 +262,13 @@ void World::runStarts() {
 }
 
 void World::runPhase(unsigned phase) {
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c || !(c->phases_ & phase) || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+    // Components made during the phase wait for the next frame.
+    auto& list = phased_[phaseIndex(phase)];
+    inPhase_ = true;
+    std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i].get();
+        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         switch (phase) {
         case Component::kFixed:
             c->fixedUpdate();
@@ -268,6 +281,10 @@ void World::runPhase(unsigned phase) {
             break;
         }
     }
+    inPhase_ = false;
+    if (phasedStale_)
+        for (auto& each : phased_) std::erase_if(each, [](auto& r) { return !r; });
+    phasedStale_ = false;
 }
 
 void World::frame(float realSeconds, bool draw) {

@@ -136,6 +136,11 @@ private:
     Scene* persistent_ = nullptr;
     std::vector<System*> systems_;
     std::vector<Ref<Component>> components_, pendingStart_;
+    /// The components that override fixedUpdate, update and lateUpdate, each in the order
+    /// of creation: a frame visits only those, not every component of the scene.
+    std::vector<Ref<Component>> phased_[3];
+    /// Set while a phase walks its list: destruction then leaves the lists' order alone.
+    bool inPhase_ = false, phasedStale_ = false;
     struct Delayed {
         Ref<Object> object;
         double at;
