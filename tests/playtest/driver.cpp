@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/game_runner.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/input.h"
 #include "platform/core/world.h"
 #include "platform/render/window.h"
@@ -54,18 +55,23 @@ bool Driver::launch(std::string& error) {
     game.serverUrl = options_.server;
     game.seed = options_.seed;
     game.virtualCalendar = options_.now;
+    game.windowWidth = options_.width;
+    game.windowHeight = options_.height;
     if (!game_->game.open(game, error)) return false;
 
-    // Pictures need a GL context, never a display: draw into an offscreen surface.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    mq::WindowOptions window;
-    window.width = options_.width;
-    window.height = options_.height;
-    window.vsync = false;
-    window.resizable = false;
-    std::string windowError;
-    game_->window = mq::Window::open(window, windowError);
+    // Headless: no sound device, nothing decoded or mixed.
+    mq::AudioMixer::playWithoutDevice();
+    if (options_.pictures) {
+        // Pictures need a GL context, never a display: draw into an offscreen surface.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        mq::WindowOptions window;
+        window.width = options_.width;
+        window.height = options_.height;
+        window.vsync = false;
+        window.resizable = false;
+        std::string windowError;
+        game_->window = mq::Window::open(window, windowError);
+    }
     if (!game_->game.start(game_->window.get(), error)) return false;
     game_->runner = std::make_unique<mq::GameRunner>(game_->game, options_.fps);
     game_->started = true;

@@ -22,6 +22,9 @@ struct LaunchOptions {
     double now = 1767225600; // the calendar at the start: 2026-01-01 00:00 UTC
     bool offline = false;
     std::string server;
+    /// Opens a GL context so that frames can be drawn; a run that takes no pictures goes
+    /// without one, and without its memory.
+    bool pictures = true;
 };
 
 /// What a touch would reach now: the target's name, its visible text and its centre in pixels.
