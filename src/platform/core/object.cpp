@@ -25,6 +25,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    world_->structureChanged();
     world_->registerComponent(c);
     if (!activeInHierarchy_) return;
     c.created_ = true;
@@ -45,6 +46,7 @@ void Object::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->structureChanged();
     std::vector<Ref<Component>> snapshot(components_.size());
     for (std::size_t i = 0; i < components_.size(); ++i) snapshot[i] = components_[i].get();
     if (now) {
@@ -81,7 +83,13 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::destroy(float delaySeconds) { world_->queueDestroy(*this, delaySeconds); }
 
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    world_->structureChanged();
+}
+
 void Object::rebuildChildView() {
+    world_->structureChanged();
     childView_.resize(children_.size());
     for (std::size_t i = 0; i < children_.size(); ++i) childView_[i] = children_[i].get();
 }

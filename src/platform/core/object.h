@@ -26,7 +26,7 @@ public:
 
     // Identity.
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
     const std::string& tag() const { return tag_; }
