@@ -101,7 +101,7 @@ bool Bot::stalled() const { return driver_.gameSeconds() - lastProgress_ > kStal
 void Bot::observe() {
     const auto screenBefore = look_.screen;
     const auto popupsBefore = look_.popups;
-    look_ = driver_.look();
+    look_ = driver_.look(false);
     if (look_.screen != screenBefore) {
         progress();
         setupDone_.clear();
