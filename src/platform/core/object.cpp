@@ -204,8 +204,10 @@ Object* Object::root() {
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void Object::markPlacementDirty() {
+    if (worldDirty_ && !versionRead_) return;
     worldDirty_ = true;
     ++version_;
+    versionRead_ = false;
     for (auto* c : childView_) c->markPlacementDirty();
 }
 
@@ -255,6 +257,10 @@ void Object::rotate(const Vec3& e, bool inWorld) {
 }
 void Object::lookAt(const Vec3& target, const Vec3& up) { setRotation(lookRotation(target - position(), up)); }
 
-std::uint64_t Object::placementVersion() const { return version_; }
+std::uint64_t Object::placementVersion() const {
+    // The parents are read too: a later move of any of them must reach this object's version.
+    for (const Object* o = this; o && !o->versionRead_; o = o->parent_) o->versionRead_ = true;
+    return version_;
+}
 
 } // namespace mq
