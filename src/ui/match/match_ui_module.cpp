@@ -3,10 +3,12 @@
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
 #include "ui/match/inagame_card_display.h"
+#include "ui/match/innings_summary.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
+#include "ui/match/popup_change_line_up.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
@@ -47,8 +49,10 @@ void registerMatchUiModule() {
     registerInfoPanels(r);
     registerMatchDetailsViewer();
     registerPauseMenus();
+    registerLineUpPopup();
     registerRainPanels();
     registerCardDisplay();
     mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
     registerScorecardRows();
+    registerInningsSummary();
 }

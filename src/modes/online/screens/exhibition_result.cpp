@@ -106,6 +106,8 @@ void UIScreenExhibitionResult::describe(mq::Fields& f) {
     f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
     f.operation("CbOn2XCoins", [this] { CbOn2XCoins(); });
     f.operation("CbOnShareClicked", [this](int i) { CbOnShareClicked(i); });
+    f("exhibitionMatchSummery", exhibitionMatchSummery);
+    f.operation("CbOnSummeryContinueClicked", [this] { CbOnSummeryContinueClicked(); });
 }
 
 void UIScreenExhibitionResult::InitScreen() {
@@ -454,6 +456,11 @@ void UIScreenExhibitionResult::sendAnalytics() {
                                                  {"BattingPerformance ", std::to_string(battingPerformance)},
                                                  {"BowlingPerformance ", std::to_string(bowlingPerformance)},
                                                  {"WasChasing ", Constants::IS_BOWLING_MODE ? "False" : "True"}});
+}
+
+void UIScreenExhibitionResult::CbOnSummeryContinueClicked() {
+    show(exhibitionMatchSummery, false);
+    UpdateResultLayouts();
 }
 
 void UIScreenExhibitionResult::CbOnContinueClicked() {

@@ -38,6 +38,8 @@ public:
     bool mIsTrphyPostCall = false;
     const mq::Template* quitPopUpTemplate = nullptr;
     const mq::Template* noAdPopupTemplate = nullptr;
+    /// The innings summary, shown in place of the result from the scorecard button.
+    mq::Ref<mq::Object> exhibitionMatchSummery;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -47,6 +49,8 @@ public:
     void CbOn2XCoins() { OnShow2XAds(); }
     void Show2XConfirmationPopup();
     void CbOnShareClicked(int index);
+    /// The summary's continue: back to the result.
+    void CbOnSummeryContinueClicked();
     void UpdateResultLayouts();
 
     void describe(mq::Fields& f) override;

@@ -27,18 +27,17 @@ constexpr int kShortNameLength = 3;
 const mq::Vec4 kDotOn{0, 0, 0, 1};
 const mq::Vec4 kDotOff{1};
 
-float localX(const DisplayExihitionData& card) { return card.object().localPosition().x; }
+// The cards move along x in their mask, by their anchored positions.
+float localX(const DisplayExihitionData& card) { return mq::rectOf(card.object()).anchoredPosition().x; }
 
 void placeAt(DisplayExihitionData& card, float x) {
-    mq::Vec3 p = card.object().localPosition();
-    p.x = x;
-    card.object().setLocalPosition(p);
+    mq::RectTransform& rect = mq::rectOf(card.object());
+    rect.setAnchoredPosition({x, rect.anchoredPosition().y});
 }
 
 mq::Tween slideTo(DisplayExihitionData& card, float x, float seconds) {
-    mq::Vec3 p = card.object().localPosition();
-    p.x = x;
-    return mq::tween::position(card.object(), p, seconds);
+    mq::RectTransform& rect = mq::rectOf(card.object());
+    return mq::tween::anchoredPosition(rect, {x, rect.anchoredPosition().y}, seconds);
 }
 
 void show(const mq::Ref<mq::Object>& object, bool on) {
@@ -61,8 +60,14 @@ std::string score(const model::ExhibitionMatchData& s, int k) {
 
 std::string shortSideName(const std::string& name, const std::string& fallback) {
     if (name.empty()) return fallback;
-    std::string cut = name.substr(0, kShortNameLength);
-    std::transform(cut.begin(), cut.end(), cut.begin(), [](unsigned char c) { return std::toupper(c); });
+    // Three characters, not bytes, so that a name in Devanagari is never cut inside a character.
+    std::string cut;
+    int characters = 0;
+    for (unsigned char c : name) {
+        const bool starts = (c & 0xC0) != 0x80;
+        if (starts && characters++ == kShortNameLength) break;
+        cut.push_back(static_cast<char>(c < 0x80 ? std::toupper(c) : c));
+    }
     return cut;
 }
 

@@ -72,7 +72,7 @@ TEST(SavedMatchCard, APlayerMatchNamesTheSquadsShortAndTheChaserInFull) {
         const char* name;
         const char* shortName;
     };
-    for (const Case c : {Case{"Jo", "JO"}, Case{"rahul", "RAH"}, Case{"", "GUE"}})
+    for (const Case c : {Case{"Jo", "JO"}, Case{"rahul", "RAH"}, Case{"", "GUE"}, Case{"मीराबाई", "मीर"}})
         EXPECT_EQ(shortSideName(c.name, "GUE"), c.shortName);
 
     auto s = chase();
