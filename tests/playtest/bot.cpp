@@ -104,7 +104,7 @@ bool Bot::stalled() const { return driver_.gameSeconds() - lastProgress_ > kStal
 void Bot::observe() {
     const auto screenBefore = look_.screen;
     const auto popupsBefore = look_.popups;
-    look_ = driver_.look();
+    look_ = driver_.look(false);
     const bool changed = look_.screen != screenBefore || look_.popups != popupsBefore;
     if (changed) {
         // Going round the same screens and popups is no progress: each counts a few times between balls.

@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Matches and the monkey take no pictures: they run without a GL context.
+    options.pictures = !match->parsed() && !monkey->parsed();
     playtest::probeScreensAndPopups();
     playtest::Driver driver(options);
     std::string error;
