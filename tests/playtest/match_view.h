@@ -71,20 +71,30 @@ struct BattingView {
     mq::Vec2 dialCentre{0};
     float dialRadiusPixels = 0;
     float dialAngle = 0;
+    /// The swipe control is chosen (no dial): where a swipe may start clear of every
+    /// button, and the loft switch's state.
+    bool swipe = false, lofted = false;
+    mq::Vec2 swipeStart{0};
     std::vector<ShotOption> options;
 };
 
-/// The ball in play after a stroke, as the striker judges his running.
-struct RunningView {
-    /// The fielding side has chosen who takes the ball, or that nobody will.
-    bool decided = false;
-    /// It expects the ball to reach the rope.
-    bool boundary = false;
-    /// Seconds after the stroke at which the fielder takes the ball; 0 when nobody does.
-    float pickSeconds = 0;
-    /// Runs completed on this ball; the ball has been thrown in.
-    int runs = 0;
-    bool thrown = false;
+/// The delivery under way, as far as it has gone: who bats and bowls it, what the bat made
+/// of it, who holds the ball and the review of a leg-before call.
+struct DeliveryView {
+    /// "left" or "right"; "pace" or "spin".
+    std::string strikerHand, bowlerStyle;
+    /// A stroke was chosen for the ball now or last in play; the bat met the ball; how the
+    /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
+    bool shotPlayed = false, batHit = false;
+    std::string shotOutput;
+    /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
+    std::string ballHolder;
+    float ballZ = 0;
+    /// The keeper's state by name.
+    std::string keeperState;
+    /// A review runs: whether the user decides it, the umpire's call and the true
+    /// decision (true is out), and whether the tracking has begun (the review was taken).
+    bool reviewOpen = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
 };
 
 /// One innings of the game's own scorecard.
@@ -122,7 +132,7 @@ struct MatchView {
     ScoreView score;
     BowlingView bowling;
     BattingView batting;
-    RunningView running;
+    DeliveryView delivery;
 };
 
 /// The match scene's state, or nothing when no match is loaded.

@@ -187,16 +187,16 @@ void FielderManager::TakeBallBackFromFielders() {
 }
 
 void FielderManager::onEnable() {
+    // After the shot the bowler's double fields in his place, from where the bowler's
+    // follow-through stands; the bowler takes his body back for the next delivery.
+    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizeTime) {
+        ActivateBowlerFielder(bowler, std::move(clip), normalizeTime);
+    });
+    listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
     // A new striker: the grid fields are laid out for his hand.
     listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
         if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
     });
-    // Once the ball is struck the bowler fields in his follow-through, and the side waits for
-    // him before it chooses who takes the ball; he hands the bowler's body back for the next ball.
-    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizedTime) {
-        ActivateBowlerFielder(bowler, std::move(clip), normalizedTime);
-    });
-    listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
         if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||

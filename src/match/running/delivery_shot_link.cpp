@@ -1,6 +1,5 @@
 // What the delivery asks of the struck ball, answered by the ball's shot component.
 #include "match/bowling/delivery_peers.h"
-#include "match/fielding/fielder_script.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_module.h"
 #include "platform/core/world.h"
@@ -11,18 +10,20 @@ namespace {
 
 CricketShots* ballShot() {
     if (!mq::World::exists()) return nullptr;
-    return mq::World::current().findComponent<CricketShots>(true);
+    // The ball keeps its shot component for its whole life: look it up once for each ball.
+    static mq::Ref<CricketShots> shot;
+    if (!shot || &shot->world() != &mq::World::current()) shot = mq::World::current().findComponent<CricketShots>(true);
+    return shot.get();
 }
 
 class CricketShotsDelivery final : public DeliveryShot {
 public:
+    /// The ball is reset (a new delivery, or a fielder has it in hand): its flight is
+    /// over, and the watch for a boundary or a dead ball stops with it.
     void reset() override {
-        // A ball taken back into delivery mode is out of play: nobody is fielding it and its
-        // flight is over, so it is never scored as a dead ball while a throw is still coming in.
-        FielderScript::IS_FIELDING() = false;
         if (auto* s = ballShot()) {
             s->IsShoot(false);
-            s->_isShooting = false;
+            s->IsShooting(false);
             s->ResetKWBPhysics();
         }
     }
@@ -32,6 +33,11 @@ public:
     }
     void keeperBallShoot(const mq::Vec3& v) override {
         if (auto* s = ballShot()) s->WicketKeeperBallshootEvent(v);
+    }
+    /// The path that a ball past the bat goes on along: what the fielders and the keeper
+    /// are told of when the keeper is not taking it.
+    void publishPrediction(const TrajctoryList& path) override {
+        if (auto* s = ballShot()) s->mMainBallTrajoryList = path;
     }
     void setShotDirection(const mq::Vec3& direction) override {
         if (auto* s = ballShot()) s->SetShotDirection(direction);

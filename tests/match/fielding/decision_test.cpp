@@ -1,6 +1,8 @@
 // Who goes for a hit ball: the alert cone, the roles of the others, the boundary call,
-// and a sweep of shots against every field that must always come to a decision.
+// a sweep of shots against every field that must always come to a decision, and the
+// bowler's double who fields in his place once the ball is hit.
 #include "field_fixture.h"
+
 #include "match/bowling/bowler_controller.h"
 
 using namespace fieldtest;
@@ -150,19 +152,17 @@ TEST_F(Field, EveryShotAgainstEveryFieldEndsInADecision) {
     EXPECT_GT(counts.boundaries, 0);
 }
 
-TEST_F(Field, TheBowlerFieldsFromTheMomentTheBallIsStruckUntilTheNextBall) {
-    // The side chooses who fields only once the bowler's double is on the field: when
-    // nobody put him there, no ball in the match was ever fielded.
+// The hit ball is announced to the fielders only once the bowler's double is on the field:
+// he takes over where the bowler's follow-through stands, and leaves when the bowler takes
+// his body back for the next delivery.
+TEST_F(Field, TheBowlersDoubleFieldsFromTheShotUntilTheBowlerTakesHisBodyBack) {
+    step();
     mq::Object& bowlerBody = world.create("Bowler");
-    bowlerBody.setPosition({0.6f, 0, 4});
-    manager->DeActivateBowlerFielder();
-    step();
-    ASSERT_FALSE(bowler->isActiveAndEnabled());
-    match::BowlerController::OnBowlerBodyTaken.raise(bowlerBody, nullptr, 0.5f);
-    step();
+    bowlerBody.setPosition({0.6f, 0, 7.5f});
+    bowler->object().setActive(false);
+    match::BowlerController::OnBowlerBodyTaken.raise(bowlerBody, nullptr, 0.7f);
     EXPECT_TRUE(bowler->isActiveAndEnabled());
-    EXPECT_NEAR(mq::distance(bowler->object().position(), bowlerBody.position()), 0, 1e-3f);
+    EXPECT_LT(mq::distance(bowler->object().position(), bowlerBody.position()), 1e-4f);
     match::BowlerController::OnBowlerBodyReturned.raise(bowlerBody);
-    step();
-    EXPECT_FALSE(bowler->isActiveAndEnabled());
+    EXPECT_FALSE(bowler->object().activeSelf());
 }

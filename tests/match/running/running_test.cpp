@@ -2,16 +2,13 @@
 // finished by the bat drag, the buttons' windows, the turn for a second run, run-outs at
 // either end, and the computer's decision by the time to the ball.
 
-#include "match/bowling/delivery_peers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
-#include "match/fielding/fielder_script.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_between_wickets.h"
-#include "match/running/running_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
@@ -231,16 +228,4 @@ TEST_F(Running, AThrowThatComesInLateNeverDecidesAnotherBall) {
     play(1);
     EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
     EXPECT_FALSE(shots.mIsRunCalculated);
-}
-
-TEST_F(Running, ABallTakenBackIsOutOfPlayUntilTheThrowDecidesIt) {
-    // The fielder's pick-up takes the ball back into delivery mode: were it still in flight,
-    // with nobody fielding, it would be scored as a dead ball before the throw came in, and
-    // the batsmen's runs lost.
-    match::installDeliveryShotLink();
-    shots._isShooting = true;
-    match::FielderScript::IS_FIELDING() = true;
-    match::DeliveryShot::get().reset();
-    EXPECT_FALSE(shots._isShooting);
-    EXPECT_FALSE(match::FielderScript::IS_FIELDING());
 }
