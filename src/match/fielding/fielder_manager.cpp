@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
@@ -186,6 +187,11 @@ void FielderManager::TakeBallBackFromFielders() {
 }
 
 void FielderManager::onEnable() {
+    // After the hit the bowler's double fields in his place, until the bowler is shown again.
+    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizedTime) {
+        ActivateBowlerFielder(bowler, std::move(clip), normalizedTime);
+    });
+    listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
     // A new striker: the grid fields are laid out for his hand.
     listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
         if (mUsesNewPresets) SetupField(CurrNewFielderPreset);

@@ -60,6 +60,12 @@ void RunningBeetWeenTheWicket::CheckForRunOut(float delay, bool isWKSIde_) {
 
 mq::Task RunningBeetWeenTheWicket::checkForRunOutCoroutine(float delay, bool isBallOnWkSide) {
     mq::log::info("CheckForRunOutCoroutine called ");
+    // A throw that arrives once the ball is decided runs nobody out, now or at the next delivery.
+    const auto settled = [this] {
+        const CricketShots* s = shots();
+        return s && s->RunCalculated();
+    };
+    if (settled()) co_return;
     bool out = false;
     if (RBWinfoContainer* r = runnerHeadingFor(isBallOnWkSide)) out = !isRunnerInGround(*r, isBallOnWkSide);
     if (out) {
@@ -74,6 +80,7 @@ mq::Task RunningBeetWeenTheWicket::checkForRunOutCoroutine(float delay, bool isB
     }
     co_await mq::seconds(delay);
     CricketShots* shot = shots();
+    if (settled()) co_return;
     if (out) {
         const RBWinfoContainer* nearest = nearestTo(isBallOnWkSide);
         const Character outType = nearest ? nearest->_CurrRunBeetWeenTheWicketCharacterType : Character::STRIKER;

@@ -166,6 +166,20 @@ TEST_F(Running, ACancelledRunIsNeverCounted) {
 TEST_F(Running, RunOutAtTheBowlersEnd) { runOut(false, Character::NONSTRIKER); }
 TEST_F(Running, RunOutAtTheKeepersEnd) { runOut(true, Character::STRIKER); }
 
+TEST_F(Running, AThrowAfterTheBallIsDecidedRunsNobodyOut) {
+    int outs = 0;
+    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+    rbw->CbOnRunButtonClicked();
+    play(1);
+    // The keeper took the ball and the ball was scored before the throw reached the stumps.
+    shots.CalculateRun(true, false, false, 0, false, true, 0);
+    const GameEvents decided = controller.currBallGameEvent;
+    rbw->CheckForRunOut(0.5f, true);
+    play(1);
+    EXPECT_EQ(outs, 0);
+    EXPECT_EQ(controller.currBallGameEvent, decided);
+}
+
 TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
     rbw->CbOnRunButtonClicked();
     ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
