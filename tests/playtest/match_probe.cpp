@@ -20,6 +20,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -218,6 +219,17 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     return v;
 }
 
+PictureView readPicture(mq::World& world) {
+    PictureView v;
+    auto* ball = world.findComponent<match::BallFollowPath>();
+    if (ball) v.ball = ball->object().position();
+    mq::Camera* camera = mq::Camera::main(world);
+    if (!camera) return v;
+    for (const mq::Object* o = &camera->object(); o; o = o->parent()) v.camera = "/" + o->name() + v.camera;
+    v.ballInView = camera->worldToViewport(v.ball);
+    return v;
+}
+
 } // namespace
 
 std::optional<MatchView> readMatch() {
@@ -231,6 +243,7 @@ std::optional<MatchView> readMatch() {
     view.score = readScore(*controller->_GameData);
     view.bowling = readBowling(world);
     view.batting = readBatting(world, *controller);
+    view.picture = readPicture(world);
     return view;
 }
 

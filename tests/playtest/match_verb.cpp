@@ -46,7 +46,9 @@ double rssMb() {
 
 double rounded(double v) { return std::round(v * 10) / 10; }
 
-Json ballLine(int match, const BallRecord& r) {
+} // namespace
+
+std::string ballLine(int match, const BallRecord& r) {
     Json j;
     j["type"] = "ball";
     j["match"] = match;
@@ -63,10 +65,8 @@ Json ballLine(int match, const BallRecord& r) {
     j["total"] = r.total;
     j["wickets"] = r.wickets;
     j["balls"] = r.balls;
-    return j;
+    return j.dump();
 }
-
-} // namespace
 
 void reportCrashesOf(const Bot& bot) {
     gCrashBot = &bot;
@@ -97,7 +97,7 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();
-    bot.onBall = [&](const BallRecord& r) { out << ballLine(match, r).dump() << '\n' << std::flush; };
+    bot.onBall = [&](const BallRecord& r) { out << ballLine(match, r) << '\n' << std::flush; };
     bot.onResult = [&](const MatchResult& m) {
         Json j;
         j["type"] = "match";

@@ -74,9 +74,22 @@ struct BattingView {
     std::vector<ShotOption> options;
 };
 
+/// What the picture shows: the camera that draws last, and where the ball is in it.
+struct PictureView {
+    /// The path of the live camera's object (as "/Cameras/Rigs/Replay"), empty without one.
+    std::string camera;
+    mq::Vec3 ball{0};
+    /// The ball in that camera's viewport: x, y from its bottom-left, z metres in front.
+    mq::Vec3 ballInView{0};
+    bool ballSeen() const {
+        return ballInView.z > 0 && ballInView.x >= 0 && ballInView.x <= 1 && ballInView.y >= 0 && ballInView.y <= 1;
+    }
+};
+
 struct MatchView {
     /// The match machine's state and sub-state, by name.
     std::string state, subState;
+    PictureView picture;
     ScoreView score;
     BowlingView bowling;
     BattingView batting;
