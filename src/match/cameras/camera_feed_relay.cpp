@@ -109,9 +109,8 @@ void CameraFeedRelay::onEnable() {
     listen(CutsceneManager::CbOnCutsceneFinished(),
            [](CutsceneType type) { CameraFeeds::OnCutsceneFinished().raise(type); });
     listen(WicketKeeperScript::OnWicketKeeperCollect(), [] { CameraFeeds::OnWicketKeeperCollect().raise(); });
-    listen(FielderScript::OnFielderCollectingBallEvent(), [](FielderScript*) {
-        CameraFeeds::OnFielderCollecting().raise();
-    });
+    listen(FielderScript::OnFielderCollectingBallEvent(),
+           [](FielderScript*) { CameraFeeds::OnFielderCollecting().raise(); });
     listen(FielderScript::OnFielderGoingToCatch(),
            [](mq::Vec3 at, bool caught) { CameraFeeds::OnFielderGoingToCatch().raise(at, caught); });
     listen(FielderScript::OnBallThrow(), [] { CameraFeeds::OnBallThrow().raise(); });
