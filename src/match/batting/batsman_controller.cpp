@@ -43,7 +43,7 @@ constexpr const char* kWideOffSide = "WIDE_OFF_SIDE";
 constexpr int kGridLayer = 20, kCellLayer = 21, kShotColliderLayer = 22;
 constexpr const char* kWideLegSide = "WIDE_LEG_SIDE";
 /// Metres by which the hands may carry the bat from the clip's path onto the ball.
-constexpr float kMaxBatReach = 0.6f;
+constexpr float kMaxBatReach = 1.2f;
 } // namespace
 
 BatsmanController::OnBatsmanSetDelegate& BatsmanController::OnBatsmanSetDelegateEvent() {
