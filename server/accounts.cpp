@@ -94,7 +94,14 @@ bool passwordMatches(const std::string& hash, const std::string& password) {
 std::string issueToken(Context& ctx, const std::string& userId) {
     Statement expired(ctx.db, "DELETE FROM tokens WHERE user_id = ? AND created <= ?");
     expired.bind(userId).bind(ctx.now() - kTokenLifeSeconds).run();
-    std::string token = ctx.randomHex(kTokenBytes);
+    // A token already issued is drawn again: a backend on a seeded source, started afresh
+    // on the same database, draws the same tokens as the run before.
+    std::string token;
+    for (bool taken = true; taken;) {
+        token = ctx.randomHex(kTokenBytes);
+        Statement existing(ctx.db, "SELECT 1 FROM tokens WHERE token_hash = ?");
+        taken = existing.bind(tokenHash(token)).step();
+    }
     Statement insert(ctx.db, "INSERT INTO tokens (token_hash, user_id, created) VALUES (?, ?, ?)");
     insert.bind(tokenHash(token)).bind(userId).bind(ctx.now()).run();
     return token;

@@ -22,6 +22,21 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kTokenHeader = "X-Auth-Token";
 constexpr const char* kDatabaseName = "moraquil.db";
 constexpr auto kStartLimit = std::chrono::seconds(5);
+/// Added to the name of a damaged database kept aside, and of its journal files.
+constexpr const char* kDamagedSuffix = ".damaged";
+
+/// Moves a database and its write-ahead journal out of the way, replacing what an earlier
+/// damage left there.
+void setAside(const std::filesystem::path& file) {
+    for (const char* part : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = file;
+        from += part;
+        std::filesystem::path to = from;
+        to += kDamagedSuffix;
+        std::error_code ec;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+}
 
 std::string errorBody(std::string_view reason) {
     std::string body = "{\"error\":\"";
@@ -131,7 +146,15 @@ struct Backend::Impl {
             for (const auto& card : *catalogue->cards)
                 if (card && card->id) catalogue->dictCards.emplace(*card->id, card);
         try {
-            db = std::make_unique<Database>(options.databaseFile);
+            try {
+                db = std::make_unique<Database>(options.databaseFile);
+            } catch (const DamagedDatabase& e) {
+                // Nothing of a damaged file can be served: it is kept aside, and the accounts start afresh.
+                mq::log::error("backend: {}; kept as {}{}, starting a new database", e.what(),
+                               options.databaseFile.filename().string(), kDamagedSuffix);
+                setAside(options.databaseFile);
+                db = std::make_unique<Database>(options.databaseFile);
+            }
         } catch (const DatabaseError& e) {
             error = e.what();
             return false;

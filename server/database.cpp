@@ -88,10 +88,18 @@ Database::Database(const std::filesystem::path& file) {
         throw DatabaseError(file.string() + ": " + message);
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    exec("PRAGMA foreign_keys=ON");
-    exec(kSchema);
+    try {
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=FULL");
+        exec("PRAGMA foreign_keys=ON");
+        exec(kSchema);
+    } catch (const DatabaseError& e) {
+        const int code = sqlite3_errcode(db_) & 0xff;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw DamagedDatabase(file.string() + ": " + e.what());
+        throw DatabaseError(file.string() + ": " + e.what());
+    }
 }
 
 Database::~Database() { sqlite3_close(db_); }

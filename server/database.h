@@ -19,6 +19,10 @@ namespace server {
 struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+/// The file is not a database, or its pages are damaged: nothing in it can be trusted.
+struct DamagedDatabase : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
 
 class Database;
 

@@ -1,8 +1,10 @@
 // Net practice from the offline menu, as a player goes: the kind of practice, the two choice
-// pages in the order the practice asks for them, back through the pages, and into the nets.
+// pages in the order the practice asks for them, back through the pages, and into the nets,
+// where balls are played one after another, batting and bowling.
 
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
+#include "playtest/match_view.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,73 @@ protected:
         driver.wait(kStep);
     }
 
+    static std::string subState() {
+        auto view = playtest::readMatch();
+        return view ? view->subState : "";
+    }
+
+    /// Runs frames until the match reaches `sub`, for at most `seconds` of game time.
+    bool reaches(const std::string& sub, double seconds = kPatience) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            if (subState() == sub) return true;
+            driver.wait(1.0 / 30);
+        }
+        return false;
+    }
+
+    /// A drag across the pitch pad, a frame a step.
+    void drag(mq::Vec2 from, mq::Vec2 to) {
+        driver.press(from);
+        for (int i = 1; i <= 10; ++i) driver.move(from + (to - from) * (i / 10.f));
+        driver.release();
+        driver.wait(kStep);
+    }
+
+    /// One ball of a batting practice: the tap, the delivery, a stroke at it while it comes
+    /// down, and the nets ready for the next ball.
+    void batOneBall() {
+        tapNamed("TapToContinue");
+        ASSERT_TRUE(reaches("INGAME_ThrowBall")) << "the bowler delivers";
+        for (double t = 0; t < 3; t += 1.0 / 60) {
+            auto view = playtest::readMatch();
+            if (!view || view->subState != "INGAME_ThrowBall") break;
+            if (view->batting.acceptsShot && view->batting.ballInFlight) {
+                const mq::Vec2 at{640, 500};
+                drag(at, at + mq::Vec2(0, -200));
+                break;
+            }
+            driver.wait(1.0 / 60);
+        }
+        ASSERT_TRUE(reaches("INGAME_TAPTOCONTINUE")) << "the ball ends and the next one waits";
+    }
+
+    /// One ball of a bowling practice: the pitch marker, the swing, both dials, the delivery.
+    void bowlOneBall() {
+        tapNamed("TapToContinue");
+        ASSERT_TRUE(reaches("INGAME_SetPitch")) << "the marker waits for the bowler";
+        auto view = playtest::readMatch();
+        ASSERT_TRUE(view);
+        const mq::Vec2 pad = view->bowling.padCentre;
+        drag(pad, pad + mq::Vec2(0, 30));
+        ASSERT_TRUE(reaches("INGAME_SetSpin"));
+        drag(pad, pad + mq::Vec2(40, -60));
+        ASSERT_TRUE(reaches("INGAME_SetSpinMeter"));
+        driver.tap(pad);
+        driver.wait(kStep);
+        driver.tap(pad);
+        ASSERT_TRUE(reaches("INGAME_ThrowBall")) << "the ball is bowled at the batsman";
+        ASSERT_TRUE(reaches("INGAME_TAPTOCONTINUE")) << "the ball ends and the next one waits";
+    }
+
+    void tapNamed(const std::string& name) {
+        ASSERT_TRUE(until([&](const playtest::Look& l) {
+            return std::any_of(l.targets.begin(), l.targets.end(), [&](const auto& t) { return t.name == name; });
+        })) << "no "
+            << name;
+        std::string error;
+        ASSERT_TRUE(driver.tap(name, error)) << error;
+    }
+
     playtest::Driver driver;
 };
 
@@ -90,9 +159,16 @@ TEST_F(NetPracticeFlow, BattingAsksForTheBatsmanThenTheBowlerAndStartsTheNets) {
     ASSERT_TRUE(showsSoon("CHOOSE BATSMAN TIER"));
     EXPECT_TRUE(shows(driver.look(), "START"));
     tap("START");
-    EXPECT_TRUE(until([](const playtest::Look& l) {
+    ASSERT_TRUE(until([](const playtest::Look& l) {
         return l.screen == "INGAME_HUD" && l.subState == "INGAME_TAPTOCONTINUE";
     })) << "the nets wait for the first ball";
+    // Ball after ball, with the feedback headings of a batsman.
+    for (int ball = 0; ball < 3; ++ball) {
+        SCOPED_TRACE(ball);
+        batOneBall();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(shows(driver.look(), "TIMING"));
 }
 
 TEST_F(NetPracticeFlow, BowlingAsksForTheBowlerFirstAndBackLeadsToTheOfflineMenu) {
@@ -109,4 +185,22 @@ TEST_F(NetPracticeFlow, BowlingAsksForTheBowlerFirstAndBackLeadsToTheOfflineMenu
     EXPECT_TRUE(shows(driver.look(), "CHOOSE PRACTICE"));
     driver.back();
     EXPECT_TRUE(until([](const playtest::Look& l) { return l.screen == "OFFLINE_MAIN_MENU"; }));
+}
+
+TEST_F(NetPracticeFlow, BowlingPlaysBallAfterBallAtTheChosenBatsman) {
+    tap("BOWLING");
+    ASSERT_TRUE(showsSoon("CHOOSE BOWLER TIER"));
+    tap("Off Spin");
+    tap("CONTINUE");
+    ASSERT_TRUE(showsSoon("CHOOSE BATSMAN TIER"));
+    tap("START");
+    ASSERT_TRUE(until([](const playtest::Look& l) {
+        return l.screen == "INGAME_HUD" && l.subState == "INGAME_TAPTOCONTINUE";
+    })) << "the nets wait for the first ball";
+    EXPECT_TRUE(shows(driver.look(), "SPIN INPUT"));
+    for (int ball = 0; ball < 3; ++ball) {
+        SCOPED_TRACE(ball);
+        bowlOneBall();
+        if (HasFatalFailure()) return;
+    }
 }

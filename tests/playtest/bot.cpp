@@ -25,6 +25,8 @@ constexpr double kStallSeconds = 120;
 constexpr double kIdleSeconds = 0.25;
 /// Touches kept for a failure report.
 constexpr std::size_t kTouchesKept = 12;
+/// Times that one screen with its popups counts as progress between two balls.
+constexpr int kVisitsThatCount = 3;
 /// Taps of the same target without progress before the bot tries another one.
 constexpr int kSameTapLimit = 6;
 
@@ -102,21 +104,28 @@ void Bot::observe() {
     const auto screenBefore = look_.screen;
     const auto popupsBefore = look_.popups;
     look_ = driver_.look();
+    const bool changed = look_.screen != screenBefore || look_.popups != popupsBefore;
+    if (changed) {
+        // Going round the same screens and popups is no progress: each counts a few times between balls.
+        std::string key = look_.screen.value_or("");
+        for (const auto& p : look_.popups) key += "|" + p;
+        if (++visitsSinceBall_[key] <= kVisitsThatCount) progress();
+    }
     if (look_.screen != screenBefore) {
-        progress();
         setupDone_.clear();
         if (look_.screen) screens_.insert(*look_.screen);
+        if (look_.screen == "EXHIBITION_RESULT" && resultSeen_ && !resultReported_) noteResult();
         const bool home = look_.screen == "MAIN_MENU" || look_.screen == "OFFLINE_MAIN_MENU";
         if (home && matchOver_) {
+            // A result screen the bot never saw still ends the match with a result line.
+            if (!resultReported_) noteResult();
             matchOver_ = false;
             resultSeen_ = false;
             if (onBackHome) onBackHome();
         }
     }
-    if (look_.popups != popupsBefore) {
-        progress();
+    if (look_.popups != popupsBefore)
         for (const auto& p : look_.popups) popups_.insert(p);
-    }
 
     const auto view = readMatch();
     if (!view) {
@@ -129,12 +138,19 @@ void Bot::observe() {
     if (deliverySubState_ != view->subState) sameMenuTaps_ = 0;
     deliverySubState_ = view->subState;
     const ScoreView& now = view->score;
-    if (score_ && score_->innings == now.innings && !sameScore(*score_, now)) noteBall(*score_, now);
+    if (score_ && score_->innings == now.innings && (score_->overs != now.overs || score_->target != now.target)) {
+        // Rain has revised the innings between balls.
+        progress();
+        if (onRain) onRain({now.innings + 1, now.overs, now.total, now.target});
+    } else if (score_ && score_->innings == now.innings && !sameScore(*score_, now)) {
+        noteBall(*score_, now);
+    }
     score_ = now;
 }
 
 void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     progress();
+    visitsSinceBall_.clear();
     ++balls_;
     BallRecord r;
     r.innings = after.innings + 1;
@@ -160,23 +176,26 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     r.total = after.total;
     r.wickets = after.wickets;
     r.balls = after.legalBalls;
+    r.overs = after.overs;
+    r.target = after.target;
     if (onBall) onBall(r);
 
-    if (after.innings == 0) {
-        firstInningsTotal_ = after.total;
-        firstInningsUser_ = after.userBatting;
-        return;
-    }
+    if (after.innings == 0) return;
     const bool over =
         after.wickets >= 10 || (after.overs > 0 && after.legalBalls >= after.overs * 6) || after.total > after.target;
     if (!over || resultSeen_) return;
     resultSeen_ = matchOver_ = true;
+    resultReported_ = false;
+}
+
+void Bot::noteResult() {
+    resultReported_ = true;
     MatchResult m;
-    const bool chaseWon = after.total > after.target;
-    const bool tie = after.total == after.target;
-    m.result = tie ? "tie" : (chaseWon == after.userBatting) ? "win" : "loss";
-    m.userTotal = after.userBatting ? after.total : after.target;
-    m.computerTotal = after.userBatting ? after.target : after.total;
+    if (auto result = readResult()) {
+        m.result = result->result;
+        for (const auto& card : result->innings) (card.userBatting ? m.userTotal : m.computerTotal) = card.total;
+        m.scorecard = std::move(result->innings);
+    }
     if (onResult) onResult(m);
 }
 
@@ -332,7 +351,12 @@ bool Bot::actInPopup() {
         wait(kIdleSeconds);
         return true;
     }
-    if (top == "ConnectionPopupScript" && driver_.options().offline && tapOnward({"Button2"})) return true;
+    // Offline, or when retrying keeps failing, the player plays on offline.
+    if (top == "ConnectionPopupScript" &&
+        tapOnward(driver_.options().offline ? std::vector<std::string>{"Button2"}
+                                            : std::vector<std::string>{"Button1", "Button2"}))
+        return true;
+    if (top == "PopupMatchChoose" && tapOnward({"Computer"})) return true;
     if (top == "PopupDailyReward" && !setupDone_.count("claim")) {
         setupDone_.insert("claim");
         if (tapOnward({"Button"})) return true;
@@ -344,7 +368,17 @@ bool Bot::actInMenus() {
     const std::string screen = look_.screen.value_or("");
     if (screen == "MAIN_MENU" || screen == "OFFLINE_MAIN_MENU") return tapOnward({"Exhibition", "Computer"});
     if (screen == "EXHIBITION_MATCH") {
-        if (!hasTarget("Continue")) return false;
+        if (!hasTarget("Continue")) {
+            // A side that must be bought first holds the set-up: turn either side on to another.
+            std::vector<const Target*> arrows;
+            for (const auto& t : look_.targets)
+                if (t.name == "RightArrow") arrows.push_back(&t);
+            if (arrows.empty()) return false;
+            const Target* arrow = arrows[std::uniform_int_distribution<std::size_t>(0, arrows.size() - 1)(random_)];
+            tap({arrow->x, arrow->y}, "RightArrow");
+            wait(kIdleSeconds);
+            return true;
+        }
         if (!setupDone_.count("overs")) {
             setupDone_.insert("overs");
             const std::string overs = std::to_string(plan_.overs);

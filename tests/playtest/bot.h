@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -33,12 +34,21 @@ struct BallRecord {
     std::string wicket = "none";
     int out = -1;
     int total = 0, wickets = 0, balls = 0;
+    /// The innings' overs and, in a chase, the total to beat (0 in the first innings).
+    int overs = 0, target = 0;
 };
 
-/// A finished exhibition: the user's result and both totals.
+/// Rain's revision of an innings: its overs, its total and the target, afterwards.
+struct RainRecord {
+    int innings = 0, overs = 0, total = 0, target = 0;
+};
+
+/// A finished exhibition: the user's result and both totals, as the game's result screen
+/// has them, and the game's scorecard of both innings.
 struct MatchResult {
     std::string result;
     int userTotal = 0, computerTotal = 0;
+    std::vector<InningsCard> scorecard;
 };
 
 /// What the bot does in the set-up of an exhibition.
@@ -55,6 +65,7 @@ public:
     /// Each delivery once it is scored, each result once the second innings is over, and
     /// each return to the home screen after a result.
     std::function<void(const BallRecord&)> onBall;
+    std::function<void(const RainRecord&)> onRain;
     std::function<void(const MatchResult&)> onResult;
     std::function<void()> onBackHome;
 
@@ -81,6 +92,7 @@ public:
 private:
     void observe();
     void noteBall(const ScoreView& before, const ScoreView& after);
+    void noteResult();
     void progress();
     /// One decision: a touch or a short wait.
     void act();
@@ -113,10 +125,9 @@ private:
     double lastProgress_ = 0;
     int balls_ = 0, touches_ = 0;
     std::set<std::string> screens_, popups_;
+    std::map<std::string, int> visitsSinceBall_;
     std::deque<std::string> lastTouches_;
-    bool resultSeen_ = false, matchOver_ = false;
-    int firstInningsTotal_ = 0;
-    bool firstInningsUser_ = false;
+    bool resultSeen_ = false, matchOver_ = false, resultReported_ = true;
 
     // The delivery in hand: what has been done for it already.
     std::string deliverySubState_;

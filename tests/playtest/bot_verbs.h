@@ -28,7 +28,7 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out);
 int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
             std::ostream& out);
 /// The line of a scored delivery.
-std::string ballLine(int match, const BallRecord& record);
+std::string ballLineText(int match, const BallRecord& record);
 int runMonkey(Driver& driver, double minutes, std::ostream& out);
 
 /// Writes the failure line to `out` and to the log; answers the exit code of a failure.

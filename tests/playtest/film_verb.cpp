@@ -24,7 +24,7 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     bool over = false;
     int pictures = 0;
     double nextPicture = 0;
-    bot.onBall = [&](const BallRecord& r) { out << ballLine(1, r) << '\n' << std::flush; };
+    bot.onBall = [&](const BallRecord& r) { out << ballLineText(1, r) << '\n' << std::flush; };
     bot.onResult = [&](const MatchResult&) { over = true; };
     std::string lastSubState;
     driver.afterEachFrame([&] {

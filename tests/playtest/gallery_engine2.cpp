@@ -4,49 +4,28 @@
 // innings at 96 for 3 after twelve overs.
 
 #include "match/engine/dls_script.h"
-#include "match/presentation/stadium/ground_geometry.h"
-#include "match/presentation/stadium/stadium_builder.h"
-#include "match/presentation/stadium/venue.h"
-#include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/scene/template.h"
-#include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
-#include "ui/match/hud_sample.h"
 #include "ui/match/rain_panels.h"
 #include "ui/match/ui_screen_hud.h"
 
-#include <memory>
 #include <string>
 
 namespace playtest {
 
 namespace {
 
-constexpr float kGalleryCameraDepth = 100;
 constexpr int kOvers = 20;
 
 /// A rainy ground behind the bowler's arm, the match screen, and the rain rule with its panels.
-struct RainStage {
-    std::unique_ptr<ScreensHidden> hidden;
-    std::unique_ptr<hud_sample::Match> match;
+struct RainStage : HudStage {
     DLSScript* rain = nullptr;
 
-    explicit RainStage(GalleryShot& shot) {
-        hidden = std::make_unique<ScreensHidden>(shot.world);
-        const auto& geometry = match::GroundGeometry::shared();
-        match::StadiumDress dress;
-        dress.time = StadiumTime::RAINY;
-        dress.pitch = PitchType::GREEN;
-        dress.graphicsLevel = 2;
-        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
-        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
-        camera.depth = kGalleryCameraDepth;
-        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-
-        match = std::make_unique<hud_sample::Match>(shot.world);
+    explicit RainStage(GalleryShot& shot)
+        : HudStage(shot, {StadiumType::WANKHEDE, StadiumTime::RAINY, PitchType::GREEN}, kOvers) {
         Constants::STADIUM_TIME = StadiumTime::RAINY;
         Gamedata& g = match->exhibition(kOvers);
         // Twelve overs gone: 96 for 3.
@@ -61,16 +40,10 @@ struct RainStage {
         auto& drops = mq::Template::get("match/rain").instantiate<mq::ParticleSystem>(&match->controller->object());
         rain->_RainParticleSystem = mq::Ref<mq::ParticleSystem>(&drops);
 
-        mq::Object& canvas = shot.world.createInactive("HudCanvas");
-        canvas.addComponent<mq::Canvas>();
-        canvas.addComponent<UiScreenHolder>();
-        auto& hud = mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
-        hud._StateController = match->controller;
-        canvas.setActive(true);
-        shot.wait(0.05);
+        UIScreenHUD& hud = showScreen();
         hud.InitHud();
         hud.EnbaleHUDParent(true);
-        mq::Template::get("hud/rain_panels").instantiate<RainPanels>(&canvas).rain = mq::Ref<DLSScript>(rain);
+        mq::Template::get("hud/rain_panels").instantiate<RainPanels>(&holder->object()).rain = mq::Ref<DLSScript>(rain);
 
         // The thunder came an over ago and the rain has fallen since; it ends the innings now.
         model::ExhibitionMatchData& md = *match->handler->exhibitionMatchData();

@@ -3,16 +3,10 @@
 // match screen's popups, all over the ground as the player sees them.
 
 #include "match/engine/match_actions.h"
-#include "match/presentation/stadium/ground_geometry.h"
-#include "match/presentation/stadium/stadium_builder.h"
-#include "match/presentation/stadium/venue.h"
-#include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/scene/template.h"
-#include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
-#include "ui/match/hud_sample.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
@@ -20,54 +14,22 @@
 #include "ui/match/ui_screen_hud.h"
 
 #include <functional>
-#include <memory>
 
 namespace playtest {
 
 namespace {
 
-constexpr float kGalleryCameraDepth = 100;
 constexpr double kSettleSeconds = 0.6;
-
-/// The ground behind the bowler's arm, the match, and the match screen over them.
-struct HudStage {
-    std::unique_ptr<ScreensHidden> hidden;
-    std::unique_ptr<hud_sample::Match> match;
-    UIScreenHUD* hud = nullptr;
-    UiScreenHolder* holder = nullptr;
-
-    explicit HudStage(GalleryShot& shot) {
-        hidden = std::make_unique<ScreensHidden>(shot.world);
-        const auto& geometry = match::GroundGeometry::shared();
-        match::StadiumDress dress;
-        dress.time = StadiumTime::NIGHT;
-        dress.pitch = PitchType::DUSTY;
-        dress.graphicsLevel = 2;
-        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
-        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
-        camera.depth = kGalleryCameraDepth;
-        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-
-        match = std::make_unique<hud_sample::Match>(shot.world);
-        match->exhibition();
-        mq::Object& canvas = shot.world.createInactive("HudCanvas");
-        canvas.addComponent<mq::Canvas>();
-        holder = &canvas.addComponent<UiScreenHolder>();
-        hud = &mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
-        hud->_StateController = match->controller;
-        canvas.setActive(true);
-        shot.wait(0.05);
-        // The screen's start set a fresh innings up; the page's own takes its place.
-        match->exhibition();
-        match->midInnings();
-        hud->InitHud();
-    }
-};
 
 template <class F>
 GalleryPage hudPage(std::string folder, std::string name, F fill) {
     return {std::move(folder), std::move(name), [fill](GalleryShot& shot) {
                 HudStage stage(shot);
+                stage.showScreen();
+                // The screen's start set a fresh innings up; the page's own takes its place.
+                stage.match->exhibition();
+                stage.match->midInnings();
+                stage.hud->InitHud();
                 fill(stage);
                 shot.wait(kSettleSeconds);
                 shot.shoot("");

@@ -7,19 +7,14 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
-#include "match/presentation/stadium/ground_geometry.h"
-#include "match/presentation/stadium/stadium_builder.h"
-#include "match/presentation/stadium/venue.h"
 #include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
-#include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
-#include "ui/match/hud_sample.h"
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
@@ -34,38 +29,14 @@ namespace playtest {
 
 namespace {
 
-constexpr float kGalleryCameraDepth = 100;
 constexpr double kSettleSeconds = 0.6;
 
-/// The ground at night behind the bowler's arm, a match before a delivery, and the match
-/// screen over them.
-struct PauseStage {
-    std::unique_ptr<ScreensHidden> hidden;
-    std::unique_ptr<hud_sample::Match> match;
-    UIScreenHUD* hud = nullptr;
-    UiScreenHolder* holder = nullptr;
-
-    PauseStage(GalleryShot& shot, GameMode mode, int overs) {
-        hidden = std::make_unique<ScreensHidden>(shot.world);
-        const auto& geometry = match::GroundGeometry::shared();
-        match::StadiumDress dress;
-        dress.time = StadiumTime::NIGHT;
-        dress.pitch = PitchType::GREEN;
-        dress.graphicsLevel = 2;
-        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
-        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
-        camera.depth = kGalleryCameraDepth;
-        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-
-        match = std::make_unique<hud_sample::Match>(shot.world);
-        match->exhibition(overs);
-        mq::Object& canvas = shot.world.createInactive("HudCanvas");
-        canvas.addComponent<mq::Canvas>();
-        holder = &canvas.addComponent<UiScreenHolder>();
-        hud = &mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
-        hud->_StateController = match->controller;
-        canvas.setActive(true);
-        shot.wait(0.05);
+/// The ground at night on a green pitch, a match before a delivery, and the match screen
+/// over them.
+struct PauseStage : HudStage {
+    PauseStage(GalleryShot& shot, GameMode mode, int overs)
+        : HudStage(shot, {StadiumType::WANKHEDE, StadiumTime::NIGHT, PitchType::GREEN}, overs) {
+        showScreen();
         match->exhibition(overs);
         match->midInnings();
         Constants::CURR_GAME_MODE = mode;
@@ -74,7 +45,6 @@ struct PauseStage {
         c.CurrentState(c.Machine().inGameState.get());
         c.RequestSubState(SubState::INGAME_TAPTOCONTINUE);
     }
-    StateController& controller() { return *match->controller; }
 };
 
 template <class F>

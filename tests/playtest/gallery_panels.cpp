@@ -5,18 +5,12 @@
 #include "match/batting/batsman_controller.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/match_actions.h"
-#include "match/presentation/stadium/ground_geometry.h"
-#include "match/presentation/stadium/stadium_builder.h"
-#include "match/presentation/stadium/venue.h"
-#include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/scene/template.h"
-#include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/chart_sample.h"
 #include "ui/match/hud_info_panels.h"
-#include "ui/match/hud_sample.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_score_board.h"
@@ -24,7 +18,6 @@
 #include "ui/match/popup_worm.h"
 #include "ui/match/ui_screen_hud.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,39 +25,12 @@ namespace playtest {
 
 namespace {
 
-constexpr float kCameraDepth = 100;
-
-/// An afternoon at the ground from the commentary box's side, an exhibition in play and
-/// the match screen over it.
-struct PanelStage {
-    GalleryShot& shot;
-    std::unique_ptr<ScreensHidden> hidden;
-    std::unique_ptr<hud_sample::Match> match;
-    UIScreenHUD* hud = nullptr;
-    UiScreenHolder* holder = nullptr;
-
-    explicit PanelStage(GalleryShot& s) : shot(s) {
-        hidden = std::make_unique<ScreensHidden>(shot.world);
-        const auto& geometry = match::GroundGeometry::shared();
-        match::StadiumDress dress;
-        dress.time = StadiumTime::DAY;
-        dress.pitch = PitchType::GREEN;
-        dress.graphicsLevel = 2;
-        match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::EDEN_GARDEN), dress);
-        auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
-        camera.depth = kCameraDepth;
-        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-        match = std::make_unique<hud_sample::Match>(shot.world);
-        match->exhibition();
-        mq::Object& canvas = shot.world.createInactive("PanelCanvas");
-        canvas.addComponent<mq::Canvas>();
-        holder = &canvas.addComponent<UiScreenHolder>();
-        hud = &mq::Template::get("hud/screen").instantiate<UIScreenHUD>(&canvas);
-        hud->_StateController = match->controller;
-        canvas.setActive(true);
-        shot.wait(0.05);
+/// An afternoon at Eden Gardens on a green pitch, an exhibition in play and the match
+/// screen over it.
+struct PanelStage : HudStage {
+    explicit PanelStage(GalleryShot& s) : HudStage(s, {StadiumType::EDEN_GARDEN, StadiumTime::DAY, PitchType::GREEN}) {
+        showScreen();
     }
-    Gamedata& g() { return *match->controller->_GameData; }
 
     /// The innings from its start with the over so far, and the panels set up for it.
     void innings(GameMode mode, int inningsIndex, std::initializer_list<std::pair<GameEvents, int>> over) {

@@ -15,6 +15,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/object.h"
@@ -230,7 +231,64 @@ PictureView readPicture(mq::World& world) {
     return v;
 }
 
+/// One innings' card from the live score or from its stored form, whose members share names.
+template <class Innings>
+InningsCard readCard(const Innings& g, int innings, bool userBatting, int overs, int target) {
+    InningsCard c;
+    c.innings = innings;
+    c.userBatting = userBatting;
+    c.total = g.TeamRuns;
+    c.wickets = static_cast<int>(g.TeamWickets);
+    c.balls = g.TotalChallengeBalls - g.RemainingBalls;
+    c.overs = overs;
+    c.target = target;
+    c.extras = g._ExtraRun;
+    for (const auto& b : g.batsmanContainerList) {
+        if (b.isRUNOUT) ++c.runOuts;
+        if (b.isout || b.isOnField || b.ball > 0)
+            c.batsmen.push_back({b.cardIndex, b.run, b.ball, b.isout, b.outInOver});
+    }
+    for (const auto& b : g.bowlerContainerList)
+        if (b.bowlingQuota > 0 || b.balls > 0 || b.wideBalls > 0 || b.runs > 0)
+            c.bowlers.push_back({b.cardIndex, b.bowlingQuota, b.balls, b.runs, b.wickets});
+    return c;
+}
+
 } // namespace
+
+std::optional<ResultView> readResult() {
+    if (!mq::World::exists()) return std::nullopt;
+    mq::World& world = mq::World::current();
+    auto* controller = world.findComponent<StateController>();
+    if (!controller || !controller->_GameData || !controller->exhibitionMatchHandler) return std::nullopt;
+    const auto* snapshot = controller->exhibitionMatchHandler->exhibitionMatchData();
+    const Gamedata& g = *controller->_GameData;
+    if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || g.InningIndex != 1 || !snapshot ||
+        snapshot->innings.empty())
+        return std::nullopt;
+    ResultView r;
+    switch (static_cast<Constants::ExhibitionResultType>(Constants::EXHIBITION_MATCH_WON)) {
+    case Constants::ExhibitionResultType::WIN:
+        r.result = "win";
+        break;
+    case Constants::ExhibitionResultType::LOSE:
+        r.result = "loss";
+        break;
+    case Constants::ExhibitionResultType::TIE:
+        r.result = "tie";
+        break;
+    }
+    const InningData& first = snapshot->innings[0];
+    const bool rained = snapshot->_IS_DLS_Calculation_Apply;
+    const int rainInnings = snapshot->_DL_Apply_InningIndex;
+    // The first innings was played to its own length: the overs of the match, or rain's revision.
+    const int firstOvers = first.TotalChallengeBalls / 6;
+    r.innings.push_back(readCard(first, 1, !first.isBowlingMode, firstOvers, 0));
+    r.innings.back().rain = rained && rainInnings == 0;
+    r.innings.push_back(readCard(g, 2, !Constants::IS_BOWLING_MODE, g.TOTAL_OVERS, g.TotalChallengeRuns));
+    r.innings.back().rain = rained;
+    return r;
+}
 
 std::optional<MatchView> readMatch() {
     if (!mq::World::exists()) return std::nullopt;

@@ -2,6 +2,7 @@
 // back to the home screen, a line for every delivery and one for every match.
 
 #include "playtest/bot_verbs.h"
+#include "playtest/laws.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,9 +47,7 @@ double rssMb() {
 
 double rounded(double v) { return std::round(v * 10) / 10; }
 
-} // namespace
-
-std::string ballLine(int match, const BallRecord& r) {
+Json ballLine(int match, const BallRecord& r) {
     Json j;
     j["type"] = "ball";
     j["match"] = match;
@@ -65,8 +64,53 @@ std::string ballLine(int match, const BallRecord& r) {
     j["total"] = r.total;
     j["wickets"] = r.wickets;
     j["balls"] = r.balls;
-    return j.dump();
+    j["overs"] = r.overs;
+    j["target"] = r.target;
+    return j;
 }
+
+Json rainLine(int match, const RainRecord& r) {
+    Json j;
+    j["type"] = "rain";
+    j["match"] = match;
+    j["innings"] = r.innings;
+    j["overs"] = r.overs;
+    j["total"] = r.total;
+    j["target"] = r.target;
+    return j;
+}
+
+Json scorecardOf(const std::vector<InningsCard>& innings) {
+    Json cards = Json::array();
+    for (const auto& c : innings) {
+        Json card;
+        card["innings"] = c.innings;
+        card["batting"] = c.userBatting ? "user" : "computer";
+        card["total"] = c.total;
+        card["wickets"] = c.wickets;
+        card["balls"] = c.balls;
+        card["overs"] = c.overs;
+        card["target"] = c.target;
+        card["extras"] = c.extras;
+        card["runOuts"] = c.runOuts;
+        card["rain"] = c.rain;
+        Json batsmen = Json::array(), bowlers = Json::array();
+        for (const auto& b : c.batsmen)
+            batsmen.push_back(
+                {{"deck", b.deck}, {"runs", b.runs}, {"balls", b.balls}, {"out", b.out}, {"outAtBalls", b.outAtBalls}});
+        for (const auto& b : c.bowlers)
+            bowlers.push_back(
+                {{"deck", b.deck}, {"overs", b.overs}, {"balls", b.balls}, {"runs", b.runs}, {"wickets", b.wickets}});
+        card["batsmen"] = std::move(batsmen);
+        card["bowlers"] = std::move(bowlers);
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
+} // namespace
+
+std::string ballLineText(int match, const BallRecord& record) { return ballLine(match, record).dump(); }
 
 void reportCrashesOf(const Bot& bot) {
     gCrashBot = &bot;
@@ -97,7 +141,23 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();
-    bot.onBall = [&](const BallRecord& r) { out << ballLine(match, r) << '\n' << std::flush; };
+    // Every line also goes through the Laws; a breach is reported at once, and fails the run.
+    LawChecker laws;
+    std::size_t reported = 0;
+    const auto write = [&](const Json& line) {
+        out << line.dump() << '\n';
+        laws.read(line);
+        for (; reported < laws.breaches().size(); ++reported) {
+            Json breach;
+            breach["type"] = "law";
+            breach["breach"] = laws.breaches()[reported];
+            out << breach.dump() << '\n';
+            std::fprintf(stderr, "playtest: law: %s\n", laws.breaches()[reported].c_str());
+        }
+        out << std::flush;
+    };
+    bot.onBall = [&](const BallRecord& r) { write(ballLine(match, r)); };
+    bot.onRain = [&](const RainRecord& r) { write(rainLine(match, r)); };
     bot.onResult = [&](const MatchResult& m) {
         Json j;
         j["type"] = "match";
@@ -109,7 +169,8 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
         j["rssMb"] = std::lround(rssMb());
         j["userTotal"] = m.userTotal;
         j["computerTotal"] = m.computerTotal;
-        out << j.dump() << '\n' << std::flush;
+        j["scorecard"] = scorecardOf(m.scorecard);
+        write(j);
     };
     bot.onBackHome = [&] {
         ++finished;
@@ -121,7 +182,7 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
     try {
         if (!bot.play(1e9, [&] { return finished >= options.matches; })) return fail("stall");
     } catch (const std::exception& e) { return fail(std::string("exception: ") + e.what()); }
-    return 0;
+    return laws.breaches().empty() ? 0 : 1;
 }
 
 } // namespace playtest

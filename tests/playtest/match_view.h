@@ -86,6 +86,35 @@ struct PictureView {
     }
 };
 
+/// One innings of the game's own scorecard.
+struct ScorecardBatsman {
+    int deck = -1, runs = 0, balls = 0;
+    bool out = false;
+    /// Legal balls of the innings bowled when he was out.
+    int outAtBalls = 0;
+};
+struct ScorecardBowler {
+    int deck = -1, overs = 0, balls = 0, runs = 0, wickets = 0;
+};
+struct InningsCard {
+    /// 1 or 2.
+    int innings = 0;
+    bool userBatting = false;
+    int total = 0, wickets = 0, balls = 0, overs = 0, target = 0, extras = 0, runOuts = 0;
+    /// Rain revised the total or the target.
+    bool rain = false;
+    /// Those who batted, and those who bowled.
+    std::vector<ScorecardBatsman> batsmen;
+    std::vector<ScorecardBowler> bowlers;
+};
+
+/// The game's own result of an exhibition and both innings of its scorecard.
+struct ResultView {
+    /// The user's result as the game decided it: "win", "loss" or "tie".
+    std::string result;
+    std::vector<InningsCard> innings;
+};
+
 struct MatchView {
     /// The match machine's state and sub-state, by name.
     std::string state, subState;
@@ -97,5 +126,7 @@ struct MatchView {
 
 /// The match scene's state, or nothing when no match is loaded.
 std::optional<MatchView> readMatch();
+/// The result and the scorecard of an exhibition whose second innings is over, or nothing.
+std::optional<ResultView> readResult();
 
 } // namespace playtest

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "playtest/gallery.h"
+#include "playtest/laws.h"
 
 #include <CLI/CLI.hpp>
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     std::string benchQuality = "medium";
     bench->add_option("--quality", benchQuality, "low, medium, high or ultra (medium)")
         ->check(CLI::IsMember({"low", "medium", "high", "ultra"}));
+    app.add_subcommand("laws", "Check the Laws over the lines of match, read from standard input");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (app.got_subcommand("laws")) return playtest::checkLaws(std::cin, std::cout) == 0 ? 0 : 1;
     if (match->parsed() || film->parsed()) {
         matchOptions.skill = *playtest::parseSkill(skill);
         std::string error;

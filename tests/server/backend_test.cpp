@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -283,6 +284,43 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     now += 31 * 86400;
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 401) << "a month later the token has lapsed";
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(logIn(a.id).token))->status, 200);
+}
+
+// Headless runs seed the backend's source: two launches on the same data folder and seed draw
+// the same token, and the second must still log in.
+TEST_F(Backend, ALoginThatDrawsATokenAlreadyIssuedDrawsAgain) {
+    Account a = signUp("g-1");
+    random.seed(5);
+    start();
+    const Account first = logIn(a.id);
+    random.seed(5);
+    start();
+    const Account second = logIn(a.id);
+    ASSERT_FALSE(second.token.empty());
+    EXPECT_NE(first.token, second.token);
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(second.token))->status, 200);
+}
+
+// A database file that is noise, or cut short, is kept aside and the backend starts afresh.
+TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndANewOneServes) {
+    signUp("g-1");
+    for (const char* damage : {"noise", "cut short"}) {
+        SCOPED_TRACE(damage);
+        client.reset();
+        backend.reset();
+        const fs::path file = server::Backend::databaseIn(folder);
+        const auto size = fs::file_size(file);
+        if (std::string(damage) == "noise") {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(random()));
+        } else {
+            fs::resize_file(file, 1000);
+        }
+        start();
+        EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
+        EXPECT_EQ(users(), 0) << "the accounts start afresh";
+        EXPECT_FALSE(signUp("g-1").token.empty());
+    }
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {

@@ -48,7 +48,8 @@ bool BatsmanController::LegBeforeVerdict(DRSScript& drs) {
 
 void BatsmanController::OnBatsmanBodyHit(const std::string& boneName_) {
     HANDLE_SWIPE = false;
-    if (mIsBallGoingTohitBat) return;
+    if (mIsBallGoingTohitBat || mBodyHitThisDelivery) return;
+    mBodyHitThisDelivery = true;
     if (mAnim && std::find(_HurtBoneNameList.begin(), _HurtBoneNameList.end(), boneName_) != _HurtBoneNameList.end())
         mAnim->crossFadeSeconds(mBatsmanHurtState, 0.1f);
     mq::log::error("OnBatsmanBodyHit");
@@ -97,6 +98,10 @@ mq::Task BatsmanController::BodyHitTask() {
 
     mq::log::info("OnBodyHitCoroutine {}", mIsBallGoingTohitBat);
     if (mIsBallGoingTohitBat) co_return;
+    // A ball that went on from the pad to the stumps is bowled, and the bowled flow has the
+    // delivery: no appeal then, nor after anything else has moved the delivery on.
+    if (sc && (sc->currBallGameEvent != GameEvents::COUNT || sc->CurrentSubState() != SubState::INGAME_ThrowBall))
+        co_return;
     if (ball) {
         if (auto* body = ball->object().getComponent<mq::Rigidbody>()) body->setUseGravity(false);
         ball->resetBowling(false);

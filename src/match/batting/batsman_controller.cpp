@@ -456,6 +456,7 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     case SubState::INGAME_ThrowBall:
         if (mAnim) mAnim->setTrigger("PlayPlayingIdle");
         EnableCollider(true);
+        mBodyHitThisDelivery = false;
         if (Constants::IS_BOWLING_MODE) {
             if (computerBatsman().HandleAIBatsmanLogic_ThrowBall)
                 computerBatsman().HandleAIBatsmanLogic_ThrowBall(*this);

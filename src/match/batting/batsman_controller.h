@@ -150,6 +150,9 @@ public:
     int mBatHitIndexSplinePoint = 0;
     bool mShotAnimationPlayed = false;
     bool mIsBallGoingTohitBat = false;
+    /// The delivery has struck the body already: the ball meets several of its colliders,
+    /// and more than one part of the ball reports each, but one delivery makes one appeal.
+    bool mBodyHitThisDelivery = false;
     bool mIsShotPlayedByBatsman = false;
     bool mIsFakeAnimationStarted = false, mIsFakeAnimationEnded = false;
     bool mCheckforshotToIdleRotation = false;

@@ -54,9 +54,9 @@ void BattingControls::onStart() {
         mq::log::warn("BattingControls: no match screen \"{}\"", _ScreenName);
         return;
     }
-    mq::Object* joystickPlace = screen->find("All/Hud/Main/Shots/Joystick");
-    mq::Object* superBatPlace = screen->find("All/Hud/Main/SuperBat");
-    defenceButton_ = screen->find("All/Hud/Main/Shots/Defence");
+    mq::Object* joystickPlace = screen->find("All/Hud/Buttons/Shots/Joystick");
+    mq::Object* superBatPlace = screen->find("All/Hud/Buttons/SuperBat");
+    defenceButton_ = screen->find("All/Hud/Buttons/Shots/Defence");
     joystickButtons_ = joystickPlace;
     if (_ControlsTemplate && joystickPlace) {
         mq::Object& controls = _ControlsTemplate->instantiate(joystickPlace);
@@ -71,11 +71,11 @@ void BattingControls::onStart() {
         if (_JoystickControlScript) _JoystickControlScript->HandleKnobReset();
     }
     onPress(defenceButton_.get(), *this, subs_, [this] { CbOnDefenceButtonClicked(); });
-    if (auto* pro = screen->find("All/Hud/Main/Shots/Controls/Pro/Toggle")) {
+    if (auto* pro = screen->find("All/Hud/Buttons/Shots/Controls/Pro/Toggle")) {
         _PRO_ToggleImage = pro->getComponent<mq::RectTransform>();
         onPress(pro, *this, subs_, [this] { CbOn_PRO_Toggle_PointerDown(); });
     }
-    if (auto* casual = screen->find("All/Hud/Main/Shots/Controls/Casual/Toggle")) {
+    if (auto* casual = screen->find("All/Hud/Buttons/Shots/Controls/Casual/Toggle")) {
         _CASUAL_ToggleImage = casual->getComponent<mq::RectTransform>();
         onPress(casual, *this, subs_, [this] { CbOn_Casual_Toggle_PointerDown(); });
     }

@@ -3,6 +3,7 @@
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/pitch_marker_handler.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/events_handler.h"
@@ -82,7 +83,10 @@ void giveLegBeforeOut(StateController& controller) { controller.currBallGameEven
 void resetBallToStart(mq::World& world) {
     if (auto* ball = delivery(world)) {
         ball->resetBowling(true);
-        if (ball->m_iPitchMarker) ball->m_iPitchMarker->setActive(false);
+        // Hidden, not deactivated: the marker must still hear the next delivery's sub-states.
+        if (auto* marker =
+                ball->m_iPitchMarker ? ball->m_iPitchMarker->getComponent<match::PitchMarkerHandler>() : nullptr)
+            marker->EnableRender(false);
     }
 }
 

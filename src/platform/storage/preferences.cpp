@@ -135,6 +135,8 @@ bool Preferences::save() {
     return true;
 }
 
+void PreferencesKeeper::lateUpdate() { Preferences::save(); }
+
 void PreferencesKeeper::onAppPause(bool paused) {
     if (paused) Preferences::save();
 }

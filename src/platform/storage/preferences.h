@@ -2,8 +2,9 @@
 // Typed preferences: small values under text keys, kept in memory and written as one
 // readable file of the data folder (temporary file, then rename). Reading a key
 // stored with another type gives the fallback. A bool is kept as the int 1 or 0.
-// Changes are written by save(), which PreferencesKeeper calls when the app is
-// paused or quits; a damaged preferences file reads as empty.
+// Changes are written by save(), which PreferencesKeeper calls at the end of every frame
+// that changed one, so that a process killed at any moment keeps them; a damaged
+// preferences file reads as empty.
 
 #include "platform/core/component.h"
 
@@ -35,10 +36,11 @@ public:
     static constexpr std::string_view kFileName = "preferences.json";
 };
 
-/// Saves the preferences when the app goes to the background or quits. The app keeps
-/// one on a persistent object.
+/// Saves the preferences at the end of a frame that changed them, and when the app goes
+/// to the background or quits. The app keeps one on a persistent object.
 class PreferencesKeeper : public Component {
 public:
+    void lateUpdate() override;
     void onAppPause(bool paused) override;
     void onAppQuit() override;
 };

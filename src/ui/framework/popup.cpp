@@ -9,12 +9,26 @@
 #include "ui/framework/popup_handler.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <vector>
+
 Popup::OnPopupOpenClose Popup::OnPopupOpenCloseEvent;
 int Popup::CURR_POPUP_ID = 0;
 
 namespace {
+/// The counted popups, bottom first: a popup's id is its place here plus one.
+std::vector<Popup*>& countedPopups() {
+    static std::vector<Popup*> popups;
+    return popups;
+}
+
+void placeInStack(Popup& popup, int id) {
+    popup.myPopupId = id;
+    if (auto* canvas = popup.get<mq::Canvas>()) canvas->setSortOrder(id + Popup::kSortOrderBase);
+}
+
 const bool kReset = mq::onProcessReset([] {
     Popup::CURR_POPUP_ID = 0;
+    countedPopups().clear();
     Popup::OnPopupOpenCloseEvent.clear();
 });
 } // namespace
@@ -26,11 +40,11 @@ void Popup::describe(mq::Fields& f) {
 }
 
 void Popup::onCreate() {
-    CURR_POPUP_ID += 1;
-    myPopupId = CURR_POPUP_ID;
+    countedPopups().push_back(this);
+    CURR_POPUP_ID = static_cast<int>(countedPopups().size());
     mCounted = true;
+    placeInStack(*this, CURR_POPUP_ID);
     OnPopupOpenCloseEvent(object(), true);
-    if (auto* canvas = get<mq::Canvas>()) canvas->setSortOrder(myPopupId + kSortOrderBase);
     mEventSystem = mq::UiSystem::exists() ? &mq::UiSystem::current() : nullptr;
     // The frame's close button shows only on popups that can be closed with it.
     if (mq::Object* close = object().find(kCloseButton))
@@ -115,7 +129,12 @@ void Popup::OnExitAnimationEnded() {
 void Popup::uncount() {
     if (!mCounted) return;
     mCounted = false;
-    CURR_POPUP_ID -= 1;
+    // Popups close in any order (one under the top may finish its exit first): those above
+    // this one move down, so that the topmost always has the highest id and answers the back key.
+    auto& stack = countedPopups();
+    std::erase(stack, this);
+    for (std::size_t i = 0; i < stack.size(); ++i) placeInStack(*stack[i], static_cast<int>(i) + 1);
+    CURR_POPUP_ID = static_cast<int>(stack.size());
     OnPopupOpenCloseEvent(object(), false);
 }
 

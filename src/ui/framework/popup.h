@@ -4,7 +4,8 @@
 // from that handler before acting on the answer.
 //
 // While it lives a popup is counted: the first open popup has id 1, one opened over it
-// 2, and so on; later popups draw above earlier ones and all above the screens. Only the
+// 2, and so on; later popups draw above earlier ones and all above the screens. When one
+// closes, those above it move down a place, whatever order they close in. Only the
 // topmost answers the back key. A popup is uncounted exactly once, when it closes or
 // when it is destroyed in any other way (with its scene, say); closing it again does
 // nothing. It may be closed inside its own handler and used afterwards: its object goes

@@ -236,6 +236,10 @@ void UIScreenHUD::onStart() {
     show(_GroundText, false);
     show(_GroundTextScoreMode, false);
     show(_HudAllObject, true);
+    // Every mode has its score record, the nets and the tutorial an empty one: the ball's end
+    // writes its event there.
+    if (mode() == GameMode::NetPractice || mode() == GameMode::FTUE)
+        if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
     switch (mode()) {
     case GameMode::FTUE:
         EnbaleHUDParent(true);

@@ -5,12 +5,16 @@
 
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/kwb_ball_physics.h"
+#include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/hawk_eye.h"
 #include "match/keeping/keeping_module.h"
+#include "match/keeping/review_links.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/clip_library.h"
@@ -381,6 +385,21 @@ TEST_F(Keeping, TheStumpsStandReadyForEveryBall) {
     Actions::OnSubStateChangedEvent().raise(SubState::INGAME_OnShoot, SubState::INGAME_SetBallResult);
     EXPECT_FALSE(stumps->IsLit(true));
     EXPECT_FALSE(stumps->IsLit(false));
+}
+
+// The tracking sequence puts the ball back and hides the pitch marker; when the user bowls
+// the next ball, the marker must still take his drag.
+TEST_F(Keeping, TheReviewHidesThePitchMarkerButTheNextDeliveryCanStillPitchIt) {
+    mq::Object& markerObject = world.create("PitchMarker");
+    auto& marker = markerObject.addComponent<match::PitchMarkerHandler>();
+    ball->addComponent<match::KWBBallPhysics>();
+    auto& delivery = ball->addComponent<match::BallFollowPath>();
+    delivery.m_iPitchMarker = &markerObject;
+    step(0.05f);
+    review_links::resetBallToStart(world);
+    step(0.05f);
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ShowPitch, SubState::INGAME_SetPitch);
+    EXPECT_TRUE(marker.IsTakingInput());
 }
 
 } // namespace

@@ -86,6 +86,17 @@ TEST_F(Preferences_, UnsavedChangesAreLostAndTheKeeperSavesOnPauseAndQuit) {
     EXPECT_EQ(Preferences::getInt("B"), 3);
 }
 
+TEST_F(Preferences_, TheKeeperWritesAChangeAtTheEndOfTheFrameThatMadeIt) {
+    World world;
+    world.create("keeper").addComponent<PreferencesKeeper>();
+    world.frame(1.f / 60, false);
+    Preferences::setInt("DAY", 3);
+    EXPECT_FALSE(std::filesystem::exists(folder / Preferences::kFileName));
+    world.frame(1.f / 60, false);
+    // The process is killed here: neither a pause nor a quit comes.
+    EXPECT_NE(readRaw(folder / Preferences::kFileName).find("\"DAY\": 3"), std::string::npos);
+}
+
 TEST_F(Preferences_, ADamagedFileReadsAsEmpty) {
     writeRaw(folder / Preferences::kFileName, "{\"A\": 1, \"B\": ");
     restart();

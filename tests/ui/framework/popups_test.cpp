@@ -40,6 +40,31 @@ TEST(Popups, OnlyTheTopmostAnswersTheBackKeyOnceAndTheOneBeneathAnswersAfterItCl
     EXPECT_EQ(answers.size(), 3u);
 }
 
+TEST(Popups, WhenOneBeneathTheTopClosesFirstTheTopmostStillAnswersTheBackKeyAndDrawsAbove) {
+    FrameworkFixture f;
+    f.scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});
+    f.holder->OpenScreen(MAIN_MENU);
+    std::vector<std::string> answers;
+    auto open = [&](const char* name) -> ConnectionPopupScript& {
+        ConnectionPopupScript& p = f.popup(name);
+        p.SetResult([&answers, name](int) { answers.push_back(name); });
+        return p;
+    };
+    ConnectionPopupScript& menu = open("menu");
+    open("card");
+    menu.ClosePopupAbstarct(); // the menu beneath goes while the card stays up
+    ConnectionPopupScript& chart = open("chart");
+    EXPECT_EQ(Popup::CURR_POPUP_ID, 2);
+    EXPECT_EQ(chart.myPopupId, 2);
+    EXPECT_EQ(chart.object().getComponent<mq::Canvas>()->sortOrder(), 22);
+
+    f.back();
+    EXPECT_EQ(answers, (std::vector<std::string>{"chart"}));
+    chart.ClosePopupAbstarct();
+    f.back();
+    EXPECT_EQ(answers, (std::vector<std::string>{"chart", "card"}));
+}
+
 TEST(Popups, APopupClosedInsideItsOwnHandlerCanStillBeUsedAndIsUncountedOnce) {
     FrameworkFixture f;
     f.scene({{MAIN_MENU, UIScreen::AnimationType::DIRECT}});

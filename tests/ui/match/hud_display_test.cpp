@@ -56,8 +56,8 @@ TEST_F(HudFixture, AtFourThreeSixteenNineAndTwentyOneNineNothingIsOffScreenOrOve
         hud->EnableSkipButton(true);
         run(1.1f);
         const mq::Rect screen = boundsOf(hud->object());
-        const char* parts[] = {"All/Hud/Main/Strip", "All/Hud/Main/Pause", "All/Hud/Main/Radar/FielderRadar/Holder",
-                               "All/Hud/Main/Shots/Classic/Loft", "All/Hud/Main/Shots/Defence"};
+        const char* parts[] = {"All/Hud/Main/Strip", "All/Hud/Buttons/Pause", "All/Hud/Main/Radar/FielderRadar/Holder",
+                               "All/Hud/Buttons/Shots/Classic/Loft", "All/Hud/Buttons/Shots/Defence"};
         std::vector<mq::Rect> rects;
         for (const char* p : parts) {
             ASSERT_TRUE(shown(p)) << where << " " << p;

@@ -288,7 +288,7 @@ TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape
         setUpAs(GameMode::EXHIBITION_MATCH);
         const mq::Rect screen = hud->object().getComponent<mq::RectTransform>()->worldRect();
         const mq::Rect strip = at("All/Hud/Main/Strip")->getComponent<mq::RectTransform>()->worldRect();
-        const mq::Rect prompt = at("All/Hud/Main/TapToContinue/Prompt")->getComponent<mq::RectTransform>()->worldRect();
+        const mq::Rect prompt = at("All/Hud/Play/TapToContinue/Prompt")->getComponent<mq::RectTransform>()->worldRect();
         mq::Object* radarObject = at("All/Hud/Main/Radar/FielderRadar/Holder");
         ASSERT_NE(radarObject, nullptr);
         const mq::Rect radar = radarObject->getComponent<mq::RectTransform>()->worldRect();

@@ -186,7 +186,7 @@ TEST_F(DeliveryTest, TapToContinueStartsTheDeliveryAndPauseIsOnlyOfferedBeforeIt
     EXPECT_TRUE(reachable("Pause"));
     ASSERT_TRUE(tap("TapToContinue"));
     EXPECT_EQ(controller().CurrentSubState(), SubState::INGAME_ShowPitch);
-    EXPECT_FALSE(shown("All/Hud/Main/TapToContinue"));
+    EXPECT_FALSE(shown("All/Hud/Play/TapToContinue"));
     EXPECT_FALSE(reachable("Pause"));
     // The back key during the delivery opens nothing.
     back();
@@ -248,7 +248,7 @@ TEST_F(DeliveryTest, AControlChangeHeldFromThePauseEntersTapToContinueASecondTim
     EXPECT_EQ(Constants::GetCurrentControlModeType(), Constants::ControlModeType::BOWLER);
     EXPECT_EQ(controller().CurrentSubState(), SubState::INGAME_TAPTOCONTINUE);
     EXPECT_TRUE(hud->mHandleBackButton);
-    EXPECT_TRUE(shown("All/Hud/Main/TapToContinue"));
+    EXPECT_TRUE(shown("All/Hud/Play/TapToContinue"));
 }
 
 TEST_F(DeliveryTest, ReplaysReviewsAndTheRainRuleHideTheScreenUntilTheyEnd) {
