@@ -189,9 +189,15 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     if (!scorer) return fail(driver, "the match has no scorer");
     auto* renderer = mq::RenderSystem::current();
     // Per frame: its time, and what it drew (the shadow map's casters included).
-    std::vector<double> frames, triangles, drawCalls;
+    // The work of each frame on every thread (the game, the driver and the rasteriser's),
+    // which a loaded machine does not stretch as it stretches the wall clock.
+    std::vector<double> frames, work, triangles, drawCalls;
+    double lastCpu = cpuMilliseconds();
     driver.drawEveryFrame([&](double ms) {
         frames.push_back(ms);
+        double now = cpuMilliseconds();
+        work.push_back(now - lastCpu);
+        lastCpu = now;
         if (!renderer) return;
         triangles.push_back(renderer->stats().triangles);
         drawCalls.push_back(renderer->stats().drawCalls);
@@ -230,10 +236,10 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     double median = percentile(frames, 0.5), p99 = percentile(frames, kPercentile);
     out << fmt::format(R"({{"frameMs":{{"median":{:.1f},"p99":{:.1f}}},"triangles":{:.0f},"drawCalls":{:.0f},)"
                        R"("matchLoadMs":{:.0f},"rssMb":{},"frames":{},"quality":"{}",)"
-                       R"("trianglesMost":{:.0f},"drawCallsMost":{:.0f}}})",
+                       R"("trianglesMost":{:.0f},"drawCallsMost":{:.0f},"workMs":{{"median":{:.1f},"p99":{:.1f}}}}})",
                        median, p99, percentile(triangles, 0.5), percentile(drawCalls, 0.5), std::max(0.0, matchLoadMs),
                        peakResidentMb(), frames.size(), qualityName(quality), percentile(triangles, 1),
-                       percentile(drawCalls, 1))
+                       percentile(drawCalls, 1), percentile(work, 0.5), percentile(work, kPercentile))
         << std::endl;
     return 0;
 }

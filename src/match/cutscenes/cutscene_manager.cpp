@@ -510,20 +510,17 @@ void CutsceneManager::restoreActors() {
     }
     placements_.clear();
     hideStandIns();
-    for (auto& kit : kits_) {
-        if (kit.bat) kit.bat->setActive(kit.batActive);
-        if (kit.figure) kit.figure->setHeadWear(kit.headWear);
-    }
+    for (auto& kit : kits_)
+        if (kit) kit->ResetKit();
     kits_.clear();
 }
 
 void CutsceneManager::setKit(mq::Object& actor, bool on) {
-    auto* figure = actor.getComponent<mq::players::PlayerFigure>();
-    if (!figure || on) return;
-    KitState state{figure, figure->bat(), figure->bat() && figure->bat()->activeSelf(), figure->headWear()};
-    kits_.push_back(state);
-    if (figure->bat()) figure->bat()->setActive(false);
-    figure->setHeadWear(mq::players::HeadWear::None);
+    // The actor is the match's holder of a model or a stand-in figure itself.
+    auto* kit = actor.getComponentInChildren<mq::players::PlayerKitToggler>(true);
+    if (!kit) return;
+    if (!on) kits_.emplace_back(kit);
+    kit->UpdateKit(on);
 }
 
 // ---- Playing a piece ------------------------------------------------------------------

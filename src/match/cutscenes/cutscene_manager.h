@@ -16,6 +16,7 @@
 #include "match/cutscenes/cutscene_types.h"
 #include "match/engine/sub_state.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/presentation/players/player_kit.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 
@@ -149,12 +150,6 @@ private:
         mq::Vec3 position;
         mq::Quat rotation;
     };
-    struct KitState {
-        mq::Ref<mq::players::PlayerFigure> figure;
-        mq::Ref<mq::Object> bat;
-        bool batActive = false;
-        mq::players::HeadWear headWear{};
-    };
 
     void wirePresentation();
     void loadCatalogue();
@@ -196,7 +191,7 @@ private:
 
     const CutsceneCatalogue* catalogue_ = nullptr;
     std::vector<Placement> placements_;
-    std::vector<KitState> kits_;
+    std::vector<mq::Ref<mq::players::PlayerKitToggler>> kits_;
     mq::Ref<mq::Object> cast_;
     std::vector<mq::Ref<mq::Object>> standIns_;
 };

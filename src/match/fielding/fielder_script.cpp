@@ -81,7 +81,8 @@ void FielderScript::buildFigure() {
     look.tone = _Shirt % 3 == 1 ? mq::players::SkinTone::Dark : mq::players::SkinTone::Fair;
     look.name = _JerseyName;
     look.number = std::to_string(_Shirt);
-    look.headWear = _Shirt % 4 == 0 ? mq::players::HeadWear::Cap : mq::players::HeadWear::None;
+    // Caps and goggles are drawn from the side's prop table (PropController).
+    look.headWear = mq::players::HeadWear::None;
     auto& figure = mq::players::PlayerFigure::build(world(), look, &object());
     mFigure = &figure.object();
     auto& anim = mFigure->addComponent<mq::Animator>();

@@ -34,12 +34,15 @@ QualitySettings QualitySettings::of(Quality q) {
                 .pointLights = 0,
                 .renderScale = 0.75f};
     case Quality::Medium:
+        // Shadows are soft only close up, where a texel of the map shows; the vignette, a pass
+        // over the whole picture for a barely visible darkening, comes from high up.
         return {.shadowResolution = 2048,
                 .shadowDistance = 100,
                 .softShadows = true,
+                .softShadowDistance = 16,
                 .msaa = 1,
                 .colourGrade = false,
-                .vignette = true,
+                .vignette = false,
                 .pointLights = 2,
                 .renderScale = 1};
     case Quality::High:
@@ -447,6 +450,7 @@ void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
         uniform(p, "mq_ShadowParams",
                 Vec3(sun ? sun->shadowStrength : 0.f, shadowTexel, 0.75f / settings->shadowResolution));
         uniformInt(p, "mq_ShadowMap", kShadowUnit);
+        uniform(p, "mq_SoftShadowDistance", settings->softShadowDistance);
     }
 }
 
@@ -632,7 +636,7 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
     for (auto* r : renderers) {
         int layer = r->object().layer();
         if (layer >= 0 && layer < 32 && !(mask & (1u << layer))) continue;
-        if (!r->material) continue;
+        if (!r->material || r->shadowsOnly) continue;
         if (!frustum.sees(r->worldBounds())) {
             ++stats->culled;
             continue;

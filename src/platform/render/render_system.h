@@ -28,6 +28,8 @@ struct QualitySettings {
     /// Metres in front of the main camera that cast and receive shadows.
     float shadowDistance = 100;
     bool softShadows = false;
+    /// Metres from the camera within which shadows are soft (further away one sample does).
+    float softShadowDistance = 1e6f;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;
     /// Colour grading (a pass over the whole picture from a copy of it).
@@ -54,6 +56,8 @@ public:
     void setQuality(Quality q);
     Quality quality() const { return quality_; }
     const QualitySettings& settings() const { return settings_; }
+    /// Replaces what the quality level turned on (to see what each part costs).
+    void setSettings(const QualitySettings& s) { settings_ = s; }
 
     struct Stats {
         int cameras = 0, drawCalls = 0, triangles = 0, culled = 0, shadowCasters = 0;

@@ -56,6 +56,8 @@ public:
     PropertyBlock properties;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Drawn into the shadow map only: a coarse stand-in that casts for detailed parts.
+    bool shadowsOnly = false;
 
     /// This renderer's own copy of its material, made on the first call.
     Material& ownMaterial();

@@ -100,6 +100,7 @@ uniform float mq_ReceiveShadows;
 uniform highp sampler2DShadow mq_ShadowMap;
 uniform mat4 mq_ShadowMatrix;
 uniform vec3 mq_ShadowParams;
+uniform float mq_SoftShadowDistance;
 #endif
 
 vec4 mq_albedo(vec2 uv, vec4 vertexColour) {
@@ -108,16 +109,21 @@ vec4 mq_albedo(vec2 uv, vec4 vertexColour) {
     return c;
 }
 
-// 1 in light, down to 1 - strength in shadow, at shadow-map coordinates s.
-float mq_shadowAt(vec3 s) {
+// 1 in light, down to 1 - strength in shadow, at shadow-map coordinates s of the point
+// `world`. Soft shadows take four samples near the camera, where a texel shows, and one
+// further away.
+float mq_shadowAt(vec3 s, vec3 world) {
 #ifdef SHADOWS
     if (mq_ReceiveShadows < 0.5) return 1.0;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float texel = mq_ShadowParams.z;
     float lit;
 #ifdef SOFT_SHADOWS
-    lit = 0.25 * (texture(mq_ShadowMap, s + vec3(-texel, -texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, -texel, 0.0)) +
-                  texture(mq_ShadowMap, s + vec3(-texel, texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, texel, 0.0)));
+    if (length(world - mq_CameraPos) < mq_SoftShadowDistance)
+        lit = 0.25 * (texture(mq_ShadowMap, s + vec3(-texel, -texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, -texel, 0.0)) +
+                      texture(mq_ShadowMap, s + vec3(-texel, texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, texel, 0.0)));
+    else
+        lit = texture(mq_ShadowMap, s);
 #else
     lit = texture(mq_ShadowMap, s);
 #endif
@@ -130,7 +136,7 @@ float mq_shadowAt(vec3 s) {
 float mq_shadow(vec3 world, vec3 normal) {
 #ifdef SHADOWS
     vec4 p = mq_ShadowMatrix * vec4(world + normal * mq_ShadowParams.y * 1.5, 1.0);
-    return mq_shadowAt(p.xyz / p.w * 0.5 + 0.5);
+    return mq_shadowAt(p.xyz / p.w * 0.5 + 0.5, world);
 #else
     return 1.0;
 #endif
@@ -216,7 +222,7 @@ void main() {
 #else
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 c = mq_lit(v_world, n, albedo.rgb, _Smoothness, mq_shadowAt(v_shadow)) + _EmissionColor.rgb;
+    vec3 c = mq_lit(v_world, n, albedo.rgb, _Smoothness, mq_shadowAt(v_shadow, v_world)) + _EmissionColor.rgb;
     o_colour = vec4(mq_fogBy(c, v_fog), albedo.a);
 #endif
 }

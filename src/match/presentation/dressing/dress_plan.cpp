@@ -76,7 +76,8 @@ void nationalKits(const DressInputs& in, const model::CustomisationCatalogue& c,
 }
 
 void tournament(const DressInputs& in, const model::CustomisationCatalogue& c,
-                const model::TornamentDataHolderScriptable* tournaments, DressPlan& plan) {
+                const model::TornamentDataHolderScriptable* tournaments, const std::function<int(int)>& draw,
+                DressPlan& plan) {
     plan.ball = ballOf(c, in.user.ball);
     plan.bat = batOf(c, in.user.bat);
     if (!tournaments) return;
@@ -84,6 +85,14 @@ void tournament(const DressInputs& in, const model::CustomisationCatalogue& c,
     auto battingClub = in.userBowls ? in.opponentClub : in.userClub;
     plan.fieldingJersey = tournaments->GetJerseyTexture(fieldingClub, in.quality);
     plan.battingJersey = tournaments->GetJerseyTexture(battingClub, in.quality);
+    // The one club with a special kit set wears the jersey its fixture calls for.
+    constexpr auto kSpecialKitClub = ExhibitionTournamentClubTeams::VAZ_BANGLORE_2020;
+    constexpr int kPercent = 100;
+    if (in.tournamentType != TournamentType::VAZ_2020 || !in.tournamentRun) return;
+    if (fieldingClub != kSpecialKitClub && battingClub != kSpecialKitClub) return;
+    plan.specialJersey = tournaments->GetBangloreJersey(*in.tournamentRun, in.fixture, in.earlierSpecialJersey,
+                                                        in.quality, [&draw] { return draw(kPercent); });
+    (fieldingClub == kSpecialKitClub ? plan.fieldingJersey : plan.battingJersey) = plan.specialJersey;
 }
 
 } // namespace
@@ -124,7 +133,7 @@ DressPlan planDressing(const DressInputs& in, const model::CustomisationCatalogu
         nationalKits(in, catalogue, draw, plan);
         break;
     case DressPath::Tournament:
-        tournament(in, catalogue, tournaments, plan);
+        tournament(in, catalogue, tournaments, draw, plan);
         break;
     case DressPath::Nothing:
         break;

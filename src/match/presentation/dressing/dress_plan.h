@@ -17,6 +17,7 @@
 namespace model {
 struct CustomisationCatalogue;
 struct TornamentDataHolderScriptable;
+struct TornamentData_IPLTOURNAMENT;
 } // namespace model
 
 namespace match {
@@ -47,6 +48,12 @@ struct DressInputs {
                                   opponentClub = ExhibitionTournamentClubTeams::VAZ_DELHI;
     WornKit user, opponent;
     std::vector<model::CustomAppearancePattern> boughtBats;
+    /// The tournament being played, its run and the index of its fixture now (for the one
+    /// club with a special kit set), and the special jersey chosen before in this run.
+    TournamentType tournamentType = TournamentType::VAZ_Round_Robin;
+    const model::TornamentData_IPLTOURNAMENT* tournamentRun = nullptr;
+    int fixture = -1;
+    std::optional<std::string> earlierSpecialJersey;
 };
 
 MQ_ENUM(DressPath, Nothing, Customisation, NationalKit, Tournament)
@@ -55,6 +62,8 @@ MQ_ENUM(DressPath, Nothing, Customisation, NationalKit, Tournament)
 struct DressPlan {
     DressPath path = DressPath::Nothing;
     std::string battingJersey, fieldingJersey, ball, bat, ownFlag, otherFlag;
+    /// The special kit's jersey worn in this match, to be kept for the run; empty when none.
+    std::string specialJersey;
 };
 
 /// The plan of a dressing pass. `draw(n)` gives a uniform integer in [0, n).

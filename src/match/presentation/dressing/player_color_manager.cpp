@@ -8,7 +8,10 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
+#include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/dressing/jersey_kit.h"
+#include "match/presentation/dressing/jersey_numbers.h"
+#include "match/presentation/dressing/prop_controller.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "modes/online/model/exhibition_challenge_data.h"
@@ -23,6 +26,7 @@
 #include "platform/scene/component_registry.h"
 #include "teams/model/customisation.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,7 +49,23 @@ Catalogues& catalogues() {
     }
     return c;
 }
-const bool kCataloguesReset = mq::onProcessReset([] { catalogues() = {}; });
+const bool kCataloguesReset = mq::onProcessReset([] {
+    catalogues() = {};
+    PlayerColorManager::_CurrBagloreJersey().reset();
+});
+
+/// The index of the fixture being played in a tournament run: the one under way, else
+/// the user's first one not yet played; -1 when there is none.
+int fixtureNow(const model::TornamentData_IPLTOURNAMENT& run) {
+    if (!run._MatchDataList) return -1;
+    const auto& fixtures = *run._MatchDataList;
+    using Status = model::MatchData_IPLTOURNAMENT::PlayStatus;
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        if (fixtures[i]._CurrPlayStatus == Status::PLAYING) return static_cast<int>(i);
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        if (fixtures[i]._IsUserMatch && fixtures[i]._CurrPlayStatus == Status::NOT_PLAYED) return static_cast<int>(i);
+    return -1;
+}
 
 /// A flag's picture from the art, kept for the run; null when there is none.
 std::shared_ptr<mq::Texture> flagTexture(const std::string& address) {
@@ -75,6 +95,13 @@ std::vector<PlayerFigure*> allFigures(const mq::World& world) {
         for (auto* root : scene->roots())
             for (auto* f : root->getComponentsInChildren<PlayerFigure>(true)) figures.push_back(f);
     return figures;
+}
+
+void colourTable(const mq::players::DressTable& table, const match::DressAttributes* dress) {
+    if (!dress) return;
+    auto colour = [](const model::Colour& c) { return mq::Vec4(c.r, c.g, c.b, c.a); };
+    if (auto it = table.find("HELMATE"); it != table.end()) it->second.setColour(colour(dress->helmet));
+    if (auto it = table.find("Body"); it != table.end()) it->second.setColour(colour(dress->tshirt));
 }
 
 bool fields(PlayerRole role) {
@@ -130,6 +157,12 @@ match::DressInputs PlayerColorManager::inputs() const {
         if (t._TournamentUserTeam) in.userClub = t._TournamentUserTeam->clubType;
         if (t._TournamentOppTeam) in.opponentClub = t._TournamentOppTeam->clubType;
     }
+    if (holder) {
+        in.tournamentType = holder->_CurrTournamentType;
+        in.tournamentRun = holder->_Curr_TornamentData_IPLTOURNAMENT.get();
+        if (in.tournamentRun) in.fixture = fixtureNow(*in.tournamentRun);
+    }
+    in.earlierSpecialJersey = _CurrBagloreJersey();
     if (holder && holder->user) {
         const auto& u = *holder->user;
         in.user = wornKit(u.jersey_pattern, u.jersey_pattern_type, u.ball_pattern, u.ball_pattern_type, u.bat_pattern,
@@ -166,10 +199,12 @@ mq::Task PlayerColorManager::dressingPass() {
                           national ? std::optional(in.userBowls ? in.userCountry : in.opponentCountry) : std::nullopt);
     dressedBowling_ = in.userBowls;
     dressedFigures_ = allFigures(world()).size();
+    if (!plan_.specialJersey.empty()) _CurrBagloreJersey() = plan_.specialJersey;
     if (plan_.path != match::DressPath::Nothing) {
         updateFielderMaterial();
         updateBatsmanMaterial();
         dressBall();
+        dressBat();
         dressFlags();
     }
     co_await mq::nextFrame();
@@ -206,6 +241,46 @@ void PlayerColorManager::dressBall() {
             }
 }
 
+void PlayerColorManager::dressBat() {
+    // A bat's picture is its wood, then its sticker: the blade and the grip take them.
+    const auto* art = match::findArtKit(plan_.bat);
+    if (!art) return;
+    for (auto* figure : allFigures(world()))
+        if (figure->look().role == PlayerRole::Batsman) figure->setBatColours(art->kit.primary, art->kit.secondary);
+}
+
+void PlayerColorManager::UpdateDressColor(const mq::players::DressTable& table, ExhibitionCountry country) const {
+    colourTable(table, match::DressAttributeTables::shared().of(country));
+}
+
+void PlayerColorManager::UpdateDressColor(const mq::players::DressTable& table, ExhibitionClubTeams club) const {
+    colourTable(table, match::DressAttributeTables::shared().of(club));
+}
+
+std::vector<mq::players::DressTable> PlayerColorManager::fieldingDressTables() const {
+    std::vector<mq::players::DressTable> tables;
+    for (auto* figure : allFigures(world()))
+        if (fields(figure->look().role))
+            if (auto* assigner = figure->object().getComponent<mq::players::PlayerColorAssigner>())
+                tables.push_back(assigner->GetMaterialHash());
+    return tables;
+}
+
+mq::Vec4 PlayerColorManager::letteringColour(const std::string& jersey) const {
+    const auto& jerseys = catalogues().customisation->jerseys;
+    model::Colour c = jerseys.standard.DefaultJeryseyColor();
+    for (const auto* container : {&jerseys.standard, &jerseys.premium})
+        for (const auto& row : container->JerseyColorData().value_or(std::vector<model::JerseyColorData>{}))
+            if (row.texName && std::find(row.texName->begin(), row.texName->end(), jersey) != row.texName->end())
+                c = row.jeryseyColor;
+    return {c.r, c.g, c.b, c.a};
+}
+
+std::optional<std::string>& PlayerColorManager::_CurrBagloreJersey() {
+    static std::optional<std::string> jersey;
+    return jersey;
+}
+
 void PlayerColorManager::dressFlags() {
     if (!_groundTextureUpdater) _groundTextureUpdater = world().findComponent<match::GroundTextureUpdater>(true);
     if (_groundTextureUpdater)
@@ -218,5 +293,12 @@ std::string PlayerColorManager::getLogo(int logoIndex, int logoClass) {
 
 void registerDressingModule() {
     mq::ComponentRegistry::shared().add<PlayerColorManager>("PlayerColorManager");
+    mq::ComponentRegistry::shared().add<match::FielderDressChanger>("FielderDressChanger");
+    mq::ComponentRegistry::shared().add<match::GameFlagHandler>("GameFlagHandler");
+    mq::ComponentRegistry::shared().add<match::JerseyNumberHandler>("JerseyNumberHandler");
+    mq::ComponentRegistry::shared().add<match::JerseyText>("JerseyText");
+    mq::ComponentRegistry::shared().add<match::PropController>("PropController");
+    mq::ComponentRegistry::shared().add<match::PlayerSkinChanger>("PlayerSkinChanger");
+    mq::ComponentRegistry::shared().add<match::PlayerChristmasGift>("PlayerChristmasGift");
     match::registerJerseyKits();
 }

@@ -9,6 +9,7 @@
 
 #include "match/presentation/dressing/dress_plan.h"
 #include "match/presentation/players/national_kits.h"
+#include "match/presentation/players/player_kit.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
@@ -16,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class StateController;
 namespace match {
@@ -48,6 +50,19 @@ public:
     /// Dresses the fielding side, and the batting side, in the jersey of the last pass.
     void updateFielderMaterial();
     void updateBatsmanMaterial();
+    /// Colours a dress table with a national side's or a club's dress: the helmet colour
+    /// on "HELMATE", the shirt colour on "Body"; the face is left as it is.
+    void UpdateDressColor(const mq::players::DressTable& table, ExhibitionCountry country) const;
+    void UpdateDressColor(const mq::players::DressTable& table, ExhibitionClubTeams club) const;
+    /// The dress tables of the fielding side's models (bowler, fielders and keeper).
+    std::vector<mq::players::DressTable> fieldingDressTables() const;
+
+    /// The colour of the lettering on a jersey (its art's address): the catalogue's default,
+    /// or that of the last row that lists the jersey.
+    mq::Vec4 letteringColour(const std::string& jersey) const;
+
+    /// The special kit's jersey chosen in this run of the game (tournament matches).
+    static std::optional<std::string>& _CurrBagloreJersey();
 
     /// What the last pass put on (for the match interface and the tests).
     const match::DressPlan& plan() const { return plan_; }
@@ -59,6 +74,7 @@ private:
     match::DressInputs inputs() const;
     SideDress sideDress(const std::string& jersey, std::optional<ExhibitionCountry> country) const;
     void dressBall();
+    void dressBat();
     void dressFlags();
 
     match::DressPlan plan_;

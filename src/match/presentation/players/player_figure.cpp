@@ -2,6 +2,7 @@
 
 #include "foundation/card.h"
 #include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/player_kit.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -197,11 +198,16 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     Skeleton& skeleton = Skeleton::build(root);
     auto& figure = root.addComponent<PlayerFigure>();
     figure.look_ = look;
+    figure.helmet_ = look.kit.primary;
 
     const bool batsman = look.role == PlayerRole::Batsman, keeper = look.role == PlayerRole::WicketKeeper;
     const bool umpire = look.role == PlayerRole::Umpire;
     BodyColours colours = coloursOf(look);
     auto bodyMaterial = plain(0.18f);
+    auto& kit = root.addComponent<PlayerKitToggler>();
+    auto& dress = root.addComponent<PlayerColorAssigner>();
+    dress.faceRenderer = dress.bodyRenderer = Ref<PlayerFigure>(&figure);
+    if (!umpire) dress.kitRenderer = Ref<PlayerFigure>(&figure);
     auto& lod = root.addComponent<LodGroup>();
     for (int level = 0; level < kLevels; ++level) {
         Object& part = world.create("body_lod" + std::to_string(level), &root);
@@ -219,6 +225,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         // A keeper's gloves have red rubber palms; a batsman's palms take the side's trim.
         Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
         skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(kWhite, palm, keeper)), plain(0.25f));
+        kit.kit.emplace_back(&pads);
+        kit.kit.emplace_back(&gloves);
     }
 
     // The faces, each with its beards, as rigid parts of the head.
@@ -248,6 +256,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     }
     // Head wear, one object each, shown one at a time.
     Object& wear = world.create("head_wear", head);
+    kit.kit.emplace_back(&wear);
     const std::pair<HeadWear, Mesh> wears[] = {
         {HeadWear::Helmet, helmetMesh(look.kit.primary, kGrille)},
         {HeadWear::Cap, capMesh(look.kit.primary, look.kit.trim)},
@@ -276,12 +285,16 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         figure.setLettering(look.name, look.number);
     }
 
-    // The flattened caster of a floodlit ground's planar shadows: the lowest detail with a
-    // head, hidden until the ground starts its shadows.
+    // The shadows: the lowest detail with a head casts for every part but the bat, into the
+    // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
+    // ground starts them).
     {
-        Object& shadow = world.create("planar_shadow", &root);
         Mesh caster = bodyMesh(colours, kLevels - 1);
         caster.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+        for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;
+        Object& coarse = world.create("shadow_caster", &root);
+        skinned(coarse, skeleton, std::make_shared<Mesh>(caster), plain()).shadowsOnly = true;
+        Object& shadow = world.create("planar_shadow", &root);
         definePlanarShadowShaders();
         auto& r = skinned(shadow, skeleton, std::make_shared<Mesh>(planarShadowMesh(caster)),
                           std::make_shared<Material>(kPlanarShadowShaders[0]));
@@ -299,6 +312,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         meshOn(bat, std::make_shared<Mesh>(batMesh(hex(0xE6CC97), hex(0x1F2433))), plain(0.35f));
         bat.setLocalRotation(batInHand());
         figure.bat_ = Ref<Object>(&bat);
+        kit.kit.emplace_back(&bat);
     }
 
     figure.showFace(look.headType, look.beardType);
@@ -311,16 +325,49 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
 
 void PlayerFigure::setKit(const NationalKit& kit) {
     look_.kit = kit;
+    rebuildBody();
+    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(kWhite, kit.trim));
+    setHelmetColour(kit.primary);
+    if (auto* o = lettering_.get()) o->getComponent<SkinnedMeshRenderer>()->material->colour = kit.trim;
+}
+
+void PlayerFigure::rebuildBody() {
     BodyColours colours = coloursOf(look_);
     for (int level = 0; level < kLevels; ++level)
         if (auto* r = bodies_[level].get()) r->mesh = std::make_shared<Mesh>(bodyMesh(colours, level));
-    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(kWhite, kit.trim));
+}
+
+void PlayerFigure::setShirtColour(const Vec4& colour) {
+    if (look_.kit.primary == colour) return;
+    look_.kit.primary = colour;
+    rebuildBody();
+}
+
+void PlayerFigure::setHelmetColour(const Vec4& colour) {
     Vec3 headRest = restOf(skeleton(), HumanBone::Head);
     if (auto* o = wearObjects_[static_cast<int>(HeadWear::Helmet)].get())
-        o->getComponent<MeshRenderer>()->mesh = rigid(helmetMesh(kit.primary, kGrille), headRest);
+        o->getComponent<MeshRenderer>()->mesh = rigid(helmetMesh(colour, kGrille), headRest);
     if (auto* o = wearObjects_[static_cast<int>(HeadWear::Cap)].get())
-        o->getComponent<MeshRenderer>()->mesh = rigid(capMesh(kit.primary, kit.trim), headRest);
-    if (auto* o = lettering_.get()) o->getComponent<SkinnedMeshRenderer>()->material->colour = kit.trim;
+        o->getComponent<MeshRenderer>()->mesh = rigid(capMesh(colour, look_.kit.trim), headRest);
+    helmet_ = colour;
+}
+
+void PlayerFigure::setSkinTone(SkinTone tone) {
+    if (look_.tone == tone) return;
+    look_.tone = tone;
+    rebuildBody();
+    Vec3 headRest = restOf(skeleton(), HumanBone::Head);
+    for (int f = 0; f < kFaceCount; ++f) {
+        Object* face = faces_[f].get();
+        if (!face) continue;
+        Vec4 skin = skinColour(tone, f + 1), hair = hairColour(tone, f + 1);
+        face->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, 0), headRest);
+        if (Object* far = face->find("far_head"))
+            far->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, kFarLevel), headRest);
+        for (int b = 1; b < kBeardCount; ++b)
+            if (Object* beard = beards_[f][b].get())
+                beard->getComponent<MeshRenderer>()->mesh = rigid(beardMesh(b, f + 1, hair), headRest);
+    }
 }
 
 void PlayerFigure::showFace(int headType, int beardType) {
@@ -351,9 +398,17 @@ void PlayerFigure::setLettering(const std::string& name, const std::string& numb
     r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
 }
 
+void PlayerFigure::setLetteringColour(const Vec4& colour) {
+    if (auto* o = lettering_.get()) o->getComponent<SkinnedMeshRenderer>()->material->colour = colour;
+}
+
 void PlayerFigure::wearCard(const model::Card& card, int shirtNumber) {
     if (lettering_.get()) setLettering(::textOr(card.name), std::to_string(shirtNumber));
     showFace(card.headtype, card.beardtype);
+}
+
+void PlayerFigure::setBatColours(const Vec4& blade, const Vec4& grip) {
+    if (auto* bat = bat_.get()) bat->getComponent<MeshRenderer>()->mesh = std::make_shared<Mesh>(batMesh(blade, grip));
 }
 
 void PlayerFigure::setLeftHanded(bool left) {

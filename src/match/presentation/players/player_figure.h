@@ -49,6 +49,12 @@ public:
     const FigureLook& look() const { return look_; }
     /// Dresses the figure in another side's kit (the sides change over at the innings break).
     void setKit(const NationalKit& kit);
+    /// Colours the shirt alone, and the helmet and cap alone (a side's dress colours).
+    void setShirtColour(const Vec4& colour);
+    void setHelmetColour(const Vec4& colour);
+    const Vec4& helmetColour() const { return helmet_; }
+    /// Gives the figure's skin, face and hands the other tone.
+    void setSkinTone(SkinTone tone);
     Skeleton& skeleton() const;
     /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
     void showFace(int headType, int beardType);
@@ -57,16 +63,23 @@ public:
     HeadWear headWear() const { return wear_; }
     /// Letters the back of the shirt (the name in capitals, at most ten letters; the number, two digits).
     void setLettering(const std::string& name, const std::string& number);
+    /// The colour of the lettering.
+    void setLetteringColour(const Vec4& colour);
     /// Dresses the figure as the player of a card: the card's face and beard, and its
     /// name and shirt number lettered on the back.
     void wearCard(const model::Card& card, int shirtNumber);
+    /// Colours the bat's blade and grip (a batsman's bat; nothing for other roles).
+    void setBatColours(const Vec4& blade, const Vec4& grip);
     /// Moves the bat to the left hand (the clips are then played mirrored).
     void setLeftHanded(bool left);
     /// The bat's object (a child of the bottom hand's palm), or null for a role without one.
     Object* bat() const { return bat_.get(); }
 
 private:
+    void rebuildBody();
+
     FigureLook look_;
+    Vec4 helmet_{1};
     int face_ = -1;
     HeadWear wear_ = HeadWear::None;
     Ref<Object> bat_;

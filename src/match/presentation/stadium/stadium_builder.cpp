@@ -251,7 +251,8 @@ private:
         auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
         grass->texture = grassTexture(wet());
-        grass->smoothness = wet() ? 0.45f : 0.05f;
+        // Dry grass has no highlight to speak of: leaving it out spares every pixel of the field a specular term.
+        grass->smoothness = wet() ? 0.45f : 0;
         grass_ = grass;
         // Stripes 8 m wide, a tile holds two.
         meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
@@ -364,7 +365,7 @@ private:
             paint.append(dot, mq::trs(polar(a, g_.innerRing, y, 1), mq::kIdentity, Vec3(1)));
         }
         auto pm = mq::Material::make(Vec4(1));
-        pm->smoothness = 0.05f;
+        pm->smoothness = 0;
         meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false);
 
         // The rope: a padded cushion round the field.
@@ -449,7 +450,7 @@ private:
             screens.append(base, mq::trs({g_.pitchLineX, 0.15f, end * s.z}, mq::kIdentity, Vec3(1)));
         }
         auto m = mq::Material::make(Vec4(1));
-        m->smoothness = 0.05f;
+        m->smoothness = 0;
         meshOn(child(world_, root_, "Sight Screens"), std::move(screens), m, false);
     }
 

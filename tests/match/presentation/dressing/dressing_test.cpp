@@ -1,14 +1,21 @@
 // What both sides wear, by game mode: the customisation of the matches between users, the
-// national kits against the computer, the clubs of a tournament; and a kit read from a
-// jersey's art.
+// national kits against the computer, the clubs of a tournament; a kit read from a
+// jersey's art; the shirt of every role and the fielders' dress colours.
 
 #include "match/presentation/dressing/dress_plan.h"
+#include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/dressing/jersey_kit.h"
+#include "match/presentation/dressing/jersey_numbers.h"
+#include "match/presentation/dressing/player_color_manager.h"
+#include "match/presentation/players/player_figure.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "platform/scene/assets.h"
 #include "teams/model/customisation.h"
+#include "ui/match/hud_sample.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 using namespace match;
@@ -168,4 +175,111 @@ TEST(JerseyArt, TheFirstThreeColoursFilledAreShirtTrousersAndTrim) {
             ASSERT_TRUE(art) << textOr(jersey.jerseyTextureHigh_addr);
             EXPECT_NE(art->kit.primary, art->kit.secondary);
         }
+}
+
+// ---- The sides on the field: shirts by role, and the fielders' dress colours.
+
+namespace {
+
+/// A match scene's engine with both elevens, and a model for each role asked for.
+struct ShirtsScene {
+    mq::World world;
+    hud_sample::Match match{world};
+    JerseyNumberHandler* shirts = nullptr;
+
+    ShirtsScene() {
+        mq::Assets::shared().setRoot(kContent);
+        match.exhibition();
+        shirts = &world.create("Shirts").addComponent<JerseyNumberHandler>();
+        shirts->_StateController = mq::Ref<StateController>(match.controller);
+    }
+
+    mq::players::PlayerFigure& model(ActorType role, mq::players::PlayerRole kind) {
+        mq::Object& holder = world.create(std::string(mq::enumName(role)));
+        holder.addComponent<JerseyText>().Myid = role;
+        mq::players::FigureLook look;
+        look.role = kind;
+        return mq::players::PlayerFigure::build(world, look, &holder);
+    }
+};
+
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+TEST(Shirts, EveryRoleWearsItsCardAndANumberlessCardKeepsTheNumberItIsGiven) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    Gamedata& g = *s.match.controller->_GameData;
+    g.UpdateStrikerIndex(3, 2);
+    g.UpdateBowlerIndex(8);
+    auto& striker = s.model(ActorType::BATSMAN, PlayerRole::Batsman);
+    auto& nonStriker = s.model(ActorType::NON_STRIKER_BATSMAN, PlayerRole::Batsman);
+    auto& bowler = s.model(ActorType::BOWLER, PlayerRole::Bowler);
+    auto& keeper = s.model(ActorType::WICKET_KEEPER, PlayerRole::WicketKeeper);
+    auto& first = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    auto& fifth = s.model(ActorType::FILEDFER_5, PlayerRole::Fielder);
+    s.world.frame(1.f / 60, false);
+
+    const auto& user = g.userDeckList;
+    const auto& opp = s.match.container->opponentResponse->opponent->opponentDeck;
+    opp[0]->jerseynumber = 0;
+    opp[0]->headtype = 4;
+    s.shirts->InitFielderId();
+    s.shirts->UpdateJerseyNumber();
+    // The user bats: the striker and non-striker are his, the fielding side the opponent's,
+    // the fielders in deck order without the bowler (8) and the keeper (4).
+    EXPECT_EQ(g._FielderIndexList, (std::vector<int>{0, 1, 2, 3, 5, 6, 7, 9, 10}));
+    EXPECT_EQ(striker.look().name, upper(*user[3]->name).substr(0, 10));
+    EXPECT_EQ(nonStriker.look().name, upper(*user[2]->name).substr(0, 10));
+    EXPECT_EQ(bowler.look().name, upper(*opp[8]->name).substr(0, 10));
+    EXPECT_EQ(keeper.look().name, upper(*opp[4]->name).substr(0, 10));
+    EXPECT_EQ(fifth.look().name, upper(*opp[5]->name).substr(0, 10));
+    EXPECT_EQ(first.shownFace(), 3);
+    const int number = opp[0]->jerseynumber;
+    EXPECT_GE(number, 1);
+    EXPECT_LE(number, 99);
+    EXPECT_EQ(first.look().number, std::to_string(number));
+    s.shirts->UpdateJerseyNumber();
+    EXPECT_EQ(opp[0]->jerseynumber, number);
+
+    // The user bowls: the decks change sides.
+    Constants::IS_BOWLING_MODE = true;
+    s.match.events->_WicketKeeperIndex = -1;
+    s.shirts->InitFielderId();
+    s.shirts->UpdateJerseyNumber();
+    EXPECT_EQ(striker.look().name, upper(*opp[3]->name).substr(0, 10));
+    EXPECT_EQ(bowler.look().name, upper(*user[8]->name).substr(0, 10));
+    Constants::IS_BOWLING_MODE = false;
+}
+
+TEST(Shirts, TheFieldersTakeTheFieldingSidesHelmetAndShirtColoursAndTheBatsmenKeepTheirs) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    Constants::IS_EXHIBITION_COUNTRY = true;
+    auto& batsman = s.model(ActorType::BATSMAN, PlayerRole::Batsman);
+    auto& fielder = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    auto& dresser = s.world.create("Dressing");
+    dresser.addComponent<PlayerColorManager>();
+    auto& changer = dresser.addComponent<FielderDressChanger>();
+    changer.refStateController = mq::Ref<StateController>(s.match.controller);
+    s.world.frame(1.f / 60, false);
+    const mq::Vec4 batsmanShirt = batsman.look().kit.primary;
+
+    changer.UpdateExhibitionCountryColor();
+    // The user bats, so Australia fields.
+    const auto* dress = DressAttributeTables::shared().of(ExhibitionCountry::Australia);
+    ASSERT_TRUE(dress);
+    const mq::Vec4 shirt(dress->tshirt.r, dress->tshirt.g, dress->tshirt.b, 1);
+    EXPECT_EQ(fielder.look().kit.primary, shirt);
+    EXPECT_EQ(fielder.helmetColour(), mq::Vec4(dress->helmet.r, dress->helmet.g, dress->helmet.b, 1));
+    EXPECT_EQ(batsman.look().kit.primary, batsmanShirt);
+    // Every national side and club has a dress.
+    for (const auto& kit : mq::players::nationalKits())
+        EXPECT_TRUE(DressAttributeTables::shared().of(kit.country)) << mq::enumName(kit.country);
+    for (int c = 0; c < static_cast<int>(ExhibitionClubTeams::NONE); ++c)
+        EXPECT_TRUE(DressAttributeTables::shared().of(static_cast<ExhibitionClubTeams>(c)));
 }

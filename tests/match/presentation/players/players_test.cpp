@@ -6,6 +6,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/presentation/players/player_kit.h"
 #include "match/presentation/players/player_looks.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
@@ -318,4 +319,38 @@ TEST(PlayerLooks, LetteringCellsAndLengths) {
 TEST(PlayerKits, EverySideHasItsOwnKit) {
     EXPECT_EQ(nationalKits().size(), static_cast<std::size_t>(enumCount<ExhibitionCountry>()));
     for (auto c : enumValues<ExhibitionCountry>()) EXPECT_EQ(nationalKit(c).country, c);
+}
+
+TEST(PlayerKit, ACutSceneTakesTheKitOffAndGivesBackWhatWasWorn) {
+    World world;
+    FigureLook look;
+    look.role = PlayerRole::Batsman;
+    auto& figure = PlayerFigure::build(world, look);
+    auto* kit = figure.object().getComponent<PlayerKitToggler>();
+    ASSERT_TRUE(kit);
+    Object* pads = figure.object().find("pads");
+    ASSERT_TRUE(pads && figure.bat());
+    // A bat put away before the kit's state is first recorded stays away after the reset.
+    figure.bat()->setActive(false);
+    world.frame(1.f / 60, false);
+    kit->UpdateKit(false);
+    EXPECT_FALSE(pads->activeSelf());
+    EXPECT_FALSE(figure.object().findDeep("head_wear")->activeSelf());
+    kit->ResetKit();
+    EXPECT_TRUE(pads->activeSelf());
+    EXPECT_TRUE(figure.object().findDeep("head_wear")->activeSelf());
+    EXPECT_FALSE(figure.bat()->activeSelf());
+
+    // The dress table: a helmet and shirt colour reach the figure, the face is never coloured.
+    auto table = figure.object().getComponent<PlayerColorAssigner>()->GetMaterialHash();
+    ASSERT_EQ(table.size(), 3u);
+    const Vec4 green(0.1f, 0.6f, 0.2f, 1);
+    table.at("HELMATE").setColour(green);
+    table.at("Body").setColour(green);
+    table.at("Face").setColour(Vec4(1, 0, 0, 1));
+    EXPECT_EQ(figure.helmetColour(), green);
+    EXPECT_EQ(figure.look().kit.primary, green);
+    look.role = PlayerRole::Umpire;
+    auto& umpire = PlayerFigure::build(world, look);
+    EXPECT_EQ(umpire.object().getComponent<PlayerColorAssigner>()->GetMaterialHash().count("HELMATE"), 0u);
 }

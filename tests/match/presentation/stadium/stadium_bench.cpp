@@ -1,17 +1,22 @@
-// Times the view from behind the bowler's arm: a stadium with its crowd and fifteen
-// skinned figures on the field, drawn at a size and quality, GPU work included.
+// Times the view from behind the bowler's arm: a stadium with its crowd and the fifteen
+// players on the field, drawn at a size and quality, GPU work included.
 //
 //   stadium_bench [--venue MELBOURNE] [--time DAY|NIGHT|RAINY] [--quality low|medium|high|ultra]
 //                 [--size 1280x720] [--frames 60] [--out view.png] [--hide NAME]...
 //
 // --hide deactivates the stadium's part of that name ("Stands", "Crowd Parent", ...) to see what it costs.
 
+#include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/venue.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/light.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -21,6 +26,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,27 +35,57 @@ using namespace mq;
 
 namespace {
 
-constexpr int kFigures = 15;
-// A stand-in for a player's figure of the same cost: about 2,000 triangles on twenty bones.
-constexpr int kBones = 20;
-
-/// A figure of capsules, each bound to its own bone, skinned as one mesh.
-void standIn(World& world, Object& root, const Vec4& shirt) {
-    auto& skin = root.addComponent<SkinnedMeshRenderer>();
-    Mesh body;
-    for (int b = 0; b < kBones; ++b) {
-        Object& bone = world.create("bone", &root);
-        float side = b % 2 ? 1.f : -1.f;
-        bone.setLocalPosition({side * 0.05f * (b % 5), 0.1f + 0.085f * b, 0});
-        Mesh part = Mesh::capsule(0.07f, 0.3f, 8, 3);
-        part.setColour(b < 8 ? Vec4(0.95f, 0.95f, 0.95f, 1) : shirt);
-        part.bindToBone(b);
-        body.append(part, trs(bone.localPosition(), kIdentity, Vec3(1)));
-        skin.bones.emplace_back(&bone);
+/// The fifteen players of a match in their places, each in the first pose of his role's idle.
+void playersOnTheField(World& world, const match::GroundGeometry& g) {
+    using players::PlayerRole;
+    struct Place {
+        PlayerRole role;
+        Vec3 at;
+        float yaw;
+        const char* state;
+    };
+    const float x = g.pitchLineX;
+    const Place places[] = {
+        {PlayerRole::Batsman, {g.stances.rightHanded, 0, g.stances.strikerZ}, 270, "BatsmanBattingIdle"},
+        {PlayerRole::Batsman, g.nonStriker.at(), 180, "NonStrikerIdle"},
+        {PlayerRole::Bowler, {x + 0.9f, 0, 14}, 180, "BowlerIdle"},
+        {PlayerRole::WicketKeeper, g.keeperStances.pace.at(), 0, "IdleBehind"},
+        {PlayerRole::Umpire, g.umpires.bowlersEnd.at(), 180, "UmpireIdle"},
+        {PlayerRole::Umpire, g.umpires.squareLeg.at(), 90, "UmpireIdle"},
+        {PlayerRole::Fielder, {x - 2.6f, 0, -21}, 0, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x - 4.6f, 0, -20}, 10, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x - 22, 0, -4}, 80, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x - 20, 0, 12}, 120, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x + 18, 0, 14}, 230, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x + 24, 0, -6}, 280, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x - 45, 0, 50}, 140, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x + 40, 0, 55}, 215, "Idle_Neutral_2"},
+        {PlayerRole::Fielder, {x + 8, 0, -60}, 350, "Idle_Neutral_2"},
+    };
+    int shirt = 3;
+    for (const auto& p : places) {
+        players::FigureLook look;
+        look.role = p.role;
+        look.kit = players::nationalKit(p.role == PlayerRole::Batsman ? ExhibitionCountry::Australia
+                                                                      : ExhibitionCountry::India);
+        look.headType = 1 + shirt % 6;
+        look.beardType = 1 + (shirt * 5) % 6;
+        look.number = std::to_string(shirt);
+        look.name = "Player";
+        shirt += 7;
+        auto& f = players::PlayerFigure::build(world, look);
+        f.object().setPosition(p.at);
+        f.object().setEulerAngles({0, p.yaw, 0});
+        if (auto clip = players::playerClip(p.state)) {
+            Skeleton& skeleton = f.skeleton();
+            RigPose pose(skeleton.rig());
+            sampleRig(*clip, skeleton.rig(), 0, pose);
+            for (int i = 0; i < skeleton.boneCount(); ++i) {
+                skeleton.bone(i)->setLocalPosition(pose.position[i]);
+                skeleton.bone(i)->setLocalRotation(pose.rotation[i]);
+            }
+        }
     }
-    skin.mesh = std::make_shared<Mesh>(std::move(body));
-    skin.material = Material::make(Vec4(1));
-    skin.captureBindPose();
 }
 
 int usage(const char* why) {
@@ -70,6 +107,9 @@ int main(int argc, char** argv) {
     int frames = 60;
     std::string out;
     std::vector<std::string> hide;
+    bool parts = false;
+    // Parts of the quality level to turn off: shadows, soft, vignette, lights.
+    std::vector<std::string> without;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (i + 1 >= argc) return usage(("missing a value after " + a).c_str());
@@ -94,6 +134,10 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(v.c_str()));
         } else if (a == "--hide") {
             hide.push_back(v);
+        } else if (a == "--without") {
+            without.push_back(v);
+        } else if (a == "--parts") {
+            parts = v == "yes";
         } else if (a == "--out") {
             out = v;
         } else {
@@ -110,6 +154,14 @@ int main(int argc, char** argv) {
     world.setActiveScene(world.createScene("Stadium"));
     RenderSystem renderer(world, window.get());
     renderer.setQuality(quality);
+    QualitySettings settings = renderer.settings();
+    for (const auto& w : without) {
+        if (w == "soft") settings.softShadows = false;
+        if (w == "vignette") settings.vignette = false;
+        if (w == "lights") settings.pointLights = 0;
+        if (w == "fine") settings.shadowResolution /= 2;
+    }
+    renderer.setSettings(settings);
     world.addSystem(renderer);
 
     const auto& geometry = match::GroundGeometry::shared();
@@ -120,17 +172,11 @@ int main(int argc, char** argv) {
     dress.graphicsLevel = static_cast<int>(quality);
     match::buildStadium(world, geometry, *venue, dress);
 
-    // Fifteen figures: the two batsmen, the bowler, the keeper, two umpires and nine fielders.
-    const Vec3 spots[kFigures] = {{0.09f, 0, -8.6f}, {1.25f, 0, 9.4f}, {0.6f, 0, 11}, {0.29f, 0, -21},
-                                  {0.29f, 0, 11.5f}, {-22, 0, -8},     {3, 0, -20},   {5, 0, -18},
-                                  {22, 0, -12},      {30, 0, 10},      {-25, 0, 15},  {-40, 0, -40},
-                                  {45, 0, 45},       {0, 0, 70},       {-60, 0, 20}};
-    for (int i = 0; i < kFigures; ++i) {
-        Object& f = world.create("Figure");
-        f.setPosition(spots[i]);
-        standIn(world, f, i < 2 ? Vec4(0.12f, 0.3f, 0.72f, 1) : Vec4(0.95f, 0.76f, 0.2f, 1));
-    }
+    playersOnTheField(world, geometry);
 
+    for (const auto& w : without)
+        if (w == "shadows")
+            for (auto* light : Light::all(world)) light->castShadows = false;
     for (const auto& name : hide)
         while (Object* part = world.find(name)) part->setActive(false);
 
@@ -141,17 +187,50 @@ int main(int argc, char** argv) {
     constexpr float kStep = 1 / 60.f;
     for (int i = 0; i < 5; ++i) world.frame(kStep);
     glFinish();
+    auto cpu = [](clockid_t clock) {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
     auto start = std::chrono::steady_clock::now();
+    double processStart = cpu(CLOCK_PROCESS_CPUTIME_ID), threadStart = cpu(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < frames; ++i) {
         world.frame(kStep);
         glFinish();
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The work apart from the wall clock, which a loaded machine stretches: all threads, and the main one.
+    double processMs = cpu(CLOCK_PROCESS_CPUTIME_ID) - processStart,
+           threadMs = cpu(CLOCK_THREAD_CPUTIME_ID) - threadStart;
     const auto& st = renderer.stats();
-    std::printf("%s %s %s %dx%d: %.2f ms a frame (%d draws, %d triangles, %d culled, %d shadow casters)\n",
+    std::printf("%s %s %s %dx%d: %.2f ms a frame, work %.2f ms (main thread %.2f) (%d draws, %d triangles, %d "
+                "culled, %d shadow casters)\n",
                 venue->type.c_str(), std::string(enumName(time)).c_str(), std::string(enumName(quality)).c_str(),
-                window->width(), window->height(), ms / frames, st.drawCalls, st.triangles, st.culled,
-                st.shadowCasters);
+                window->width(), window->height(), ms / frames, processMs / frames, threadMs / frames, st.drawCalls,
+                st.triangles, st.culled, st.shadowCasters);
+    if (parts) {
+        // What the last frame drew, by the name of each renderer's object and its parent's.
+        std::map<std::string, std::pair<int, int>> byName;
+        for (auto* r : Renderer::all(world)) {
+            if (!r->isVisible()) continue;
+            int triangles = 0;
+            if (auto* m = dynamic_cast<MeshRenderer*>(r); m && m->mesh) triangles = int(m->mesh->indices.size() / 3);
+            if (auto* m = dynamic_cast<SkinnedMeshRenderer*>(r); m && m->mesh)
+                triangles = int(m->mesh->indices.size() / 3);
+            if (auto* m = dynamic_cast<InstancedMeshRenderer*>(r); m && m->mesh) {
+                int n =
+                    m->drawCount < 0 ? int(m->instances.size()) : std::min<int>(m->drawCount, int(m->instances.size()));
+                triangles = n * int(m->mesh->indices.size() / 3);
+            }
+            const Object* parent = r->object().parent();
+            auto& e = byName[(parent ? parent->name() + "/" : "") + r->object().name()];
+            e.first += 1;
+            e.second += triangles;
+        }
+        std::vector<std::pair<std::string, std::pair<int, int>>> rows(byName.begin(), byName.end());
+        std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second.second > b.second.second; });
+        for (auto& [name, e] : rows) std::printf("  %-40s %4d draws %7d triangles\n", name.c_str(), e.first, e.second);
+    }
     if (!out.empty() && !window->savePng(out)) return 1;
     return 0;
 }
