@@ -168,7 +168,12 @@ TEST_F(NetPracticeFlow, BattingAsksForTheBatsmanThenTheBowlerAndStartsTheNets) {
         batOneBall();
         if (HasFatalFailure()) return;
     }
+    // The panel gives its verdict on the last stroke, and the ball's speed.
+    const auto texts = driver.look().texts;
     EXPECT_TRUE(shows(driver.look(), "TIMING"));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.size() > 4 && t.compare(t.size() - 4, 4, " KMH") == 0;
+    })) << "no speed";
 }
 
 TEST_F(NetPracticeFlow, BowlingAsksForTheBowlerFirstAndBackLeadsToTheOfflineMenu) {

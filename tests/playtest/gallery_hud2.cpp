@@ -10,6 +10,7 @@
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
+#include "ui/match/scenario_sample.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <initializer_list>
@@ -158,6 +159,13 @@ const bool registered = [] {
         p.UpdateExhibitinoMatchSummery(*s.match->controller, true);
         p.CbOnDetailsBtnClicked(0);
         p.CbOnDetailsContinueClicked();
+    }));
+    // From the scenario challenge screen: the position the challenge starts from, in the chase.
+    addGalleryPage(cardPage("hud_scorecard_scenario", [](HudStage& s) {
+        Constants::CURR_GAME_MODE = GameMode::SCENARIO;
+        s.holder->mContainer = s.match->container;
+        auto& p = s.holder->openPopup<PopupScoreBoard>(mq::Template::get("hud/scoreboard_popup"));
+        p.UpdateScenarioScoreCardMatchSummery(scenario_sample::position(*s.match->container));
     }));
     addGalleryPage(cardPage("hud_retry_coins", [](HudStage& s) {
         auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());

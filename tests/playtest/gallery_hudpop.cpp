@@ -4,11 +4,13 @@
 // layouts, the cup event's and the score mode's; the opening striker's card, a bowler's,
 // the dismissed batsman's and a century's panels and a tutorial page; the nets' strip.
 
+#include "foundation/container.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
+#include "modes/online/model/matchmaking_reply.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -18,6 +20,7 @@
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
+#include "ui/match/popup_change_line_up.h"
 #include "ui/match/popup_pause_autoplay.h"
 #include "ui/match/ui_screen_hud.h"
 
@@ -171,6 +174,26 @@ const bool registered = [] {
             if (nets->_Text_Speed) nets->_Text_Speed->setText(NetPracticeHud::SpeedText(132.456f));
         }
     }));
+    // The line-up before a match: the user's eleven with a row chosen for a swap, and a
+    // look at the opponent's eleven.
+    for (bool opponent : {false, true})
+        addGalleryPage({"popups", opponent ? "hud_line_up_opponent" : "hud_line_up", [opponent](GalleryShot& shot) {
+                            HudStage stage(shot);
+                            stage.showScreen();
+                            model::Container& c = *stage.match->container;
+                            c.user->userDeck = hud_sample::userSide();
+                            c.opponentResponse->opponent->opponentDeck = hud_sample::oppSide();
+                            auto& p =
+                                stage.holder->openPopup<PopupChangeLineUp>(mq::Template::get("hud/line_up_popup"));
+                            p.isOpponentTeam = opponent;
+                            p.InstantiateButton(c);
+                            if (opponent)
+                                p.SetSaveButtonText("OK");
+                            else
+                                p.OnButtonClicked(3);
+                            shot.wait(kSettleSeconds);
+                            shot.shoot("");
+                        }});
     return true;
 }();
 

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -129,6 +130,22 @@ bool Window::pumpEvents() {
         e.position = Vec2(float(x), float(y)) * scale;
         queue.push(e);
     };
+    // Each finger of a touch screen is a pointer of its own; the mouse is pointer 0.
+    auto finger = [&](WindowEvent::Kind kind, const SDL_TouchFingerEvent& f) {
+        WindowEvent e;
+        e.kind = kind;
+        e.position = Vec2(f.x * float(width_), f.y * float(height_));
+        const auto id = static_cast<std::int64_t>(f.fingerId);
+        auto known = std::find(fingers_.begin(), fingers_.end(), id);
+        if (known == fingers_.end()) {
+            known = std::find(fingers_.begin(), fingers_.end(), kNoFinger);
+            if (known == fingers_.end()) known = fingers_.insert(fingers_.end(), id);
+            *known = id;
+        }
+        e.pointerId = static_cast<int>(known - fingers_.begin()) + 1;
+        if (kind == WindowEvent::Kind::PointerUp) *known = kNoFinger;
+        queue.push(e);
+    };
     auto plain = [&](WindowEvent::Kind kind) {
         WindowEvent e;
         e.kind = kind;
@@ -141,15 +158,28 @@ bool Window::pumpEvents() {
             quit_ = true;
             plain(WindowEvent::Kind::Quit);
             break;
+        case SDL_FINGERDOWN:
+            finger(WindowEvent::Kind::PointerDown, event.tfinger);
+            break;
+        case SDL_FINGERMOTION:
+            finger(WindowEvent::Kind::PointerMove, event.tfinger);
+            break;
+        case SDL_FINGERUP:
+            finger(WindowEvent::Kind::PointerUp, event.tfinger);
+            break;
+        // The mouse events that SDL makes from a touch come as fingers above.
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button == SDL_BUTTON_LEFT)
                 pointer(WindowEvent::Kind::PointerDown, event.button.x, event.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             if (event.button.button == SDL_BUTTON_LEFT)
                 pointer(WindowEvent::Kind::PointerUp, event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer(WindowEvent::Kind::PointerMove, event.motion.x, event.motion.y);
             break;
         case SDL_KEYDOWN:

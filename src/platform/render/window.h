@@ -61,6 +61,9 @@ private:
     std::unique_ptr<Native> native_;
     int width_ = 0, height_ = 0;
     bool quit_ = false, minimised_ = false;
+    /// The touch screen's fingers by their pointer id less one; a lifted finger frees its place.
+    static constexpr std::int64_t kNoFinger = -1;
+    std::vector<std::int64_t> fingers_;
 };
 
 /// Writes RGBA rows (from the top) to a PNG file.

@@ -347,7 +347,7 @@ void UiSystem::input() {
         bool superseded = i + 1 < events.size() && e.kind == WindowEvent::Kind::PointerMove &&
                           events[i + 1].kind == WindowEvent::Kind::PointerMove &&
                           events[i + 1].pointerId == e.pointerId;
-        if (superseded) continue;
+        if (superseded || !seen(e)) continue;
         switch (e.kind) {
         case WindowEvent::Kind::PointerDown:
             pointerDown(e.pointerId, e.position);
@@ -371,6 +371,23 @@ void UiSystem::input() {
         }
     }
     dispatchBack();
+}
+
+bool UiSystem::seen(const WindowEvent& e) {
+    using K = WindowEvent::Kind;
+    if (e.kind != K::PointerDown && e.kind != K::PointerMove && e.kind != K::PointerUp) return true;
+    auto unseen = std::find(unseenFingers_.begin(), unseenFingers_.end(), e.pointerId);
+    if (unseen != unseenFingers_.end()) {
+        if (e.kind == K::PointerUp) unseenFingers_.erase(unseen);
+        return false;
+    }
+    if (e.kind != K::PointerDown || multiTouch_) return true;
+    const bool another = std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
+        return t.id != e.pointerId && t.phase != TouchPhase::Ended &&
+               std::find(pendingEnds_.begin(), pendingEnds_.end(), t.id) == pendingEnds_.end();
+    });
+    if (another) unseenFingers_.push_back(e.pointerId);
+    return !another;
 }
 
 void UiSystem::late() {

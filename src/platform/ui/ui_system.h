@@ -85,6 +85,10 @@ public:
     // Input.
     void setInputEnabled(bool enabled);
     bool inputEnabled() const { return inputEnabled_; }
+    /// With multi-touch off only the first finger down counts: the others go unseen,
+    /// widgets and raw touches alike, until they lift. On by default.
+    void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+    bool multiTouchEnabled() const { return multiTouch_; }
     const std::vector<Touch>& touches() const { return touches_; }
     /// Whether the back key went down this frame and nobody has taken it yet.
     bool backPending() const { return backPending_; }
@@ -135,6 +139,8 @@ private:
     void cancel(Pointer& p);
     void hover(Pointer& p, Object* now);
     void dispatchBack();
+    /// Whether a pointer event reaches the interface (see setMultiTouchEnabled).
+    bool seen(const WindowEvent& e);
     Pointer& pointer(int id);
     Object* reachableHandler(const std::vector<Item>& items, Vec2 canvas) const;
     TargetState reach(const std::vector<Item>& items, Object& o, Vec2* where) const;
@@ -142,7 +148,9 @@ private:
     World* world_;
     Vec2 window_{1280, 720};
     float scale_ = 1;
-    bool inputEnabled_ = true, backPending_ = false;
+    bool inputEnabled_ = true, backPending_ = false, multiTouch_ = true;
+    /// Fingers that went down while another was down and multi-touch was off.
+    std::vector<int> unseenFingers_;
     std::vector<Touch> touches_;
     std::vector<int> pendingEnds_;
     std::vector<std::unique_ptr<Pointer>> pointers_;

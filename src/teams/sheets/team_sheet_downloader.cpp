@@ -176,10 +176,19 @@ mq::Task TeamSheetDownloader::downloadAll(std::function<void(bool)> onSuccess) {
     }
     auto success = std::make_shared<bool>(true);
     for (int i = 0; i < static_cast<int>(teamNames.size()); ++i) {
+        // The reply and the wait are named: a callback made inside the awaited call's own expression is
+        // destroyed twice by this compiler's coroutines, and frees the flag before it is read.
         auto arrived = std::make_shared<bool>(false);
-        co_await DownloadFile(
-            teamNames[i], [arrived](const std::optional<std::string>& text) { *arrived = text && !text->empty(); },
+        auto finished = std::make_shared<bool>(false);
+        fetch(
+            teamNames[i],
+            [arrived, finished](const std::optional<std::string>& text) {
+                *arrived = text && !text->empty();
+                *finished = true;
+            },
             true);
+        auto replied = [finished] { return *finished; };
+        co_await mq::until(replied);
         if (!*arrived)
             *success = false;
         else if (progress)

@@ -88,7 +88,8 @@ void UIScreenHUD::UpdateHud() {
         setText(balls, "(" + std::to_string(record.ball) + ")");
     };
     row(low, _HUD_Text_StrikerName, _HUD_Text_StrikerRun, _HUD_Text_StrikerBall);
-    row(high, _HUD_Text_NonStrikerName, _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall);
+    // Before the openers are picked both ends read the first card: one man is not two batsmen.
+    row(high == low ? -1 : high, _HUD_Text_NonStrikerName, _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall);
 
     const bool upperOnStrike = low == g->strikerBatsmanIndex;
     const mq::Vec4& upperColor = upperOnStrike ? strikerColor : nonStrikerColor;

@@ -8,6 +8,7 @@
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/pause_menus.h"
+#include "ui/match/popup_change_line_up.h"
 #include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
@@ -48,6 +49,7 @@ void registerMatchUiModule() {
     registerInfoPanels(r);
     registerMatchDetailsViewer();
     registerPauseMenus();
+    registerLineUpPopup();
     registerRainPanels();
     registerCardDisplay();
     mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");

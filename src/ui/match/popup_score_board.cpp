@@ -2,6 +2,7 @@
 
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/record_types.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
@@ -9,13 +10,16 @@
 #include "platform/core/fields.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_screen.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_wagon_wheel.h"
 #include "ui/match/popup_worm.h"
+#include "ui/match/scenario_scorecard.h"
 #include "ui/match/scorecard_rows.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -80,7 +84,8 @@ void PopupScoreBoard::describe(mq::Fields& f) {
 
 void PopupScoreBoard::onCreate() {
     Popup::onCreate();
-    const bool scenario = Constants::CURR_GAME_MODE == GameMode::SCENARIO;
+    const bool scenario = Constants::CURR_GAME_MODE == GameMode::SCENARIO ||
+                          UIScreen::currentScreen == UIScreenState::SCENARIO_MAIN_CHALLENEG;
     show(_AllButtonObject, !scenario);
     show(_ScenarioContinuebutton, scenario);
     show(matchSummery, true);
@@ -124,6 +129,12 @@ bool PopupScoreBoard::InningsRecord(StateController& c, int index, InningData& o
 }
 
 bool PopupScoreBoard::cardInnings(InningData& out) const {
+    if (mIsFromScenarioScorebaord && mUiScreenScenarioChallenge) {
+        const auto& innings = mUiScreenScenarioChallenge->_ScenarioInnginData;
+        if (matchDetailsIndex < 0 || matchDetailsIndex >= static_cast<int>(innings.size())) return false;
+        out = innings[matchDetailsIndex];
+        return true;
+    }
     if (!refStateController || !refStateController->_GameData) return false;
     StateController& c = *refStateController;
     switch (CurrentModeGroup()) {
@@ -231,7 +242,8 @@ void PopupScoreBoard::CbOnDetailsContinueClicked() {
         clearRows(scoreCardParent);
         show(bowlerDetails, true);
         clearRows(bowlerCardParent);
-        if (CurrentModeGroup() != ModeGroup::Exhibition) setText(txtFirstInningHeader, "SCORECARD");
+        if (!mIsFromScenarioScorebaord && CurrentModeGroup() != ModeGroup::Exhibition)
+            setText(txtFirstInningHeader, "SCORECARD");
         InningData innings;
         if (cardInnings(innings))
             fillBowlingCard(innings);
@@ -244,7 +256,39 @@ void PopupScoreBoard::CbOnDetailsContinueClicked() {
     clearRows(bowlerCardParent);
 }
 
+void PopupScoreBoard::fillScenarioBattingCard(const InningData& innings) {
+    const model::Team1bat* side = mUiScreenScenarioChallenge->battingSide(matchDetailsIndex);
+    const int balls = side ? std::atoi(textOr(side->teamballs).c_str()) : 0;
+    setText(txtOverInfo, "(" + EventsHandler::GetOverTextByBall(balls) + " Overs )");
+    setText(txtTeamName, Updatetitleteamname(innings, matchDetailsIndex, /*card=*/true));
+    setText(txtFallOfWickets, "");
+    setText(txtExtra, "");
+    if (!scoreCardParent || !scoreCardInfoPanel) return;
+    const Decks decks = decksOf(innings, matchDetailsIndex);
+    ScoreCardcardInfoPanel* last = nullptr;
+    for (int i : BattingOrder(innings)) {
+        const BatsmanScoreContainer& r = innings.batsmanContainerList[i];
+        const model::Card* card = decks.batsman(r.cardIndex >= 0 ? r.cardIndex : i);
+        if (!card) continue;
+        auto& row = scoreCardInfoPanel->instantiate<ScoreCardcardInfoPanel>(scoreCardParent.get());
+        row.UpdateInfo(*card, r, cardTypeIcon(*card), cardTierIcon(*card), nullptr);
+        if (!r.isout) {
+            const bool atCrease = i == innings.strikerBatsmanIndex || i == innings.nonStrikerBatsmanIndex;
+            row.UpdateStrikerText(atCrease ? "Not Out" : "Did Not Bat");
+            if (!atCrease)
+                for (const auto* t : {&row.txtRuns, &row.txtBalls, &row.txt4s, &row.txt6s, &row.txtStrikerRate})
+                    setText(*t, "");
+        }
+        last = &row;
+    }
+    if (last) last->ToggleLightingSpr(false);
+}
+
 void PopupScoreBoard::fillBattingCard(const InningData& innings) {
+    if (mIsFromScenarioScorebaord && mUiScreenScenarioChallenge) {
+        fillScenarioBattingCard(innings);
+        return;
+    }
     StateController& c = *refStateController;
     const ModeGroup group = CurrentModeGroup();
     if (group != ModeGroup::Exhibition) setText(txtFirstInningHeader, "SCORECARD");
@@ -266,7 +310,7 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
     }
 
     if (!scoreCardParent || !scoreCardInfoPanel) return;
-    const Decks decks = decksOf(innings);
+    const Decks decks = decksOf(innings, matchDetailsIndex);
     // The live record of the innings being played, so that the row can mark the striker.
     const bool live = c._GameData && innings.isBowlingMode == Constants::IS_BOWLING_MODE &&
                       (group != ModeGroup::Exhibition || matchDetailsIndex == (Constants::INNING_INDEX == 0 ? 0 : 1));
@@ -294,9 +338,9 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
 }
 
 void PopupScoreBoard::fillBowlingCard(const InningData& innings) {
-    setText(txtBowlerTeam, decksOf(innings).bowlingName + " (BOWLING)");
+    const Decks decks = decksOf(innings, matchDetailsIndex);
+    setText(txtBowlerTeam, decks.bowlingName + " (BOWLING)");
     if (!bowlerCardParent || !bowlerInfoPanel) return;
-    const Decks decks = decksOf(innings);
     const int count = static_cast<int>(innings.bowlerContainerList.size());
     std::vector<int> bowlers;
     for (int b : innings.bowlerIndexes)

@@ -21,10 +21,12 @@ class Text;
 struct Sprite;
 } // namespace mq
 namespace model {
+class Container;
 struct Card;
-}
+} // namespace model
 class StateController;
 struct InningData;
+struct ScenarioScorecard;
 struct BatsmanScoreContainer;
 struct BowlerContainer;
 
@@ -63,9 +65,16 @@ public:
     int matchDetailsIndex = 0;
     /// Continue presses since the batting card opened: 0 shows the bowling card, then back.
     int detailsPanelIndex = 0;
+    /// Opened from the scenario challenge screen: its position is shown, whatever the mode.
+    bool mIsFromScenarioScorebaord = false;
+    std::shared_ptr<const ScenarioScorecard> mUiScreenScenarioChallenge;
+    /// The card catalogue that the position's card ids are looked up in.
+    mq::Ref<model::Container> mScenarioContainer;
 
     /// The summary of an exhibition: the first innings, and the second once it is the one played.
     void UpdateExhibitinoMatchSummery(StateController& controller, bool showBackground);
+    /// The summary of a scenario position, from the challenge screen's record of it.
+    void UpdateScenarioScoreCardMatchSummery(std::shared_ptr<const ScenarioScorecard> screen);
     /// The summary of the live innings of a wager-like match.
     void UpdateWagerMatchSummery(StateController& controller);
     void UpdateScoreMatchSummery(StateController& controller) { UpdateWagerMatchSummery(controller); }
@@ -117,12 +126,16 @@ private:
     };
     /// The innings shown in the cards, or false.
     bool cardInnings(InningData& out) const;
-    Decks decksOf(const InningData& innings) const;
+    Decks decksOf(const InningData& innings, int inningsIndex) const;
+    /// The scenario position's cards of innings `index`: its batsmen, and its bowlers with a card.
+    Decks scenarioDecks(int index) const;
+    mutable std::vector<std::shared_ptr<model::Card>> mScenarioBatting, mScenarioBowling;
     /// "NAME 41/2", with the D/L mark on the innings it was applied to.
     std::string Updatetitleteamname(const InningData& innings, int inningsIndex, bool card) const;
     void Updatetitleoverinfo(const InningData* first, const InningData* second);
     void fillSummaryBlock(const InningData& innings, int inningsIndex, bool checkFilled);
     void fillBattingCard(const InningData& innings);
+    void fillScenarioBattingCard(const InningData& innings);
     void fillBowlingCard(const InningData& innings);
     void clearRows(const mq::Ref<mq::Object>& parent);
 };

@@ -4,18 +4,24 @@
 
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/record_types.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "platform/core/world.h"
 #include "platform/scene/template.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_teams.h"
+#include "ui/match/scenario_scorecard.h"
 #include "ui/match/scorecard_rows.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,7 +52,29 @@ const model::Card* PopupScoreBoard::Decks::at(const std::vector<std::shared_ptr<
     return (*deck)[index].get();
 }
 
-PopupScoreBoard::Decks PopupScoreBoard::decksOf(const InningData& innings) const {
+PopupScoreBoard::Decks PopupScoreBoard::scenarioDecks(int index) const {
+    Decks d;
+    const ScenarioScorecard& s = *mUiScreenScenarioChallenge;
+    const model::Container* c = mScenarioContainer.get();
+    mScenarioBatting.clear();
+    mScenarioBowling.clear();
+    if (const model::Team1bat* side = s.battingSide(index)) {
+        d.battingName = textOr(side->teamname);
+        if (side->players)
+            for (const auto& line : *side->players)
+                mScenarioBatting.push_back(c && line.cardid ? c->GetCardById(*line.cardid) : nullptr);
+    }
+    if (const model::Team1bat* other = s.battingSide(index == 0 ? 1 : 0)) d.bowlingName = textOr(other->teamname);
+    if (const auto* lines = s.bowlingLines(index))
+        for (const auto& line : *lines)
+            if (!textOr(line.cardid).empty()) mScenarioBowling.push_back(c ? c->GetCardById(*line.cardid) : nullptr);
+    d.batting = &mScenarioBatting;
+    d.bowling = &mScenarioBowling;
+    return d;
+}
+
+PopupScoreBoard::Decks PopupScoreBoard::decksOf(const InningData& innings, int inningsIndex) const {
+    if (mIsFromScenarioScorebaord && mUiScreenScenarioChallenge) return scenarioDecks(inningsIndex);
     Decks d;
     if (!refStateController || !refStateController->_GameData) return d;
     const StateController& c = *refStateController;
@@ -82,7 +110,7 @@ std::string PopupScoreBoard::OverLine(const InningData& innings, bool wager) {
 }
 
 std::string PopupScoreBoard::Updatetitleteamname(const InningData& innings, int inningsIndex, bool card) const {
-    std::string title = decksOf(innings).battingName + " " + std::to_string(innings.TeamRuns) + "/" +
+    std::string title = decksOf(innings, inningsIndex).battingName + " " + std::to_string(innings.TeamRuns) + "/" +
                         std::to_string(innings.TeamWickets);
     if (CurrentModeGroup() != ModeGroup::Exhibition || !refStateController ||
         !refStateController->exhibitionMatchHandler)
@@ -97,6 +125,17 @@ std::string PopupScoreBoard::Updatetitleteamname(const InningData& innings, int 
 }
 
 void PopupScoreBoard::Updatetitleoverinfo(const InningData* first, const InningData* second) {
+    if (mIsFromScenarioScorebaord && mUiScreenScenarioChallenge) {
+        const ScenarioScorecard& s = *mUiScreenScenarioChallenge;
+        auto line = [&](int index) {
+            const model::Team1bat* side = s.battingSide(index);
+            return side ? EventsHandler::GetOverTextByBall(std::atoi(textOr(side->teamballs).c_str())) + " Overs"
+                        : std::string();
+        };
+        setText(txtFirstInningOverInfo, line(0));
+        setText(txtSecondInningOverInfo, s.mIsFirstInning ? std::string() : line(1));
+        return;
+    }
     switch (CurrentModeGroup()) {
     case ModeGroup::Exhibition:
         if (first) setText(txtFirstInningOverInfo, OverLine(*first, false));
@@ -122,7 +161,7 @@ void PopupScoreBoard::fillSummaryBlock(const InningData& innings, int inningsInd
             Updatetitleteamname(innings, inningsIndex, /*card=*/false));
     Updatetitleoverinfo(first ? &innings : nullptr, first ? nullptr : &innings);
     if (!summaryInfoPanel) return;
-    const Decks decks = decksOf(innings);
+    const Decks decks = decksOf(innings, inningsIndex);
 
     SummeryInfoPanel* last = nullptr;
     int shown = 0;
@@ -170,6 +209,25 @@ void PopupScoreBoard::UpdateExhibitinoMatchSummery(StateController& controller, 
         if (auto* rt = firstInning->getComponent<mq::RectTransform>())
             rt->setAnchoredPosition({rt->anchoredPosition().x, 0});
     show(secondInning, false);
+}
+
+void PopupScoreBoard::UpdateScenarioScoreCardMatchSummery(std::shared_ptr<const ScenarioScorecard> screen) {
+    mUiScreenScenarioChallenge = std::move(screen);
+    mIsFromScenarioScorebaord = true;
+    mScenarioContainer = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    if (!mScenarioContainer) mScenarioContainer = world().findComponent<model::Container>(true);
+    show(background, true);
+    const ScenarioScorecard& s = *mUiScreenScenarioChallenge;
+    if (!s._ScenarioInnginData.empty()) fillSummaryBlock(s._ScenarioInnginData[0], 0, /*checkFilled=*/true);
+    if (s.mIsFirstInning || s._ScenarioInnginData.size() < 2) {
+        if (firstInning)
+            if (auto* rt = firstInning->getComponent<mq::RectTransform>())
+                rt->setAnchoredPosition({rt->anchoredPosition().x, 0});
+        show(secondInning, false);
+        return;
+    }
+    fillSummaryBlock(s._ScenarioInnginData[1], 1, /*checkFilled=*/true);
+    show(secondInning, true);
 }
 
 void PopupScoreBoard::UpdateWagerMatchSummery(StateController& controller) {

@@ -10,11 +10,16 @@
 #include "match/batting/batsman_controller.h"
 #include "match/commentary/cutscene_commentary.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_radar_script.h"
 #include "match/running/cricket_shots.h"
+#include "modes/events/model/cup_event_models.h"
+#include "modes/events/model/scenario_models.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "online/analytics/match_analytics_stats.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
@@ -224,6 +229,8 @@ void UIScreenHUD::OpenAbstart() {
     // The screen can open before its first frame has found the controller.
     if (!_StateController) _StateController = world().findComponent<StateController>();
     if (StateController* c = controller(); c && !c->mIsGameLoaded) c->InitStatecOntroller();
+    // Batting holds the pad with one finger while another plays the stroke.
+    if (mq::UiSystem::exists()) mq::UiSystem::current().setMultiTouchEnabled(true);
 }
 
 void UIScreenHUD::CloseAbstart() { Close(); }
@@ -263,6 +270,7 @@ void UIScreenHUD::onStart() {
         break;
     case GameMode::Score:
     case GameMode::VAZ:
+        if (mode() == GameMode::VAZ) sendCupEventStartEvent();
         if (StateController* c = controller(); c && c->_EventsHandler) c->_EventsHandler->FakeStart();
         InitHud();
         isGamePaused = false;
@@ -293,6 +301,7 @@ void UIScreenHUD::setUpExhibitionFamily() {
         if (StateController* c = controller(); c && c->_EventsHandler && c->_EventsHandler->challengeData)
             wicketsLeft = c->_EventsHandler->challengeData->wickets;
         superBatUsedCount = 0;
+        OpponentAnalyticsEvent();
     }
     group(_NetPracticeHudHudCanvasGroup, 0, false);
     group(_MainHudCanvasGroup, 1, true);
@@ -306,17 +315,58 @@ void UIScreenHUD::sendModeStartEvent() {
                               {"Difficulty ", std::to_string(Constants::state().CURR_BET_CHALLENGE_DIFFICULTY)}};
     if (mode() == GameMode::WAGER_MATCH)
         p.emplace_back("BetType ", std::string(mq::enumName(Constants::state().CURR_BetType)));
+    if (mode() == GameMode::SCENARIO) {
+        const model::Container* c = controller() ? controller()->container.get() : nullptr;
+        p.emplace_back("ScenarioID ", c && c->progressionChallenge ? c->progressionChallenge->challengeid.value_or("")
+                                                                   : std::string());
+    }
     if (mode() == GameMode::EXHIBITION_MATCH) {
         p.emplace_back("Type ", Constants::state().IS_EXHIBITION_PLAYER_VS_COMPUTER ? "vPlayer" : "VComputer");
         const Gamedata* g = gameDataRef();
         int overs = g && g->exhibitionChallengeData ? g->exhibitionChallengeData->totalOvers : 0;
         p.emplace_back("Overs ", std::to_string(overs));
+        const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
+        const model::Container* c = controller() ? controller()->container.get() : nullptr;
+        p.emplace_back("UserTeam ", ExhibitionMatchHandler::SideName(setup, c, false));
+        p.emplace_back("OppTeam ", ExhibitionMatchHandler::SideName(setup, c, true));
     }
     if (_UiScreeenHolder) {
         _UiScreeenHolder->analyticsDictionary.clear();
         for (auto& [k, v] : p) _UiScreeenHolder->analyticsDictionary[k] = v;
     }
     mq::Analytics::logEvent(std::string(mq::enumName(mode())) + " Started", p);
+}
+
+void UIScreenHUD::OpponentAnalyticsEvent() {
+    const model::Container* c = controller() ? controller()->container.get() : nullptr;
+    if (!c || !c->user || !c->opponentResponse || !c->opponentResponse->opponent) return;
+    const auto& opponent = *c->opponentResponse->opponent;
+    MatchAnalyticsStats stats;
+    stats.SetOppenentBowlingValues(opponent.opponentDeck);
+    stats.SetPlayerBattingValues(c->user->userDeck);
+    mq::AnalyticsParameters p{{"OppenentLevelDifference", std::to_string(opponent.level - c->user->level)}};
+    for (auto& entry : stats.OpponentFoundParameters()) p.push_back(std::move(entry));
+    const float searchSeconds = PlayerPrefsPlus::GetFloat(Constants::PLAYER_PREF_OPPONENT_SEARCH_TIME, 0);
+    p.emplace_back("matchMakingDelay", std::to_string(std::round(searchSeconds)));
+    p.emplace_back("PlayerTrPoint", std::to_string(c->user->experience));
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        for (auto& [k, v] : p) _UiScreeenHolder->analyticsDictionary[k] = v;
+    }
+    mq::Analytics::logEvent("OpponentFound", p);
+}
+
+void UIScreenHUD::sendCupEventStartEvent() {
+    if (Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::T20_CHALLENGE) {
+        const auto* vaz = world().findComponent<model::VAZMatchHandler>(true);
+        if (!vaz) return;
+        const std::string day = vaz->currentMatch ? vaz->currentMatch->matchid.value_or("") : std::string();
+        mq::Analytics::logEvent("MatchPlayed", {{"MatchDay", day}});
+        return;
+    }
+    const model::Container* c = controller() ? controller()->container.get() : nullptr;
+    const int now = c && c->appConfig && c->appConfig->appConfig ? c->appConfig->appConfig->currenttime : 0;
+    mq::Analytics::logEvent("QuickPlayHit", {{"SessionDate", std::to_string(now)}});
 }
 
 void UIScreenHUD::wireEngine() {
@@ -373,7 +423,15 @@ void UIScreenHUD::onEnable() {
     listen(EventsHandler::OnGameOverEvent(), [this](GamePlayStatus s) { EventsHandler_OnGameOverEvent(s); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateHud(); });
     listen(EventsHandler::UpdateScoreEvent(), [this] { UpdateDymanicText(); });
-    listen(match::CricketShots::UpdateSpinInputsEvent, [this] { HandlePanel3Coroutine_Update(); });
+    listen(match::CricketShots::UpdateSpinInputsEvent, [this] {
+        // In the nets the verdict on the stroke goes to their own panel.
+        if (mode() != GameMode::NetPractice) {
+            HandlePanel3Coroutine_Update();
+        } else if (!Constants::IS_BOWLING_MODE) {
+            if (auto* nets = _NetPracticeHudRef ? _NetPracticeHudRef->getComponent<NetPracticeHud>() : nullptr)
+                nets->UpdateNetPracticeShotSelectionInput();
+        }
+    });
     // Both sides' cards seen in the match details: the team list moves on, as a skip does.
     listen(UIMatchDetailsViewer::continueButtonClickDelegate(), [this] {
         ShowPanel(CutsceneUIType::UI_MATCH_DETAILS, false);

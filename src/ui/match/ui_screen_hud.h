@@ -402,6 +402,12 @@ public:
     void OnProToggleComplte();
     void OnCasualToggleComplte();
 
+    /// "<mode> Started": the ground, the pitch, the light and the difficulty, with what the
+    /// mode adds (the sides and overs of an exhibition, the stake, the scenario).
+    void sendModeStartEvent();
+    /// "OpponentFound": the two sides' strength, the level gap, the search time and the TR points.
+    void OpponentAnalyticsEvent();
+
 protected:
     void onBackPressed() override;
 
@@ -424,7 +430,8 @@ private:
     /// Lets the cut-scene that paused for a choice run on.
     void resumeCutscene();
     void setUpExhibitionFamily();
-    void sendModeStartEvent();
+    /// The cup event's start: the match day played, or the quick match's session date.
+    void sendCupEventStartEvent();
     void leaveForMenu(UIScreenState screen);
     void resumeWithControlChanges(PauseMenuPopup* popup, bool exhibition);
     void leaveFromPause(PauseMenuPopup* popup, UIScreenState screen);

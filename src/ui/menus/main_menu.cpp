@@ -99,6 +99,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupChristmas", popupChristmas);
     f("TournamentSlotPopup", popupGenericNotice);
     f("_ChristmasGiftButton", _ChristmasGiftButton);
+    f("_Claim_Icon", _Claim_Icon);
     f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
 }
 
@@ -120,6 +121,7 @@ void UIScreenMainMenu::OpenAbstart() {
         IS_DAILYREWARD_SHOWN = true;
         HandleDailyReward();
     }
+    HandleSpecialreward();
     UpdateDynamicEventData();
     HandleRateusPopup();
     showChristmasGiftButton();

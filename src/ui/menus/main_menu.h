@@ -23,7 +23,8 @@ class Text;
 } // namespace mq
 namespace model {
 class Container;
-}
+struct SpecialRewardResponse;
+} // namespace model
 namespace provider {
 class UserProvider;
 }
@@ -117,6 +118,14 @@ public:
     mq::Ref<mq::Object> _ChristmasGiftButton;
     void ShowDiwaliPopup();
     void CbChristmasGiftClicked();
+
+    /// The badge of the special rewards, shown while one can be claimed.
+    mq::Ref<mq::Object> _Claim_Icon;
+    /// Whether a slot of the special rewards is unclaimed while the adverts watched, those the
+    /// server counted and those watched since, reach its count.
+    static bool IsSpecialRewardClaimPending(const model::SpecialRewardResponse* rewards, int watchedSincePost);
+    bool IsSpecialRewardClaimPending() const;
+    void HandleSpecialreward();
     /// Whether the Christmas gift can be taken at that server time.
     static bool IsChristmasGiftOffered(long long serverTime);
 

@@ -1,6 +1,7 @@
 // The home screen's server message and gift after a claimed login reward, the festive store
 // offer in its season, and the Christmas gift.
 
+#include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/api_response.h"
 #include "foundation/constants.h"
@@ -19,6 +20,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/seasonal_popups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -187,4 +189,24 @@ void UIScreenMainMenu::onChristmasGift() {
             }
         }
     });
+}
+
+// The special rewards' badge.
+
+bool UIScreenMainMenu::IsSpecialRewardClaimPending(const model::SpecialRewardResponse* rewards, int watchedSincePost) {
+    if (!rewards || !rewards->specialrewards) return false;
+    const auto& slots = *rewards->specialrewards;
+    const int watched = rewards->adscount + watchedSincePost;
+    return std::any_of(slots.begin(), slots.end(),
+                       [&](const model::Specialreward& slot) { return !slot.isclaimed && watched >= slot.adcount; });
+}
+
+bool UIScreenMainMenu::IsSpecialRewardClaimPending() const {
+    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    return IsSpecialRewardClaimPending(c ? c->specialRewardResponse.get() : nullptr,
+                                       AdvertisingManager::SPECIAL_REWARD_VIDEO_AD_COUNT());
+}
+
+void UIScreenMainMenu::HandleSpecialreward() {
+    if (_Claim_Icon) _Claim_Icon->setActive(!Constants::IS_OFFLINE_MODE_ACTIVATED && IsSpecialRewardClaimPending());
 }

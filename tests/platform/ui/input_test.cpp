@@ -106,6 +106,43 @@ TEST(Input, OneSwitchTurnsInputOffAndCancelsAPress) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Input, WithMultiTouchOffASecondFingerGoesUnseenUntilItLifts) {
+    UiFixture ui;
+    int held = 0, other = 0;
+    button(ui, "held", {400, 500}, held);
+    button(ui, "other", {1400, 500}, other);
+    auto finger = [&](WindowEvent::Kind kind, int id, Vec2 at) {
+        WindowEvent e;
+        e.kind = kind;
+        e.pointerId = id;
+        e.position = ui.px(at);
+        InputQueue::shared().push(e);
+        ui.frame();
+    };
+    using K = WindowEvent::Kind;
+    // On (the default): a second finger taps while the first is held.
+    finger(K::PointerDown, 1, {400, 500});
+    finger(K::PointerDown, 2, {1400, 500});
+    finger(K::PointerUp, 2, {1400, 500});
+    EXPECT_EQ(other, 1);
+    finger(K::PointerUp, 1, {400, 500});
+    EXPECT_EQ(held, 1);
+
+    ui.ui.setMultiTouchEnabled(false);
+    finger(K::PointerDown, 1, {400, 500});
+    finger(K::PointerDown, 2, {1400, 500});
+    EXPECT_EQ(ui.ui.touches().size(), 1u) << "the second finger shows as a raw touch";
+    finger(K::PointerUp, 1, {400, 500});
+    finger(K::PointerMove, 2, {1410, 500});
+    finger(K::PointerUp, 2, {1400, 500});
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(other, 1) << "the second finger's tap went through";
+    // Lifted, it counts again as the only finger.
+    finger(K::PointerDown, 2, {1400, 500});
+    finger(K::PointerUp, 2, {1400, 500});
+    EXPECT_EQ(other, 2);
+}
+
 TEST(Input, TheBackKeyIsTakenOnce) {
     UiFixture ui;
     Object& screen = ui.world.create("screen");

@@ -111,6 +111,11 @@ TEST_F(HudFixture, TheStripKeepsItsRowsInBattingOrderAndLeavesAnEmptyEndBlank) {
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Dev Sharma");
     EXPECT_TRUE(shown("All/Hud/Main/Strip/Batsmen/Upper/Strike"));
     EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
+    // Before the openers are picked both ends point at the first card: he is shown once.
+    g().UpdateStrikerIndex(0, 0);
+    hud->UpdateHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Arjun Mehta");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Lower/Name")), "");
     // The start of a second innings: nobody at either end yet.
     g().strikerBatsmanIndex = -1;
     g().nonStrikerBatsmanIndex = -1;

@@ -5,9 +5,13 @@
 #include "hud_fixture.h"
 
 #include "foundation/app_pause.h"
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "platform/device/analytics.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/scene_loading.h"
@@ -15,6 +19,7 @@
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 
+#include <map>
 #include <set>
 
 std::string HudFixture::textOf(const std::string& path) {
@@ -293,4 +298,31 @@ TEST_F(DeliveryTest, TheInningsBreakShowsTheScorecardAndItsContinueReloadsTheMat
     EXPECT_EQ(relaunched, 1);
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::INGAME_HUD);
     EXPECT_EQ(SceneHandler::NEXTLOADSCENE, SceneName::InGame);
+}
+
+TEST_F(HudFixture, TheStartOfAnExhibitionAndAnOpponentFoundAreReportedWithTheirParameters) {
+    auto parameters = [](const std::string& event) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : mq::Analytics::recent())
+            if (e.name == event)
+                for (const auto& [k, v] : e.parameters) out[k] = v;
+        return out;
+    };
+    hud->sendModeStartEvent();
+    auto start = parameters("EXHIBITION_MATCH Started");
+    EXPECT_EQ(start["UserTeam "], "India");
+    EXPECT_EQ(start["OppTeam "], "Australia");
+    EXPECT_EQ(start["Overs "], "5");
+
+    model::Container& c = *match->container;
+    c.user->level = 3;
+    c.user->experience = 41;
+    c.opponentResponse->opponent->level = 7;
+    PlayerPrefsPlus::StoreData(Constants::PLAYER_PREF_OPPONENT_SEARCH_TIME, 6.6f);
+    hud->OpponentAnalyticsEvent();
+    auto found = parameters("OpponentFound");
+    EXPECT_EQ(found["OppenentLevelDifference"], "4");
+    EXPECT_EQ(found["PlayerTrPoint"], "41");
+    EXPECT_EQ(std::stof(found["matchMakingDelay"]), 7.f);
+    EXPECT_TRUE(found.count("PlayerTeamBattingMedianPerformer"));
 }

@@ -5,6 +5,8 @@
 
 #include "ui/match/hud_fixture.h"
 #include "ui/match/popup_score_board.h"
+#include "ui/match/scenario_sample.h"
+#include "ui/match/scenario_scorecard.h"
 #include "ui/match/scorecard_rows.h"
 
 #include "platform/ui/rect_transform.h"
@@ -268,6 +270,56 @@ TEST(ScorecardRows, FiguresAndDismissalsAsTheCardWritesThem) {
     EXPECT_EQ(PopupScoreBoard::OverLine(none, false), "(0.4 Overs, RR: 4.50)");
     none.TeamRuns = 0;
     EXPECT_EQ(PopupScoreBoard::OverLine(none, true), "(0.4 Overs,RR: .00)");
+}
+
+class ScenarioScorecardTest : public ScorecardTest {
+protected:
+    std::shared_ptr<ScenarioScorecard> position() { return scenario_sample::position(*match->container); }
+};
+
+TEST_F(ScenarioScorecardTest, APositionInTheChaseShowsBothInningsFromTheChallengesOwnRecord) {
+    auto s = position();
+    EXPECT_FALSE(s->mIsFirstInning);
+    ASSERT_EQ(s->_ScenarioInnginData.size(), 2u);
+    const InningData& chase = s->_ScenarioInnginData[1];
+    EXPECT_EQ(chase.TeamRuns, 47);
+    EXPECT_EQ(chase.strikerBatsmanIndex, 3);
+    EXPECT_EQ(chase.nonStrikerBatsmanIndex, 2);
+    EXPECT_EQ(chase.onFieldBatsmanList, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(chase.batsmanContainerList[1].isOutByCatch);
+    EXPECT_EQ(chase.bowlerContainerList.size(), 3u);
+
+    auto& p = open();
+    p.UpdateScenarioScoreCardMatchSummery(s);
+    frame();
+    EXPECT_EQ(label(p.txtFirstInningTeamName), "Australia 187/6");
+    EXPECT_EQ(label(p.txtFirstInningOverInfo), "20.0 Overs");
+    EXPECT_EQ(label(p.txtSecondInningTeamName), "India 47/2");
+    EXPECT_EQ(label(p.txtSecondInningOverInfo), "3.1 Overs");
+    EXPECT_TRUE(shown(p.secondInning));
+    EXPECT_EQ(rowsOf<SummeryInfoPanel>(p.secondInningRHS).size(), 3u) << "only the bowlers who bowled";
+
+    p.CbOnDetailsBtnClicked(1);
+    EXPECT_EQ(label(p.txtOverInfo), "(3.1 Overs )");
+    EXPECT_EQ(label(p.txtFallOfWickets), "");
+    auto rows = rowsOf<ScoreCardcardInfoPanel>(p.scoreCardParent);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(label(rows[3]->txtPlayerName).rfind("Kabir Nair", 0), 0u);
+    p.CbOnDetailsContinueClicked();
+    EXPECT_EQ(label(p.txtBowlerTeam), "Australia (BOWLING)");
+    EXPECT_EQ(rowsOf<BowlerSelectionPanelInfo>(p.bowlerCardParent).size(), 3u);
+}
+
+TEST_F(ScenarioScorecardTest, APositionInTheFirstInningsShowsOneBlockAtTheTop) {
+    auto s = position();
+    auto card = s->scorecard;
+    s->FillInningData(card, "Australia");
+    EXPECT_TRUE(s->mIsFirstInning);
+    ASSERT_EQ(s->_ScenarioInnginData.size(), 1u);
+    auto& p = open();
+    p.UpdateScenarioScoreCardMatchSummery(s);
+    EXPECT_FALSE(shown(p.secondInning));
+    EXPECT_EQ(label(p.txtSecondInningOverInfo).size(), 0u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The server's marketing message under the heading of its part of the game, and the season
 // of the Christmas gift.
 
+#include "online/model/account_models.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -47,4 +48,35 @@ TEST(ChristmasGift, IsOfferedFromTheTwentiethOfDecemberToTheSixthOfJanuary) {
         {"14 June", 1781438400, false},
     };
     for (const auto& c : cases) EXPECT_EQ(UIScreenMainMenu::IsChristmasGiftOffered(c.noonUtc), c.offered) << c.day;
+}
+
+TEST(SpecialRewardBadge, ShowsWhileAnUnclaimedSlotHasItsAdvertsCountingThoseWatchedSinceThePost) {
+    auto rewards = [](int serverAds, std::vector<std::pair<bool, int>> slots) {
+        model::SpecialRewardResponse r;
+        r.adscount = serverAds;
+        r.specialrewards.emplace();
+        for (auto [claimed, ads] : slots) {
+            model::Specialreward slot;
+            slot.isclaimed = claimed;
+            slot.adcount = ads;
+            r.specialrewards->push_back(slot);
+        }
+        return r;
+    };
+    struct Case {
+        model::SpecialRewardResponse rewards;
+        int watchedSincePost;
+        bool pending;
+    };
+    const Case cases[] = {
+        {rewards(0, {}), 5, false},                                 // no slots
+        {rewards(2, {{false, 3}}), 0, false},                       // one advert short
+        {rewards(2, {{false, 3}}), 1, true},                        // the device's advert completes it
+        {rewards(5, {{true, 3}, {false, 6}}), 0, false},            // the reached slot is taken
+        {rewards(5, {{true, 3}, {false, 6}, {false, 4}}), 0, true}, // a later, cheaper slot
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIScreenMainMenu::IsSpecialRewardClaimPending(&c.rewards, c.watchedSincePost), c.pending)
+            << c.rewards.adscount << " + " << c.watchedSincePost;
+    EXPECT_FALSE(UIScreenMainMenu::IsSpecialRewardClaimPending(nullptr, 9));
 }

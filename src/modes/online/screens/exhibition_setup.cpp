@@ -202,9 +202,10 @@ void UIScreenExhibitionMatch::InitOvers() {
     for (int j = 0; j < static_cast<int>(rows.size()); ++j) {
         auto& panel = overTemplate->instantiate<UIExhibitionMatchOverPanel>(overParent.get());
         const auto& row = rows[j];
+        // Offline no length can be pressed; the one that is played keeps its bright face.
         if (!Constants::IS_OFFLINE_MODE_ACTIVATED && panel.button)
             panel.button->onClick(*this, [this, j] { OnButtonClicked(j); });
-        else if (panel.button)
+        else if (panel.button && j != 0)
             panel.button->interactable = false;
         if (!row.isFree() || video)
             panel.UpdateInformation(row.overIndex, row.ingameCurrency, row.premiumCurrency);

@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     std::string out;
     std::vector<std::string> hide;
     bool parts = false;
+    // Draws as the medium level did before its savings: soft shadows everywhere, the vignette,
+    // every part of a player casting, a highlight on the grass and the paint.
+    bool asBefore = false;
     // Parts of the quality level to turn off: shadows, soft, vignette, lights.
     std::vector<std::string> without;
     for (int i = 1; i < argc; ++i) {
@@ -136,6 +139,8 @@ int main(int argc, char** argv) {
             hide.push_back(v);
         } else if (a == "--without") {
             without.push_back(v);
+        } else if (a == "--as-before") {
+            asBefore = v == "yes";
         } else if (a == "--parts") {
             parts = v == "yes";
         } else if (a == "--out") {
@@ -161,6 +166,10 @@ int main(int argc, char** argv) {
         if (w == "lights") settings.pointLights = 0;
         if (w == "fine") settings.shadowResolution /= 2;
     }
+    if (asBefore) {
+        settings.softShadowDistance = 1e6f;
+        settings.vignette = true;
+    }
     renderer.setSettings(settings);
     world.addSystem(renderer);
 
@@ -177,6 +186,21 @@ int main(int argc, char** argv) {
     for (const auto& w : without)
         if (w == "shadows")
             for (auto* light : Light::all(world)) light->castShadows = false;
+    if (asBefore) {
+        for (auto* r : Renderer::all(world)) {
+            const std::string& name = r->object().name();
+            if (name == "shadow_caster") r->setEnabled(false);
+            bool playerPart =
+                r->object().parent() && (r->kind() == Renderer::Kind::Skinned || name.rfind("face", 0) == 0 ||
+                                         name.rfind("beard", 0) == 0 || name == "far_head");
+            if (playerPart && name != "lettering" && name != "planar_shadow" && name != "shadow_caster")
+                r->castShadows = true;
+            if (name == "Outfield" || name == "Square" || name == "Markings" || name == "Sight Screens")
+                r->material->smoothness = 0.05f;
+        }
+        for (auto* r : Renderer::all(world))
+            if (r->object().parent() && r->object().parent()->name() == "head_wear") r->castShadows = true;
+    }
     for (const auto& name : hide)
         while (Object* part = world.find(name)) part->setActive(false);
 
