@@ -22,7 +22,10 @@ TEST(ExhibitionSetUp, OnlineTheChooserSidesOversStadiumAndFeeLeadIntoTheMatchSce
     claimTheDailyReward(driver);
     // A new account's 2000 coins and the first day's 500, in the menu bar.
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "2500"); }));
-    tapWhenReady(driver, "Exhibition");
+    // A finger on the tile's picture of the ground, where the saved-match panel stands when
+    // a match is saved.
+    ASSERT_TRUE(waitForTarget(driver, "Exhibition"));
+    driver.tap({380, 200});
     tapWhenReady(driver, "Computer");
     ASSERT_TRUE(onScreen(driver, "EXHIBITION_MATCH"));
     ASSERT_TRUE(waitForTarget(driver, "Continue"));

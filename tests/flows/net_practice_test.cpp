@@ -209,3 +209,36 @@ TEST_F(NetPracticeFlow, BowlingPlaysBallAfterBallAtTheChosenBatsman) {
         if (HasFatalFailure()) return;
     }
 }
+
+TEST_F(NetPracticeFlow, FromTheBattingNetsTheSetUpSwitchesToBowlingAndTheMenuLeavesThem) {
+    tap("BATTING");
+    tap("CONTINUE");
+    tap("START");
+    ASSERT_TRUE(reaches("INGAME_TAPTOCONTINUE", 30));
+    batOneBall();
+    if (HasFatalFailure()) return;
+
+    // The pause button brings the set-up over the nets; its close plays on.
+    tapNamed("Pause");
+    ASSERT_TRUE(until([](const playtest::Look& l) { return shows(l, "CHOOSE PRACTICE") || shows(l, "BOWLING"); }));
+    tapNamed("Close");
+    batOneBall();
+    if (HasFatalFailure()) return;
+
+    // A bowling practice from the same popup: the user bowls from the next ball on.
+    tapNamed("Pause");
+    tap("BOWLING");
+    tap("CONTINUE");
+    tap("START");
+    ASSERT_TRUE(reaches("INGAME_TAPTOCONTINUE"));
+    EXPECT_TRUE(showsSoon("SPIN INPUT"));
+    for (int ball = 0; ball < 2; ++ball) {
+        SCOPED_TRACE(ball);
+        bowlOneBall();
+        if (HasFatalFailure()) return;
+    }
+
+    tapNamed("Pause");
+    tapNamed("MainMenu");
+    EXPECT_TRUE(until([](const playtest::Look& l) { return l.screen == "OFFLINE_MAIN_MENU"; }));
+}

@@ -238,6 +238,28 @@ TEST_F(Online, AWrongPasswordFailsAndChangesNothing) {
     EXPECT_EQ(container->user->coins, 2000);
 }
 
+TEST_F(Online, ALostPasswordIsToldAndNeverReplaced) {
+    ASSERT_EQ(signIn(), kSuccess);
+    const std::string password = *mq::Secrets::get(UserProvider::kPasswordKey);
+
+    // The protected store was damaged: the account is there, its password is not.
+    startGame();
+    ASSERT_TRUE(mq::Secrets::remove(UserProvider::kPasswordKey));
+    std::vector<std::string> messages;
+    auto sub = UserProvider::OnConnectionErrorEvent().subscribe([&](std::string m) { messages.push_back(m); });
+    auto client = provider();
+    client->GetConfig();
+    pump([&] { return !messages.empty(); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("sign-in key"), std::string::npos) << messages[0];
+    EXPECT_FALSE(container->user);
+    EXPECT_FALSE(mq::Secrets::get(UserProvider::kPasswordKey)) << "no new password that the account would refuse";
+
+    startGame();
+    ASSERT_TRUE(mq::Secrets::put(UserProvider::kPasswordKey, password));
+    EXPECT_EQ(signIn(), kSuccess);
+}
+
 TEST_F(Online, ACallWithAnotherUsersIdIsRefused) {
     ASSERT_EQ(signIn(), kSuccess);
     const model::User mine = *container->user;

@@ -4,6 +4,7 @@
 
 #include "playtest/bot.h"
 
+#include "foundation/constants.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
@@ -103,7 +104,7 @@ bool Bot::stalled() const { return driver_.gameSeconds() - lastProgress_ > kStal
 void Bot::observe() {
     const auto screenBefore = look_.screen;
     const auto popupsBefore = look_.popups;
-    look_ = driver_.look();
+    look_ = driver_.look(false);
     const bool changed = look_.screen != screenBefore || look_.popups != popupsBefore;
     if (changed) {
         // Going round the same screens and popups is no progress: each counts a few times between balls.
@@ -132,11 +133,7 @@ void Bot::observe() {
         score_.reset();
         return;
     }
-    if (view->subState == "INGAME_TAPTOCONTINUE" && deliverySubState_ != view->subState) {
-        dialDrawn_ = shotChosen_ = shotPlayed_ = pitchChosen_ = false;
-    }
-    if (deliverySubState_ != view->subState) sameMenuTaps_ = 0;
-    deliverySubState_ = view->subState;
+    noteDelivery(*view);
     const ScoreView& now = view->score;
     if (score_ && score_->innings == now.innings && (score_->overs != now.overs || score_->target != now.target)) {
         // Rain has revised the innings between balls.
@@ -146,6 +143,37 @@ void Bot::observe() {
         noteBall(*score_, now);
     }
     score_ = now;
+    if (view->subState == "INGAME_TAPTOCONTINUE" && deliverySubState_ != view->subState) {
+        dialDrawn_ = shotChosen_ = shotPlayed_ = pitchChosen_ = false;
+        dialLeft_ = leave_ = strokeMade_ = runOffered_ = diveOffered_ = reviewAnswered_ = reviewDeclined_ = false;
+        runsCalled_ = 0;
+        notes_ = {};
+    }
+    if (deliverySubState_ != view->subState) sameMenuTaps_ = 0;
+    deliverySubState_ = view->subState;
+}
+
+void Bot::noteDelivery(const MatchView& view) {
+    const DeliveryView& d = view.delivery;
+    if (view.subState == "INGAME_TAPTOCONTINUE") return;
+    if (notes_.hand.empty()) notes_.hand = d.strikerHand;
+    if (notes_.bowlerStyle.empty()) notes_.bowlerStyle = d.bowlerStyle;
+    // The stroke is read once the ball is past the bat: before that it may be the last ball's.
+    static const std::set<std::string> kPastTheBatStates = {"INGAME_OnShoot", "INGAME_OUT",           "INGAME_MISS",
+                                                            "INGAME_WIDE",    "INGAME_SetBallResult", "INGAME_DRS"};
+    const bool stroke = view.score.userBatting ? strokeMade_ : d.shotPlayed;
+    if (kPastTheBatStates.count(view.subState) && notes_.stroke == "none" && stroke)
+        notes_.stroke = d.shotOutput == "PerfectShot" ? "clean" : d.shotOutput == "MISS" ? "miss" : "edge";
+    if (kPastTheBatStates.count(view.subState)) notes_.batHit = notes_.batHit || d.batHit;
+    notes_.stumping = notes_.stumping || d.keeperState == "STUMPING";
+    if (!d.ballHolder.empty()) notes_.lastHolder = d.ballHolder;
+    if (d.reviewOpen) {
+        notes_.review = true;
+        notes_.userReviews = d.userReviews;
+        notes_.umpireOut = d.umpireOut;
+        notes_.trulyOut = d.trulyOut;
+        notes_.tracking = notes_.tracking || d.tracking;
+    }
 }
 
 void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
@@ -176,6 +204,25 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     r.total = after.total;
     r.wickets = after.wickets;
     r.balls = after.legalBalls;
+    r.hand = notes_.hand;
+    r.bowlerStyle = notes_.bowlerStyle;
+    r.control = std::string(
+        Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::SWIPE ? "SWIPE" : "JOYSTICK");
+    r.camera =
+        std::string(Constants::GetCurrentControlModeType() == Constants::ControlModeType::PRO ? "PRO" : "BOWLER");
+    r.stroke = notes_.stroke;
+    r.byes = !notes_.batHit && r.extra != "wide" && r.runs > (r.extra == "noball" ? 1 : 0) && r.wicket == "none";
+    if (r.wicket == "caught" && !notes_.review) r.caughtBy = notes_.lastHolder == "keeper" ? "keeper" : "fielder";
+    if (r.wicket == "runout") {
+        r.runOutEnd = notes_.lastHolder == "keeper" ? "keeper" : "bowler";
+        r.stumped = r.runOutEnd == "keeper" && notes_.stumping;
+    }
+    if (notes_.review) {
+        r.reviewer = notes_.userReviews ? "user" : "computer";
+        r.review = notes_.tracking ? (notes_.umpireOut == notes_.trulyOut ? "upheld" : "overturned")
+                   : notes_.userReviews && !reviewDeclined_ ? "unanswered"
+                                                            : "declined";
+    }
     r.overs = after.overs;
     r.target = after.target;
     if (onBall) onBall(r);
@@ -411,6 +458,20 @@ bool Bot::actInMenus() {
         // The toss: call it, and when it is won, choose to bat or to bowl.
         for (const auto& [a, b] : {std::pair{"Heads", "Tails"}, std::pair{"Bat", "Bowl"}})
             if (hasTarget(a) && hasTarget(b)) return tapOnward({uniform(0, 1) < 0.5 ? a : b});
+    }
+    if (screen == "INGAME_HUD") {
+        // A cut-scene is skipped as soon as it may be, or never.
+        if (plan_.skipScenes && hasTarget("Skip")) {
+            ++skips_;
+            return tapOnward({"Skip"});
+        }
+        if (!plan_.skipScenes) {
+            std::vector<std::string> onward;
+            for (const auto& name : kOnward)
+                if (name != "Skip") onward.push_back(name);
+            if (tapOnward(onward)) return true;
+            return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);
+        }
     }
     if (tapOnward(kOnward)) return true;
     return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);

@@ -36,6 +36,20 @@ struct BallRecord {
     int total = 0, wickets = 0, balls = 0;
     /// The innings' overs and, in a chase, the total to beat (0 in the first innings).
     int overs = 0, target = 0;
+    /// The striker's hand ("left", "right"), the bowler's style ("pace", "spin"), and the
+    /// batting control and camera in effect ("SWIPE", "JOYSTICK"; "PRO", "BOWLER").
+    std::string hand, bowlerStyle, control, camera;
+    /// How a stroke met the ball: "none" when none was played, "clean", "edge" or "miss".
+    std::string stroke = "none";
+    /// Runs taken off a ball that the bat never touched.
+    bool byes = false;
+    /// Who held a catch ("keeper", "fielder"), and where a run-out was made ("keeper" or
+    /// "bowler" end); a stumping is a run-out that the keeper made while the run was on.
+    std::string caughtBy, runOutEnd;
+    bool stumped = false;
+    /// A leg-before review: who decided it ("user", "computer"), and how it ended
+    /// ("upheld", "overturned", "declined", or "unanswered" when the user let it run out).
+    std::string reviewer, review;
 };
 
 /// Rain's revision of an innings: its overs, its total and the target, afterwards.
@@ -56,6 +70,11 @@ struct BotPlan {
     int overs = 2;
     /// "easy", "medium" or "hard".
     std::string difficulty = "medium";
+    /// The batting control ("SWIPE", "JOYSTICK") and the camera ("PRO", "BOWLER") chosen in
+    /// the match's settings before its first ball; empty keeps the game's.
+    std::string control, camera;
+    /// Whether the bot skips every cut-scene that it may skip, or watches each to its end.
+    bool skipScenes = true;
 };
 
 class Bot {
@@ -85,6 +104,8 @@ public:
     bool stalled() const;
     int balls() const { return balls_; }
     int touches() const { return touches_; }
+    /// Cut-scenes that the bot skipped.
+    int skips() const { return skips_; }
     const std::set<std::string>& screensSeen() const { return screens_; }
     const std::set<std::string>& popupsSeen() const { return popups_; }
     const Look& lastLook() const { return look_; }
@@ -105,6 +126,11 @@ private:
     void setSpin(const MatchView& view);
     void stopDial(const MatchView& view);
     void bat(const MatchView& view);
+    void swipe(const BattingView& view, float angle);
+    bool callRuns();
+    bool answerReview();
+    bool chooseSettings();
+    void noteDelivery(const MatchView& view);
     void aimDial(const BattingView& view, float angle);
     bool hasTarget(const std::string& name) const;
     const Target* target(const std::string& name) const;
@@ -123,7 +149,7 @@ private:
     std::optional<ScoreView> score_;
     int scoredInnings_ = -1;
     double lastProgress_ = 0;
-    int balls_ = 0, touches_ = 0;
+    int balls_ = 0, touches_ = 0, skips_ = 0;
     std::set<std::string> screens_, popups_;
     std::map<std::string, int> visitsSinceBall_;
     std::deque<std::string> lastTouches_;
@@ -145,6 +171,21 @@ private:
     mq::Vec3 pitchTarget_{0};
     bool pitchPressed_ = false;
     int pitchFrames_ = 0;
+    /// This ball: the dial left to run out, the ball left alone, runs called, the review's answer.
+    bool dialLeft_ = false, leave_ = false, strokeMade_ = false;
+    bool runOffered_ = false, diveOffered_ = false;
+    int runsCalled_ = 0;
+    bool reviewAnswered_ = false, reviewDeclined_ = false;
+    /// The settings chosen for the plan: the steps taken so far.
+    bool settingsDone_ = false;
+    std::set<std::string> settingsSteps_;
+
+    /// What the delivery in hand has come to so far, gathered frame by frame.
+    struct DeliveryNotes {
+        std::string hand, bowlerStyle, stroke = "none", lastHolder;
+        bool batHit = false, stumping = false;
+        bool review = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
+    } notes_;
 };
 
 } // namespace playtest

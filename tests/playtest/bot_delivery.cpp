@@ -37,6 +37,20 @@ constexpr float kDialTouchShare = 0.7f;
 constexpr float kWorthPlaying = 0.2f;
 /// What an edge is worth against a clean hit, and a lofted clean hit against a grounded one.
 constexpr float kEdgeWorth = 0.3f, kLoftWorth = 1.15f;
+/// Shares of balls that a player leaves alone, bowls down the leg side or wide of off,
+/// and on which he forgets to stop the last dial.
+constexpr double kLeaveShare = 0.1, kWideLineShare = 0.06, kDialForgotShare = 0.04;
+/// Chances of calling a run when one is offered, of a second when the first is under way,
+/// and of diving when the dive is offered.
+constexpr double kRunChance = 0.75, kSecondRunChance = 0.35, kDiveChance = 0.8;
+/// A review offered to the user is taken, declined or left to run out by these shares.
+constexpr double kTakeShare = 0.4, kDeclineShare = 0.3;
+/// Pixels of a swipe, and frames that the finger rests before it moves: the swipe counts
+/// only after it has lasted a twentieth of a second.
+constexpr float kSwipePixels = 90;
+constexpr int kSwipeRestFrames = 4;
+/// Seconds the bot waits after each touch in the settings.
+constexpr double kSettingsPause = 0.5;
 
 float angleGap(float a, float b) {
     const float d = std::fmod(std::abs(a - b), 360.f);
@@ -48,7 +62,10 @@ float angleGap(float a, float b) {
 bool Bot::actInMatch(const MatchView& view) {
     const std::string& s = view.subState;
     const bool bowling = !view.score.userBatting;
+    if (chooseSettings()) return true;
     if (!look_.popups.empty() && !pitchPressed_) return false;
+    if (answerReview()) return true;
+    if (!bowling && callRuns()) return true;
     if (bowling && (s == "INGAME_SetPitch" || pitchPressed_) && (view.bowling.padTakesInput || pitchPressed_)) {
         setPitch(view);
         return true;
@@ -90,7 +107,9 @@ void Bot::setPitch(const MatchView& view) {
         const float spread = static_cast<float>(1 - choiceSkill());
         float z = zone ? (zone->startZ + zone->endZ) / 2 : (b.minZ + b.maxZ) / 2;
         if (zone) z += static_cast<float>(normal(std::abs(zone->endZ - zone->startZ) * 0.5 * spread));
-        const float x = static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
+        float x = static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
+        // Now and then the line strays to either edge of the strip.
+        if (uniform(0, 1) < kWideLineShare * (1.5 - choiceSkill())) x = uniform(0, 1) < 0.5 ? b.minX : b.maxX;
         pitchTarget_ = {std::clamp(x, b.minX, b.maxX), b.marker.y, std::clamp(z, b.minZ, b.maxZ)};
     }
     if (!pitchPressed_) {
@@ -130,6 +149,12 @@ void Bot::stopDial(const MatchView& view) {
     if (!dialDrawn_) {
         dialDrawn_ = true;
         dialOffset_ = normal(timingDeviation());
+        // The last dial of the run-up, forgotten: it runs out by itself.
+        dialLeft_ = view.subState == "INGAME_StartBowling" && uniform(0, 1) < kDialForgotShare;
+    }
+    if (dialLeft_) {
+        wait(1.0 / driver_.options().fps);
+        return;
     }
     const double frame = 1.0 / driver_.options().fps;
     if (view.bowling.secondsToGreen <= dialOffset_ + frame / 2) {
@@ -159,6 +184,12 @@ void Bot::bat(const MatchView& view) {
     if (!shotChosen_) {
         shotChosen_ = true;
         shotOffset_ = normal(timingDeviation());
+        if (uniform(0, 1) < kLeaveShare) {
+            // Left alone: no stroke at all.
+            shotPlayed_ = leave_ = true;
+            wait(frame);
+            return;
+        }
         auto worth = [](const ShotOption& o) {
             return (o.perfectShare + kEdgeWorth * o.edgeShare) * (o.lofted ? kLoftWorth : 1.f);
         };
@@ -175,7 +206,10 @@ void Bot::bat(const MatchView& view) {
         } else {
             shot_ = v.options[size_t(std::uniform_int_distribution<std::size_t>(0, v.options.size() - 1)(random_))];
         }
-        if (!shot_.defence && angleGap(v.dialAngle, shot_.dialAngle) > kAimTolerance) {
+        if (v.swipe && !shot_.defence) {
+            // The loft switch is set before the ball arrives.
+            if (v.lofted != shot_.lofted && tapTarget("Loft")) return;
+        } else if (!shot_.defence && angleGap(v.dialAngle, shot_.dialAngle) > kAimTolerance) {
             aimDial(v, shot_.dialAngle);
             return;
         }
@@ -184,11 +218,91 @@ void Bot::bat(const MatchView& view) {
     for (const auto& o : v.options)
         if (o.defence == shot_.defence && o.lofted == shot_.lofted && (o.defence || o.dialAngle == shot_.dialAngle))
             due = o.secondsToPerfect;
-    if (due <= shotOffset_ + frame / 2) {
+    // A swipe counts when the finger moves, after it has rested a few frames.
+    const double lead = v.swipe && !shot_.defence ? kSwipeRestFrames * frame : 0;
+    if (due <= shotOffset_ + lead + frame / 2) {
         shotPlayed_ = true;
-        if (tapTarget(shot_.defence ? "Defence" : shot_.lofted ? "Lofted" : "Grounded")) return;
+        if (shot_.defence) {
+            if ((strokeMade_ = tapTarget("Defence"))) return;
+        } else if (v.swipe) {
+            swipe(v, shot_.dialAngle);
+            strokeMade_ = true;
+            return;
+        } else if ((strokeMade_ = tapTarget(shot_.lofted ? "Lofted" : "Grounded"))) {
+            return;
+        }
     }
     wait(frame);
+}
+
+void Bot::swipe(const BattingView& view, float angle) {
+    const float rad = angle * std::numbers::pi_v<float> / 180.f;
+    // Window pixels run down the screen; the swipe's angle is read with y up.
+    const mq::Vec2 from = view.swipeStart;
+    const mq::Vec2 to = from + mq::Vec2(std::cos(rad), -std::sin(rad)) * kSwipePixels;
+    remember("swipe " + std::to_string(int(angle)));
+    driver_.press(from);
+    for (int i = 0; i < kSwipeRestFrames; ++i) driver_.move(from);
+    driver_.move(to);
+    driver_.release();
+    observe();
+}
+
+bool Bot::callRuns() {
+    const bool run = hasTarget("Run"), dive = hasTarget("Dive");
+    const bool newRun = run && !runOffered_, newDive = dive && !diveOffered_;
+    runOffered_ = run;
+    diveOffered_ = dive;
+    if (newDive && uniform(0, 1) < kDiveChance) return tapTarget("Dive");
+    if (!newRun) return false;
+    const double chance = runsCalled_ == 0 ? kRunChance : kSecondRunChance * choiceSkill() * 2;
+    if (uniform(0, 1) >= chance) return false;
+    ++runsCalled_;
+    return tapTarget("Run");
+}
+
+bool Bot::answerReview() {
+    if (reviewAnswered_ || !hasTarget("Take") || !hasTarget("Decline")) return false;
+    reviewAnswered_ = true;
+    const double r = uniform(0, 1);
+    if (r < kTakeShare) return tapTarget("Take");
+    if (r < kTakeShare + kDeclineShare) {
+        reviewDeclined_ = true;
+        return tapTarget("Decline");
+    }
+    // Left alone: the countdown answers.
+    return false;
+}
+
+bool Bot::chooseSettings() {
+    if (settingsDone_ || (plan_.control.empty() && plan_.camera.empty())) return false;
+    auto step = [&](const std::string& name, const std::string& tapName) {
+        if (settingsSteps_.count(name) || !hasTarget(tapName)) return false;
+        settingsSteps_.insert(name);
+        tapTarget(tapName);
+        wait(kSettingsPause);
+        return true;
+    };
+    const bool inSettings =
+        std::find(look_.popups.begin(), look_.popups.end(), "PopupGameSetting") != look_.popups.end();
+    if (inSettings) {
+        if (!plan_.camera.empty() && step("camera", plan_.camera)) return true;
+        if (!plan_.control.empty() && step("control", plan_.control)) return true;
+        if (step("ok", "Ok")) return true;
+        return false;
+    }
+    if (settingsSteps_.count("ok")) {
+        if (look_.popups.empty()) {
+            settingsDone_ = true;
+            return false;
+        }
+        return step("resume", "Resume");
+    }
+    if (!look_.popups.empty()) return step("settings", "Settings");
+    // Between balls, by the pause menu.
+    const auto view = readMatch();
+    if (!view || view->subState != "INGAME_TAPTOCONTINUE") return false;
+    return step("pause", "Pause");
 }
 
 } // namespace playtest

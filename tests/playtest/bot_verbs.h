@@ -17,6 +17,10 @@ struct MatchOptions {
     int matches = 1;
     Skill skill = Skill::Average;
     std::string difficulty = "medium";
+    /// The batting control and the camera to choose before the first ball; empty keeps the game's.
+    std::string control, camera;
+    /// Watch every cut-scene to its end instead of skipping it.
+    bool watch = false;
 };
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.

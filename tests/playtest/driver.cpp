@@ -4,8 +4,10 @@
 
 #include "app/game.h"
 #include "app/game_runner.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/input.h"
 #include "platform/core/world.h"
+#include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
 
@@ -54,18 +56,25 @@ bool Driver::launch(std::string& error) {
     game.serverUrl = options_.server;
     game.seed = options_.seed;
     game.virtualCalendar = options_.now;
+    game.windowWidth = options_.width;
+    game.windowHeight = options_.height;
     if (!game_->game.open(game, error)) return false;
 
-    // Pictures need a GL context, never a display: draw into an offscreen surface.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    mq::WindowOptions window;
-    window.width = options_.width;
-    window.height = options_.height;
-    window.vsync = false;
-    window.resizable = false;
-    std::string windowError;
-    game_->window = mq::Window::open(window, windowError);
+    // Headless: no sound device, nothing decoded or mixed; with no pictures to take, the
+    // images' pixels wait in their files until something reads them.
+    mq::AudioMixer::playWithoutDevice();
+    mq::Texture::setPixelsOnDemand(!options_.pictures);
+    if (options_.pictures) {
+        // Pictures need a GL context, never a display: draw into an offscreen surface.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        mq::WindowOptions window;
+        window.width = options_.width;
+        window.height = options_.height;
+        window.vsync = false;
+        window.resizable = false;
+        std::string windowError;
+        game_->window = mq::Window::open(window, windowError);
+    }
     if (!game_->game.start(game_->window.get(), error)) return false;
     game_->runner = std::make_unique<mq::GameRunner>(game_->game, options_.fps);
     game_->started = true;
@@ -97,13 +106,13 @@ void Driver::wait(double seconds) {
     }
 }
 
-Look Driver::look() {
+Look Driver::look(bool withTexts) {
     Look look;
     auto& probe = gameProbe();
     if (probe.screen) look.screen = probe.screen();
     if (probe.subState) look.subState = probe.subState();
     if (probe.popups) look.popups = probe.popups();
-    collectTargets(look);
+    collectTargets(look, withTexts);
     return look;
 }
 
@@ -190,10 +199,10 @@ void Driver::quit() {
     }
 }
 
-void Driver::collectTargets(Look& look) const {
+void Driver::collectTargets(Look& look, bool withTexts) const {
     if (!mq::UiSystem::exists()) return;
     auto& ui = mq::UiSystem::current();
-    look.texts = ui.visibleTexts();
+    if (withTexts) look.texts = ui.visibleTexts();
     for (auto& t : ui.targets()) look.targets.push_back({t.name, t.text, t.position.x, t.position.y});
 }
 

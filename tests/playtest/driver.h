@@ -22,6 +22,9 @@ struct LaunchOptions {
     double now = 1767225600; // the calendar at the start: 2026-01-01 00:00 UTC
     bool offline = false;
     std::string server;
+    /// Opens a GL context so that frames can be drawn; a run that takes no pictures goes
+    /// without one, and without its memory.
+    bool pictures = true;
 };
 
 /// What a touch would reach now: the target's name, its visible text and its centre in pixels.
@@ -58,7 +61,8 @@ public:
     void wait(double seconds);
     /// Game time run since the launch, in seconds.
     double gameSeconds() const { return static_cast<double>(frames_) / options_.fps; }
-    Look look();
+    /// What is on screen; without the texts when they are not wanted (the bot reads none).
+    Look look(bool withTexts = true);
 
     void tap(mq::Vec2 pixels);
     /// Taps the centre of a named target; fails when it is hidden or covered, or input is off.
@@ -82,7 +86,7 @@ public:
 private:
     struct Game;
     void frame();
-    void collectTargets(Look& look) const;
+    void collectTargets(Look& look, bool withTexts) const;
     bool findTarget(const std::string& name, Target& out, std::string& error) const;
     LaunchOptions options_;
     std::unique_ptr<Game> game_;

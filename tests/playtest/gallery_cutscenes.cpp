@@ -1,5 +1,5 @@
 // Gallery pages of the match's cut-scenes: every piece of the catalogue (each variant),
-// played in a ground with the cut-scenes' own cast, pictured at four moments through it.
+// played in a ground with the cut-scenes' own cast, pictured at eight moments through it.
 
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/cutscenes/cutscene_object.h"
@@ -23,7 +23,7 @@ namespace playtest {
 
 namespace {
 
-constexpr int kFrames = 4;
+constexpr int kFrames = 8;
 /// Above every camera of the screens behind the page.
 constexpr float kGalleryCameraDepth = 100;
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -103,6 +104,7 @@ void LawChecker::ball(const Json& b) {
             breach("the same side batted in both innings");
     }
     in.overs = number(b, "overs", in.overs);
+    in.lengthOvers = std::max(in.lengthOvers, in.overs);
     in.target = number(b, "target", in.target);
     if ((text(b, "batting") == "user") != in.userBatting) breach("the batting side changed within the innings");
     if (inningsOver(index, in.total, in.wickets, in.legal, in.overs, in.target))
@@ -150,9 +152,10 @@ void LawChecker::ball(const Json& b) {
             breach("bowler " + std::to_string(bowler) + " bowled two overs running");
         int overs = 0;
         for (const auto& [o, who] : in.overBowler) overs += who == bowler ? 1 : 0;
-        if (!in.joined && overs > bowlerQuota(in.overs))
+        // The quota of the match's own length: rain that shortens the innings leaves it.
+        if (!in.joined && overs > bowlerQuota(in.lengthOvers))
             breach("bowler " + std::to_string(bowler) + " bowled beyond his quota of " +
-                   std::to_string(bowlerQuota(in.overs)));
+                   std::to_string(bowlerQuota(in.lengthOvers)));
     }
 
     in.total = number(b, "total");

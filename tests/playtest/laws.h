@@ -41,6 +41,8 @@ private:
     struct Innings {
         bool seen = false, joined = false, userBatting = false, rain = false;
         int total = 0, wickets = 0, legal = 0, overs = 0, target = 0, balls = 0;
+        /// The most overs the innings was given: its length before any rain.
+        int lengthOvers = 0;
         std::set<int> out;
         /// Who batted on into the next ball after the last one: both, or the survivor of a wicket.
         std::set<int> batting;

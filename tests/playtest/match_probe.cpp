@@ -18,6 +18,9 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_script.h"
+#include "match/keeping/drs_script.h"
+#include "match/keeping/wicket_keeper_script.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -207,6 +210,12 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     BattingView v;
     v.acceptsShot = match::BatsmanController::HANDLE_SWIPE;
     v.ballInFlight = match::BallFollowPath::isBowling;
+    v.swipe = Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::SWIPE;
+    v.lofted = Constants::IS_LOFTED_SHOT;
+    if (mq::UiSystem::exists()) {
+        const mq::Vec2 window = mq::UiSystem::current().windowSize();
+        v.swipeStart = {window.x * 0.5f, window.y * 0.4f};
+    }
     if (auto* dial = match::JoystickControlScript::current(); dial && dial->_Pivot && mq::UiSystem::exists()) {
         const mq::Rect r = dial->_Pivot->worldRect();
         v.dialCentre = toPixels(r.center());
@@ -229,6 +238,46 @@ PictureView readPicture(mq::World& world) {
     for (const mq::Object* o = &camera->object(); o; o = o->parent()) v.camera = "/" + o->name() + v.camera;
     v.ballInView = camera->worldToViewport(v.ball);
     return v;
+}
+
+DeliveryView readDelivery(mq::World& world, StateController& controller) {
+    DeliveryView d;
+    if (auto card = controller.GetCurrentBatsmanCard()) d.strikerHand = card->bathand == 0 ? "left" : "right";
+    if (auto card = controller.GetCurrentBowlerCard())
+        d.bowlerStyle = card->bowlertype > static_cast<int>(BowlerType::Medium) ? "spin" : "pace";
+    if (auto* batsman = world.findComponent<match::BatsmanController>()) {
+        if (Constants::IS_BOWLING_MODE) {
+            const auto& shot = batsman->_CurrBattingAI_GridBattingShotContainer;
+            d.shotPlayed = shot._BattingAiShotOutPutHolder.has_value();
+            d.shotOutput = std::string(mq::enumName(shot._GridShotOutput));
+        } else {
+            const auto& shot = batsman->_CurrGridBattingShotContainer;
+            d.shotPlayed = shot._ShotDataHolder != nullptr;
+            d.shotOutput = std::string(mq::enumName(shot._GridShotOutput));
+        }
+    }
+    if (auto* batsman = world.findComponent<match::BatsmanController>()) d.batHit = batsman->IsShotPlayedByBatsman();
+    if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
+        d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
+    }
+    if (auto* ball = world.findComponent<match::BallFollowPath>()) {
+        const mq::Object& o = ball->object();
+        d.ballZ = o.position().z;
+        if (o.getComponentInParent<WicketKeeperScript>(true))
+            d.ballHolder = "keeper";
+        else if (auto* f = o.getComponentInParent<match::FielderScript>(true))
+            d.ballHolder = f->IsBowler() ? "bowler" : "fielder";
+    }
+    if (controller.CurrentSubState() == SubState::INGAME_DRS)
+        if (auto* drs = world.findComponent<DRSScript>()) {
+            d.reviewOpen = true;
+            auto* batsman = world.findComponent<match::BatsmanController>();
+            d.userReviews = !(batsman && batsman->IsAIDRSTakeen());
+            d.umpireOut = drs->_Curr_DRSContainer._OrgDecision;
+            d.trulyOut = drs->_Curr_DRSContainer._ActualDecision;
+            d.tracking = drs->_ParentGameobject && drs->_ParentGameobject->activeSelf();
+        }
+    return d;
 }
 
 /// One innings' card from the live score or from its stored form, whose members share names.
@@ -302,6 +351,7 @@ std::optional<MatchView> readMatch() {
     view.bowling = readBowling(world);
     view.batting = readBatting(world, *controller);
     view.picture = readPicture(world);
+    view.delivery = readDelivery(world, *controller);
     return view;
 }
 

@@ -64,6 +64,21 @@ Json ballLine(int match, const BallRecord& r) {
     j["total"] = r.total;
     j["wickets"] = r.wickets;
     j["balls"] = r.balls;
+    j["hand"] = r.hand;
+    j["bowlerStyle"] = r.bowlerStyle;
+    j["control"] = r.control;
+    j["camera"] = r.camera;
+    j["stroke"] = r.stroke;
+    j["byes"] = r.byes;
+    if (!r.caughtBy.empty()) j["caughtBy"] = r.caughtBy;
+    if (!r.runOutEnd.empty()) {
+        j["runOutEnd"] = r.runOutEnd;
+        j["stumped"] = r.stumped;
+    }
+    if (!r.review.empty()) {
+        j["reviewer"] = r.reviewer;
+        j["review"] = r.review;
+    }
     j["overs"] = r.overs;
     j["target"] = r.target;
     return j;
@@ -137,7 +152,8 @@ bool checkOvers(int overs, bool offline, std::string& error) {
 }
 
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
-    Bot bot(driver, options.skill, driver.options().seed, {options.overs, options.difficulty});
+    Bot bot(driver, options.skill, driver.options().seed,
+            {options.overs, options.difficulty, options.control, options.camera, !options.watch});
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();

@@ -71,6 +71,10 @@ struct BattingView {
     mq::Vec2 dialCentre{0};
     float dialRadiusPixels = 0;
     float dialAngle = 0;
+    /// The swipe control is chosen (no dial): where a swipe may start clear of every
+    /// button, and the loft switch's state.
+    bool swipe = false, lofted = false;
+    mq::Vec2 swipeStart{0};
     std::vector<ShotOption> options;
 };
 
@@ -84,6 +88,25 @@ struct PictureView {
     bool ballSeen() const {
         return ballInView.z > 0 && ballInView.x >= 0 && ballInView.x <= 1 && ballInView.y >= 0 && ballInView.y <= 1;
     }
+};
+
+/// The delivery under way, as far as it has gone: who bats and bowls it, what the bat made
+/// of it, who holds the ball and the review of a leg-before call.
+struct DeliveryView {
+    /// "left" or "right"; "pace" or "spin".
+    std::string strikerHand, bowlerStyle;
+    /// A stroke was chosen for the ball now or last in play; the bat met the ball; how the
+    /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
+    bool shotPlayed = false, batHit = false;
+    std::string shotOutput;
+    /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
+    std::string ballHolder;
+    float ballZ = 0;
+    /// The keeper's state by name.
+    std::string keeperState;
+    /// A review runs: whether the user decides it, the umpire's call and the true
+    /// decision (true is out), and whether the tracking has begun (the review was taken).
+    bool reviewOpen = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
 };
 
 /// One innings of the game's own scorecard.
@@ -122,6 +145,7 @@ struct MatchView {
     ScoreView score;
     BowlingView bowling;
     BattingView batting;
+    DeliveryView delivery;
 };
 
 /// The match scene's state, or nothing when no match is loaded.

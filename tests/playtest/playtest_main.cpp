@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     match->add_option("--difficulty", matchOptions.difficulty, "The computer's difficulty (medium)")
         ->check(CLI::IsMember({"easy", "medium", "hard"}));
+    match->add_option("--control", matchOptions.control, "The batting control: SWIPE or JOYSTICK (the game's)")
+        ->check(CLI::IsMember({"SWIPE", "JOYSTICK"}));
+    match->add_option("--camera", matchOptions.camera, "The camera: PRO or BOWLER (the game's)")
+        ->check(CLI::IsMember({"PRO", "BOWLER"}));
+    match->add_flag("--watch", matchOptions.watch, "Watch every cut-scene instead of skipping it");
     auto* film = app.add_subcommand("film", "Play one exhibition and draw a picture of it every so often");
     common(film);
     std::string filmDir;
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Matches and the monkey take no pictures: they run without a GL context.
+    options.pictures = !match->parsed() && !monkey->parsed();
     playtest::probeScreensAndPopups();
     playtest::Driver driver(options);
     std::string error;

@@ -5,6 +5,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/cameras/replay_script.h"
+#include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/drs_script.h"
@@ -130,9 +131,21 @@ mq::Task BatsmanController::BodyHitTask() {
 
 void BatsmanController::FireLbwState() {
     if (!_StateControllerRef) return;
-    _StateControllerRef->currBallGameEvent = GameEvents::OUT_CAUGHT;
-    mISLBWOut = true;
+    GiveLegBeforeOut();
     _StateControllerRef->RequestSubState(SubState::INGAME_OUT);
+}
+
+void BatsmanController::GiveLegBeforeOut() {
+    if (_StateControllerRef) _StateControllerRef->currBallGameEvent = GameEvents::OUT_CAUGHT;
+    mISLBWOut = true;
+    ReportBallToScorer();
+}
+
+void BatsmanController::ReportBallToScorer() {
+    auto* events = _StateControllerRef ? _StateControllerRef->_EventsHandler.get() : nullptr;
+    if (!events) return;
+    events->facts.isShotPlayed = mIsShotPlayedByBatsman;
+    events->facts.isLBWOut = mISLBWOut;
 }
 
 void BatsmanController::FireMissStateWithUmpireNotout() {

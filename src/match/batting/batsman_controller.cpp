@@ -446,6 +446,8 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
         break;
     case SubState::INGAME_StartBowling:
         mIsShotPlayedByBatsman = false;
+        mISLBWOut = false;
+        ReportBallToScorer();
         // Nothing of the last ball may play this one: a late swipe, a countdown or a
         // computer's pending swipe.
         ClearPendingShot();

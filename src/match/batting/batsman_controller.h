@@ -213,6 +213,10 @@ public:
     void HandleShotAnimationPlay(float speed);
     /// The bat meets the ball: the ball goes to the shot launch.
     void OnBallHitShotCollider();
+    /// The leg-before given out: the ball's dismissal is leg-before, and the scorer is told.
+    void GiveLegBeforeOut();
+    /// Tells the scorer what the striker did with this ball: a shot that met it, a leg-before.
+    void ReportBallToScorer();
     /// The hit zone (1..4) the delivery passes through, into mHittingGridIndex.
     void CheckGridHitting();
     /// Every physics step of the delivery, with the steps since release.

@@ -366,6 +366,7 @@ void BatsmanController::HandleShotAnimationPlay(float speed) {
 
 void BatsmanController::OnBallHitShotCollider() {
     mIsShotPlayedByBatsman = true;
+    ReportBallToScorer();
     mIsFakeAnimationStarted = false;
     mIsFakeAnimationEnded = true;
     if (mAnim) mAnim->setSpeed(1);

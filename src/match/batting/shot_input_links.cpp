@@ -9,7 +9,10 @@ namespace match {
 namespace {
 CricketShots* ballShot() {
     if (!mq::World::exists()) return nullptr;
-    return mq::World::current().findComponent<CricketShots>(true);
+    // The ball keeps its shot component for its whole life: look it up once for each ball.
+    static mq::Ref<CricketShots> shot;
+    if (!shot || &shot->world() != &mq::World::current()) shot = mq::World::current().findComponent<CricketShots>(true);
+    return shot.get();
 }
 
 } // namespace

@@ -187,9 +187,10 @@ void FielderManager::TakeBallBackFromFielders() {
 }
 
 void FielderManager::onEnable() {
-    // After the hit the bowler's double fields in his place, until the bowler is shown again.
-    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizedTime) {
-        ActivateBowlerFielder(bowler, std::move(clip), normalizedTime);
+    // After the shot the bowler's double fields in his place, from where the bowler's
+    // follow-through stands; the bowler takes his body back for the next delivery.
+    listen(BowlerController::OnBowlerBodyTaken, [this](mq::Object& bowler, mq::ClipPtr clip, float normalizeTime) {
+        ActivateBowlerFielder(bowler, std::move(clip), normalizeTime);
     });
     listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
     // A new striker: the grid fields are laid out for his hand.

@@ -78,7 +78,12 @@ void playEventCutscene(StateController* controller, CutsceneType type, std::func
         onEnd();
 }
 
-void giveLegBeforeOut(StateController& controller) { controller.currBallGameEvent = GameEvents::OUT_CAUGHT; }
+void giveLegBeforeOut(StateController& controller) {
+    if (auto* striker = controller.world().findComponent<match::BatsmanController>())
+        striker->GiveLegBeforeOut();
+    else
+        controller.currBallGameEvent = GameEvents::OUT_CAUGHT;
+}
 
 void resetBallToStart(mq::World& world) {
     if (auto* ball = delivery(world)) {

@@ -510,6 +510,9 @@ void CricketShots::onGroundContact() {
 }
 
 void CricketShots::onTrigger(mq::Collider& other) {
+    // The lines and the body count for the delivery alone, and once: the delivery's own
+    // triggers may have taken this contact already and ended the delivery.
+    if (!BallFollowPath::isBowling) return;
     const std::string& tag = other.object().tag();
     if (tag == "Wide") {
         if (ball) ball->OnWideBallColliderHit();

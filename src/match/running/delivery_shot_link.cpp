@@ -10,14 +10,20 @@ namespace {
 
 CricketShots* ballShot() {
     if (!mq::World::exists()) return nullptr;
-    return mq::World::current().findComponent<CricketShots>(true);
+    // The ball keeps its shot component for its whole life: look it up once for each ball.
+    static mq::Ref<CricketShots> shot;
+    if (!shot || &shot->world() != &mq::World::current()) shot = mq::World::current().findComponent<CricketShots>(true);
+    return shot.get();
 }
 
 class CricketShotsDelivery final : public DeliveryShot {
 public:
+    /// The ball is reset (a new delivery, or a fielder has it in hand): its flight is
+    /// over, and the watch for a boundary or a dead ball stops with it.
     void reset() override {
         if (auto* s = ballShot()) {
             s->IsShoot(false);
+            s->IsShooting(false);
             s->ResetKWBPhysics();
         }
     }
@@ -27,6 +33,11 @@ public:
     }
     void keeperBallShoot(const mq::Vec3& v) override {
         if (auto* s = ballShot()) s->WicketKeeperBallshootEvent(v);
+    }
+    /// The path that a ball past the bat goes on along: what the fielders and the keeper
+    /// are told of when the keeper is not taking it.
+    void publishPrediction(const TrajctoryList& path) override {
+        if (auto* s = ballShot()) s->mMainBallTrajoryList = path;
     }
     void setShotDirection(const mq::Vec3& direction) override {
         if (auto* s = ballShot()) s->SetShotDirection(direction);

@@ -34,16 +34,22 @@ using detail::parsed;
 namespace {
 
 constexpr std::int64_t kNotFound = 404;
+constexpr const char* kPasswordLostMessage =
+    "This device's sign-in key is damaged, so your account cannot be opened here. You can play offline.";
 /// Card levels were once counted from 0 to this; the upgrade maps them onto each card's own top level.
 constexpr float kOldTopLevel = 20;
 constexpr float kLookUpProgressCorrection = 2;
 
 bool isSuccess(std::int64_t status) { return status >= 200 && status < 300; }
 
-/// The installation's password: the stored one, else a new one stored first. Nothing
-/// when the protected store cannot keep it.
-std::optional<std::string> installationPassword() {
-    if (auto stored = mq::Secrets::get(UserProvider::kPasswordKey); stored && !stored->empty()) return stored;
+/// The installation's password as the protected store keeps it, if it does.
+std::optional<std::string> storedPassword() {
+    auto stored = mq::Secrets::get(UserProvider::kPasswordKey);
+    return stored && !stored->empty() ? stored : std::nullopt;
+}
+
+/// A new installation's password, stored first. Nothing when the protected store cannot keep it.
+std::optional<std::string> newPassword() {
     std::string fresh = UserProvider::CreateHashPassword();
     if (!mq::Secrets::put(UserProvider::kPasswordKey, fresh)) return std::nullopt;
     return fresh;
@@ -292,7 +298,15 @@ void UserProvider::onLookUp(const std::string& gid, std::int64_t status, const s
             return;
         }
     }
-    auto password = installationPassword();
+    auto password = storedPassword();
+    if (!password && status != kNotFound) {
+        // The account's password went with a damaged protected store: no login can open it, and
+        // a new password would only be refused.
+        mq::log::error("the account of {} exists, but this installation's password is lost", gid);
+        if (handlersLive()) OnConnectionErrorEvent().raise(kPasswordLostMessage);
+        return;
+    }
+    if (!password) password = newPassword();
     if (!password) {
         mq::log::error("the password cannot be kept in the protected store");
         fail(ErrorForm::EF);

@@ -59,6 +59,13 @@ bool ready() {
     return d.open;
 }
 
+void refuse() {
+    auto& d = device();
+    if (d.tried) return;
+    d.tried = true;
+    d.open = false;
+}
+
 bool format(int& frequency, std::uint16_t& sampleFormat, int& channels) {
     return ready() && Mix_QuerySpec(&frequency, &sampleFormat, &channels) != 0;
 }

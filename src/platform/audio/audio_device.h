@@ -18,6 +18,8 @@ struct Playing {
 
 /// True once a mixer is open (real or dummy).
 bool ready();
+/// Opens no mixer at all, if none is open yet (see AudioMixer::playWithoutDevice).
+void refuse();
 /// The mixer's output format; false without a mixer.
 bool format(int& frequency, std::uint16_t& sampleFormat, int& channels);
 /// Starts a chunk on a free channel; channel -1 when none is free or there is no mixer.

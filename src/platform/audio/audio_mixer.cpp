@@ -1,5 +1,6 @@
 #include "platform/audio/audio_mixer.h"
 
+#include "platform/audio/audio_device.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 
@@ -41,6 +42,8 @@ float MixerSnapshot::db(MixerGroup group) const {
     }
     return 0;
 }
+
+void AudioMixer::playWithoutDevice() { audio_device::refuse(); }
 
 float decibelsToGain(float db) { return db <= AudioMixer::kSilentDb ? 0.0f : std::pow(10.0f, db / 20.0f); }
 

@@ -36,6 +36,11 @@ public:
     /// The group's volume plus the snapshot, in dB, and as a linear gain (0 when silent).
     static float levelDb(MixerGroup group);
     static float gain(MixerGroup group);
+
+    /// Plays with no sound device, not even a silent one (a headless run): nothing is
+    /// decoded or mixed, clips read only their lengths, and sources play on the game's
+    /// clock as ever. Takes effect when called before the first sound of the process.
+    static void playWithoutDevice();
 };
 
 /// 10^(dB/20); 0 at or below kSilentDb.

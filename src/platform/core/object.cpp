@@ -25,6 +25,7 @@ void Object::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    world_->structureChanged();
     world_->registerComponent(c);
     if (!activeInHierarchy_) return;
     c.created_ = true;
@@ -45,6 +46,7 @@ void Object::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->structureChanged();
     std::vector<Ref<Component>> snapshot(components_.size());
     for (std::size_t i = 0; i < components_.size(); ++i) snapshot[i] = components_[i].get();
     if (now) {
@@ -81,7 +83,13 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::destroy(float delaySeconds) { world_->queueDestroy(*this, delaySeconds); }
 
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    world_->structureChanged();
+}
+
 void Object::rebuildChildView() {
+    world_->structureChanged();
     childView_.resize(children_.size());
     for (std::size_t i = 0; i < children_.size(); ++i) childView_[i] = children_[i].get();
 }
@@ -196,8 +204,10 @@ Object* Object::root() {
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void Object::markPlacementDirty() {
+    if (worldDirty_ && !versionRead_) return;
     worldDirty_ = true;
     ++version_;
+    versionRead_ = false;
     for (auto* c : childView_) c->markPlacementDirty();
 }
 
@@ -247,6 +257,10 @@ void Object::rotate(const Vec3& e, bool inWorld) {
 }
 void Object::lookAt(const Vec3& target, const Vec3& up) { setRotation(lookRotation(target - position(), up)); }
 
-std::uint64_t Object::placementVersion() const { return version_; }
+std::uint64_t Object::placementVersion() const {
+    // The parents are read too: a later move of any of them must reach this object's version.
+    for (const Object* o = this; o && !o->versionRead_; o = o->parent_) o->versionRead_ = true;
+    return version_;
+}
 
 } // namespace mq

@@ -26,7 +26,7 @@ public:
 
     // Identity.
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
     const std::string& tag() const { return tag_; }
@@ -138,6 +138,10 @@ private:
     mutable Mat4 localToWorld_{1};
     mutable bool worldDirty_ = true;
     mutable std::uint64_t version_ = 1;
+    /// Whether placementVersion() has been read since the version last changed. An object
+    /// that is dirty and whose version nobody has read has a subtree in the same state, so
+    /// marking it again stops there: a pose that sets every bone walks each subtree once.
+    mutable bool versionRead_ = false;
 };
 
 } // namespace mq

@@ -10,9 +10,11 @@ namespace mq {
 namespace {
 World* gWorld = nullptr;
 constexpr int kMaxDestroyRounds = 64;
+std::uint64_t gStructureChanges = 0;
 } // namespace
 
 void Scene::rebuildRootView() {
+    world_->structureChanged();
     rootView_.resize(roots_.size());
     for (std::size_t i = 0; i < roots_.size(); ++i) rootView_[i] = roots_[i].get();
 }
@@ -52,6 +54,7 @@ bool World::exists() { return gWorld != nullptr; }
 Scene& World::createScene(std::string name) {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), false)));
     sceneView_.push_back(scenes_.back().get());
+    structureChanged();
     return *scenes_.back();
 }
 
@@ -69,6 +72,7 @@ void World::unloadScene(Scene& scene) {
     flushDestroyed();
     if (active_ == &scene) active_ = nullptr;
     std::erase(sceneView_, &scene);
+    structureChanged();
     std::erase_if(scenes_, [&](auto& s) { return s.get() == &scene; });
     if (!active_) {
         for (auto* s : sceneView_)
@@ -114,6 +118,15 @@ Object& World::create(std::string name, Object* parent) { return make(std::move(
 Object& World::createInactive(std::string name, Object* parent) { return make(std::move(name), parent, false); }
 
 Object* World::find(std::string_view name) const {
+    auto it = foundObjects_.find(name);
+    if (it != foundObjects_.end() && it->second.at == structure_) return it->second.object.get();
+    Object* found = search(name);
+    if (it == foundObjects_.end()) it = foundObjects_.emplace(std::string(name), FoundObject{}).first;
+    it->second = {structure_, found};
+    return found;
+}
+
+Object* World::search(std::string_view name) const {
     auto slash = name.find('/');
     auto head = name.substr(0, slash);
     for (auto* scene : sceneView_)
@@ -132,8 +145,23 @@ Object* World::find(std::string_view name) const {
 
 void World::removeSystem(System& system) { std::erase(systems_, &system); }
 
+void World::structureChanged() { structure_ = ++gStructureChanges; }
+
+World::Found& World::remembered(const std::type_info& type, bool includeInactive) const {
+    for (auto& f : found_)
+        if (f.type == &type && f.includeInactive == includeInactive) return f;
+    found_.push_back({&type, includeInactive, 0, nullptr});
+    return found_.back();
+}
+
+namespace {
+int phaseIndex(unsigned phase) { return phase == 1 ? 0 : phase == 2 ? 1 : 2; }
+} // namespace
+
 void World::registerComponent(Component& c) {
     components_.emplace_back(&c);
+    for (unsigned phase : {Component::kFixed, Component::kUpdate, Component::kLate})
+        if (c.phases_ & phase) phased_[phaseIndex(phase)].emplace_back(&c);
     queueStart(c);
 }
 
@@ -163,6 +191,7 @@ void World::queueDestroy(Object& o, float delay) {
 
 void World::queueDestroy(Component& c) {
     c.destroying_ = true;
+    structureChanged();
     destroyComponents_.emplace_back(&c);
 }
 
@@ -193,6 +222,7 @@ void World::flushDestroyed() {
             c->endLife();
             Object& owner = c->object();
             std::erase_if(owner.components_, [&](auto& p) { return p.get() == c; });
+            structureChanged();
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
@@ -232,6 +262,10 @@ void World::flushDestroyed() {
     }
     std::erase_if(components_, [](auto& r) { return !r; });
     std::erase_if(pendingStart_, [](auto& r) { return !r; });
+    if (inPhase_)
+        phasedStale_ = true;
+    else
+        for (auto& list : phased_) std::erase_if(list, [](auto& r) { return !r; });
 }
 
 void World::runStarts() {
@@ -252,10 +286,13 @@ void World::runStarts() {
 }
 
 void World::runPhase(unsigned phase) {
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c || !(c->phases_ & phase) || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+    // Components made during the phase wait for the next frame.
+    auto& list = phased_[phaseIndex(phase)];
+    inPhase_ = true;
+    std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i].get();
+        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         switch (phase) {
         case Component::kFixed:
             c->fixedUpdate();
@@ -268,6 +305,10 @@ void World::runPhase(unsigned phase) {
             break;
         }
     }
+    inPhase_ = false;
+    if (phasedStale_)
+        for (auto& each : phased_) std::erase_if(each, [](auto& r) { return !r; });
+    phasedStale_ = false;
 }
 
 void World::frame(float realSeconds, bool draw) {

@@ -11,9 +11,11 @@
 #include "platform/core/component.h"
 #include "platform/core/random.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace mq {
@@ -94,14 +96,25 @@ public:
     /// Creates an inactive object; components added to it wait for its first activation.
     Object& createInactive(std::string name, Object* parent = nullptr);
 
-    /// The first object of that name in any scene (active ones only unless asked).
+    /// The first active object of that name in any scene (remembered like findComponent).
     Object* find(std::string_view name) const;
+    /// The first component of a type in any scene, in the order of the scenes and their
+    /// trees. A search is remembered until the structure changes (see structureVersion()),
+    /// so asking every frame costs a look-up while nothing is made, destroyed or moved.
     template <class T>
     T* findComponent(bool includeInactive = false) const {
+        Found& found = remembered(typeid(T), includeInactive);
+        if (found.at == structure_) return dynamic_cast<T*>(found.component.get());
+        T* t = nullptr;
         for (auto* scene : sceneView_)
-            if (auto* t = scene->findComponent<T>(includeInactive)) return t;
-        return nullptr;
+            if ((t = scene->findComponent<T>(includeInactive))) break;
+        found.component = t;
+        found.at = structure_;
+        return t;
     }
+    /// Changes whenever an object is made, destroyed, renamed, moved in the tree or
+    /// (de)activated, a component is added or destroyed, or a scene comes or goes.
+    std::uint64_t structureVersion() const { return structure_; }
 
     void addSystem(System& system) { systems_.push_back(&system); }
     void removeSystem(System& system);
@@ -117,7 +130,21 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class Scene;
 
+    struct Found {
+        const std::type_info* type;
+        bool includeInactive;
+        std::uint64_t at;
+        Ref<Component> component;
+    };
+    Found& remembered(const std::type_info& type, bool includeInactive) const;
+    struct FoundObject {
+        std::uint64_t at = 0;
+        Ref<Object> object;
+    };
+    Object* search(std::string_view name) const;
+    void structureChanged();
     void registerComponent(Component& c);
     /// Puts a component that has not started in line for its start, once.
     void queueStart(Component& c);
@@ -136,6 +163,16 @@ private:
     Scene* persistent_ = nullptr;
     std::vector<System*> systems_;
     std::vector<Ref<Component>> components_, pendingStart_;
+    /// Moved on by every change of structure, to a number that no world of the process has
+    /// had before; the remembered searches hold while it stands.
+    std::uint64_t structure_ = 0;
+    mutable std::vector<Found> found_;
+    mutable std::map<std::string, FoundObject, std::less<>> foundObjects_;
+    /// The components that override fixedUpdate, update and lateUpdate, each in the order
+    /// of creation: a frame visits only those, not every component of the scene.
+    std::vector<Ref<Component>> phased_[3];
+    /// Set while a phase walks its list: destruction then leaves the lists' order alone.
+    bool inPhase_ = false, phasedStale_ = false;
     struct Delayed {
         Ref<Object> object;
         double at;

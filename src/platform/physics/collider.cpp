@@ -5,6 +5,8 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 
+#include <algorithm>
+
 namespace mq {
 
 namespace {
@@ -38,6 +40,13 @@ void Collider::setMaterial(const PhysicsMaterial& material) {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Object* o = &object(); o; o = o->parent())
         if (auto* body = o->getComponent<Rigidbody>()) return body->enabled() ? body : nullptr;
+    return nullptr;
+}
+
+Rigidbody* Collider::attachedRigidbody(const std::vector<const Object*>& carriers) const {
+    for (const Object* o = &object(); o; o = o->parent())
+        if (std::binary_search(carriers.begin(), carriers.end(), o))
+            if (auto* body = o->getComponent<Rigidbody>()) return body->enabled() ? body : nullptr;
     return nullptr;
 }
 

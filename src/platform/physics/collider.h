@@ -42,6 +42,9 @@ public:
     /// The body that moves this collider: an enabled Rigidbody on its object or on the
     /// nearest parent that has one. Null for a static collider.
     Rigidbody* attachedRigidbody() const;
+    /// The same, for a caller that has listed the objects that carry a rigidbody (sorted):
+    /// only those are asked for one.
+    Rigidbody* attachedRigidbody(const std::vector<const Object*>& carriers) const;
     /// The collider's form in the world now.
     const WorldShape& worldShape() const;
     /// A cast against this collider alone.

@@ -213,9 +213,14 @@ void PhysicsSystem::sweepTriggers() {
     for (auto& p : pairs_) p.seen = false;
     movers_.clear();
     std::vector<std::size_t> triggers;
+    // Few objects carry a body: asking only those keeps the walk up from each collider cheap.
+    std::vector<const Object*> carriers;
+    for (const Rigidbody* b : Rigidbody::all())
+        if (&b->world() == &world_) carriers.push_back(&b->object());
+    std::sort(carriers.begin(), carriers.end());
     for (Collider* c : colliders_) {
         if (c->isTrigger()) triggers.push_back(movers_.size());
-        movers_.push_back({c, c->attachedRigidbody()});
+        movers_.push_back({c, c->attachedRigidbody(carriers)});
     }
     // Every pair with a body and a trigger in it, once: a pair of two bodies from its first.
     auto consider = [&](std::size_t i, std::size_t j) {

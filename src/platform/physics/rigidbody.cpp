@@ -67,6 +67,19 @@ void Rigidbody::describe(Fields& f) {
     f("constraints", constraints_);
 }
 
+namespace {
+std::vector<Rigidbody*>& everyBody() {
+    static std::vector<Rigidbody*> bodies;
+    return bodies;
+}
+} // namespace
+
+Rigidbody::Rigidbody() { everyBody().push_back(this); }
+
+Rigidbody::~Rigidbody() { std::erase(everyBody(), this); }
+
+const std::vector<Rigidbody*>& Rigidbody::all() { return everyBody(); }
+
 void Rigidbody::onEnable() {
     if (auto* system = PhysicsSystem::current(); system && &system->world() == &world()) system->add(*this);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/enum.h"
 
 #include <optional>
+#include <vector>
 
 namespace mq {
 
@@ -25,6 +26,11 @@ inline bool frozen(Freeze set, Freeze axes) { return (static_cast<int>(set) & st
 
 class Rigidbody : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
+    /// Every rigidbody that exists, enabled or not, in any world (creation order).
+    static const std::vector<Rigidbody*>& all();
+
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool kinematic);
     /// Kilograms; turns impulses and forces into changes of velocity.

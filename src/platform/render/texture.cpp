@@ -11,27 +11,38 @@
 namespace mq {
 
 namespace {
+bool gPixelsOnDemand = false;
+
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
 }
 
-/// Converts a surface to tightly packed RGBA rows and frees it.
-std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name) {
+/// Converts a surface to tightly packed RGBA rows and frees it; false when it cannot.
+bool rgbaOf(SDL_Surface* surface, const std::string& name, int& width, int& height, std::vector<std::uint8_t>& pixels) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) {
         log::error("{}: cannot convert the image: {}", name, SDL_GetError());
-        return nullptr;
+        return false;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    width = rgba->w;
+    height = rgba->h;
+    pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = Texture::fromPixels(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& name) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    if (!rgbaOf(surface, name, width, height, pixels)) return nullptr;
+    auto texture = Texture::fromPixels(width, height, std::move(pixels));
     texture->setName(name);
     return texture;
 }
@@ -39,6 +50,19 @@ std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, const std::string& na
 SDL_Surface* decodeRw(SDL_RWops* rw, bool svg, int width, int height) {
     if (svg) return IMG_LoadSizedSVG_RW(rw, width, height);
     return IMG_Load_RW(rw, 0);
+}
+
+/// Decodes an image file to a surface; null, with a logged message, when it cannot.
+SDL_Surface* decodeFile(const std::string& path, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        log::error("{}: cannot open the image: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = decodeRw(rw, endsWith(path, ".svg"), width, height);
+    SDL_RWclose(rw);
+    if (!surface) log::error("{}: cannot read the image: {}", path, IMG_GetError());
+    return surface;
 }
 
 bool looksLikeSvg(const std::uint8_t* bytes, std::size_t size) {
@@ -52,18 +76,35 @@ Texture::Texture() = default;
 Texture::~Texture() { release(); }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        log::error("{}: cannot open the image: {}", path, SDL_GetError());
-        return nullptr;
+    SDL_Surface* surface = decodeFile(path, width, height);
+    if (!surface) return nullptr;
+    auto texture = fromSurface(surface, path);
+    if (texture && gPixelsOnDemand) {
+        // The size is known now; the pixels come back from the file if they are ever wanted.
+        texture->file_ = path;
+        texture->fileWidth_ = width;
+        texture->fileHeight_ = height;
+        texture->pixels_.clear();
+        texture->pixels_.shrink_to_fit();
     }
-    SDL_Surface* surface = decodeRw(rw, endsWith(path, ".svg"), width, height);
-    SDL_RWclose(rw);
-    if (!surface) {
-        log::error("{}: cannot read the image: {}", path, IMG_GetError());
-        return nullptr;
+    return texture;
+}
+
+void Texture::setPixelsOnDemand(bool onDemand) { gPixelsOnDemand = onDemand; }
+
+void Texture::readFileAgain() const {
+    if (file_.empty() || !pixels_.empty()) return;
+    int width = 0, height = 0;
+    SDL_Surface* surface = decodeFile(file_, fileWidth_, fileHeight_);
+    if (surface && rgbaOf(surface, file_, width, height, pixels_) && (width != width_ || height != height_)) {
+        log::error("{}: the image changed size since it was loaded", file_);
+        pixels_.clear();
     }
-    return fromSurface(surface, path);
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    readFileAgain();
+    return pixels_;
 }
 
 std::shared_ptr<Texture> Texture::decode(const std::uint8_t* bytes, std::size_t size, int width, int height) {
@@ -108,10 +149,12 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     height_ = height;
     rgba.resize(static_cast<std::size_t>(width) * height * 4);
     pixels_ = std::move(rgba);
+    file_.clear();
     dirty_ = true;
 }
 
 float Texture::alphaAt(Vec2 uv) const {
+    readFileAgain();
     if (pixels_.empty() || width_ <= 0 || height_ <= 0) return 1;
     int x = std::clamp(static_cast<int>(uv.x * width_), 0, width_ - 1);
     int y = std::clamp(static_cast<int>((1 - uv.y) * height_), 0, height_ - 1);
@@ -159,6 +202,7 @@ void Texture::upload() {
             break;
         }
     } else {
+        readFileAgain();
         // Rows arrive top first; GL's first row is v = 0, the bottom, so flip on the way.
         std::size_t row = static_cast<std::size_t>(width_) * 4;
         std::vector<std::uint8_t> flipped;

@@ -28,6 +28,10 @@ public:
     /// Loads an image file; an SVG is rasterised at width x height (0: its own size).
     /// Null, with a logged message naming the file, when it cannot be read.
     static std::shared_ptr<Texture> load(const std::string& path, int width = 0, int height = 0);
+    /// In a process that draws nothing (a headless run), a texture loaded from a file keeps
+    /// only its size after loading, and reads the file again the first time its pixels are
+    /// wanted (a draw or an alpha hit test). Off by default.
+    static void setPixelsOnDemand(bool onDemand);
     /// Decodes an image held in memory (PNG, JPEG, SVG).
     static std::shared_ptr<Texture> decode(const std::uint8_t* bytes, std::size_t size, int width = 0, int height = 0);
     /// From RGBA rows, top row first.
@@ -52,7 +56,7 @@ public:
     /// a later GL context (a window opened anew). On by default.
     void setKeepPixels(bool keep) { keepPixels_ = keep; }
     /// The RGBA pixels while they are on the CPU (before upload, or kept); empty otherwise.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
     /// Alpha (0..1) at a point in [0,1]^2 from the bottom-left; 1 when the pixels are not kept.
     float alphaAt(Vec2 uv) const;
     /// Replaces the pixels (same size or a new one).
@@ -65,6 +69,8 @@ public:
 
 private:
     void upload();
+    /// Reads the pixels of a texture loaded on demand from its file again, once.
+    void readFileAgain() const;
 
     std::string name_;
     int width_ = 0, height_ = 0;
@@ -72,7 +78,10 @@ private:
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
     bool target_ = false, keepPixels_ = true, dirty_ = true, paramsDirty_ = true;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    /// The file and size asked for, while the pixels wait to be read again from it.
+    std::string file_;
+    int fileWidth_ = 0, fileHeight_ = 0;
     unsigned id_ = 0;
     std::uint64_t generation_ = 0;
 };

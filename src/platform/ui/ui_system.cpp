@@ -136,21 +136,28 @@ std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
     return out;
 }
 
-Graphic* UiSystem::hit(const std::vector<Item>& items, Vec2 canvas) const {
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->blocks) continue;
-        if (it->clipped && !it->clip.contains(canvas)) continue;
-        if (it->graphic->hits(canvas)) return it->graphic;
+int UiSystem::hitIndex(const std::vector<Item>& items, Vec2 canvas) const {
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+        const Item& item = items[static_cast<std::size_t>(i)];
+        if (!item.graphic->raycastTarget || !item.blocks) continue;
+        if (item.clipped && !item.clip.contains(canvas)) continue;
+        if (item.graphic->hits(canvas)) return i;
     }
-    return nullptr;
+    return -1;
+}
+
+Graphic* UiSystem::hit(const std::vector<Item>& items, Vec2 canvas) const {
+    int i = hitIndex(items, canvas);
+    return i < 0 ? nullptr : items[static_cast<std::size_t>(i)].graphic;
+}
+
+std::vector<Object*> UiSystem::handlersOf(const std::vector<Item>& items) const {
+    std::vector<Object*> handlers(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) handlers[i] = touchHandler(&items[i].graphic->object());
+    return handlers;
 }
 
 Graphic* UiSystem::graphicAt(Vec2 windowPixels) const { return hit(collect(), windowToCanvas(windowPixels)); }
-
-Object* UiSystem::reachableHandler(const std::vector<Item>& items, Vec2 canvas) const {
-    Graphic* g = hit(items, canvas);
-    return g ? touchHandler(&g->object()) : nullptr;
-}
 
 UiSystem::Pointer& UiSystem::pointer(int id) {
     for (auto& p : pointers_)
@@ -416,7 +423,8 @@ void UiSystem::render() {
     renderer_->draw(buildDrawList(), window_, scale_, nullptr);
 }
 
-TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* where) const {
+TargetState UiSystem::reach(const std::vector<Item>& items, const std::vector<Object*>& handlers, Object& o,
+                            Vec2* where) const {
     if (!inputEnabled_) return TargetState::InputOff;
     Object* handler = touchHandler(&o);
     auto* r = o.getComponent<RectTransform>();
@@ -432,7 +440,10 @@ TargetState UiSystem::reach(const std::vector<Item>& items, Object& o, Vec2* whe
         Vec2 t =
             k == 0 ? Vec2(0.5f) : Vec2(((k - 1) % kSamples + 0.5f) / kSamples, ((k - 1) / kSamples + 0.5f) / kSamples);
         Vec2 p = area.min() + t * area.size();
-        if (!r->containsWorldPoint(p) || reachableHandler(items, p) != handler) continue;
+        if (!r->containsWorldPoint(p)) continue;
+        // Only the topmost hit gets the press: the point reaches the widget when that is one of its own.
+        int top = hitIndex(items, p);
+        if (top < 0 || handlers[static_cast<std::size_t>(top)] != handler) continue;
         if (where) *where = canvasToWindow(p);
         return TargetState::Reachable;
     }
@@ -443,13 +454,14 @@ std::vector<UiTarget> UiSystem::targets() const {
     std::vector<UiTarget> out;
     if (!inputEnabled_) return out;
     auto items = collect();
+    const auto handlers = handlersOf(items);
     std::vector<Object*> seen;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Object* handler = touchHandler(&it->graphic->object());
+    for (std::size_t n = items.size(); n-- > 0;) {
+        Object* handler = handlers[n];
         if (!handler || std::find(seen.begin(), seen.end(), handler) != seen.end()) continue;
         seen.push_back(handler);
         Vec2 where;
-        if (reach(items, *handler, &where) != TargetState::Reachable) continue;
+        if (reach(items, handlers, *handler, &where) != TargetState::Reachable) continue;
         std::string text;
         for (auto& i : items) {
             bool inside = &i.graphic->object() == handler || i.graphic->object().isChildOf(*handler);
@@ -462,6 +474,7 @@ std::vector<UiTarget> UiSystem::targets() const {
 
 TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
     auto items = collect();
+    const auto handlers = handlersOf(items);
     TargetState best = TargetState::Missing;
     // Of several objects with the name, the one closest to being touchable counts.
     auto rank = [](TargetState s) {
@@ -472,7 +485,7 @@ TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
     auto search = [&](auto& self, Object& o) -> void {
         if (o.isDestroying()) return;
         if (o.name() == name) {
-            TargetState s = reach(items, o, where);
+            TargetState s = reach(items, handlers, o, where);
             if (rank(s) > rank(best)) best = s;
             if (best == TargetState::Reachable) return;
         }

@@ -142,8 +142,12 @@ private:
     /// Whether a pointer event reaches the interface (see setMultiTouchEnabled).
     bool seen(const WindowEvent& e);
     Pointer& pointer(int id);
-    Object* reachableHandler(const std::vector<Item>& items, Vec2 canvas) const;
-    TargetState reach(const std::vector<Item>& items, Object& o, Vec2* where) const;
+    /// The topmost item that a touch at that point hits; -1 for none.
+    int hitIndex(const std::vector<Item>& items, Vec2 canvas) const;
+    /// The object that answers a touch of each item's graphic (null where none does).
+    std::vector<Object*> handlersOf(const std::vector<Item>& items) const;
+    TargetState reach(const std::vector<Item>& items, const std::vector<Object*>& handlers, Object& o,
+                      Vec2* where) const;
 
     World* world_;
     Vec2 window_{1280, 720};

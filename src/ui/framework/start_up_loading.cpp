@@ -59,6 +59,12 @@ void UIScreeServerLoading::describe(mq::Fields& f) {
 
 void UIScreeServerLoading::OpenAbstart() { Open(); }
 
+void UIScreeServerLoading::onEnable() {
+    UIScreen::onEnable();
+    listen(provider::UserProvider::OnConnectionErrorEvent(),
+           [this](const std::string& message) { Error_OnConnectionErrorEvent(message, true); });
+}
+
 void UIScreeServerLoading::onStart() {
     UpdateVersionNumber();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlayMainMenuSound();
@@ -162,6 +168,11 @@ void UIScreeServerLoading::OnApiResonse(provider::APIRESPONSE response) {
 
 void UIScreeServerLoading::Error_OnConnectionErrorEvent(const std::string& message, bool isfromAutheticate_) {
     mIsLoadingStarted = false;
+    // One popup however many reports a failure makes: the latest says what went wrong.
+    if (refConnectionErrorPopup) {
+        refConnectionErrorPopup->SetText(message);
+        return;
+    }
     if (!screenHolder || !screenHolder->mConnectionErrorGenericPopup) return;
     auto& popup = screenHolder->openPopup<ConnectionPopupScript>(*screenHolder->mConnectionErrorGenericPopup);
     refConnectionErrorPopup = &popup;
@@ -173,9 +184,11 @@ void UIScreeServerLoading::Error_OnConnectionErrorEvent(const std::string& messa
 void UIScreeServerLoading::CbConnectionErrorMethod(int answer) {
     if (answer == 1) {
         if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+        refConnectionErrorPopup = {};
         GoToOffLine();
     } else if (answer == 0 && utils::GameUtils::isConnectedToInternet()) {
         if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
+        refConnectionErrorPopup = {};
         object().setActive(true);
         authenticateGooglePlay();
     }

@@ -87,6 +87,8 @@ public:
     void handleMaintenanceMode();
     void cbOnMaintenanceModeClicked(int answer);
 
+    /// A sign-in failure with a message of its own is shown in the connection popup.
+    void onEnable() override;
     void onStart() override;
     void update() override;
     void describe(mq::Fields& f) override;

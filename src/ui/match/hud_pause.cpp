@@ -13,6 +13,7 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pause_menus.h"
+#include "ui/menus/net_practice.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ bool UIScreenHUD::hasPausePopup() const {
     case GameMode::ASIA_CUP_2018:
     case GameMode::SCENARIO:
         return popupWagerPause != nullptr;
+    case GameMode::NetPractice:
+        return popupNetPractice != nullptr;
     default:
-        // The net practice's set-up comes with that mode; the tutorial has no pause.
+        // The tutorial has no pause.
         return false;
     }
 }
@@ -70,8 +73,50 @@ void UIScreenHUD::ShowPausePopup() {
     onPauseClick();
     if (mode() == GameMode::EXHIBITION_MATCH)
         CbOnExhibtionPause();
+    else if (mode() == GameMode::NetPractice)
+        CbOnNetPracticeButtonClicked();
     else
         CbOnWagerPauseButtonClicked();
+}
+
+void UIScreenHUD::CbOnNetPracticeButtonClicked() {
+    if (!popupNetPractice || !_UiScreeenHolder) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupNetPractice>(*popupNetPractice);
+    mPopupNetPracticeRef = mq::Ref<Popup>(&popup);
+    popup.OpenAbstart();
+    popup.SetResult([this](int result) { CbNetPracticeResultDelegate(result); });
+}
+
+void UIScreenHUD::CbNetPracticeResultDelegate(int result) {
+    Popup* popup = mPopupNetPracticeRef.get();
+    AudioHandler* audio = AudioHandler::SharedInstance();
+    if (result == 3) {
+        if (popup) popup->ClosePopupAbstarct();
+        onPauseClick();
+        ShowRadar(false);
+        world().clock().setTimeScale(1);
+        if (audio) {
+            audio->OnGameResume();
+            audio->StopAllAudio();
+            audio->OnGameResume();
+            audio->PlayMainMenuSound();
+        }
+        ChangeScreenWithLoading(Constants::IS_OFFLINE_MODE_ACTIVATED ? UIScreenState::OFFLINE_MAIN_MENU
+                                                                     : UIScreenState::MAIN_MENU,
+                                SceneName::Menu);
+    } else if (result == 2) {
+        // The popup has stored the new practice: it starts again from the next ball.
+        onPauseClick();
+        resetNetPracticeHud();
+        if (popup) popup->ClosePopupAbstarct();
+        moveTo(SubState::INGAME_TAPTOCONTINUE);
+    } else if (result == 0) {
+        if (popup) popup->ClosePopupAbstarct();
+        ShowRadar(false);
+        world().clock().setTimeScale(1);
+        if (audio) audio->OnGameResume();
+        onPauseClick();
+    }
 }
 
 void UIScreenHUD::onPauseClick() {

@@ -319,6 +319,9 @@ public:
     void soundOnOffOperation();
     void GoTomainMenu();
     void CbOnExhibtionPause();
+    /// The nets' set-up popup: close it and play on, a new practice, or back to the menu.
+    void CbOnNetPracticeButtonClicked();
+    void CbNetPracticeResultDelegate(int result);
     void CbOnExhibitionPauseClicked(int result);
     void CbOnWagerPauseButtonClicked();
     void CbWagerAPauseResultDelegate(int result);

@@ -1,6 +1,9 @@
 // Who goes for a hit ball: the alert cone, the roles of the others, the boundary call,
-// and a sweep of shots against every field that must always come to a decision.
+// a sweep of shots against every field that must always come to a decision, and the
+// bowler's double who fields in his place once the ball is hit.
 #include "field_fixture.h"
+
+#include "match/bowling/bowler_controller.h"
 
 using namespace fieldtest;
 
@@ -147,4 +150,19 @@ TEST_F(Field, EveryShotAgainstEveryFieldEndsInADecision) {
     EXPECT_GT(counts.catches, 0);
     EXPECT_GT(counts.stops + counts.pickUps, balls / 4);
     EXPECT_GT(counts.boundaries, 0);
+}
+
+// The hit ball is announced to the fielders only once the bowler's double is on the field:
+// he takes over where the bowler's follow-through stands, and leaves when the bowler takes
+// his body back for the next delivery.
+TEST_F(Field, TheBowlersDoubleFieldsFromTheShotUntilTheBowlerTakesHisBodyBack) {
+    step();
+    mq::Object& bowlerBody = world.create("Bowler");
+    bowlerBody.setPosition({0.6f, 0, 7.5f});
+    bowler->object().setActive(false);
+    match::BowlerController::OnBowlerBodyTaken.raise(bowlerBody, nullptr, 0.7f);
+    EXPECT_TRUE(bowler->isActiveAndEnabled());
+    EXPECT_LT(mq::distance(bowler->object().position(), bowlerBody.position()), 1e-4f);
+    match::BowlerController::OnBowlerBodyReturned.raise(bowlerBody);
+    EXPECT_FALSE(bowler->object().activeSelf());
 }

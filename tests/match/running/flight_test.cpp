@@ -3,10 +3,12 @@
 // the wagon wheel's end point, and one decision a ball.
 
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/delivery_peers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/running_module.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -123,4 +125,24 @@ TEST_F(HitBall, TheFinalPointIsTheLastValidSample) {
     EXPECT_LT(end.x, 0.f);
     shots.mMainBallTrajoryList.clear();
     EXPECT_EQ(shots.GetShotTrajctoryFinalPoint(), mq::Vec3(0));
+}
+
+// A fielder who has the ball in hand resets it: its flight is over, so a ball resting in
+// his hand is not a dead ball to be scored while his throw is on its way; and a ball that
+// went past the bat tells the fielders the path it goes on along.
+TEST_F(HitBall, AResetBallEndsItsFlightAndAPassedBallPublishesItsPath) {
+    match::installDeliveryShotLink();
+    strike({0, 1, 12});
+    play(0.5f);
+    ASSERT_TRUE(shots.IsShooting());
+    ball.resetBowling(false);
+    EXPECT_FALSE(shots.IsShooting());
+    play(3);
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::COUNT) << "a ball in hand was scored";
+
+    physics.GetBallTeajctory(kContact, {1, 2, -25}, 0);
+    DeliveryShot::get().publishPrediction(physics._MainShotTrajctoryContainer);
+    ASSERT_FALSE(shots.MainBallTrajoryList().empty());
+    EXPECT_EQ(shots.MainBallTrajoryList().front(), physics._MainShotTrajctoryContainer.front());
+    DeliveryShot::install(nullptr);
 }

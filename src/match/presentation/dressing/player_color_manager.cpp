@@ -124,7 +124,7 @@ void PlayerColorManager::onEnable() {
     listen(ActionGameDecision::UpdatePlayerTexture(), [this] { UpdateAllfielderColor(); });
     // The sides change roles at the toss, at the innings break and for the man of the match.
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState) {
-        if (dressedBowling_ != Constants::IS_BOWLING_MODE || allFigures(world()).size() != dressedFigures_)
+        if (dressedBowling_ != Constants::IS_BOWLING_MODE || PlayerFigure::countIn(world()) != dressedFigures_)
             UpdateAllfielderColor();
     });
 }
@@ -198,7 +198,7 @@ mq::Task PlayerColorManager::dressingPass() {
     fielding_ = sideDress(plan_.fieldingJersey,
                           national ? std::optional(in.userBowls ? in.userCountry : in.opponentCountry) : std::nullopt);
     dressedBowling_ = in.userBowls;
-    dressedFigures_ = allFigures(world()).size();
+    dressedFigures_ = PlayerFigure::countIn(world());
     if (!plan_.specialJersey.empty()) _CurrBagloreJersey() = plan_.specialJersey;
     if (plan_.path != match::DressPath::Nothing) {
         updateFielderMaterial();

@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mq::players {
@@ -190,6 +191,22 @@ BodyColours coloursOf(const FigureLook& look) {
     return colours;
 }
 } // namespace
+
+namespace {
+std::vector<const PlayerFigure*>& everyFigure() {
+    static std::vector<const PlayerFigure*> figures;
+    return figures;
+}
+} // namespace
+
+PlayerFigure::PlayerFigure() { everyFigure().push_back(this); }
+
+PlayerFigure::~PlayerFigure() { std::erase(everyFigure(), this); }
+
+std::size_t PlayerFigure::countIn(const World& world) {
+    return static_cast<std::size_t>(std::count_if(everyFigure().begin(), everyFigure().end(),
+                                                  [&](const PlayerFigure* f) { return &f->world() == &world; }));
+}
 
 Skeleton& PlayerFigure::skeleton() const { return *object().getComponent<Skeleton>(); }
 

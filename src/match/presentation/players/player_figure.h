@@ -43,6 +43,11 @@ struct FigureLook {
 
 class PlayerFigure : public Component {
 public:
+    PlayerFigure();
+    ~PlayerFigure() override;
+    /// How many figures a world holds, inactive ones too (without searching its scenes).
+    static std::size_t countIn(const World& world);
+
     /// Builds a figure under `parent` (the scene root when null) in its rest pose.
     static PlayerFigure& build(World& world, const FigureLook& look, Object* parent = nullptr);
 

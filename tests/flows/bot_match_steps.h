@@ -1,0 +1,89 @@
+#pragma once
+// One whole exhibition played by the bot, by touch alone, from launch to the result and back
+// to the home screen, and the Laws that its scorer's figures keep ball by ball.
+
+#include "playtest/bot.h"
+#include "playtest/framework_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace flow {
+
+/// Game time a two-over exhibition may take from launch back to the home screen, in seconds.
+inline constexpr double kMatchPatience = 1500;
+inline constexpr int kOvers = 2;
+
+struct Played {
+    std::vector<playtest::BallRecord> balls;
+    std::optional<playtest::MatchResult> result;
+    bool home = false;
+    /// Cut-scenes skipped by a tap.
+    int skips = 0;
+};
+
+inline Played playOneMatch(std::uint64_t seed, playtest::Skill skill, playtest::BotPlan plan = {kOvers, "medium"}) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.offline = true;
+    options.seed = seed;
+    playtest::Driver driver(options);
+    std::string error;
+    EXPECT_TRUE(driver.launch(error)) << error;
+    Played played;
+    playtest::Bot bot(driver, skill, seed, plan);
+    bot.onBall = [&](const playtest::BallRecord& r) { played.balls.push_back(r); };
+    bot.onResult = [&](const playtest::MatchResult& m) { played.result = m; };
+    bot.onBackHome = [&] { played.home = true; };
+    const bool noStall = bot.play(kMatchPatience, [&] { return played.home; });
+    EXPECT_TRUE(noStall) << bot.stallReport("stall");
+    played.skips = bot.skips();
+    return played;
+}
+
+/// Each innings' figures follow from its balls, nobody bats after he is out, no bowler
+/// bowls two overs running, and the result follows from the totals.
+inline void expectTheLaws(const Played& played) {
+    ASSERT_TRUE(played.result) << "no result after " << played.balls.size() << " balls";
+    EXPECT_TRUE(played.home) << "not back on the home screen";
+    std::map<int, int> totals;
+    std::map<int, bool> userBatting;
+    for (int innings : {1, 2}) {
+        int runs = 0, wickets = 0, legal = 0;
+        std::set<int> out;
+        std::vector<int> overBowlers;
+        for (const auto& b : played.balls) {
+            if (b.innings != innings) continue;
+            userBatting[innings] = b.userBatting;
+            EXPECT_FALSE(out.count(b.striker) || out.count(b.nonStriker)) << "a dismissed batsman batted again";
+            if (legal % 6 == 0 && (overBowlers.size() == size_t(legal / 6))) overBowlers.push_back(b.bowler);
+            runs += b.runs;
+            legal += b.extra == "none" ? 1 : 0;
+            if (b.wicket != "none") {
+                ++wickets;
+                EXPECT_TRUE(b.out == b.striker || b.out == b.nonStriker) << "the dismissed one was not batting";
+                out.insert(b.out);
+            }
+            EXPECT_EQ(b.total, runs);
+            EXPECT_EQ(b.wickets, wickets);
+            EXPECT_EQ(b.balls, legal);
+            EXPECT_TRUE(b.boundary == 0 || b.runs >= b.boundary);
+        }
+        EXPECT_LE(legal, kOvers * 6);
+        EXPECT_GT(legal, 0) << "innings " << innings << " was not played";
+        for (size_t o = 1; o < overBowlers.size(); ++o)
+            EXPECT_NE(overBowlers[o], overBowlers[o - 1]) << "a bowler bowled two overs running";
+        totals[innings] = runs;
+    }
+    EXPECT_NE(userBatting[1], userBatting[2]) << "the sides swap at the innings break";
+    const int user = userBatting[1] ? totals[1] : totals[2];
+    const int computer = userBatting[1] ? totals[2] : totals[1];
+    EXPECT_EQ(played.result->userTotal, user);
+    EXPECT_EQ(played.result->computerTotal, computer);
+    EXPECT_EQ(played.result->result, user > computer ? "win" : user < computer ? "loss" : "tie");
+    EXPECT_LE(totals[2], totals[1] + 6) << "the chase stops once it is won";
+}
+
+} // namespace flow
