@@ -1,8 +1,9 @@
 #pragma once
 // The bot's verbs of playtest: `match` plays exhibitions from launch to their results,
-// `monkey` mixes seeded random touches with spells of the bot. Both write their lines
-// to `out`, and on a stall or an exception a failure line with the seed, the screen,
-// the sub-state and the last touches; they answer the process's exit code.
+// `film` plays one and pictures it as it goes, `monkey` mixes seeded random touches
+// with spells of the bot. They write their lines to `out`, and on a stall or an
+// exception a failure line with the seed, the screen, the sub-state and the last
+// touches; they answer the process's exit code.
 
 #include "playtest/bot.h"
 
@@ -26,6 +27,12 @@ struct MatchOptions {
 bool checkOvers(int overs, bool offline, std::string& error);
 
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out);
+/// Plays one exhibition as `runMatches` does and draws a picture into `folder` every
+/// `everySeconds` of game time while the match scene is up.
+int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
+            std::ostream& out);
+/// The line of a scored delivery.
+std::string ballLineText(int match, const BallRecord& record);
 int runMonkey(Driver& driver, double minutes, std::ostream& out);
 
 /// Writes the failure line to `out` and to the log; answers the exit code of a failure.

@@ -96,9 +96,14 @@ void Driver::frame() {
 
 void Driver::drawEveryFrame(std::function<void(double)> report) { drawnFrames_ = std::move(report); }
 
+void Driver::afterEachFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
+
 void Driver::wait(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
-    for (int i = 0; i < frames; ++i) frame();
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        if (afterFrame_) afterFrame_();
+    }
 }
 
 Look Driver::look(bool withTexts) {

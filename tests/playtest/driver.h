@@ -78,6 +78,8 @@ public:
     /// While set, every frame is drawn and waited for, and its real time in milliseconds
     /// (the game's work and the drawing) goes to report; an empty function stops it.
     void drawEveryFrame(std::function<void(double milliseconds)> report);
+    /// Called after every frame that `wait` runs (an empty function stops it); it may take pictures.
+    void afterEachFrame(std::function<void()> call);
     /// Quits the game cleanly (also done by the destructor).
     void quit();
 
@@ -92,6 +94,7 @@ private:
     bool pressed_ = false;
     long long frames_ = 0;
     std::function<void(double)> drawnFrames_;
+    std::function<void()> afterFrame_;
 };
 
 } // namespace playtest

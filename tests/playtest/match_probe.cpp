@@ -24,6 +24,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -228,6 +229,17 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     return v;
 }
 
+PictureView readPicture(mq::World& world) {
+    PictureView v;
+    auto* ball = world.findComponent<match::BallFollowPath>();
+    if (ball) v.ball = ball->object().position();
+    mq::Camera* camera = mq::Camera::main(world);
+    if (!camera) return v;
+    for (const mq::Object* o = &camera->object(); o; o = o->parent()) v.camera = "/" + o->name() + v.camera;
+    v.ballInView = camera->worldToViewport(v.ball);
+    return v;
+}
+
 DeliveryView readDelivery(mq::World& world, StateController& controller) {
     DeliveryView d;
     if (auto card = controller.GetCurrentBatsmanCard()) d.strikerHand = card->bathand == 0 ? "left" : "right";
@@ -338,6 +350,7 @@ std::optional<MatchView> readMatch() {
     view.score = readScore(*controller->_GameData);
     view.bowling = readBowling(world);
     view.batting = readBatting(world, *controller);
+    view.picture = readPicture(world);
     view.delivery = readDelivery(world, *controller);
     return view;
 }

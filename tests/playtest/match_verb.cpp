@@ -125,6 +125,8 @@ Json scorecardOf(const std::vector<InningsCard>& innings) {
 
 } // namespace
 
+std::string ballLineText(int match, const BallRecord& record) { return ballLine(match, record).dump(); }
+
 void reportCrashesOf(const Bot& bot) {
     gCrashBot = &bot;
     for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, onCrash);

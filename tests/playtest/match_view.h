@@ -78,6 +78,18 @@ struct BattingView {
     std::vector<ShotOption> options;
 };
 
+/// What the picture shows: the camera that draws last, and where the ball is in it.
+struct PictureView {
+    /// The path of the live camera's object (as "/Cameras/Rigs/Replay"), empty without one.
+    std::string camera;
+    mq::Vec3 ball{0};
+    /// The ball in that camera's viewport: x, y from its bottom-left, z metres in front.
+    mq::Vec3 ballInView{0};
+    bool ballSeen() const {
+        return ballInView.z > 0 && ballInView.x >= 0 && ballInView.x <= 1 && ballInView.y >= 0 && ballInView.y <= 1;
+    }
+};
+
 /// The delivery under way, as far as it has gone: who bats and bowls it, what the bat made
 /// of it, who holds the ball and the review of a leg-before call.
 struct DeliveryView {
@@ -129,6 +141,7 @@ struct ResultView {
 struct MatchView {
     /// The match machine's state and sub-state, by name.
     std::string state, subState;
+    PictureView picture;
     ScoreView score;
     BowlingView bowling;
     BattingView batting;

@@ -51,6 +51,15 @@ int main(int argc, char** argv) {
     match->add_option("--camera", matchOptions.camera, "The camera: PRO or BOWLER (the game's)")
         ->check(CLI::IsMember({"PRO", "BOWLER"}));
     match->add_flag("--watch", matchOptions.watch, "Watch every cut-scene instead of skipping it");
+    auto* film = app.add_subcommand("film", "Play one exhibition and draw a picture of it every so often");
+    common(film);
+    std::string filmDir;
+    double filmEvery = 0.5;
+    film->add_option("DIR", filmDir, "Folder for the pictures")->required();
+    film->add_option("--overs", matchOptions.overs, "Overs a side (2)");
+    film->add_option("--every", filmEvery, "Game seconds between two pictures (0.5)")->check(CLI::PositiveNumber);
+    film->add_option("--skill", skill, "The bot's skill (average)")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
     auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
     common(monkey);
     double minutes = 1;
@@ -70,7 +79,7 @@ int main(int argc, char** argv) {
     }
 
     if (app.got_subcommand("laws")) return playtest::checkLaws(std::cin, std::cout) == 0 ? 0 : 1;
-    if (match->parsed()) {
+    if (match->parsed() || film->parsed()) {
         matchOptions.skill = *playtest::parseSkill(skill);
         std::string error;
         if (!playtest::checkOvers(matchOptions.overs, options.offline, error)) {
@@ -91,6 +100,7 @@ int main(int argc, char** argv) {
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
         if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
+        if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);

@@ -42,6 +42,8 @@ bool registerReset() {
 constexpr const char* kWideOffSide = "WIDE_OFF_SIDE";
 constexpr int kGridLayer = 20, kCellLayer = 21, kShotColliderLayer = 22;
 constexpr const char* kWideLegSide = "WIDE_LEG_SIDE";
+/// Metres by which the hands may carry the bat from the clip's path onto the ball.
+constexpr float kMaxBatReach = 1.2f;
 } // namespace
 
 BatsmanController::OnBatsmanSetDelegate& BatsmanController::OnBatsmanSetDelegateEvent() {
@@ -407,8 +409,8 @@ void BatsmanController::update() {
 
 void BatsmanController::SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact) {
     mLeanOffset = ballAtContact - object().transformPoint(batLocalAtContact);
-    // A stroke that would have to stretch further than a step is not leant onto the ball.
-    mLeaning = glm::length(mLeanOffset) < 0.8f;
+    // A stroke whose bat passes further from the ball than the arms can carry it is left as it is.
+    mLeaning = glm::length(mLeanOffset) < kMaxBatReach;
 }
 
 void BatsmanController::UpdateLean() {
@@ -426,7 +428,7 @@ void BatsmanController::UpdateLean() {
             mLeaning = false;
         }
     }
-    _Figure->Lean(mLeanOffset, weight);
+    _Figure->ReachBat(mLeanOffset, weight);
 }
 
 // ---- Sub-states ----

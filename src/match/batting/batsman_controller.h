@@ -311,7 +311,7 @@ private:
     /// The wicket-keeper is taking the ball now.
     bool WicketKeeperCollecting() const;
 
-    /// Leans the figure so the clip's bat meets the ball at the contact (the picture only).
+    /// Brings the figure's bat onto the ball at the contact, by its hands (the picture only).
     void UpdateLean();
     void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact);
 

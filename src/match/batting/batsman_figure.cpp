@@ -5,6 +5,7 @@
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -34,6 +35,7 @@ void BatsmanFigure::onCreate() {
     if (!startState.empty()) anim.play(startState);
     animator = &anim;
     if (!striker) return;
+    listen(anim.ikPass, [this](mq::Animator& a) { ikPass(a); });
     // Pads and body: the leg-before and body-hit triggers (tagged by the striker's controller).
     auto addBody = [&](const char* name, mq::Vec3 centre, mq::Vec3 size) {
         auto& o = world().create(name, &object());
@@ -60,10 +62,26 @@ void BatsmanFigure::Dress(const model::Card* card, PlayerHandType hand) {
     if (animator) animator->setBool("Mirror", left_);
 }
 
-void BatsmanFigure::Lean(const mq::Vec3& offset, float weight) {
-    if (!figureObject) return;
-    const mq::Vec3 local = mq::Vec3(object().worldToLocal() * mq::Vec4(offset, 0));
-    figureObject->setLocalPosition(local * weight);
+void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight) {
+    reach_ = offset;
+    reachWeight_ = weight;
+}
+
+void BatsmanFigure::ikPass(mq::Animator& a) {
+    using Goal = mq::Animator::Goal;
+    mq::Skeleton* skeleton = figure_ ? &figure_->skeleton() : nullptr;
+    mq::Object* handL = skeleton ? skeleton->bone(mq::HumanBone::HandL) : nullptr;
+    mq::Object* handR = skeleton ? skeleton->bone(mq::HumanBone::HandR) : nullptr;
+    if (reachWeight_ <= 0 || !handL || !handR) {
+        a.setGoal(Goal::LeftHand, mq::Vec3(0), 0);
+        a.setGoal(Goal::RightHand, mq::Vec3(0), 0);
+        return;
+    }
+    // Both hands move by the same offset and keep their turn, so the bat moves as one
+    // piece, its face and angle as the clip has them.
+    const mq::Vec3 by = reach_ * reachWeight_;
+    a.setGoal(Goal::LeftHand, handL->position() + by, 1, handL->rotation());
+    a.setGoal(Goal::RightHand, handR->position() + by, 1, handR->rotation());
 }
 
 } // namespace match

@@ -2,8 +2,9 @@
 // The figure of a batsman at the crease: a player figure with the batsman's animator
 // under the object, dressed for the card at the crease and mirrored for a left-hander.
 // The striker's also carries his body colliders (pads and body) and, for the picture,
-// leans his strokes onto the ball: in the moments around the contact the figure is
-// moved by what separates the clip's bat from the ball, so the ball is seen on the bat.
+// brings his strokes onto the ball: in the moments around the contact both hands are
+// carried by what separates the clip's bat from the ball (two-bone IK, the grip kept),
+// so that the ball is seen on the bat while the feet stay where the clip put them.
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
@@ -37,15 +38,19 @@ public:
 
     /// Shows the batsman of a card (null keeps the face); a left-hander is mirrored.
     void Dress(const model::Card* card, PlayerHandType hand);
-    /// Leans the figure by a world offset (weight 0 stands him back in his place).
-    void Lean(const mq::Vec3& offset, float weight);
+    /// Carries both hands, and so the bat, by a world offset (weight 0 leaves the clip's pose).
+    void ReachBat(const mq::Vec3& offset, float weight);
 
     void onCreate() override;
     void describe(mq::Fields& f) override;
 
 private:
+    void ikPass(mq::Animator& animator);
+
     mq::Ref<mq::players::PlayerFigure> figure_;
     bool left_ = false;
+    mq::Vec3 reach_{0};
+    float reachWeight_ = 0;
 };
 
 } // namespace match

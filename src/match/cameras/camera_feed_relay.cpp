@@ -1,5 +1,5 @@
 // The relay between the cameras and the parts of the match they follow: the batsman, the
-// bowler, the shot, the keeper, the review and the cut-scene director.
+// bowler, the shot, the fielders, the keeper, the review and the cut-scene director.
 
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/bowler_controller.h"
@@ -8,6 +8,8 @@
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_manager.h"
+#include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/running/cricket_shots.h"
@@ -81,6 +83,16 @@ void CameraFeedRelay::onEnable() {
         if (!bowler) return std::nullopt;
         return bowler->object().position() + mq::Vec3(0, 1.2f, 0);
     };
+    // The fielding side's choice of this ball, once it has made one.
+    q.fielderChoice = [] {
+        FielderChoice choice;
+        const FielderManager* m = FielderManager::instance();
+        if (!m || !m->mHandleFieldingcalled) return choice;
+        const auto& decided = m->finalFielderContainer;
+        if (decided.finalFielder) choice.fielder = &decided.finalFielder->object();
+        if (decided.pickPoint) choice.pickPoint = decided.pickPoint->pos;
+        return choice;
+    };
     q.mainPath = [w, parts]() -> const TrajctoryList* {
         auto* shots = parts->shots.get(*w);
         return shots ? &shots->MainBallTrajoryList() : nullptr;
@@ -97,6 +109,11 @@ void CameraFeedRelay::onEnable() {
     listen(CutsceneManager::CbOnCutsceneFinished(),
            [](CutsceneType type) { CameraFeeds::OnCutsceneFinished().raise(type); });
     listen(WicketKeeperScript::OnWicketKeeperCollect(), [] { CameraFeeds::OnWicketKeeperCollect().raise(); });
+    listen(FielderScript::OnFielderCollectingBallEvent(),
+           [](FielderScript*) { CameraFeeds::OnFielderCollecting().raise(); });
+    listen(FielderScript::OnFielderGoingToCatch(),
+           [](mq::Vec3 at, bool caught) { CameraFeeds::OnFielderGoingToCatch().raise(at, caught); });
+    listen(FielderScript::OnBallThrow(), [] { CameraFeeds::OnBallThrow().raise(); });
     listen(ReplayScript::OnDrsReplayComplete(), [w] {
         if (auto* review = w->findComponent<DRSScript>(true)) review->OnDrsReplayComplete();
     });

@@ -11,6 +11,9 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace match {
 
 namespace {
@@ -282,7 +285,14 @@ void CameraHandler::UpdateReplayCameraMovement(float p) {
     if (!replayCamera || p > cameraStopsInSliderPercent) return;
     mq::Object& cam = replayCamera->object();
     const float dt = world().clock().deltaTime();
-    cam.setPosition(mq::lerp(cam.position(), ballPosition() + ballOffset, replayCameraSmooth * dt));
+    mq::Vec3 to = mq::lerp(cam.position(), ballPosition() + ballOffset, replayCameraSmooth * dt);
+    const float radius = std::hypot(to.x, to.z);
+    if (radius > replayCameraMaxRadius) {
+        to.x *= replayCameraMaxRadius / radius;
+        to.z *= replayCameraMaxRadius / radius;
+    }
+    to.y = std::max(to.y, replayCameraMinHeight);
+    cam.setPosition(to);
 }
 
 void CameraHandler::describe(mq::Fields& f) {
@@ -296,6 +306,8 @@ void CameraHandler::describe(mq::Fields& f) {
     f("fovSpeed", fovSpeed);
     f("followTargetTime", followTargetTime);
     f("replayCameraSmooth", replayCameraSmooth);
+    f("replayCameraMaxRadius", replayCameraMaxRadius);
+    f("replayCameraMinHeight", replayCameraMinHeight);
     // The replay's track points: the children of this object, each named after its track.
     mq::Ref<mq::Object> tracks;
     f("replayCameraTracks", tracks);

@@ -115,6 +115,9 @@ public:
     float followTargetTime = 0.2f;
     /// The replay camera's travel rate.
     float replayCameraSmooth = 10;
+    /// Metres from the field's centre, and above the grass, that the travelling replay camera
+    /// keeps inside: riding with a six it stops at the rope instead of entering the stand.
+    float replayCameraMaxRadius = 76, replayCameraMinHeight = 0.6f;
 
     void onCreate() override;
     void onEnable() override;

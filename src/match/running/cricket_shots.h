@@ -175,6 +175,8 @@ public:
     void FireCatchState(float delay);
     /// The ball's result becomes OUT_RUNOUT, and the match moves on to the out.
     void OnRunOut();
+    /// The ball's result is decided (runs, a boundary, a catch or a run-out) until the next delivery.
+    bool RunCalculated() const { return mIsRunCalculated; }
     /// The integrator's bounce: the first ground contact after the shot counts.
     void OnFakeGroundCollisionEneter();
     /// The last valid sample of the published path; zero when there is none.

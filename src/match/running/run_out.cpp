@@ -1,8 +1,6 @@
 // The run-out check: when a throw reaches an end, the runner heading there is judged
 // from the clip he plays and where he is, and after a delay the ball is settled.
 
-#include "match/engine/gamedata.h"
-#include "match/engine/state_controller.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/runner_clips.h"
 #include "match/running/running_between_wickets.h"
@@ -56,21 +54,18 @@ bool RunningBeetWeenTheWicket::isRunnerInGround(const RBWinfoContainer& r, bool 
     return true;
 }
 
-std::size_t RunningBeetWeenTheWicket::ballsDecided() const {
-    return _StateController && _StateController->_GameData ? _StateController->_GameData->_AllBallgameventsList_.size()
-                                                           : std::size_t{0};
-}
-
 void RunningBeetWeenTheWicket::CheckForRunOut(float delay, bool isWKSIde_) {
     run(checkForRunOutCoroutine(delay, isWKSIde_));
 }
 
 mq::Task RunningBeetWeenTheWicket::checkForRunOutCoroutine(float delay, bool isBallOnWkSide) {
     mq::log::info("CheckForRunOutCoroutine called ");
-    // A throw that comes in once the ball is settled (the batsmen stayed put) judges nobody,
-    // and its result never falls on the next delivery.
-    if (const CricketShots* settled = shots(); settled && settled->mIsRunCalculated) co_return;
-    const std::size_t decided = ballsDecided();
+    // A throw that arrives once the ball is decided runs nobody out, now or at the next delivery.
+    const auto settled = [this] {
+        const CricketShots* s = shots();
+        return s && s->RunCalculated();
+    };
+    if (settled()) co_return;
     bool out = false;
     if (RBWinfoContainer* r = runnerHeadingFor(isBallOnWkSide)) out = !isRunnerInGround(*r, isBallOnWkSide);
     if (out) {
@@ -84,8 +79,8 @@ mq::Task RunningBeetWeenTheWicket::checkForRunOutCoroutine(float delay, bool isB
         ++mRunCount;
     }
     co_await mq::seconds(delay);
-    if (ballsDecided() != decided) co_return;
     CricketShots* shot = shots();
+    if (settled()) co_return;
     if (out) {
         const RBWinfoContainer* nearest = nearestTo(isBallOnWkSide);
         const Character outType = nearest ? nearest->_CurrRunBeetWeenTheWicketCharacterType : Character::STRIKER;

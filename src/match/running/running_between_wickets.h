@@ -176,8 +176,6 @@ private:
     void strikerEndOfRun(RBWinfoContainer& r);
     void nonStrikerEndOfRun(RBWinfoContainer& r);
     mq::Task checkForRunOutCoroutine(float delay, bool isBallOnWkSide);
-    /// Balls whose result has been scored in this match: a late throw checks that its ball is still the one in play.
-    std::size_t ballsDecided() const;
     /// The runner heading for an end, or null.
     RBWinfoContainer* runnerHeadingFor(bool keeperEnd);
     /// The runner nearest an end: the one closer to its LEFT target; on a tie the non-striker.

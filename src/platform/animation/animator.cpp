@@ -290,8 +290,11 @@ void Animator::playFrom(std::string_view state, float normalizedTime, int layer)
         return;
     }
     enter(l, s, normalizedTime);
-    // Bones read in the same frame (a hand to attach the ball to) are already in the new pose.
+    // Bones read in the same frame (a hand to attach the ball to) are already in the new
+    // pose, its look-at and limb goals included.
     pose();
+    ikPass.raise(*this);
+    applyGoals();
 }
 
 void Animator::crossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {

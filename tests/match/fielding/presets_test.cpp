@@ -3,7 +3,9 @@
 #include "field_fixture.h"
 
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/fielding/fielding_module.h"
+#include "match/presentation/players/clip_library.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/scene/template.h"
 
@@ -204,5 +206,14 @@ TEST(FieldingTemplate, TheMatchSceneFieldsNineAndTheBowlersDouble) {
     // Standing in the first classic field until the match sets its own.
     EXPECT_EQ(manager->_FielderList[0]->object().position(),
               manager->FieldingPresetContainerList[0]._FielderPosList[0]);
+    // After the hit the double fields where the bowler stands, until the bowler is shown again.
+    mq::players::registerPlayerClips();
+    auto& bowler = world.create("Bowler");
+    bowler.setPosition({0.3f, 0, 6});
+    match::BowlerController::OnBowlerBodyTaken.raise(bowler, nullptr, 0.5f);
+    EXPECT_TRUE(manager->BowlerFielder()->object().activeSelf());
+    EXPECT_EQ(manager->BowlerFielder()->object().position(), bowler.position());
+    match::BowlerController::OnBowlerBodyReturned.raise(bowler);
+    EXPECT_FALSE(manager->BowlerFielder()->object().activeSelf());
     mq::resetProcessState();
 }

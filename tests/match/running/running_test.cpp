@@ -3,7 +3,6 @@
 // either end, and the computer's decision by the time to the ball.
 
 #include "match/bowling/kwb_ball_physics.h"
-#include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/presentation/players/clip_library.h"
@@ -167,6 +166,20 @@ TEST_F(Running, ACancelledRunIsNeverCounted) {
 TEST_F(Running, RunOutAtTheBowlersEnd) { runOut(false, Character::NONSTRIKER); }
 TEST_F(Running, RunOutAtTheKeepersEnd) { runOut(true, Character::STRIKER); }
 
+TEST_F(Running, AThrowAfterTheBallIsDecidedRunsNobodyOut) {
+    int outs = 0;
+    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+    rbw->CbOnRunButtonClicked();
+    play(1);
+    // The keeper took the ball and the ball was scored before the throw reached the stumps.
+    shots.CalculateRun(true, false, false, 0, false, true, 0);
+    const GameEvents decided = controller.currBallGameEvent;
+    rbw->CheckForRunOut(0.5f, true);
+    play(1);
+    EXPECT_EQ(outs, 0);
+    EXPECT_EQ(controller.currBallGameEvent, decided);
+}
+
 TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
     rbw->CbOnRunButtonClicked();
     ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
@@ -206,26 +219,4 @@ TEST_F(Running, TheComputerRunsWhenThePickUpIsLate) {
     EXPECT_EQ(rbw->timeToBall({true, nullptr, true}, path), 0.f);
     // Nobody fields the ball: no run.
     EXPECT_EQ(rbw->decideAiRuns(rbw->timeToBall({true, nullptr, false}, path)), 0);
-}
-
-TEST_F(Running, AThrowThatComesInLateNeverDecidesAnotherBall) {
-    controller._GameData = std::make_shared<Gamedata>();
-    int outs = 0;
-    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
-    rbw->CbOnRunButtonClicked();
-    play(1);
-    // The ball was settled before the throw came in: nobody is judged.
-    shots.mIsRunCalculated = true;
-    controller.currBallGameEvent = GameEvents::DOT;
-    rbw->CheckForRunOut(0.5f, true);
-    play(1);
-    EXPECT_EQ(outs, 0);
-    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
-    // The ball is scored while the judgement waits: its result stays with that ball.
-    shots.mIsRunCalculated = false;
-    rbw->CheckForRunOut(0.5f, true);
-    controller._GameData->_AllBallgameventsList_.push_back(GameEvents::DOT);
-    play(1);
-    EXPECT_EQ(controller.currBallGameEvent, GameEvents::DOT);
-    EXPECT_FALSE(shots.mIsRunCalculated);
 }

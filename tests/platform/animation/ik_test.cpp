@@ -84,6 +84,10 @@ TEST_F(PoseByTargets, HandsFeetAndHeadLandOnTheirTargets) {
     EXPECT_NEAR(distance(skeleton->bone(HumanBone::HandR)->position(), ball), 0, 1e-3f);
     Vec3 headForward = skeleton->bone(HumanBone::Head)->forward();
     EXPECT_GT(glm::dot(headForward, normalized(ball - skeleton->bone(HumanBone::Head)->position())), 0.99f);
+    // A state played from a time between steps poses the goals too: the hand stays on the ball.
+    an.playFrom("S", 0.5f);
+    EXPECT_EQ(passes, 2);
+    EXPECT_NEAR(distance(skeleton->bone(HumanBone::HandR)->position(), ball), 0, 1e-3f);
 }
 
 TEST_F(PoseByTargets, SkeletonFromASceneFileTakesItsBonesByNameAndMakesTheRest) {

@@ -1,0 +1,70 @@
+// `playtest film`: one exhibition played by the bot and drawn every half second (or as
+// asked) while the match scene is up, so that a match can be looked through as a
+// follower of the game would watch it. A line for every picture and, in order among
+// them, one for every delivery as it is scored.
+
+#include "playtest/bot_verbs.h"
+#include "playtest/match_view.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fmt/format.h>
+#include <ostream>
+
+namespace playtest {
+
+int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
+            std::ostream& out) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    Bot bot(driver, options.skill, driver.options().seed, {options.overs, options.difficulty});
+    reportCrashesOf(bot);
+    bool over = false;
+    int pictures = 0;
+    double nextPicture = 0;
+    bot.onBall = [&](const BallRecord& r) { out << ballLineText(1, r) << '\n' << std::flush; };
+    bot.onResult = [&](const MatchResult&) { over = true; };
+    std::string lastSubState;
+    driver.afterEachFrame([&] {
+        // The first frame after the bat met the ball is pictured as well.
+        const auto now = readMatch();
+        const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;
+        if (now) lastSubState = now->subState;
+        if (!now || (!hit && driver.gameSeconds() < nextPicture)) return;
+        if (!hit) nextPicture = driver.gameSeconds() + everySeconds;
+        const std::string file = hit ? fmt::format("{:05}_hit.png", pictures) : fmt::format("{:05}.png", pictures++);
+        std::string error;
+        if (!driver.shot((std::filesystem::path(folder) / file).string(), error)) return;
+        // What the picture shows, read after the frame it was drawn from.
+        const auto view = readMatch();
+        if (!view) return;
+        nlohmann::ordered_json j;
+        j["type"] = "picture";
+        j["file"] = file;
+        j["gameSeconds"] = std::round(driver.gameSeconds() * 100) / 100;
+        j["subState"] = view->subState;
+        j["total"] = view->score.total;
+        j["wickets"] = view->score.wickets;
+        j["balls"] = view->score.legalBalls;
+        const PictureView& p = view->picture;
+        j["camera"] = p.camera;
+        const auto round2 = [](float v) { return std::round(v * 100) / 100; };
+        j["ball"] = {round2(p.ball.x), round2(p.ball.y), round2(p.ball.z)};
+        j["ballInView"] = {round2(p.ballInView.x), round2(p.ballInView.y), round2(p.ballInView.z)};
+        j["ballSeen"] = p.ballSeen();
+        out << j.dump() << '\n' << std::flush;
+    });
+    bool ok = true;
+    try {
+        ok = bot.play(1e9, [&] { return over; });
+    } catch (const std::exception& e) {
+        driver.afterEachFrame({});
+        return reportFailure(bot, std::string("exception: ") + e.what(), out);
+    }
+    driver.afterEachFrame({});
+    return ok ? 0 : reportFailure(bot, "stall", out);
+}
+
+} // namespace playtest
