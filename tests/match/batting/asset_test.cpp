@@ -77,11 +77,11 @@ TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
     EXPECT_EQ(g._Perfect_Loft_Max_Distance, 142);
     EXPECT_EQ(g._Perfect_Loft_Min_Height, 12);
     EXPECT_EQ(g._Perfect_Loft_Max_Height, 16);
-    EXPECT_EQ(g._Normal_Loft_Min__Distance, 45);
-    EXPECT_EQ(g._Normal_Loft_Max__Distance, 118);
+    EXPECT_EQ(g._Normal_Loft_Min__Distance, 35);
+    EXPECT_EQ(g._Normal_Loft_Max__Distance, 105);
     EXPECT_EQ(g._Perfect_Ground_Min_Power, 40);
     EXPECT_EQ(g._Perfect_Ground_Max_Power, 48);
-    EXPECT_EQ(g._Ground_Min_Power, 12);
+    EXPECT_EQ(g._Ground_Min_Power, 10);
     EXPECT_EQ(g._Ground_Max_Power, 36);
 }
 
