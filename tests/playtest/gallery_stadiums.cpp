@@ -1,6 +1,7 @@
 // Gallery pages of the grounds: every venue by day, by night and in the rain, from the
 // broadcast camera behind the bowler's arm and from high and wide; and the nets.
 
+#include "../match/presentation/stadium/players_on_the_field.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/crowd.h"
@@ -74,60 +75,6 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
     shot.shoot("_wide");
 }
 
-/// Fifteen players of a match in their places: both batsmen, the bowler, the keeper, nine
-/// fielders and the two umpires, each in the idle of his role.
-void playersOnTheField(mq::World& world, const match::GroundGeometry& g) {
-    using mq::players::PlayerRole;
-    struct Place {
-        PlayerRole role;
-        mq::Vec3 at;
-        float yaw;
-        const char* state;
-    };
-    const float x = g.pitchLineX;
-    const Place places[] = {
-        {PlayerRole::Batsman, {g.stances.rightHanded, 0, g.stances.strikerZ}, 270, "BatsmanBattingIdle"},
-        {PlayerRole::Batsman, g.nonStriker.at(), 180, "NonStrikerIdle"},
-        {PlayerRole::Bowler, {x + 0.9f, 0, 14}, 180, "BowlerIdle"},
-        {PlayerRole::WicketKeeper, g.keeperStances.pace.at(), 0, "IdleBehind"},
-        {PlayerRole::Umpire, g.umpires.bowlersEnd.at(), 180, "UmpireIdle"},
-        {PlayerRole::Umpire, g.umpires.squareLeg.at(), 90, "UmpireIdle"},
-        {PlayerRole::Fielder, {x - 2.6f, 0, -21}, 0, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 4.6f, 0, -20}, 10, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 22, 0, -4}, 80, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 20, 0, 12}, 120, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 18, 0, 14}, 230, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 24, 0, -6}, 280, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 45, 0, 50}, 140, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 40, 0, 55}, 215, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 8, 0, -60}, 350, "Idle_Neutral_2"},
-    };
-    int shirt = 3;
-    for (const auto& p : places) {
-        mq::players::FigureLook look;
-        look.role = p.role;
-        look.kit = mq::players::nationalKit(p.role == PlayerRole::Batsman ? ExhibitionCountry::Australia
-                                                                          : ExhibitionCountry::India);
-        look.headType = 1 + shirt % 6;
-        look.beardType = 1 + (shirt * 5) % 6;
-        look.number = std::to_string(shirt);
-        look.name = "Player";
-        shirt += 7;
-        auto& f = mq::players::PlayerFigure::build(world, look);
-        f.object().setPosition(p.at);
-        f.object().setEulerAngles({0, p.yaw, 0});
-        if (auto clip = mq::players::playerClip(p.state)) {
-            mq::Skeleton& skeleton = f.skeleton();
-            mq::RigPose pose(skeleton.rig());
-            mq::sampleRig(*clip, skeleton.rig(), 0, pose);
-            for (int i = 0; i < skeleton.boneCount(); ++i) {
-                skeleton.bone(i)->setLocalPosition(pose.position[i]);
-                skeleton.bone(i)->setLocalRotation(pose.rotation[i]);
-            }
-        }
-    }
-}
-
 bool registerPages() {
     const std::pair<StadiumTime, const char*> lights[] = {
         {StadiumTime::DAY, "day"}, {StadiumTime::NIGHT, "night"}, {StadiumTime::RAINY, "rain"}};
@@ -159,7 +106,7 @@ bool registerPages() {
                         dress.graphicsLevel = 2;
                         match::buildStadium(shot.world, geometry,
                                             *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
-                        playersOnTheField(shot.world, geometry);
+                        mq::scenes::playersOnTheField(shot.world, geometry);
                         auto& camera = galleryCamera(shot.world);
                         match::placeCamera(camera, geometry.cameras.behindBowlersArm);
                         shot.wait(0.3);
@@ -178,7 +125,7 @@ bool registerPages() {
                         const auto& geometry = match::GroundGeometry::shared();
                         match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::LORDS),
                                             {});
-                        playersOnTheField(shot.world, geometry);
+                        mq::scenes::playersOnTheField(shot.world, geometry);
                         auto& camera = galleryCamera(shot.world);
                         match::CameraPlacement close;
                         close.position = {geometry.pitchLineX + 2.6f, 1.5f, -4.2f};

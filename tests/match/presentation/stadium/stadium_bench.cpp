@@ -20,6 +20,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "players_on_the_field.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,59 +35,6 @@
 using namespace mq;
 
 namespace {
-
-/// The fifteen players of a match in their places, each in the first pose of his role's idle.
-void playersOnTheField(World& world, const match::GroundGeometry& g) {
-    using players::PlayerRole;
-    struct Place {
-        PlayerRole role;
-        Vec3 at;
-        float yaw;
-        const char* state;
-    };
-    const float x = g.pitchLineX;
-    const Place places[] = {
-        {PlayerRole::Batsman, {g.stances.rightHanded, 0, g.stances.strikerZ}, 270, "BatsmanBattingIdle"},
-        {PlayerRole::Batsman, g.nonStriker.at(), 180, "NonStrikerIdle"},
-        {PlayerRole::Bowler, {x + 0.9f, 0, 14}, 180, "BowlerIdle"},
-        {PlayerRole::WicketKeeper, g.keeperStances.pace.at(), 0, "IdleBehind"},
-        {PlayerRole::Umpire, g.umpires.bowlersEnd.at(), 180, "UmpireIdle"},
-        {PlayerRole::Umpire, g.umpires.squareLeg.at(), 90, "UmpireIdle"},
-        {PlayerRole::Fielder, {x - 2.6f, 0, -21}, 0, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 4.6f, 0, -20}, 10, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 22, 0, -4}, 80, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 20, 0, 12}, 120, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 18, 0, 14}, 230, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 24, 0, -6}, 280, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x - 45, 0, 50}, 140, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 40, 0, 55}, 215, "Idle_Neutral_2"},
-        {PlayerRole::Fielder, {x + 8, 0, -60}, 350, "Idle_Neutral_2"},
-    };
-    int shirt = 3;
-    for (const auto& p : places) {
-        players::FigureLook look;
-        look.role = p.role;
-        look.kit = players::nationalKit(p.role == PlayerRole::Batsman ? ExhibitionCountry::Australia
-                                                                      : ExhibitionCountry::India);
-        look.headType = 1 + shirt % 6;
-        look.beardType = 1 + (shirt * 5) % 6;
-        look.number = std::to_string(shirt);
-        look.name = "Player";
-        shirt += 7;
-        auto& f = players::PlayerFigure::build(world, look);
-        f.object().setPosition(p.at);
-        f.object().setEulerAngles({0, p.yaw, 0});
-        if (auto clip = players::playerClip(p.state)) {
-            Skeleton& skeleton = f.skeleton();
-            RigPose pose(skeleton.rig());
-            sampleRig(*clip, skeleton.rig(), 0, pose);
-            for (int i = 0; i < skeleton.boneCount(); ++i) {
-                skeleton.bone(i)->setLocalPosition(pose.position[i]);
-                skeleton.bone(i)->setLocalRotation(pose.rotation[i]);
-            }
-        }
-    }
-}
 
 int usage(const char* why) {
     std::fprintf(stderr,
@@ -181,7 +129,7 @@ int main(int argc, char** argv) {
     dress.graphicsLevel = static_cast<int>(quality);
     match::buildStadium(world, geometry, *venue, dress);
 
-    playersOnTheField(world, geometry);
+    mq::scenes::playersOnTheField(world, geometry);
 
     for (const auto& w : without)
         if (w == "shadows")
