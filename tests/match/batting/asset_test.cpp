@@ -43,7 +43,7 @@ TEST(BattingAsset, EveryShotHasWindowsForEveryControlEndingInMiss) {
                       BattingShotType::FlickShot_72, BattingShotType::BackFootDefence_74})
         EXPECT_NE(a.GetShotDataHolder(shot), nullptr) << mq::enumName(shot);
     EXPECT_EQ(a.GetShotDataHolder(BattingShotType::Sweep), nullptr);
-    EXPECT_NEAR(a._MaxTimeIncreseByTimingParameter, 6, 1);
+    EXPECT_NEAR(a._MaxTimeIncreseByTimingParameter, 3, 1);
 
     for (const auto& row : a._ShotdataContainrObjectList) {
         const auto& h = *row._ShotDataHolder;
@@ -79,17 +79,17 @@ TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
     EXPECT_EQ(g._Perfect_Loft_Max_Height, 16);
     EXPECT_EQ(g._Normal_Loft_Min__Distance, 35);
     EXPECT_EQ(g._Normal_Loft_Max__Distance, 105);
-    EXPECT_EQ(g._Perfect_Ground_Min_Power, 40);
-    EXPECT_EQ(g._Perfect_Ground_Max_Power, 48);
-    EXPECT_EQ(g._Ground_Min_Power, 10);
-    EXPECT_EQ(g._Ground_Max_Power, 36);
+    EXPECT_EQ(g._Perfect_Ground_Min_Power, 26);
+    EXPECT_EQ(g._Perfect_Ground_Max_Power, 36);
+    EXPECT_EQ(g._Ground_Min_Power, 8);
+    EXPECT_EQ(g._Ground_Max_Power, 30);
 }
 
 TEST(BattingAsset, BadParametersAreRejectedWithTheirLine) {
     struct Case {
         const char *from, *to, *says;
     } cases[] = {
-        {"\"maxTimeIncrease\": 6", "\"maxTimeIncrease\": 25", "MISS window starts past the bat"},
+        {"\"maxTimeIncrease\": 3", "\"maxTimeIncrease\": 25", "MISS window starts past the bat"},
         {"\"CoverDrive_53\"", "\"CoverDrive_530\"", "not a shot"},
         {"\"FlickShot_72\"", "\"CoverDrive_53\"", "listed twice"},
         {"\"JOYSTICK\"", "\"SWIPE\"", "every control type"},
