@@ -90,8 +90,11 @@ def main():
             played += 0.25
             continue
         held = 0.0
-        answer = command("bot average 0.5")
-        played += 0.5
+        # Each spell of the bot starts afresh: in the menus it needs a few seconds to go
+        # through a set-up, in a match half a second so that no replay goes by unseen.
+        spell = 0.5 if command("look").get("screen") == "INGAME_HUD" else 5
+        answer = command(f"bot average {spell}")
+        played += spell
         if not answer.get("ok"):
             print(json.dumps({"bot": answer}), flush=True)
             break

@@ -15,6 +15,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/cameras/replay_script.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -236,7 +237,21 @@ PictureView readPicture(mq::World& world) {
     mq::Camera* camera = mq::Camera::main(world);
     if (!camera) return v;
     for (const mq::Object* o = &camera->object(); o; o = o->parent()) v.camera = "/" + o->name() + v.camera;
+    v.cameraAt = camera->object().position();
     v.ballInView = camera->worldToViewport(v.ball);
+    return v;
+}
+
+ReplayView readReplay(const StateController& controller) {
+    ReplayView v;
+    v.event = std::string(mq::enumName(controller.currBallGameEvent));
+    const match::ReplayScript* replay = match::ReplayScript::Instance();
+    if (!replay) return v;
+    v.status = std::string(mq::enumName(replay->PlayStatus()));
+    v.position = replay->PlayPosition();
+    v.length = replay->LastSampleTime();
+    v.handBacks = replay->HandBacks();
+    v.shownSubState = std::string(mq::enumName(replay->StateAt(replay->PlayPosition())));
     return v;
 }
 
@@ -352,6 +367,7 @@ std::optional<MatchView> readMatch() {
     view.batting = readBatting(world, *controller);
     view.picture = readPicture(world);
     view.delivery = readDelivery(world, *controller);
+    view.replay = readReplay(*controller);
     return view;
 }
 

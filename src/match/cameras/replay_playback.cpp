@@ -92,6 +92,29 @@ void ReplayScript::CbOnSlideValChanged(float value) {
     const float t = mq::lerp(0.f, LastSampleTime(), value);
     _ReplayPlayCounter = t;
     showFrame(t);
+    // The frame jumped: the camera riding with the ball is put with it at once, as play would
+    // have brought it there, instead of easing from wherever the last moment left it.
+    CameraHandler* handler = CameraHandler::Instance();
+    const SubState shown = StateAt(t);
+    if (!handler || (shown != SubState::INGAME_ThrowBall && shown != SubState::INGAME_OnShoot)) return;
+    const float length = recordingLength();
+    const float p = length > 0 ? 100 * t / length : 100;
+    const float stop = handler->cameraStopsInSliderPercent / 100 * length;
+    const mq::Object* ball = CameraFeeds::Ball(world());
+    handler->SnapReplayCamera(p, RecordedBallAt(stop).value_or(ball ? ball->position() : mq::Vec3(0)));
+}
+
+std::optional<mq::Vec3> ReplayScript::RecordedBallAt(float time) const {
+    for (std::size_t i = 0;
+         i < _ReplayObejctContainerList.size() && i < _ReplayObejctAnimationPlayableContainerList.size(); ++i) {
+        const ReplayObejctContainer* entry = _ReplayObejctContainerList[i].get();
+        if (!entry || !entry->isBall || !entry->_RecordPosition) continue;
+        const auto& c = _ReplayObejctAnimationPlayableContainerList[i];
+        const mq::AnimationCurve* x = c.curve(VT::POSITION_X);
+        if (!x || x->empty()) return std::nullopt;
+        return mq::Vec3(at(c, VT::POSITION_X, time), at(c, VT::POSITION_Y, time), at(c, VT::POSITION_Z, time));
+    }
+    return std::nullopt;
 }
 
 void ReplayScript::CbOnPlayButtonClikced() {

@@ -22,6 +22,7 @@
 #include "platform/core/math.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
     }
     /// The recorded sub-state at a recording time (INGAME_StartBowling outside every stretch).
     SubState StateAt(float time) const;
+    /// Where the recorded ball was at a recording time, when the ball is recorded.
+    std::optional<mq::Vec3> RecordedBallAt(float time) const;
 
     // Playback.
     void StartReplay();

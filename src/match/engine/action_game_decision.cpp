@@ -5,6 +5,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
@@ -99,6 +100,7 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         if (event == GameEvents::FOUR || event == GameEvents::SIX) onFourSixEvent().raise(event);
         break;
     case SubState::GameDecision_RunVFX:
+        c.PlayVfx();
         SetTimer(0);
         currUpdateDelegate = [this](StateController& s) {
             if (!IsTimerReached(s.world().clock().deltaTime())) return;
@@ -123,7 +125,8 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
             HandleBonusObjectiveVfx(c);
         break;
     case SubState::GameDecision_OUTVFX: {
-        // The wicket's celebration, the umpire and the fielders' celebration, then a zero wait.
+        // The wicket's card, its celebration, the umpire and the fielders' celebration, then a zero wait.
+        c.PlayVfx();
         mq::Ref<StateController> ref(&c);
         auto celebrate = [this, ref] {
             if (!ref) return;
@@ -434,12 +437,17 @@ void ActionGameDecision::handleChallengeValidation(StateController& c) {
     } else {
         const bool pass = events.IsChallenegePass();
         const bool fail = events.IsChallenegeFail();
+        using Extra = match::VFXContainer::EXTRAVFX;
         if (pass) {
             onChellangeComplete().raise();
+            if (vazChallenge() && c._VFXContainer)
+                c._VFXContainer->PlayEXTRAVFX(Extra::CHALLENGE_COMPLETE, kVazPassWait);
             SetTimer(vazChallenge() ? kVazPassWait : kPassWait);
             return;
         }
         if (fail) {
+            if (vazChallenge() && c._VFXContainer)
+                c._VFXContainer->PlayEXTRAVFX(Extra::CHALLENGE_INCOMPLETE, kVazFailWait);
             SetTimer(vazChallenge() ? kVazFailWait : kFailWait);
             return;
         }

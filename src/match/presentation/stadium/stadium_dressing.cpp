@@ -1,5 +1,6 @@
 #include "match/presentation/stadium/stadium_dressing.h"
 
+#include "match/engine/match_actions.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -104,6 +105,13 @@ void StadiumConfettiVFX::collect() {
     particleSystems.clear();
     for (auto& o : particleObjects)
         particleSystems.emplace_back(o ? o->getComponentInChildren<mq::ParticleSystem>(true) : nullptr);
+}
+
+void StadiumConfettiVFX::onEnable() {
+    listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents e) {
+        onFourSix(e == GameEvents::SIX ? 6 : e == GameEvents::FOUR ? 4 : 0);
+    });
+    listen(ActionGameDecision::onChellangeComplete(), [this] { onChellangeComplete(); });
 }
 
 void StadiumConfettiVFX::onFourSix(int boundaryRuns) {

@@ -77,6 +77,7 @@ public:
     std::vector<mq::Ref<mq::ParticleSystem>> particleSystems;
 
     void onCreate() override { collect(); }
+    void onEnable() override;
     /// Finds the first particle system under each confetti object.
     void collect();
     /// A boundary of 4 or 6 runs bursts; other results do nothing.
