@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_of_field.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "playtest/gallery.h"
@@ -133,6 +134,24 @@ bool registerPages() {
                             shot.wait(0.2);
                             shot.shoot("_" + std::to_string(i));
                         }
+                    }});
+    // The flags round the ground, all in the home country's flag.
+    addGalleryPage({"stadiums", "flags_country", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        const auto& geometry = match::GroundGeometry::shared();
+                        mq::Object& stadium = match::buildStadium(
+                            shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), {});
+                        auto& flags = *stadium.getComponent<match::StadiumFlag>();
+                        flags.UpdateCountryFlag(Countries::INDIA);
+                        auto& camera = galleryCamera(shot.world);
+                        match::CameraPlacement view;
+                        mq::Vec3 flag = flags.flagRenderers.front()->object().position();
+                        view.position = {flag.x * 0.88f, flag.y * 0.8f, flag.z * 0.88f};
+                        view.target = {flag.x, flag.y, flag.z};
+                        view.fieldOfView = 40;
+                        match::placeCamera(camera, view);
+                        shot.wait(0.1);
+                        shot.shoot("");
                     }});
     addGalleryPage({"stadiums", "challenge_complete", [](GalleryShot& shot) {
                         OtherScenesHidden hidden(shot.world);

@@ -61,6 +61,9 @@ mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
     (void)registered;
     return event;
 }
+mq::Event<Countries>& ActionGameDecision::UpdateCountryFlag() { return resettable<mq::Event<Countries>>(); }
+mq::Event<VAZTeams>& ActionGameDecision::UpdateVAZFlag() { return resettable<mq::Event<VAZTeams>>(); }
+mq::Event<bool>& ActionGameDecision::EnableFlags() { return resettable<mq::Event<bool>, struct EnableFlagsTag>(); }
 mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
     static mq::Event<MainCutsceneType, CutsceneType> event;
     static bool registered = mq::onProcessReset([] { event.clear(); });

@@ -21,8 +21,10 @@
 #include "platform/render/billboards.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +345,33 @@ TEST(Stadium, TheStandsAnswerTheMatchsBoundariesWicketsAndChallenge) {
     ActionGameDecision::onFourSixEvent().raise(GameEvents::FOUR);
     for (int i = 0; i < 300; ++i) w.world.frame(0.02f);
     EXPECT_TRUE(confettiPlaying());
+    mq::resetProcessState();
+}
+
+TEST(Stadium, TheFlagsTakeACountrysOrACupSidesFlagWhenTheMatchAsks) {
+    mq::registerRenderModule();
+    mq::Assets::shared().setRoot(kContent);
+    SceneWorld w;
+    mq::Object& stadium = buildStadium(w.world, shipped(), *VenueTable::shared().find(StadiumType::LORDS), {});
+    w.world.frame(0.02f);
+    auto& flags = *stadium.getComponent<StadiumFlag>();
+    ASSERT_FALSE(flags.flagRenderers.empty());
+    auto texture = [&] { return flags.flagRenderers.front()->material->texture; };
+    auto textureOf = [](const std::string& name) { return mq::Assets::shared().get<mq::TextureAsset>(name).texture; };
+    EXPECT_FALSE(texture()) << "the flags start in the sides' plain colours";
+    ActionGameDecision::UpdateCountryFlag().raise(Countries::NEWZEALAND);
+    EXPECT_EQ(texture(), textureOf("Country_Textures/NEWZEALAND"));
+    EXPECT_EQ(flags.flagRenderers.back()->material->texture, texture()) << "every flag, of either side";
+    ActionGameDecision::UpdateVAZFlag().raise(VAZTeams::Sri_Lanka);
+    EXPECT_EQ(texture(), textureOf("Country_Textures/SRILANKA"));
+    ActionGameDecision::UpdateVAZFlag().raise(VAZTeams::NONE);
+    EXPECT_FALSE(texture());
+    for (Countries c : mq::enumValues<Countries>())
+        EXPECT_TRUE(
+            mq::Assets::shared().find<mq::TextureAsset>(StadiumFlag::kCountryTextures + std::string(mq::enumName(c))))
+            << mq::enumName(c);
+    ActionGameDecision::EnableFlags().raise(false);
+    EXPECT_FALSE(flags.flagParent->activeSelf());
     mq::resetProcessState();
 }
 
