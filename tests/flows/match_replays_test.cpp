@@ -1,6 +1,7 @@
 // The action replays of a four, a six and a wicket, met in exhibitions that the bot plays
 // and handled by touch: each plays, is scrubbed on its slider (which pauses it), resumes
-// from its play button and hands the match back once. While the replay camera rides with
+// from its play button and hands the match back once. At the moment the bat met the ball
+// the replay shows ball and bat where they were live; while the replay camera rides with
 // the ball it keeps the ball in its picture and stands inside the boards, above the grass.
 
 #include "bot_match_steps.h"
@@ -56,8 +57,14 @@ struct Riding {
     }
 };
 
+/// Where the ball and the middle of the blade were when the bat met the ball, live.
+struct Contact {
+    bool seen = false;
+    mq::Vec3 ball{0}, bat{0};
+};
+
 /// Watches the replay on the screen through every step, by touch.
-void watchReplay(playtest::Driver& driver, const std::string& kind) {
+void watchReplay(playtest::Driver& driver, const std::string& kind, const Contact& live, int& contacts) {
     SCOPED_TRACE("the replay of a " + kind);
     Riding riding;
     auto step = [&](double seconds) {
@@ -76,6 +83,17 @@ void watchReplay(playtest::Driver& driver, const std::string& kind) {
     view = inReplay();
     ASSERT_TRUE(view) << "the replay handed back within a second";
     EXPECT_GT(view->replay.position, start + 0.5f) << "it plays on";
+    // Played frame by frame up to the moment the bat met the ball, it shows the ball and the
+    // bat where they were live.
+    if (live.seen && view->replay.contactAt > view->replay.position) {
+        const double frame = 1.0 / driver.options().fps;
+        while ((view = inReplay()) && view->replay.position - frame < view->replay.contactAt - 1e-4) driver.wait(frame);
+        ASSERT_TRUE(view);
+        ++contacts;
+        EXPECT_LT(mq::distance(view->picture.ball, live.ball), 0.01f) << "the replayed ball at the contact";
+        EXPECT_LT(mq::distance(view->delivery.batSweetSpot, live.bat), 0.02f)
+            << "the replayed bat at the contact, the hands carried onto the ball as they were live";
+    }
 
     // Scrubbed: a press on the slider and a drag along it pause the replay at the chosen moment.
     const playtest::Look look = driver.look(false);
@@ -131,6 +149,7 @@ void watchReplay(playtest::Driver& driver, const std::string& kind) {
 TEST(MatchReplays, AFourASixAndAWicketEachPlayScrubResumeAndHandBack) {
     playtest::probeScreensAndPopups();
     std::set<std::string> seen;
+    int contacts = 0;
     for (std::uint64_t seed : kSeeds) {
         if (seen.size() == 3) break;
         SCOPED_TRACE(fmt::format("seed {}", seed));
@@ -145,6 +164,17 @@ TEST(MatchReplays, AFourASixAndAWicketEachPlayScrubResumeAndHandBack) {
         playtest::Bot bot(driver, playtest::Skill::Average, seed, {flow::kOvers, "medium"});
         bool home = false;
         bot.onBackHome = [&] { home = true; };
+        Contact contact;
+        std::string lastSubState;
+        driver.afterEachFrame([&] {
+            const auto view = playtest::readMatch();
+            if (!view) return;
+            if (view->subState == "INGAME_OnShoot" && lastSubState != "INGAME_OnShoot" && view->delivery.batHit)
+                contact = {true, view->picture.ball, view->delivery.batSweetSpot};
+            else if (view->subState == "INGAME_StartBowling")
+                contact.seen = false;
+            lastSubState = view->subState;
+        });
         // The bot plays until a replay of a kind not yet watched comes up, then hands over.
         auto unwatchedReplay = [&] {
             const auto view = inReplay();
@@ -156,7 +186,7 @@ TEST(MatchReplays, AFourASixAndAWicketEachPlayScrubResumeAndHandBack) {
                 << bot.stallReport("stall");
             if (home || !unwatchedReplay()) break;
             const std::string kind = kindOf(inReplay()->replay.event);
-            watchReplay(driver, kind);
+            watchReplay(driver, kind, contact, contacts);
             if (::testing::Test::HasFatalFailure()) return;
             seen.insert(kind);
             // Handed back, the match goes on to its next delivery (or to its end).
@@ -167,4 +197,5 @@ TEST(MatchReplays, AFourASixAndAWicketEachPlayScrubResumeAndHandBack) {
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"four", "six", "wicket"})) << "replays met over the seeds played";
+    EXPECT_GE(contacts, 2) << "the boundaries' replays were followed through the contact";
 }

@@ -7,6 +7,7 @@
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/batting/batsman_figure.h"
 #include "match/batting/batting_records.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/grid_tables.h"
@@ -22,6 +23,8 @@
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -252,6 +255,11 @@ ReplayView readReplay(const StateController& controller) {
     v.length = replay->LastSampleTime();
     v.handBacks = replay->HandBacks();
     v.shownSubState = std::string(mq::enumName(replay->StateAt(replay->PlayPosition())));
+    for (const auto& stretch : replay->StateTimes())
+        if (stretch._SubState == SubState::INGAME_OnShoot) {
+            v.contactAt = stretch._StartTime;
+            break;
+        }
     return v;
 }
 
@@ -271,7 +279,12 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
             d.shotOutput = std::string(mq::enumName(shot._GridShotOutput));
         }
     }
-    if (auto* batsman = world.findComponent<match::BatsmanController>()) d.batHit = batsman->IsShotPlayedByBatsman();
+    if (auto* batsman = world.findComponent<match::BatsmanController>()) {
+        d.batHit = batsman->IsShotPlayedByBatsman();
+        mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
+        auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
+        if (look && look->bat()) d.batSweetSpot = look->bat()->transformPoint(mq::players::kBatSweetSpot);
+    }
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
     }

@@ -101,6 +101,8 @@ struct DeliveryView {
     /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
     bool shotPlayed = false, batHit = false;
     std::string shotOutput;
+    /// Where the middle of the striker's blade is, in metres.
+    mq::Vec3 batSweetSpot{0};
     /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
     std::string ballHolder;
     float ballZ = 0;
@@ -123,6 +125,8 @@ struct ReplayView {
     std::string event;
     /// The recorded sub-state shown at the play position, by name.
     std::string shownSubState;
+    /// Seconds into the recording at which the bat met the ball (negative: it did not).
+    float contactAt = -1;
 };
 
 /// One innings of the game's own scorecard.

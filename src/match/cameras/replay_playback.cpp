@@ -3,6 +3,7 @@
 // review's two slow-motion cuts.
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_figure.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cameras/camera_handler.h"
 #include "match/cameras/replay_script.h"
@@ -248,7 +249,14 @@ void ReplayScript::poseEntry(ReplayObejctAnimationPlayableContainer& c, const Re
     if (b)
         samples.push_back(
             {b, at(c, VT::ANIMATION_2_CLIP_DURATION, n), mq::clamp01(at(c, VT::ANIMATION_2_CLIP_WEIGHT, n))});
-    if (!samples.empty()) c.mAnim->samplePose(samples);
+    if (samples.empty()) return;
+    c.mAnim->samplePose(samples);
+    // The hands carry the bat onto the ball as they did live, over the replayed stroke.
+    if (entry._RecordBatReach && c.figure) {
+        const mq::Vec3 reach{at(c, VT::BAT_REACH_X, n), at(c, VT::BAT_REACH_Y, n), at(c, VT::BAT_REACH_Z, n)};
+        c.figure->ReachBat(reach, reach == mq::Vec3(0) ? 0.f : 1.f);
+        c.mAnim->applyGoalsNow();
+    }
 }
 
 void ReplayScript::sixTrailStep() {
