@@ -287,7 +287,11 @@ private:
         for (auto type : mq::enumValues<PitchType>())
             table->pitchTextureContainer.push_back({std::string(mq::enumName(type)), type, pitchTexture(type)});
         table->_GroundMainTexture = grass_->texture;
-        table->stadiumTextureContainer.push_back({v_.name, v_.stadiumType(), m, grass_, m, grass_});
+        // Each pitch's colour here: the straw of a flat one, the brown of a dusty one, the green of a grassy one.
+        std::vector<PitchColor> colours = {{"Dead", PitchType::DEAD, rgb(0xD9C38F)},
+                                           {"Dusty", PitchType::DUSTY, rgb(0xC29A62)},
+                                           {"Green", PitchType::GREEN, rgb(0x9FB56A)}};
+        table->stadiumTextureContainer.push_back({v_.name, v_.stadiumType(), m, grass_, m, grass_, std::move(colours)});
         auto& updater = root_.addComponent<GroundTextureUpdater>();
         updater.pitchTextures = std::move(table);
         updater.stadiumType = v_.stadiumType();

@@ -515,7 +515,10 @@ TEST(GroundDressing, ThePitchOfTheMatchGoesOnThePitchMaterialOfTheTime) {
     StadiumLightmap chennai = row(), dharamshala = row();
     chennai.stadiumType = StadiumType::CHENNAI;
     dharamshala.stadiumType = StadiumType::DHARAMSHALA;
+    chennai.pitchColors = {{"green", PitchType::GREEN, mq::Vec4(0, 1, 0, 1)}, {"late", PitchType::GREEN, mq::Vec4(0)}};
     table.stadiumTextureContainer = {chennai, dharamshala};
+    EXPECT_EQ(table.GetColor(StadiumType::CHENNAI, PitchType::GREEN), mq::Vec4(0, 1, 0, 1)) << "the first row";
+    EXPECT_EQ(table.GetColor(StadiumType::CHENNAI, PitchType::DUSTY), mq::Vec4(1));
 
     table.UpdatePitchColor(StadiumType::CHENNAI, PitchType::GREEN, StadiumTime::NIGHT);
     EXPECT_EQ(chennai.nightGroundPitchMaterial->texture, green);
