@@ -20,6 +20,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/billboards.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/render_module.h"
@@ -373,6 +374,24 @@ TEST(Stadium, TheFlagsTakeACountrysOrACupSidesFlagWhenTheMatchAsks) {
             << mq::enumName(c);
     ActionGameDecision::EnableFlags().raise(false);
     EXPECT_FALSE(flags.flagParent->activeSelf());
+    mq::resetProcessState();
+}
+
+TEST(StadiumLight, TheSettingsCameraModeSwitchesToItsLightUntilTheNextFrame) {
+    SceneWorld w;
+    mq::Object& stadium = buildStadium(w.world, shipped(), *VenueTable::shared().find(StadiumType::OVAL), {});
+    w.world.frame(0.02f);
+    auto& lights = *stadium.getComponent<DirectionalLightSetting>();
+    ASSERT_EQ(lights.currentLights.size(), 3u);
+    auto on = [&] {
+        std::vector<bool> v;
+        for (auto& l : lights.currentLights) v.push_back(l->enabled());
+        return v;
+    };
+    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::PRO);
+    EXPECT_EQ(on(), (std::vector<bool>{false, true, false}));
+    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::BOWLER);
+    EXPECT_EQ(on(), (std::vector<bool>{true, false, false}));
     mq::resetProcessState();
 }
 
