@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
@@ -127,6 +128,11 @@ void PitchMarkerHandler::OnSubStateChanged(SubState, SubState curr) {
         break;
     case SubState::INGAME_StartBowling:
         if (!userBats) break;
+        // The tutorial's batsman moves only in the lessons that let him, and otherwise the
+        // pad would keep the batting controls from the finger.
+        if (const FtueLessons* lessons = FtueLessons::inTutorialMode();
+            lessons && !lessons->IsBatsManStopMoveBallFTUE() && !lessons->ISBAtsmNanMove())
+            break;
         mDragStarted = false;
         mIsBatsmanMoveDragActivated = true;
         if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(true);
