@@ -234,6 +234,11 @@ void BallFollowPath::OnBodyHit() {
         _ballRigidbody->setKinematic(false);
         _ballRigidbody->setInterpolation(mq::Interpolation::None);
         _ballRigidbody->setUseGravity(true);
+        // The pad takes the pace off the ball: it drops at the batsman's feet. Carrying the
+        // pace of the path on, it would pass through the body to the stumps, and every
+        // leg-before would be given as bowled.
+        _ballRigidbody->setVelocity(mq::Vec3(0));
+        _ballRigidbody->setAngularVelocity(mq::Vec3(0));
     }
 }
 
