@@ -718,8 +718,9 @@ void Animator::samplePose(std::span<const ClipSample> samples) {
 }
 
 void Animator::applyGoalsNow() {
+    settle();
     ikPass.raise(*this);
-    applyGoals();
+    applyGoals(goals_);
 }
 
 void Animator::evaluate() {
