@@ -138,6 +138,14 @@ void PitchMarkerHandler::OnSubStateChanged(SubState, SubState curr) {
         if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(true);
         mHandlePitchMarkerMove = true;
         break;
+    case SubState::INGAME_TAPTOCONTINUE:
+        // A new delivery starts with the tap: a pad left up by a delivery that never finished
+        // (a match resumed, an innings ended on a wicket) would lie over the tap and take it.
+        mHandlePitchMarkerMove = false;
+        mIsBatsmanMoveDragActivated = false;
+        if (mTouchPad) mTouchPad->ReleasePointer();
+        if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(false);
+        break;
     case SubState::INGAME_ThrowBall:
         if (!userBats) break;
         mHandlePitchMarkerMove = false;
