@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -153,6 +154,7 @@ TEST_P(TutorialMatch, SixBallsTeachTheGameByTouchAndEndInTheMainMenu) {
     std::vector<std::string> told;
     std::map<std::string, int> tries;
     bool dialAimed = false, movedAcross = false, markerPlaced = false, swung = false;
+    std::optional<bool> heldStrokePerfect;
     for (double t = 0; t < kTutorialSeconds; t += kStep) {
         const playtest::Look look = driver.look();
         if (look.screen == "OFFLINE_MAIN_MENU") break;
@@ -160,6 +162,8 @@ TEST_P(TutorialMatch, SixBallsTeachTheGameByTouchAndEndInTheMainMenu) {
         for (const auto& s : steps)
             if (shows(look, s.text) && (told.empty() || told.back() != s.text)) told.push_back(s.text);
         const std::string now = told.empty() ? "" : told.back();
+        // The held stroke of the first ball is timed for the player, and he is told so.
+        if (now == textOf(1, 0) && !heldStrokePerfect) heldStrokePerfect = shows(look, "Perfect");
         const auto view = playtest::readMatch();
         const std::string sub = view ? view->subState : "";
         if (const auto* prompt = target(look, "Tap"); prompt && prompt->text == "TAP TO CONTINUE") {
@@ -198,6 +202,7 @@ TEST_P(TutorialMatch, SixBallsTeachTheGameByTouchAndEndInTheMainMenu) {
     EXPECT_EQ(driver.look().screen, "OFFLINE_MAIN_MENU")
         << "the tutorial ended in the main menu; last told: " << (told.empty() ? "nothing" : told.back());
     EXPECT_TRUE(dialAimed) << "the first ball took the aim of the dial";
+    EXPECT_TRUE(heldStrokePerfect.value_or(false)) << "the verdict on the held stroke";
     EXPECT_TRUE(movedAcross) << "the move across took the drag to the left";
     EXPECT_TRUE(markerPlaced && swung);
     // Every explanation of the joystick lessons, in the order of the balls and their steps.

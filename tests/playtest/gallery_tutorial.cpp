@@ -29,7 +29,11 @@ struct TutorialStage : HudStage {
         Constants::CURR_GAME_MODE = GameMode::FTUE;
         Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::JOYSTICK));
         showScreen();
-        mq::Template::get("match/batting_controls").instantiate(hud->_Button_Shot_Joystick.get());
+        mq::Object& controls =
+            mq::Template::get("match/batting_controls").instantiate(hud->_Button_Shot_Joystick.get());
+        // As in the match, the super bat goes to the screen's own place for it.
+        if (mq::Object* superBat = controls.find("SuperBat"))
+            if (mq::Object* place = hud->object().find("All/Hud/Buttons/SuperBat")) superBat->setParent(place, false);
         mq::Template::get("match/bowling_meters").instantiate(hud->_SpinMeterParentObject.get());
         tutorial = hud->_InGameFTUE->getComponent<InGameFTUE>();
         StateController& c = controller();

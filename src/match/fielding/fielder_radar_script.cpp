@@ -198,6 +198,10 @@ void FielderRadarScript::StopFtueTween() {
     object().setLocalScale(mq::Vec3(1));
 }
 
+void FielderRadarScript::SetSortingOrder(int order) {
+    if (auto* canvas = get<mq::Canvas>()) canvas->setSortOrder(order);
+}
+
 void FielderRadarScript::describe(mq::Fields& f) {
     f("_FiederParent", _FiederParent);
     f("_FiederUIParent", _FiederUIParent);

@@ -59,6 +59,8 @@ public:
     void ResetJoyStick();
     void PlayFtueTween();
     void StopFtueTween();
+    /// Raises the radar to its own place in the drawing order (above the tutorial's shade at 10).
+    void SetSortingOrder(int order);
     bool visible() const;
 
     void onCreate() override;

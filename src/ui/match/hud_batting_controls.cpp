@@ -38,7 +38,8 @@ void UIScreenHUD::SetDefenceButtonPositon() {
 
 void UIScreenHUD::EnablePauseFunctionnality(bool enable) {
     mHandleBackButton = enable;
-    if (_PauseButton) _PauseButton->setActive(enable);
+    // The tutorial has no pause: its button never shows there.
+    if (_PauseButton) _PauseButton->setActive(enable && Constants::CURR_GAME_MODE != GameMode::FTUE);
 }
 
 void UIScreenHUD::UpdateSuperBatButtonStatus() {

@@ -319,13 +319,14 @@ void InGameFTUE::OnSubStateChanged(SubState, SubState cur) {
             }
         }
         OnAction();
-        // The read-out waits for this ball, under the headings of the side the user now plays.
-        ResetHud();
         break;
     case SubState::INGAME_SetSpinMeter:
         if (mBallCounter == 4 && mActionCounter == 3) UpdateActionCounter();
         break;
     case SubState::INGAME_StartBowling:
+        // The verdict on the last ball stays until the next is bowled, then waits for it under
+        // the headings of the side the user now plays.
+        ResetHud();
         if (mBallCounter == 2)
             run(batsmanStopStep());
         else if (mBallCounter == 4 && mActionCounter == 7)

@@ -33,6 +33,9 @@ constexpr float kArrowSeconds = 1;
 constexpr float kSideArrowAngle = 180, kSideArrowSeconds = 2;
 constexpr int kLoops = 5000;
 constexpr float kPulseLow = 0.9f, kPulseHigh = 1.2f, kPulseSeconds = 0.5f;
+/// The radar's place in the drawing order: above the tutorial's shade (which is at 6) while
+/// a step shows it, then back under it, still above the delivery's pad and meters.
+constexpr int kRadarAboveShade = 10, kRadarUnderShade = 5;
 /// The bowler types the batting lessons face.
 constexpr BowlerType kSpinner = BowlerType::OFF_SPIN, kPace = BowlerType::FAST;
 
@@ -199,6 +202,7 @@ void InGameFTUE::joystickStep(int ball, int action) {
         break;
     case 5:
         StopMeterObjectAniamtion(grounded);
+        mGroundedShown = false;
         show(grounded, false);
         show(_DisplayObjectParent.get(), false);
         freeze(false);
@@ -444,6 +448,7 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         radar(true);
         if (r) {
             if (r->_RadarButton && !swipe) r->_RadarButton->interactable = false;
+            r->SetSortingOrder(kRadarAboveShade);
             r->PlayFtueTween();
         }
         break;
@@ -451,6 +456,7 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         prompt();
         if (r) {
             if (r->_RadarButton) r->_RadarButton->interactable = false;
+            r->SetSortingOrder(kRadarUnderShade);
             r->StopFtueTween();
         }
         show(arrow, true);
