@@ -67,9 +67,9 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
 } // namespace
 
 TEST(SwipeControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("SWIPE", {{"PRO", 1}, {"BOWLER", 2}});
+    playTheControl("SWIPE", {{"PRO", 1}, {"BOWLER", 14}});
 }
 
 TEST(JoystickControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 3}});
+    playTheControl("JOYSTICK", {{"PRO", 9}, {"BOWLER", 3}});
 }

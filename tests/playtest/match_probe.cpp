@@ -20,6 +20,7 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
+#include "match/keeping/keeper_links.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -224,8 +225,10 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     }
     auto* batsman = world.findComponent<match::BatsmanController>();
     auto* ball = world.findComponent<match::BallFollowPath>();
-    if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty())
+    if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty()) {
         readOptions(v, *batsman, *ball, controller);
+        v.towardStumps = batsman->IsPlayAppeal();
+    }
     return v;
 }
 
@@ -259,6 +262,7 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
     if (auto* batsman = world.findComponent<match::BatsmanController>()) d.batHit = batsman->IsShotPlayedByBatsman();
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
+        d.keeperName = keeper_links::keeperName(keeper->object());
     }
     if (auto* ball = world.findComponent<match::BallFollowPath>()) {
         const mq::Object& o = ball->object();
@@ -294,8 +298,14 @@ InningsCard readCard(const Innings& g, int innings, bool userBatting, int overs,
     c.extras = g._ExtraRun;
     for (const auto& b : g.batsmanContainerList) {
         if (b.isRUNOUT) ++c.runOuts;
-        if (b.isout || b.isOnField || b.ball > 0)
-            c.batsmen.push_back({b.cardIndex, b.run, b.ball, b.isout, b.outInOver});
+        if (!(b.isout || b.isOnField || b.ball > 0)) continue;
+        const char* how = !b.isout         ? ""
+                          : b.isOutByCatch ? "caught"
+                          : b.isLBWOUT     ? "lbw"
+                          : b.isRUNOUT     ? "runout"
+                                           : "bowled";
+        c.batsmen.push_back({b.cardIndex, b.run, b.ball, b.isout, b.outInOver, how,
+                             b.isOutByCatch || b.isRUNOUT ? b.catchFielderName : std::string()});
     }
     for (const auto& b : g.bowlerContainerList)
         if (b.bowlingQuota > 0 || b.balls > 0 || b.wideBalls > 0 || b.runs > 0)

@@ -33,6 +33,11 @@ void BatsmanFigure::onCreate() {
     else
         mq::log::warn("BatsmanFigure: no animator controller \"{}\"", controller);
     if (!startState.empty()) anim.play(startState);
+    // A clip's own motion (the non-striker backing up) moves the batsman, not the figure
+    // inside him: the running reads where he stands from his own object.
+    anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
+        if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
+    };
     animator = &anim;
     if (!striker) return;
     listen(anim.ikPass, [this](mq::Animator& a) { ikPass(a); });
