@@ -2,8 +2,9 @@
 """Pictures of the action replays of an exhibition, driven by touch through `playtest drive`.
 
 The bot plays; whenever a replay comes up it is left to play for a while, scrubbed back
-and forward on its slider, resumed with its play button and left to hand the match back.
-A picture is taken at each step, and a line says where the match went on.
+and forward on its slider and to the moment that the bat met the ball, resumed with its
+play button and left to hand the match back. A picture is taken at each step, and a line
+says what the replay was of and where the match went on.
 
     scripts/replay_pictures.py [--seed N] [--size WxH] [--replays K] DIR
 """
@@ -19,6 +20,8 @@ PLAYTEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build
 # does not skip the replay the moment it starts.
 AFTER_BALL = {"INGAME_SetBallResult", "GameDecision_ValidateResult", "GameDecision_OUTVFX", "INGAME_OUT"}
 HOLD_SECONDS = 10
+# Frames a second of the game's clock (playtest's default).
+FPS = 60
 # The replay panel's slider is this wide on the 1920-unit canvas.
 SLIDER_UNITS = 1032
 
@@ -50,9 +53,6 @@ def main():
     def picture(replay, step, tag):
         command("shot " + os.path.join(args.dir, f"replay{replay}_{step:02}_{tag}.png"))
 
-    def targets():
-        return {t["name"]: t for t in command("look")["targets"]}
-
     played, held, replays = 0.0, 0.0, 0
     while played < args.minutes * 60 and replays < args.replays:
         sub = command("look").get("subState") or ""
@@ -63,17 +63,34 @@ def main():
                 picture(replays, step, "play")
                 step += 1
                 played += wait(0.5)
-            panel = targets()
+            seen = command("look")
+            replay = seen.get("replay", {})
+            panel = {t["name"]: t for t in seen["targets"]}
             bar, play = panel.get("Progress"), panel.get("Play")
+            contact, length = replay.get("contactAt", -1), replay.get("length", 0)
             if bar:
                 span = SLIDER_UNITS * width / 1920
-                for share in (0.2, 0.7):
+                shares = [0.2, 0.7]
+                # Just before the bat met the ball, from where play runs on to the contact.
+                if contact >= 0 and length > 0:
+                    shares.append(max(0.0, contact - 0.4) / length)
+                for share in shares:
                     command(f"tap {bar['x'] - span / 2 + share * span} {bar['y']}")
                     wait(0.5)
                     picture(replays, step, f"scrub{int(share * 100)}")
                     step += 1
             if play:
                 command(f"tap {play['x']} {play['y']}")
+                if contact >= 0:
+                    # Frame by frame to the one that shows the contact.
+                    frame = 1 / FPS
+                    for _ in range(int(2 * FPS)):
+                        shown = command("look").get("replay", {})
+                        if shown.get("status") != "PLAYING" or shown.get("position", 0) - frame >= contact - 1e-4:
+                            break
+                        wait(frame)
+                    picture(replays, step, "contact")
+                    step += 1
                 wait(0.5)
                 picture(replays, step, "resumed")
                 step += 1
@@ -81,8 +98,9 @@ def main():
             while (command("look").get("subState") or "") == "GameDecision_Replay" and waited < 20:
                 waited += wait(0.5)
             picture(replays, step, "after")
-            print(json.dumps({"replay": replays, "handedBackTo": command("look").get("subState"),
-                              "secondsAfterResume": waited}), flush=True)
+            print(json.dumps({"replay": replays, "of": replay.get("event"),
+                              "handedBackTo": command("look").get("subState"), "secondsAfterResume": waited}),
+                  flush=True)
             played += waited
             continue
         if sub in AFTER_BALL and held < HOLD_SECONDS:
@@ -90,8 +108,11 @@ def main():
             played += 0.25
             continue
         held = 0.0
-        answer = command("bot average 0.5")
-        played += 0.5
+        # Each spell of the bot starts afresh: in the menus it needs a few seconds to go
+        # through a set-up, in a match half a second so that no replay goes by unseen.
+        spell = 0.5 if command("look").get("screen") == "INGAME_HUD" else 5
+        answer = command(f"bot average {spell}")
+        played += spell
         if not answer.get("ok"):
             print(json.dumps({"bot": answer}), flush=True)
             break

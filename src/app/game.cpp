@@ -17,6 +17,7 @@
 #include "match/fielding/fielding_module.h"
 #include "match/keeping/keeping_module.h"
 #include "match/presentation/dressing/player_color_manager.h"
+#include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
@@ -86,6 +87,7 @@ void Game::registerModules() {
     registerRenderModule();
     players::registerPlayerClips();
     registerStadiumModule();
+    match::registerResultEffectsModule();
     registerDressingModule();
     registerUiModule();
     registerFoundationComponents();

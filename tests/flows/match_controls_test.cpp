@@ -27,8 +27,8 @@ std::set<std::string> resultsOf(const playtest::BallRecord& b) {
     return out;
 }
 
-/// One exhibition for each camera under the control: the user bats with it from that camera and the
-/// bat meets the ball; over both he bats with either hand, bowls pace and spin, and the balls come
+/// Exhibitions from each camera under the control: in each the user bats with it from that camera and the
+/// bat meets the ball; over all of them he bats with either hand, bowls pace and spin, and the balls come
 /// to every common result.
 void playTheControl(const char* control, std::initializer_list<Row> rows) {
     std::set<std::string> results, userHands, userBowls;
@@ -67,9 +67,9 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
 } // namespace
 
 TEST(SwipeControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("SWIPE", {{"PRO", 1}, {"BOWLER", 14}});
+    playTheControl("SWIPE", {{"PRO", 1}, {"BOWLER", 2}, {"PRO", 7}});
 }
 
 TEST(JoystickControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("JOYSTICK", {{"PRO", 9}, {"BOWLER", 3}});
+    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 3}, {"BOWLER", 6}});
 }

@@ -1,6 +1,7 @@
 #include "playtest/drive_protocol.h"
 
 #include "playtest/bot.h"
+#include "playtest/match_view.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,13 @@ std::string runCommand(Driver& driver, const std::string& line) {
         Json targets = Json::array();
         for (auto& t : look.targets) targets.push_back({{"name", t.name}, {"text", t.text}, {"x", t.x}, {"y", t.y}});
         body["targets"] = targets;
+        // In a match, the action replay as it stands.
+        if (const auto match = readMatch()) {
+            const ReplayView& r = match->replay;
+            body["replay"] = {{"status", r.status},      {"position", r.position},   {"length", r.length},
+                              {"event", r.event},        {"shown", r.shownSubState}, {"contactAt", r.contactAt},
+                              {"handBacks", r.handBacks}};
+        }
         return answer(body);
     }
     if (verb == "tap" || verb == "press" || verb == "move") {

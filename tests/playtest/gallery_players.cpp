@@ -1,6 +1,7 @@
 // Gallery pages of the players: the figure in each role and a few kits, the faces with
 // their beards and head wear, and a strip of eight frames of every clip of the library.
 
+#include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/clip.h"
@@ -187,6 +188,32 @@ const bool rolesRegistered = [] {
                             poseAt(f, *playerClip(back ? "NonStrikerIdle" : "Idle_Neutral_2"), 0, false);
                         }
                         camera(g.world, {0, 3.1f, 11.5f}, {0, 0.8f, -0.9f}, 38);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
+    // Batsmen dressed part by part from dress records: shirt, trousers, pads, gloves, shoes, helmet, skin.
+    addGalleryPage({"players", "dress_colours", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        // Three dresses of one figure each, and one dress for the last two together.
+                        const char* dresses[] = {"india", "australia", "west_indies"};
+                        auto& club = g.world.create("Dress").addComponent<match::Changecolour>();
+                        club.dressattr = "club_mum";
+                        for (int i = 0; i < 5; ++i) {
+                            auto look =
+                                lookFor(PlayerRole::Batsman, ExhibitionCountry::India, 1 + i, 1 + i, SkinTone::Fair);
+                            auto& f = PlayerFigure::build(g.world, look);
+                            f.object().setPosition({(i - 2) * 0.95f, 0, 0});
+                            poseAt(f, *playerClip("NonStrikerIdle"), 0, false);
+                            if (i >= 3) {
+                                club.figures.emplace_back(&f);
+                                continue;
+                            }
+                            auto& own = f.object().addComponent<match::Changecolour>();
+                            own.dressattr = dresses[i];
+                            own.figures.emplace_back(&f);
+                        }
+                        camera(g.world, {1.4f, 1.8f, 6.0f}, {0, 0.95f, 0}, 38);
                         g.wait(0.05);
                         g.shoot("");
                     }});

@@ -2,6 +2,7 @@
 // broadcast camera behind the bowler's arm and from high and wide; and the nets.
 
 #include "../match/presentation/stadium/players_on_the_field.h"
+#include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/crowd.h"
@@ -15,6 +16,9 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_of_field.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/template.h"
 #include "playtest/gallery.h"
 
 #include <string>
@@ -75,7 +79,88 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
     shot.shoot("_wide");
 }
 
+/// A ground with the players in their places, seen from behind the bowler's arm.
+mq::Object& matchView(GalleryShot& shot, StadiumType type) {
+    const auto& geometry = match::GroundGeometry::shared();
+    match::StadiumDress dress;
+    dress.graphicsLevel = 2;
+    mq::Object& stadium = match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(type), dress);
+    mq::scenes::playersOnTheField(shot.world, geometry);
+    match::placeCamera(galleryCamera(shot.world), geometry.cameras.behindBowlersArm);
+    return stadium;
+}
+
+const match::VFXContainer& resultEffects() {
+    return mq::Assets::shared().get<match::VFXContainer>(match::VFXContainer::kShipped);
+}
+
 bool registerPages() {
+    // The card of every result that has one, over the broadcast view.
+    for (GameEvents event : {GameEvents::FOUR, GameEvents::SIX, GameEvents::OUT, GameEvents::OUT_DUCK,
+                             GameEvents::OUT_BOWLED, GameEvents::OUT_CAUGHT, GameEvents::OUT_RUNOUT})
+        addGalleryPage({"stadiums", "result_card_" + std::string(mq::enumName(event)), [event](GalleryShot& shot) {
+                            OtherScenesHidden hidden(shot.world);
+                            matchView(shot, StadiumType::EDEN_GARDEN);
+                            shot.wait(0.2);
+                            resultEffects().PlayDynamicVFX(event, 0, 2);
+                            shot.wait(0.5);
+                            shot.shoot("");
+                        }});
+    // A strip of the two seconds after a six: the card rises, the stands get to their feet,
+    // the confetti flies and the cameras flash.
+    addGalleryPage({"stadiums", "six_strip", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        mq::Object& stadium = matchView(shot, StadiumType::WANKHEDE);
+                        shot.wait(0.2);
+                        stadium.getComponent<match::CrowdAnimation>()->onFourSix();
+                        stadium.getComponent<match::StadiumConfettiVFX>()->onFourSix(6);
+                        stadium.getComponent<match::OptimizeCrowd>()->onFourSix();
+                        resultEffects().PlayDynamicVFX(GameEvents::SIX, 92, 2);
+                        for (int i = 0; i < 8; ++i) {
+                            shot.wait(0.25);
+                            shot.shoot("_" + std::to_string(i));
+                        }
+                    }});
+    // A result without a card: its name bounces up over the pitch.
+    addGalleryPage({"stadiums", "result_word_strip", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        matchView(shot, StadiumType::LORDS);
+                        shot.wait(0.2);
+                        auto& word =
+                            mq::Template::get("effects/result_word").instantiate<match::ParticleCricket>(nullptr);
+                        word.object().setPosition({0, 1, 0});
+                        word.ShowParticle("TWO", 2);
+                        for (int i = 0; i < 4; ++i) {
+                            shot.wait(0.2);
+                            shot.shoot("_" + std::to_string(i));
+                        }
+                    }});
+    // The flags round the ground, all in the home country's flag.
+    addGalleryPage({"stadiums", "flags_country", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        const auto& geometry = match::GroundGeometry::shared();
+                        mq::Object& stadium = match::buildStadium(
+                            shot.world, geometry, *match::VenueTable::shared().find(StadiumType::WANKHEDE), {});
+                        auto& flags = *stadium.getComponent<match::StadiumFlag>();
+                        flags.UpdateCountryFlag(Countries::INDIA);
+                        auto& camera = galleryCamera(shot.world);
+                        match::CameraPlacement view;
+                        mq::Vec3 flag = flags.flagRenderers.front()->object().position();
+                        view.position = {flag.x * 0.88f, flag.y * 0.8f, flag.z * 0.88f};
+                        view.target = {flag.x, flag.y, flag.z};
+                        view.fieldOfView = 40;
+                        match::placeCamera(camera, view);
+                        shot.wait(0.1);
+                        shot.shoot("");
+                    }});
+    addGalleryPage({"stadiums", "challenge_complete", [](GalleryShot& shot) {
+                        OtherScenesHidden hidden(shot.world);
+                        matchView(shot, StadiumType::MELBOURNE);
+                        shot.wait(0.2);
+                        resultEffects().PlayEXTRAVFX(match::VFXContainer::EXTRAVFX::CHALLENGE_COMPLETE, 5);
+                        shot.wait(0.3);
+                        shot.shoot("");
+                    }});
     const std::pair<StadiumTime, const char*> lights[] = {
         {StadiumTime::DAY, "day"}, {StadiumTime::NIGHT, "night"}, {StadiumTime::RAINY, "rain"}};
     for (const auto& venue : match::VenueTable::shared().venues)

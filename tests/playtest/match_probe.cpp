@@ -7,6 +7,7 @@
 #include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/batting/batsman_figure.h"
 #include "match/batting/batting_records.h"
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/grid_tables.h"
@@ -15,6 +16,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/cameras/replay_script.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -22,6 +24,8 @@
 #include "match/keeping/drs_script.h"
 #include "match/keeping/keeper_links.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -239,7 +243,26 @@ PictureView readPicture(mq::World& world) {
     mq::Camera* camera = mq::Camera::main(world);
     if (!camera) return v;
     for (const mq::Object* o = &camera->object(); o; o = o->parent()) v.camera = "/" + o->name() + v.camera;
+    v.cameraAt = camera->object().position();
     v.ballInView = camera->worldToViewport(v.ball);
+    return v;
+}
+
+ReplayView readReplay(const StateController& controller) {
+    ReplayView v;
+    v.event = std::string(mq::enumName(controller.currBallGameEvent));
+    const match::ReplayScript* replay = match::ReplayScript::Instance();
+    if (!replay) return v;
+    v.status = std::string(mq::enumName(replay->PlayStatus()));
+    v.position = replay->PlayPosition();
+    v.length = replay->LastSampleTime();
+    v.handBacks = replay->HandBacks();
+    v.shownSubState = std::string(mq::enumName(replay->StateAt(replay->PlayPosition())));
+    for (const auto& stretch : replay->StateTimes())
+        if (stretch._SubState == SubState::INGAME_OnShoot) {
+            v.contactAt = stretch._StartTime;
+            break;
+        }
     return v;
 }
 
@@ -259,7 +282,12 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
             d.shotOutput = std::string(mq::enumName(shot._GridShotOutput));
         }
     }
-    if (auto* batsman = world.findComponent<match::BatsmanController>()) d.batHit = batsman->IsShotPlayedByBatsman();
+    if (auto* batsman = world.findComponent<match::BatsmanController>()) {
+        d.batHit = batsman->IsShotPlayedByBatsman();
+        mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
+        auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
+        if (look && look->bat()) d.batSweetSpot = look->bat()->transformPoint(mq::players::kBatSweetSpot);
+    }
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
         d.keeperName = keeper_links::keeperName(keeper->object());
@@ -362,6 +390,7 @@ std::optional<MatchView> readMatch() {
     view.batting = readBatting(world, *controller);
     view.picture = readPicture(world);
     view.delivery = readDelivery(world, *controller);
+    view.replay = readReplay(*controller);
     return view;
 }
 

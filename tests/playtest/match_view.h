@@ -84,6 +84,8 @@ struct BattingView {
 struct PictureView {
     /// The path of the live camera's object (as "/Cameras/Rigs/Replay"), empty without one.
     std::string camera;
+    /// Where that camera stands, in metres.
+    mq::Vec3 cameraAt{0};
     mq::Vec3 ball{0};
     /// The ball in that camera's viewport: x, y from its bottom-left, z metres in front.
     mq::Vec3 ballInView{0};
@@ -101,6 +103,8 @@ struct DeliveryView {
     /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
     bool shotPlayed = false, batHit = false;
     std::string shotOutput;
+    /// Where the middle of the striker's blade is, in metres.
+    mq::Vec3 batSweetSpot{0};
     /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
     std::string ballHolder;
     float ballZ = 0;
@@ -109,6 +113,22 @@ struct DeliveryView {
     /// A review runs: whether the user decides it, the umpire's call and the true
     /// decision (true is out), and whether the tracking has begun (the review was taken).
     bool reviewOpen = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
+};
+
+/// The action replay: whether it is on the screen, how it plays, and what it shows.
+struct ReplayView {
+    /// "PLAYING", "PAUSE" or "NOT_PLAYING".
+    std::string status = "NOT_PLAYING";
+    /// Seconds into the recording, and the recording's length.
+    float position = 0, length = 0;
+    /// Times the replay in hand has handed the match back (0 or 1).
+    int handBacks = 0;
+    /// The ball's event that the replay follows ("FOUR", "SIX", "OUT_CAUGHT", ...).
+    std::string event;
+    /// The recorded sub-state shown at the play position, by name.
+    std::string shownSubState;
+    /// Seconds into the recording at which the bat met the ball (negative: it did not).
+    float contactAt = -1;
 };
 
 /// One innings of the game's own scorecard.
@@ -151,6 +171,7 @@ struct MatchView {
     BowlingView bowling;
     BattingView batting;
     DeliveryView delivery;
+    ReplayView replay;
 };
 
 /// The match scene's state, or nothing when no match is loaded.

@@ -49,8 +49,10 @@ void BatsmanFigure::onCreate() {
         box.setSize(size);
         box.setTrigger(true);
     };
-    addBody("Pads", {0.3f, 0.3f, 0.05f}, {0.42f, 0.6f, 0.3f});
-    addBody("Thigh", {0.25f, 0.75f, 0.0f}, {0.4f, 0.3f, 0.3f});
+    // The legs stand on the leg-stump line and cover only a quarter of the stumps' width: a
+    // ball on middle or off that beats the bat goes on to the stumps.
+    addBody("Pads", {0.21f, 0.3f, 0.05f}, {0.3f, 0.6f, 0.3f});
+    addBody("Thigh", {0.2f, 0.75f, 0.0f}, {0.32f, 0.3f, 0.3f});
     addBody("Body", {0.18f, 1.2f, -0.02f}, {0.4f, 0.6f, 0.28f});
 }
 

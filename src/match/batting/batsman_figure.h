@@ -40,6 +40,8 @@ public:
     void Dress(const model::Card* card, PlayerHandType hand);
     /// Carries both hands, and so the bat, by a world offset (weight 0 leaves the clip's pose).
     void ReachBat(const mq::Vec3& offset, float weight);
+    /// The offset by which the hands are carried now (the replay records it).
+    mq::Vec3 BatReach() const { return reach_ * reachWeight_; }
 
     void onCreate() override;
     void describe(mq::Fields& f) override;

@@ -33,8 +33,6 @@ constexpr float kKeeperCueZ = 2.f;
 constexpr float kPastTheStumpsZ = -8.5f;
 /// Share of the delivery's speed that the nets' ball keeps after hitting the stumps.
 constexpr float kNetsBowledSpeedShare = 0.25f;
-/// Share of its speed with which a ball that strikes the batsman's body comes back off him.
-constexpr float kPadRebound = 0.1f;
 } // namespace
 
 BallFollowPath::OnFakeBallForceApply BallFollowPath::OnFakeBallForceApplyEvent;
@@ -233,13 +231,14 @@ void BallFollowPath::OnBodyHit() {
     isBowling = false;
     if (_ballCollider) _ballCollider->setTrigger(false);
     if (_ballRigidbody) {
-        const mq::Vec3 v = _ballRigidbody->velocity();
         _ballRigidbody->setKinematic(false);
         _ballRigidbody->setInterpolation(mq::Interpolation::None);
         _ballRigidbody->setUseGravity(true);
-        // The pad takes the pace off the ball, which drops at the batsman's feet with a
-        // little rebound, instead of going on through him to the stumps at full speed.
-        _ballRigidbody->setVelocity(mq::Vec3(-v.x, 0, -v.z) * kPadRebound);
+        // The pad takes the pace off the ball: it drops at the batsman's feet. Carrying the
+        // pace of the path on, it would pass through the body to the stumps, and every
+        // leg-before would be given as bowled.
+        _ballRigidbody->setVelocity(mq::Vec3(0));
+        _ballRigidbody->setAngularVelocity(mq::Vec3(0));
     }
 }
 

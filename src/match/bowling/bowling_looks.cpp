@@ -16,6 +16,7 @@ void MatchBallLook::onCreate() {
     sphere.setColour(leather);
     shape.mesh = std::make_shared<mq::Mesh>(std::move(sphere));
     shape.material = mq::Material::make(mq::Vec4(1));
+    shape.minPixels = ballMinPixels;
     // The seam: a thin pale band round the ball's equator.
     mq::Object& seamObject = world().create("Seam", &body);
     auto& band = seamObject.addComponent<mq::MeshRenderer>();
@@ -28,6 +29,7 @@ void MatchBallLook::onCreate() {
 
 void MatchBallLook::describe(mq::Fields& f) {
     f("radius", radius);
+    f("ballMinPixels", ballMinPixels);
     f("leather", leather);
     f("seam", seam);
 }

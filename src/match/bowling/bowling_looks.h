@@ -12,6 +12,8 @@ class MatchBallLook : public mq::Component {
 public:
     /// Metres.
     float radius = 0.036f;
+    /// Pixels across that the ball keeps however far from the camera it flies.
+    float ballMinPixels = 3;
     mq::Vec4 leather{0.70f, 0.08f, 0.11f, 1}, seam{0.95f, 0.92f, 0.85f, 1};
 
     void onCreate() override;

@@ -285,14 +285,29 @@ void CameraHandler::UpdateReplayCameraMovement(float p) {
     if (!replayCamera || p > cameraStopsInSliderPercent) return;
     mq::Object& cam = replayCamera->object();
     const float dt = world().clock().deltaTime();
-    mq::Vec3 to = mq::lerp(cam.position(), ballPosition() + ballOffset, replayCameraSmooth * dt);
-    const float radius = std::hypot(to.x, to.z);
+    cam.setPosition(keptInside(mq::lerp(cam.position(), ballPosition() + ballOffset, replayCameraSmooth * dt)));
+}
+
+mq::Vec3 CameraHandler::keptInside(mq::Vec3 at) const {
+    const float radius = std::hypot(at.x, at.z);
     if (radius > replayCameraMaxRadius) {
-        to.x *= replayCameraMaxRadius / radius;
-        to.z *= replayCameraMaxRadius / radius;
+        at.x *= replayCameraMaxRadius / radius;
+        at.z *= replayCameraMaxRadius / radius;
     }
-    to.y = std::max(to.y, replayCameraMinHeight);
-    cam.setPosition(to);
+    at.y = std::max(at.y, replayCameraMinHeight);
+    return at;
+}
+
+void CameraHandler::SnapReplayCamera(float p, const mq::Vec3& ballAtStop) {
+    if (!replayCamera) return;
+    const bool travelling = p <= cameraStopsInSliderPercent;
+    replayCamera->object().setPosition(keptInside((travelling ? ballPosition() : ballAtStop) + ballOffset));
+    replayCamera->fieldOfView =
+        travelling ? replayDefaltFOV
+                   : mq::lerpUnclamped(replayDefaltFOV, fovZoomTo, mq::inverseLerp(cameraStopsInSliderPercent, 100, p));
+    followTarget = ballPosition();
+    followVelocity = mq::Vec3(0);
+    replayCamera->object().lookAt(followTarget);
 }
 
 void CameraHandler::describe(mq::Fields& f) {

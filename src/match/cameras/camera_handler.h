@@ -79,6 +79,10 @@ public:
     void FollowReplayCameraCamera(float sliderPercentage);
     /// Rides with the ball at its offset until cameraStopsInSliderPercent.
     void UpdateReplayCameraMovement(float sliderPercentage);
+    /// A scrub has jumped to another moment of the ball's flight: the camera is where play
+    /// would have brought it, at once. `ballAtStop` is where the ball was when the camera
+    /// stopped travelling (used past cameraStopsInSliderPercent).
+    void SnapReplayCamera(float sliderPercentage, const mq::Vec3& ballAtStop);
 
     void PlayBowlerCameraAnimation() {}
     /// Store the control mode in the preferences (bound to buttons).
@@ -133,6 +137,8 @@ private:
     bool isNetPractice() const;
     mq::Object* replayTrack(Tracks track) const;
     mq::Vec3 ballPosition() const;
+    /// A travelling replay camera's place, inside the rope and above the grass.
+    mq::Vec3 keptInside(mq::Vec3 at) const;
 
     mq::Ref<mq::Animator> mBatsmanCamAnim;
     mq::Ref<ShotCameraLerpManager> shotCameraManager;

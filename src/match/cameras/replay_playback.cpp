@@ -3,6 +3,7 @@
 // review's two slow-motion cuts.
 
 #include "foundation/constants.h"
+#include "match/batting/batsman_figure.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cameras/camera_handler.h"
 #include "match/cameras/replay_script.h"
@@ -92,6 +93,29 @@ void ReplayScript::CbOnSlideValChanged(float value) {
     const float t = mq::lerp(0.f, LastSampleTime(), value);
     _ReplayPlayCounter = t;
     showFrame(t);
+    // The frame jumped: the camera riding with the ball is put with it at once, as play would
+    // have brought it there, instead of easing from wherever the last moment left it.
+    CameraHandler* handler = CameraHandler::Instance();
+    const SubState shown = StateAt(t);
+    if (!handler || (shown != SubState::INGAME_ThrowBall && shown != SubState::INGAME_OnShoot)) return;
+    const float length = recordingLength();
+    const float p = length > 0 ? 100 * t / length : 100;
+    const float stop = handler->cameraStopsInSliderPercent / 100 * length;
+    const mq::Object* ball = CameraFeeds::Ball(world());
+    handler->SnapReplayCamera(p, RecordedBallAt(stop).value_or(ball ? ball->position() : mq::Vec3(0)));
+}
+
+std::optional<mq::Vec3> ReplayScript::RecordedBallAt(float time) const {
+    for (std::size_t i = 0;
+         i < _ReplayObejctContainerList.size() && i < _ReplayObejctAnimationPlayableContainerList.size(); ++i) {
+        const ReplayObejctContainer* entry = _ReplayObejctContainerList[i].get();
+        if (!entry || !entry->isBall || !entry->_RecordPosition) continue;
+        const auto& c = _ReplayObejctAnimationPlayableContainerList[i];
+        const mq::AnimationCurve* x = c.curve(VT::POSITION_X);
+        if (!x || x->empty()) return std::nullopt;
+        return mq::Vec3(at(c, VT::POSITION_X, time), at(c, VT::POSITION_Y, time), at(c, VT::POSITION_Z, time));
+    }
+    return std::nullopt;
 }
 
 void ReplayScript::CbOnPlayButtonClikced() {
@@ -225,7 +249,14 @@ void ReplayScript::poseEntry(ReplayObejctAnimationPlayableContainer& c, const Re
     if (b)
         samples.push_back(
             {b, at(c, VT::ANIMATION_2_CLIP_DURATION, n), mq::clamp01(at(c, VT::ANIMATION_2_CLIP_WEIGHT, n))});
-    if (!samples.empty()) c.mAnim->samplePose(samples);
+    if (samples.empty()) return;
+    c.mAnim->samplePose(samples);
+    // The hands carry the bat onto the ball as they did live, over the replayed stroke.
+    if (entry._RecordBatReach && c.figure) {
+        const mq::Vec3 reach{at(c, VT::BAT_REACH_X, n), at(c, VT::BAT_REACH_Y, n), at(c, VT::BAT_REACH_Z, n)};
+        c.figure->ReachBat(reach, reach == mq::Vec3(0) ? 0.f : 1.f);
+        c.mAnim->applyGoalsNow();
+    }
 }
 
 void ReplayScript::sixTrailStep() {

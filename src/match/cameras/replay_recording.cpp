@@ -3,6 +3,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/game_utils.h"
+#include "match/batting/batsman_figure.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/cameras/camera_handler.h"
 #include "match/cameras/replay_script.h"
@@ -49,6 +50,7 @@ void ReplayObejctContainer::describe(mq::Fields& f) {
     f("_IsBowlerObject", _IsBowlerObject);
     f("_IscamObject", _IscamObject);
     f("_RecordHeadLookat", _RecordHeadLookat);
+    f("_RecordBatReach", _RecordBatReach);
 }
 
 const mq::AnimationCurve* ReplayScript::ReplayObejctAnimationPlayableContainer::curve(ReplayValueType type) const {
@@ -116,6 +118,7 @@ void ReplayScript::InitReplayObject() {
                 add({VT::ANIMATION_1_CLIP_DURATION, VT::ANIMATION_1_CLIP_INDEX, VT::ANIMATION_1_CLIP_WEIGHT,
                      VT::ANIMATION_2_CLIP_DURATION, VT::ANIMATION_2_CLIP_INDEX, VT::ANIMATION_2_CLIP_WEIGHT});
             if (entry->_RecordEnableObject) add({VT::ENABLE_OBJECT});
+            if (entry->_RecordBatReach) add({VT::BAT_REACH_X, VT::BAT_REACH_Y, VT::BAT_REACH_Z});
         }
         _ReplayObejctAnimationPlayableContainerList.push_back(std::move(c));
     }
@@ -137,6 +140,10 @@ void ReplayScript::resolveTargets() {
         c.mAnim = entry->target ? entry->target->getComponentInChildren<mq::Animator>(true) : nullptr;
         if (entry->_RecordAnimamation && entry->target && !c.mAnim)
             mq::log::warn("Replay: \"{}\" records animation but has no animator", entry->object().name());
+        c.figure = entry->_RecordBatReach && entry->target ? entry->target->getComponentInChildren<BatsmanFigure>(true)
+                                                           : nullptr;
+        if (entry->_RecordBatReach && entry->target && !c.figure)
+            mq::log::warn("Replay: \"{}\" records the bat's reach but is no batsman", entry->object().name());
     }
 }
 
@@ -246,6 +253,7 @@ void ReplayScript::sample(float dt) {
         const mq::Vec3 p = o->position();
         const mq::Quat r = o->rotation();
         const mq::Vec3 s = o->localScale();
+        const mq::Vec3 reach = c.figure ? c.figure->BatReach() : mq::Vec3(0);
         for (auto& curve : c._ReplayObejctAnimationCurveContainerList) {
             float v = 0;
             switch (curve._ReplayValueType) {
@@ -308,6 +316,15 @@ void ReplayScript::sample(float dt) {
                 v = s.z;
                 break;
             case VT::HEADLOOKAT:
+                break;
+            case VT::BAT_REACH_X:
+                v = reach.x;
+                break;
+            case VT::BAT_REACH_Y:
+                v = reach.y;
+                break;
+            case VT::BAT_REACH_Z:
+                v = reach.z;
                 break;
             }
             curve._AnimationCurve.addKey(mReplayCounter, v);

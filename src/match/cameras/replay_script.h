@@ -22,6 +22,7 @@
 #include "platform/core/math.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class LineRenderer;
 class StateController;
 
 namespace match {
+
+class BatsmanFigure;
 
 /// What the replay shows on the screen; the match screen's replay panel implements it.
 class ReplayPanelView {
@@ -65,6 +68,9 @@ public:
     bool _RecordPosition = true, _RecordRotation = true, _RecordAnimamation = false, _RecordAllScale = false,
          _RecordScale = false, _RecordEnableObject = false, _IsBowlerObject = false, _IscamObject = false,
          _RecordHeadLookat = false;
+    /// The entry is a batsman whose hands carry the bat onto the ball at the contact: the
+    /// replay records that correction and applies it over the replayed pose.
+    bool _RecordBatReach = false;
     /// Set directly (tests, code), or found from objectPath.
     mq::Ref<mq::Object> target;
     /// The log has said once that the object is missing.
@@ -78,7 +84,7 @@ public:
     MQ_NESTED_ENUM(ReplayValueType, POSITION_X, POSITION_Y, POSITION_Z, ROTATAION_X, ROTATION_Y, ROTATAION_Z,
                    ROTATION_W, ANIMATION_1_CLIP_INDEX, ANIMATION_2_CLIP_INDEX, ANIMATION_1_CLIP_WEIGHT,
                    ANIMATION_2_CLIP_WEIGHT, ANIMATION_1_CLIP_DURATION, ANIMATION_2_CLIP_DURATION, SCALE_VAL,
-                   ENABLE_OBJECT, SCALE_X, SCALE_Y, SCALE_Z, HEADLOOKAT)
+                   ENABLE_OBJECT, SCALE_X, SCALE_Y, SCALE_Z, HEADLOOKAT, BAT_REACH_X, BAT_REACH_Y, BAT_REACH_Z)
     MQ_NESTED_ENUM(ReplayPlayStatus, PLAYING, PAUSE, NOT_PLAYING)
 
     struct ReplayObejctAnimationCurveContainer {
@@ -88,6 +94,7 @@ public:
     /// The recording of one entry (same index as the entries).
     struct ReplayObejctAnimationPlayableContainer {
         mq::Ref<mq::Animator> mAnim;
+        mq::Ref<BatsmanFigure> figure;
         mq::Ref<mq::Object> _Transform;
         std::vector<ReplayObejctAnimationCurveContainer> _ReplayObejctAnimationCurveContainerList;
         std::vector<std::shared_ptr<const mq::AnimationClip>> _AnimationClipList;
@@ -118,6 +125,8 @@ public:
     }
     /// The recorded sub-state at a recording time (INGAME_StartBowling outside every stretch).
     SubState StateAt(float time) const;
+    /// Where the recorded ball was at a recording time, when the ball is recorded.
+    std::optional<mq::Vec3> RecordedBallAt(float time) const;
 
     // Playback.
     void StartReplay();

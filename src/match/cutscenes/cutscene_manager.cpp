@@ -11,6 +11,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/presentation/players/national_kits.h"
+#include "match/presentation/stadium/crowd.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/timeline.h"
@@ -560,6 +561,9 @@ void CutsceneManager::onSequenceStarted(mq::Timeline& timeline) {
     std::shared_ptr<CutsceneHolder> holder = refCurrentCutsceneHolder;
     OnCutscenePlayed().raise(*holder);
     if (holder != refCurrentCutsceneHolder) return;
+    // The stands rise for the pieces of a win.
+    if (auto* crowd = world().findComponent<match::CrowdAnimation>())
+        crowd->onCutscenePlayed(static_cast<int>(holder->playingValue()));
     const bool noSkip = std::find(noSkipTypes.begin(), noSkipTypes.end(), holder->_type) != noSkipTypes.end();
     if (screen) {
         screen->EnableSkipButton(!noSkip);

@@ -5,6 +5,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
@@ -60,6 +61,9 @@ mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
     (void)registered;
     return event;
 }
+mq::Event<Countries>& ActionGameDecision::UpdateCountryFlag() { return resettable<mq::Event<Countries>>(); }
+mq::Event<VAZTeams>& ActionGameDecision::UpdateVAZFlag() { return resettable<mq::Event<VAZTeams>>(); }
+mq::Event<bool>& ActionGameDecision::EnableFlags() { return resettable<mq::Event<bool>, struct EnableFlagsTag>(); }
 mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
     static mq::Event<MainCutsceneType, CutsceneType> event;
     static bool registered = mq::onProcessReset([] { event.clear(); });
@@ -99,6 +103,7 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         if (event == GameEvents::FOUR || event == GameEvents::SIX) onFourSixEvent().raise(event);
         break;
     case SubState::GameDecision_RunVFX:
+        c.PlayVfx();
         SetTimer(0);
         currUpdateDelegate = [this](StateController& s) {
             if (!IsTimerReached(s.world().clock().deltaTime())) return;
@@ -123,7 +128,8 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
             HandleBonusObjectiveVfx(c);
         break;
     case SubState::GameDecision_OUTVFX: {
-        // The wicket's celebration, the umpire and the fielders' celebration, then a zero wait.
+        // The wicket's card, its celebration, the umpire and the fielders' celebration, then a zero wait.
+        c.PlayVfx();
         mq::Ref<StateController> ref(&c);
         auto celebrate = [this, ref] {
             if (!ref) return;
@@ -434,12 +440,17 @@ void ActionGameDecision::handleChallengeValidation(StateController& c) {
     } else {
         const bool pass = events.IsChallenegePass();
         const bool fail = events.IsChallenegeFail();
+        using Extra = match::VFXContainer::EXTRAVFX;
         if (pass) {
             onChellangeComplete().raise();
+            if (vazChallenge() && c._VFXContainer)
+                c._VFXContainer->PlayEXTRAVFX(Extra::CHALLENGE_COMPLETE, kVazPassWait);
             SetTimer(vazChallenge() ? kVazPassWait : kPassWait);
             return;
         }
         if (fail) {
+            if (vazChallenge() && c._VFXContainer)
+                c._VFXContainer->PlayEXTRAVFX(Extra::CHALLENGE_INCOMPLETE, kVazFailWait);
             SetTimer(vazChallenge() ? kVazFailWait : kFailWait);
             return;
         }

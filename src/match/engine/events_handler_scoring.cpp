@@ -173,7 +173,16 @@ void EventsHandler::scoreEvent(Gamedata& g, GameEvents e, bool legal, bool noBal
 
     g.AddRuns(runs, autoPlay);
     bowler.runs += runs;
-    if (legal) {
+    if (legal && notPlayed) {
+        // Byes: the bat never met the ball, so the runs, a boundary too, are extras and
+        // the striker has only faced the ball.
+        resetCounters();
+        g.DeductBall(autoPlay);
+        striker.ball += 1;
+        bowler.balls += 1;
+        g._ExtraRun += runs;
+        concedeBoundary();
+    } else if (legal) {
         if (e == GameEvents::FOUR) {
             fourcount += 1;
             sixcount = 0;
@@ -241,9 +250,13 @@ void EventsHandler::runOutSteps(Gamedata& g, bool legal, bool noBall, bool notPl
     if (legal) {
         g.DeductBall(autoPlay);
         sixcount = fourcount = wicketcount = 0;
-        g.BatsmanScore += runs;
-        g.striker().run += runs;
         g.bowler().balls += 1;
+        if (notPlayed) {
+            g._ExtraRun += runs;
+        } else {
+            g.BatsmanScore += runs;
+            g.striker().run += runs;
+        }
     } else if (noBall && !notPlayed) {
         g.BatsmanScore += runs;
         g.striker().run += runs;

@@ -84,6 +84,10 @@ public:
     /// The pre-match cut-scenes are over, and the players are about to be shown in kit.
     static mq::Event<>& OnCutsceneFinished();
     static mq::Event<>& UpdatePlayerTexture();
+    /// The stadium's flags: all in one country's flag, all in one cup side's, shown or hidden.
+    static mq::Event<Countries>& UpdateCountryFlag();
+    static mq::Event<VAZTeams>& UpdateVAZFlag();
+    static mq::Event<bool>& EnableFlags();
     /// The player asked to skip the cut-scene that plays.
     static mq::Event<>& OnCutsceneSkipClicked();
 

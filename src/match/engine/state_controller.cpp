@@ -1,4 +1,6 @@
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
+#include "platform/scene/template.h"
 
 #include "foundation/container.h"
 #include "match/engine/dls_script.h"
@@ -44,6 +46,8 @@ void StateController::onCreate() {
 }
 
 void StateController::describe(mq::Fields& f) {
+    f("_VFXContainer", _VFXContainer);
+    f("_ParticlePrefab", _ParticlePrefab);
     // A match scene runs the match's own three states; a bare controller (a test's) runs inert ones.
     bool matchStates = false;
     f("matchStates", matchStates);

@@ -33,7 +33,11 @@ class HawkEye;
 namespace match {
 class BatsmanController;
 class FielderManager;
+class VFXContainer;
 } // namespace match
+namespace mq {
+class Template;
+}
 namespace model {
 class Container;
 }
@@ -180,6 +184,16 @@ public:
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
     /// The bowler's diary sledging has played; the batsman's revenge answers it once.
     bool mIsDiaryCutscenPlayed = false;
+    /// The effects of a ball's result, and the floating word for a result that has no card.
+    const match::VFXContainer* _VFXContainer = nullptr;
+    const mq::Template* _ParticlePrefab = nullptr;
+    /// How far the last hit would carry, in metres (the replay works it out for every hit).
+    static float _SIX_DISTANCE;
+    /// Seconds that a result's effect stays.
+    static constexpr float kResultEffectSeconds = 2;
+    /// The effect of the ball's result: the runs' own effect for one to three, then the
+    /// result's card, or the result's name floating over the pitch when it has none.
+    void PlayVfx();
     /// The scene's choice of batting: by the grid in front of the striker, or classic.
     bool _UseNewGridBatting = true;
     MatchPresentation presentation;

@@ -4,6 +4,9 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
+#include "platform/core/reset.h"
+#include "platform/scene/template.h"
 
 #include "platform/core/task.h"
 
@@ -186,4 +189,20 @@ mq::Task StateController::bowled(bool notOut) {
     }
     if (presentation.resetBall) presentation.resetBall(true);
     co_await mq::nextFrame();
+}
+
+float StateController::_SIX_DISTANCE = 0;
+namespace {
+const bool kSixDistanceResets = mq::onProcessReset([] { StateController::_SIX_DISTANCE = 0; });
+} // namespace
+
+void StateController::PlayVfx() {
+    if (!_VFXContainer) return;
+    const GameEvents event = currBallGameEvent;
+    if (event == GameEvents::ONE || event == GameEvents::TWO || event == GameEvents::THREE)
+        _VFXContainer->PlayVFX(event, kResultEffectSeconds);
+    if (_VFXContainer->PlayDynamicVFX(event, _SIX_DISTANCE, kResultEffectSeconds) || !_ParticlePrefab) return;
+    auto& word = _ParticlePrefab->instantiate<match::ParticleCricket>(nullptr);
+    word.object().setPosition({0, 1, 0});
+    word.ShowParticle(std::string(mq::enumName(event)), kResultEffectSeconds);
 }

@@ -549,6 +549,9 @@ void CricketShots::onBallPhysicsUpdate(const mq::Vec3& velocity, const mq::Vec3&
 void CricketShots::CalculateRun(bool isFielded, bool isFour, bool isSix, float delayState, bool isBowler, bool isWK,
                                 int runfromrbw) {
     if (mIsRunCalculated) return;
+    // Bowled is the ball's first decision: the keeper's take of a ball that has broken the
+    // stumps on its way to him is no dot ball.
+    if (mStatecontroller && mStatecontroller->currBallGameEvent == GameEvents::OUT_BOWLED) return;
     const mq::Vec3 pos = object().position();
     if (isFour || isSix) {
         if (mStatecontroller) mStatecontroller->FireCricketGameEvent(3 /* ONBOUNDRYSIX */);

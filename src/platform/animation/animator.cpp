@@ -628,6 +628,11 @@ void Animator::samplePose(std::span<const ClipSample> samples) {
     b.apply();
 }
 
+void Animator::applyGoalsNow() {
+    ikPass.raise(*this);
+    applyGoals();
+}
+
 void Animator::evaluate() {
     if (controller_) pose();
 }

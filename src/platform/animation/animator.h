@@ -129,6 +129,9 @@ public:
         float weight = 1;
     };
     void samplePose(std::span<const ClipSample> samples);
+    /// Raises the IK pass and applies the look-at and limb goals over the pose as it stands
+    /// (a sampled pose is corrected as a stepped one is).
+    void applyGoalsNow();
     /// Applies the current pose now, without moving time.
     void evaluate();
 

@@ -41,9 +41,10 @@ std::shared_ptr<Material> lineMaterial() {
     return material;
 }
 
-/// A strip through points, each with its width and colour; t runs 0..1 along it.
+/// A strip through points, each with its width and colour; t runs 0..1 along it. It is
+/// never drawn narrower than minPixels.
 template <class Width, class Colour>
-void strip(BillboardBatch& batch, const std::vector<Vec3>& points, Width width, Colour colour) {
+void strip(BillboardBatch& batch, const std::vector<Vec3>& points, Width width, Colour colour, float minPixels) {
     std::size_t n = points.size();
     if (n < 2) return;
     auto base = static_cast<std::uint32_t>(batch.vertices.size());
@@ -56,6 +57,7 @@ void strip(BillboardBatch& batch, const std::vector<Vec3>& points, Width width, 
             v.axis = axis == Vec3(0) ? Vec3(0, 1e-3f, 0) : axis;
             v.corner = Vec2(side, 0);
             v.size = width(t) * 0.5f;
+            v.minPixels = minPixels * 0.5f;
             v.uv = Vec2(t, side < 0 ? 0.f : 1.f);
             v.colour = colour(t);
             batch.vertices.push_back(v);
@@ -79,12 +81,14 @@ void LineRenderer::build(BillboardBatch& batch) const {
     for (auto& p : points) world.push_back(useWorldSpace ? p : object().transformPoint(p));
     if (loop && world.size() > 2) world.push_back(world.front());
     strip(
-        batch, world, [&](float t) { return width.evaluate(t); }, [&](float t) { return colour.evaluate(t); });
+        batch, world, [&](float t) { return width.evaluate(t); }, [&](float t) { return colour.evaluate(t); },
+        minPixels);
 }
 
 namespace {
 /// A width and a two-key gradient as authored: startWidth, endWidth, startColour, endColour.
-void describeStrip(Fields& f, WidthCurve& width, Gradient& colour) {
+void describeStrip(Fields& f, WidthCurve& width, Gradient& colour, float& minPixels) {
+    f("minPixels", minPixels);
     f("startWidth", width.start);
     f("endWidth", width.end);
     if (colour.keys.size() == 2) {
@@ -98,7 +102,7 @@ void LineRenderer::describe(Fields& f) {
     f("points", points);
     f("useWorldSpace", useWorldSpace);
     f("loop", loop);
-    describeStrip(f, width, colour);
+    describeStrip(f, width, colour, minPixels);
 }
 
 Bounds LineRenderer::worldBounds() const {
@@ -123,7 +127,7 @@ void TrailRenderer::describe(Fields& f) {
     f("time", time);
     f("minVertexDistance", minVertexDistance);
     f("emitting", emitting);
-    describeStrip(f, width, colour);
+    describeStrip(f, width, colour, minPixels);
 }
 
 void TrailRenderer::addPoint(const Vec3& p, double now) { points_.push_back({p, now}); }
@@ -158,7 +162,7 @@ void TrailRenderer::build(BillboardBatch& batch) const {
     };
     strip(
         batch, path, [&](float t) { return width.evaluate(ageAt(t)); },
-        [&](float t) { return colour.evaluate(ageAt(t)); });
+        [&](float t) { return colour.evaluate(ageAt(t)); }, minPixels);
 }
 
 Bounds TrailRenderer::worldBounds() const {
@@ -177,6 +181,7 @@ void SpriteRenderer::onCreate() {
 }
 
 void SpriteRenderer::describe(Fields& f) {
+    f("minPixels", minPixels);
     f("colour", colour);
     f("size", size);
     f("uvRect", uvRect);
@@ -194,6 +199,7 @@ void SpriteRenderer::build(BillboardBatch& batch) const {
             v.position = object().position();
             v.corner = k * half;
             v.size = 1;
+            v.minPixels = minPixels * 0.5f;
         } else {
             v.position = object().transformPoint(Vec3(k * size * 0.5f, 0));
         }

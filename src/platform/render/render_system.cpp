@@ -197,6 +197,8 @@ struct RenderSystem::Impl {
     struct View {
         Mat4 viewProj;
         Vec3 position, right, up;
+        /// Metres that one pixel spans one metre from a perspective camera (0 otherwise).
+        float pixelSpread = 0;
     } view;
     Stats* stats = nullptr;
     const QualitySettings* settings = nullptr;
@@ -390,7 +392,7 @@ void RenderSystem::Impl::uploadBillboards() {
     };
     attr(0, 3, offsetof(BillboardVertex, position));
     attr(1, 3, offsetof(BillboardVertex, axis));
-    attr(4, 3, offsetof(BillboardVertex, corner)); // corner and size, read as a_bones.xyz
+    attr(4, 4, offsetof(BillboardVertex, corner)); // corner, size and least size, read as a_bones
     attr(2, 2, offsetof(BillboardVertex, uv));
     attr(3, 4, offsetof(BillboardVertex, colour));
     billboardIndices.upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * 4, GL_DYNAMIC_DRAW);
@@ -424,6 +426,7 @@ void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
     uniform(p, "mq_CameraPos", view.position);
     uniform(p, "mq_CameraRight", view.right);
     uniform(p, "mq_CameraUp", view.up);
+    uniform(p, "mq_PixelSpread", view.pixelSpread);
     if (shadowPassOnly) return;
     const Environment& env = Environment::current();
     Vec3 lightDir = sun ? sun->object().forward() : Vec3(0, -1, 0);
@@ -457,6 +460,13 @@ void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
 void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bool shadowPassOnly) {
     setPassUniforms(p, shadowPassOnly);
     Mat4 model = r.object().localToWorld();
+    if (r.minPixels > 0 && view.pixelSpread > 0 && r.kind() == Renderer::Kind::Mesh) {
+        // Far away, a small mesh grows about its origin to stay minPixels across.
+        const Vec3 half = r.worldBounds().extents();
+        const float across = 2 * std::max({half.x, half.y, half.z});
+        const float least = r.minPixels * view.pixelSpread * distance(r.object().position(), view.position);
+        if (across > 0 && least > across) model = model * glm::scale(Mat4(1), Vec3(least / across));
+    }
     uniform(p, "mq_Model", model);
     if (GLint l = p.uniform("mq_NormalMatrix"); l >= 0) {
         Mat3 nm = glm::transpose(glm::inverse(Mat3(model)));
@@ -868,7 +878,8 @@ void RenderSystem::Impl::drawCamera(Camera& camera, GLuint target, int targetW, 
     }
     Mat4 viewProj = camera.viewProjection();
     Quat rot = camera.object().rotation();
-    view = {viewProj, camera.object().position(), rot * axis::right, rot * axis::up};
+    const float spread = camera.orthographic ? 0.f : 2 * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad) / float(bh);
+    view = {viewProj, camera.object().position(), rot * axis::right, rot * axis::up, spread};
     ++pass;
     drawScene(camera, Frustum(viewProj));
     glDisable(GL_SCISSOR_TEST);

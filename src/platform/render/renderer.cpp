@@ -41,6 +41,7 @@ void Renderer::onEnable() { Registry<Renderer>::add(this); }
 void Renderer::describe(Fields& f) {
     f("castShadows", castShadows);
     f("receiveShadows", receiveShadows);
+    f("minPixels", minPixels);
 }
 
 void Renderer::onDisable() {

@@ -27,6 +27,8 @@ struct BillboardVertex {
     Vec3 axis{0};
     Vec2 corner{0};
     float size = 0;
+    /// The least half-extent drawn, in pixels: far away the piece grows to keep it.
+    float minPixels = 0;
     Vec2 uv{0};
     Vec4 colour{1};
 };
@@ -58,6 +60,9 @@ public:
     bool receiveShadows = true;
     /// Drawn into the shadow map only: a coarse stand-in that casts for detailed parts.
     bool shadowsOnly = false;
+    /// Never drawn smaller than this many pixels across by a perspective camera: far away a
+    /// mesh grows about its own origin, a billboard's pieces widen (0: drawn to scale).
+    float minPixels = 0;
 
     /// This renderer's own copy of its material, made on the first call.
     Material& ownMaterial();

@@ -19,6 +19,7 @@ uniform mat4 mq_ViewProj;
 uniform vec3 mq_CameraPos;
 uniform vec3 mq_CameraRight;
 uniform vec3 mq_CameraUp;
+uniform float mq_PixelSpread;
 uniform vec4 _MainTex_ST;
 #ifdef SKINNED
 uniform mat4 mq_Bones[32];
@@ -27,9 +28,13 @@ uniform mat4 mq_Bones[32];
 // The vertex in the world: skinned by its bones, or placed by the model matrix.
 void mq_transform(out vec3 world, out vec3 normal) {
 #if defined(BILLBOARD)
-    // a_normal is the line's axis; a_bones.xyz the corner and the size.
+    // a_normal is the line's axis; a_bones.xyz the corner and the size, a_bones.w the least
+    // half-extent in pixels, which a distant piece widens to keep.
     vec2 corner = a_bones.xy;
     float size = a_bones.z;
+    float extent = size * max(abs(corner.x), abs(corner.y));
+    float least = a_bones.w * mq_PixelSpread * length(a_position - mq_CameraPos);
+    if (extent > 0.0 && least > extent) size *= least / extent;
     vec3 offset;
     if (dot(a_normal, a_normal) > 0.0) {
         vec3 toCamera = normalize(mq_CameraPos - a_position);

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/ui/draw_list.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,8 @@ public:
     virtual bool hits(Vec2 canvasPoint) const;
     /// The text a player reads on it (empty for pictures).
     virtual std::string visibleText() const { return {}; }
+    /// The strongest alpha of what it draws, before the groups' alpha: 0 draws nothing.
+    virtual float drawnAlpha() const { return color.a; }
 
     void describe(Fields& f) override;
 };
@@ -96,6 +99,8 @@ public:
 
     void draw(DrawList& list, float alpha) const override;
     bool hits(Vec2 canvasPoint) const override;
+    /// A clear fill with an outline is a frame: the outline alone is drawn.
+    float drawnAlpha() const override { return outlineWidth > 0 ? std::max(color.a, outlineColor.a) : color.a; }
     void describe(Fields& f) override;
 
     /// The rectangle the picture takes inside the object's rectangle (aspect kept if asked).

@@ -146,6 +146,16 @@ void ScrollView::setNormalizedPosition(Vec2 p) {
     moveContent(content->anchoredPosition() + move);
 }
 
+void ScrollView::centreOn(const RectTransform& target) {
+    if (!content) return;
+    Vec2 move = view().worldRect().center() - target.worldRect().center();
+    if (!horizontal) move.x = 0;
+    if (!vertical) move.y = 0;
+    move += offsetToBounds(move);
+    velocity_ = Vec2(0);
+    moveContent(content->anchoredPosition() + move);
+}
+
 void ScrollView::describe(Fields& f) {
     f("content", content);
     f("viewport", viewport);

@@ -32,6 +32,9 @@ public:
     /// 0..1 on each axis: x from the left, y from the top (0 = showing the start).
     Vec2 normalizedPosition() const;
     void setNormalizedPosition(Vec2 p);
+    /// Scrolls, at once, so that a rectangle inside the content sits as near the middle of
+    /// the view as the content's ends allow (the view and the content unscaled).
+    void centreOn(const RectTransform& target);
     /// How far the content lies past its ends, in canvas units (0 when in bounds).
     Vec2 overscroll() const { return offsetToBounds(Vec2(0)); }
 

@@ -41,7 +41,7 @@ struct UiSystem::Item {
     float groupAlpha;
     bool blocks, drawn, clipped;
     Rect clip;
-    float alpha() const { return groupAlpha * graphic->color.a; }
+    float alpha() const { return groupAlpha * graphic->drawnAlpha(); }
 };
 
 struct UiSystem::Pointer {

@@ -4,6 +4,7 @@
 #include "platform/scene/assets.h"
 
 #include "economy/model/currency_controller.h"
+#include "foundation/card_catalogue.h"
 #include "foundation/container.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/log.h"
@@ -131,10 +132,16 @@ float SquadPointsLogic::calculateRating(const std::vector<model::CardRef>& cards
     return std::clamp(static_cast<float>(sum) / full * kStars, 0.0f, kStars);
 }
 
+const model::RootCard* SquadPointsLogic::catalogue() const {
+    if (containerRef && containerRef->rootCard && containerRef->rootCard->cards) return containerRef->rootCard.get();
+    if (!contentCatalogue_ && !contentRoot.empty()) contentCatalogue_ = model::loadCardCatalogue(contentRoot);
+    return contentCatalogue_ && contentCatalogue_->cards ? contentCatalogue_.get() : nullptr;
+}
+
 model::CardRef SquadPointsLogic::FindCardById(const std::string& id) const {
     model::CardRef found;
-    if (containerRef && containerRef->rootCard && containerRef->rootCard->cards)
-        for (const auto& card : *containerRef->rootCard->cards)
+    if (const model::RootCard* cards = catalogue())
+        for (const auto& card : *cards->cards)
             if (card && textOr(card->id) == id) found = card;
     return found ? found : std::make_shared<model::Card>();
 }

@@ -77,7 +77,8 @@ public:
     float calculateClubTeamRating(const std::vector<model::CardRef>& cards) const { return calculateRating(cards); }
     float calculateTournamentRating(ExhibitionTournamentClubTeams side) const;
     float calculateOpponentRating(const std::vector<model::Deck>& deck) const;
-    /// The last catalogue card with the id, or a blank card.
+    /// The last catalogue card with the id, or a blank card. The catalogue is the data
+    /// holder's; offline, before any login has installed it there, the content's own.
     model::CardRef FindCardById(const std::string& id) const;
     std::vector<model::CardRef> GetCards(const std::vector<std::string>& ids) const;
     /// The cards of a side's squad sheet; none (logged) when the side has no sheet.
@@ -89,6 +90,8 @@ public:
     static float squadPointsOf(float battingSum, float bowlingSum, float dividend);
 
 private:
+    const model::RootCard* catalogue() const;
+    mutable std::shared_ptr<model::RootCard> contentCatalogue_;
     std::optional<std::vector<model::CardRef>> cardsOfSheet(const std::optional<std::string>& text,
                                                             const std::string& what) const;
 };

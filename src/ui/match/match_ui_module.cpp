@@ -4,6 +4,7 @@
 #include "ui/match/hud_info_panels.h"
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/innings_summary.h"
+#include "ui/match/light_blink.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/net_practice_hud.h"
@@ -29,6 +30,7 @@ void registerMatchUiModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<UIScreenHUD>("UIScreenHUD");
     r.add<ReplayPanel>("ReplayPanel");
+    r.add<LightBlink>("LightBlink");
     r.add<UICutsceneToss>("UICutsceneToss");
     r.add<UIMatchConditionTeamName>("UIMatchConditionTeamName");
     r.add<UIPitchCondition>("UIPitchCondition");

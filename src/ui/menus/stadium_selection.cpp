@@ -25,6 +25,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "teams/model/team_data.h"
@@ -294,8 +295,13 @@ void UIScreenStadiumSelection::InitScreen() {
 void UIScreenStadiumSelection::OpenAbstart() {
     Open();
     if (auto* ads = AdvertisingManager::instance()) ads->ShowBannerAd(true);
-    CbOnSlotClicked(
-        cloneIndexOf(Constants::IS_OFFLINE_MODE_ACTIVATED ? mDefaultStadiumType : mDefaultStadiumType_Online));
+    const int chosen =
+        cloneIndexOf(Constants::IS_OFFLINE_MODE_ACTIVATED ? mDefaultStadiumType : mDefaultStadiumType_Online);
+    CbOnSlotClicked(chosen);
+    // The row is shuffled: it opens on the chosen ground wherever that has landed.
+    if (chosen >= 0 && chosen < static_cast<int>(slots.size()) && slots[chosen] && _ContentParent)
+        if (auto* row = _ContentParent->getComponentInParent<mq::ScrollView>())
+            row->centreOn(mq::rectOf(slots[chosen]->object()));
     const int weather = PlayerPrefsPlus::GetInt(kWeatherPreference, 0);
     setTimeOfMatch(weather);
     setTimeOfMatchPlayerVsPlayer(weather);
@@ -366,9 +372,13 @@ void UIScreenStadiumSelection::setTime(std::vector<WeatherUIContainer>& row, int
     const auto time = static_cast<StadiumTime>(value);
     Constants::STADIUM_TIME = time;
     PlayerPrefsPlus::StoreData(kWeatherPreference, value);
+    // The chosen time reads like the chosen pitch: its sprite under the selected colour.
     for (auto& button : row)
-        if (button._Image)
-            button._Image->setOverrideSprite(button._STADIUM_TIME == time ? button._SelcteSprite : nullptr);
+        if (button._Image) {
+            const bool chosen = button._STADIUM_TIME == time;
+            button._Image->setOverrideSprite(chosen ? button._SelcteSprite : nullptr);
+            button._Image->color = chosen ? selectedTextColor : buttonDeselectedColor;
+        }
     showPreview();
 }
 

@@ -118,6 +118,23 @@ TEST_F(Playback, TheFastestBallOnTheStumpsNeverPassesThroughThem) {
     EXPECT_GT(onTheStumps, 5);
 }
 
+// The pad takes the pace off the ball: a ball on the stumps that strikes the pad drops at
+// the batsman's feet, and only the leg-before appeal can get him out.
+TEST_F(Playback, ABallOffThePadDropsThereAndNeverGoesOnToTheStumps) {
+    Counter& stumps = stumpTrigger();
+    bowl({ground.pitchLineX, 0, -4.0f}, BowlerType::FAST, 100);
+    const float padZ = ground.middleStump(-1).z + 0.8f;
+    for (int i = 0; i < 400 && ball->mTravelBall && ballObject.position().z > padZ; ++i)
+        world.frame(mq::Clock::kFixedStep);
+    ASSERT_LE(ballObject.position().z, padZ);
+    const mq::Vec3 hit = ballObject.position();
+    ball->OnBodyHit();
+    for (int i = 0; i < 100; ++i) world.frame(mq::Clock::kFixedStep);
+    EXPECT_EQ(stumps.enters, 0);
+    EXPECT_LT(std::fabs(ballObject.position().z - hit.z), 0.2f);
+    EXPECT_LT(std::fabs(ballObject.position().x - hit.x), 0.2f);
+}
+
 TEST_F(Playback, TheWideLinesCountOnlyWhileTheDeliveryIsPlayed) {
     auto& triggers = ballObject.addComponent<DeliveryBallTriggers>();
     triggers.ball = ball;

@@ -1,11 +1,16 @@
-// The action replay: it records the delivery's samples and plays the same ones back, the
-// slider scrubs, it hands the match back exactly once however it ends, and a six's
-// figures come from its path even when the path never bounces.
+// The action replay: it records the delivery's samples and plays the same ones back (the
+// striker's hands carried onto the ball at the contact included), the slider scrubs, it
+// hands the match back exactly once however it ends, and a six's figures come from its
+// path even when the path never bounces.
 
 #include "cameras_fixture.h"
 
+#include "match/batting/batsman_figure.h"
 #include "match/cameras/replay_script.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/player_figure.h"
+#include "platform/animation/skeleton.h"
 #include "platform/ui/slider.h"
 #include "ui/match/replay_panel.h"
 
@@ -104,6 +109,40 @@ TEST_F(Replay, PlaysBackTheSamplesItRecorded) {
     EXPECT_EQ(replay->HandBacks(), 1);
     EXPECT_FALSE(panel.shown);
     EXPECT_EQ(replay->PlayStatus(), Status::NOT_PLAYING);
+}
+
+TEST_F(Replay, TheReplayedStrokeCarriesTheBatOntoTheBallAsTheLiveOneDid) {
+    mq::players::registerPlayerClips();
+    mq::Object& batting = world.create("Batting");
+    mq::Object& at = world.create("Striker", &batting);
+    at.setPosition({-0.2f, 0, -8.6f});
+    auto& striker = at.addComponent<match::BatsmanFigure>();
+    mq::Object* hand =
+        striker.figureObject->getComponent<mq::players::PlayerFigure>()->skeleton().bone(mq::HumanBone::HandR);
+    ASSERT_TRUE(hand);
+    // Live, the hands are carried up to 0.4 m onto the ball over the frames round the contact.
+    const mq::Vec3 reach{0.25f, -0.2f, 0.25f};
+    auto weightAt = [](int frame) { return mq::clamp01(1 - std::abs(frame - 30) / 12.f); };
+    std::vector<mq::Vec3> live;
+    enter(SubState::INGAME_TAPTOCONTINUE);
+    enter(SubState::INGAME_StartBowling);
+    for (int i = 0; i < 60; ++i) {
+        striker.ReachBat(reach, weightAt(i));
+        step();
+        live.push_back(hand->position());
+    }
+    enter(SubState::INGAME_SetBallResult);
+    striker.ReachBat(mq::Vec3(0), 0);
+
+    replay->StartReplay();
+    step();
+    float furthest = 0;
+    for (int i = 0; i + 1 < static_cast<int>(live.size()); ++i) {
+        step();
+        EXPECT_LT(mq::distance(hand->position(), live[static_cast<std::size_t>(i)]), 0.01f) << "frame " << i;
+        furthest = std::max(furthest, mq::distance(live[static_cast<std::size_t>(i)], live.front()));
+    }
+    EXPECT_GT(furthest, 0.2f) << "the live hands were carried well away from the stroke's own path";
 }
 
 TEST_F(Replay, TheReplayCameraKeepsTheBallInThePictureFromTheRelease) {

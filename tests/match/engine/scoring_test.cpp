@@ -99,6 +99,28 @@ TEST_F(Scoring, TwoOversOfExtrasWicketsAndRunOutsGiveTheScorecard) {
     EXPECT_TRUE(events->IsChallenegeFail());
 }
 
+// A legal ball that beats the bat and the keeper: the runs are byes, a boundary too, and
+// the striker has only faced it; the next legal ball off the bat is his again.
+TEST_F(Scoring, ByesOffALegalBallAreExtrasNotTheStrikers) {
+    Gamedata& g = newInnings(12, 40, 10);
+    play({
+        {E::FOUR, Extra::None, false},                 // past the keeper to the rope
+        {E::ONE, Extra::None, false},                  // a bye: the ends change
+        {E::OUT_RUNOUT, Extra::None, false, 1, false}, // a bye, then the non-striker run out going for two
+        {E::FOUR},                                     // off the bat
+    });
+    EXPECT_EQ(g.TeamRuns, 10);
+    EXPECT_EQ(g._ExtraRun, 6);
+    EXPECT_EQ(g.RemainingBalls, 8);
+    EXPECT_EQ(g.numOfFours, 1) << "four byes are not a four";
+    expectBatting(g, {{0, 2, true}, {4, 2, false}});
+    EXPECT_EQ(g.batsmanContainerList[0].numberOfFours, 0);
+    EXPECT_EQ(g.batsmanContainerList[1].numberOfFours, 1);
+    int batsmen = 0;
+    for (const auto& b : g.batsmanContainerList) batsmen += b.run;
+    EXPECT_EQ(batsmen + g._ExtraRun, g.TeamRuns);
+}
+
 // The new batsman takes the end of whichever batsman is out: after a run-out that the
 // strike change or the over's end has moved to the other end, too.
 TEST_F(Scoring, TheNewBatsmanReplacesWhicheverBatsmanIsOut) {

@@ -357,6 +357,43 @@ TEST_F(Drawn, LinesSpritesAndParticlesFaceTheCamera) {
     }
 }
 
+TEST_F(Drawn, AFarSmallThingIsNeverDrawnSmallerThanItsLeastSize) {
+    // A 7 cm ball and a 5 cm wide trail 150 m away cover a tenth of a pixel each: drawn to
+    // scale they vanish; with a least size they cover at least that many pixels across.
+    Camera& cam = camera({0, 0, -150}, {0, 0, 0});
+    Object& o = world.create("ball");
+    auto& ball = o.addComponent<MeshRenderer>();
+    ball.mesh = std::make_shared<Mesh>(Mesh::sphere(0.036f, 12, 8));
+    ball.material = Material::make({1, 0, 0, 1}, false);
+    auto& line = world.create("trail").addComponent<LineRenderer>();
+    line.points = {{-200, 8, 0}, {200, 8, 0}};
+    line.width = {0.05f, 0.05f};
+    line.colour = Gradient({1, 0, 0, 1}, {1, 0, 0, 1});
+    auto covered = [&](int row) {
+        int across = 0, tall = 0;
+        for (int x = 0; x < kW; ++x) across += reddish(at(x, row)) ? 1 : 0;
+        for (int y = 0; y < kH; ++y) tall += reddish(at(kW / 2, y)) ? 1 : 0;
+        return std::pair{across, tall};
+    };
+    draw();
+    const int ballRow = int(cam.worldToScreen({0, 0, 0}).y), lineRow = int(cam.worldToScreen({0, 8, 0}).y);
+    EXPECT_LE(covered(ballRow).first, 1) << "drawn to scale, the ball is at most a pixel";
+    ball.minPixels = 4;
+    line.minPixels = 3;
+    draw();
+    const auto [ballAcross, ballAndLineTall] = covered(ballRow);
+    EXPECT_GE(ballAcross, 3);
+    EXPECT_LE(ballAcross, 6);
+    EXPECT_GE(ballAndLineTall, 5) << "the ball's pixels and the trail's, up the middle";
+    EXPECT_GT(covered(lineRow).first, kW - 4) << "the trail across the whole picture";
+    // Near, both are drawn to scale.
+    cam.object().setPosition({0, 0, -1});
+    cam.object().lookAt({0, 0, 0});
+    draw();
+    const float toScale = 2 * 0.036f / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad) / kH);
+    EXPECT_NEAR(covered(int(cam.worldToScreen({0, 0, 0}).y)).first, toScale, 2.5f);
+}
+
 TEST_F(Drawn, ABrokenShaderIsReportedAndSkipped) {
     camera({0, 0, -5}, {0, 0, 0});
     Shader::define("Broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o; void main() { o = nope; }");

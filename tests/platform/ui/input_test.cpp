@@ -307,6 +307,19 @@ TEST(ScrollView, DragsCoastToRestAndSpringBackFromTheEnds) {
     EXPECT_NEAR(c.anchoredPosition().y, 0, 1e-3f);
     EXPECT_NEAR(scroll.overscroll().y, 0, 1e-3f);
     EXPECT_EQ(scroll.velocity(), Vec2(0));
+
+    // Centred on a row inside the content, as far as the ends allow.
+    Object& deep = ui.world.create("deep", &content);
+    RectTransform& d = deep.addComponent<RectTransform>();
+    d.setAnchors({0.5f, 1}, {0.5f, 1});
+    d.setSizeDelta({100, 100});
+    d.setAnchoredPosition({0, -1000});
+    scroll.centreOn(d);
+    EXPECT_NEAR(d.worldRect().center().y, rectOf(view).worldRect().center().y, 1e-2f);
+    d.setAnchoredPosition({0, -1950});
+    scroll.centreOn(d);
+    EXPECT_NEAR(c.anchoredPosition().y, 1600, 1e-2f) << "the content's end stops at the view's";
+    EXPECT_NEAR(scroll.overscroll().y, 0, 1e-3f);
 }
 
 TEST(ScrollView, RecyclingListReusesRows) {

@@ -60,6 +60,16 @@ TEST(Widgets, DrawingListsBatchAndShapeTheQuads) {
     EXPECT_EQ(list.commands().size(), 1u);
     EXPECT_EQ(list.indices().size(), 20u * 6);
 
+    // A frame is a clear fill with an outline: it is drawn, and a clear one without is not.
+    Image& frame = *ui.box("frame", {960, 800}, {200, 100}).getComponent<Image>();
+    frame.color = Vec4(0);
+    EXPECT_EQ(ui.ui.buildDrawList().indices().size(), 20u * 6);
+    frame.outlineWidth = 6;
+    frame.outlineColor = Vec4(1, 0.8f, 0.2f, 1);
+    EXPECT_EQ(ui.ui.buildDrawList().indices().size(), 21u * 6);
+    frame.object().destroy();
+    ui.frames(1);
+
     // A horizontal fill shows its share; a radial fill fans out; an invisible one draws nothing.
     Object& bar = ui.box("bar", {960, 200}, {400, 40});
     Image& image = *bar.getComponent<Image>();

@@ -3,6 +3,7 @@
 #include "foundation/container.h"
 #include "platform/core/world.h"
 #include "teams/model/squad_points_logic.h"
+#include "teams/model/team_data.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,26 @@ TEST(SquadPoints, StarRatings) {
     sheet.assign(3, card("c", 700, 0));
     EXPECT_FLOAT_EQ(logic.calculateRating(sheet), 1.5f) << "fewer than five: rated on those it has";
     EXPECT_FLOAT_EQ(logic.calculateOpponentRating({{1, 0, Text("nobody")}}), 0) << "unknown ids count as blank cards";
+}
+
+TEST(SquadPoints, SidesAreRatedBeforeAnyLogin) {
+    // Offline no login installs the catalogue in the data holder: the stars come from the
+    // content's own catalogue, and a catalogue in the holder still wins.
+    mq::World world;
+    auto& data = world.create("Data");
+    auto& holder = data.addComponent<model::Container>();
+    auto& logic = data.addComponent<SquadPointsLogic>();
+    logic.containerRef = &holder;
+    logic.contentRoot = MQ_CONTENT_DIR;
+    auto tables = model::TeamTables::load(MQ_CONTENT_DIR);
+    ASSERT_TRUE(tables);
+    logic.exhibitionCountryDataContainer =
+        std::shared_ptr<model::ExhibitionCountryDataContainer>(tables, &tables->countries);
+    const float india = logic.calculateCountryTeamRating(ExhibitionCountry::India);
+    EXPECT_GT(india, 0.5f);
+    EXPECT_LE(india, 5);
+
+    holder.rootCard = std::make_shared<model::RootCard>();
+    holder.rootCard->cards = std::vector<model::CardRef>{card("nobody", 1, 1)};
+    EXPECT_FLOAT_EQ(logic.calculateCountryTeamRating(ExhibitionCountry::India), 0);
 }

@@ -5,6 +5,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/presentation/dressing/player_color_manager.h"
+#include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/content_file.h"
 #include "modes/online/model/exhibition_match_data.h"
 #include "platform/core/fields.h"
@@ -130,6 +131,23 @@ void FielderDressChanger::UpdateExhibitionClubColor() {
     auto club = Constants::IS_BOWLING_MODE ? setUp->ourClubType : setUp->oppClubType;
     for (const auto& table : playerColorManager->fieldingDressTables())
         playerColorManager->UpdateDressColor(table, club);
+}
+
+void Changecolour::describe(mq::Fields& f) {
+    f("dressattr", dressattr);
+    f("figures", figures);
+}
+
+void Changecolour::UpdateTexture() {
+    const DressAttributes* dress = dressNamed(DressAttributeTables::shared(), dressattr);
+    if (!dress) return;
+    auto vec = [](const model::Colour& c) { return mq::Vec4(c.r, c.g, c.b, c.a); };
+    mq::players::DressColours colours;
+    colours.tshirt = vec(dress->tshirt), colours.helmet = vec(dress->helmet), colours.shoe = vec(dress->shoe);
+    colours.pad = vec(dress->pad), colours.gloves = vec(dress->gloves), colours.skin = vec(dress->skin);
+    colours.pant = vec(dress->pant);
+    for (auto& figure : figures)
+        if (figure) figure->setDressColours(colours);
 }
 
 void GameFlagHandler::onCreate() { teamTables = model::TeamTables::shared(); }

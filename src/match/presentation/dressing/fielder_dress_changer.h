@@ -2,7 +2,8 @@
 // The dress colours of the sides (content/tables/match/DressAttributes.json): for every
 // national side and club the colours of its pads, shirt, trousers, helmet, skin, gloves
 // and shoes. FielderDressChanger puts the fielding side's helmet and shirt colours on the
-// fielders once each kit pass is done; GameFlagHandler holds the team tables of the match
+// fielders once each kit pass is done; Changecolour dresses whole figures in a dress, part by
+// part; GameFlagHandler holds the team tables of the match
 // scene for the flags around the ground.
 
 #include "foundation/colour.h"
@@ -19,6 +20,10 @@
 
 class PlayerColorManager;
 class StateController;
+
+namespace mq::players {
+class PlayerFigure;
+}
 
 namespace match {
 
@@ -64,6 +69,20 @@ private:
 
 /// The team tables of the match scene (the national sides, the clubs and the score mode's
 /// countries), held for whatever dresses the flags around the ground.
+/// Colours whole figures from a dress of the dress table: shirt, trousers, shoes, pads,
+/// gloves, helmet and skin, each part in its own colour, on every figure it names.
+class Changecolour : public mq::Component {
+public:
+    /// The dress, by its name in the dress table.
+    std::string dressattr;
+    std::vector<mq::Ref<mq::players::PlayerFigure>> figures;
+
+    void onStart() override { UpdateTexture(); }
+    void describe(mq::Fields& f) override;
+    /// Applies the dress's colours; a name that is no dress changes nothing.
+    void UpdateTexture();
+};
+
 class GameFlagHandler : public mq::Component {
 public:
     void onCreate() override;

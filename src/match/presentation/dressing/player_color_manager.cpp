@@ -295,6 +295,7 @@ void registerDressingModule() {
     mq::ComponentRegistry::shared().add<PlayerColorManager>("PlayerColorManager");
     mq::ComponentRegistry::shared().add<match::FielderDressChanger>("FielderDressChanger");
     mq::ComponentRegistry::shared().add<match::GameFlagHandler>("GameFlagHandler");
+    mq::ComponentRegistry::shared().add<match::Changecolour>("Changecolour");
     mq::ComponentRegistry::shared().add<match::JerseyNumberHandler>("JerseyNumberHandler");
     mq::ComponentRegistry::shared().add<match::JerseyText>("JerseyText");
     mq::ComponentRegistry::shared().add<match::PropController>("PropController");

@@ -241,7 +241,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         Object& gloves = world.create("gloves", &root);
         // A keeper's gloves have red rubber palms; a batsman's palms take the side's trim.
         Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
-        skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(kWhite, palm, keeper)), plain(0.25f));
+        figure.gloves_ = Ref<SkinnedMeshRenderer>(
+            &skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(kWhite, palm, keeper)), plain(0.25f)));
         kit.kit.emplace_back(&pads);
         kit.kit.emplace_back(&gloves);
     }
@@ -343,13 +344,15 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
 void PlayerFigure::setKit(const NationalKit& kit) {
     look_.kit = kit;
     rebuildBody();
-    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(kWhite, kit.trim));
+    rebuildPadsAndGloves();
     setHelmetColour(kit.primary);
     if (auto* o = lettering_.get()) o->getComponent<SkinnedMeshRenderer>()->material->colour = kit.trim;
 }
 
 void PlayerFigure::rebuildBody() {
     BodyColours colours = coloursOf(look_);
+    if (shoe_) colours.shoes = *shoe_;
+    if (skin_) colours.skin = *skin_;
     for (int level = 0; level < kLevels; ++level)
         if (auto* r = bodies_[level].get()) r->mesh = std::make_shared<Mesh>(bodyMesh(colours, level));
 }
@@ -373,11 +376,15 @@ void PlayerFigure::setSkinTone(SkinTone tone) {
     if (look_.tone == tone) return;
     look_.tone = tone;
     rebuildBody();
+    recolourFaces();
+}
+
+void PlayerFigure::recolourFaces() {
     Vec3 headRest = restOf(skeleton(), HumanBone::Head);
     for (int f = 0; f < kFaceCount; ++f) {
         Object* face = faces_[f].get();
         if (!face) continue;
-        Vec4 skin = skinColour(tone, f + 1), hair = hairColour(tone, f + 1);
+        Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
         face->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, 0), headRest);
         if (Object* far = face->find("far_head"))
             far->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, kFarLevel), headRest);
@@ -385,6 +392,24 @@ void PlayerFigure::setSkinTone(SkinTone tone) {
             if (Object* beard = beards_[f][b].get())
                 beard->getComponent<MeshRenderer>()->mesh = rigid(beardMesh(b, f + 1, hair), headRest);
     }
+}
+
+void PlayerFigure::rebuildPadsAndGloves() {
+    const bool keeper = look_.role == PlayerRole::WicketKeeper;
+    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(pad_.value_or(kWhite), look_.kit.trim));
+    Vec4 palm = keeper ? hex(0xB6452C) : look_.kit.trim;
+    if (auto* r = gloves_.get())
+        r->mesh = std::make_shared<Mesh>(glovesMesh(gloveColour_.value_or(kWhite), palm, keeper));
+}
+
+void PlayerFigure::setDressColours(const DressColours& dress) {
+    look_.kit.primary = dress.tshirt;
+    look_.kit.secondary = dress.pant;
+    shoe_ = dress.shoe, pad_ = dress.pad, gloveColour_ = dress.gloves, skin_ = dress.skin;
+    rebuildBody();
+    rebuildPadsAndGloves();
+    setHelmetColour(dress.helmet);
+    recolourFaces();
 }
 
 void PlayerFigure::showFace(int headType, int beardType) {

@@ -41,6 +41,11 @@ struct FigureLook {
     std::optional<HeadWear> headWear;
 };
 
+/// The colours of a whole dress, part by part.
+struct DressColours {
+    Vec4 tshirt{1}, pant{1}, shoe{1}, pad{1}, gloves{1}, helmet{1}, skin{1};
+};
+
 class PlayerFigure : public Component {
 public:
     PlayerFigure();
@@ -60,6 +65,9 @@ public:
     const Vec4& helmetColour() const { return helmet_; }
     /// Gives the figure's skin, face and hands the other tone.
     void setSkinTone(SkinTone tone);
+    /// Dresses every part in its own colour: shirt, trousers, shoes, pads, gloves, helmet
+    /// and cap, and the skin of the body and of every face.
+    void setDressColours(const DressColours& dress);
     Skeleton& skeleton() const;
     /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
     void showFace(int headType, int beardType);
@@ -82,6 +90,9 @@ public:
 
 private:
     void rebuildBody();
+    void rebuildPadsAndGloves();
+    /// Rebuilds every face and its beards with the skin of each face.
+    void recolourFaces();
 
     FigureLook look_;
     Vec4 helmet_{1};
@@ -93,7 +104,9 @@ private:
     Ref<Object> wearObjects_[6];
     Ref<Object> lettering_;
     Ref<SkinnedMeshRenderer> bodies_[3];
-    Ref<SkinnedMeshRenderer> pads_;
+    Ref<SkinnedMeshRenderer> pads_, gloves_;
+    /// A dress's own colours of the shoes, pads, gloves and skin, over the role's and the tone's.
+    std::optional<Vec4> shoe_, pad_, gloveColour_, skin_;
 };
 
 /// Colours of the skin tones and of hair.

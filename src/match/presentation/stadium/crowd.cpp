@@ -1,11 +1,19 @@
 #include "match/presentation/stadium/crowd.h"
 
+#include "foundation/constants.h"
 #include "foundation/game_utils.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "match/engine/state_machine.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 
 namespace match {
+
+static_assert(static_cast<int>(SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) ==
+              substate::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW);
+static_assert(static_cast<int>(SubState::INGAME_TAPTOCONTINUE) == substate::INGAME_TAPTOCONTINUE);
 
 int hiddenFigures(float share, int n) { return static_cast<int>((1.f - share) * static_cast<float>(n)); }
 
@@ -38,6 +46,12 @@ void OptimizeCrowd::ReduceCrowd() {
     }
 }
 
+void OptimizeCrowd::onEnable() {
+    listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents) { onFourSix(); });
+    listen(Actions::OnSubStateChangedEvent(),
+           [this](SubState, SubState now) { onSubStateChanged(static_cast<int>(now)); });
+}
+
 void OptimizeCrowd::onFourSix() {
     for (auto& f : flashes)
         if (f) f->play();
@@ -49,6 +63,14 @@ void OptimizeCrowd::onSubStateChanged(int subState) {
         if (subState == substate::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) f->play();
         if (subState == substate::INGAME_TAPTOCONTINUE) f->stop();
     }
+}
+
+void CrowdAnimation::onEnable() {
+    listen(StateController::OnCricketGameDelegateEvent(),
+           [this](int moment) { onGameMoment(static_cast<GameMoment>(moment), Constants::IS_BOWLING_MODE); });
+    listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents) { onFourSix(); });
+    listen(Actions::OnSubStateChangedEvent(),
+           [this](SubState, SubState now) { onSubStateChanged(static_cast<int>(now)); });
 }
 
 void CrowdAnimation::CreateUVAnimList() {

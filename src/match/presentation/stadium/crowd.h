@@ -52,6 +52,7 @@ public:
     /// The graphics level read when the component starts (the stored preference by default).
     int graphicsLevel = -1;
 
+    void onEnable() override;
     void onStart() override { ReduceCrowd(); }
     void ReduceCrowd();
     /// A four or a six was hit.
@@ -74,6 +75,7 @@ public:
     bool canAnimate = false;
     std::vector<mq::Vec2> uvAnim;
 
+    void onEnable() override;
     void onStart() override { CreateUVAnimList(); }
     void CreateUVAnimList();
     void EnableAnimation();

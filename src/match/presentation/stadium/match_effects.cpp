@@ -2,6 +2,7 @@
 
 #include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/stadium_textures.h"
+#include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
 #include "platform/render/material.h"
@@ -67,6 +68,17 @@ void BallBoundSystem::update() {
         _lerpStates = high ? L::STARTBOUNDLERP : L::STOPBOUNDLERP;
         _lerpScaleStates = high ? L::STARTBOUNDSCALELERP : L::STOPBOUNDSCALELERP;
     }
+}
+
+void BallBoundSystem::describe(mq::Fields& f) {
+    f("_ballBound", _ballBound);
+    f("_ballGroundBound", _ballGroundBound);
+    f("_maxAlphaValue", _maxAlphaValue);
+    f("blendSpeed", blendSpeed);
+    f("ballHeightTrigger", ballHeightTrigger);
+    f("scaleBlendSpeed", scaleBlendSpeed);
+    f("_ballBoundScaleValue", _ballBoundScaleValue);
+    f("_ballGroundBoundScaleValue", _ballGroundBoundScaleValue);
 }
 
 void BallBoundSystem::startGround() {

@@ -37,6 +37,7 @@ public:
                _lerpGroundBoundStates = LerpStates::COUNT, _lerpGroundBoundScaleStates = LerpStates::COUNT;
 
     void update() override;
+    void describe(mq::Fields& f) override;
     void onSubStateChanged(int subState);
     /// A fielder collecting or throwing the ball.
     void onFielderEvent(MarkerFielderState state);

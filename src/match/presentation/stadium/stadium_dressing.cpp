@@ -1,11 +1,19 @@
 #include "match/presentation/stadium/stadium_dressing.h"
 
+#include "match/engine/match_actions.h"
+#include "match/presentation/stadium/content_file.h"
+#include "modes/events/model/cup_event_models.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/assets.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace match {
 
@@ -106,6 +114,13 @@ void StadiumConfettiVFX::collect() {
         particleSystems.emplace_back(o ? o->getComponentInChildren<mq::ParticleSystem>(true) : nullptr);
 }
 
+void StadiumConfettiVFX::onEnable() {
+    listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents e) {
+        onFourSix(e == GameEvents::SIX ? 6 : e == GameEvents::FOUR ? 4 : 0);
+    });
+    listen(ActionGameDecision::onChellangeComplete(), [this] { onChellangeComplete(); });
+}
+
 void StadiumConfettiVFX::onFourSix(int boundaryRuns) {
     if (boundaryRuns != 4 && boundaryRuns != 6) return;
     for (auto& p : particleSystems)
@@ -120,8 +135,45 @@ void StadiumConfettiVFX::onChellangeComplete() {
         }
 }
 
+void StadiumFlag::onEnable() {
+    listen(ActionGameDecision::UpdateCountryFlag(), [this](Countries c) { UpdateCountryFlag(c); });
+    listen(ActionGameDecision::UpdateVAZFlag(), [this](VAZTeams t) { UpdateVAZFlag(t); });
+    listen(ActionGameDecision::EnableFlags(), [this](bool on) { EnableFlags(on); });
+}
+
 void StadiumFlag::EnableFlags(bool on) {
     if (flagParent) flagParent->setActive(on);
+}
+
+namespace {
+std::shared_ptr<mq::Texture> textureNamed(const std::string& name) {
+    if (name.empty()) return nullptr;
+    const auto* asset = mq::Assets::shared().find<mq::TextureAsset>(name);
+    return asset ? asset->texture : nullptr;
+}
+} // namespace
+
+void StadiumFlag::UpdateCountryFlag(Countries country) {
+    std::string name(mq::enumName(country));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    setFlagTexture(textureNamed(kCountryTextures + name));
+}
+
+void StadiumFlag::UpdateVAZFlag(VAZTeams team) {
+    if (!teamDataContainer) {
+        auto data = std::make_shared<model::VAZTeamDataContainer>();
+        ContentFile(mq::Assets::shared().root() / kTeamDataFile).read(*data);
+        teamDataContainer = std::move(data);
+    }
+    setFlagTexture(textureNamed(teamDataContainer->GetFlagTexture(team).value_or(std::string())));
+}
+
+void StadiumFlag::setFlagTexture(std::shared_ptr<mq::Texture> texture) {
+    for (auto& r : flagRenderers)
+        if (r && r->material) {
+            r->material->texture = texture;
+            r->material->colour = mq::Vec4(1);
+        }
 }
 
 void StadiumFlag::setFlagColour(const mq::Vec4& colour) {

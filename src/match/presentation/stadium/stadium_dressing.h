@@ -12,12 +12,17 @@
 #include <memory>
 #include <vector>
 
+namespace model {
+struct VAZTeamDataContainer;
+}
+
 namespace mq {
 class Camera;
 class Light;
 class Material;
 class ParticleSystem;
 class Renderer;
+class Texture;
 } // namespace mq
 
 namespace match {
@@ -77,6 +82,7 @@ public:
     std::vector<mq::Ref<mq::ParticleSystem>> particleSystems;
 
     void onCreate() override { collect(); }
+    void onEnable() override;
     /// Finds the first particle system under each confetti object.
     void collect();
     /// A boundary of 4 or 6 runs bursts; other results do nothing.
@@ -84,15 +90,30 @@ public:
     void onChellangeComplete();
 };
 
-/// The flags round the ground, in the two sides' colours.
+/// The flags round the ground, in the two sides' colours, or all in one country's or one
+/// cup side's flag when the match asks.
 class StadiumFlag : public mq::Component {
 public:
+    /// Where the countries' flag textures are, each under the country's name in capitals.
+    static constexpr const char* kCountryTextures = "Country_Textures/";
+    static constexpr const char* kTeamDataFile = "tables/VazTeams.json";
+
     mq::Ref<mq::Object> flagParent;
     std::vector<mq::Ref<mq::Renderer>> flagRenderers;
+    /// The cup's sides, with their flag textures (read from kTeamDataFile when first needed).
+    std::shared_ptr<const model::VAZTeamDataContainer> teamDataContainer;
 
+    void onEnable() override;
     void EnableFlags(bool on);
+    /// Every flag shows the country's flag.
+    void UpdateCountryFlag(Countries country);
+    /// Every flag shows the cup side's flag; a side without one leaves the flags bare.
+    void UpdateVAZFlag(VAZTeams team);
     /// Every flag takes a colour (a side's flag or kit colour).
     void setFlagColour(const mq::Vec4& colour);
+
+private:
+    void setFlagTexture(std::shared_ptr<mq::Texture> texture);
 };
 
 /// Plays a sheet of columns by rows on its renderer's material after a random delay.

@@ -283,3 +283,29 @@ TEST(Shirts, TheFieldersTakeTheFieldingSidesHelmetAndShirtColoursAndTheBatsmenKe
     for (int c = 0; c < static_cast<int>(ExhibitionClubTeams::NONE); ++c)
         EXPECT_TRUE(DressAttributeTables::shared().of(static_cast<ExhibitionClubTeams>(c)));
 }
+
+TEST(Shirts, ADressColoursEveryPartOfEachFigureItNamesAndAnUnknownDressNothing) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    auto& first = s.model(ActorType::BATSMAN, PlayerRole::Batsman);
+    auto& second = s.model(ActorType::NON_STRIKER_BATSMAN, PlayerRole::Batsman);
+    auto& other = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    const mq::Vec4 otherShirt = other.look().kit.primary;
+    auto& dress = s.world.create("Dress").addComponent<Changecolour>();
+    dress.dressattr = "no_such_dress";
+    dress.figures = {mq::Ref<mq::players::PlayerFigure>(&first), mq::Ref<mq::players::PlayerFigure>(&second)};
+    const mq::Vec4 before = first.look().kit.primary;
+    dress.UpdateTexture();
+    EXPECT_EQ(first.look().kit.primary, before);
+
+    dress.dressattr = "west_indies";
+    s.world.frame(1.f / 60, false);
+    const auto& wi = DressAttributeTables::shared().dresses.at("west_indies");
+    auto vec = [](const model::Colour& c) { return mq::Vec4(c.r, c.g, c.b, c.a); };
+    for (auto* figure : {&first, &second}) {
+        EXPECT_EQ(figure->look().kit.primary, vec(wi.tshirt));
+        EXPECT_EQ(figure->look().kit.secondary, vec(wi.pant));
+        EXPECT_EQ(figure->helmetColour(), vec(wi.helmet));
+    }
+    EXPECT_EQ(other.look().kit.primary, otherShirt) << "a figure the dress does not name keeps its own";
+}

@@ -1,5 +1,8 @@
 // The ground's geometry and venue tables as shipped, the crowd and board rules, and the
 // boards' collider stopping a ball.
+#include "foundation/constants.h"
+#include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
 #include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
@@ -9,6 +12,7 @@
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_shadows.h"
 #include "match/presentation/stadium/venue.h"
+#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -16,8 +20,11 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/billboards.h"
 #include "platform/render/material.h"
+#include "platform/render/particles.h"
+#include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +304,75 @@ TEST(Stadium, EveryStadiumSceneBuildsItsGround) {
         if (ground) ground->destroy();
         w.world.frame(0.02f);
     }
+}
+
+TEST(Stadium, TheStandsAnswerTheMatchsBoundariesWicketsAndChallenge) {
+    SceneWorld w;
+    StadiumDress dress;
+    dress.graphicsLevel = 2;
+    mq::Object& stadium = buildStadium(w.world, shipped(), *VenueTable::shared().find(StadiumType::WANKHEDE), dress);
+    w.world.frame(0.02f);
+    auto& crowd = *stadium.getComponent<CrowdAnimation>();
+    auto& confetti = *stadium.getComponent<StadiumConfettiVFX>();
+    auto& optimize = *stadium.getComponent<OptimizeCrowd>();
+    ASSERT_FALSE(confetti.particleSystems.empty());
+    ASSERT_FALSE(optimize.flashes.empty());
+    auto confettiPlaying = [&] { return confetti.particleSystems.front()->isPlaying(); };
+    auto raiseSubState = [](SubState now) { Actions::OnSubStateChangedEvent().raise(SubState::None, now); };
+
+    Constants::IS_BOWLING_MODE = false;
+    StateController::OnCricketGameDelegateEvent().raise(static_cast<int>(CricketGameEvent::ONBOWLED));
+    EXPECT_FALSE(crowd.canAnimate) << "the user's own wicket leaves the stands seated";
+    ActionGameDecision::onFourSixEvent().raise(GameEvents::SIX);
+    EXPECT_TRUE(crowd.canAnimate);
+    EXPECT_TRUE(confettiPlaying());
+    EXPECT_TRUE(optimize.flashes.front()->isPlaying());
+    raiseSubState(SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_FALSE(crowd.canAnimate);
+    EXPECT_FALSE(optimize.flashes.front()->isPlaying());
+
+    Constants::IS_BOWLING_MODE = true;
+    StateController::OnCricketGameDelegateEvent().raise(static_cast<int>(CricketGameEvent::ONCATCH));
+    EXPECT_TRUE(crowd.canAnimate) << "a catch taken by the user's side brings them up";
+    raiseSubState(SubState::INGAME_TAPTOCONTINUE);
+
+    // A met challenge keeps the confetti going through later boundaries.
+    for (int i = 0; i < 300; ++i) w.world.frame(0.02f);
+    EXPECT_FALSE(confettiPlaying());
+    ActionGameDecision::onChellangeComplete().raise();
+    for (int i = 0; i < 300; ++i) w.world.frame(0.02f);
+    EXPECT_TRUE(confettiPlaying());
+    ActionGameDecision::onFourSixEvent().raise(GameEvents::FOUR);
+    for (int i = 0; i < 300; ++i) w.world.frame(0.02f);
+    EXPECT_TRUE(confettiPlaying());
+    mq::resetProcessState();
+}
+
+TEST(Stadium, TheFlagsTakeACountrysOrACupSidesFlagWhenTheMatchAsks) {
+    mq::registerRenderModule();
+    mq::Assets::shared().setRoot(kContent);
+    SceneWorld w;
+    mq::Object& stadium = buildStadium(w.world, shipped(), *VenueTable::shared().find(StadiumType::LORDS), {});
+    w.world.frame(0.02f);
+    auto& flags = *stadium.getComponent<StadiumFlag>();
+    ASSERT_FALSE(flags.flagRenderers.empty());
+    auto texture = [&] { return flags.flagRenderers.front()->material->texture; };
+    auto textureOf = [](const std::string& name) { return mq::Assets::shared().get<mq::TextureAsset>(name).texture; };
+    EXPECT_FALSE(texture()) << "the flags start in the sides' plain colours";
+    ActionGameDecision::UpdateCountryFlag().raise(Countries::NEWZEALAND);
+    EXPECT_EQ(texture(), textureOf("Country_Textures/NEWZEALAND"));
+    EXPECT_EQ(flags.flagRenderers.back()->material->texture, texture()) << "every flag, of either side";
+    ActionGameDecision::UpdateVAZFlag().raise(VAZTeams::Sri_Lanka);
+    EXPECT_EQ(texture(), textureOf("Country_Textures/SRILANKA"));
+    ActionGameDecision::UpdateVAZFlag().raise(VAZTeams::NONE);
+    EXPECT_FALSE(texture());
+    for (Countries c : mq::enumValues<Countries>())
+        EXPECT_TRUE(
+            mq::Assets::shared().find<mq::TextureAsset>(StadiumFlag::kCountryTextures + std::string(mq::enumName(c))))
+            << mq::enumName(c);
+    ActionGameDecision::EnableFlags().raise(false);
+    EXPECT_FALSE(flags.flagParent->activeSelf());
+    mq::resetProcessState();
 }
 
 TEST(Markers, TheGroundMarkerShowsForAShotAndGoesOnACatch) {
