@@ -208,7 +208,10 @@ void Bot::bat(const MatchView& view) {
                 defence = &o;
             else if (!best || worth(o) > worth(*best))
                 best = &o;
-            if (!o.defence && !o.lofted && o.edgeShare > 0 && (!nick || o.edgeShare > nick->edgeShare)) nick = &o;
+            const auto nicks = [](const ShotOption& a, const ShotOption& b) {
+                return std::pair(a.outsideEdgeShare, a.edgeShare) > std::pair(b.outsideEdgeShare, b.edgeShare);
+            };
+            if (!o.defence && !o.lofted && o.edgeShare > 0 && (!nick || nicks(o, *nick))) nick = &o;
         }
         if (plan_.fish && nick) {
             shot_ = *nick;

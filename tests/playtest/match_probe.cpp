@@ -165,6 +165,7 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
     auto option = [&](float angle, bool lofted, bool defence, const std::vector<int>& list) {
         ShotOption o{angle, lofted, defence};
         std::vector<BattingShotType> perfect, edge, all;
+        int outsideEdges = 0;
         for (int id : list) {
             const auto shot = static_cast<BattingShotType>(id);
             all.push_back(shot);
@@ -174,10 +175,12 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
                 perfect.push_back(shot);
             else if (out != GridShotOutput::MISS)
                 edge.push_back(shot);
+            outsideEdges += out == GridShotOutput::OutsideEdge ? 1 : 0;
         }
         if (!all.empty()) {
             o.perfectShare = float(perfect.size()) / float(all.size());
             o.edgeShare = float(edge.size()) / float(all.size());
+            o.outsideEdgeShare = float(outsideEdges) / float(all.size());
         }
         // The striker plays one of the best-meeting shots: time for the middle of their perfect windows.
         const auto& played = !perfect.empty() ? perfect : !edge.empty() ? edge : all;

@@ -58,8 +58,9 @@ struct BowlingView {
 struct ShotOption {
     float dialAngle = 0;
     bool lofted = false, defence = false;
-    /// Shares of the offered shots that meet the ball in the middle, or on an edge.
-    float perfectShare = 0, edgeShare = 0;
+    /// Shares of the offered shots that meet the ball in the middle, on an edge, and on the
+    /// outside edge, which carries behind to the keeper and the slips.
+    float perfectShare = 0, edgeShare = 0, outsideEdgeShare = 0;
     /// Seconds from now until the middle of the perfect timing (negative: already past).
     float secondsToPerfect = 0;
 };
