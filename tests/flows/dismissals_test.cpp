@@ -20,26 +20,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Seeds played in turn until every ending has been seen.
-constexpr std::uint64_t kSeeds[] = {71, 73, 75, 77, 79, 81, 83, 85};
+/// The exhibitions played in turn until every ending has been seen: each seed, and whether
+/// the user lets the first review prompt of the match run out (every other prompt he takes).
+struct Exhibition {
+    std::uint64_t seed;
+    bool leaveTheFirstPrompt;
+};
+constexpr Exhibition kExhibitions[] = {{412, true}, {402, false}, {403, true}, {405, true},
+                                       {418, true}, {416, true},  {407, true}, {415, true}};
 
 /// The endings looked for, in the words of the ball lines.
 const std::set<std::string> kEndings = {"keeper's catch", "stumping",          "run-out at the bowler's end",
                                         "review upheld",  "review overturned", "review unanswered"};
 
-/// One exhibition through the match verb; answers its lines. The first review prompt of the
-/// match is left to run out, and every later one taken.
-std::vector<Json> playOneMatch(std::uint64_t seed) {
+/// One exhibition through the match verb; answers its lines.
+std::vector<Json> playOneMatch(const Exhibition& exhibition) {
     playtest::probeScreensAndPopups();
     playtest::LaunchOptions launch;
     launch.offline = true;
-    launch.seed = seed;
+    launch.seed = exhibition.seed;
     playtest::Driver driver(launch);
     std::string error;
     EXPECT_TRUE(driver.launch(error)) << error;
     playtest::MatchOptions options;
     options.padUp = options.fish = options.attackStumps = options.runOnPickUp = true;
-    options.reviewAnswers = {"leave", "take"};
+    options.reviewAnswers =
+        exhibition.leaveTheFirstPrompt ? std::vector<std::string>{"leave", "take"} : std::vector<std::string>{"take"};
     std::ostringstream out;
     EXPECT_EQ(playtest::runMatches(driver, options, out), 0) << out.str();
     std::vector<Json> lines;
@@ -91,10 +97,10 @@ void expectOnTheCard(const Json& ball, const Json& match, const std::string& end
 
 TEST(Dismissals, TheKeepersCatchTheStumpingTheRunOutAtTheBowlersEndAndEveryEndOfAReview) {
     std::set<std::string> seen;
-    for (std::uint64_t seed : kSeeds) {
+    for (const Exhibition& exhibition : kExhibitions) {
         if (seen == kEndings) break;
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::vector<Json> lines = playOneMatch(seed);
+        SCOPED_TRACE("seed " + std::to_string(exhibition.seed));
+        const std::vector<Json> lines = playOneMatch(exhibition);
         playtest::LawChecker laws;
         for (const auto& line : lines) laws.read(line);
         laws.finish();
