@@ -208,6 +208,7 @@ void FielderRadarScript::describe(mq::Fields& f) {
     f("_FieldingText", _FieldingText);
     f("_RadarButton", _RadarButton);
     f("_JoystickControlScript", _JoystickControlScript);
+    f("_JoystickFtuePull", _JoystickFtuePull);
     f("_OtherObject", _OtherObject);
     f("_Bowler", _Bowler);
     f("mFielder_X_Y_Max", mFielder_X_Y_Max);

@@ -11,6 +11,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
@@ -267,7 +268,10 @@ float CricketShots::GetFinalPowers(ShotParaMeterType type) {
         static_cast<ChallengeDifficulty>(mStatecontroller ? mStatecontroller->GetCurrentDifficulty() : 0);
     const float multiplier =
         battingTables().classic.GetMultiPlier(selection, static_cast<int>(batting), type, difficulty);
-    if (!batsman->_DisableShotMultoPlier && !computerBats()) value *= multiplier;
+    // The tutorial's special balls keep the shot's full power.
+    const FtueLessons* lessons = FtueLessons::inTutorialMode();
+    if (!batsman->_DisableShotMultoPlier && !computerBats() && (!lessons || lessons->IsNormalBallFTUE()))
+        value *= multiplier;
     if (type != ShotParaMeterType::LOFT_HEIGHT && IsPowerReduceRequire())
         value *= 1.f - battingTables().classic.GetPopwerPlayReducePerc(type, shotType) / 100.f;
     _CurrShotSelctionResult = selection;
