@@ -32,9 +32,10 @@ bool checkOvers(int overs, bool offline, std::string& error);
 
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out);
 /// Plays one exhibition as `runMatches` does and draws a picture into `folder` every
-/// `everySeconds` of game time while the match scene is up.
+/// `everySeconds` of game time while the match scene is up, once `fromBall` deliveries
+/// have been scored.
 int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
-            std::ostream& out);
+            std::ostream& out, int fromBall = 0);
 /// The line of a scored delivery.
 std::string ballLineText(int match, const BallRecord& record);
 int runMonkey(Driver& driver, double minutes, std::ostream& out);

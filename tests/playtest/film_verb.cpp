@@ -16,7 +16,7 @@
 namespace playtest {
 
 int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
-            std::ostream& out) {
+            std::ostream& out, int fromBall) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     Bot bot(driver, options.skill, driver.options().seed,
@@ -24,14 +24,18 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
              options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
     reportCrashesOf(bot);
     bool over = false;
-    int pictures = 0;
+    int pictures = 0, scored = 0;
     double nextPicture = 0;
-    bot.onBall = [&](const BallRecord& r) { out << ballLineText(1, r) << '\n' << std::flush; };
+    bot.onBall = [&](const BallRecord& r) {
+        ++scored;
+        out << ballLineText(1, r) << '\n' << std::flush;
+    };
     bot.onResult = [&](const MatchResult&) { over = true; };
     std::string lastSubState, lastHolder;
     driver.afterEachFrame([&] {
         // The first frame after the bat met the ball is pictured as well, and the first in
         // which a player has the ball in his hands.
+        if (scored < fromBall) return;
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;
         const bool taken =

@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
     common(film);
     std::string filmDir;
     double filmEvery = 0.5;
+    int filmFromBall = 0;
     film->add_option("DIR", filmDir, "Folder for the pictures")->required();
     film->add_option("--overs", matchOptions.overs, "Overs a side (2)");
     film->add_option("--every", filmEvery, "Game seconds between two pictures (0.5)")->check(CLI::PositiveNumber);
+    film->add_option("--from-ball", filmFromBall, "Pictures only once this many deliveries are scored (0)");
     film->add_option("--skill", skill, "The bot's skill (average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     planOptions(film);
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
         if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
-        if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout);
+        if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout, filmFromBall);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);

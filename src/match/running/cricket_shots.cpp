@@ -394,33 +394,30 @@ void CricketShots::FireFielderEvent(const mq::Vec3& forceVector) {
     const mq::Vec3 shootPos = object().position();
     if (mKWBBallPhysics) mKWBBallPhysics->_OrgDrag = mKWBBallPhysics->_Drag;
     if (!OnBallShootEvent.empty() && !netPractice()) {
-        // The prediction writes the integrator's one buffer and its indices; the main
-        // loop waits for it, so nothing else reads them meanwhile.
-        KWBBallPhysics* physics = mKWBBallPhysics.get();
-        auto predict = std::async(std::launch::async, [this, physics, shootPos, forceVector] {
-            mMainBallTrajoryList = TrajctoryList{};
-            if (physics) physics->GetBallTeajctory(shootPos, forceVector, 0);
-        });
-        predict.wait();
+        // The prediction writes the integrator's one buffer and its indices, here and now;
+        // the fielders hear of the shot from the next frame on. Nothing of it runs on another
+        // thread: the frame in which they hear must not depend on how threads are scheduled.
+        mMainBallTrajoryList = TrajctoryList{};
+        if (mKWBBallPhysics) mKWBBallPhysics->GetBallTeajctory(shootPos, forceVector, 0);
         const int tr = teamRating(false);
         if (Constants::IS_LOFTED_SHOT) {
             if (auto* keeper = world().findComponent<WicketKeeperScript>()) keeper->StopWK();
             run(commentry());
         }
         run(FielderEventCoRoutine(forceVector, shootPos, tr));
-        mFlagTask = std::async(std::launch::async, [this] { mTrajctroryTaskCompleted.store(true); });
+        mTrajctroryTaskCompleted = true;
     } else if (netPractice()) {
         mCouroutine1 = run(FakeNetPracticecoRoutine());
     }
 }
 
 mq::Task CricketShots::FielderEventCoRoutine(mq::Vec3 forceVector, mq::Vec3 shootPos, int tr) {
-    mTrajctroryTaskCompleted.store(false);
-    while (!mTrajctroryTaskCompleted.load()) co_await mq::nextFrame();
+    mTrajctroryTaskCompleted = false;
+    while (!mTrajctroryTaskCompleted) co_await mq::nextFrame();
     while (!field_links::bowlerFielderOnTheField()) co_await mq::nextFrame();
     co_await mq::endOfFrame();
     co_await mq::endOfFrame();
-    mTrajctroryTaskCompleted.store(false);
+    mTrajctroryTaskCompleted = false;
     if (mKWBBallPhysics) mMainBallTrajoryList = mKWBBallPhysics->_MainShotTrajctoryContainer;
     mq::log::info(" OnBallShootEvent Fire by FielderEventCoRoutine");
     OnBallShootEvent(forceVector, shootPos, mForceScalerQuantity, mMainBallTrajoryList, tr);

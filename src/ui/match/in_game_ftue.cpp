@@ -162,6 +162,8 @@ void InGameFTUE::InitFTUE(StateController& controller, UIScreenHUD& hud) {
     showLoftImage(false, false);
     // The stroke buttons appear as the lessons teach them.
     buttons(false, false, false, false);
+    for (auto& part : _HudHiddenParts)
+        if (part) part->setActive(false);
 }
 
 void InGameFTUE::ResetHud() {
@@ -317,6 +319,8 @@ void InGameFTUE::OnSubStateChanged(SubState, SubState cur) {
             }
         }
         OnAction();
+        // The read-out waits for this ball, under the headings of the side the user now plays.
+        ResetHud();
         break;
     case SubState::INGAME_SetSpinMeter:
         if (mBallCounter == 4 && mActionCounter == 3) UpdateActionCounter();

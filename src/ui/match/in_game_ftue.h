@@ -73,7 +73,8 @@ public:
     mq::Ref<mq::Text> _Text_Feedback_1_Heading, _Text_Feedback_1_Result, _Text_Feedback_2_Heading,
         _Text_Feedback_2_Result, _Text_Speed_;
     /// The parts of the display that the lessons show ("HUD on") and hide (the meters' HUD), and
-    /// the part that stays hidden while they show: the score strip has no match to show.
+    /// those that the tutorial never shows: the score strip and its panels have no match to
+    /// show, and the tutorial has no pause.
     std::vector<mq::Ref<mq::Object>> _HudParts, _HudHiddenParts;
 
     // ---- Run state -----------------------------------------------------------------------
