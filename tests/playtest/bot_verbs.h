@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -21,6 +22,9 @@ struct MatchOptions {
     std::string control, camera;
     /// Watch every cut-scene to its end instead of skipping it.
     bool watch = false;
+    /// The answers to the review prompts, the pad-up and the running of the bot's plan.
+    std::vector<std::string> reviewAnswers;
+    bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
 };
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.

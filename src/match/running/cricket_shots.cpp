@@ -616,8 +616,14 @@ void CricketShots::OnBallCatch(float) {
     resetBall(false);
 }
 
+void CricketShots::creditFielder() {
+    if (EventsHandler* events = mStatecontroller ? mStatecontroller->_EventsHandler.get() : nullptr)
+        events->facts.catchFielderName = field_links::creditedFielder();
+}
+
 void CricketShots::FireCatchState(float delay) {
     if (mStatecontroller) mStatecontroller->currBallGameEvent = GameEvents::OUT_CAUGHT;
+    creditFielder();
     mq::Ref<CricketShots> self(this);
     invoke(delay, [self] {
         if (self) self->toSubState(SubState::INGAME_OUT);
@@ -630,6 +636,7 @@ void CricketShots::OnRunOut() {
     _isShooting = false;
     mIsRunCalculated = true;
     if (mStatecontroller) mStatecontroller->currBallGameEvent = GameEvents::OUT_RUNOUT;
+    creditFielder();
     toSubState(SubState::INGAME_OUT);
 }
 

@@ -191,6 +191,8 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    /// Tells the scorer who is credited with the catch or the run-out.
+    void creditFielder();
     void launch();
     mq::Vec3 Grid_GetFinalForceVector();
     mq::Vec3 GetFinalForceVEctor();
