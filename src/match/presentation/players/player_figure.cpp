@@ -404,8 +404,8 @@ void PlayerFigure::rebuildPadsAndGloves() {
 
 void PlayerFigure::setDressColours(const DressColours& dress) {
     look_.kit.primary = dress.tshirt;
-    look_.kit.secondary = dress.pant;
-    shoe_ = dress.shoe, pad_ = dress.pad, gloveColour_ = dress.gloves, skin_ = dress.skin;
+    look_.kit.secondary = dress.trouser;
+    shoe_ = dress.shoes, pad_ = dress.pad, gloveColour_ = dress.gloves, skin_ = dress.face;
     rebuildBody();
     rebuildPadsAndGloves();
     setHelmetColour(dress.helmet);
