@@ -152,6 +152,9 @@ public:
     Shared<ExhibitionMatchData> _Challenge_InningsMatch_MatchData;
     TournamentType _CurrTournamentType = TournamentType::VAZ_Round_Robin;
     bool _IsMatchSwitched = false;
+    /// The running match as the innings change left it, carried over the reload of the match
+    /// scene: the chase goes on from it even when its save was refused (a full disk).
+    Shared<ExhibitionMatchData> inningsChangeMatch;
     /// The attribute growth bands (authored with the squad-point settings).
     Shared<SquadPointModel> _SquadPointData;
 

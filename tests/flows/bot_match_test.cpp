@@ -110,6 +110,7 @@ TEST(LawChecker, FindsEachBreachInAShortMatch) {
          R"("runs":0,"boundary":0,"wicket":"none","out":null,"total":8,"wickets":0,"balls":8,"overs":2,"target":7})"},
         {"the result", 14, R"("result":"loss")", R"("result":"win")"},
         {"the target", 7, R"("target":7)", R"("target":6)"},
+        {"the review upheld of a call of out", 4, R"("runs":0,)", R"("runs":0,"review":"upheld","call":"out",)"},
         {"innings 2 ended", 13, R"("type":"ball")", R"("type":"unscored")"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -86,4 +87,45 @@ TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
             EXPECT_TRUE(bot.play(kPlayOn)) << bot.stallReport("stall after the home screen");
         }
     fs::remove_all(root);
+}
+
+// A save refused in mid-match (a full disk: here a folder where the match file's temporary
+// copy would be written) leaves the older save on disk. The innings change reloads the match
+// scene: it must go on from the match as played, not from that older file, which would send
+// the game back into the first innings.
+TEST(DamagedData, ARefusedSaveAtTheInningsChangeKeepsTheMatchAsPlayed) {
+    playtest::probeScreensAndPopups();
+    const fs::path data = fs::temp_directory_path() / ("mq_refused_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    playtest::LaunchOptions options;
+    options.data = data.string();
+    options.seed = kSeed;
+    options.offline = true;
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+    std::vector<playtest::BallRecord> balls;
+    bot.onBall = [&](const playtest::BallRecord& ball) { balls.push_back(ball); };
+    ASSERT_TRUE(bot.play(kToHome * 3, [&] { return balls.size() >= kBallsBeforeLeaving; })) << bot.stallReport("stall");
+
+    const fs::path save = data / "EXHIBITION_OFFLINE_FILE.sav";
+    ASSERT_TRUE(fs::exists(save)) << "the running match was never saved";
+    fs::create_directory(fs::path(save) += ".tmp");
+    const auto older = fs::last_write_time(save);
+    auto chasing = [&] { return !balls.empty() && balls.back().innings == 2; };
+    ASSERT_TRUE(bot.play(kToHome * 3, chasing)) << bot.stallReport("stall before the chase");
+    EXPECT_EQ(fs::last_write_time(save), older) << "the save was not refused";
+
+    // The first innings runs forward to its end, once, and the chase is after its total.
+    const auto chase = std::find_if(balls.begin(), balls.end(), [](const auto& b) { return b.innings == 2; });
+    ASSERT_NE(chase, balls.begin());
+    const playtest::BallRecord& last = *(chase - 1);
+    for (auto ball = balls.begin(); ball != chase; ++ball) {
+        EXPECT_EQ(ball->innings, 1);
+        if (ball != balls.begin()) { EXPECT_GE(ball->balls, (ball - 1)->balls) << "the first innings went back"; }
+    }
+    EXPECT_TRUE(last.balls == last.overs * 6 || last.wickets == 10) << "the first innings ended early";
+    EXPECT_EQ(chase->target, last.total) << "the chase is not after the first innings as played";
+    fs::remove_all(data);
 }

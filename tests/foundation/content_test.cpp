@@ -93,6 +93,8 @@ TEST_F(Content, CardsKeepToTheirTierAndSellBelowTheStorePrice) {
                       card->bowltechnique, card->bowlpace, card->bowlspinswing})
             EXPECT_TRUE(a >= 0 && a <= 100) << what;
         EXPECT_TRUE(pictureExists(art->GetCardFlagSprite(card->nationality))) << what;
+        EXPECT_TRUE(mq::enumFromName<CardFlagEnum>(mq::enumName(static_cast<CardFlagEnum>(card->nationality))))
+            << what << ": a nationality without a flag";
 
         model::Card top = *card;
         top.level = card->maxupgradelevel;
@@ -100,6 +102,14 @@ TEST_F(Content, CardsKeepToTheirTierAndSellBelowTheStorePrice) {
         EXPECT_LT(top.sellcost, storePrice[card->tier]) << what << " at level " << top.level;
         for (int a : {top.power, top.loft, top.bowlpace}) EXPECT_LE(a, 100) << what << " at its top level";
     }
+}
+
+TEST_F(Content, EveryNationalityHasOneFlag) {
+    auto art = model::TierSpriteContainerScriprableObjectContainer::load(kContent);
+    ASSERT_TRUE(art && art->_CardFlagSpriteContainerList);
+    std::set<CardFlagEnum> seen;
+    for (const auto& flag : *art->_CardFlagSpriteContainerList)
+        EXPECT_TRUE(seen.insert(flag._CardFlagEnum).second) << textOr(flag.name) << " shares its flag number";
 }
 
 TEST_F(Content, EveryElevenIsLegalAndNoSideSharesACard) {

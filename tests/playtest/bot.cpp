@@ -122,6 +122,7 @@ void Bot::observe() {
             if (!resultReported_) noteResult();
             matchOver_ = false;
             resultSeen_ = false;
+            reviewsAnswered_ = 0;
             if (onBackHome) onBackHome();
         }
     }
@@ -158,6 +159,7 @@ void Bot::noteDelivery(const MatchView& view) {
     if (view.subState == "INGAME_TAPTOCONTINUE") return;
     if (notes_.hand.empty()) notes_.hand = d.strikerHand;
     if (notes_.bowlerStyle.empty()) notes_.bowlerStyle = d.bowlerStyle;
+    if (notes_.keeperName.empty()) notes_.keeperName = d.keeperName;
     // The stroke is read once the ball is past the bat: before that it may be the last ball's.
     static const std::set<std::string> kPastTheBatStates = {"INGAME_OnShoot", "INGAME_OUT",           "INGAME_MISS",
                                                             "INGAME_WIDE",    "INGAME_SetBallResult", "INGAME_DRS"};
@@ -211,6 +213,7 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     r.camera =
         std::string(Constants::GetCurrentControlModeType() == Constants::ControlModeType::PRO ? "PRO" : "BOWLER");
     r.stroke = notes_.stroke;
+    r.keeperName = notes_.keeperName;
     r.byes = !notes_.batHit && r.extra != "wide" && r.runs > (r.extra == "noball" ? 1 : 0) && r.wicket == "none";
     if (r.wicket == "caught" && !notes_.review) r.caughtBy = notes_.lastHolder == "keeper" ? "keeper" : "fielder";
     if (r.wicket == "runout") {
@@ -219,6 +222,7 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     }
     if (notes_.review) {
         r.reviewer = notes_.userReviews ? "user" : "computer";
+        r.umpireOut = notes_.umpireOut;
         r.review = notes_.tracking ? (notes_.umpireOut == notes_.trulyOut ? "upheld" : "overturned")
                    : notes_.userReviews && !reviewDeclined_ ? "unanswered"
                                                             : "declined";

@@ -47,9 +47,13 @@ struct BallRecord {
     /// "bowler" end); a stumping is a run-out that the keeper made while the run was on.
     std::string caughtBy, runOutEnd;
     bool stumped = false;
+    /// The name on the keeper's shirt.
+    std::string keeperName;
     /// A leg-before review: who decided it ("user", "computer"), and how it ended
     /// ("upheld", "overturned", "declined", or "unanswered" when the user let it run out).
     std::string reviewer, review;
+    /// The umpire's call that the review was of.
+    bool umpireOut = false;
 };
 
 /// Rain's revision of an innings: its overs, its total and the target, afterwards.
@@ -75,6 +79,15 @@ struct BotPlan {
     std::string control, camera;
     /// Whether the bot skips every cut-scene that it may skip, or watches each to its end.
     bool skipScenes = true;
+    /// How the user answers the review prompts, in turn, the last answer standing for all
+    /// after it: "take", "decline", or "leave" to let the countdown run out. Empty: by chance.
+    std::vector<std::string> reviewAnswers;
+    /// The striker pads up to every ball heading for his stumps and plays along the ground
+    /// at the others with the stroke most likely to edge them, the bowler pitches every
+    /// ball full at the stumps, and the batsmen set off for a run the moment a fielder has
+    /// the ball: the ways of getting out, and of getting a batsman out, that a careful
+    /// player avoids.
+    bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
 };
 
 class Bot {
@@ -127,7 +140,7 @@ private:
     void stopDial(const MatchView& view);
     void bat(const MatchView& view);
     void swipe(const BattingView& view, float angle);
-    bool callRuns();
+    bool callRuns(const MatchView& view);
     bool answerReview();
     bool chooseSettings();
     void noteDelivery(const MatchView& view);
@@ -176,13 +189,15 @@ private:
     bool runOffered_ = false, diveOffered_ = false;
     int runsCalled_ = 0;
     bool reviewAnswered_ = false, reviewDeclined_ = false;
+    /// Review prompts the user has answered, or let run out, this match.
+    std::size_t reviewsAnswered_ = 0;
     /// The settings chosen for the plan: the steps taken so far.
     bool settingsDone_ = false;
     std::set<std::string> settingsSteps_;
 
     /// What the delivery in hand has come to so far, gathered frame by frame.
     struct DeliveryNotes {
-        std::string hand, bowlerStyle, stroke = "none", lastHolder;
+        std::string hand, bowlerStyle, stroke = "none", lastHolder, keeperName;
         bool batHit = false, stumping = false;
         bool review = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
     } notes_;

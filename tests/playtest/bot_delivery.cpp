@@ -20,6 +20,8 @@ struct LengthShare {
     double share;
 };
 constexpr LengthShare kLengthPlan[] = {{"GOOD", 0.45}, {"FULL", 0.2}, {"YORKER", 0.2}, {"SHORT", 0.15}};
+/// The length that ends on the stumps below the bails.
+constexpr const char* kStumpsLength = "FULL";
 
 /// Marker error, in metres, at which the bot lets go of the pad.
 constexpr float kMarkerTolerance = 0.05f;
@@ -66,7 +68,7 @@ bool Bot::actInMatch(const MatchView& view) {
     if (chooseSettings()) return true;
     if (!look_.popups.empty() && !pitchPressed_) return false;
     if (answerReview()) return true;
-    if (!bowling && callRuns()) return true;
+    if (!bowling && callRuns(view)) return true;
     if (bowling && (s == "INGAME_SetPitch" || pitchPressed_) && (view.bowling.padTakesInput || pitchPressed_)) {
         setPitch(view);
         return true;
@@ -93,7 +95,9 @@ void Bot::setPitch(const MatchView& view) {
         const LengthZone* zone = nullptr;
         if (!b.lengths.empty()) {
             std::string wanted;
-            if (uniform(0, 1) < choiceSkill()) {
+            if (plan_.attackStumps) {
+                wanted = kStumpsLength;
+            } else if (uniform(0, 1) < choiceSkill()) {
                 double r = uniform(0, 1);
                 for (const auto& l : kLengthPlan) {
                     wanted = l.length;
@@ -105,13 +109,14 @@ void Bot::setPitch(const MatchView& view) {
             if (!zone)
                 zone = &b.lengths[size_t(std::uniform_int_distribution<std::size_t>(0, b.lengths.size() - 1)(random_))];
         }
-        const float spread = static_cast<float>(1 - choiceSkill());
+        const float spread = plan_.attackStumps ? 0.f : static_cast<float>(1 - choiceSkill());
         float z = zone ? (zone->startZ + zone->endZ) / 2 : (b.minZ + b.maxZ) / 2;
         if (zone) z += static_cast<float>(normal(std::abs(zone->endZ - zone->startZ) * 0.5 * spread));
         // The line: at the stumps, which stand on the middle of the pad's columns.
         float x = (b.minX + b.maxX) / 2 + static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
         // Now and then the line strays to either edge of the strip.
-        if (uniform(0, 1) < kWideLineShare * (1.5 - choiceSkill())) x = uniform(0, 1) < 0.5 ? b.minX : b.maxX;
+        if (!plan_.attackStumps && uniform(0, 1) < kWideLineShare * (1.5 - choiceSkill()))
+            x = uniform(0, 1) < 0.5 ? b.minX : b.maxX;
         pitchTarget_ = {std::clamp(x, b.minX, b.maxX), b.marker.y, std::clamp(z, b.minZ, b.maxZ)};
     }
     if (!pitchPressed_) {
@@ -186,7 +191,7 @@ void Bot::bat(const MatchView& view) {
     if (!shotChosen_) {
         shotChosen_ = true;
         shotOffset_ = normal(timingDeviation());
-        if (uniform(0, 1) < kLeaveShare) {
+        if (uniform(0, 1) < kLeaveShare || (plan_.padUp && v.towardStumps)) {
             // Left alone: no stroke at all.
             shotPlayed_ = leave_ = true;
             wait(frame);
@@ -197,13 +202,20 @@ void Bot::bat(const MatchView& view) {
         };
         const ShotOption* best = nullptr;
         const ShotOption* defence = nullptr;
+        const ShotOption* nick = nullptr;
         for (const auto& o : v.options) {
             if (o.defence)
                 defence = &o;
             else if (!best || worth(o) > worth(*best))
                 best = &o;
+            const auto nicks = [](const ShotOption& a, const ShotOption& b) {
+                return std::pair(a.outsideEdgeShare, a.edgeShare) > std::pair(b.outsideEdgeShare, b.edgeShare);
+            };
+            if (!o.defence && !o.lofted && o.edgeShare > 0 && (!nick || nicks(o, *nick))) nick = &o;
         }
-        if (uniform(0, 1) < choiceSkill() && best) {
+        if (plan_.fish && nick) {
+            shot_ = *nick;
+        } else if (uniform(0, 1) < choiceSkill() && best) {
             shot_ = worth(*best) < kWorthPlaying && defence ? *defence : *best;
         } else {
             shot_ = v.options[size_t(std::uniform_int_distribution<std::size_t>(0, v.options.size() - 1)(random_))];
@@ -250,12 +262,18 @@ void Bot::swipe(const BattingView& view, float angle) {
     observe();
 }
 
-bool Bot::callRuns() {
+bool Bot::callRuns(const MatchView& view) {
     const bool run = hasTarget("Run"), dive = hasTarget("Dive");
     const bool newRun = run && !runOffered_, newDive = dive && !diveOffered_;
     runOffered_ = run;
     diveOffered_ = dive;
     if (newDive && uniform(0, 1) < kDiveChance) return tapTarget("Dive");
+    if (plan_.runOnPickUp) {
+        // One run, called the moment a fielder has the ball in his hand.
+        if (!run || runsCalled_ > 0 || view.delivery.ballHolder != "fielder") return false;
+        ++runsCalled_;
+        return tapTarget("Run");
+    }
     if (!newRun) return false;
     const double chance = runsCalled_ == 0 ? kRunChance : kSecondRunChance * choiceSkill() * 2;
     if (uniform(0, 1) >= chance) return false;
@@ -266,9 +284,16 @@ bool Bot::callRuns() {
 bool Bot::answerReview() {
     if (reviewAnswered_ || !hasTarget("Take") || !hasTarget("Decline")) return false;
     reviewAnswered_ = true;
-    const double r = uniform(0, 1);
-    if (r < kTakeShare) return tapTarget("Take");
-    if (r < kTakeShare + kDeclineShare) {
+    std::string answer;
+    if (!plan_.reviewAnswers.empty()) {
+        answer = plan_.reviewAnswers[std::min(reviewsAnswered_, plan_.reviewAnswers.size() - 1)];
+    } else {
+        const double r = uniform(0, 1);
+        answer = r < kTakeShare ? "take" : r < kTakeShare + kDeclineShare ? "decline" : "leave";
+    }
+    ++reviewsAnswered_;
+    if (answer == "take") return tapTarget("Take");
+    if (answer == "decline") {
         reviewDeclined_ = true;
         return tapTarget("Decline");
     }

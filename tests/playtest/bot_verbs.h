@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -21,6 +22,9 @@ struct MatchOptions {
     std::string control, camera;
     /// Watch every cut-scene to its end instead of skipping it.
     bool watch = false;
+    /// The answers to the review prompts, the pad-up and the running of the bot's plan.
+    std::vector<std::string> reviewAnswers;
+    bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
 };
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.
@@ -28,9 +32,10 @@ bool checkOvers(int overs, bool offline, std::string& error);
 
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out);
 /// Plays one exhibition as `runMatches` does and draws a picture into `folder` every
-/// `everySeconds` of game time while the match scene is up.
+/// `everySeconds` of game time while the match scene is up, once `fromBall` deliveries
+/// have been scored.
 int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
-            std::ostream& out);
+            std::ostream& out, int fromBall = 0);
 /// The line of a scored delivery.
 std::string ballLineText(int match, const BallRecord& record);
 int runMonkey(Driver& driver, double minutes, std::ostream& out);

@@ -16,25 +16,39 @@
 namespace playtest {
 
 int runFilm(Driver& driver, const MatchOptions& options, const std::string& folder, double everySeconds,
-            std::ostream& out) {
+            std::ostream& out, int fromBall) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    Bot bot(driver, options.skill, driver.options().seed, {options.overs, options.difficulty});
+    Bot bot(driver, options.skill, driver.options().seed,
+            {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
     reportCrashesOf(bot);
     bool over = false;
-    int pictures = 0;
+    int pictures = 0, scored = 0;
     double nextPicture = 0;
-    bot.onBall = [&](const BallRecord& r) { out << ballLineText(1, r) << '\n' << std::flush; };
+    bot.onBall = [&](const BallRecord& r) {
+        ++scored;
+        out << ballLineText(1, r) << '\n' << std::flush;
+    };
     bot.onResult = [&](const MatchResult&) { over = true; };
-    std::string lastSubState;
+    std::string lastSubState, lastHolder;
     driver.afterEachFrame([&] {
-        // The first frame after the bat met the ball is pictured as well.
+        // The first frame after the bat met the ball is pictured as well, and the first in
+        // which a player has the ball in his hands.
+        if (scored < fromBall) return;
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;
-        if (now) lastSubState = now->subState;
-        if (!now || (!hit && driver.gameSeconds() < nextPicture)) return;
-        if (!hit) nextPicture = driver.gameSeconds() + everySeconds;
-        const std::string file = hit ? fmt::format("{:05}_hit.png", pictures) : fmt::format("{:05}.png", pictures++);
+        const bool taken =
+            now && !now->delivery.ballHolder.empty() && lastHolder.empty() && now->subState != "INGAME_TAPTOCONTINUE";
+        if (now) {
+            lastSubState = now->subState;
+            lastHolder = now->delivery.ballHolder;
+        }
+        if (!now || (!hit && !taken && driver.gameSeconds() < nextPicture)) return;
+        if (!hit && !taken) nextPicture = driver.gameSeconds() + everySeconds;
+        const std::string file = hit     ? fmt::format("{:05}_hit.png", pictures)
+                                 : taken ? fmt::format("{:05}_{}.png", pictures, now->delivery.ballHolder)
+                                         : fmt::format("{:05}.png", pictures++);
         std::string error;
         if (!driver.shot((std::filesystem::path(folder) / file).string(), error)) return;
         // What the picture shows, read after the frame it was drawn from.

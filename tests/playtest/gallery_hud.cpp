@@ -3,11 +3,15 @@
 // match screen's popups, all over the ground as the player sees them.
 
 #include "match/engine/match_actions.h"
+#include "match/engine/state_controller.h"
+#include "match/fielding/fielder_manager.h"
+#include "platform/core/world.h"
 #include "platform/scene/template.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/popup_fielding_selection.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/popup_select_player.h"
 #include "ui/match/pre_match_panels.h"
@@ -46,6 +50,27 @@ const bool registered = [] {
         s.hud->InitHud();
         s.hud->EnableTapButton(true);
         s.hud->EnablePauseFunctionnality(true);
+    }));
+    // The batting controls as the ball comes down, under each control: the dial with the stroke
+    // buttons, and the swipe's loft switch, each with the defence button.
+    addGalleryPage(hudPage("screens", "hud_batting_joystick", [](HudStage& s) {
+        Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::JOYSTICK));
+        mq::Object& controls =
+            mq::Template::get("match/batting_controls").instantiate(s.hud->_Button_Shot_Joystick.get());
+        if (mq::Object* superBat = controls.find("SuperBat"))
+            if (mq::Object* place = s.hud->object().find("All/Hud/Buttons/SuperBat")) superBat->setParent(place, false);
+        // The bowler runs in: the screen shows the controls itself.
+        StateController& c = *s.match->controller;
+        c.CurrentState(c.Machine().inGameState.get());
+        c.RequestSubState(SubState::INGAME_StartBowling);
+        s.hud->SetDefenceButtonPositon();
+    }));
+    addGalleryPage(hudPage("screens", "hud_batting_swipe", [](HudStage& s) {
+        Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::SWIPE));
+        StateController& c = *s.match->controller;
+        c.CurrentState(c.Machine().inGameState.get());
+        c.RequestSubState(SubState::INGAME_StartBowling);
+        s.hud->SetDefenceButtonPositon();
     }));
     addGalleryPage(hudPage("screens", "hud_toss_call", [](HudStage& s) {
         s.hud->EnbaleHUDParent(false);
@@ -104,6 +129,21 @@ const bool registered = [] {
         auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
         p.Initilize(*s.match->controller, PlayerUIType::NEXT_BATSMAN);
         p.OnButtonClicked(4);
+    }));
+    addGalleryPage(hudPage("popups", "hud_select_opening_bowler", [](HudStage& s) {
+        Constants::IS_BOWLING_MODE = true;
+        auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
+        p.Initilize(*s.match->controller, PlayerUIType::OPENING_BOWLER);
+        p.OnButtonClicked(8);
+    }));
+    // The field popup of a bowling side, with the next field chosen.
+    addGalleryPage(hudPage("popups", "hud_field_change", [](HudStage& s) {
+        Constants::IS_BOWLING_MODE = true;
+        auto& fielders = s.shot.world.create("Fielders").addComponent<match::FielderManager>();
+        auto& p =
+            mq::Template::get("hud/fielding_selection_popup").instantiate<PopupFieldingSelction>(&s.holder->object());
+        p.InitFieldingSelction(fielders, *s.match->controller);
+        p.CbOnArrowClicked(1);
     }));
     addGalleryPage(hudPage("popups", "hud_select_next_bowler", [](HudStage& s) {
         Constants::IS_BOWLING_MODE = true;

@@ -171,6 +171,10 @@ const bool registered = [] {
         auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());
         p.setType(static_cast<int>(RetryTypes::COIN), 1000);
     }));
+    addGalleryPage(cardPage("hud_retry_cash", [](HudStage& s) {
+        auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());
+        p.setType(static_cast<int>(RetryTypes::CASH), 3);
+    }));
     addGalleryPage(cardPage("hud_retry_advert", [](HudStage& s) {
         auto& p = mq::Template::get("hud/retry_popup").instantiate<PopupRetry>(&s.holder->object());
         p.setType(static_cast<int>(RetryTypes::ADS), 0);

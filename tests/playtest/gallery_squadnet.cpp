@@ -17,6 +17,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "playtest/gallery.h"
 #include "teams/sheets/team_sheet_downloader.h"
 #include "ui/framework/card_container.h"
@@ -177,6 +178,30 @@ const bool registered = [] {
              SaveGameSystem::DeleteSaveGame(Constants::EXHIBITION_MATCH_PvP_DATA_FILE);
              s.canvas.destroy();
          }});
+
+    // The result of an exhibition won and lost online: the coins for the batting, the bowling
+    // and the win, their total and the offer to double it.
+    for (bool won : {true, false})
+        addGalleryPage({"screens", won ? "exhibition_result_won" : "exhibition_result_lost", [won](GalleryShot& shot) {
+                            Stage s = stage(shot);
+                            auto& screen = mq::Template::get("menus/exhibition_result").instantiate(&s.canvas);
+                            if (auto* animator = screen.getComponent<mq::Animator>()) animator->setEnabled(false);
+                            if (auto* group = screen.getComponent<mq::CanvasGroup>()) group->alpha = 1;
+                            const std::string panel = won ? "Page/Win" : "Page/Lose";
+                            if (auto* page = screen.find(panel)) page->setActive(true);
+                            auto write = [&](const std::string& path, const std::string& text) {
+                                if (auto* o = screen.find(panel + "/" + path))
+                                    if (auto* t = o->getComponent<mq::Text>()) t->setText(text);
+                            };
+                            write("Line", won ? "India won by 23 Runs" : "Australia won by 4 Wickets");
+                            write("Rewards/Batting/Value", "1240");
+                            write("Rewards/Bowling/Value", "860");
+                            if (won) write("Rewards/Bonus/Value", "1500");
+                            write("Rewards/Total", std::string("Total Reward Earned ") + (won ? "3600" : "2100"));
+                            shot.wait(kSettleSeconds);
+                            shot.shoot("");
+                            s.canvas.destroy();
+                        }});
 
     addGalleryPage(
         {"screens", "innings_summary", [](GalleryShot& shot) {

@@ -128,6 +128,13 @@ void LawChecker::ball(const Json& b) {
     } else if (out >= 0) {
         breach("a batsman was out with no wicket");
     }
+    // A leg-before appeal: the umpire's call stands unless a review taken overturns it.
+    if (const std::string review = text(b, "review"); !review.empty()) {
+        const bool called = text(b, "call") == "out";
+        const bool given = review == "overturned" ? !called : called;
+        if (given != (wicket == "lbw"))
+            breach("the review " + review + " of a call of " + text(b, "call") + " ended " + wicket);
+    }
     in.crease.push_back({{striker, nonStriker}, in.legal});
 
     // The delivery's runs.
@@ -162,7 +169,11 @@ void LawChecker::ball(const Json& b) {
     in.wickets = number(b, "wickets");
     in.legal = number(b, "balls");
     ++in.balls;
-    if (fell && out >= 0) in.out.insert(out);
+    if (fell && out >= 0) {
+        in.out.insert(out);
+        in.outHow[out] = wicket;
+        if (text(b, "caughtBy") == "keeper") in.catcher[out] = text(b, "keeper");
+    }
     in.batting.clear();
     for (int batsman : {striker, nonStriker})
         if (batsman != out) in.batting.insert(batsman);
@@ -208,6 +219,15 @@ void LawChecker::scorecard(const Json& card, const Innings& seen, int quota) {
     if (notOut > 2) breach(std::to_string(notOut) + " batsmen are not out");
     for (int batsman : seen.out)
         if (!outAt.count(batsman)) breach("batsman " + std::to_string(batsman) + " is not marked out");
+    for (const auto& batsman : card.value("batsmen", Json::array())) {
+        const int deck = number(batsman, "deck");
+        const std::string how = text(batsman, "how"), who = "batsman " + std::to_string(deck);
+        if (auto it = seen.outHow.find(deck); it != seen.outHow.end() && flag(batsman, "out") && how != it->second)
+            breach("the scorecard has " + who + " out " + how + ", his ball " + it->second);
+        if (auto it = seen.catcher.find(deck); it != seen.catcher.end() && text(batsman, "fielder") != it->second)
+            breach("the scorecard has " + who + " caught by " + text(batsman, "fielder") + ", not the keeper " +
+                   it->second);
+    }
     // What the ball lines missed before a resume: nobody at the crease once his wicket had fallen.
     for (const auto& [pair, before] : seen.crease)
         for (int batsman : {pair.first, pair.second})

@@ -1,8 +1,9 @@
 #pragma once
 // The Laws that every exhibition keeps, checked over the lines that `playtest match` writes:
 // each innings' figures follow ball by ball, nobody bats after he is out, nobody bowls two
-// overs running or beyond his quota, the chase stops once it is won, the game's own
-// scorecard at the result adds up, and the result follows from the totals and the target.
+// overs running or beyond his quota, the chase stops once it is won, a reviewed leg-before
+// ends as the review found, the game's own scorecard at the result adds up and has each
+// batsman out as his ball was, and the result follows from the totals and the target.
 // A total that rain has revised is taken as the rain left it.
 //
 // A match that was resumed, or whose first balls another process played, is checked from
@@ -44,6 +45,8 @@ private:
         /// The most overs the innings was given: its length before any rain.
         int lengthOvers = 0;
         std::set<int> out;
+        /// How each dismissed batsman was out by the ball lines, and the catcher they name.
+        std::map<int, std::string> outHow, catcher;
         /// Who batted on into the next ball after the last one: both, or the survivor of a wicket.
         std::set<int> batting;
         /// The bowler of each over seen, by over number.

@@ -22,6 +22,7 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
+#include "match/keeping/keeper_links.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
@@ -164,6 +165,7 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
     auto option = [&](float angle, bool lofted, bool defence, const std::vector<int>& list) {
         ShotOption o{angle, lofted, defence};
         std::vector<BattingShotType> perfect, edge, all;
+        int outsideEdges = 0;
         for (int id : list) {
             const auto shot = static_cast<BattingShotType>(id);
             all.push_back(shot);
@@ -173,10 +175,12 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
                 perfect.push_back(shot);
             else if (out != GridShotOutput::MISS)
                 edge.push_back(shot);
+            outsideEdges += out == GridShotOutput::OutsideEdge ? 1 : 0;
         }
         if (!all.empty()) {
             o.perfectShare = float(perfect.size()) / float(all.size());
             o.edgeShare = float(edge.size()) / float(all.size());
+            o.outsideEdgeShare = float(outsideEdges) / float(all.size());
         }
         // The striker plays one of the best-meeting shots: time for the middle of their perfect windows.
         const auto& played = !perfect.empty() ? perfect : !edge.empty() ? edge : all;
@@ -228,8 +232,10 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     }
     auto* batsman = world.findComponent<match::BatsmanController>();
     auto* ball = world.findComponent<match::BallFollowPath>();
-    if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty())
+    if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty()) {
         readOptions(v, *batsman, *ball, controller);
+        v.towardStumps = batsman->IsPlayAppeal();
+    }
     return v;
 }
 
@@ -287,6 +293,7 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
     }
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
+        d.keeperName = keeper_links::keeperName(keeper->object());
     }
     if (auto* ball = world.findComponent<match::BallFollowPath>()) {
         const mq::Object& o = ball->object();
@@ -322,8 +329,14 @@ InningsCard readCard(const Innings& g, int innings, bool userBatting, int overs,
     c.extras = g._ExtraRun;
     for (const auto& b : g.batsmanContainerList) {
         if (b.isRUNOUT) ++c.runOuts;
-        if (b.isout || b.isOnField || b.ball > 0)
-            c.batsmen.push_back({b.cardIndex, b.run, b.ball, b.isout, b.outInOver});
+        if (!(b.isout || b.isOnField || b.ball > 0)) continue;
+        const char* how = !b.isout         ? ""
+                          : b.isOutByCatch ? "caught"
+                          : b.isLBWOUT     ? "lbw"
+                          : b.isRUNOUT     ? "runout"
+                                           : "bowled";
+        c.batsmen.push_back({b.cardIndex, b.run, b.ball, b.isout, b.outInOver, how,
+                             b.isOutByCatch || b.isRUNOUT ? b.catchFielderName : std::string()});
     }
     for (const auto& b : g.bowlerContainerList)
         if (b.bowlingQuota > 0 || b.balls > 0 || b.wideBalls > 0 || b.runs > 0)

@@ -75,9 +75,11 @@ Json ballLine(int match, const BallRecord& r) {
         j["runOutEnd"] = r.runOutEnd;
         j["stumped"] = r.stumped;
     }
+    if (r.caughtBy == "keeper" || r.stumped) j["keeper"] = r.keeperName;
     if (!r.review.empty()) {
         j["reviewer"] = r.reviewer;
         j["review"] = r.review;
+        j["call"] = r.umpireOut ? "out" : "not out";
     }
     j["overs"] = r.overs;
     j["target"] = r.target;
@@ -110,9 +112,13 @@ Json scorecardOf(const std::vector<InningsCard>& innings) {
         card["runOuts"] = c.runOuts;
         card["rain"] = c.rain;
         Json batsmen = Json::array(), bowlers = Json::array();
-        for (const auto& b : c.batsmen)
-            batsmen.push_back(
-                {{"deck", b.deck}, {"runs", b.runs}, {"balls", b.balls}, {"out", b.out}, {"outAtBalls", b.outAtBalls}});
+        for (const auto& b : c.batsmen) {
+            Json batsman = {
+                {"deck", b.deck}, {"runs", b.runs}, {"balls", b.balls}, {"out", b.out}, {"outAtBalls", b.outAtBalls}};
+            if (b.out) batsman["how"] = b.how;
+            if (!b.fielder.empty()) batsman["fielder"] = b.fielder;
+            batsmen.push_back(std::move(batsman));
+        }
         for (const auto& b : c.bowlers)
             bowlers.push_back(
                 {{"deck", b.deck}, {"overs", b.overs}, {"balls", b.balls}, {"runs", b.runs}, {"wickets", b.wickets}});
@@ -153,7 +159,8 @@ bool checkOvers(int overs, bool offline, std::string& error) {
 
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
     Bot bot(driver, options.skill, driver.options().seed,
-            {options.overs, options.difficulty, options.control, options.camera, !options.watch});
+            {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();

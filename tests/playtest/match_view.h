@@ -58,8 +58,9 @@ struct BowlingView {
 struct ShotOption {
     float dialAngle = 0;
     bool lofted = false, defence = false;
-    /// Shares of the offered shots that meet the ball in the middle, or on an edge.
-    float perfectShare = 0, edgeShare = 0;
+    /// Shares of the offered shots that meet the ball in the middle, on an edge, and on the
+    /// outside edge, which carries behind to the keeper and the slips.
+    float perfectShare = 0, edgeShare = 0, outsideEdgeShare = 0;
     /// Seconds from now until the middle of the perfect timing (negative: already past).
     float secondsToPerfect = 0;
 };
@@ -75,6 +76,8 @@ struct BattingView {
     /// button, and the loft switch's state.
     bool swipe = false, lofted = false;
     mq::Vec2 swipeStart{0};
+    /// The delivery, left alone, would end on the stumps: the umpire hears an appeal if it hits the pad.
+    bool towardStumps = false;
     std::vector<ShotOption> options;
 };
 
@@ -106,8 +109,8 @@ struct DeliveryView {
     /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
     std::string ballHolder;
     float ballZ = 0;
-    /// The keeper's state by name.
-    std::string keeperState;
+    /// The keeper's state by name, and the name on his shirt.
+    std::string keeperState, keeperName;
     /// A review runs: whether the user decides it, the umpire's call and the true
     /// decision (true is out), and whether the tracking has begun (the review was taken).
     bool reviewOpen = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
@@ -135,6 +138,9 @@ struct ScorecardBatsman {
     bool out = false;
     /// Legal balls of the innings bowled when he was out.
     int outAtBalls = 0;
+    /// How the card has him out ("bowled", "caught", "lbw", "runout"; empty when not out),
+    /// and the fielder it names for a catch or a run-out.
+    std::string how, fielder;
 };
 struct ScorecardBowler {
     int deck = -1, overs = 0, balls = 0, runs = 0, wickets = 0;

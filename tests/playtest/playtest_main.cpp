@@ -51,15 +51,31 @@ int main(int argc, char** argv) {
     match->add_option("--camera", matchOptions.camera, "The camera: PRO or BOWLER (the game's)")
         ->check(CLI::IsMember({"PRO", "BOWLER"}));
     match->add_flag("--watch", matchOptions.watch, "Watch every cut-scene instead of skipping it");
+    // How the bot plays the riskier game, for the matches that go looking for its dismissals.
+    auto planOptions = [&](CLI::App* verb) {
+        verb->add_option("--reviews", matchOptions.reviewAnswers,
+                         "Answers to the review prompts in turn, the last for all after it: take, decline or leave")
+            ->delimiter(',')
+            ->check(CLI::IsMember({"take", "decline", "leave"}));
+        verb->add_flag("--pad-up", matchOptions.padUp, "Leave alone every ball heading for the stumps");
+        verb->add_flag("--fish", matchOptions.fish,
+                       "Play along the ground at the other balls, with the stroke likeliest to edge them");
+        verb->add_flag("--attack-stumps", matchOptions.attackStumps, "Bowl every ball full at the stumps");
+        verb->add_flag("--run-on-pick-up", matchOptions.runOnPickUp, "Set off for a run once a fielder has the ball");
+    };
+    planOptions(match);
     auto* film = app.add_subcommand("film", "Play one exhibition and draw a picture of it every so often");
     common(film);
     std::string filmDir;
     double filmEvery = 0.5;
+    int filmFromBall = 0;
     film->add_option("DIR", filmDir, "Folder for the pictures")->required();
     film->add_option("--overs", matchOptions.overs, "Overs a side (2)");
     film->add_option("--every", filmEvery, "Game seconds between two pictures (0.5)")->check(CLI::PositiveNumber);
+    film->add_option("--from-ball", filmFromBall, "Pictures only once this many deliveries are scored (0)");
     film->add_option("--skill", skill, "The bot's skill (average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
+    planOptions(film);
     auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
     common(monkey);
     double minutes = 1;
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
         }
         if (drive->parsed()) return playtest::driveLoop(driver, std::cin, std::cout);
         if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
-        if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout);
+        if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout, filmFromBall);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryFilter);

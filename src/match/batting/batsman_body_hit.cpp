@@ -81,8 +81,8 @@ mq::Task BatsmanController::BodyHitTask() {
         mq::log::warn("BatsmanController: no review in the scene; the body hit is not out");
     }
     umpireOut = actual;
-    const BowlerDataScriptable* asset = ball ? ball->_BowlerDataScriptable : nullptr;
-    if (asset && !asset->GetDRS_Umpire_Decision(random()) && mWrongDecisionCount > 0) {
+    const BowlerDataScriptable& asset = ball ? ball->asset() : BowlerDataScriptable::shared();
+    if (!asset.GetDRS_Umpire_Decision(random()) && mWrongDecisionCount > 0) {
         --mWrongDecisionCount;
         umpireOut = !umpireOut;
     }

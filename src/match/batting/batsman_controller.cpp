@@ -10,6 +10,8 @@
 #include "match/batting/joystick_control_script.h"
 #include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/pitch_marker_handler.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
@@ -197,6 +199,9 @@ void BatsmanController::onEnable() {
            [this](float angle, bool isDefence) { CbGestureRecognition_OnSwipeDoneEvent(angle, isDefence); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { OnSubStateChanged(prev, cur); });
     listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { OnCricketGameEvent(e); });
+    // The player's drag across the pad while the bowler runs in.
+    listen(PitchMarkerHandler::OnBatsManDragInputEvent,
+           [this](float hor, float ver, bool isDragEnd) { OnBatsManDragInput(hor, ver, isDragEnd); });
 }
 
 void BatsmanController::onStart() {
@@ -291,16 +296,33 @@ void BatsmanController::MakeMeBatsman() {
 // ---- Movement ----
 
 void BatsmanController::OnBatsManDragInput(float hor, float ver, bool isDragEnd_) {
+    // The tutorial lets the striker move only where a lesson allows it, and in its lesson of
+    // moving across only to the left, while the game stands still.
+    FtueLessons* lessons = FtueLessons::inTutorialMode();
+    const bool stopMoveLesson = lessons && lessons->IsBatsManStopMoveActionFTUE();
+    if (lessons && (stopMoveLesson ? hor > 0 : !lessons->ISBAtsmNanMove())) return;
     if (mAnim && !mAnim->isInTransition() && !mAnim->currentState().is("BatsmanPlayingIdle"))
         mAnim->setTrigger("PlayPlayingIdle");
     // The drag is a rate: scaled by the frame time so the striker's speed does not
-    // depend on the frame rate.
-    const float step = _BatsmanMoveSpeed * hor * world().clock().deltaTime();
+    // depend on the frame rate (real time while the tutorial holds the game).
+    const auto& clock = world().clock();
+    const float dt = stopMoveLesson ? clock.realDeltaTime() : clock.deltaTime();
+    const float step = _BatsmanMoveSpeed * hor * dt;
     mq::Vec3 p = object().position();
     p.x += Constants::GetCurrentControlModeType() == Constants::ControlModeType::BOWLER ? -step : step;
     p.x = mq::clamp(p.x, mMinBatsmanMoveX, mMaxBatsmanMoveX);
     object().setPosition(p);
     BattingAICbPitchMarkerHandler_OnBatsManDragInputEvent(hor, ver, isDragEnd_);
+    if (stopMoveLesson) {
+        CheckGridHitting();
+        if (mHittingGridIndex > 2) {
+            if (mAnim) {
+                mAnim->setBool("HandleBatsManMove", false);
+                mAnim->setFloat("HorInput", 0);
+            }
+            lessons->UpdateActionCounter();
+        }
+    }
 }
 
 void BatsmanController::BattingAICbPitchMarkerHandler_OnBatsManDragInputEvent(float hor, float, bool isDragEnd_) {
@@ -394,6 +416,7 @@ void BatsmanController::update() {
         if (mFTUETimeCounter > mFtueStopTime) {
             mStartFTueTimer = false;
             HANDLE_SWIPE = true;
+            if (FtueLessons* lessons = FtueLessons::inTutorialMode()) lessons->UpdateActionCounter();
         }
     }
     if (mStartShotTimer) {
@@ -465,6 +488,13 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
             if (computerBatsman().Grid_HandleAI) computerBatsman().Grid_HandleAI(*this);
         } else {
             CheckGridHitting();
+        }
+        // The tutorial holds the stroke back until the ideal moment of its shot.
+        if (const FtueLessons* lessons = FtueLessons::inTutorialMode(); lessons && lessons->FreezeInGame()) {
+            mFtueStopTime = GetFTUEStopTime();
+            mFTUETimeCounter = 0;
+            mStartFTueTimer = true;
+            break;
         }
         mStartFTueTimer = false;
         run(OpenInputAtEndOfFrame());

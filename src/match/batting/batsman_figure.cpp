@@ -34,7 +34,14 @@ void BatsmanFigure::onCreate() {
         mq::log::warn("BatsmanFigure: no animator controller \"{}\"", controller);
     if (!startState.empty()) anim.play(startState);
     animator = &anim;
-    if (!striker) return;
+    if (!striker) {
+        // His backing up moves the non-striker, not the figure inside him: the running reads
+        // where he stands from his own object.
+        anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
+            if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
+        };
+        return;
+    }
     listen(anim.ikPass, [this](mq::Animator& a) { ikPass(a); });
     // Pads and body: the leg-before and body-hit triggers (tagged by the striker's controller).
     auto addBody = [&](const char* name, mq::Vec3 centre, mq::Vec3 size) {

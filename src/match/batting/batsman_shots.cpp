@@ -15,6 +15,7 @@
 #include "match/batting/grid_tables.h"
 #include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -89,6 +90,10 @@ void BatsmanController::CbGestureRecognition_OnSwipeDoneEvent(float angle, bool 
         DecideShot(angle, true);
     } else {
         HANDLE_SWIPE = false;
+        // A stroke on one of the tutorial's special balls is what its lesson waits for.
+        if (FtueLessons* lessons = FtueLessons::inTutorialMode();
+            lessons && !Constants::IS_BOWLING_MODE && !lessons->IsNormalBallFTUE())
+            lessons->UpdateActionCounter();
         if (!Constants::IS_BOWLING_MODE) {
             shotType = ShotType::MISS;
             DecideShot(angle, false);
@@ -269,6 +274,13 @@ void BatsmanController::HandleTiming() {
 }
 
 void BatsmanController::SetNewDynamicTimingBar(float t, float h, float minPerfect_, float maxPerfect) {
+    // The tutorial's special balls are timed for the player; its bowling balls as scripted.
+    if (const FtueLessons* lessons = FtueLessons::inTutorialMode();
+        lessons && (!lessons->IsNormalBallFTUE() || lessons->IsBowlingFTUE())) {
+        shotType = lessons->IsBowlingFTUE() ? lessons->GetCurrentBowlingdataContaier()._ShotTiming : ShotType::PERFECT;
+        _CurrNormalShotPerc = 100;
+        return;
+    }
     if (t >= minPerfect_ && t <= maxPerfect) {
         shotType = ShotType::PERFECT;
         _CurrNormalShotPerc = 100;
@@ -299,6 +311,8 @@ bool BatsmanController::IsDefensiveShotPlaying() const {
 }
 
 float BatsmanController::GetFTUEStopTime() {
+    if (const FtueLessons* lessons = FtueLessons::current())
+        mCurrShotDataHolder = shots().GetShotDataHolder(lessons->GetCurrentBowlingdataContaier()._BattingShotType);
     if (!mCurrShotDataHolder || !IsGoingToHitShot(*mCurrShotDataHolder)) {
         mq::log::error("GetFTUEStopTime Not Get");
         return 0;

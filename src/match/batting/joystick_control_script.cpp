@@ -2,14 +2,17 @@
 
 #include "match/batting/batsman_controller.h"
 #include "match/batting/gesture_recognition.h"
+#include "match/engine/ftue_lessons.h"
 #include "platform/core/fields.h"
 #include "platform/ui/rect_transform.h"
 
 namespace match {
 
 namespace {
+/// The step of the tutorial's first joystick ball that waits for the aim.
+constexpr int kAimStep = 2;
 JoystickControlScript* gCurrent = nullptr;
-}
+} // namespace
 
 JoystickControlScript* JoystickControlScript::current() { return gCurrent; }
 
@@ -62,7 +65,15 @@ void JoystickControlScript::onPointerDown(const mq::PointerEvent& e) {
     pointer_ = e.position;
 }
 
-void JoystickControlScript::onPointerUp(const mq::PointerEvent&) { mStartRotate = false; }
+void JoystickControlScript::onPointerUp(const mq::PointerEvent&) {
+    mStartRotate = false;
+    // The tutorial's first joystick ball waits, at the step that asks for it, for the dial to
+    // aim its shot.
+    FtueLessons* lessons = FtueLessons::inTutorialMode();
+    if (lessons && lessons->IsJoyStickModeFirstBallFTUE() && lessons->ActionCounter() == kAimStep &&
+        lessons->IsIsJoyStickModeFirstBallFTUEAngle(GetFinalAngle(BatsmanController::CURR_PLAYERHANDTYPE, false)))
+        lessons->UpdateActionCounter();
+}
 
 void JoystickControlScript::update() {
     if (mStartRotate) PointTo(pointer_);

@@ -1,6 +1,7 @@
 #include "match/bowling/ball_follow_path.h"
 
 #include "foundation/constants.h"
+#include "match/engine/ftue_lessons.h"
 #include "platform/core/clock.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -195,13 +196,35 @@ void BallFollowPath::SetAIBowlDelivery(BowlerType bowlerType, int bowlingRating,
     float rating = static_cast<float>(bowlingRating);
     BowlingLengthType length = a.New_GetBowlingLength(bowlerType, side, batsmanHand, rating, random);
     mCurrXGridIndex = a.New_GetXGridIndex(bowlerType, side, batsmanHand, rating, random);
+    // The tutorial's ball bowls its lesson's length and line.
+    const FtueLessons* lessons = FtueLessons::inTutorialMode();
+    if (lessons) {
+        length = lessons->GetCurrentBowlingdataContaier()._BowlingLengthType;
+        mCurrXGridIndex = lessons->GetCurrentBowlingdataContaier()._XGrid;
+    }
     if (m_iPitchMarker) m_iPitchMarker->setPosition(GetFinalPitchMarkerPos(length, mCurrXGridIndex));
     _SpeedInPer = a.New_GetFinalSpeed(bowlerType, rating, random);
     float spin = a.New_GetBowlingSpinVal(bowlerType, side, batsmanHand, rating, random);
+    // A ball that holds the game for its lesson is the same every time.
+    if (lessons && lessons->FreezeInGame()) {
+        const FTUE_BowlingDataContainer& lesson = lessons->GetCurrentBowlingdataContaier();
+        spin = lesson._SpinPer;
+        _SpeedInPer = lesson._SpeedInPer;
+        if (m_iPitchMarker) {
+            mq::Vec3 p = m_iPitchMarker->position();
+            p.x = lesson.xPos;
+            m_iPitchMarker->setPosition(p);
+        }
+    }
     // From the -100..100 scale onto this style's turn, unclamped.
     const auto& turn = range(a, BowlerValueContainerParameter::SPIN);
     _SpinVal = turn._MinVal + (spin + 100.f) / 200.f * (turn._MaxVal - turn._MinVal);
     mCurrBowlingLengthType = length;
+    // The lesson of moving across reads the path before the ball is bowled.
+    if (lessons && lessons->IsBatsManStopMoveBallFTUE()) {
+        mBallTrajoryList.clear();
+        RecalculateDelivery();
+    }
 }
 
 } // namespace match

@@ -81,6 +81,8 @@ public:
     /// Marks the striker's stumps W.
     mq::Ref<mq::Object> _WicketPos;
     const BowlerDataScriptable* _BowlerDataScriptable = nullptr;
+    /// The bowling asset the delivery plays with: the authored one, or the shared tuning.
+    const BowlerDataScriptable& asset() const;
     BowlerType _BowlerType = BowlerType::FAST;
     /// Percent of the style's speed range.
     float _SpeedInPer = 0;
@@ -290,7 +292,6 @@ private:
     void UpdatePitchMarkerVisibility(SubState curr);
     mq::Task ShowMarkerAfterDelay(float seconds);
 
-    const BowlerDataScriptable& asset() const;
     /// The range of one parameter for this delivery's style on the current pitch.
     const BowlingTypeMinMaxContainer& range(const BowlerDataScriptable& data, BowlerValueContainerParameter p) const;
 };

@@ -13,6 +13,7 @@
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/exhibition_challenge_data.h"
@@ -177,6 +178,11 @@ mq::Task BallFollowPath::ShowMarkerAfterDelay(float seconds) {
     mq::log::debug("PitchmarkerCoroutine_MediumDifficulty");
     co_await mq::seconds(seconds);
     if (mPitchMarkerHandler) mPitchMarkerHandler->EnableRender(true);
+    // The tutorial's first joystick ball stops here to show the aim.
+    if (FtueLessons* lessons = FtueLessons::inTutorialMode(); lessons && lessons->IsJoyStickModeFirstBallFTUE()) {
+        mq::log::debug("PitchmarkerCoroutine_MediumDifficulty True");
+        lessons->UpdateActionCounter();
+    }
 }
 
 void BallFollowPath::SetDefaultSpinVal() {

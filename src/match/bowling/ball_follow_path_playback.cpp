@@ -10,6 +10,7 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/clock.h"
@@ -171,7 +172,9 @@ void BallFollowPath::PlaybackStep() {
     }
     if (!mOnFakeBallForceApplyEventCalled && z < kPastTheStumpsZ) {
         mOnFakeBallForceApplyEventCalled = true;
-        if (!OnFakeBallForceApplyEvent.empty() && Constants::CURR_GAME_MODE != GameMode::NetPractice)
+        const FtueLessons* lessons = FtueLessons::inTutorialMode();
+        const bool lessonPlays = !lessons || lessons->IsNormalBallFTUE() || lessons->IsBowlingFTUE();
+        if (!OnFakeBallForceApplyEvent.empty() && Constants::CURR_GAME_MODE != GameMode::NetPractice && lessonPlays)
             OnFakeBallForceApplyEvent.raise(mAfterBallManualForceTrajoryList, nullptr, object(), _BowlerType,
                                             _TimeCounter, _StateController.get());
     }

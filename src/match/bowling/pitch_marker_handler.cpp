@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
@@ -127,10 +128,23 @@ void PitchMarkerHandler::OnSubStateChanged(SubState, SubState curr) {
         break;
     case SubState::INGAME_StartBowling:
         if (!userBats) break;
+        // The tutorial's batsman moves only in the lessons that let him, and otherwise the
+        // pad would keep the batting controls from the finger.
+        if (const FtueLessons* lessons = FtueLessons::inTutorialMode();
+            lessons && !lessons->IsBatsManStopMoveBallFTUE() && !lessons->ISBAtsmNanMove())
+            break;
         mDragStarted = false;
         mIsBatsmanMoveDragActivated = true;
         if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(true);
         mHandlePitchMarkerMove = true;
+        break;
+    case SubState::INGAME_TAPTOCONTINUE:
+        // A new delivery starts with the tap: a pad left up by a delivery that never finished
+        // (a match resumed, an innings ended on a wicket) would lie over the tap and take it.
+        mHandlePitchMarkerMove = false;
+        mIsBatsmanMoveDragActivated = false;
+        if (mTouchPad) mTouchPad->ReleasePointer();
+        if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(false);
         break;
     case SubState::INGAME_ThrowBall:
         if (!userBats) break;

@@ -4,6 +4,7 @@
 #include "foundation/constants.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -185,7 +186,20 @@ void BowlingMeters::StartSpeedMeter(float spinPer, float speedPer, float, float 
         if (m) m->_CurrPointerPerc = 0;
     SetMeterindex(MeterType::Spin);
     mSpinMeterCounter = speedMeterDelayDuration;
+    // The tutorial's bowling lesson stops each pointer in the middle of its green arc.
+    if (FtueLessons* lessons = FtueLessons::inTutorialMode(); lessons && lessons->IsSpinMeterFtue()) {
+        if (auto* spin = GetMeterObject(MeterType::Spin)) mFtueSpinMeterGreenStop = spin->GetGreenAreamarkerPerc();
+        if (auto* speed = GetMeterObject(MeterType::Speed)) mFtueSpeedMeterGreenStop = speed->GetGreenAreamarkerPerc();
+        mCheckFTUEMeter = true;
+    }
 }
+
+namespace {
+bool spinMeterLesson() {
+    FtueLessons* lessons = FtueLessons::inTutorialMode();
+    return lessons && lessons->IsSpinMeterFtue();
+}
+} // namespace
 
 void BowlingMeters::SpinMeterUpdate(float dt) {
     if (mAllMeterSet) return;
@@ -194,11 +208,16 @@ void BowlingMeters::SpinMeterUpdate(float dt) {
         if (!mUpdateMeter) return;
     } else if (!mUpdateMeter) {
         mUpdateMeter = true;
-        if (_SpinMeterTapObject) _SpinMeterTapObject->setActive(true);
+        if (_SpinMeterTapObject && !spinMeterLesson()) _SpinMeterTapObject->setActive(true);
     }
     UiMeterScript* meter = GetMeterObject(mCurrActiveMeter);
     if (!meter) return;
     meter->New_FakeUpdate(dt);
+    const float stop = mCurrActiveMeter == MeterType::Spin ? mFtueSpinMeterGreenStop : mFtueSpeedMeterGreenStop;
+    if (mCheckFTUEMeter && meter->_CurrPointerPerc > stop) {
+        mCheckFTUEMeter = false;
+        if (FtueLessons* lessons = FtueLessons::inTutorialMode()) lessons->UpdateActionCounter();
+    }
     if (meter->_CurrPointerPerc >= 100) OnMeterCompleteCallback();
 }
 
@@ -222,7 +241,7 @@ void BowlingMeters::OnMeterCompleteCallback() {
     }
     if (_BallFollowPath) _BallFollowPath->_SpeedInPer = value;
     mAllMeterSet = true;
-    if (_SpinMeterTapObject) _SpinMeterTapObject->setActive(false);
+    if (_SpinMeterTapObject && !spinMeterLesson()) _SpinMeterTapObject->setActive(false);
     meterCompleted.raise(type, meter->_CurrSpinMeterResult);
 }
 

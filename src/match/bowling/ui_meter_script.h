@@ -88,6 +88,10 @@ public:
     bool mUpdateMeter = false, mAllMeterSet = false;
     /// Seconds left of the spin dial's start delay.
     float mSpinMeterCounter = 0;
+    /// The tutorial's stops, pointer percent: the middle of each dial's green arc; and
+    /// whether the next pointer to pass its stop moves the tutorial on.
+    float mFtueSpinMeterGreenStop = 0, mFtueSpeedMeterGreenStop = 0;
+    bool mCheckFTUEMeter = false;
 
     /// Raised when a dial stops, with its type and result.
     mq::Event<MeterType, SpinMeterResult> meterCompleted;
@@ -102,6 +106,8 @@ public:
     /// The last result of the dial of that type (GREEN before it has stopped).
     SpinMeterResult GetSpinMeterResult(MeterType type) const;
     UiMeterScript* GetMeterObject(MeterType type) const;
+    bool CheckFTUEMeter() const { return mCheckFTUEMeter; }
+    void CheckFTUEMeter(bool armed) { mCheckFTUEMeter = armed; }
 
     /// The meters of the match scene, or null when it has none.
     static BowlingMeters* current();

@@ -8,6 +8,7 @@
 #include "match/bowling/bowler_data_scriptable.h"
 #include "match/bowling/delivery_peers.h"
 #include "match/bowling/ui_meter_script.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/keeping/wicket_script.h"
@@ -216,6 +217,9 @@ mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
     const ClassicRatings r = classicRatings(b);
     b.mBattingAI_CurrShotAggression =
         tables.BattinAI_GetShotAggression(r.batting, r.bowling, r.chasing, r.requiredRate, 2, random);
+    // The tutorial's batsman bats as its bowling lesson has him.
+    if (const FtueLessons* lessons = FtueLessons::inTutorialMode(); lessons && lessons->IsBowlingFTUE())
+        b.mBattingAI_CurrShotAggression = lessons->GetCurrentBowlingdataContaier()._ShotAgression;
     b.mBattingAI_CurrShotSelectionResult = tables.BattinAI_GetShotSelectionResult(r.batting, r.bowling, random);
     mq::log::debug("Classic computer batsman: {} {}", mq::enumName(b.mBattingAI_CurrShotAggression),
                    mq::enumName(b.mBattingAI_CurrShotSelectionResult));

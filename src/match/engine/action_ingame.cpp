@@ -4,6 +4,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "teams/model/team_data.h"
@@ -131,6 +132,8 @@ void ActionIngame::SetSubStateTransition(SubState value, StateController& contro
         if (scored(Constants::CURR_GAME_MODE)) controller.CopyGameData();
         break;
     case SubState::INGAME_ShowPitch:
+        // The last ball's card or word goes as the next one is set up.
+        match::EndResultEffects(controller.world());
         SetTimer(kShowPitchSeconds);
         currUpdateDelegate = [this](StateController& c) {
             if (!IsTimerReached(c.world().clock().deltaTime())) return;

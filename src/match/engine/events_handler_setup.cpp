@@ -133,7 +133,8 @@ void EventsHandler::LoadExhibitionMatchData() {
     reply->opponent.emplace();
     g.CreateScoreRecords();
     const model::ExhibitionChallengeData* setup = c && c->exhibitionData ? c->exhibitionData.get() : nullptr;
-    const bool saved = SaveGameSystem::DoesSaveGameExist(ExhibitionMatchHandler::SaveName(setup));
+    const bool saved = ExhibitionMatchHandler::HasInningsChangeMatch(c) ||
+                       SaveGameSystem::DoesSaveGameExist(ExhibitionMatchHandler::SaveName(setup));
     Constants::IS_EXHIBITION_RESUME_MATCH = saved;
     const bool againstPlayer = !Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER && !Constants::IS_OFFLINE_MODE_ACTIVATED &&
                                !Constants::IS_ASIA_2018_EVENT &&

@@ -111,7 +111,9 @@ void ExhibitionMatchHandler::UpdateCurrentState(StateController& controller, boo
         if (controller.container) controller.container->_IsMatchSwitched = true;
     }
     s.innings = std::move(innings);
-    SaveToBinary();
+    if (isMatchSwitched && controller.container)
+        controller.container->inningsChangeMatch = std::make_shared<model::ExhibitionMatchData>(s);
+    if (!SaveToBinary()) mq::log::error("The running match could not be saved; it goes on from memory");
 }
 
 bool ExhibitionMatchHandler::SaveToBinary() {
@@ -147,7 +149,11 @@ bool ExhibitionMatchHandler::SaveToBinary() {
 
 bool ExhibitionMatchHandler::LoadFromFile(StateController& controller) {
     stateController_ = mq::Ref<StateController>(&controller);
-    auto read = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(SaveName(setup()));
+    std::optional<model::ExhibitionMatchData> read;
+    if (std::shared_ptr<model::ExhibitionMatchData> carried = TakeInningsChangeMatch(container()))
+        read = std::move(*carried);
+    else
+        read = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(SaveName(setup()));
     // A save that cannot be read, or that lacks the innings it names, is no save.
     if (!read || read->inningIndex < 0 || read->inningIndex >= static_cast<int>(read->innings.size())) {
         snapshot_.reset();
@@ -165,6 +171,17 @@ bool ExhibitionMatchHandler::LoadFromFile(StateController& controller) {
     g.exhibitionChallengeData = std::make_shared<model::ExhibitionChallengeData>(s.exhibitionChallangeData);
     restoreInning(g, s.innings[s.inningIndex]);
     return true;
+}
+
+std::shared_ptr<model::ExhibitionMatchData> ExhibitionMatchHandler::TakeInningsChangeMatch(model::Container* holder) {
+    if (!holder) return nullptr;
+    std::shared_ptr<model::ExhibitionMatchData> carried = std::move(holder->inningsChangeMatch);
+    holder->inningsChangeMatch.reset();
+    return holder->_IsMatchSwitched ? carried : nullptr;
+}
+
+bool ExhibitionMatchHandler::HasInningsChangeMatch(const model::Container* holder) {
+    return holder && holder->_IsMatchSwitched && holder->inningsChangeMatch;
 }
 
 void ExhibitionMatchHandler::DeleteSavedfile(StateController& controller) {

@@ -49,7 +49,10 @@ public:
     void UpdateCurrentState(StateController& controller, bool isMatchSwitched);
     bool SaveToBinary();
     /// Restores the live match from the save; false (and nothing changed) when there is no readable one.
+    /// Across the innings change the match comes from memory, as it was played, whatever the save.
     bool LoadFromFile(StateController& controller);
+    /// Whether the innings change has left the running match in memory for the reloaded scene.
+    static bool HasInningsChangeMatch(const model::Container* holder);
     /// Deletes the running match's save.
     void DeleteSavedfile(StateController& controller);
     void DeletePvPSavedfile();
@@ -81,6 +84,9 @@ public:
     void OnTournamentMatchComplete();
 
 private:
+    /// The match carried over the innings change, once: empty when none is, or after another reload.
+    static std::shared_ptr<model::ExhibitionMatchData> TakeInningsChangeMatch(model::Container* holder);
+
     const model::ExhibitionChallengeData* setup() const;
     model::Container* container() const;
     const InningData* storedInnings(int inningsIndex) const;

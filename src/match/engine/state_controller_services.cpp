@@ -2,6 +2,7 @@
 #include "foundation/container.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
@@ -44,6 +45,12 @@ int StateController::GetCurrentDifficulty() const {
                    : 0;
     case GameMode::WAGER_MATCH:
         return Constants::CURR_BET_CHALLENGE_DIFFICULTY;
+    case GameMode::FTUE: {
+        // The first joystick lesson shows where the ball pitches, a little late, as in a medium match.
+        const FtueLessons* lessons = FtueLessons::current();
+        const bool joystick = Constants::GetCurrentGamePlayControlModeType() != Constants::GameplayControlType::SWIPE;
+        return joystick && lessons && lessons->BallCounter() == 0 ? 1 : 0;
+    }
     default:
         return 0;
     }

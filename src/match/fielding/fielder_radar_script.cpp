@@ -198,6 +198,10 @@ void FielderRadarScript::StopFtueTween() {
     object().setLocalScale(mq::Vec3(1));
 }
 
+void FielderRadarScript::SetSortingOrder(int order) {
+    if (auto* canvas = get<mq::Canvas>()) canvas->setSortOrder(order);
+}
+
 void FielderRadarScript::describe(mq::Fields& f) {
     f("_FiederParent", _FiederParent);
     f("_FiederUIParent", _FiederUIParent);
@@ -208,6 +212,7 @@ void FielderRadarScript::describe(mq::Fields& f) {
     f("_FieldingText", _FieldingText);
     f("_RadarButton", _RadarButton);
     f("_JoystickControlScript", _JoystickControlScript);
+    f("_JoystickFtuePull", _JoystickFtuePull);
     f("_OtherObject", _OtherObject);
     f("_Bowler", _Bowler);
     f("mFielder_X_Y_Max", mFielder_X_Y_Max);

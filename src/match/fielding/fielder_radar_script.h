@@ -38,6 +38,8 @@ public:
     mq::Ref<mq::Button> _RadarButton;
     /// The batting joystick's object.
     mq::Ref<mq::Object> _JoystickControlScript;
+    /// The tutorial's hint on the batting dial.
+    mq::Ref<mq::Object> _JoystickFtuePull;
     /// Hidden in net practice.
     mq::Ref<mq::Object> _OtherObject;
     /// The bowler's object (his run-up and delivery); the bowler-as-fielder once he fields.
@@ -57,6 +59,8 @@ public:
     void ResetJoyStick();
     void PlayFtueTween();
     void StopFtueTween();
+    /// Raises the radar to its own place in the drawing order (above the tutorial's shade at 10).
+    void SetSortingOrder(int order);
     bool visible() const;
 
     void onCreate() override;

@@ -11,6 +11,7 @@
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
@@ -267,7 +268,10 @@ float CricketShots::GetFinalPowers(ShotParaMeterType type) {
         static_cast<ChallengeDifficulty>(mStatecontroller ? mStatecontroller->GetCurrentDifficulty() : 0);
     const float multiplier =
         battingTables().classic.GetMultiPlier(selection, static_cast<int>(batting), type, difficulty);
-    if (!batsman->_DisableShotMultoPlier && !computerBats()) value *= multiplier;
+    // The tutorial's special balls keep the shot's full power.
+    const FtueLessons* lessons = FtueLessons::inTutorialMode();
+    if (!batsman->_DisableShotMultoPlier && !computerBats() && (!lessons || lessons->IsNormalBallFTUE()))
+        value *= multiplier;
     if (type != ShotParaMeterType::LOFT_HEIGHT && IsPowerReduceRequire())
         value *= 1.f - battingTables().classic.GetPopwerPlayReducePerc(type, shotType) / 100.f;
     _CurrShotSelctionResult = selection;
@@ -390,33 +394,30 @@ void CricketShots::FireFielderEvent(const mq::Vec3& forceVector) {
     const mq::Vec3 shootPos = object().position();
     if (mKWBBallPhysics) mKWBBallPhysics->_OrgDrag = mKWBBallPhysics->_Drag;
     if (!OnBallShootEvent.empty() && !netPractice()) {
-        // The prediction writes the integrator's one buffer and its indices; the main
-        // loop waits for it, so nothing else reads them meanwhile.
-        KWBBallPhysics* physics = mKWBBallPhysics.get();
-        auto predict = std::async(std::launch::async, [this, physics, shootPos, forceVector] {
-            mMainBallTrajoryList = TrajctoryList{};
-            if (physics) physics->GetBallTeajctory(shootPos, forceVector, 0);
-        });
-        predict.wait();
+        // The prediction writes the integrator's one buffer and its indices, here and now;
+        // the fielders hear of the shot from the next frame on. Nothing of it runs on another
+        // thread: the frame in which they hear must not depend on how threads are scheduled.
+        mMainBallTrajoryList = TrajctoryList{};
+        if (mKWBBallPhysics) mKWBBallPhysics->GetBallTeajctory(shootPos, forceVector, 0);
         const int tr = teamRating(false);
         if (Constants::IS_LOFTED_SHOT) {
             if (auto* keeper = world().findComponent<WicketKeeperScript>()) keeper->StopWK();
             run(commentry());
         }
         run(FielderEventCoRoutine(forceVector, shootPos, tr));
-        mFlagTask = std::async(std::launch::async, [this] { mTrajctroryTaskCompleted.store(true); });
+        mTrajctroryTaskCompleted = true;
     } else if (netPractice()) {
         mCouroutine1 = run(FakeNetPracticecoRoutine());
     }
 }
 
 mq::Task CricketShots::FielderEventCoRoutine(mq::Vec3 forceVector, mq::Vec3 shootPos, int tr) {
-    mTrajctroryTaskCompleted.store(false);
-    while (!mTrajctroryTaskCompleted.load()) co_await mq::nextFrame();
+    mTrajctroryTaskCompleted = false;
+    while (!mTrajctroryTaskCompleted) co_await mq::nextFrame();
     while (!field_links::bowlerFielderOnTheField()) co_await mq::nextFrame();
     co_await mq::endOfFrame();
     co_await mq::endOfFrame();
-    mTrajctroryTaskCompleted.store(false);
+    mTrajctroryTaskCompleted = false;
     if (mKWBBallPhysics) mMainBallTrajoryList = mKWBBallPhysics->_MainShotTrajctoryContainer;
     mq::log::info(" OnBallShootEvent Fire by FielderEventCoRoutine");
     OnBallShootEvent(forceVector, shootPos, mForceScalerQuantity, mMainBallTrajoryList, tr);
@@ -615,8 +616,14 @@ void CricketShots::OnBallCatch(float) {
     resetBall(false);
 }
 
+void CricketShots::creditFielder() {
+    if (EventsHandler* events = mStatecontroller ? mStatecontroller->_EventsHandler.get() : nullptr)
+        events->facts.catchFielderName = field_links::creditedFielder();
+}
+
 void CricketShots::FireCatchState(float delay) {
     if (mStatecontroller) mStatecontroller->currBallGameEvent = GameEvents::OUT_CAUGHT;
+    creditFielder();
     mq::Ref<CricketShots> self(this);
     invoke(delay, [self] {
         if (self) self->toSubState(SubState::INGAME_OUT);
@@ -629,6 +636,7 @@ void CricketShots::OnRunOut() {
     _isShooting = false;
     mIsRunCalculated = true;
     if (mStatecontroller) mStatecontroller->currBallGameEvent = GameEvents::OUT_RUNOUT;
+    creditFielder();
     toSubState(SubState::INGAME_OUT);
 }
 

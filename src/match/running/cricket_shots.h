@@ -25,8 +25,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 
-#include <atomic>
-#include <future>
 #include <memory>
 
 class StateController;
@@ -105,7 +103,7 @@ public:
     bool mIsBallHitBoundry = false;
     SubState mCurrentState = SubState::None;
     bool mIsRunCalculated = false;
-    std::atomic<bool> mTrajctroryTaskCompleted{false};
+    bool mTrajctroryTaskCompleted = false;
     /// The layers of the boundary boards.
     mq::LayerMask _BoundryLayerMask = 0;
     bool mIsSpinInputupdated = false;
@@ -193,6 +191,8 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    /// Tells the scorer who is credited with the catch or the run-out.
+    void creditFielder();
     void launch();
     mq::Vec3 Grid_GetFinalForceVector();
     mq::Vec3 GetFinalForceVEctor();
@@ -211,7 +211,6 @@ private:
     void toSubState(SubState s);
     void resetBall(bool toStart);
 
-    std::future<void> mFlagTask;
     mq::TaskHandle mCouroutine1;
 };
 

@@ -1,6 +1,7 @@
 #include "match/running/field_links.h"
 
 #include "match/fielding/fielder_manager.h"
+#include "match/fielding/fielder_script.h"
 #include "platform/core/log.h"
 
 namespace match::field_links {
@@ -34,5 +35,7 @@ bool bowlerFielderReadyToCollect() {
     auto* m = FielderManager::instance();
     return m && m->BowlerFielder() && m->BowlerFielder()->IsBowlerFielderReayToCollectBall();
 }
+
+std::string creditedFielder() { return FielderScript::CATCH_FIELDERNAME(); }
 
 } // namespace match::field_links

@@ -7,6 +7,7 @@
 #include "platform/core/math.h"
 
 #include <optional>
+#include <string>
 
 namespace match::field_links {
 
@@ -28,5 +29,8 @@ bool bowlerFielderOnTheField();
 std::optional<mq::Vec3> bowlerFielderCollectPoint();
 /// He waits at the stumps, ready for a throw.
 bool bowlerFielderReadyToCollect();
+/// The fielder, or the keeper, who last caught the ball or threw it in: the one a catch
+/// or a run-out is credited to.
+std::string creditedFielder();
 
 } // namespace match::field_links

@@ -60,14 +60,23 @@ constexpr float kMinLength = 1e-6f;
 } // namespace
 
 Animator::Animator() = default;
-Animator::~Animator() = default;
+Animator::~Animator() {
+    // Children and their placements are gone by now: nothing is left to settle.
+    if (due_) object().setLatePlacement(nullptr);
+}
 
-PoseBinding& Animator::binding() {
+PoseBinding& Animator::ownBinding() {
     if (!binding_) binding_ = std::make_unique<PoseBinding>(object());
     return *binding_;
 }
 
+PoseBinding& Animator::binding() {
+    settle();
+    return ownBinding();
+}
+
 void Animator::setController(ControllerPtr controller) {
+    settle();
     controller_ = std::move(controller);
     values_.clear();
     layers_.clear();
@@ -98,7 +107,15 @@ void Animator::describe(Fields& f) {
     f("realTime", realTime);
 }
 
-void Animator::onEnable() { AnimationSystem::track(*this); }
+void Animator::onEnable() {
+    AnimationSystem::track(*this);
+    object().setPlacesLate(true);
+}
+// A disabled animator holds its pose: the one it decided last.
+void Animator::onDisable() {
+    settle();
+    object().setPlacesLate(false);
+}
 
 int Animator::parameter(std::string_view name, ParameterKind kind, bool warn) const {
     int p = controller_ ? controller_->findParameter(name) : -1;
@@ -293,8 +310,7 @@ void Animator::playFrom(std::string_view state, float normalizedTime, int layer)
     // Bones read in the same frame (a hand to attach the ball to) are already in the new
     // pose, its look-at and limb goals included.
     pose();
-    ikPass.raise(*this);
-    applyGoals();
+    reach();
 }
 
 void Animator::crossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
@@ -523,43 +539,116 @@ void Animator::step(float dt) {
             o.setLocalRotation(glm::normalize(r * (s.x < 0 ? mirrored(motion.rotation) : motion.rotation)));
         }
     }
-    ikPass.raise(*this);
-    applyGoals();
+    reach();
     dispatch();
 }
 
-void Animator::pose() {
-    auto& b = binding();
-    b.begin();
+std::vector<PoseLayer> Animator::layersNow() const {
+    std::vector<PoseLayer> layers(layers_.size());
     std::vector<ClipWeight> clips;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         auto& run = layers_[l];
-        b.beginLayer();
+        auto& layer = layers[l];
         auto put = [&](const Playing& p, float weight) {
             const auto* s = stateDef(l, p.state);
             if (!s || weight <= 0) return;
             motions(*s, clips);
             bool loops = stateLoops(*s), m = stateMirrored(*s);
             double pass = loops ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0, 1.0);
-            for (auto& c : clips) b.add(c.clip, static_cast<float>(pass * c.clip->length), weight * c.weight, m);
+            for (auto& c : clips)
+                layer.samples.push_back({c.clip, static_cast<float>(pass * c.clip->length), weight * c.weight, m});
         };
         float f = run.fading ? clamp01(run.fadeElapsed / run.fadeDuration) : 0.f;
         put(run.current, 1 - f);
         if (run.fading) put(run.next, f);
         const auto& mask = controller_->layers[l].mask;
-        b.endLayer(l == 0 ? 1.f : run.weight, mask.empty() ? nullptr : &mask);
+        layer.weight = l == 0 ? 1.f : run.weight;
+        layer.mask = mask.empty() ? nullptr : &mask;
     }
-    b.apply();
+    return layers;
+}
+
+bool Animator::mayDefer() const {
+    // A character carried by another animated one is posed at once, so that the two never
+    // settle in an order other than the one they were decided in.
+    return isActiveAndEnabled() && !object().carriedByLatePlacer();
+}
+
+void Animator::pose() {
+    auto layers = layersNow();
+    auto& b = ownBinding();
+    // Binding a clip for the first time reads the objects' placements: the due pose goes first.
+    if (due_ && !b.bound(layers)) settle();
+    auto writes = b.reach(layers);
+    if (due_ && !covers(writes.placements)) settle();
+    if (writes.others || !mayDefer()) {
+        settle();
+        b.pose(layers);
+    } else {
+        b.pose(layers, PoseBinding::Channels::Others);
+        bool placesSelf = b.placesRoot(writes.placements);
+        due_ = Due{std::move(layers), std::move(writes.placements), std::nullopt};
+        object().setLatePlacement(this, placesSelf);
+    }
     for (auto& [name, v] : b.floats())
         if (int p = parameter(name, ParameterKind::Float, false); p >= 0) values_[p] = v;
 }
 
-void Animator::applyGoals() {
+bool Animator::covers(const std::vector<int>& placements) const {
+    if (!due_) return true;
+    if (!std::includes(placements.begin(), placements.end(), due_->placements.begin(), due_->placements.end()))
+        return false;
+    if (!due_->goals) return true;
+    // The goals turn bones of the limbs and the head: the new pose must turn them all again.
+    auto* skeleton = get<Skeleton>();
+    if (!skeleton) return true;
+    auto turned = [&](HumanBone bone) {
+        Object* o = skeleton->bone(bone);
+        return !o || binding_->rotates(placements, o);
+    };
+    const auto& g = *due_->goals;
+    if (g.lookAt && !(turned(HumanBone::Neck) && turned(HumanBone::Head))) return false;
+    const HumanBone ends[4][3] = {{HumanBone::UpperArmL, HumanBone::LowerArmL, HumanBone::HandL},
+                                  {HumanBone::UpperArmR, HumanBone::LowerArmR, HumanBone::HandR},
+                                  {HumanBone::UpperLegL, HumanBone::LowerLegL, HumanBone::FootL},
+                                  {HumanBone::UpperLegR, HumanBone::LowerLegR, HumanBone::FootR}};
+    for (int i = 0; i < 4; ++i)
+        if (g.limbs[i].weight > 0)
+            for (HumanBone bone : ends[i])
+                if (!turned(bone)) return false;
+    return true;
+}
+
+void Animator::reach() {
+    ikPass.raise(*this);
+    bool any = goals_.lookAt;
+    for (auto& limb : goals_.limbs) any = any || limb.weight > 0;
+    if (!any) return;
+    if (!due_) {
+        applyGoals(goals_);
+        return;
+    }
+    // The goals are points in the world: until they are applied, a move of the character
+    // (or of what carries it) must wait for them.
+    due_->goals = goals_;
+    object().setLatePlacement(this, binding_->placesRoot(due_->placements), true);
+}
+
+void Animator::settle() {
+    if (!due_) return;
+    Due due = std::move(*due_);
+    due_.reset();
+    object().setLatePlacement(nullptr);
+    ownBinding().pose(due.layers, PoseBinding::Channels::Placement);
+    if (due.goals) applyGoals(*due.goals);
+}
+
+void Animator::applyGoals(const Goals& goals) {
     auto* skeleton = get<Skeleton>();
     if (!skeleton || skeleton->boneCount() < kHumanBoneCount) return;
     auto bone = [&](HumanBone b) { return skeleton->bone(b); };
-    if (goals_.lookAt && bone(HumanBone::Head))
-        lookAt(object(), bone(HumanBone::Neck), *bone(HumanBone::Head), goals_.lookTarget, goals_.lookWeight);
+    if (goals.lookAt && bone(HumanBone::Head))
+        lookAt(object(), bone(HumanBone::Neck), *bone(HumanBone::Head), goals.lookTarget, goals.lookWeight);
     struct Chain {
         HumanBone upper, lower, end;
         Vec3 hint;
@@ -571,7 +660,7 @@ void Animator::applyGoals() {
         {HumanBone::UpperLegR, HumanBone::LowerLegR, HumanBone::FootR, axis::forward},
     };
     for (int i = 0; i < 4; ++i) {
-        auto& g = goals_.limbs[i];
+        auto& g = goals.limbs[i];
         if (g.weight <= 0) continue;
         Object *u = bone(chains[i].upper), *l = bone(chains[i].lower), *e = bone(chains[i].end);
         if (!u || !l || !e) continue;
@@ -629,8 +718,9 @@ void Animator::samplePose(std::span<const ClipSample> samples) {
 }
 
 void Animator::applyGoalsNow() {
+    settle();
     ikPass.raise(*this);
-    applyGoals();
+    applyGoals(goals_);
 }
 
 void Animator::evaluate() {

@@ -14,8 +14,12 @@
 //   pose is applied, so a handler may play another state or start a timeline.
 // - A trigger stays set until a transition consumes it (or resetTrigger).
 // - A disabled animator, or one whose object is inactive, holds its pose and its time.
-// - The pose is applied to the bone objects every step, drawn or not, and at once by
-//   play(); evaluate() works it out on demand (after parameters changed, say).
+// - The pose is decided every step, drawn or not, and at once by play(); evaluate()
+//   decides it afresh (after parameters changed, say). Its placements, and the look-at and
+//   limb goals after them, are worked out when first needed: before anything reads or
+//   moves an object that they place (or, with goals, moves the character itself). So every
+//   reader finds the values that applying the pose at once would have given, and a
+//   character that nobody looks at costs no sampling.
 
 #include "platform/animation/controller.h"
 #include "platform/animation/pose.h"
@@ -33,7 +37,7 @@
 
 namespace mq {
 
-class Animator : public Component {
+class Animator : public Component, private LatePlacement {
 public:
     Animator();
     ~Animator() override;
@@ -140,10 +144,12 @@ public:
     /// While held (by a timeline), the state machine stands still and others pose the objects.
     void hold(bool held) { held_ = held; }
     bool held() const { return held_; }
+    /// The binding, with any due pose applied first (a timeline poses through it).
     PoseBinding& binding();
 
     void describe(Fields& f) override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     struct Playing {
@@ -191,8 +197,17 @@ private:
     bool exitReached(const AnimatorState& s, const Playing& p, float exitTime) const;
     void consumeTriggers(const AnimatorTransition& t);
     void checkTransitions(int layer);
+    /// Decides the pose of now; its placements are applied at once or left due.
     void pose();
-    void applyGoals();
+    /// Raises ikPass, then applies the goals (or leaves them due with the pose).
+    void reach();
+    std::vector<PoseLayer> layersNow() const;
+    bool mayDefer() const;
+    PoseBinding& ownBinding();
+    void settle() override;
+    void applyGoals(const Goals& goals);
+    /// Whether a pose of these placements leaves nothing of the due one showing.
+    bool covers(const std::vector<int>& placements) const;
     void dispatch();
     int parameter(std::string_view name, ParameterKind kind, bool warn) const;
 
@@ -201,6 +216,14 @@ private:
     std::vector<LayerRun> layers_;
     std::map<std::string, ClipPtr, std::less<>> overrides_;
     std::unique_ptr<PoseBinding> binding_;
+    /// A pose decided and not yet applied: its layers, the placement slots it writes, and
+    /// the goals to apply after it.
+    struct Due {
+        std::vector<PoseLayer> layers;
+        std::vector<int> placements;
+        std::optional<Goals> goals;
+    };
+    std::optional<Due> due_;
     std::vector<Pending> pending_;
     Goals goals_;
     float speed_ = 1;

@@ -17,9 +17,10 @@ float ClipEvent::floatArgument() const {
 }
 
 ClipTrack& AnimationClip::track(std::string_view path, TrackProperty property, std::string_view name, int width) {
-    for (auto& t : tracks)
+    auto& all = tracks.edit();
+    for (auto& t : all)
         if (t.path == path && t.property == property && t.name == name) return t;
-    ClipTrack& t = tracks.emplace_back();
+    ClipTrack& t = all.emplace_back();
     t.path = path;
     t.property = property;
     t.name = name;
@@ -59,7 +60,7 @@ void AnimationClip::addEvent(float time, std::string eventName, std::string argu
 void AnimationClip::finish() {
     std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     float last = 0;
-    for (auto& t : tracks) {
+    for (auto& t : tracks.edit()) {
         last = std::max(last, t.curve.lastTime());
         if (t.property != TrackProperty::Rotation) continue;
         // Interpolating between q and -q would swing the long way round.

@@ -46,6 +46,25 @@ struct ClipEvent {
     float floatArgument() const;
 };
 
+/// The tracks of a clip. A copy of the clip (the same clip under a second name) shares
+/// them until one of the two is changed.
+class ClipTracks {
+public:
+    const ClipTrack* begin() const { return tracks_->data(); }
+    const ClipTrack* end() const { return tracks_->data() + tracks_->size(); }
+    std::size_t size() const { return tracks_->size(); }
+    bool empty() const { return tracks_->empty(); }
+    const ClipTrack& operator[](std::size_t i) const { return (*tracks_)[i]; }
+    /// The tracks to change, no longer shared with any copy.
+    std::vector<ClipTrack>& edit() {
+        if (tracks_.use_count() > 1) tracks_ = std::make_shared<std::vector<ClipTrack>>(*tracks_);
+        return *tracks_;
+    }
+
+private:
+    std::shared_ptr<std::vector<ClipTrack>> tracks_ = std::make_shared<std::vector<ClipTrack>>();
+};
+
 class AnimationClip {
 public:
     static constexpr const char* kAssetKind = "clip";
@@ -57,7 +76,7 @@ public:
     /// The root's own position and rotation tracks ("" path) move the animated object by
     /// their change instead of placing it (see Animator::applyRootMotion).
     bool rootMotion = false;
-    std::vector<ClipTrack> tracks;
+    ClipTracks tracks;
     /// In time order once finish() has run.
     std::vector<ClipEvent> events;
 

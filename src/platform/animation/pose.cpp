@@ -5,12 +5,16 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mq {
 
 namespace {
 Quat toQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
+bool isPlacement(TrackProperty p) {
+    return p == TrackProperty::Position || p == TrackProperty::Rotation || p == TrackProperty::Scale;
+}
 Vec4 fromQuat(const Quat& q) { return Vec4(q.x, q.y, q.z, q.w); }
 
 Quat normalizedQuat(const Vec4& v) {
@@ -188,7 +192,19 @@ const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
     return b.slots[side];
 }
 
-void PoseBinding::begin() {
+bool PoseBinding::inPass(const Slot& slot) const {
+    switch (channels_) {
+    case Channels::Placement:
+        return isPlacement(slot.property);
+    case Channels::Others:
+        return !isPlacement(slot.property);
+    default:
+        return true;
+    }
+}
+
+void PoseBinding::begin(Channels channels) {
+    channels_ = channels;
     if (stale_) {
         stale_ = false;
         rebind();
@@ -215,6 +231,7 @@ void PoseBinding::add(const ClipPtr& clip, float time, float weight, bool mirror
         if (index < 0) continue;
         const ClipTrack& track = clip->tracks[i];
         Slot& s = slots_[index];
+        if (!inPass(s)) continue;
         if (s.property != TrackProperty::Float && !s.target) {
             stale_ = true;
             continue;
@@ -305,6 +322,62 @@ void PoseBinding::apply() {
             break;
         }
     }
+}
+
+void PoseBinding::pose(const std::vector<PoseLayer>& layers, Channels channels) {
+    begin(channels);
+    for (auto& layer : layers) {
+        beginLayer();
+        for (auto& s : layer.samples) add(s.clip, s.time, s.weight, s.mirror);
+        endLayer(layer.weight, layer.mask);
+    }
+    apply();
+}
+
+bool PoseBinding::bound(const std::vector<PoseLayer>& layers) const {
+    if (stale_) return false;
+    for (auto& layer : layers)
+        for (auto& s : layer.samples) {
+            if (!s.clip || s.weight <= 0) continue;
+            auto it = bound_.find(s.clip.get());
+            if (it == bound_.end() || it->second.clip.lock() != s.clip || !it->second.made[s.mirror ? 1 : 0])
+                return false;
+        }
+    return true;
+}
+
+PoseBinding::Reach PoseBinding::reach(const std::vector<PoseLayer>& layers) {
+    Reach r;
+    if (!root_) return r;
+    for (auto& layer : layers) {
+        if (clamp01(layer.weight) <= 0) continue;
+        for (auto& sample : layer.samples) {
+            if (!sample.clip || sample.weight <= 0) continue;
+            for (int index : bind(sample.clip, sample.mirror)) {
+                if (index < 0) continue;
+                const Slot& s = slots_[index];
+                if (s.property == TrackProperty::Float) continue;
+                if (!s.target || (layer.mask && masked(s, *layer.mask))) continue;
+                if (isPlacement(s.property))
+                    r.placements.push_back(index);
+                else
+                    r.others = true;
+            }
+        }
+    }
+    std::sort(r.placements.begin(), r.placements.end());
+    r.placements.erase(std::unique(r.placements.begin(), r.placements.end()), r.placements.end());
+    return r;
+}
+
+bool PoseBinding::placesRoot(const std::vector<int>& slots) const {
+    return std::any_of(slots.begin(), slots.end(), [&](int i) { return slots_[i].target.get() == root_.get(); });
+}
+
+bool PoseBinding::rotates(const std::vector<int>& slots, const Object* object) const {
+    return std::any_of(slots.begin(), slots.end(), [&](int i) {
+        return slots_[i].property == TrackProperty::Rotation && slots_[i].target.get() == object;
+    });
 }
 
 const float* PoseBinding::floatValue(std::string_view name) const {

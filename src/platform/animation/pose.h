@@ -42,13 +42,31 @@ RootMotion rootMotionBetween(const AnimationClip& clip, double from, double to, 
 inline Vec3 mirrored(const Vec3& p) { return {-p.x, p.y, p.z}; }
 inline Quat mirrored(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
 
+/// One clip of a pose, at a time of the clip, by weight.
+struct PoseSample {
+    ClipPtr clip;
+    float time = 0;
+    float weight = 1;
+    bool mirror = false;
+};
+/// The clips of one layer of a pose, and how the layer blends over those before it.
+struct PoseLayer {
+    std::vector<PoseSample> samples;
+    float weight = 1;
+    const std::vector<std::string>* mask = nullptr;
+};
+
 class PoseBinding {
 public:
     explicit PoseBinding(Object& root);
     Object* root() const { return root_.get(); }
 
+    /// Which channels a pose writes: all, the placements (position, rotation, scale) alone,
+    /// or all but the placements. The two parts of a pose written apart give what it gives whole.
+    enum class Channels { All, Placement, Others };
+
     /// Starts a pose. Then, per layer: beginLayer, add clips, endLayer.
-    void begin();
+    void begin(Channels channels = Channels::All);
     void beginLayer();
     void add(const ClipPtr& clip, float time, float weight, bool mirror = false);
     /// Blends the layer over the layers before it by `weight`, only on the objects named
@@ -63,6 +81,22 @@ public:
 
     /// Forgets every binding (after the objects under the root were rebuilt).
     void rebind();
+
+    /// Poses these layers in one go (begin, the layers, apply).
+    void pose(const std::vector<PoseLayer>& layers, Channels channels = Channels::All);
+    /// Whether every clip of these layers has been bound, so that working out their slots
+    /// reads nothing of the objects.
+    bool bound(const std::vector<PoseLayer>& layers) const;
+    /// What a pose of these layers writes: its placement slots, sorted, and whether it writes
+    /// anything else than placements and named floats (an active flag, a field).
+    struct Reach {
+        std::vector<int> placements;
+        bool others = false;
+    };
+    Reach reach(const std::vector<PoseLayer>& layers);
+    /// Whether any of these slots places the root itself, or sets this object's rotation.
+    bool placesRoot(const std::vector<int>& slots) const;
+    bool rotates(const std::vector<int>& slots, const Object* object) const;
 
 private:
     struct Slot {
@@ -85,6 +119,7 @@ private:
     int slotFor(const ClipTrack& track, bool mirror);
     Object* resolve(std::string_view path, bool mirror) const;
     bool masked(const Slot& slot, const std::vector<std::string>& mask) const;
+    bool inPass(const Slot& slot) const;
 
     Ref<Object> root_;
     std::vector<Slot> slots_;
@@ -94,6 +129,7 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     /// A bound object died: bind afresh at the next pose (its name may have a new object).
     bool stale_ = false;
+    Channels channels_ = Channels::All;
 };
 
 /// Writes an authored field of a component by the name it has in describe(): the value

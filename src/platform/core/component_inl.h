@@ -1,9 +1,29 @@
 #pragma once
 // Template members of Object that need the complete Component.
 
+#include <cstddef>
+#include <limits>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace mq {
+
+/// The component as a T, or null: what dynamic_cast gives, found once for each kind of
+/// component and remembered (a cast that fails walks the class tree comparing type names).
+template <class T>
+T* componentAs(const Component* c) {
+    using Plain = std::remove_const_t<T>;
+    if (!c) return nullptr;
+    constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::min();
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    auto* base = const_cast<Component*>(c);
+    auto* at = reinterpret_cast<char*>(base);
+    auto [it, fresh] = offsets.try_emplace(&typeid(*base), kNot);
+    if (fresh)
+        if (Plain* t = dynamic_cast<Plain*>(base)) it->second = reinterpret_cast<char*>(t) - at;
+    return it->second == kNot ? nullptr : reinterpret_cast<Plain*>(at + it->second);
+}
 
 namespace detail {
 template <class T>
@@ -30,7 +50,7 @@ template <class T>
 T* Object::getComponent() const {
     for (auto& c : components_)
         if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -39,7 +59,7 @@ std::vector<T*> Object::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -7,12 +7,75 @@
 
 namespace mq {
 
+namespace {
+/// A due placement that follows the moves of its root and the root's parents.
+struct LateFollower {
+    const Object* root;
+    LatePlacement* due;
+    std::vector<Ref<Object>> chain;
+};
+std::vector<LateFollower>& lateFollowers() {
+    static std::vector<LateFollower> list;
+    return list;
+}
+} // namespace
+
 Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 Object::~Object() {
     // Children first, then components, each still able to reach its parent.
     children_.clear();
     components_.clear();
+    setLatePlacement(nullptr);
+}
+
+void Object::setLatePlacement(LatePlacement* due, bool placesSelf, bool followsParents) {
+    auto& followers = lateFollowers();
+    if (lateFollowers_ > 0 || followsParents) {
+        auto it = std::find_if(followers.begin(), followers.end(), [&](auto& f) { return f.root == this; });
+        if (it != followers.end() && (!due || !followsParents)) {
+            for (auto& o : it->chain)
+                if (o) --o->lateFollowers_;
+            followers.erase(it);
+        } else if (it == followers.end() && due && followsParents) {
+            LateFollower f{this, due, {}};
+            for (Object* o = this; o; o = o->parent_) {
+                ++o->lateFollowers_;
+                f.chain.emplace_back(o);
+            }
+            followers.push_back(std::move(f));
+        } else if (it != followers.end()) {
+            it->due = due;
+        }
+    }
+    if ((late_ != nullptr) != (due != nullptr)) lateCount_ += due ? 1 : -1;
+    late_ = due;
+    latePlacesSelf_ = due && placesSelf;
+}
+
+bool Object::carriedByLatePlacer() const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o->placesLate_) return true;
+    return false;
+}
+
+void Object::settleLateSlow(bool moving) const {
+    if (moving && lateFollowers_ > 0) {
+        std::vector<LatePlacement*> moved;
+        for (auto& f : lateFollowers())
+            if (std::find(f.chain.begin(), f.chain.end(), Ref<Object>(const_cast<Object*>(this))) != f.chain.end())
+                moved.push_back(f.due);
+        // Settling takes each one off the list; one settled by another meanwhile is no longer listed.
+        for (LatePlacement* due : moved)
+            for (auto& f : lateFollowers())
+                if (f.due == due) {
+                    due->settle();
+                    break;
+                }
+    }
+    if (late_ && latePlacesSelf_) late_->settle();
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o->late_) o->late_->settle();
 }
 
 Scene* Object::scene() const {
@@ -106,6 +169,7 @@ std::unique_ptr<Object> Object::detachChild(Object* child) {
 void Object::setParent(Object* parent, bool keepWorldPlacement) {
     if (parent == parent_) return;
     assert(parent != this && (!parent || !parent->isChildOf(*this)) && "a parent cannot be its own descendant");
+    settleLate(true);
     Vec3 p = position(), s = lossyScale();
     Quat r = rotation();
     Scene* home = scene();
@@ -212,23 +276,30 @@ void Object::markPlacementDirty() {
 }
 
 void Object::setLocalPosition(const Vec3& p) {
+    settleLate(true);
     localPosition_ = p;
     markPlacementDirty();
 }
 void Object::setLocalRotation(const Quat& r) {
+    settleLate(true);
     localRotation_ = r;
     markPlacementDirty();
 }
 void Object::setLocalScale(const Vec3& s) {
+    settleLate(true);
     localScale_ = s;
     markPlacementDirty();
 }
-Vec3 Object::localEulerAngles() const { return mq::eulerAngles(localRotation_); }
+Vec3 Object::localEulerAngles() const { return mq::eulerAngles(localRotation()); }
 
 const Mat4& Object::localToWorld() const {
+    settleLate(false);
+    return worldMatrix();
+}
+const Mat4& Object::worldMatrix() const {
     if (worldDirty_) {
         Mat4 local = trs(localPosition_, localRotation_, localScale_);
-        localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
+        localToWorld_ = parent_ ? parent_->worldMatrix() * local : local;
         worldDirty_ = false;
     }
     return localToWorld_;
@@ -236,8 +307,16 @@ const Mat4& Object::localToWorld() const {
 Mat4 Object::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 Vec3 Object::position() const { return Vec3(localToWorld()[3]); }
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-Vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Quat Object::rotation() const {
+    settleLate(false);
+    return worldRotation();
+}
+Quat Object::worldRotation() const { return parent_ ? parent_->worldRotation() * localRotation_ : localRotation_; }
+Vec3 Object::lossyScale() const {
+    settleLate(false);
+    return worldScale();
+}
+Vec3 Object::worldScale() const { return parent_ ? parent_->worldScale() * localScale_ : localScale_; }
 Vec3 Object::eulerAngles() const { return mq::eulerAngles(rotation()); }
 
 void Object::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
@@ -258,6 +337,7 @@ void Object::rotate(const Vec3& e, bool inWorld) {
 void Object::lookAt(const Vec3& target, const Vec3& up) { setRotation(lookRotation(target - position(), up)); }
 
 std::uint64_t Object::placementVersion() const {
+    settleLate(false);
     // The parents are read too: a later move of any of them must reach this object's version.
     for (const Object* o = this; o && !o->versionRead_; o = o->parent_) o->versionRead_ = true;
     return version_;

@@ -20,6 +20,18 @@ class Component;
 class Scene;
 class World;
 
+/// A placement that is decided now and worked out later: an animator's pose, applied only
+/// once someone reads or moves what it places. The objects it places sit under one root
+/// object, which holds it while it is due (Object::setLatePlacement).
+class LatePlacement {
+public:
+    /// Applies what is due and clears it from its root.
+    virtual void settle() = 0;
+
+protected:
+    ~LatePlacement() = default;
+};
+
 class Object final : public Lifetime {
 public:
     ~Object() override;
@@ -63,10 +75,20 @@ public:
     /// The path of names from the scene root, for messages.
     std::string path() const;
 
-    // Placement, local to the parent.
-    const Vec3& localPosition() const { return localPosition_; }
-    const Quat& localRotation() const { return localRotation_; }
-    const Vec3& localScale() const { return localScale_; }
+    // Placement, local to the parent. Every read and write first settles a late placement
+    // that it depends on, so that a due pose reads as if it had been applied when decided.
+    const Vec3& localPosition() const {
+        settleLate(false);
+        return localPosition_;
+    }
+    const Quat& localRotation() const {
+        settleLate(false);
+        return localRotation_;
+    }
+    const Vec3& localScale() const {
+        settleLate(false);
+        return localScale_;
+    }
     void setLocalPosition(const Vec3& p);
     void setLocalRotation(const Quat& r);
     void setLocalScale(const Vec3& s);
@@ -96,6 +118,16 @@ public:
     /// Changes each time the world placement of this object may have changed.
     std::uint64_t placementVersion() const;
 
+    /// Makes this object the root of a placement that is due (null: none). It is settled
+    /// before the placement of anything below this object is read or written; before this
+    /// object's own when `placesSelf`; and before this object or any of its parents moves
+    /// when `followsParents` (a solve in world space, such as a limb reaching for a point).
+    void setLatePlacement(LatePlacement* due, bool placesSelf = false, bool followsParents = false);
+    /// Marks this object as one that may leave placements due (it carries an animator).
+    void setPlacesLate(bool on) { placesLate_ = on; }
+    /// Whether a parent of this object may leave placements due.
+    bool carriedByLatePlacer() const;
+
     // Components.
     template <class T, class... A>
     T& addComponent(A&&... args);
@@ -120,6 +152,13 @@ private:
     void attach(std::unique_ptr<Component> component);
     void refreshActive(bool parentActive);
     void markPlacementDirty();
+    void settleLate(bool moving) const {
+        if (lateCount_ > 0) settleLateSlow(moving);
+    }
+    void settleLateSlow(bool moving) const;
+    const Mat4& worldMatrix() const;
+    Quat worldRotation() const;
+    Vec3 worldScale() const;
     void rebuildChildView();
     std::unique_ptr<Object> detachChild(Object* child);
 
@@ -142,6 +181,13 @@ private:
     /// that is dirty and whose version nobody has read has a subtree in the same state, so
     /// marking it again stops there: a pose that sets every bone walks each subtree once.
     mutable bool versionRead_ = false;
+
+    /// How many objects hold a late placement; while none does, placement reads cost nothing more.
+    static inline int lateCount_ = 0;
+    LatePlacement* late_ = nullptr;
+    bool latePlacesSelf_ = false, placesLate_ = false;
+    /// How many due placements below this object (or on it) follow its moves.
+    int lateFollowers_ = 0;
 };
 
 } // namespace mq

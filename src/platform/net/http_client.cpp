@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <netinet/in.h>
+#include <optional>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -78,6 +79,8 @@ struct Transfer {
     std::weak_ptr<Life> owner;
     bool hasOwner = false;
     bool finished = false;
+    /// On a virtual clock: the clock's real time at which the request times out.
+    std::optional<double> virtualDeadline;
     char errorText[CURL_ERROR_SIZE] = {};
     bool refusedHop = false; // a redirect tried to take plain HTTP beyond loopback
 
@@ -165,7 +168,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.maxRedirects > 0 ? 1L : 0L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(r.maxRedirects));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+        // On a virtual clock the time-out runs on that clock (see input()), never on the wall:
+        // a machine under load must not turn a slow reply into a failure.
+        if (!t.virtualDeadline) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
@@ -269,6 +274,8 @@ void HttpClient::send(HttpRequest request, Callback done, const Lifetime* owner)
         t->owner = owner->life();
         t->hasOwner = true;
     }
+    if (World::exists() && World::current().clock().isVirtual())
+        t->virtualDeadline = World::current().clock().realTime() + t->request.timeoutSeconds;
     if (auto why = refusal(t->request.url); !why.empty()) {
         log::warn("HTTP request refused: {}", why);
         t->fail(why);
@@ -300,6 +307,14 @@ bool HttpClient::settle(double maxRealSeconds) {
 void HttpClient::input() {
     if (impl_->transfers.empty()) return;
     impl_->pump();
+    if (World::exists()) {
+        const double now = World::current().clock().realTime();
+        for (auto& t : impl_->transfers)
+            if (!t->finished && t->virtualDeadline && now >= *t->virtualDeadline) {
+                impl_->release(*t);
+                t->fail("timed out on the game's clock");
+            }
+    }
     // Completions run in the order the requests were sent, outside the list, so that
     // a completion may send again.
     std::vector<std::unique_ptr<Transfer>> ready;

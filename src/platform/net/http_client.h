@@ -39,7 +39,8 @@ struct HttpRequest {
     /// Sent as it stands with POST and PUT; never with GET.
     std::string body;
     HttpHeaders headers;
-    /// The whole exchange, connection included, in real seconds.
+    /// The whole exchange, connection included, in real seconds: of the wall clock, or of
+    /// the world's virtual clock when it has one (which stands still while replies are awaited).
     float timeoutSeconds = kDefaultTimeoutSeconds;
     /// Redirects followed; one more is a network error.
     int maxRedirects = kDefaultMaxRedirects;

@@ -30,7 +30,7 @@ Object* touchHandler(Object* hit) {
 bool answersTouches(const Object& o) {
     if (!groupStateOf(o).interactable) return false;
     for (auto& c : o.components())
-        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->enabled() && !s->interactable) return false;
+        if (auto* s = componentAs<const Selectable>(c.get()); s && s->enabled() && !s->interactable) return false;
     return true;
 }
 } // namespace
@@ -116,7 +116,7 @@ std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
         auto* mask = o.getComponent<Mask>();
         if (mask && !mask->enabled()) mask = nullptr;
         for (auto& comp : o.components())
-            if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled())
+            if (auto* gr = componentAs<Graphic>(comp.get()); gr && gr->enabled())
                 units[unit].items.push_back(
                     {gr, st.alpha, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
         if (mask) {

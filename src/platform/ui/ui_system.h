@@ -173,7 +173,7 @@ template <class T>
 Object* handlerObject(Object* o) {
     for (; o; o = o->parent())
         for (auto& c : o->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) return o;
+            if (c->isActiveAndEnabled() && componentAs<T>(c.get())) return o;
     return nullptr;
 }
 
@@ -183,9 +183,9 @@ void sendTo(Object* o, F&& fn) {
     if (!o || o->isDestroying()) return;
     std::vector<Ref<Component>> targets;
     for (auto& c : o->components())
-        if (dynamic_cast<T*>(c.get())) targets.emplace_back(c.get());
+        if (componentAs<T>(c.get())) targets.emplace_back(c.get());
     for (auto& ref : targets)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<T*>(c));
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*componentAs<T>(c));
 }
 
 } // namespace mq

@@ -147,6 +147,8 @@ void CardContainer::onCreate() {
 }
 
 void CardContainer::setIdentity(const model::Card& card) {
+    // A card made under a hidden parent is filled before it is first shown.
+    if (!_TierSpriteContainerScriprableObjectContainer) _TierSpriteContainerScriprableObjectContainer = cardArt();
     if (const auto& art = _TierSpriteContainerScriprableObjectContainer) {
         setSprite(_Image_PlayerIcon, sprite(art->GetCardTypeIconSprite(card.cardtype)));
         setSprite(_FlagImage, sprite(art->GetCardFlagSprite(card.nationality)));

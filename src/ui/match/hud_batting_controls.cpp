@@ -22,17 +22,24 @@ void UIScreenHUD::UpdateLoftButtonSprite() {
     if (_Swipe_LoftButton_Text) _Swipe_LoftButton_Text->setText(lofted ? "LOFT" : "GROUND");
 }
 
+namespace {
+constexpr mq::Vec2 kDefenceBesideStrokes{-469, 330}, kDefenceAboveLoft{-378, 470};
+} // namespace
+
 void UIScreenHUD::SetDefenceButtonPositon() {
     if (!_DefenceButton) return;
     auto* rt = _DefenceButton->getComponent<mq::RectTransform>();
     if (!rt) return;
     const bool joystick = Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::JOYSTICK;
-    rt->setAnchoredPosition(joystick ? mq::Vec2{-469, 311.9f} : mq::Vec2{-378, 385.6f});
+    // Beside the stroke buttons with the joystick, above the loft switch with the swipe; both
+    // clear of the information panels.
+    rt->setAnchoredPosition(joystick ? kDefenceBesideStrokes : kDefenceAboveLoft);
 }
 
 void UIScreenHUD::EnablePauseFunctionnality(bool enable) {
     mHandleBackButton = enable;
-    if (_PauseButton) _PauseButton->setActive(enable);
+    // The tutorial has no pause: its button never shows there.
+    if (_PauseButton) _PauseButton->setActive(enable && Constants::CURR_GAME_MODE != GameMode::FTUE);
 }
 
 void UIScreenHUD::UpdateSuperBatButtonStatus() {

@@ -283,7 +283,10 @@ std::string UIScreenHUD::GetText(HUDDisplayInfoType type, const std::string& tex
         return text;
     case HUDDisplayInfoType::TARGETFROMRUNSANDBALLS: {
         const int runs = g ? std::max(0, g->GetRequiredRuns() + winningRun) : 0;
-        std::string s = fillInOrder(text, {std::to_string(runs), std::to_string(g ? g->GetRequiredBalls() : 0)});
+        const int balls = g ? g->GetRequiredBalls() : 0;
+        std::string s = fillInOrder(text, {std::to_string(runs), std::to_string(balls)});
+        // The last ball is one ball: "OFF 1 BALL".
+        if (balls == 1 && s.ends_with("BALLS")) s.pop_back();
         return dls ? s + " (D/L) " : s;
     }
     case HUDDisplayInfoType::SPEED:

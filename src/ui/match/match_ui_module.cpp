@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "ui/match/hud_info_panels.h"
+#include "ui/match/in_game_ftue.h"
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/innings_summary.h"
 #include "ui/match/light_blink.h"
@@ -55,6 +56,7 @@ void registerMatchUiModule() {
     registerRainPanels();
     registerCardDisplay();
     mq::ComponentRegistry::shared().add<NetPracticeHud>("NetPracticeHud");
+    r.add<InGameFTUE>("InGameFTUE");
     registerScorecardRows();
     registerInningsSummary();
 }

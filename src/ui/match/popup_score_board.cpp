@@ -190,9 +190,15 @@ std::vector<int> PopupScoreBoard::GetSortedBowlerList(const std::vector<BowlerCo
     return order;
 }
 
-std::vector<int> PopupScoreBoard::GetSortedBatsmanList(const std::vector<BatsmanScoreContainer>& batsmen) {
-    std::vector<int> order(batsmen.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+std::vector<int> PopupScoreBoard::GetSortedBatsmanList(const InningData& innings) {
+    const auto& batsmen = innings.batsmanContainerList;
+    const int batters = static_cast<int>(batsmen.size());
+    std::vector<int> order;
+    for (int i : BattingOrder(innings)) {
+        const bool cameIn = std::find(innings.onFieldBatsmanList.begin(), innings.onFieldBatsmanList.end(), i) !=
+                            innings.onFieldBatsmanList.end();
+        if (i < batters && (cameIn || batsmen[i].isout)) order.push_back(i);
+    }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return batsmen[x].run > batsmen[y].run; });
     return order;
 }

@@ -99,8 +99,9 @@ public:
     /// Bowlers for a summary: wicket-takers by economy, then the others by economy, then those
     /// who have not conceded (record indexes).
     static std::vector<int> GetSortedBowlerList(const std::vector<BowlerContainer>& bowlers);
-    /// Batsmen for a summary: by runs, most first, equal runs in card order (record indexes).
-    static std::vector<int> GetSortedBatsmanList(const std::vector<BatsmanScoreContainer>& batsmen);
+    /// Batsmen for a summary: those who came in, by runs, most first, equal runs in the order
+    /// they came in (record indexes). Those yet to bat have no figures to rank.
+    static std::vector<int> GetSortedBatsmanList(const InningData& innings);
     /// The batting card's order: those who came in, in that order, then the rest in card order.
     static std::vector<int> BattingOrder(const InningData& innings);
     /// "(5.0 Overs, RR: 8.20)" of an exhibition innings; the wager form has no space after the comma.

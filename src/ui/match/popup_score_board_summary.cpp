@@ -165,7 +165,7 @@ void PopupScoreBoard::fillSummaryBlock(const InningData& innings, int inningsInd
 
     SummeryInfoPanel* last = nullptr;
     int shown = 0;
-    for (int i : GetSortedBatsmanList(innings.batsmanContainerList)) {
+    for (int i : GetSortedBatsmanList(innings)) {
         if (shown == kSummaryRows || !lhs) break;
         const BatsmanScoreContainer& r = innings.batsmanContainerList[i];
         const model::Card* card = decks.batsman(r.cardIndex >= 0 ? r.cardIndex : i);

@@ -33,6 +33,7 @@
 #include "platform/ui/ui_system.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/in_game_ftue.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/net_practice_hud.h"
 #include "ui/match/popup_fielding_selection.h"
@@ -256,6 +257,7 @@ void UIScreenHUD::onStart() {
         show(cutsceneTapToSkip, false);
         group(canvasGroup, 0, false);
         show(_InGameFTUE, true);
+        if (auto* tutorial = this->tutorial(); tutorial && controller()) tutorial->InitFTUE(*controller(), *this);
         break;
     case GameMode::NetPractice:
         EnbaleHUDParent(true);
@@ -513,7 +515,8 @@ void UIScreenHUD::update() {
             show(_DefenceButton, false);
             show(_LoftButton, false);
         }
-        if (!batting || tutorial) show(_DefenceButton, false);
+        // The tutorial shows the defence button when it teaches it.
+        if (!batting && !tutorial) show(_DefenceButton, false);
     }
 }
 
@@ -611,6 +614,7 @@ void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
     if (!(_UiScreeenHolder && _UiScreeenHolder->isAutoPlay)) ToggleHUD(true);
     Constants::IS_LOFTED_SHOT = false;
     UpdateLoftButtonSprite();
+    if (auto* lessons = tutorial(); lessons && mode() == GameMode::FTUE) lessons->UpdateLoftButtonSprite();
     if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE) UpdateSuperBatButtonStatus();
     if (mIsGameSettingChanged) {
         mIsGameSettingChanged = false;
@@ -675,6 +679,8 @@ void UIScreenHUD::subStateShowsPanels(SubState cur) {
         break;
     }
 }
+
+InGameFTUE* UIScreenHUD::tutorial() const { return _InGameFTUE ? _InGameFTUE->getComponent<InGameFTUE>() : nullptr; }
 
 void UIScreenHUD::resetNetPracticeHud() {
     if (auto* nets = _NetPracticeHudRef ? _NetPracticeHudRef->getComponent<NetPracticeHud>() : nullptr)

@@ -73,6 +73,7 @@ class UICutsceneToss;
 class UIMatchConditionTeamName;
 class UIPitchCondition;
 class InagameCardDisplay;
+class InGameFTUE;
 
 /// The retry offer's kind of payment.
 MQ_ENUM(RetryTypes, NONE, ADS, COIN, CASH)
@@ -451,6 +452,8 @@ private:
     StateController* controller() const;
     /// The net practice's panel, ready for the next ball.
     void resetNetPracticeHud();
+    /// The in-match tutorial on _InGameFTUE, or null.
+    InGameFTUE* tutorial() const;
     /// The card display on _CardShowParent, or null.
     InagameCardDisplay* cardDisplay() const;
     mq::Task showSkipPromptLater();

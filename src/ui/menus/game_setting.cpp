@@ -6,6 +6,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "match/cameras/camera_feeds.h"
 #include "match/commentary/commentary_manager.h"
+#include "match/presentation/stadium/stadium_dressing.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/core/reset.h"
@@ -280,8 +281,10 @@ void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode)
     mCurrControlType = *parsed;
     Constants::SetCurrentControlModeType(static_cast<int>(*parsed));
     if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(*parsed);
-    // The match's cameras hear it through their own feed, which lives below the menus.
+    // The match's cameras and the stadium's lights hear it through their own feeds, which live below the menus.
     match::CameraFeeds::OnCameraModeClicked().raise(static_cast<int>(*parsed));
+    match::DirectionalLightSetting::OnCameraModeClicked().raise(
+        static_cast<match::DirectionalLightSetting::ControlModeType>(*parsed));
     const mq::Button* chosen = nullptr;
     for (const auto& b : _CameraTypeButtonList)
         if (b && b->object().name() == mode) chosen = b.get();

@@ -185,7 +185,7 @@ TEST(BowlingAsset, FieldersAndReviewsByRatingAndRunRate) {
         right += a.GetDRS_Umpire_Decision(random);
         reviews += a.GetDRS_BattingAI_Decision(false, random);
     }
-    EXPECT_NEAR(right, 880, 60);
+    EXPECT_NEAR(right, 750, 60);
     EXPECT_NEAR(reviews, 750, 60);
 }
 

@@ -172,6 +172,7 @@ TEST_F(Replay, TheReplayCameraKeepsTheBallInThePictureFromTheRelease) {
 
 TEST_F(Replay, TheSliderScrubsAndPlayResumesFromThere) {
     recordBall({-10, 2, 28});
+    handler->OnReplayStarted();
     replay->StartReplay();
     step(10);
     // Playback's own slider moves are not the player's.
@@ -194,6 +195,15 @@ TEST_F(Replay, TheSliderScrubsAndPlayResumesFromThere) {
     replay->CbOnPlayButtonClikced();
     step(5);
     EXPECT_NEAR(replay->PlayPosition(), at + 5 * kFrame, 1e-4f);
+    // The camera that rides with the ball is with it at once, however far the scrub jumped.
+    for (float to : {0.9f, 0.45f, 0.7f}) {
+        panel.dragging = true;
+        replay->CbOnSlideValChanged(to);
+        panel.dragging = false;
+        const mq::Vec3 v = seen()->worldToViewport(ball->object().position());
+        EXPECT_TRUE(v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f)
+            << "scrubbed to " << to << ": " << v.x << ", " << v.y;
+    }
 }
 
 TEST_F(Replay, HandsBackOnceHoweverItEnds) {

@@ -400,6 +400,16 @@ TEST_F(Keeping, TheReviewHidesThePitchMarkerButTheNextDeliveryCanStillPitchIt) {
     step(0.05f);
     Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ShowPitch, SubState::INGAME_SetPitch);
     EXPECT_TRUE(marker.IsTakingInput());
+
+    // A delivery left unfinished (a resumed match, an innings ended on a wicket) must not
+    // leave the pad over the next tap to continue.
+    mq::Object& pad = world.create("Pad");
+    marker._PitchMarkerTouchObject = &pad;
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ShowPitch, SubState::INGAME_SetPitch);
+    ASSERT_TRUE(pad.activeSelf());
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetPitch, SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_FALSE(pad.activeSelf());
+    EXPECT_FALSE(marker.IsTakingInput());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The markers of a hit ball as the match drives them: the ring on a high ball turns red
-// with the shot, the ring on the grass stays under the ball, and a fielder going for the
-// catch fades both.
+// with the shot, the ring on the grass stays under the ball, and the end of the shot or
+// a fielder's catch fades both.
 
 #include "match/engine/state_machine.h"
 #include "match/fielding/fielder_script.h"
@@ -42,6 +42,15 @@ TEST(BallMarkers, TheMatchShowsThemForAHighHitAndACatchFadesThem) {
     EXPECT_NEAR(ground.object().position().x, 20, 1e-4f);
     EXPECT_NEAR(ground.object().position().z, 30, 1e-4f);
     EXPECT_LT(ground.object().position().y, 0.1f) << "the ground's ring lies on the grass under the ball";
+
+    // A ball still high when its result is set loses its ring, not to carry it into the next delivery.
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_OnShoot, SubState::INGAME_SetBallResult);
+    frames(60);
+    EXPECT_LT(ring.colour.a, 0.1f) << "the ring leaves with the shot";
+    EXPECT_LT(ground.colour.a, 0.1f);
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_OnShoot);
+    frames(60);
+    ASSERT_GT(ring.colour.a, 0.8f) << "the next shot brings it back";
 
     mq::players::registerPlayerClips();
     mq::Object& catcher = world.create("Fielder");

@@ -291,3 +291,90 @@ TEST_F(Animators, AnObjectMadeAgainUnderTheCharacterIsAnimated) {
     run(0.25f);
     EXPECT_NEAR(again.localPosition().x, 0.25f, 1e-5f);
 }
+
+/// Looks at every bone of its character right after the animation, as a drawn frame does.
+struct BoneWatcher : Component {
+    void lateUpdate() override {
+        for (int b = 0; b < kHumanBoneCount; ++b)
+            seen += get<Skeleton>()->bone(static_cast<HumanBone>(b))->position().y;
+    }
+    float seen = 0;
+};
+
+// The pose is worked out only when something reads or moves what it places; whoever looks
+// must find what posing at once would have given. Two identical characters play the same
+// frames, with the same moves of game code between them: one is looked at right after the
+// animation of every frame, the other now and then.
+TEST_F(Animators, APoseWorkedOutLateReadsAsIfAppliedAtOnce) {
+    auto keyPose = [&](const std::string& name, const Vec3& hand) {
+        auto c = std::make_shared<AnimationClip>();
+        c->name = name;
+        c->length = 1;
+        c->loop = true;
+        PoseTargets targets;
+        targets.handR = {true, hand};
+        RigPose pose;
+        poseByTargets(Rig::humanoid(), pose, targets);
+        addKeyPose(*c, 0, Rig::humanoid(), RigPose(Rig::humanoid()));
+        addKeyPose(*c, 0.5f, Rig::humanoid(), pose);
+        addKeyPose(*c, 1, Rig::humanoid(), RigPose(Rig::humanoid()));
+        c->finish();
+        add(c);
+    };
+    keyPose("wave", Vec3(0.4f, 1.7f, 0.2f));
+    keyPose("reach", Vec3(0.5f, 0.9f, 0.4f));
+    const char* xml = R"(<controller name="c"><parameter name="Reach" type="trigger"/>
+  <layer name="base" default="Wave"><state name="Wave" clip="wave"/><state name="Reach" clip="reach"/>
+    <transition from="*" to="Reach" duration="0.3" fixed="true"> <if parameter="Reach"/> </transition>
+  </layer></controller>)";
+    struct Character {
+        Object* root;
+        Skeleton* skeleton;
+        Animator* animator;
+    };
+    auto make = [&](float x) {
+        Object& stand = world.create("stand");
+        Object& root = world.create("figure", &stand);
+        auto& skeleton = Skeleton::build(root);
+        world.create("bat", skeleton.bone(HumanBone::PropR)).setLocalPosition(Vec3(0, -0.3f, 0));
+        auto& an = root.addComponent<Animator>();
+        an.setController(controller(xml));
+        stand.setPosition(Vec3(x, 0, 0));
+        return Character{&root, &skeleton, &an};
+    };
+    Character watched = make(0), unwatched = make(0);
+    watched.root->addComponent<BoneWatcher>();
+    auto bones = [](const Character& c) {
+        std::vector<Vec4> out;
+        for (int b = 0; b < kHumanBoneCount; ++b) {
+            Object* o = c.skeleton->bone(static_cast<HumanBone>(b));
+            out.emplace_back(o->position(), 0);
+            Quat q = o->rotation();
+            out.emplace_back(q.x, q.y, q.z, q.w);
+        }
+        out.emplace_back(c.skeleton->bone(HumanBone::PropR)->children()[0]->position(), 0);
+        return out;
+    };
+    for (auto* c : {&watched, &unwatched})
+        c->animator->ikPass
+            .subscribe([c](Animator& a) {
+                // The head follows a point in the world; the hand reaches for one in the second half.
+                a.setLookAt(Vec3(2, 1.6f, 3), 0.8f);
+                if (a.currentState().is("Reach"))
+                    a.setGoal(Animator::Goal::RightHand, c->root->parent()->position() + Vec3(0.6f, 1, 0.5f), 0.7f);
+            })
+            .release();
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 15)
+            for (auto* c : {&watched, &unwatched}) c->animator->setTrigger("Reach");
+        run(1.f / 30);
+        // Game code moves the character and turns one bone after the animation.
+        for (auto* c : {&watched, &unwatched}) {
+            if (frame % 3 == 0) c->root->parent()->setPosition(Vec3(0.05f * static_cast<float>(frame), 0, 0));
+            if (frame % 7 == 0) c->skeleton->bone(HumanBone::Chest)->setLocalRotation(euler(Vec3(0, 10, 0)));
+        }
+        auto seen = bones(watched);
+        if (frame % 5 == 3) { EXPECT_EQ(seen, bones(unwatched)) << "frame " << frame; }
+    }
+    EXPECT_EQ(bones(watched), bones(unwatched));
+}

@@ -226,6 +226,26 @@ TEST_F(Http, FailuresToGetAReplyAreNetworkErrors) {
     EXPECT_EQ(exchange(get(server.url("/hop/3"))).body, "landed") << "three redirects are followed";
 }
 
+TEST_F(Http, OnAVirtualClockATimeOutCountsTheClocksTimeAndNotTheWaitForTheReply) {
+    world.clock().setVirtualCalendar(1767225600);
+    HttpRequest slow = get(server.url("/slow"));
+    slow.timeoutSeconds = 0.2f;
+    // However long the reply takes in real time, the clock stands still while it is awaited.
+    auto late = exchange(slow);
+    EXPECT_FALSE(late.networkError) << late.error;
+    EXPECT_EQ(late.body, "late");
+
+    // Frames that run past the time-out while no reply has come end the request.
+    std::optional<HttpResponse> got;
+    http.send(slow, [&](const HttpResponse& r) { got = r; });
+    world.frame(0.1f, false);
+    EXPECT_FALSE(got) << "within its time";
+    world.frame(0.15f, false);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->networkError);
+    EXPECT_EQ(http.inFlight(), 0);
+}
+
 TEST_F(Http, CompletionsRunOnTheLoopInSendOrderAndMaySendAgain) {
     std::vector<std::string> order;
     http.send(get("http://192.0.2.1/refused"), [&](const HttpResponse&) { order.push_back("refused"); });

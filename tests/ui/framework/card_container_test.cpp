@@ -145,3 +145,18 @@ TEST(CardContainer, AClickFlipsOnlyWhileTheInformationPopupIsOpenAndQuickClicksF
     EXPECT_FALSE(f.widget->mIsBackSideOpen) << "a second click turns the front back";
     EXPECT_NEAR(f.widget->_ParentFrontCard->localEulerAngles().y, 0, 0.5f);
 }
+
+TEST(CardContainer, ACardMadeUnderAHiddenParentShowsItsOwnFlag) {
+    // The elevens' cards are made while their row is hidden, and filled before it is shown.
+    CardFixture f;
+    mq::Object& hidden = f.world.createInactive("Row", f.canvas);
+    auto& widget = mq::Template::get("framework/player_card").instantiate<CardContainer>(&hidden);
+    for (auto [nationality, flag] : {std::pair{1, "iso-flags/au"}, std::pair{2, "flags/eng"}}) {
+        auto c = card(kCommon, kBatsman, 50, 40);
+        c->nationality = nationality;
+        widget.Setcard(c, nullptr, nullptr, false);
+        const auto* expected = mq::Assets::shared().find<mq::SpriteAsset>(flag);
+        ASSERT_NE(expected, nullptr) << flag;
+        EXPECT_EQ(widget._FlagImage->sprite(), expected->sprite) << flag;
+    }
+}

@@ -255,6 +255,8 @@ TEST_F(InfoPanelsTest, InAChasePanelThreeShowsTheTargetThenTheRequirementAndTheL
     run(0.1f);
     EXPECT_EQ(face(), "target");
     EXPECT_EQ(panel(3), "NEED 12 OFF 9 BALLS");
+    g().RemainingBalls = 1;
+    EXPECT_EQ(hud->GetText(HUDDisplayInfoType::TARGETFROMRUNSANDBALLS, "NEED ? OFF ? BALLS"), "NEED 12 OFF 1 BALL");
 }
 
 TEST_F(InfoPanelsTest, TheOverStripShowsTheLastSixDeliveriesWithNoBallsMarked) {

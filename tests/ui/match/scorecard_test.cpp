@@ -138,6 +138,10 @@ TEST_F(ScorecardTest, SummaryShowsTheTopFourOfTheInningsPlayed) {
     g().UpdateBowlerIndex(2);
     g().bowlerContainerList[2].balls = 1;
     g().bowlerContainerList[2].runs = 6;
+    // Then the opener out, and the sixth card in on nought.
+    g().batsmanContainerList[0].isout = true;
+    g().outBatsmanList = {0};
+    g().UpdateStrikerIndex(5);
     match->handler->UpdateCurrentState(controller(), false);
     PopupScoreBoard& chase = open();
     chase.UpdateExhibitinoMatchSummery(controller(), false);
@@ -145,10 +149,14 @@ TEST_F(ScorecardTest, SummaryShowsTheTopFourOfTheInningsPlayed) {
     EXPECT_FALSE(shown(chase.background));
     EXPECT_EQ(label(chase.txtSecondInningTeamName), "Australia 6/0");
     EXPECT_EQ(label(chase.txtSecondInningOverInfo), "(0.1 Overs, RR: 36.00)");
+    // Only those who came in, equal runs in the order they came in: nobody yet to bat shows "0 (0)".
     auto chasers = rowsOf<SummeryInfoPanel>(chase.secondInningLHS);
-    ASSERT_EQ(chasers.size(), 4u);
+    ASSERT_EQ(chasers.size(), 3u);
     EXPECT_EQ(label(chasers[0]->txtPlayerName), "Liam Carter");
     EXPECT_EQ(label(chasers[0]->txtValue), "4  (1)");
+    EXPECT_EQ(label(chasers[1]->txtPlayerName), "Josh Harding");
+    EXPECT_EQ(label(chasers[2]->txtPlayerName), "Callum Price");
+    EXPECT_FALSE(separator(chasers[2]->lightingSpr));
     EXPECT_EQ(label(rowsOf<SummeryInfoPanel>(chase.secondInningRHS)[0]->txtPlayerName), "Dev Sharma");
     EXPECT_EQ(label(rowsOf<SummeryInfoPanel>(chase.firstInningLHS)[0]->txtPlayerName), "Arjun Mehta");
 }

@@ -143,9 +143,9 @@ void Changecolour::UpdateTexture() {
     if (!dress) return;
     auto vec = [](const model::Colour& c) { return mq::Vec4(c.r, c.g, c.b, c.a); };
     mq::players::DressColours colours;
-    colours.tshirt = vec(dress->tshirt), colours.helmet = vec(dress->helmet), colours.shoe = vec(dress->shoe);
-    colours.pad = vec(dress->pad), colours.gloves = vec(dress->gloves), colours.skin = vec(dress->skin);
-    colours.pant = vec(dress->pant);
+    colours.tshirt = vec(dress->tshirt), colours.helmet = vec(dress->helmet), colours.shoes = vec(dress->shoe);
+    colours.pad = vec(dress->pad), colours.gloves = vec(dress->gloves), colours.face = vec(dress->skin);
+    colours.trouser = vec(dress->pant);
     for (auto& figure : figures)
         if (figure) figure->setDressColours(colours);
 }

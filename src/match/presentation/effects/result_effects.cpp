@@ -178,12 +178,17 @@ void DynamicVFX::UpdateEventSpr(GameEvents event, float, std::shared_ptr<mq::Spr
 void ParticleCricket::describe(mq::Fields& f) { f("_Text", _Text); }
 
 void ParticleCricket::lateUpdate() {
-    // Turned to whichever camera shows it, so that the word reads from any view.
+    // The word hangs just below its point in the world as the match's camera sees it: under the
+    // middle of the pitch, clear of the striker beyond it.
+    if (!_Text) return;
     const mq::Camera* camera = mq::Camera::main(world());
-    if (!camera) return;
-    mq::Vec3 away = object().position() - camera->object().position();
-    away.y = 0;
-    if (mq::sqrMagnitude(away) > 0) object().setRotation(mq::lookRotation(away));
+    auto* word = _Text->object().getComponent<mq::RectTransform>();
+    auto* canvas = _Text->object().parent() ? _Text->object().parent()->getComponent<mq::RectTransform>() : nullptr;
+    if (!camera || !word || !canvas) return;
+    const mq::Vec3 at = camera->worldToViewport(object().position());
+    _Text->setEnabled(at.z > 0);
+    word->setAnchoredPosition(
+        {(at.x - 0.5f) * canvas->size().x, (at.y - 0.5f) * canvas->size().y - word->size().y * kHangBelow});
 }
 
 void ParticleCricket::ShowParticle(const std::string& text, float destroyTime) {
@@ -193,6 +198,15 @@ void ParticleCricket::ShowParticle(const std::string& text, float destroyTime) {
         mq::tween::scale(_Text->object(), mq::Vec3(1), kGrowSeconds).ease(mq::Ease::OutBounce);
     }
     object().destroy(destroyTime);
+}
+
+void EndResultEffects(mq::World& world) {
+    for (auto* scene : world.scenes())
+        for (auto* root : std::vector<mq::Object*>(scene->roots()))
+            if (!root->isDestroying() && (root->getComponent<DynamicVFX>() || root->getComponent<ParticleCricket>())) {
+                root->setActive(false);
+                root->destroy();
+            }
 }
 
 void registerResultEffectsModule() {

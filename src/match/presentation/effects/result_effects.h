@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace mq {
+class World;
 class Image;
 class Template;
 class Text;
@@ -80,17 +81,23 @@ private:
     mq::Task reveal();
 };
 
-/// A word that bounces up over the pitch with a burst of sparks, turned to the camera,
-/// and goes after its time.
+/// A word that bounces up over its point in the world (the middle of the pitch) with a
+/// burst of sparks there, and goes after its time.
 class ParticleCricket : public mq::Component {
 public:
     mq::Ref<mq::Text> _Text;
     static constexpr float kGrowSeconds = 0.5f;
+    /// How far below its point the word's middle hangs, in heights of the word.
+    static constexpr float kHangBelow = 0.6f;
 
     void describe(mq::Fields& f) override;
     void lateUpdate() override;
     void ShowParticle(const std::string& text, float destroyTime);
 };
+
+/// Ends every result card and floating word still showing: the next ball is on its way, and
+/// nothing may stand between the player and it.
+void EndResultEffects(mq::World& world);
 
 /// Registers the effect components and the table's asset kind.
 void registerResultEffectsModule();

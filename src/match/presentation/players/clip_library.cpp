@@ -456,6 +456,25 @@ ClipBuilder nonStrikerIdle() {
     return b;
 }
 
+/// Backing up: from his place beside the bowler's stumps the non-striker walks down the
+/// pitch with the bowler, bat in hand, so that he is out of his ground and on his way as
+/// the ball is played. Root motion carries him; the clip holds its last stride.
+ClipBuilder nonStrikerBackUp() {
+    constexpr float kStep = 0.6f, kStride = 0.45f;
+    constexpr int kStrides = 4;
+    ClipBuilder b(std::string(clip::kNonStrikerBackUp), kStep * kStrides);
+    b.travel({0, 0, kStride / kStep});
+    strides(b, 0, 0, kStrides, kStep, kStride, 0.06f, 0.01f, [](KeyPose& k, int i) {
+        float s = (i / 2) % 2 == 0 ? 1.f : -1.f;
+        k.lean = 4;
+        k.pelvis.y = 0.95f + (k.pelvis.y - 0.93f) * 0.5f;
+        k.handL = HandKey{Vec3(-0.22f, 0.86f, k.pelvis.z - 0.12f * s)};
+        k.handR = carriedBat(Vec3(0.26f, 0.84f, k.pelvis.z + 0.08f * s), Vec3(0, 1, -0.2f));
+        k.look = Vec3(0, 1.5f, k.pelvis.z + 10);
+    });
+    return b;
+}
+
 ClipBuilder raiseBat() {
     ClipBuilder b(std::string(clip::kRaiseBat), 2.0f);
     KeyPose k = standing(0);
@@ -1490,6 +1509,7 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(batsmanDive());
         b.push_back(turn());
         b.push_back(nonStrikerIdle());
+        b.push_back(nonStrikerBackUp());
         b.push_back(raiseBat());
         b.push_back(walk(std::string(clip::kBatsmanWalk), true));
         b.push_back(walk(std::string(clip::kWalk), false));

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace mq::players {
 
@@ -36,12 +39,78 @@ std::shared_ptr<Material> plain(float smoothness = 0.2f) {
     return m;
 }
 
+/// What a mesh is made from: the part and its numbers, byte for byte.
+class MeshKey {
+public:
+    explicit MeshKey(std::string_view part) : key_(part) {}
+    MeshKey& operator<<(float v) { return bytes(&v, sizeof v); }
+    MeshKey& operator<<(int v) { return bytes(&v, sizeof v); }
+    MeshKey& operator<<(bool v) { return *this << static_cast<int>(v); }
+    MeshKey& operator<<(const Vec3& v) { return *this << v.x << v.y << v.z; }
+    MeshKey& operator<<(const Vec4& v) { return *this << v.x << v.y << v.z << v.w; }
+    const std::string& text() const { return key_; }
+
+private:
+    MeshKey& bytes(const void* p, std::size_t n) {
+        key_.append(static_cast<const char*>(p), n);
+        return *this;
+    }
+    std::string key_;
+};
+
+/// Many figures are dressed alike, and a mesh never changes once made: each is made once for
+/// what it is made from, and shared for as long as some figure shows it.
+template <class Make>
+std::shared_ptr<Mesh> shared(const MeshKey& key, Make&& make) {
+    static std::map<std::string, std::weak_ptr<Mesh>> made;
+    auto& slot = made[key.text()];
+    if (auto mesh = slot.lock()) return mesh;
+    auto mesh = std::make_shared<Mesh>(make());
+    slot = mesh;
+    return mesh;
+}
+
+MeshKey& operator<<(MeshKey& k, const BodyColours& c) {
+    return k << c.shirt << c.shirtTrim << c.trousers << c.skin << c.shoes << c.coat << c.longSleeves;
+}
+
 /// A mesh modelled on the rest pose, without its bone weights, as a rigid part of one bone.
-std::shared_ptr<Mesh> rigid(Mesh mesh, const Vec3& boneRest) {
+Mesh rigid(Mesh mesh, const Vec3& boneRest) {
     mesh.boneIndices.clear();
     mesh.boneWeights.clear();
     mesh.transform(trs(-boneRest, kIdentity, Vec3(1)));
-    return std::make_shared<Mesh>(std::move(mesh));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> bodyShape(const BodyColours& colours, int level) {
+    MeshKey key("body");
+    key << colours << level;
+    return shared(key, [&] { return bodyMesh(colours, level); });
+}
+std::shared_ptr<Mesh> padsShape(const Vec4& colour, const Vec4& trim) {
+    return shared(MeshKey("pads") << colour << trim, [&] { return padsMesh(colour, trim); });
+}
+std::shared_ptr<Mesh> glovesShape(const Vec4& colour, const Vec4& palm, bool keeper) {
+    return shared(MeshKey("gloves") << colour << palm << keeper, [&] { return glovesMesh(colour, palm, keeper); });
+}
+/// A face (0-5) and its beards, as rigid parts of the head.
+std::shared_ptr<Mesh> headShape(int face, const Vec4& skin, const Vec4& hair, int level, const Vec3& headRest) {
+    return shared(MeshKey("head") << face << skin << hair << level << headRest,
+                  [&] { return rigid(headMesh(face + 1, skin, hair, level), headRest); });
+}
+std::shared_ptr<Mesh> beardShape(int beard, int face, const Vec4& hair, const Vec3& headRest) {
+    return shared(MeshKey("beard") << beard << face << hair << headRest,
+                  [&] { return rigid(beardMesh(beard, face + 1, hair), headRest); });
+}
+std::shared_ptr<Mesh> helmetShape(const Vec4& colour, const Vec3& headRest) {
+    return shared(MeshKey("helmet") << colour << headRest,
+                  [&] { return rigid(helmetMesh(colour, kGrille), headRest); });
+}
+std::shared_ptr<Mesh> capShape(const Vec4& colour, const Vec4& trim, const Vec3& headRest) {
+    return shared(MeshKey("cap") << colour << trim << headRest, [&] { return rigid(capMesh(colour, trim), headRest); });
+}
+std::shared_ptr<Mesh> batShape(const Vec4& blade, const Vec4& grip) {
+    return shared(MeshKey("bat") << blade << grip, [&] { return batMesh(blade, grip); });
 }
 
 SkinnedMeshRenderer& skinned(Object& o, const Skeleton& skeleton, std::shared_ptr<Mesh> mesh,
@@ -228,7 +297,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     auto& lod = root.addComponent<LodGroup>();
     for (int level = 0; level < kLevels; ++level) {
         Object& part = world.create("body_lod" + std::to_string(level), &root);
-        auto& r = skinned(part, skeleton, std::make_shared<Mesh>(bodyMesh(colours, level)), bodyMaterial);
+        auto& r = skinned(part, skeleton, bodyShape(colours, level), bodyMaterial);
         lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
         figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
     }
@@ -236,13 +305,13 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     // The kit of the role, on the legs and hands, drawn at every distance.
     if (batsman || keeper) {
         Object& pads = world.create("pads", &root);
-        figure.pads_ = Ref<SkinnedMeshRenderer>(
-            &skinned(pads, skeleton, std::make_shared<Mesh>(padsMesh(kWhite, look.kit.trim)), plain(0.3f)));
+        figure.pads_ =
+            Ref<SkinnedMeshRenderer>(&skinned(pads, skeleton, padsShape(kWhite, look.kit.trim), plain(0.3f)));
         Object& gloves = world.create("gloves", &root);
         // A keeper's gloves have red rubber palms; a batsman's palms take the side's trim.
         Vec4 palm = keeper ? hex(0xB6452C) : look.kit.trim;
-        figure.gloves_ = Ref<SkinnedMeshRenderer>(
-            &skinned(gloves, skeleton, std::make_shared<Mesh>(glovesMesh(kWhite, palm, keeper)), plain(0.25f)));
+        figure.gloves_ =
+            Ref<SkinnedMeshRenderer>(&skinned(gloves, skeleton, glovesShape(kWhite, palm, keeper), plain(0.25f)));
         kit.kit.emplace_back(&pads);
         kit.kit.emplace_back(&gloves);
     }
@@ -259,13 +328,13 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     for (int f = 0; f < kFaceCount; ++f) {
         Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        near(meshOn(face, rigid(headMesh(f + 1, skin, hair, 0), headRest), headMaterial));
+        near(meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
         Object& far = world.create("far_head", &face);
         lod.levels[kFarLevel].renderers.emplace_back(
-            &meshOn(far, rigid(headMesh(f + 1, skin, hair, kFarLevel), headRest), headMaterial));
+            &meshOn(far, headShape(f, skin, hair, kFarLevel, headRest), headMaterial));
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
-            near(meshOn(beard, rigid(beardMesh(b, f + 1, hair), headRest), headMaterial));
+            near(meshOn(beard, beardShape(b, f, hair, headRest), headMaterial));
             beard.setActive(false);
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
@@ -275,16 +344,18 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     // Head wear, one object each, shown one at a time.
     Object& wear = world.create("head_wear", head);
     kit.kit.emplace_back(&wear);
-    const std::pair<HeadWear, Mesh> wears[] = {
-        {HeadWear::Helmet, helmetMesh(look.kit.primary, kGrille)},
-        {HeadWear::Cap, capMesh(look.kit.primary, look.kit.trim)},
-        {HeadWear::Goggles, gogglesMesh()},
-        {HeadWear::FestiveCap, festiveCapMesh()},
-        {HeadWear::UmpireHat, umpireHatMesh()},
+    const std::pair<HeadWear, std::shared_ptr<Mesh>> wears[] = {
+        {HeadWear::Helmet, helmetShape(look.kit.primary, headRest)},
+        {HeadWear::Cap, capShape(look.kit.primary, look.kit.trim, headRest)},
+        {HeadWear::Goggles, shared(MeshKey("goggles") << headRest, [&] { return rigid(gogglesMesh(), headRest); })},
+        {HeadWear::FestiveCap,
+         shared(MeshKey("festive cap") << headRest, [&] { return rigid(festiveCapMesh(), headRest); })},
+        {HeadWear::UmpireHat,
+         shared(MeshKey("umpire hat") << headRest, [&] { return rigid(umpireHatMesh(), headRest); })},
     };
     for (auto& [kind, mesh] : wears) {
         Object& o = world.create(std::string(enumName(kind)), &wear);
-        meshOn(o, rigid(mesh, headRest), plain(kind == HeadWear::Helmet || kind == HeadWear::Goggles ? 0.6f : 0.15f));
+        meshOn(o, mesh, plain(kind == HeadWear::Helmet || kind == HeadWear::Goggles ? 0.6f : 0.15f));
         o.setActive(false);
         figure.wearObjects_[static_cast<int>(kind)] = Ref<Object>(&o);
     }
@@ -296,7 +367,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         material->blend = BlendMode::Cutout;
         material->colour = look.kit.trim;
         material->smoothness = 0.1f;
-        auto& r = skinned(letters, skeleton, std::make_shared<Mesh>(letteringPatch()), material);
+        auto& r = skinned(letters, skeleton, shared(MeshKey("lettering"), [] { return letteringPatch(); }), material);
         r.castShadows = false;
         near(r);
         figure.lettering_ = Ref<Object>(&letters);
@@ -307,15 +378,21 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
     // ground starts them).
     {
-        Mesh caster = bodyMesh(colours, kLevels - 1);
-        caster.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+        MeshKey casterKey("caster"), flatKey("planar shadow");
+        casterKey << colours;
+        flatKey << colours;
+        auto caster = shared(casterKey, [&] {
+            Mesh m = bodyMesh(colours, kLevels - 1);
+            m.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+            return m;
+        });
         for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;
         Object& coarse = world.create("shadow_caster", &root);
-        skinned(coarse, skeleton, std::make_shared<Mesh>(caster), plain()).shadowsOnly = true;
+        skinned(coarse, skeleton, caster, plain()).shadowsOnly = true;
         Object& shadow = world.create("planar_shadow", &root);
         definePlanarShadowShaders();
-        auto& r = skinned(shadow, skeleton, std::make_shared<Mesh>(planarShadowMesh(caster)),
-                          std::make_shared<Material>(kPlanarShadowShaders[0]));
+        auto flat = shared(flatKey, [&] { return planarShadowMesh(*caster); });
+        auto& r = skinned(shadow, skeleton, flat, std::make_shared<Material>(kPlanarShadowShaders[0]));
         r.material->lit = false;
         r.material->blend = BlendMode::Transparent;
         r.castShadows = false;
@@ -327,7 +404,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
 
     if (batsman) {
         Object& bat = world.create("bat", skeleton.bone(HumanBone::PropR));
-        meshOn(bat, std::make_shared<Mesh>(batMesh(hex(0xE6CC97), hex(0x1F2433))), plain(0.35f));
+        meshOn(bat, batShape(hex(0xE6CC97), hex(0x1F2433)), plain(0.35f));
         bat.setLocalRotation(batInHand());
         figure.bat_ = Ref<Object>(&bat);
         kit.kit.emplace_back(&bat);
@@ -354,7 +431,7 @@ void PlayerFigure::rebuildBody() {
     if (shoe_) colours.shoes = *shoe_;
     if (skin_) colours.skin = *skin_;
     for (int level = 0; level < kLevels; ++level)
-        if (auto* r = bodies_[level].get()) r->mesh = std::make_shared<Mesh>(bodyMesh(colours, level));
+        if (auto* r = bodies_[level].get()) r->mesh = bodyShape(colours, level);
 }
 
 void PlayerFigure::setShirtColour(const Vec4& colour) {
@@ -366,9 +443,9 @@ void PlayerFigure::setShirtColour(const Vec4& colour) {
 void PlayerFigure::setHelmetColour(const Vec4& colour) {
     Vec3 headRest = restOf(skeleton(), HumanBone::Head);
     if (auto* o = wearObjects_[static_cast<int>(HeadWear::Helmet)].get())
-        o->getComponent<MeshRenderer>()->mesh = rigid(helmetMesh(colour, kGrille), headRest);
+        o->getComponent<MeshRenderer>()->mesh = helmetShape(colour, headRest);
     if (auto* o = wearObjects_[static_cast<int>(HeadWear::Cap)].get())
-        o->getComponent<MeshRenderer>()->mesh = rigid(capMesh(colour, look_.kit.trim), headRest);
+        o->getComponent<MeshRenderer>()->mesh = capShape(colour, look_.kit.trim, headRest);
     helmet_ = colour;
 }
 
@@ -385,27 +462,26 @@ void PlayerFigure::recolourFaces() {
         Object* face = faces_[f].get();
         if (!face) continue;
         Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
-        face->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, 0), headRest);
+        face->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, 0, headRest);
         if (Object* far = face->find("far_head"))
-            far->getComponent<MeshRenderer>()->mesh = rigid(headMesh(f + 1, skin, hair, kFarLevel), headRest);
+            far->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, kFarLevel, headRest);
         for (int b = 1; b < kBeardCount; ++b)
             if (Object* beard = beards_[f][b].get())
-                beard->getComponent<MeshRenderer>()->mesh = rigid(beardMesh(b, f + 1, hair), headRest);
+                beard->getComponent<MeshRenderer>()->mesh = beardShape(b, f, hair, headRest);
     }
 }
 
 void PlayerFigure::rebuildPadsAndGloves() {
     const bool keeper = look_.role == PlayerRole::WicketKeeper;
-    if (auto* r = pads_.get()) r->mesh = std::make_shared<Mesh>(padsMesh(pad_.value_or(kWhite), look_.kit.trim));
+    if (auto* r = pads_.get()) r->mesh = padsShape(pad_.value_or(kWhite), look_.kit.trim);
     Vec4 palm = keeper ? hex(0xB6452C) : look_.kit.trim;
-    if (auto* r = gloves_.get())
-        r->mesh = std::make_shared<Mesh>(glovesMesh(gloveColour_.value_or(kWhite), palm, keeper));
+    if (auto* r = gloves_.get()) r->mesh = glovesShape(gloveColour_.value_or(kWhite), palm, keeper);
 }
 
 void PlayerFigure::setDressColours(const DressColours& dress) {
     look_.kit.primary = dress.tshirt;
-    look_.kit.secondary = dress.pant;
-    shoe_ = dress.shoe, pad_ = dress.pad, gloveColour_ = dress.gloves, skin_ = dress.skin;
+    look_.kit.secondary = dress.trouser;
+    shoe_ = dress.shoes, pad_ = dress.pad, gloveColour_ = dress.gloves, skin_ = dress.face;
     rebuildBody();
     rebuildPadsAndGloves();
     setHelmetColour(dress.helmet);
@@ -450,7 +526,7 @@ void PlayerFigure::wearCard(const model::Card& card, int shirtNumber) {
 }
 
 void PlayerFigure::setBatColours(const Vec4& blade, const Vec4& grip) {
-    if (auto* bat = bat_.get()) bat->getComponent<MeshRenderer>()->mesh = std::make_shared<Mesh>(batMesh(blade, grip));
+    if (auto* bat = bat_.get()) bat->getComponent<MeshRenderer>()->mesh = batShape(blade, grip);
 }
 
 void PlayerFigure::setLeftHanded(bool left) {

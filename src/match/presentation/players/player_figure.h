@@ -41,9 +41,9 @@ struct FigureLook {
     std::optional<HeadWear> headWear;
 };
 
-/// The colours of a whole dress, part by part.
+/// The colours of a whole dress, part by part (the face's is the skin of the face and body).
 struct DressColours {
-    Vec4 tshirt{1}, pant{1}, shoe{1}, pad{1}, gloves{1}, helmet{1}, skin{1};
+    Vec4 tshirt{1}, helmet{1}, shoes{1}, pad{1}, gloves{1}, face{1}, trouser{1};
 };
 
 class PlayerFigure : public Component {

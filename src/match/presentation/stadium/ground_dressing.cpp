@@ -11,6 +11,16 @@ std::shared_ptr<mq::Texture> PitchTextureContainer::GetTexture(PitchType pitch) 
     return nullptr;
 }
 
+mq::Vec4 PitchTextureContainer::GetColor(StadiumType stadium, PitchType pitch) const {
+    for (const auto& row : stadiumTextureContainer)
+        if (row.stadiumType == stadium) {
+            for (const auto& colour : row.pitchColors)
+                if (colour.pitchType == pitch) return colour.color;
+            break;
+        }
+    return mq::Vec4(1);
+}
+
 void PitchTextureContainer::UpdatePitchColor(StadiumType stadium, PitchType pitch, StadiumTime time) const {
     auto rowOf = [&](StadiumType type) -> const StadiumLightmap* {
         for (const auto& row : stadiumTextureContainer)

@@ -5,6 +5,7 @@
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 #include <memory>
 #include <string>
@@ -23,11 +24,19 @@ struct PitchTextures {
     std::shared_ptr<mq::Texture> pithchTexture;
 };
 
-/// The ground materials of one stadium, by day and by night.
+/// The colour of one pitch at one stadium.
+struct PitchColor {
+    std::string name;
+    PitchType pitchType = PitchType::GREEN;
+    mq::Vec4 color{1};
+};
+
+/// The ground materials of one stadium, by day and by night, and the colour of each pitch there.
 struct StadiumLightmap {
     std::string name;
     StadiumType stadiumType = StadiumType::GENERIC;
     std::shared_ptr<mq::Material> groundPitchMaterial, groundMaterial, nightGroundPitchMaterial, nightGroundMaterial;
+    std::vector<PitchColor> pitchColors;
 };
 
 /// The pitch and outfield textures, and the ground materials of the stadiums.
@@ -43,6 +52,8 @@ struct PitchTextureContainer {
     void UpdatePitchColor(StadiumType stadium, PitchType pitch, StadiumTime time) const;
     /// The texture of the first row of a pitch type; null when there is none.
     std::shared_ptr<mq::Texture> GetTexture(PitchType pitch) const;
+    /// The colour of a pitch type at a stadium (its first rows); white when it has none.
+    mq::Vec4 GetColor(StadiumType stadium, PitchType pitch) const;
 };
 
 /// Dresses the ground when the stadium starts, and the two sides' flags when the kit asks.

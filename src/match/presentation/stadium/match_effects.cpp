@@ -99,7 +99,11 @@ void BallBoundSystem::onSubStateChanged(int subState) {
         if (_ballBound && redBound) _ballBound->material = redBound;
         return;
     }
+    // Out of the shot, the ball's ring goes too: a ball still high when its result is set
+    // (taken by the keeper, say) would otherwise keep it into the next delivery.
     triggerCheck = false;
+    _lerpStates = LerpStates::STOPBOUNDLERP;
+    _lerpScaleStates = LerpStates::STOPBOUNDSCALELERP;
     stopGround();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/constants.h"
 #include "foundation/game_utils.h"
 #include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/crowd_placement.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_dressing.h"
@@ -286,7 +287,11 @@ private:
         for (auto type : mq::enumValues<PitchType>())
             table->pitchTextureContainer.push_back({std::string(mq::enumName(type)), type, pitchTexture(type)});
         table->_GroundMainTexture = grass_->texture;
-        table->stadiumTextureContainer.push_back({v_.name, v_.stadiumType(), m, grass_, m, grass_});
+        // Each pitch's colour here: the straw of a flat one, the brown of a dusty one, the green of a grassy one.
+        std::vector<PitchColor> colours = {{"Dead", PitchType::DEAD, rgb(0xD9C38F)},
+                                           {"Dusty", PitchType::DUSTY, rgb(0xC29A62)},
+                                           {"Green", PitchType::GREEN, rgb(0x9FB56A)}};
+        table->stadiumTextureContainer.push_back({v_.name, v_.stadiumType(), m, grass_, m, grass_, std::move(colours)});
         auto& updater = root_.addComponent<GroundTextureUpdater>();
         updater.pitchTextures = std::move(table);
         updater.stadiumType = v_.stadiumType();
@@ -753,6 +758,48 @@ mq::Object& buildStadium(mq::World& world, const GroundGeometry& geometry, const
     return Builder(world, geometry, venue, dress).build();
 }
 
+namespace {
+/// A few people sitting on the grass behind the striker's net, scattered on two arcs and in
+/// a row beside the net, then thinned: one draw for each group. The grass straight behind
+/// the striker stays empty, so that the ball is seen against the field.
+void netsOnlookers(mq::World& world, mq::Object& root) {
+    auto material = std::make_shared<mq::Material>();
+    material->lit = false;
+    material->texture = crowdSheet();
+    material->blend = mq::BlendMode::Cutout;
+    material->textureOffset = CrowdAnimation::kRestingFrame;
+    Mesh card = Mesh::quad({0.56f, 1.0f});
+    card.transform(mq::trs({0, 0.42f, 0}, mq::kIdentity, Vec3(1)));
+    auto cardMesh = std::make_shared<Mesh>(std::move(card));
+    std::vector<CrowdFigure> figures;
+    for (int shirt : {0xF4F4F4, 0x2E7DEB, 0xE9473F, 0xFFC531, 0x39B36B, 0x1B2A55})
+        for (float cell : {0.f, 0.5f}) figures.push_back({{0.5f, 0.25f, cell, 0}, rgb(shirt)});
+
+    mq::Object& spawners = world.create("Onlookers", &root);
+    auto& arc = world.create("On the grass", &spawners).addComponent<SpawnCrowd>();
+    auto& row = world.create("By the net", &spawners).addComponent<SpawnCrowd_Linear>();
+    for (CrowdSpawnerBase* spawner : {static_cast<CrowdSpawnerBase*>(&arc), static_cast<CrowdSpawnerBase*>(&row)}) {
+        spawner->crowdSprites = figures;
+        spawner->card = cardMesh;
+        spawner->material = material;
+    }
+    arc.random = mq::Random(31);
+    arc.maxCrowdCount = 70;
+    arc.offsetPos = 4;
+    arc.crowdPlacementData = {{"behind, to the off", 132, 164, 0, 34}, {"behind, to the leg", 197, 229, 0, 34}};
+    arc.Spawn();
+    row.random = mq::Random(37);
+    row.maxCrowdCount = 16;
+    row.offsetPos = 0.6f;
+    row.crowdPlacementData = {{"beside the net", 122, 148, 0, 20}};
+    row.Spawn();
+    auto& thin = spawners.addComponent<RemoveCrowd>();
+    thin.random = mq::Random(41);
+    thin.spawnedCrowd = {arc.group(), row.group()};
+    thin.OptimizeCrowd();
+}
+} // namespace
+
 mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
     mq::Layers::setName(g.layers.ground, "Ground");
     mq::Object& root = world.create("Nets");
@@ -851,6 +898,7 @@ mq::Object& buildNets(mq::World& world, const GroundGeometry& g) {
     }
     meshOn(world.create("Fence", &root), std::move(fence), mq::Material::make(Vec4(1)), false);
     meshOn(world.create("Trees", &root), std::move(trees), mq::Material::make(Vec4(1)));
+    netsOnlookers(world, root);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "match/engine/match_actions.h"
 #include "match/presentation/stadium/content_file.h"
 #include "modes/events/model/cup_event_models.h"
+#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -22,6 +23,17 @@ namespace {
 mq::Vec3 flat(mq::Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kNoAngle = 360;
 } // namespace
+
+mq::Event<DirectionalLightSetting::ControlModeType>& DirectionalLightSetting::OnCameraModeClicked() {
+    static mq::Event<ControlModeType> event;
+    static bool registered = mq::onProcessReset([] { event.clear(); });
+    (void)registered;
+    return event;
+}
+
+void DirectionalLightSetting::onEnable() {
+    listen(OnCameraModeClicked(), [this](ControlModeType mode) { onCameraModeClicked(mode); });
+}
 
 void DirectionalLightSetting::onStart() {
     DisableAllLights();

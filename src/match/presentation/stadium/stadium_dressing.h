@@ -6,6 +6,7 @@
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
@@ -46,6 +47,10 @@ public:
     float cutsceneCameraSearchIn = 0;
     mq::Ref<mq::Camera> cutsceneCamera;
 
+    /// The player changed the camera mode in the settings (the popup, above the match, raises it).
+    static mq::Event<ControlModeType>& OnCameraModeClicked();
+
+    void onEnable() override;
     void onStart() override;
     void lateUpdate() override;
     void DisableAllLights();

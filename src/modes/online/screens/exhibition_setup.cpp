@@ -171,6 +171,9 @@ void UIScreenExhibitionMatch::OpenAbstart() {
     mAllCards = exhibitionCardPool(mq::Assets::shared().root());
     InitOvers();
     CbOnBtnClicked(0);
+    // The difficulty that the match would be played at shows as chosen.
+    if (model::Container* c = holderContainer(_UiScreeenHolder); c && c->exhibitionData)
+        CbOnDiffSet(static_cast<int>(c->exhibitionData->challangeDifficulty));
     CheckForSqadUpdate();
 }
 

@@ -133,6 +133,15 @@ TEST_F(Effects, TheResultStepShowsACardOrTheResultsNameOverThePitch) {
     frames(80);
     EXPECT_TRUE(live<ParticleCricket>().empty());
     EXPECT_TRUE(live<DynamicVFX>().empty());
+
+    // The next ball's set-up ends whatever is still showing.
+    controller.currBallGameEvent = GameEvents::SIX;
+    controller.PlayVfx();
+    controller.currBallGameEvent = GameEvents::THREE;
+    controller.PlayVfx();
+    match::EndResultEffects(world);
+    EXPECT_TRUE(live<ParticleCricket>().empty());
+    EXPECT_TRUE(live<DynamicVFX>().empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/presentation/stadium/crowd.h"
+#include "match/presentation/stadium/crowd_placement.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/match_effects.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/billboards.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
 #include "platform/render/render_module.h"
@@ -375,6 +377,89 @@ TEST(Stadium, TheFlagsTakeACountrysOrACupSidesFlagWhenTheMatchAsks) {
     mq::resetProcessState();
 }
 
+TEST(StadiumLight, TheSettingsCameraModeSwitchesToItsLightUntilTheNextFrame) {
+    SceneWorld w;
+    mq::Object& stadium = buildStadium(w.world, shipped(), *VenueTable::shared().find(StadiumType::OVAL), {});
+    w.world.frame(0.02f);
+    auto& lights = *stadium.getComponent<DirectionalLightSetting>();
+    ASSERT_EQ(lights.currentLights.size(), 3u);
+    auto on = [&] {
+        std::vector<bool> v;
+        for (auto& l : lights.currentLights) v.push_back(l->enabled());
+        return v;
+    };
+    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::PRO);
+    EXPECT_EQ(on(), (std::vector<bool>{false, true, false}));
+    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::BOWLER);
+    EXPECT_EQ(on(), (std::vector<bool>{true, false, false}));
+    mq::resetProcessState();
+}
+
+TEST(CrowdPlacement, ArcsRowsAndThinningPlaceTheFiguresWhereTheirRowsSay) {
+    SceneWorld w;
+    mq::Object& stand = w.world.create("Stand");
+    auto& arc = w.world.create("Arc", &stand).addComponent<SpawnCrowd>();
+    arc.crowdSprites = {{{0.5f, 0.25f, 0, 0}, mq::Vec4(1)}, {{0.5f, 0.25f, 0.5f, 0}, mq::Vec4(0, 0, 1, 1)}};
+    arc.maxCrowdCount = 200;
+    arc.offsetPos = 1;
+    arc.crowdPlacementData = {{"east", 60, 120, 0.25f, 40}};
+    arc.Spawn();
+    ASSERT_TRUE(arc.group());
+    const auto& placed = arc.group()->instances;
+    ASSERT_EQ(placed.size(), 200u);
+    EXPECT_EQ(arc.spawnedCrowd.size(), 200u);
+    for (const auto& figure : placed) {
+        mq::Vec3 p(figure.transform[3]);
+        float r = std::hypot(p.x, p.z);
+        EXPECT_NEAR(p.y, 0.25f * r, 1e-3f);
+        EXPECT_GE(r, 39 - 1e-3f);
+        EXPECT_LE(r, 41 + 1e-3f);
+        float degrees = std::atan2(p.x, p.z) * mq::kRad2Deg;
+        EXPECT_NEAR(degrees, std::round(degrees), 1e-2f) << "a whole degree";
+        EXPECT_GE(degrees, 60 - 1e-3f);
+        EXPECT_LT(degrees, 120);
+        // The card's forward points away from the spawner, level: its face looks at it.
+        mq::Vec3 forward = mq::normalized(mq::Vec3(figure.transform[2]));
+        EXPECT_GT(glm::dot(forward, mq::normalized(mq::Vec3(p.x, 0, p.z))), 0.999f);
+    }
+    mq::Object* first = arc.crowdParent.get();
+    arc.Spawn();
+    EXPECT_NE(arc.crowdParent.get(), first);
+    EXPECT_FALSE(first->activeSelf()) << "the last run's group goes at once";
+    EXPECT_EQ(arc.spawnedCrowd.size(), 200u);
+
+    auto& row = w.world.create("Row", &stand).addComponent<SpawnCrowd_Linear>();
+    row.crowdSprites = arc.crowdSprites;
+    row.maxCrowdCount = 50;
+    row.offsetPos = 0.5f;
+    row.crowdPlacementData = {{"south", 150, 210, 0.1f, 30}};
+    row.Spawn();
+    for (const auto& figure : row.group()->instances) {
+        mq::Vec3 p(figure.transform[3]);
+        EXPECT_NEAR(p.y, 3, 1e-4f);
+        EXPECT_NEAR(p.z, std::cos(150 * mq::kDeg2Rad) * 30, 0.5f + 1e-3f);
+        EXPECT_LE(std::fabs(p.x), 15 + 1e-3f);
+        EXPECT_LT(mq::Vec3(figure.transform[2]).z, 0) << "turned along z, away from the ground's middle";
+    }
+
+    auto& thin = stand.addComponent<RemoveCrowd>();
+    thin.spawnedCrowd = {arc.group(), row.group()};
+    // The same draws, walked by hand: a figure that goes lets the next into its place, unseen.
+    mq::Random draws = thin.random;
+    int expected = 0;
+    for (std::size_t n : {200u, 50u}) {
+        std::vector<int> figures(n);
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            if (draws.range(0, 2) == 0) figures.erase(figures.begin() + static_cast<std::ptrdiff_t>(i));
+        expected += static_cast<int>(figures.size());
+    }
+    thin.OptimizeCrowd();
+    EXPECT_EQ(thin.currentCrowdCount, thin.GetCrowdCount());
+    EXPECT_EQ(thin.currentCrowdCount, expected);
+    EXPECT_GT(thin.currentCrowdCount, 60);
+    EXPECT_LT(thin.currentCrowdCount, 190);
+}
+
 TEST(Markers, TheGroundMarkerShowsForAShotAndGoesOnACatch) {
     SceneWorld w;
     mq::Object& ball = w.world.create("Ball");
@@ -449,7 +534,10 @@ TEST(GroundDressing, ThePitchOfTheMatchGoesOnThePitchMaterialOfTheTime) {
     StadiumLightmap chennai = row(), dharamshala = row();
     chennai.stadiumType = StadiumType::CHENNAI;
     dharamshala.stadiumType = StadiumType::DHARAMSHALA;
+    chennai.pitchColors = {{"green", PitchType::GREEN, mq::Vec4(0, 1, 0, 1)}, {"late", PitchType::GREEN, mq::Vec4(0)}};
     table.stadiumTextureContainer = {chennai, dharamshala};
+    EXPECT_EQ(table.GetColor(StadiumType::CHENNAI, PitchType::GREEN), mq::Vec4(0, 1, 0, 1)) << "the first row";
+    EXPECT_EQ(table.GetColor(StadiumType::CHENNAI, PitchType::DUSTY), mq::Vec4(1));
 
     table.UpdatePitchColor(StadiumType::CHENNAI, PitchType::GREEN, StadiumTime::NIGHT);
     EXPECT_EQ(chennai.nightGroundPitchMaterial->texture, green);
