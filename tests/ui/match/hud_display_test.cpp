@@ -7,6 +7,8 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "platform/scene/assets.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/match/match_popups.h"
@@ -132,8 +134,12 @@ TEST_F(HudFixture, WhileTheUserBowlsTheStripShowsTheOpponentsBatsmenAndTheUsersB
     hud->InitHud();
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Ben Whitley");
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "Aakash Singh");
+    // The names keep the user's side first; the flag follows the side that bats.
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Name")), "IND");
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Versus")), "vs AUS");
+    const auto* flag = mq::Assets::shared().find<mq::SpriteAsset>("iso-flags/au");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(at("All/Hud/Main/Strip/Team/Flag")->getComponent<mq::Image>()->sprite(), flag->sprite);
 }
 
 TEST(HudText, ShortNamesAreCutByCharacterAndShortOnesKeptWhole) {
