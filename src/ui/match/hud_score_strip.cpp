@@ -125,15 +125,12 @@ void UIScreenHUD::UpdateHudTeamText() {
         setText(_HUD_Text_TeamName_2, "vs ");
         return;
     }
-    // The side that bats comes first, beside its flag: in the modes where the user's side may
-    // bowl that is the opponent's while it does.
+    setText(_HUD_Text_TeamName_1, teams.own.name);
+    setText(_HUD_Text_TeamName_2, "vs " + teams.opp.name);
+    // The flag follows the side that bats: in the modes where the user's side may bowl
+    // that is the opponent's while it does.
     const bool mayBowl = m == GameMode::EXHIBITION_MATCH || m == GameMode::SCENARIO;
-    const bool oppBats = mayBowl && Constants::IS_BOWLING_MODE;
-    const auto& batting = oppBats ? teams.opp : teams.own;
-    const auto& bowling = oppBats ? teams.own : teams.opp;
-    setText(_HUD_Text_TeamName_1, batting.name);
-    setText(_HUD_Text_TeamName_2, "vs " + bowling.name);
-    const std::string& flag = batting.flag;
+    const std::string& flag = mayBowl && Constants::IS_BOWLING_MODE ? teams.opp.flag : teams.own.flag;
     if (_FlagImage && !flag.empty())
         if (auto* sprite = mq::Assets::shared().find<mq::SpriteAsset>(flag)) _FlagImage->setSprite(sprite->sprite);
 }
