@@ -346,6 +346,13 @@ float RunningBeetWeenTheWicket::runDistance(const RBWinfoContainer& r) const {
     return mq::distance(p, r.mPrevTargetPos);
 }
 
+bool RunningBeetWeenTheWicket::startsLastStride(const mq::Animator* anim) const {
+    // Only from the running itself: while the blend into the drag or the dive is still under
+    // way the running clip weighs most for a few frames, and a second trigger set then would
+    // play the drag again once the runner has made his ground.
+    return anim && currentClip(anim) == bare(_Clip_Batsman_Runninng) && !anim->isInTransition(0);
+}
+
 bool RunningBeetWeenTheWicket::anyRunnerDiving() const {
     for (const auto& r : _RBWinfoContainerList) {
         if (!r._Anim || currentClip(r._Anim.get()) != bare(_Clip_Batsman_Dive)) continue;
@@ -357,7 +364,7 @@ bool RunningBeetWeenTheWicket::anyRunnerDiving() const {
 void RunningBeetWeenTheWicket::strikerEndOfRun(RBWinfoContainer& r) {
     const float d = runDistance(r);
     mq::Animator* anim = r._Anim.get();
-    if (d > r._BatDragDistance && anim && currentClip(anim) == bare(_Clip_Batsman_Runninng)) {
+    if (d > r._BatDragDistance && startsLastStride(anim)) {
         if (r._PlayDiveAnimation) {
             anim->setTrigger("DIVE");
         } else {
@@ -392,7 +399,7 @@ void RunningBeetWeenTheWicket::strikerEndOfRun(RBWinfoContainer& r) {
 void RunningBeetWeenTheWicket::nonStrikerEndOfRun(RBWinfoContainer& r) {
     const float d = runDistance(r);
     mq::Animator* anim = r._Anim.get();
-    if (d > r._BatDragDistance && anim && currentClip(anim) == bare(_Clip_Batsman_Runninng)) {
+    if (d > r._BatDragDistance && startsLastStride(anim)) {
         anim->resetTrigger("BATSMANRUNNING");
         anim->setTrigger(r._PlayDiveAnimation ? "DIVE" : "BATDRAG");
     }

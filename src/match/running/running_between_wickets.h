@@ -193,6 +193,8 @@ private:
     /// Metres from the start of the current run, along the ground.
     float runDistance(const RBWinfoContainer& r) const;
     bool anyRunnerDiving() const;
+    /// The runner is running, not yet blending into his last stride: the drag or dive may start.
+    bool startsLastStride(const mq::Animator* anim) const;
     /// Tells the scoring which batsman went and how many runs were made before it.
     void reportRunOut(bool striker);
 
