@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
@@ -193,11 +194,23 @@ void FielderManager::onEnable() {
         ActivateBowlerFielder(bowler, std::move(clip), normalizeTime);
     });
     listen(BowlerController::OnBowlerBodyReturned, [this](mq::Object&) { DeActivateBowlerFielder(); });
+    // The computer sets its field for each of its deliveries.
+    listen(BallFollowPath::OnSetupFieldNew, [this](FielderPresetNew preset) { SetupField(preset); });
+    listen(BallFollowPath::OnSetupField, [this](FielderPreset preset) { SetupField(preset); });
     // A new striker: the grid fields are laid out for his hand.
     listen(BatsmanController::OnBatsmanSetDelegateEvent(), [this](PlayerHandType) {
         if (mUsesNewPresets) SetupField(CurrNewFielderPreset);
     });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
+        // The match sets its opening field once, as the pre-game begins.
+        if ((current == SubState::PREGAME_FTUE_UI || current == SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) &&
+            !mOpeningFieldSet) {
+            mOpeningFieldSet = true;
+            if (refStateController && refStateController->_UseNewGridBatting)
+                SetupField(FielderPresetNew::Attack_01);
+            else
+                SetupField(FielderPreset::Balance_01);
+        }
         if (current == SubState::INGAME_OnShoot) _AngleCheckDone = false;
         if (current == SubState::INGAME_ShowPitch || current == SubState::INGAME_StartBowling ||
             current == SubState::Ingame_BeforNextdelivery)

@@ -80,6 +80,8 @@ public:
     FielderPresetNew CurrNewFielderPreset = FielderPresetNew::Attack_01;
     /// The last field placed came from the newer catalogue (the radar names it).
     bool mUsesNewPresets = false;
+    /// The opening field of the match has been set.
+    bool mOpeningFieldSet = false;
     /// True once the current ball's decision is made (also when nobody fields it).
     bool _IsCurrPickPointSet = false;
     bool mHandleFieldingcalled = false;
