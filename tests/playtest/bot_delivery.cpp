@@ -46,6 +46,10 @@ constexpr double kLeaveShare = 0.1, kWideLineShare = 0.06, kDialForgotShare = 0.
 /// Chances of calling a run when one is offered, of a second when the first is under way,
 /// and of diving when the dive is offered.
 constexpr double kRunChance = 0.75, kSecondRunChance = 0.35, kDiveChance = 0.8;
+/// A further run is worth it only while the ball is this far from the pitch (metres): still
+/// loose, or already in a fielder's hand. The striker's judgement of it errs by up to
+/// kJudgementError metres, less as he gets better.
+constexpr float kLooseBallClear = 55, kHeldBallClear = 70, kJudgementError = 25;
 /// A review offered to the user is taken, declined or left to run out by these shares.
 constexpr double kTakeShare = 0.4, kDeclineShare = 0.3;
 /// Pixels of a swipe, and frames that the finger rests before it moves: the swipe counts
@@ -277,6 +281,14 @@ bool Bot::callRuns(const MatchView& view) {
     if (!newRun) return false;
     const double chance = runsCalled_ == 0 ? kRunChance : kSecondRunChance * choiceSkill() * 2;
     if (uniform(0, 1) >= chance) return false;
+    if (runsCalled_ > 0) {
+        // Another run: he looks where the ball is before he turns for it.
+        const mq::Vec3 ball = view.picture.ball;
+        const float away =
+            std::hypot(ball.x, ball.z) + static_cast<float>(normal(kJudgementError * (1 - choiceSkill())));
+        const bool held = view.delivery.ballHolder == "fielder" || view.delivery.ballHolder == "keeper";
+        if (away < (held ? kHeldBallClear : kLooseBallClear)) return false;
+    }
     ++runsCalled_;
     return tapTarget("Run");
 }
