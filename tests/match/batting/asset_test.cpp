@@ -77,8 +77,8 @@ TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
     EXPECT_EQ(g._Perfect_Loft_Max_Distance, 142);
     EXPECT_EQ(g._Perfect_Loft_Min_Height, 12);
     EXPECT_EQ(g._Perfect_Loft_Max_Height, 16);
-    EXPECT_EQ(g._Normal_Loft_Min__Distance, 35);
-    EXPECT_EQ(g._Normal_Loft_Max__Distance, 105);
+    EXPECT_EQ(g._Normal_Loft_Min__Distance, 40);
+    EXPECT_EQ(g._Normal_Loft_Max__Distance, 112);
     EXPECT_EQ(g._Perfect_Ground_Min_Power, 26);
     EXPECT_EQ(g._Perfect_Ground_Max_Power, 36);
     EXPECT_EQ(g._Ground_Min_Power, 8);
