@@ -195,7 +195,9 @@ void Bot::bat(const MatchView& view) {
     if (!shotChosen_) {
         shotChosen_ = true;
         shotOffset_ = normal(timingDeviation());
-        if (uniform(0, 1) < kLeaveShare || (plan_.padUp && v.towardStumps)) {
+        // He leaves balls that miss the stumps; one that would hit them only when he misjudges its line.
+        const double leaveChance = v.towardStumps ? kLeaveShare * (1 - choiceSkill()) : kLeaveShare;
+        if (uniform(0, 1) < leaveChance || (plan_.padUp && v.towardStumps)) {
             // Left alone: no stroke at all.
             shotPlayed_ = leave_ = true;
             wait(frame);
