@@ -7,6 +7,7 @@
 #include "match/engine/state_machine.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/runner_clips.h"
 #include "match/running/running_between_wickets.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -121,6 +122,25 @@ TEST_F(Running, ARunCountsAtFourFifthsAndTheDragCarriesTheRest) {
     EXPECT_TRUE(runButton.activeSelf());
 }
 
+// Home after one run, the striker stands in his ground until the ball is settled: his drag
+// plays once and a throw that arrives while he waits never finds him short.
+TEST_F(Running, TheDragPlaysOnceAndARunnerHomeStaysIn) {
+    auto* anim = striker.getComponent<mq::Animator>();
+    ASSERT_NE(anim, nullptr);
+    const auto dragging = [&] { return runner_clips::playing(anim) == "BatDrag"; };
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil(dragging));
+    ASSERT_TRUE(playUntil([&] { return !dragging(); }, 4));
+    int outs = 0;
+    auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
+    for (int i = 0; i < 10; ++i) {
+        play(0.2f);
+        EXPECT_FALSE(dragging()) << i;
+    }
+    rbw->CheckForRunOut(0.2f, false);
+    EXPECT_EQ(outs, 0);
+}
+
 TEST_F(Running, TheCancelAndDiveButtonsShowInTheirWindows) {
     rbw->CbOnRunButtonClicked();
     float cancelFrom = 99, cancelTo = -1, diveFrom = 99, diveTo = -1;
@@ -185,11 +205,11 @@ TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
     ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
     play(2);
     rbw->CbOnRunButtonClicked();
-    // Into the bat drag of the second run: he has made his ground, and the run counts at once.
-    ASSERT_TRUE(playUntil([&] { return rbw->_RBWinfoContainerList[0]._Transform->position().z < -3.5f; }, 8));
+    // Over the crease in the bat drag of the second run: he has made his ground, and the run
+    // counts at once.
+    ASSERT_TRUE(playUntil([&] { return rbw->_RBWinfoContainerList[0]._Transform->position().z < -8.05f; }, 8));
     int outs = 0;
     auto listener = RBW::OnRunOut.subscribe([&] { ++outs; });
-    play(0.5f);
     rbw->CheckForRunOut(0.2f, true);
     EXPECT_EQ(outs, 0);
     EXPECT_EQ(rbw->RunCount(), 2);

@@ -336,9 +336,14 @@ ClipBuilder walk(std::string name, bool withBat) {
 // The drag and the dive play in place: the running carries the runner along by the
 // clip's "BATDRAGCURVE", so their strides are taken out as travel.
 ClipBuilder batDrag() {
-    ClipBuilder b(std::string(clip::kBatDrag), 0.9f);
+    // The drag carries the last quarter of a run (about 4.3 m) at full pace, and the run is
+    // judged made from 23 % of the clip on: the bat is grounded over the crease, 3.7 m on,
+    // at about 0.45 s. So the clip lasts 2 s, the runner holding his stretch once home.
+    constexpr float kLength = 2.0f;
+    ClipBuilder b(std::string(clip::kBatDrag), kLength);
     b.travel({0, 0, 1.7f / 0.3f});
-    strides(b, 0, 0, 3, 0.3f, 1.7f, 0.22f, 0.02f, [](KeyPose& k, int i) {
+    KeyPose last;
+    strides(b, 0, 0, 3, 0.3f, 1.7f, 0.22f, 0.02f, [&last](KeyPose& k, int i) {
         float reach = std::min(1.f, i / 3.f);
         k.lean = 12 + 28 * reach;
         k.pelvis.y -= 0.12f * reach;
@@ -347,11 +352,20 @@ ClipBuilder batDrag() {
                              Vec3(0, 1 - 0.7f * reach, -0.3f - 0.9f * reach));
         k.handL = HandKey{Vec3(-0.3f, 1.0f, k.pelvis.z - 0.1f)};
         k.look = Vec3(0, 0.5f, k.pelvis.z + 5);
+        last = k;
     });
-    // The drag carries the last quarter of a run (about 4.3 m at 6 m/s): full pace
-    // after the first stride.
-    b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.15f, 1);
-    b.curve(std::string(kBatDragCurve), 0.9f, 1);
+    // Held where he stopped: the pose moves on with the travel that the clip takes out.
+    const float dz = 1.7f / 0.3f * (kLength - last.time);
+    last.time = kLength;
+    last.pelvis.z += dz;
+    last.left.ground.y += dz;
+    last.right.ground.y += dz;
+    if (last.handL) last.handL->position.z += dz;
+    if (last.handR) last.handR->position.z += dz;
+    if (last.bat) last.bat->grip.z += dz;
+    if (last.look) last.look->z += dz;
+    b.key(last);
+    b.curve(std::string(kBatDragCurve), 0, 1).curve(std::string(kBatDragCurve), kLength, 1);
     return b;
 }
 
