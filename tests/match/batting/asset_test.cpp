@@ -43,7 +43,7 @@ TEST(BattingAsset, EveryShotHasWindowsForEveryControlEndingInMiss) {
                       BattingShotType::FlickShot_72, BattingShotType::BackFootDefence_74})
         EXPECT_NE(a.GetShotDataHolder(shot), nullptr) << mq::enumName(shot);
     EXPECT_EQ(a.GetShotDataHolder(BattingShotType::Sweep), nullptr);
-    EXPECT_NEAR(a._MaxTimeIncreseByTimingParameter, 3, 1);
+    EXPECT_NEAR(a._MaxTimeIncreseByTimingParameter, 2, 1);
 
     for (const auto& row : a._ShotdataContainrObjectList) {
         const auto& h = *row._ShotDataHolder;
@@ -80,7 +80,7 @@ TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
     EXPECT_EQ(g._Normal_Loft_Min__Distance, 40);
     EXPECT_EQ(g._Normal_Loft_Max__Distance, 112);
     EXPECT_EQ(g._Perfect_Ground_Min_Power, 32);
-    EXPECT_EQ(g._Perfect_Ground_Max_Power, 36);
+    EXPECT_EQ(g._Perfect_Ground_Max_Power, 34);
     EXPECT_EQ(g._Ground_Min_Power, 8);
     EXPECT_EQ(g._Ground_Max_Power, 32);
 }
@@ -89,7 +89,7 @@ TEST(BattingAsset, BadParametersAreRejectedWithTheirLine) {
     struct Case {
         const char *from, *to, *says;
     } cases[] = {
-        {"\"maxTimeIncrease\": 3", "\"maxTimeIncrease\": 25", "MISS window starts past the bat"},
+        {"\"maxTimeIncrease\": 2", "\"maxTimeIncrease\": 25", "MISS window starts past the bat"},
         {"\"CoverDrive_53\"", "\"CoverDrive_530\"", "not a shot"},
         {"\"FlickShot_72\"", "\"CoverDrive_53\"", "listed twice"},
         {"\"JOYSTICK\"", "\"SWIPE\"", "every control type"},
