@@ -168,7 +168,9 @@ ShotDataContainer ShotDataContainer::load(const std::filesystem::path& file) {
                               s.shot, "the MISS window starts past the bat once moved and widened");
             }
         }
-        a._ShotdataContainrObjectList.push_back({s.shot, *type, std::move(holder), 0, 0});
+        // No swipe angle selects a grid shot in classic batting.
+        a._ShotdataContainrObjectList.push_back(
+            {s.shot, *type, std::move(holder), ShotdataContainrObject::kNoAngle, ShotdataContainrObject::kNoAngle});
     }
     content.finish();
     return a;

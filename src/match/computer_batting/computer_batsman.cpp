@@ -236,7 +236,7 @@ mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
         const mq::Vec3 at{trials[i], start.y, start.z};
         b.object().setPosition(at);
         for (const auto& row : shots._ShotdataContainrObjectList) {
-            if (row._MinAngle == -1 || !row._ShotDataHolder) continue;
+            if (row._MinAngle == ShotdataContainrObject::kNoAngle || !row._ShotDataHolder) continue;
             if (b.IsGoingToHitShot(*row._ShotDataHolder))
                 b.mAvailabelGridShotList.emplace_back(row._BattingShotType, static_cast<int>(i),
                                                       mq::distance(at, start), at);
