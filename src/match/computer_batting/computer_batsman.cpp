@@ -1,5 +1,7 @@
 #include "match/computer_batting/computer_batsman.h"
 
+#include "match/batting/classic_timing.h"
+
 #include "foundation/card.h"
 #include "match/batting/grid_tables.h"
 #include "match/batting/shot_data_holder.h"
@@ -223,6 +225,14 @@ mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
     b.mBattingAI_CurrShotSelectionResult = tables.BattinAI_GetShotSelectionResult(r.batting, r.bowling, random);
     mq::log::debug("Classic computer batsman: {} {}", mq::enumName(b.mBattingAI_CurrShotAggression),
                    mq::enumName(b.mBattingAI_CurrShotSelectionResult));
+    // The zone and the shot he has in mind: the shot he plays when none of the catalogue's
+    // shots in reach suits the line.
+    if (b.ball)
+        if (const auto pick = ClassicTimingTables::shared().BattingAIGetBattingGridAndShot(
+                b.ball->mCurrBowlingLengthType, b.mBattingAI_CurrShotSelectionResult, random)) {
+            b.mBattingAI_CurrBattingHitGrid = pick->zone;
+            b.mCurrShotDataHolder = shots.GetShotDataHolder(pick->shot);
+        }
 
     const mq::Vec3 start = b.object().position();
     co_await mq::nextFrame();

@@ -263,7 +263,13 @@ float CricketShots::GetFinalPowers(ShotParaMeterType type) {
     const float bowling = bowl ? static_cast<float>(bowl->bowling) : 0.f;
     const ShotType shotType = batsman->shotType;
     float value = batsman->mCurrShotDataHolder->GetFinalPower(shotType, type, batting, bowling);
-    const ShotSelectionResult selection = striker_links::shotSelection(*batsman);
+    // How well the shot suits the delivery: its length and the batting zone it passes, the
+    // first zone when it passes none.
+    const int zone = batsman->HittingGridIndex() == -1 ? 1 : batsman->HittingGridIndex();
+    const ShotSelectionResult graded = battingTables().classic.GetShotSelectionResult(
+        ball ? ball->GetCurrentBowlingLengthType() : BowlingLengthType::GOOD, zone,
+        batsman->mCurrShotDataHolder->_BattingShotType);
+    const ShotSelectionResult selection = graded == ShotSelectionResult::NA ? ShotSelectionResult::POOR : graded;
     const auto difficulty =
         static_cast<ChallengeDifficulty>(mStatecontroller ? mStatecontroller->GetCurrentDifficulty() : 0);
     const float multiplier =
