@@ -187,15 +187,7 @@ GridStrikerView ComputerBatsman::ViewOf(BatsmanController& b) {
 
 // ---- Classic batting.
 
-namespace {
-
-struct ClassicRatings {
-    int batting = 0, bowling = 0;
-    float requiredRate = 0;
-    bool chasing = false;
-};
-
-ClassicRatings classicRatings(const BatsmanController& b) {
+ComputerBatsman::ClassicRatings ComputerBatsman::Ratings(const BatsmanController& b) {
     ClassicRatings r;
     const StateController* match = b._StateControllerRef.get();
     if (!match) return r;
@@ -210,13 +202,15 @@ ClassicRatings classicRatings(const BatsmanController& b) {
     return r;
 }
 
+namespace {
+
 mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
     if (!self) co_return;
     BatsmanController& b = *self;
     mq::Random& random = randomOf(b);
     const BattingAITables& tables = BattingAITables::shared();
     const ShotDataContainer& shots = b.shots();
-    const ClassicRatings r = classicRatings(b);
+    const auto r = ComputerBatsman::Ratings(b);
     b.mBattingAI_CurrShotAggression =
         tables.BattinAI_GetShotAggression(r.batting, r.bowling, r.chasing, r.requiredRate, 2, random);
     // The tutorial's batsman bats as its bowling lesson has him.
@@ -321,7 +315,7 @@ void ComputerBatsman::HandleAIBatsmanLogic_ThrowBall(BatsmanController& b) {
     if (b.UsesGridBatting()) return;
     mq::Random& random = randomOf(b);
     const BattingAITables& tables = BattingAITables::shared();
-    const ClassicRatings r = classicRatings(b);
+    const ClassicRatings r = Ratings(b);
     ShotType grade = ShotType::MISS;
     if (b.shotType != ShotType::COUNT) {
         const ComputerBattingSituation s = gather(b);
