@@ -9,6 +9,7 @@
 #include "match/batting/score_strip_tables.h"
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/bowler_data_scriptable.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/ftue_lessons.h"
@@ -297,8 +298,13 @@ bool CricketShots::IsPowerReduceRequire() const {
     case GameMode::SCENARIO:
         return battingTables().classic.PowerPlayReduce_GetBallFaced(ShotDataContainer::shared()._DefaultOverId) >=
                faced;
-    case GameMode::EXHIBITION_MATCH:
-        return battingTables().classic.PowerPlayReduce_GetBallFaced(g.TOTAL_OVERS) >= faced;
+    case GameMode::EXHIBITION_MATCH: {
+        // Shots lose power all through the power play, and for a batsman's first balls.
+        const int overs = g.exhibitionChallengeData ? g.exhibitionChallengeData->totalOvers : g.TOTAL_OVERS;
+        const int ball = mStatecontroller->_EventsHandler ? mStatecontroller->_EventsHandler->GetCurrentBall() : 0;
+        return BowlerDataScriptable::shared().IsPowerPlayOn(overs, ball) ||
+               battingTables().classic.PowerPlayReduce_GetBallFaced(overs) >= faced;
+    }
     default:
         return false;
     }
