@@ -34,14 +34,13 @@ void BatsmanFigure::onCreate() {
         mq::log::warn("BatsmanFigure: no animator controller \"{}\"", controller);
     if (!startState.empty()) anim.play(startState);
     animator = &anim;
-    if (!striker) {
-        // His backing up moves the non-striker, not the figure inside him: the running reads
-        // where he stands from his own object.
-        anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
-            if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
-        };
-        return;
-    }
+    // A clip's travel (the non-striker's backing up, a runner's strides) moves the batsman,
+    // never the figure inside him: the running, the run-outs and the replay read where he
+    // stands from his own object, and the figure stays on it from ball to ball.
+    anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
+        if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
+    };
+    if (!striker) return;
     listen(anim.ikPass, [this](mq::Animator& a) { ikPass(a); });
     // Pads and body: the leg-before and body-hit triggers (tagged by the striker's controller).
     auto addBody = [&](const char* name, mq::Vec3 centre, mq::Vec3 size) {
