@@ -502,6 +502,8 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     case SubState::INGAME_SetBallResult:
         HANDLE_SWIPE = false;
         object().setLocalScale({1, 1, 1});
+        // A left-hander stays one: his figure no longer undoes a mirror that is gone.
+        if (_Figure) _Figure->FollowMirror();
         break;
     case SubState::INGAME_TAPTOCONTINUE:
         mISLBWOut = false;

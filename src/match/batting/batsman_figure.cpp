@@ -63,11 +63,15 @@ void BatsmanFigure::Dress(const model::Card* card, PlayerHandType hand) {
         if (card) figure_->wearCard(*card, card->jerseynumber);
         figure_->setLeftHanded(left_);
     }
+    FollowMirror();
+    if (animator) animator->setBool("Mirror", left_);
+}
+
+void BatsmanFigure::FollowMirror() {
     // The striker is mirrored as a whole for a left-hander; the figure undoes the mirror
     // of its mesh and plays the clips mirrored instead.
     const bool parentMirrored = object().localScale().x < 0;
     if (figureObject) figureObject->setLocalScale({parentMirrored ? -1.f : 1.f, 1, 1});
-    if (animator) animator->setBool("Mirror", left_);
 }
 
 void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight) {
