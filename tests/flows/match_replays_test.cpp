@@ -19,7 +19,7 @@ constexpr double kStep = 0.1;
 /// Game seconds that a replay may take to hand back after it resumes.
 constexpr double kHandBackPatience = 20;
 /// Exhibitions played at most to meet all three kinds of replay.
-constexpr std::uint64_t kSeeds[] = {5, 6, 7, 8, 9, 10};
+constexpr std::uint64_t kSeeds[] = {4, 5, 6, 7, 8, 9, 10};
 
 std::string kindOf(const std::string& event) {
     if (event == "FOUR") return "four";
