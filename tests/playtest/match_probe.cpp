@@ -25,6 +25,7 @@
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/running/non_striker_position_update.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -286,10 +287,13 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
     }
     if (auto* batsman = world.findComponent<match::BatsmanController>()) {
         d.batHit = batsman->IsShotPlayedByBatsman();
+        d.strikerAt = batsman->object().position();
         mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
         auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
         if (look && look->bat()) d.batSweetSpot = look->bat()->transformPoint(mq::players::kBatSweetSpot);
     }
+    if (auto* nonStriker = world.findComponent<match::NonStrikerPositionUpdate>())
+        d.nonStrikerAt = nonStriker->object().position();
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
         d.keeperName = keeper->_PlayerName;

@@ -106,6 +106,8 @@ struct DeliveryView {
     std::string shotOutput;
     /// Where the middle of the striker's blade is, in metres.
     mq::Vec3 batSweetSpot{0};
+    /// Where the striker's and the non-striker's figures stand, in metres.
+    mq::Vec3 strikerAt{0}, nonStrikerAt{0};
     /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
     std::string ballHolder;
     float ballZ = 0;

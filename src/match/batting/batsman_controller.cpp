@@ -271,6 +271,13 @@ void BatsmanController::SetBatsMan(PlayerHandType hand) {
     if (auto* dial = JoystickControlScript::current()) dial->HandleKnobReset();
 }
 
+void BatsmanController::TakeGuard() {
+    if (!_StateControllerRef) return;
+    if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
+        SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
+                                                                   : PlayerHandType::RIGHT_HAND);
+}
+
 void BatsmanController::SetMaxMoveVal(float x) {
     mMinBatsmanMoveX = x - _MaxBatsmanMove;
     mMaxBatsmanMoveX = x + _MaxBatsmanMove;
@@ -459,11 +466,7 @@ void BatsmanController::UpdateLean() {
 void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     switch (current) {
     case SubState::INGAME_ShowPitch:
-        // Every ball starts with the striker at his guard for his hand.
-        if (_StateControllerRef)
-            if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
-                SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
-                                                                           : PlayerHandType::RIGHT_HAND);
+        TakeGuard();
         if (mAnim && !mAnim->currentState().is("BatsmanPlayingIdle_2")) mAnim->play("BatsmanPlayingIdle_2");
         mShotAnimationPlayed = false;
         break;
@@ -504,6 +507,9 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
         object().setLocalScale({1, 1, 1});
         break;
     case SubState::INGAME_TAPTOCONTINUE:
+        // Whoever is on strike now stands at his guard while the next ball waits, not where
+        // the last run left the striker's figure; the keeper takes his stance by this hand.
+        TakeGuard();
         mISLBWOut = false;
         mIsBallGoingTohitBat = false;
         mPlayLeaveAmimation = false;

@@ -203,6 +203,8 @@ public:
     // ---- Called by other parts ----
     /// Places the striker for a hand: stance x, mirroring, drag limits, wide lines.
     void SetBatsMan(PlayerHandType hand);
+    /// Every ball starts with the striker at his guard for the hand of the card on strike.
+    void TakeGuard();
     void SetMaxMoveVal(float x);
     void EnableCollider(bool enable);
     void ToggleHighlighter(bool show);
