@@ -99,9 +99,46 @@ TEST_F(CameraSwitching, NoShotCameraWhenTheKeeperTakesTheBallOrInTheNets) {
         EXPECT_TRUE(batsmanRig());
         EXPECT_FALSE(shotRig());
         if (!c.keeperTakes) continue;
-        // Nor does any purpose camera take over from the bowling camera.
-        EXPECT_TRUE(obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>()->enabled());
+        // Nor does the shot-played camera take over: the edge camera shows the keeper's take.
         EXPECT_FALSE(obj("Rigs/Purpose/ShotPlayed")->getComponent<mq::Camera>()->enabled());
+        EXPECT_EQ(seen(), obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>());
+    }
+}
+
+// A ball that the keeper takes, a delivery past the bat or an edge, is seen from beside
+// him, close, into his gloves; the bowling camera sees him only behind the striker.
+TEST_F(CameraSwitching, TheKeepersTakeIsSeenCloseFromBesideHim) {
+    const mq::Vec3 gloves{0.4f, 0.7f, -16};
+    bool takes = false;
+    match::CameraFeeds::queries().keeperCollecting = [&takes] { return takes; };
+    for (bool edge : {false, true}) {
+        SCOPED_TRACE(edge ? "an edge" : "a delivery past the bat");
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        takes = true;
+        ball->object().setPosition({0.29f, 1.2f, 6});
+        enter(SubState::INGAME_ThrowBall);
+        step(2);
+        EXPECT_EQ(seen(), obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>()) << "before the bat";
+        mq::Vec3 at{0.29f, 0.8f, -8.6f};
+        if (edge) hit(gloves - at);
+        mq::Camera* edgeCamera = obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>();
+        for (float t = 0; t <= 0.3f; t += kFrame) {
+            at = mq::lerp(mq::Vec3{0.29f, 0.8f, -8.6f}, gloves, t / 0.3f);
+            ball->object().setPosition(at);
+            step();
+        }
+        for (int i = 0; i < 30; ++i) step();
+        ASSERT_EQ(seen(), edgeCamera);
+        const mq::Vec3 view = edgeCamera->worldToViewport(gloves);
+        EXPECT_GT(view.x, 0.2f);
+        EXPECT_LT(view.x, 0.8f);
+        EXPECT_GT(view.y, 0.2f);
+        EXPECT_LT(view.y, 0.8f);
+        // Near: the keeper, not the field, fills the picture.
+        EXPECT_LT(mq::distance(edgeCamera->object().position(), gloves), 20.f);
+        takes = false;
+        enter(SubState::GameDecision_ValidateResult);
+        EXPECT_FALSE(edgeCamera->enabled());
     }
 }
 
