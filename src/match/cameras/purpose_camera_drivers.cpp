@@ -224,7 +224,8 @@ void Camera_EdgesInGame::update() {
     if (!ball || !CameraFeeds::KeeperCollecting()) return;
     if (ball->position().z > CameraFeeds::StrikerPosition().z - kPastTheBat) return;
     showingKeeper = true;
-    camera_Edges->PlayCamera(ball, EdgeKind::OutsideEdge);
+    // From the side the ball passes the bat, facing the keeper.
+    camera_Edges->PlayCameraFrom(ball, camera_Edges->NearestTrackPoint(ball->position()));
 }
 
 void Camera_EdgesInGame::describe(mq::Fields& f) {

@@ -300,8 +300,20 @@ mq::Object* Camera_Edges::GetRandomTrackPoint(const std::vector<mq::Ref<mq::Obje
 }
 
 void Camera_Edges::PlayCamera(mq::Object* target_, EdgeKind kind) {
-    mq::Object* point =
-        GetRandomTrackPoint(kind == EdgeKind::OutsideEdge ? trackPoints_OutsideEdge : trackPoints_InsideEdge);
+    PlayCameraFrom(
+        target_, GetRandomTrackPoint(kind == EdgeKind::OutsideEdge ? trackPoints_OutsideEdge : trackPoints_InsideEdge));
+}
+
+mq::Object* Camera_Edges::NearestTrackPoint(const mq::Vec3& to) const {
+    mq::Object* nearest = nullptr;
+    for (const auto* list : {&trackPoints_InsideEdge, &trackPoints_OutsideEdge})
+        for (const auto& point : *list)
+            if (point && (!nearest || mq::distance(point->position(), to) < mq::distance(nearest->position(), to)))
+                nearest = point.get();
+    return nearest;
+}
+
+void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
     if (!point) return;
     target = target_;
     motion.reset();
