@@ -6,10 +6,12 @@
 
 #include "match/cameras/camera_follow_target.h"
 #include "match/cameras/camera_tracks.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "platform/animation/animator.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -189,6 +191,50 @@ TEST_F(CameraSwitching, TheSimpleFollowerTracksAGroundedBallAtItsHeightAndGoesHo
     enter(SubState::INGAME_SetBallResult);
     EXPECT_FALSE(eye.activeSelf());
     EXPECT_EQ(eye.position(), mq::Vec3(0, 6, -30));
+}
+
+/// A lesson of the tutorial that holds the game at the ideal moment of its shot.
+struct HeldLesson : FtueLessons {
+    HeldLesson() { setCurrent(this); }
+    ~HeldLesson() override { setCurrent(nullptr); }
+    void UpdateActionCounter() override {}
+    int BallCounter() const override { return 0; }
+    int ActionCounter() const override { return 0; }
+    const FTUE_BowlingDataContainer& GetCurrentBowlingdataContaier() const override { return delivery; }
+    bool IsNormalBallFTUE() const override { return false; }
+    bool FreezeInGame() const override { return true; }
+    bool IsBowlingFTUE() const override { return false; }
+    bool IsSpinMeterFtue() const override { return false; }
+    bool IsTryAgainFtue() const override { return false; }
+    bool IsBatsManStopMoveBallFTUE() const override { return false; }
+    bool IsBatsManStopMoveActionFTUE() const override { return false; }
+    bool ISBAtsmNanMove() const override { return false; }
+    bool IsJoyStickModeFirstBallFTUE() const override { return true; }
+    bool IsIsJoyStickModeFirstBallFTUEAngle(float) const override { return true; }
+    FTUE_BowlingDataContainer delivery;
+};
+
+// While a lesson of the tutorial holds the game with the ball at the bat, the bowling
+// camera still closes on the striker as it does in a match, instead of leaving him small.
+TEST_F(CameraSwitching, TheTutorialsHeldBallIsSeenAsCloseAsAMatchsBall) {
+    mq::Camera* lens = obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>();
+    auto focalAtTheBat = [&](bool tutorial) {
+        std::optional<HeldLesson> lesson;
+        if (tutorial) lesson.emplace();
+        Constants::CURR_GAME_MODE = tutorial ? GameMode::FTUE : GameMode::WAGER_MATCH;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        step(2);
+        enter(SubState::INGAME_StartBowling);
+        seconds(2);
+        enter(SubState::INGAME_ThrowBall);
+        seconds(0.3f);
+        if (tutorial) world.clock().setTimeScale(0);
+        seconds(1.5f);
+        world.clock().setTimeScale(1);
+        return lens->focalLength();
+    };
+    const float match = focalAtTheBat(false);
+    EXPECT_NEAR(focalAtTheBat(true), match, 1.f);
 }
 
 } // namespace
