@@ -91,6 +91,12 @@ const std::string kFragmentPrelude = R"(
 #endif
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+// 1 when the draw binds a main texture, for shaders of the game to read.
+#ifdef TEXTURED
+const float mq_HasTexture = 1.0;
+#else
+const float mq_HasTexture = 0.0;
+#endif
 uniform vec4 _EmissionColor;
 uniform float _Smoothness;
 uniform float _Cutoff;

@@ -265,6 +265,15 @@ TEST_F(Drawn, ShadowsPointLightsHighlightsAndTexturesReachOnlyTheSurfacesThatHav
     floors[0]->material->texture = nullptr;
     draw();
     EXPECT_GT(at(cam.worldToScreen(open[0])).r, 60);
+    // A shader of the game can ask whether a texture is bound.
+    Shader::define("Test/Bound", Shader::find("Standard")->vertex(),
+                   "out vec4 o_colour; void main() { o_colour = vec4(mq_HasTexture, 0.0, 1.0 - mq_HasTexture, 1.0); }");
+    floors[0]->material->shader = Shader::find("Test/Bound");
+    draw();
+    EXPECT_TRUE(isBackground(at(cam.worldToScreen(open[0]))));
+    floors[0]->material->texture = Texture::fromPixels(1, 1, {0, 255, 0, 255});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen(open[0]))));
 }
 
 TEST_F(Drawn, ImageEffectsRunOverThePicture) {
