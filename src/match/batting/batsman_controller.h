@@ -329,7 +329,8 @@ private:
     } striker_;
 
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
-    mq::Vec3 mLeanOffset{0};
+    /// Where the ball is met, and the point of the blade (in the striker's frame) that meets it.
+    mq::Vec3 mLeanBallAt{0}, mLeanBatLocal{0};
     bool mLeaning = false;
     mq::Ref<mq::BoxCollider> mTempCollider;
 };
