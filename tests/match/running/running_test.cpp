@@ -125,10 +125,10 @@ TEST_F(Running, ARunCountsAtFourFifthsAndTheDragCarriesTheRest) {
 // Home after one run, the striker stands in his ground until the ball is settled: his drag
 // plays once and a throw that arrives while he waits never finds him short.
 TEST_F(Running, TheDragPlaysOnceAndARunnerHomeStaysIn) {
-    auto* anim = striker.getComponent<mq::Animator>();
+    rbw->CbOnRunButtonClicked();
+    const mq::Animator* anim = rbw->_RBWinfoContainerList[0]._Anim.get();
     ASSERT_NE(anim, nullptr);
     const auto dragging = [&] { return runner_clips::playing(anim) == "BatDrag"; };
-    rbw->CbOnRunButtonClicked();
     ASSERT_TRUE(playUntil(dragging));
     ASSERT_TRUE(playUntil([&] { return !dragging(); }, 4));
     int outs = 0;
