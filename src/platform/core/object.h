@@ -153,6 +153,9 @@ private:
     Object(World& world, std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    /// Appends the components of a type on this object and under it, in tree order.
+    template <class T>
+    void collectInChildren(bool includeInactive, std::vector<T*>& out) const;
     void refreshActive(bool parentActive);
     void markPlacementDirty();
     void settleLate(bool moving) const {
