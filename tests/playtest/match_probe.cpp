@@ -22,7 +22,6 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
-#include "match/keeping/keeper_links.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
@@ -297,7 +296,7 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
         d.nonStrikerAt = nonStriker->object().position();
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
-        d.keeperName = keeper_links::keeperName(keeper->object());
+        d.keeperName = keeper->_PlayerName;
     }
     if (auto* ball = world.findComponent<match::BallFollowPath>()) {
         const mq::Object& o = ball->object();

@@ -236,8 +236,7 @@ void WicketKeeperScript::OnBallCollected() {
             AttchobjectinHand(kBallInGloveSeconds, false, true);
             mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
             mPlayAfterWkCatchCelebration = true;
-            keeper_links::setCatchFielderName("");
-            if (auto name = keeper_links::keeperName(object()); !name.empty()) keeper_links::setCatchFielderName(name);
+            keeper_links::setCatchFielderName(_PlayerName);
             return;
         }
         AttchobjectinHand(kBallInGloveSeconds, false, false);
@@ -345,6 +344,8 @@ void WicketKeeperScript::DELEGATE_COLLECT_THROW() {
 
 void WicketKeeperScript::OnStumphit() {
     if (inReplay()) return;
+    // Nobody threw to him on this ball: a run-out here is his alone.
+    if (keeper_links::catchFielderName().empty()) keeper_links::setCatchFielderName(_PlayerName);
     OnStumphitByWKEvent().raise(RuntargetPos, false);
     if (mAnim) mAnim->setSpeed(1);
     keeper_links::checkForRunOut(world(), 4, true);

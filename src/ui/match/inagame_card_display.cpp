@@ -25,8 +25,6 @@
 #include "ui/match/scenario_sides.h"
 #include "ui/match/ui_screen_hud.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kHundred = 100;
@@ -71,13 +69,6 @@ void BatsmanInfoPanel::describe(mq::Fields& f) {
     f("txtHeading", txtHeading);
 }
 
-std::string BatsmanInfoPanel::StrikeRate(int runs, int balls) {
-    if (balls <= 0) return "00";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(runs) / balls * 100.0);
-    return text;
-}
-
 void BatsmanInfoPanel::UpdateInformation(const std::string& playerName, const BatsmanScoreContainer& record,
                                          const std::string& fowString) {
     setText(txtPlayerName, playerName);
@@ -85,7 +76,7 @@ void BatsmanInfoPanel::UpdateInformation(const std::string& playerName, const Ba
     setText(txtBalls, std::to_string(record.ball));
     setText(txt4s, std::to_string(record.numberOfFours));
     setText(txt6s, std::to_string(record.numberOfSixes));
-    setText(txtStrikeRate, StrikeRate(record.run, record.ball));
+    setText(txtStrikeRate, record.GetStrikerRate());
     showComponent(txtFOWHeading, !fowString.empty());
     setText(txtFOW, fowString);
 }

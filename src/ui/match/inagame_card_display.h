@@ -47,8 +47,6 @@ public:
     void UpdateInformation(const std::string& playerName, const BatsmanScoreContainer& record,
                            const std::string& fowString);
     void UpdateFielderNames(bool iscenturyPanel);
-    /// "00" without a ball faced, else runs per hundred balls with one decimal.
-    static std::string StrikeRate(int runs, int balls);
 
     void describe(mq::Fields& f) override;
 

@@ -137,7 +137,6 @@ TEST_F(CardDisplayTest, ACenturyShowsTheFiguresWithoutAFallOfWicketOrFielders) {
     EXPECT_FALSE(visible(panel().txtFOWHeading));
     EXPECT_EQ(textIn(panel().fielder_1), "");
     EXPECT_EQ(textIn(panel().fielderTitle_2), "");
-    EXPECT_EQ(BatsmanInfoPanel::StrikeRate(0, 0), "00");
 }
 
 TEST_F(CardDisplayTest, TheNetsPanelReadsTheSideTheUserPlaysAndTheBallsSpeed) {
