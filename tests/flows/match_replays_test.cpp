@@ -78,6 +78,7 @@ void watchReplay(playtest::Driver& driver, const std::string& kind, const Contac
     auto view = inReplay();
     ASSERT_TRUE(view && view->replay.status == "PLAYING") << "the replay does not play";
     ASSERT_GT(view->replay.length, 1.f) << "a recording of a whole delivery";
+    EXPECT_FALSE(view->replay.resultShown) << "the ball's card or word covers the replay";
     const float start = view->replay.position;
     step(1.0);
     view = inReplay();

@@ -23,6 +23,7 @@
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/running/non_striker_position_update.h"
@@ -254,6 +255,11 @@ PictureView readPicture(mq::World& world) {
 ReplayView readReplay(const StateController& controller) {
     ReplayView v;
     v.event = std::string(mq::enumName(controller.currBallGameEvent));
+    for (auto* scene : controller.world().scenes())
+        for (auto* root : scene->roots())
+            if (!root->isDestroying() && root->activeSelf() &&
+                (root->getComponent<match::DynamicVFX>() || root->getComponent<match::ParticleCricket>()))
+                v.resultShown = true;
     const match::ReplayScript* replay = match::ReplayScript::Instance();
     if (!replay) return v;
     v.status = std::string(mq::enumName(replay->PlayStatus()));

@@ -132,6 +132,8 @@ struct ReplayView {
     std::string shownSubState;
     /// Seconds into the recording at which the bat met the ball (negative: it did not).
     float contactAt = -1;
+    /// The ball's result card or floating word is on the screen.
+    bool resultShown = false;
 };
 
 /// One innings of the game's own scorecard.

@@ -259,6 +259,11 @@ void WicketKeeperScript::OnBallCollected() {
 
 void WicketKeeperScript::AttchobjectinHand(float delay, bool isWide, bool isCatch) {
     keeper_links::resetBall(world(), mStateController.get(), true);
+    // Back in delivery mode the ball is parked out of sight until the glove takes it at the end of
+    // the frame; it waits in the glove instead, so that no camera following it looks at the sky.
+    mq::Object* ball = mBallObject ? mBallObject.get() : keeper_links::matchBall(world());
+    mq::Object* glove = _RightHandObject ? _RightHandObject.get() : &object();
+    if (ball) ball->setPosition(glove->position());
     run(ballInGlove(delay, isWide, isCatch));
 }
 

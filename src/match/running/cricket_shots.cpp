@@ -538,7 +538,9 @@ void CricketShots::onTrigger(mq::Collider& other) {
 }
 
 void CricketShots::onBallPhysicsUpdate(const mq::Vec3& velocity, const mq::Vec3& position) {
-    if (mCurrentState != SubState::INGAME_OnShoot || !mKWBBallPhysics || !_isShooting) return;
+    // The boards stop the ball all the time it is in play, also once its runs are decided at
+    // the rope: a four otherwise rolled on through them into the stand.
+    if (mCurrentState != SubState::INGAME_OnShoot || !mKWBBallPhysics) return;
     const float length = mq::magnitude(velocity) * kStep;
     if (length <= 0) return;
     const auto hit =

@@ -9,6 +9,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
+#include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/scene/component_registry.h"
@@ -184,6 +185,7 @@ void InagameCardDisplay::describe(mq::Fields& f) {
     f("_SingleCardHeadindText", _SingleCardHeadindText);
     f("_DoubleCardStrikerHandText", _DoubleCardStrikerHandText);
     f("statsViewer", statsViewer);
+    f("contentAnimator", contentAnimator);
     f("batsmanInfoPanel", batsmanInfoPanel);
     f("_TapButton", _TapButton);
     f("_TapText", _TapText);
@@ -306,6 +308,7 @@ void InagameCardDisplay::ShowSingleCard(const model::CardRef& card, bool isBowle
 
 mq::Task InagameCardDisplay::showStep() {
     run(fadeStats());
+    if (contentAnimator) contentAnimator->setTrigger("OpenCards");
     if (_UiScreenHudRef) show(_UiScreenHudRef->_PauseButton, false);
     showComponent(_HeadindText, false);
     if (statsViewer) statsViewer->object().setActive(true);

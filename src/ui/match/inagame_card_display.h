@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace mq {
+class Animator;
 class CanvasGroup;
 class Image;
 class Object;
@@ -68,6 +69,8 @@ public:
     mq::Ref<mq::Text> _HeadindText, _HeadindHandText, _SingleCardHeadindText, _DoubleCardStrikerHandText;
     /// The card area, faded in as a card opens.
     mq::Ref<mq::CanvasGroup> statsViewer;
+    /// Plays the card's opening ("OpenCards") each time a card comes up.
+    mq::Ref<mq::Animator> contentAnimator;
     mq::Ref<BatsmanInfoPanel> batsmanInfoPanel;
     mq::Ref<mq::Object> _TapButton, _TapText, _TutorialObject;
     std::vector<mq::Ref<mq::Object>> _TutorialAnim_List;
