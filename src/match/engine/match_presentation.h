@@ -49,6 +49,8 @@ struct MatchPresentation {
     /// the advertising gate has one ready and calls onComplete with the reward when it
     /// closes; false when none is ready.
     std::function<bool(int location, std::function<void(int rewardAmount)> onComplete)> showForcedAd;
+    /// Hides the field radar (false) or shows it again (true).
+    std::function<void(bool on)> showFieldRadar;
     /// The stadium's own fly-by cut-scene.
     CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
 };
