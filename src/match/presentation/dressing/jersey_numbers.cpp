@@ -114,6 +114,7 @@ void JerseyNumberHandler::dressModels() {
         auto& skin = m.holder->addComponent<PlayerSkinChanger>();
         skin.isBatsman = m.batsman;
         skin.isFielderBowler = m.bowlersDouble;
+        m.holder->addComponent<CorrectSkinTextureAssigner>().actorType = m.role;
         if (m.batsman) m.holder->addComponent<PlayerChristmasGift>();
     }
 }
