@@ -60,7 +60,7 @@ public:
     void describe(mq::Fields& f) override;
     void onCreate() override;
     void onEnable() override;
-    void onStart() override { dressModels(); }
+    void onStart() override;
 
     /// The card that a role wears now; null for a role without one.
     std::shared_ptr<model::Card> GetActorCard(ActorType type) const;
@@ -78,6 +78,8 @@ public:
 
 private:
     void dressModels();
+    /// Answers the match flow's wish to dress the player of the match.
+    void answerPresentation();
     void onSubStateChanged(SubState curr);
     void onCutscenePlay(CutsceneType type);
 };

@@ -370,8 +370,9 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
-    // The hair follows the skin's rings, so that the skin never shows through it.
-    int cols = segmentsFor(detail, 28), rows = std::max(7, cols / 2 + 1);
+    // The hair follows the skin's rings, so that the skin never shows through it; far away
+    // the head is as coarse as the body.
+    int cols = detail <= 0 ? 28 : detail == 1 ? 18 : 10, rows = std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, skinRows, skinCols, skin);
     int head = bi(B::Head);
@@ -406,6 +407,16 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
     m.recalculateNormals();
     closeHeadSeam(m, 0, skinRows, skinCols);
+    m.markChanged();
+    return m;
+}
+
+Mesh headCasterMesh() {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, Vec4(1),
+            bi(B::Head), kIdentity, 8);
+    m.recalculateNormals();
     m.markChanged();
     return m;
 }

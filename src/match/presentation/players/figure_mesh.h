@@ -46,6 +46,8 @@ Mesh bodyMesh(const BodyColours& colours, int detail);
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// The head with its hair as one coarse ellipsoid, for the shadows it casts.
+Mesh headCasterMesh();
 /// Where a point of the head's texture map lies on the skull of a face type, in metres
 /// from the skull's centre (x across, y up, z forward).
 Vec3 headPointAt(int headType, const Vec2& uv);

@@ -378,7 +378,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         figure.setLettering(look.name, look.number);
     }
 
-    // The shadows: the lowest detail with a head casts for every part but the bat, into the
+    // The shadows: the lowest detail with a plain head casts for every part but the bat, into the
     // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
     // ground starts them).
     {
@@ -387,7 +387,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         flatKey << colours;
         auto caster = shared(casterKey, [&] {
             Mesh m = bodyMesh(colours, kLevels - 1);
-            m.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+            m.append(headCasterMesh(), Mat4(1));
             return m;
         });
         for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;

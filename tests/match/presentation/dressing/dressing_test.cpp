@@ -323,6 +323,33 @@ TEST(Shirts, TheFaceOfTheCardTakesTheSkinOfTheGraphicsLevel) {
     PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, 0);
 }
 
+// The player of the match is presented on the first fielder's model: his side fields for
+// the presentation, so that model wears his side's shirt, and his card's name and face.
+TEST(Shirts, ThePlayerOfTheMatchIsPresentedInHisOwnSidesShirtWithHisFace) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    auto& fielder = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    s.world.create("Dressing").addComponent<PlayerColorManager>();
+    s.world.frame(1.f / 60, false);
+    ASSERT_TRUE(s.match.controller->presentation.dressManOfTheMatch);
+    model::Card card;
+    card.name = "Ranatunga-Hale";
+    card.headtype = 5;
+    card.jerseynumber = 44;
+    for (bool users : {true, false}) {
+        // The engine sets the side of the player of the match as the fielding side.
+        Constants::IS_BOWLING_MODE = users;
+        ActionGameDecision::UpdatePlayerTexture().raise();
+        s.match.controller->presentation.dressManOfTheMatch(card);
+        const ExhibitionCountry side = users ? ExhibitionCountry::India : ExhibitionCountry::Australia;
+        EXPECT_TRUE(fielder.look().kit.primary == mq::players::nationalKit(side).primary) << users;
+        EXPECT_EQ(fielder.look().name, "RANATUNGA-");
+        EXPECT_EQ(fielder.look().number, "44");
+        EXPECT_EQ(fielder.shownFace(), 4);
+    }
+    Constants::IS_BOWLING_MODE = false;
+}
+
 TEST(Shirts, ADressColoursEveryPartOfEachFigureItNamesAndAnUnknownDressNothing) {
     using mq::players::PlayerRole;
     ShirtsScene s;
