@@ -16,7 +16,12 @@ namespace {
 
 constexpr int kOvers = 2;
 
-/// One exhibition through the match verb; answers its lines.
+/// Metres from the middle: each batsman waits for the next ball beyond his end's crease.
+constexpr float kCreaseZ = 7.5f;
+
+/// One exhibition through the match verb; answers its lines. Between balls, while the
+/// game waits for the tap that brings the next one, the striker's figure stands at the
+/// striker's end and the non-striker's at the bowler's, however many runs went before.
 std::string playOneMatch(std::uint64_t seed, bool offline) {
     playtest::probeScreensAndPopups();
     playtest::LaunchOptions options;
@@ -25,8 +30,18 @@ std::string playOneMatch(std::uint64_t seed, bool offline) {
     playtest::Driver driver(options);
     std::string error;
     EXPECT_TRUE(driver.launch(error)) << error;
+    int waits = 0, misplaced = 0;
+    driver.afterEachFrame([&] {
+        const auto view = playtest::readMatch();
+        if (!view || view->subState != "INGAME_TAPTOCONTINUE") return;
+        ++waits;
+        if (view->delivery.strikerAt.z > -kCreaseZ || view->delivery.nonStrikerAt.z < kCreaseZ) ++misplaced;
+    });
     std::ostringstream out;
     EXPECT_EQ(playtest::runMatches(driver, {kOvers, 1, playtest::Skill::Average, "medium"}, out), 0) << out.str();
+    driver.afterEachFrame({});
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(misplaced, 0) << "frames of " << waits << " between balls with a batsman at the wrong end";
     return out.str();
 }
 

@@ -1,10 +1,13 @@
 // The bat and the ball by touch, under each batting control from either camera: one
 // exhibition a row of the table, played by the bot through the match's own settings, each
-// to its result within the Laws.
+// to its result within the Laws, the ball seen on the bat in the frame each stroke meets it.
 
 #include "bot_match_steps.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -27,11 +30,17 @@ std::set<std::string> resultsOf(const playtest::BallRecord& b) {
     return out;
 }
 
+/// Metres from the ball to the middle of the blade that still show the ball on the bat
+/// (its radius, half the blade's thickness and a margin), and that a stroke's picture
+/// should stay within even where the arms and the body can carry the bat only so far.
+constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.5f;
+
 /// Exhibitions from each camera under the control: in each the user bats with it from that camera and the
 /// bat meets the ball; over all of them he bats with either hand, bowls pace and spin, and the balls come
 /// to every common result.
 void playTheControl(const char* control, std::initializer_list<Row> rows) {
     std::set<std::string> results, userHands, userBowls;
+    std::vector<float> contacts;
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(control) + " from the " + row.camera + " camera, seed " + std::to_string(row.seed));
         playtest::BotPlan plan{flow::kOvers, "medium"};
@@ -42,6 +51,7 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
         int batted = 0, met = 0, bowled = 0;
         for (const auto& b : played.balls) {
             for (const auto& r : resultsOf(b)) results.insert(r);
+            if (b.contact) contacts.push_back(*b.contact);
             if (!b.userBatting) {
                 ++bowled;
                 userBowls.insert(b.bowlerStyle);
@@ -62,6 +72,15 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
     EXPECT_EQ(userBowls, (std::set<std::string>{"pace", "spin"}));
     for (const char* r : {"dot", "runs", "four", "six", "wide", "clean", "edge", "miss", "wicket"})
         EXPECT_TRUE(results.count(r)) << "no ball came to " << r;
+    // Whoever bats, in the frame in which the stroke meets the ball the picture shows it on the bat.
+    ASSERT_GT(contacts.size(), 20u);
+    std::sort(contacts.begin(), contacts.end());
+    const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
+    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade's middle at the "
+                                           "median, {:.2f} m at the ninetieth percentile, {:.2f} m at most",
+                                           contacts.size(), median, ninetieth, contacts.back());
+    EXPECT_LT(median, kOnTheBat) << spread;
+    EXPECT_LT(ninetieth, kNearTheBat) << spread;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr double kStep = 0.1;
 /// Game seconds that a replay may take to hand back after it resumes.
 constexpr double kHandBackPatience = 20;
 /// Exhibitions played at most to meet all three kinds of replay.
-constexpr std::uint64_t kSeeds[] = {5, 6, 7, 8, 9, 10};
+constexpr std::uint64_t kSeeds[] = {4, 5, 6, 7, 8, 9, 10};
 
 std::string kindOf(const std::string& event) {
     if (event == "FOUR") return "four";
@@ -78,6 +78,7 @@ void watchReplay(playtest::Driver& driver, const std::string& kind, const Contac
     auto view = inReplay();
     ASSERT_TRUE(view && view->replay.status == "PLAYING") << "the replay does not play";
     ASSERT_GT(view->replay.length, 1.f) << "a recording of a whole delivery";
+    EXPECT_FALSE(view->replay.resultShown) << "the ball's card or word covers the replay";
     const float start = view->replay.position;
     step(1.0);
     view = inReplay();

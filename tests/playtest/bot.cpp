@@ -102,6 +102,7 @@ void Bot::progress() {
 bool Bot::stalled() const { return driver_.gameSeconds() - lastProgress_ > kStallSeconds; }
 
 void Bot::observe() {
+    if (!gauge_ && mq::World::exists()) gauge_ = std::make_unique<ContactGauge>(mq::World::current());
     const auto screenBefore = look_.screen;
     const auto popupsBefore = look_.popups;
     look_ = driver_.look(false);
@@ -213,6 +214,7 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     r.camera =
         std::string(Constants::GetCurrentControlModeType() == Constants::ControlModeType::PRO ? "PRO" : "BOWLER");
     r.stroke = notes_.stroke;
+    if (gauge_) r.contact = gauge_->gap();
     r.keeperName = notes_.keeperName;
     r.byes = !notes_.batHit && r.extra != "wide" && r.runs > (r.extra == "noball" ? 1 : 0) && r.wicket == "none";
     if (r.wicket == "caught" && !notes_.review) r.caughtBy = notes_.lastHolder == "keeper" ? "keeper" : "fielder";

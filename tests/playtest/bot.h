@@ -5,6 +5,7 @@
 // through the driver. Its timing is off by a normal error whose deviation shrinks with
 // skill, and its choice of length, line and stroke improves alike.
 
+#include "playtest/contact_gauge.h"
 #include "playtest/driver.h"
 #include "playtest/match_view.h"
 
@@ -12,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -41,6 +43,8 @@ struct BallRecord {
     std::string hand, bowlerStyle, control, camera;
     /// How a stroke met the ball: "none" when none was played, "clean", "edge" or "miss".
     std::string stroke = "none";
+    /// Metres from the ball to the middle of the blade in the frame in which the bat met it.
+    std::optional<float> contact;
     /// Runs taken off a ball that the bat never touched.
     bool byes = false;
     /// Who held a catch ("keeper", "fielder"), and where a run-out was made ("keeper" or
@@ -154,6 +158,8 @@ private:
     double choiceSkill() const;
 
     Driver& driver_;
+    /// Watches each contact of bat and ball, from the first frame the game's world exists.
+    std::unique_ptr<ContactGauge> gauge_;
     Skill skill_;
     std::uint64_t seed_;
     BotPlan plan_;

@@ -186,6 +186,18 @@ bool Driver::shot(const std::string& file, std::string& error) {
     return true;
 }
 
+bool Driver::saveDrawn(const std::string& file, std::string& error) {
+    if (!game_->window || !drawnFrames_) {
+        error = "no frame was drawn";
+        return false;
+    }
+    if (!game_->window->savePng(file)) {
+        error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
 void Driver::quit() {
     if (game_->started) {
         game_->game.quit();

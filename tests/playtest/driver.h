@@ -75,6 +75,9 @@ public:
     void resume();
     /// Draws the current frame into a PNG file.
     bool shot(const std::string& file, std::string& error);
+    /// Writes the frame that the last `wait` drew into a PNG file, without running another:
+    /// only while every frame is drawn.
+    bool saveDrawn(const std::string& file, std::string& error);
     /// While set, every frame is drawn and waited for, and its real time in milliseconds
     /// (the game's work and the drawing) goes to report; an empty function stops it.
     void drawEveryFrame(std::function<void(double milliseconds)> report);

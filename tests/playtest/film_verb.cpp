@@ -32,12 +32,19 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     };
     bot.onResult = [&](const MatchResult&) { over = true; };
     std::string lastSubState, lastHolder;
+    bool drawing = false;
     driver.afterEachFrame([&] {
-        // The first frame after the bat met the ball is pictured as well, and the first in
-        // which a player has the ball in his hands.
+        // The frame in which the bat met the ball is pictured as well (every frame is drawn
+        // while the ball is on its way to the bat), and the first in which a player has the
+        // ball in his hands.
         if (scored < fromBall) return;
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;
+        const bool inFlight = now && now->subState == "INGAME_ThrowBall";
+        if (inFlight != drawing && !hit) {
+            drawing = inFlight;
+            driver.drawEveryFrame(drawing ? std::function<void(double)>([](double) {}) : nullptr);
+        }
         const bool taken =
             now && !now->delivery.ballHolder.empty() && lastHolder.empty() && now->subState != "INGAME_TAPTOCONTINUE";
         if (now) {
@@ -50,7 +57,15 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
                                  : taken ? fmt::format("{:05}_{}.png", pictures, now->delivery.ballHolder)
                                          : fmt::format("{:05}.png", pictures++);
         std::string error;
-        if (!driver.shot((std::filesystem::path(folder) / file).string(), error)) return;
+        const std::string path = (std::filesystem::path(folder) / file).string();
+        if (hit && drawing) {
+            const bool saved = driver.saveDrawn(path, error);
+            drawing = false;
+            driver.drawEveryFrame(nullptr);
+            if (!saved) return;
+        } else if (!driver.shot(path, error)) {
+            return;
+        }
         // What the picture shows, read after the frame it was drawn from.
         const auto view = readMatch();
         if (!view) return;
@@ -75,9 +90,11 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
         ok = bot.play(1e9, [&] { return over; });
     } catch (const std::exception& e) {
         driver.afterEachFrame({});
+        driver.drawEveryFrame(nullptr);
         return reportFailure(bot, std::string("exception: ") + e.what(), out);
     }
     driver.afterEachFrame({});
+    driver.drawEveryFrame(nullptr);
     return ok ? 0 : reportFailure(bot, "stall", out);
 }
 

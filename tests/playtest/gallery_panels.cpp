@@ -32,8 +32,9 @@ struct PanelStage : HudStage {
         showScreen();
     }
 
-    /// The innings from its start with the over so far, and the panels set up for it.
-    void innings(GameMode mode, int inningsIndex, std::initializer_list<std::pair<GameEvents, int>> over) {
+    /// The innings from its start with the over so far (each ball's result, and whether it was
+    /// called wide), and the panels set up for it.
+    void innings(GameMode mode, int inningsIndex, std::initializer_list<std::pair<GameEvents, bool>> over) {
         match->exhibition();
         Constants::CURR_GAME_MODE = mode;
         Constants::INNING_INDEX = inningsIndex;
@@ -41,7 +42,7 @@ struct PanelStage : HudStage {
         hud->InitHud();
         auto* strip = hud->object().find("All/Hud/Main/Panels/Three/ThisOver")->getComponent<currentOverSpawner>();
         strip->setGameEvent(GameEvents::COUNT, true, false);
-        for (auto [e, runs] : over) strip->setGameEvent(e, false, false);
+        for (auto [e, wide] : over) strip->setGameEvent(e, false, false, wide);
         hud->EnableTapButton(true);
         hud->EnablePauseFunctionnality(true);
     }
@@ -84,32 +85,32 @@ using E = GameEvents;
 
 const bool registered = [] {
     addGalleryPage(panelPage("hud_panels_first_innings", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, 1}, {E::DOT, 0}, {E::FOUR, 4}, {E::WIDE, 1}});
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, false}, {E::DOT, false}, {E::FOUR, true}, {E::WIDE, false}});
     }));
     addGalleryPage(panelPage("hud_panels_after_a_six", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, 1}, {E::SIX, 6}});
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, false}, {E::SIX, false}});
         s.g().numOfFours = 5;
         s.g().numOfSixes = 2;
         s.scored(E::SIX, 141.37f);
     }));
     addGalleryPage(panelPage("hud_panels_free_hit_after_a_wide", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::TWO, 2}, {E::WIDE, 1}});
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::TWO, false}, {E::WIDE, false}});
         s.g().IsFreeHit = true;
         s.scored(E::WIDE, 0);
     }));
     addGalleryPage(panelPage("hud_panels_chase_target", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::DOT, 0}});
+        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::DOT, false}});
         s.g().TotalChallengeRuns = 71;
         s.hud->InitHudDynamicText();
     }));
     addGalleryPage(panelPage("hud_panels_chase_requirement", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::ONE, 1}});
+        s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::ONE, false}});
         s.g().TotalChallengeRuns = 71;
         s.g().RemainingBalls = 9;
         s.hud->InitHudDynamicText();
     }));
     addGalleryPage(panelPage("hud_panels_shot_read_out", 0.3, [](PanelStage& s) {
-        s.innings(GameMode::WAGER_MATCH, 0, {{E::FOUR, 4}});
+        s.innings(GameMode::WAGER_MATCH, 0, {{E::FOUR, false}});
         s.g().TotalChallengeRuns = 90;
         // The striker's last stroke: timed perfectly.
         auto& striker = s.shot.world.createInactive("Striker").addComponent<match::BatsmanController>();

@@ -22,10 +22,11 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/drs_script.h"
-#include "match/keeping/keeper_links.h"
 #include "match/keeping/wicket_keeper_script.h"
+#include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/running/non_striker_position_update.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -254,6 +255,11 @@ PictureView readPicture(mq::World& world) {
 ReplayView readReplay(const StateController& controller) {
     ReplayView v;
     v.event = std::string(mq::enumName(controller.currBallGameEvent));
+    for (auto* scene : controller.world().scenes())
+        for (auto* root : scene->roots())
+            if (!root->isDestroying() && root->activeSelf() &&
+                (root->getComponent<match::DynamicVFX>() || root->getComponent<match::ParticleCricket>()))
+                v.resultShown = true;
     const match::ReplayScript* replay = match::ReplayScript::Instance();
     if (!replay) return v;
     v.status = std::string(mq::enumName(replay->PlayStatus()));
@@ -287,13 +293,16 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
     }
     if (auto* batsman = world.findComponent<match::BatsmanController>()) {
         d.batHit = batsman->IsShotPlayedByBatsman();
+        d.strikerAt = batsman->object().position();
         mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
         auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
         if (look && look->bat()) d.batSweetSpot = look->bat()->transformPoint(mq::players::kBatSweetSpot);
     }
+    if (auto* nonStriker = world.findComponent<match::NonStrikerPositionUpdate>())
+        d.nonStrikerAt = nonStriker->object().position();
     if (auto* keeper = world.findComponent<WicketKeeperScript>()) {
         d.keeperState = std::string(mq::enumName(keeper->mCurrWKState));
-        d.keeperName = keeper_links::keeperName(keeper->object());
+        d.keeperName = keeper->_PlayerName;
     }
     if (auto* ball = world.findComponent<match::BallFollowPath>()) {
         const mq::Object& o = ball->object();

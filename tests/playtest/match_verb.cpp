@@ -69,6 +69,7 @@ Json ballLine(int match, const BallRecord& r) {
     j["control"] = r.control;
     j["camera"] = r.camera;
     j["stroke"] = r.stroke;
+    if (r.contact) j["contact"] = std::round(*r.contact * 1000) / 1000;
     j["byes"] = r.byes;
     if (!r.caughtBy.empty()) j["caughtBy"] = r.caughtBy;
     if (!r.runOutEnd.empty()) {

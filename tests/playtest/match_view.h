@@ -106,6 +106,8 @@ struct DeliveryView {
     std::string shotOutput;
     /// Where the middle of the striker's blade is, in metres.
     mq::Vec3 batSweetSpot{0};
+    /// Where the striker's and the non-striker's figures stand, in metres.
+    mq::Vec3 strikerAt{0}, nonStrikerAt{0};
     /// "keeper", "bowler", "fielder" or "" for a ball in no one's hand, and the ball's z.
     std::string ballHolder;
     float ballZ = 0;
@@ -130,6 +132,8 @@ struct ReplayView {
     std::string shownSubState;
     /// Seconds into the recording at which the bat met the ball (negative: it did not).
     float contactAt = -1;
+    /// The ball's result card or floating word is on the screen.
+    bool resultShown = false;
 };
 
 /// One innings of the game's own scorecard.

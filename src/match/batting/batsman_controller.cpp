@@ -45,7 +45,7 @@ constexpr const char* kWideOffSide = "WIDE_OFF_SIDE";
 constexpr int kGridLayer = 20, kCellLayer = 21, kShotColliderLayer = 22;
 constexpr const char* kWideLegSide = "WIDE_LEG_SIDE";
 /// Metres by which the hands may carry the bat from the clip's path onto the ball.
-constexpr float kMaxBatReach = 1.2f;
+constexpr float kMaxBatReach = 1.8f;
 } // namespace
 
 BatsmanController::OnBatsmanSetDelegate& BatsmanController::OnBatsmanSetDelegateEvent() {
@@ -271,6 +271,13 @@ void BatsmanController::SetBatsMan(PlayerHandType hand) {
     if (auto* dial = JoystickControlScript::current()) dial->HandleKnobReset();
 }
 
+void BatsmanController::TakeGuard() {
+    if (!_StateControllerRef) return;
+    if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
+        SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
+                                                                   : PlayerHandType::RIGHT_HAND);
+}
+
 void BatsmanController::SetMaxMoveVal(float x) {
     mMinBatsmanMoveX = x - _MaxBatsmanMove;
     mMaxBatsmanMoveX = x + _MaxBatsmanMove;
@@ -431,9 +438,10 @@ void BatsmanController::update() {
 }
 
 void BatsmanController::SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact) {
-    mLeanOffset = ballAtContact - object().transformPoint(batLocalAtContact);
+    mLeanBallAt = ballAtContact;
+    mLeanBatLocal = batLocalAtContact;
     // A stroke whose bat passes further from the ball than the arms can carry it is left as it is.
-    mLeaning = glm::length(mLeanOffset) < kMaxBatReach;
+    mLeaning = glm::length(ballAtContact - object().transformPoint(batLocalAtContact)) < kMaxBatReach;
 }
 
 void BatsmanController::UpdateLean() {
@@ -442,8 +450,10 @@ void BatsmanController::UpdateLean() {
     if (mLeaning && mAnim && mCurrShotDataHolder) {
         const auto state = mAnim->currentState();
         if (state.is("Shot")) {
-            // Full at the contact, easing in over the downswing and out over the follow-through.
-            const float t = state.normalizedTime * state.length;
+            // Full at the contact, easing in over the downswing and out over the follow-through,
+            // as the pose of this frame will have it once the animator has stepped on.
+            const float t =
+                state.normalizedTime * state.length + world().clock().deltaTime() * mAnim->speed() * state.speed;
             const float hit = mCurrShotDataHolder->_HitPercentage / 100.f * state.length;
             weight = mq::clamp01(1 - std::abs(t - hit) / 0.3f);
             weight = weight * weight * (3 - 2 * weight);
@@ -451,7 +461,8 @@ void BatsmanController::UpdateLean() {
             mLeaning = false;
         }
     }
-    _Figure->ReachBat(mLeanOffset, weight);
+    // From where the striker stands now: he may still be moving across when the stroke begins.
+    _Figure->ReachBat(weight > 0 ? mLeanBallAt - object().transformPoint(mLeanBatLocal) : mq::Vec3(0), weight);
 }
 
 // ---- Sub-states ----
@@ -459,11 +470,7 @@ void BatsmanController::UpdateLean() {
 void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     switch (current) {
     case SubState::INGAME_ShowPitch:
-        // Every ball starts with the striker at his guard for his hand.
-        if (_StateControllerRef)
-            if (auto card = _StateControllerRef->GetCurrentBatsmanCard())
-                SetBatsMan(card->bathand == int(PlayerHandType::LEFT_HAND) ? PlayerHandType::LEFT_HAND
-                                                                           : PlayerHandType::RIGHT_HAND);
+        TakeGuard();
         if (mAnim && !mAnim->currentState().is("BatsmanPlayingIdle_2")) mAnim->play("BatsmanPlayingIdle_2");
         mShotAnimationPlayed = false;
         break;
@@ -502,8 +509,13 @@ void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     case SubState::INGAME_SetBallResult:
         HANDLE_SWIPE = false;
         object().setLocalScale({1, 1, 1});
+        // A left-hander stays one: his figure no longer undoes a mirror that is gone.
+        if (_Figure) _Figure->FollowMirror();
         break;
     case SubState::INGAME_TAPTOCONTINUE:
+        // Whoever is on strike now stands at his guard while the next ball waits, not where
+        // the last run left the striker's figure; the keeper takes his stance by this hand.
+        TakeGuard();
         mISLBWOut = false;
         mIsBallGoingTohitBat = false;
         mPlayLeaveAmimation = false;

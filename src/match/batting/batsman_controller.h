@@ -203,6 +203,8 @@ public:
     // ---- Called by other parts ----
     /// Places the striker for a hand: stance x, mirroring, drag limits, wide lines.
     void SetBatsMan(PlayerHandType hand);
+    /// Every ball starts with the striker at his guard for the hand of the card on strike.
+    void TakeGuard();
     void SetMaxMoveVal(float x);
     void EnableCollider(bool enable);
     void ToggleHighlighter(bool show);
@@ -327,7 +329,8 @@ private:
     } striker_;
 
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
-    mq::Vec3 mLeanOffset{0};
+    /// Where the ball is met, and the point of the blade (in the striker's frame) that meets it.
+    mq::Vec3 mLeanBallAt{0}, mLeanBatLocal{0};
     bool mLeaning = false;
     mq::Ref<mq::BoxCollider> mTempCollider;
 };

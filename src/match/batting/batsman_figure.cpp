@@ -34,14 +34,13 @@ void BatsmanFigure::onCreate() {
         mq::log::warn("BatsmanFigure: no animator controller \"{}\"", controller);
     if (!startState.empty()) anim.play(startState);
     animator = &anim;
-    if (!striker) {
-        // His backing up moves the non-striker, not the figure inside him: the running reads
-        // where he stands from his own object.
-        anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
-            if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
-        };
-        return;
-    }
+    // A clip's travel (the non-striker's backing up, a runner's strides) moves the batsman,
+    // never the figure inside him: the running, the run-outs and the replay read where he
+    // stands from his own object, and the figure stays on it from ball to ball.
+    anim.onRootMotion = [this, a = &anim](const mq::RootMotion& m) {
+        if (a->applyRootMotion) object().setPosition(object().position() + object().rotation() * m.position);
+    };
+    if (!striker) return;
     listen(anim.ikPass, [this](mq::Animator& a) { ikPass(a); });
     // Pads and body: the leg-before and body-hit triggers (tagged by the striker's controller).
     auto addBody = [&](const char* name, mq::Vec3 centre, mq::Vec3 size) {
@@ -64,11 +63,15 @@ void BatsmanFigure::Dress(const model::Card* card, PlayerHandType hand) {
         if (card) figure_->wearCard(*card, card->jerseynumber);
         figure_->setLeftHanded(left_);
     }
+    FollowMirror();
+    if (animator) animator->setBool("Mirror", left_);
+}
+
+void BatsmanFigure::FollowMirror() {
     // The striker is mirrored as a whole for a left-hander; the figure undoes the mirror
     // of its mesh and plays the clips mirrored instead.
     const bool parentMirrored = object().localScale().x < 0;
     if (figureObject) figureObject->setLocalScale({parentMirrored ? -1.f : 1.f, 1, 1});
-    if (animator) animator->setBool("Mirror", left_);
 }
 
 void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight) {
@@ -76,21 +79,66 @@ void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight) {
     reachWeight_ = weight;
 }
 
+namespace {
+/// The hands come no further from the shoulder than this share of the arm's length.
+constexpr float kArmReach = 0.97f;
+/// How far the body may go with the hands where the arms cannot carry them: along the
+/// ground, and up or down (the legs bend, the feet stay).
+constexpr float kBodyShiftAcross = 0.45f, kBodyShiftUp = 0.06f, kBodyShiftDown = 0.3f;
+constexpr int kBodyShiftPasses = 3;
+
+/// How far a shoulder at `shoulder` must come towards `target` for an arm of this length to reach it.
+mq::Vec3 shortfall(const mq::Vec3& shoulder, const mq::Vec3& target, float armLength) {
+    const mq::Vec3 d = target - shoulder;
+    const float length = mq::magnitude(d);
+    const float over = length - kArmReach * armLength;
+    return over > 0 && length > 0 ? d * (over / length) : mq::Vec3(0);
+}
+} // namespace
+
 void BatsmanFigure::ikPass(mq::Animator& a) {
     using Goal = mq::Animator::Goal;
+    using B = mq::HumanBone;
     mq::Skeleton* skeleton = figure_ ? &figure_->skeleton() : nullptr;
-    mq::Object* handL = skeleton ? skeleton->bone(mq::HumanBone::HandL) : nullptr;
-    mq::Object* handR = skeleton ? skeleton->bone(mq::HumanBone::HandR) : nullptr;
-    if (reachWeight_ <= 0 || !handL || !handR) {
-        a.setGoal(Goal::LeftHand, mq::Vec3(0), 0);
-        a.setGoal(Goal::RightHand, mq::Vec3(0), 0);
+    auto bone = [&](B b) { return skeleton ? skeleton->bone(b) : nullptr; };
+    mq::Object *handL = bone(B::HandL), *handR = bone(B::HandR), *pelvis = bone(B::Pelvis);
+    mq::Object *armL = bone(B::UpperArmL), *armR = bone(B::UpperArmR), *elbowL = bone(B::LowerArmL),
+               *elbowR = bone(B::LowerArmR), *footL = bone(B::FootL), *footR = bone(B::FootR);
+    const bool rigged = handL && handR && pelvis && armL && armR && elbowL && elbowR && footL && footR;
+    if (reachWeight_ <= 0 || !rigged) {
+        for (Goal g : {Goal::LeftHand, Goal::RightHand, Goal::LeftFoot, Goal::RightFoot}) a.setGoal(g, mq::Vec3(0), 0);
         return;
     }
     // Both hands move by the same offset and keep their turn, so the bat moves as one
     // piece, its face and angle as the clip has them.
     const mq::Vec3 by = reach_ * reachWeight_;
-    a.setGoal(Goal::LeftHand, handL->position() + by, 1, handL->rotation());
-    a.setGoal(Goal::RightHand, handR->position() + by, 1, handR->rotation());
+    const mq::Vec3 toL = handL->position() + by, toR = handR->position() + by;
+    const mq::Quat turnL = handL->rotation(), turnR = handR->rotation();
+    // Where the arms cannot carry the hands so far, the body goes with them (a lean into
+    // the stroke), the feet kept where the clip put them.
+    const float lengthL =
+        mq::distance(armL->position(), elbowL->position()) + mq::distance(elbowL->position(), handL->position());
+    const float lengthR =
+        mq::distance(armR->position(), elbowR->position()) + mq::distance(elbowR->position(), handR->position());
+    mq::Vec3 shift(0);
+    for (int pass = 0; pass < kBodyShiftPasses; ++pass) {
+        const mq::Vec3 l = shortfall(armL->position() + shift, toL, lengthL);
+        const mq::Vec3 r = shortfall(armR->position() + shift, toR, lengthR);
+        shift += mq::sqrMagnitude(l) > mq::sqrMagnitude(r) ? l : r;
+        mq::Vec3 across(shift.x, 0, shift.z);
+        if (const float m = mq::magnitude(across); m > kBodyShiftAcross) across *= kBodyShiftAcross / m;
+        shift = {across.x, mq::clamp(shift.y, -kBodyShiftDown, kBodyShiftUp), across.z};
+    }
+    if (shift != mq::Vec3(0)) {
+        a.setGoal(Goal::LeftFoot, footL->position(), 1, footL->rotation());
+        a.setGoal(Goal::RightFoot, footR->position(), 1, footR->rotation());
+        pelvis->setPosition(pelvis->position() + shift);
+    } else {
+        a.setGoal(Goal::LeftFoot, mq::Vec3(0), 0);
+        a.setGoal(Goal::RightFoot, mq::Vec3(0), 0);
+    }
+    a.setGoal(Goal::LeftHand, toL, 1, turnL);
+    a.setGoal(Goal::RightHand, toR, 1, turnR);
 }
 
 } // namespace match

@@ -38,6 +38,9 @@ public:
 
     /// Shows the batsman of a card (null keeps the face); a left-hander is mirrored.
     void Dress(const model::Card* card, PlayerHandType hand);
+    /// Undoes on the figure's mesh whatever mirror the batsman's object has now: call it
+    /// whenever that changes (the clips play a left-hander mirrored, mirrored object or not).
+    void FollowMirror();
     /// Carries both hands, and so the bat, by a world offset (weight 0 leaves the clip's pose).
     void ReachBat(const mq::Vec3& offset, float weight);
     /// The offset by which the hands are carried now (the replay records it).

@@ -585,8 +585,12 @@ void BatsmanController::SetGridBatValue(const ShotDataHolder& holder) {
     c._TrajctoryIndex = k;
     c._SwipeTrajctoryIndex = ball ? ball->_BallTrajFrameCount : 0;
     if (ball && k >= 0 && k < int(ball->mBallTrajoryList.size())) {
-        c._HitTrajctoryContainer = ball->mBallTrajoryList[size_t(k)];
-        SetLean(c._HitTrajctoryContainer->pos, holder._BatLocalPos_HitPercentage);
+        const auto& path = ball->mBallTrajoryList;
+        c._HitTrajctoryContainer = path[size_t(k)];
+        // The hit registers in the step that would carry the ball to sample k, before it moves
+        // (or in the step after a later stroke began): the bat meets the ball where it stands then.
+        const int met = std::clamp(std::max(k - 1, c._SwipeTrajctoryIndex), 0, int(path.size()) - 1);
+        SetLean(path[size_t(met)]->pos, holder._BatLocalPos_HitPercentage);
     }
     _tempLocalPos = object().inverseTransformPoint(_tempHitPOint);
 }
@@ -613,7 +617,11 @@ void BatsmanController::NormalizeBatShotaniamtion(int frame) {
     const auto& c = _CurrGridBattingShotContainer;
     if (!c._ShotDataHolder || !mAnim) return;
     const float u = mq::inverseLerp(float(c._SwipeTrajctoryIndex), float(c._TrajctoryIndex), float(frame));
-    mAnim->playFrom("Shot", u * c._ShotDataHolder->_HitPercentage / 100.f);
+    // The animator steps on by the frame's time after the fixed steps: the stroke is put back by
+    // as much, so that the frame shows it where the ball is, the contact in the frame of the hit.
+    const auto& clip = c._ShotDataHolder->_ShotAnimatioClip;
+    const float ahead = clip && clip->length > 0 ? world().clock().deltaTime() * mAnim->speed() / clip->length : 0.f;
+    mAnim->playFrom("Shot", std::max(0.f, u * c._ShotDataHolder->_HitPercentage / 100.f - ahead));
 }
 
 void BatsmanController::ResetAnimationSpeed() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace match {
 
@@ -138,6 +139,36 @@ ShotSelectionResult ClassicTimingTables::GetShotSelectionResult(BowlingLengthTyp
     return ShotSelectionResult::NA;
 }
 
+std::optional<ClassicTimingTables::ZoneAndShot>
+ClassicTimingTables::BattingAIGetBattingGridAndShot(BowlingLengthType length, ShotSelectionResult grade,
+                                                    mq::Random& random) const {
+    const auto* l =
+        firstOf(_ShotSelction_BowlingLength_Container, [&](auto& r) { return r._BowlingLengthType == length; });
+    if (!l) return std::nullopt;
+    auto gradeRow = [&](const ShotSelction_BattingGrid_Container& z) {
+        return firstOf(z._ShotSelction_ShotSelectionResult_Container_List,
+                       [&](auto& g) { return g._ShotSelectionResult == grade; });
+    };
+    std::vector<int> zones;
+    for (const auto& z : l->_ShotSelction_BattingGrid_ListList)
+        if (const auto* g = gradeRow(z); g && !g->_ShotIdList.empty()) zones.push_back(z._BattingGridIndex);
+    if (zones.empty()) return std::nullopt;
+    ZoneAndShot pick;
+    pick.zone = zones[static_cast<std::size_t>(random.range(0, static_cast<int>(zones.size())))];
+    const auto* z =
+        firstOf(l->_ShotSelction_BattingGrid_ListList, [&](auto& r) { return r._BattingGridIndex == pick.zone; });
+    const auto& ids = gradeRow(*z)->_ShotIdList;
+    // The upper cut is drawn again: only when every draw gives it is it played.
+    constexpr int kDraws = 10;
+    int id = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        id = ids[static_cast<std::size_t>(random.range(0, static_cast<int>(ids.size())))];
+        if (id != static_cast<int>(BattingShotType::UpperCut)) break;
+    }
+    pick.shot = static_cast<BattingShotType>(id);
+    return pick;
+}
+
 float ClassicTimingTables::GetMultiPlier(ShotSelectionResult result, int battingVal, ShotParaMeterType parameter,
                                          ChallengeDifficulty Difficulty_) const {
     const auto* d = firstOf(_ShotSelction_Multiplier_Difficulty_Container_List,
@@ -206,8 +237,11 @@ struct Parameters {
     std::map<std::string, float> tierScale;
     std::vector<TrBand> wicketGain;
     float groundPower0 = 0, groundPower1 = 0, groundCut = 40;
+    /// For each length, batting zones 1, 2 ... in order: the shots named under each selection grade.
+    std::map<std::string, std::vector<std::map<std::string, std::vector<std::string>>>> selection;
     MQ_RECORD(Parameters, windows, difficultyScale, lengthScale, collider, multipliers, multiplierDifficulty,
-              powerPlayCut, powerPlayBalls, boundaryCut, tierScale, wicketGain, groundPower0, groundPower1, groundCut)
+              powerPlayCut, powerPlayBalls, boundaryCut, tierScale, wicketGain, groundPower0, groundPower1, groundCut,
+              selection)
 };
 
 } // namespace match::classic_timing_tuning
@@ -235,6 +269,43 @@ std::vector<std::pair<E, std::vector<float>>> graded(ContentFile& content,
         if (e && ends.size() == 2) out.emplace_back(*e, ends);
     }
     return out;
+}
+
+/// The shot-selection grades: every length has its zones, each naming its shots under all
+/// four grades, a shot at most once in a zone.
+void readSelection(ContentFile& content,
+                   const std::map<std::string, std::vector<std::map<std::string, std::vector<std::string>>>>& rows,
+                   ClassicTimingTables& t) {
+    for (auto length : mq::enumValues<BowlingLengthType>()) {
+        const std::string lengthName(mq::enumName(length));
+        auto it = rows.find(lengthName);
+        content.check(it != rows.end() && !it->second.empty(), "selection", "every length needs its batting zones");
+        if (it == rows.end()) continue;
+        ShotSelction_BowlingLength_Container l{lengthName, length, {}};
+        for (std::size_t zone = 0; zone < it->second.size(); ++zone) {
+            ShotSelction_BattingGrid_Container z{std::to_string(zone + 1), static_cast<int>(zone) + 1, {}};
+            std::set<BattingShotType> seen;
+            for (auto grade : {ShotSelectionResult::IDEAL, ShotSelectionResult::GOOD, ShotSelectionResult::OK,
+                               ShotSelectionResult::POOR}) {
+                const std::string gradeName(mq::enumName(grade));
+                auto names = it->second[zone].find(gradeName);
+                content.check(names != it->second[zone].end(), lengthName, "every zone names all four grades");
+                if (names == it->second[zone].end()) continue;
+                ShotSelction_ShotSelectionResult_Container g{gradeName, grade, {}};
+                for (const auto& name : names->second) {
+                    auto shot = mq::enumFromName<BattingShotType>(name);
+                    content.check(shot.has_value() && seen.insert(*shot).second, name,
+                                  "a known shot, graded once in its zone");
+                    if (shot) g._ShotIdList.push_back(static_cast<int>(*shot));
+                }
+                z._ShotSelction_ShotSelectionResult_Container_List.push_back(std::move(g));
+            }
+            content.check(it->second[zone].size() == 4, lengthName, "a zone names the four grades and nothing else");
+            l._ShotSelction_BattingGrid_ListList.push_back(std::move(z));
+        }
+        t._ShotSelction_BowlingLength_Container.push_back(std::move(l));
+    }
+    content.check(rows.size() == mq::enumValues<BowlingLengthType>().size(), "selection", "only the four lengths");
 }
 
 } // namespace
@@ -319,6 +390,7 @@ ClassicTimingTables ClassicTimingTables::load(const std::filesystem::path& file)
             t._WicketTR_Condtion_TierContainerList.push_back(
                 {std::to_string(w + 1), band.tr[0], band.tr[1], static_cast<int>(w) + 1, band.gain[w]});
     }
+    readSelection(content, p.selection, t);
     content.finish();
     return t;
 }

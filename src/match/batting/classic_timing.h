@@ -10,6 +10,7 @@
 #include "match/batting/batting_types.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,16 @@ struct ClassicTimingTables {
     /// The first grade row listing the shot; NA when none does.
     ShotSelectionResult GetShotSelectionResult(BowlingLengthType length, int batsmanGridIndex,
                                                BattingShotType shot) const;
+    /// The batting zone and the shot the computer batsman has in mind for a length and a
+    /// selection grade: a zone whose list of that grade is not empty, drawn uniformly, and a
+    /// shot of that list, drawn again (up to ten draws) while it is the upper cut. None when
+    /// no zone grades a shot so.
+    struct ZoneAndShot {
+        int zone = 0;
+        BattingShotType shot = BattingShotType::STRAIGHT_DRIVE;
+    };
+    std::optional<ZoneAndShot> BattingAIGetBattingGridAndShot(BowlingLengthType length, ShotSelectionResult grade,
+                                                              mq::Random& random) const;
     float GetMultiPlier(ShotSelectionResult result, int battingVal, ShotParaMeterType parameter,
                         ChallengeDifficulty Difficulty_) const;
     float GetPopwerPlayReducePerc(ShotParaMeterType shotParameterType_, ShotType shotType) const;

@@ -168,7 +168,9 @@ ShotDataContainer ShotDataContainer::load(const std::filesystem::path& file) {
                               s.shot, "the MISS window starts past the bat once moved and widened");
             }
         }
-        a._ShotdataContainrObjectList.push_back({s.shot, *type, std::move(holder), 0, 0});
+        // No swipe angle selects a grid shot in classic batting.
+        a._ShotdataContainrObjectList.push_back(
+            {s.shot, *type, std::move(holder), ShotdataContainrObject::kNoAngle, ShotdataContainrObject::kNoAngle});
     }
     content.finish();
     return a;
@@ -259,6 +261,15 @@ void ShotDataContainer::loadClassicShots(const std::filesystem::path& file) {
         for (const auto& h : power) found = found || h._ShotParaMeterType == type;
         content.check(found, "power", "every shot parameter needs its values");
     }
+    // Every grade that a stroke meeting the ball can be given has its power; else it dies.
+    for (const auto& h : power)
+        for (auto grade :
+             {ShotType::TOO_EARLY, ShotType::EARLY, ShotType::IDEAL_EARLY, ShotType::GOOD_EARLY, ShotType::PERFECT,
+              ShotType::GOOD_LATE, ShotType::IDEAL_LATE, ShotType::LATE, ShotType::TOO_LATE}) {
+            bool found = false;
+            for (const auto& v : h._ShotTimingValueHolder) found = found || v._ShotTiming == grade;
+            content.check(found, h.name, "every timing grade of a meeting stroke needs its value");
+        }
 
     for (const auto& s : p.shots) {
         auto type = mq::enumFromName<BattingShotType>(s.shot);

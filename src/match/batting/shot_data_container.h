@@ -22,8 +22,9 @@ struct ShotdataContainrObject {
     BattingShotType _BattingShotType = BattingShotType::STRAIGHT_DRIVE;
     std::shared_ptr<const ShotDataHolder> _ShotDataHolder;
     /// Degrees 0..360 of the swipe that selects the shot in classic batting; a range with
-    /// min above max wraps through 360.
+    /// min above max wraps through 360. A grid shot, which no swipe angle selects, has kNoAngle.
     float _MinAngle = 0, _MaxAngle = 0;
+    static constexpr float kNoAngle = -1;
 };
 
 /// Speeds in m/s, carries and heights in metres, accuracy in degrees of spread.

@@ -60,12 +60,14 @@ void BallFollowPath::onCreate() {
     if (!mKWBBallPhysics) mKWBBallPhysics = object().getComponent<KWBBallPhysics>();
     if (!_ballCollider) _ballCollider = object().getComponent<mq::SphereCollider>();
     if (!_ballRigidbody) _ballRigidbody = object().getComponent<mq::Rigidbody>();
-    if (!_ballRenderer) _ballRenderer = object().getComponentInChildren<mq::Renderer>(true);
     if (m_iPitchMarker && !mPitchMarkerHandler)
         mPitchMarkerHandler = m_iPitchMarker->getComponent<PitchMarkerHandler>();
 }
 
 void BallFollowPath::onStart() {
+    // The ball's own body, made by its look when it was created: never one of its trails, which
+    // turned on with the ball would draw a streak from where the ball was parked.
+    if (!_ballRenderer) _ballRenderer = object().getComponentInChildren<mq::MeshRenderer>(true);
     if (!_StateController) _StateController = world().findComponent<StateController>();
     CacheAllPitchGridPoints();
     if (mPitchMarkerHandler && !mBowlingXDataHolder.empty())

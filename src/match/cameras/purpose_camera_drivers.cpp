@@ -11,6 +11,9 @@
 namespace match {
 
 namespace {
+/// Metres behind the striker at which a ball has passed the bat.
+constexpr float kPastTheBat = 0.3f;
+
 bool isBallReset(SubState s) {
     return s == SubState::INGAME_TAPTOCONTINUE || s == SubState::GameDecision_ValidateResult;
 }
@@ -205,9 +208,24 @@ mq::Task Camera_EdgesInGame::SwitchCameraDelayed() {
 }
 
 void Camera_EdgesInGame::CbOnSubStateChanged(SubState, SubState current) {
+    subState = current;
     if (!isBallReset(current)) return;
+    showingKeeper = false;
     if (edgeCamera) edgeCamera->setEnabled(false);
     if (camera_Edges) camera_Edges->ResetCamera();
+}
+
+void Camera_EdgesInGame::update() {
+    if (showingKeeper || !camera_Edges || Constants::CURR_GAME_MODE == GameMode::NetPractice) return;
+    if (subState != SubState::INGAME_ThrowBall && subState != SubState::INGAME_OnShoot) return;
+    // The keeper's catch row is his word that he takes this ball; it counts once the ball
+    // is past the bat, so that a row left from an earlier ball never moves the camera.
+    mq::Object* ball = CameraFeeds::Ball(world());
+    if (!ball || !CameraFeeds::KeeperCollecting()) return;
+    if (ball->position().z > CameraFeeds::StrikerPosition().z - kPastTheBat) return;
+    showingKeeper = true;
+    // From the side the ball passes the bat, facing the keeper.
+    camera_Edges->PlayCameraFrom(ball, camera_Edges->NearestTrackPoint(ball->position()));
 }
 
 void Camera_EdgesInGame::describe(mq::Fields& f) {

@@ -83,6 +83,10 @@ private:
     EdgeKind gridShotOutput = EdgeKind::None;
 };
 
+/// Plays the edge camera for an inside or outside edge that the keeper leaves, and for
+/// every ball the keeper takes, a delivery or an edge: its points stand fine and square
+/// of his stumps, near enough for the gloves to be seen closing on the ball, where the
+/// bowling camera behind the bowler sees him hidden behind the striker.
 class Camera_EdgesInGame : public mq::Component {
 public:
     mq::Task SwitchCameraDelayed();
@@ -95,7 +99,13 @@ public:
     mq::Ref<StateController> stateController;
 
     void onEnable() override;
+    void update() override;
     void describe(mq::Fields& f) override;
+
+private:
+    SubState subState = SubState::None;
+    /// The keeper's take of this ball is on the edge camera.
+    bool showingKeeper = false;
 };
 
 class Camera_ThrowInGame : public mq::Component {

@@ -2,6 +2,7 @@
 
 #include "match/batting/grid_tables.h"
 #include "match/cameras/camera_tuning.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/engine/state_machine.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -27,6 +28,14 @@ float smoothStep(float from, float to, float t) {
 }
 
 float dt(const mq::Component& c) { return c.world().clock().deltaTime(); }
+
+/// The bowling camera's clock: the game's, except while the tutorial holds the game for a
+/// lesson, when the view goes on settling on the striker in real time rather than waiting,
+/// wide, with him small at the far end.
+float bowlingDt(const mq::Component& c) {
+    const mq::Clock& clock = c.world().clock();
+    return FtueLessons::inTutorialMode() && clock.timeScale() == 0 ? clock.realDeltaTime() : clock.deltaTime();
+}
 
 /// Each purpose camera starts switched off; its driver switches it on.
 void startOff(mq::Ref<mq::Camera>& camera) {
@@ -108,7 +117,7 @@ void Camera_Bowling::onCreate() {
 
 void Camera_Bowling::step(float& zoom, float& rotation, float zoomSpeed, float rotateSpeed, mq::Object* target,
                           const mq::Vec3& offset, float fromFocal, float toFocal, bool remember) {
-    const float step = dt(*this);
+    const float step = bowlingDt(*this);
     zoom = mq::clamp01(zoom + zoomSpeed * step);
     const float focal = smoothStep(fromFocal, toFocal, zoom);
     if (bowlingCamera) bowlingCamera->setFocalLength(focal);
@@ -137,7 +146,7 @@ void Camera_Bowling::ThrowBall() {
 
 void Camera_Bowling::OnLbwAppeal() {
     const auto& d = camera_BowlingData;
-    const float step = dt(*this);
+    const float step = bowlingDt(*this);
     lbwZoom = mq::clamp01(lbwZoom + d.zoomSpeed_Lbw * step);
     lbwRotation = mq::clamp01(lbwRotation + d.rotateSpeed_Lbw * step);
     if (bowlingCamera)
@@ -151,7 +160,7 @@ void Camera_Bowling::OnLbwAppeal() {
 void Camera_Bowling::FollowHitBall(const mq::Object& ball) {
     if (!bowlingCameraTransform) return;
     const auto& d = camera_BowlingData;
-    const float rate = mq::clamp01(d.followSpeed_HitBall * dt(*this));
+    const float rate = mq::clamp01(d.followSpeed_HitBall * bowlingDt(*this));
     if (bowlingCamera)
         bowlingCamera->setFocalLength(mq::lerp(bowlingCamera->focalLength(), d.focalLength_HitBall, rate));
     const mq::Quat look = mq::lookRotation(ball.position() - bowlingCameraTransform->position());
@@ -300,8 +309,20 @@ mq::Object* Camera_Edges::GetRandomTrackPoint(const std::vector<mq::Ref<mq::Obje
 }
 
 void Camera_Edges::PlayCamera(mq::Object* target_, EdgeKind kind) {
-    mq::Object* point =
-        GetRandomTrackPoint(kind == EdgeKind::OutsideEdge ? trackPoints_OutsideEdge : trackPoints_InsideEdge);
+    PlayCameraFrom(
+        target_, GetRandomTrackPoint(kind == EdgeKind::OutsideEdge ? trackPoints_OutsideEdge : trackPoints_InsideEdge));
+}
+
+mq::Object* Camera_Edges::NearestTrackPoint(const mq::Vec3& to) const {
+    mq::Object* nearest = nullptr;
+    for (const auto* list : {&trackPoints_InsideEdge, &trackPoints_OutsideEdge})
+        for (const auto& point : *list)
+            if (point && (!nearest || mq::distance(point->position(), to) < mq::distance(nearest->position(), to)))
+                nearest = point.get();
+    return nearest;
+}
+
+void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
     if (!point) return;
     target = target_;
     motion.reset();

@@ -184,6 +184,10 @@ private:
 class Camera_Edges : public mq::Component {
 public:
     void PlayCamera(mq::Object* target, EdgeKind kind);
+    /// Follows the target from one of its points.
+    void PlayCameraFrom(mq::Object* target, mq::Object* point);
+    /// Of all its points, inside and outside, the nearest to a place.
+    mq::Object* NearestTrackPoint(const mq::Vec3& to) const;
     mq::Object* GetRandomTrackPoint(const std::vector<mq::Ref<mq::Object>>& points) const;
     void ResetCamera();
     bool IsFollowingTarget() const { return motion.following; }

@@ -23,6 +23,7 @@ namespace match {
 
 namespace {
 using VT = ReplayScript::ReplayValueType;
+using PlayedClip = ReplayScript::PlayedClip;
 /// Metres from the field's centre beyond which the six's label stops counting.
 constexpr float kSixFreezeDistance = 85;
 /// The review cuts' field of view, degrees.
@@ -235,20 +236,20 @@ void ReplayScript::poseEntry(ReplayObejctAnimationPlayableContainer& c, const Re
     if (entry._RecordAllScale)
         o->setLocalScale({at(c, VT::SCALE_X, n, 1), at(c, VT::SCALE_Y, n, 1), at(c, VT::SCALE_Z, n, 1)});
     if (!entry._RecordAnimamation || !c.mAnim) return;
-    auto clipAt = [&c](float index) -> std::shared_ptr<const mq::AnimationClip> {
+    auto clipAt = [&c](float index) -> const PlayedClip* {
         const long i = std::lround(index);
         if (i < 0 || i >= static_cast<long>(c._AnimationClipList.size())) return nullptr;
-        return c._AnimationClipList[static_cast<std::size_t>(i)];
+        return &c._AnimationClipList[static_cast<std::size_t>(i)];
     };
-    auto a = clipAt(at(c, VT::ANIMATION_1_CLIP_INDEX, n, -1));
-    auto b = clipAt(at(c, VT::ANIMATION_2_CLIP_INDEX, n, -1));
+    const PlayedClip* a = clipAt(at(c, VT::ANIMATION_1_CLIP_INDEX, n, -1));
+    const PlayedClip* b = clipAt(at(c, VT::ANIMATION_2_CLIP_INDEX, n, -1));
     std::vector<mq::Animator::ClipSample> samples;
-    if (a)
-        samples.push_back(
-            {a, at(c, VT::ANIMATION_1_CLIP_DURATION, n), mq::clamp01(at(c, VT::ANIMATION_1_CLIP_WEIGHT, n))});
-    if (b)
-        samples.push_back(
-            {b, at(c, VT::ANIMATION_2_CLIP_DURATION, n), mq::clamp01(at(c, VT::ANIMATION_2_CLIP_WEIGHT, n))});
+    if (a && a->clip)
+        samples.push_back({a->clip, at(c, VT::ANIMATION_1_CLIP_DURATION, n),
+                           mq::clamp01(at(c, VT::ANIMATION_1_CLIP_WEIGHT, n)), a->mirrored});
+    if (b && b->clip)
+        samples.push_back({b->clip, at(c, VT::ANIMATION_2_CLIP_DURATION, n),
+                           mq::clamp01(at(c, VT::ANIMATION_2_CLIP_WEIGHT, n)), b->mirrored});
     if (samples.empty()) return;
     c.mAnim->samplePose(samples);
     // The hands carry the bat onto the ball as they did live, over the replayed stroke.

@@ -29,6 +29,7 @@ ReplayScript* gInstance = nullptr;
 constexpr float kGravity = 9.81f;
 
 using VT = ReplayScript::ReplayValueType;
+using PlayedClip = ReplayScript::PlayedClip;
 
 float clipTime(const mq::Animator::ClipWeight& clip, float normalizedTime) {
     if (!clip.clip) return 0;
@@ -245,9 +246,10 @@ void ReplayScript::sample(float dt) {
         auto clipIndex = [&c](const std::vector<mq::Animator::ClipWeight>& clips) -> float {
             if (clips.empty() || !clips.front().clip) return -1;
             auto& list = c._AnimationClipList;
-            auto it = std::find(list.begin(), list.end(), clips.front().clip);
+            const PlayedClip played{clips.front().clip, clips.front().mirrored};
+            auto it = std::find(list.begin(), list.end(), played);
             if (it != list.end()) return static_cast<float>(it - list.begin());
-            list.push_back(clips.front().clip);
+            list.push_back(played);
             return static_cast<float>(list.size() - 1);
         };
         const mq::Vec3 p = o->position();

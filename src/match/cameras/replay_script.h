@@ -91,13 +91,20 @@ public:
         ReplayValueType _ReplayValueType = ReplayValueType::POSITION_X;
         mq::AnimationCurve _AnimationCurve;
     };
+    /// A clip as it was played: a left-hander's stroke is its clip mirrored, and replays so.
+    struct PlayedClip {
+        std::shared_ptr<const mq::AnimationClip> clip;
+        bool mirrored = false;
+        bool operator==(const PlayedClip&) const = default;
+    };
     /// The recording of one entry (same index as the entries).
     struct ReplayObejctAnimationPlayableContainer {
         mq::Ref<mq::Animator> mAnim;
         mq::Ref<BatsmanFigure> figure;
         mq::Ref<mq::Object> _Transform;
         std::vector<ReplayObejctAnimationCurveContainer> _ReplayObejctAnimationCurveContainerList;
-        std::vector<std::shared_ptr<const mq::AnimationClip>> _AnimationClipList;
+        /// The clips met while recording, in order of first appearance; the clip-index curves index it.
+        std::vector<PlayedClip> _AnimationClipList;
         /// Playback holds the animator (its state machine stands still) and poses by hand.
         bool held = false;
         const mq::AnimationCurve* curve(ReplayValueType type) const;

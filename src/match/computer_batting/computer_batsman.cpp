@@ -1,5 +1,7 @@
 #include "match/computer_batting/computer_batsman.h"
 
+#include "match/batting/classic_timing.h"
+
 #include "foundation/card.h"
 #include "match/batting/grid_tables.h"
 #include "match/batting/shot_data_holder.h"
@@ -185,15 +187,7 @@ GridStrikerView ComputerBatsman::ViewOf(BatsmanController& b) {
 
 // ---- Classic batting.
 
-namespace {
-
-struct ClassicRatings {
-    int batting = 0, bowling = 0;
-    float requiredRate = 0;
-    bool chasing = false;
-};
-
-ClassicRatings classicRatings(const BatsmanController& b) {
+ComputerBatsman::ClassicRatings ComputerBatsman::Ratings(const BatsmanController& b) {
     ClassicRatings r;
     const StateController* match = b._StateControllerRef.get();
     if (!match) return r;
@@ -208,13 +202,15 @@ ClassicRatings classicRatings(const BatsmanController& b) {
     return r;
 }
 
+namespace {
+
 mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
     if (!self) co_return;
     BatsmanController& b = *self;
     mq::Random& random = randomOf(b);
     const BattingAITables& tables = BattingAITables::shared();
     const ShotDataContainer& shots = b.shots();
-    const ClassicRatings r = classicRatings(b);
+    const auto r = ComputerBatsman::Ratings(b);
     b.mBattingAI_CurrShotAggression =
         tables.BattinAI_GetShotAggression(r.batting, r.bowling, r.chasing, r.requiredRate, 2, random);
     // The tutorial's batsman bats as its bowling lesson has him.
@@ -223,6 +219,14 @@ mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
     b.mBattingAI_CurrShotSelectionResult = tables.BattinAI_GetShotSelectionResult(r.batting, r.bowling, random);
     mq::log::debug("Classic computer batsman: {} {}", mq::enumName(b.mBattingAI_CurrShotAggression),
                    mq::enumName(b.mBattingAI_CurrShotSelectionResult));
+    // The zone and the shot he has in mind: the shot he plays when none of the catalogue's
+    // shots in reach suits the line.
+    if (b.ball)
+        if (const auto pick = ClassicTimingTables::shared().BattingAIGetBattingGridAndShot(
+                b.ball->mCurrBowlingLengthType, b.mBattingAI_CurrShotSelectionResult, random)) {
+            b.mBattingAI_CurrBattingHitGrid = pick->zone;
+            b.mCurrShotDataHolder = shots.GetShotDataHolder(pick->shot);
+        }
 
     const mq::Vec3 start = b.object().position();
     co_await mq::nextFrame();
@@ -236,7 +240,7 @@ mq::Task classicPreparation(mq::Ref<BatsmanController> self) {
         const mq::Vec3 at{trials[i], start.y, start.z};
         b.object().setPosition(at);
         for (const auto& row : shots._ShotdataContainrObjectList) {
-            if (row._MinAngle == -1 || !row._ShotDataHolder) continue;
+            if (row._MinAngle == ShotdataContainrObject::kNoAngle || !row._ShotDataHolder) continue;
             if (b.IsGoingToHitShot(*row._ShotDataHolder))
                 b.mAvailabelGridShotList.emplace_back(row._BattingShotType, static_cast<int>(i),
                                                       mq::distance(at, start), at);
@@ -311,7 +315,7 @@ void ComputerBatsman::HandleAIBatsmanLogic_ThrowBall(BatsmanController& b) {
     if (b.UsesGridBatting()) return;
     mq::Random& random = randomOf(b);
     const BattingAITables& tables = BattingAITables::shared();
-    const ClassicRatings r = classicRatings(b);
+    const ClassicRatings r = Ratings(b);
     ShotType grade = ShotType::MISS;
     if (b.shotType != ShotType::COUNT) {
         const ComputerBattingSituation s = gather(b);

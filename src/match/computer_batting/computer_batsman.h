@@ -113,6 +113,14 @@ public:
     static int GetSwipeFrameForAiByTime(const TrajctoryList& path, float perc);
 
     // Classic batting.
+    /// What the classic computer batsman weighs: the ratings of the ball's striker and bowler,
+    /// in every mode, and in a match the chase's required rate.
+    struct ClassicRatings {
+        int batting = 0, bowling = 0;
+        float requiredRate = 0;
+        bool chasing = false;
+    };
+    static ClassicRatings Ratings(const BatsmanController& b);
     /// The preparation at the start of the run-up.
     static void HandleAIBatsmanLogic_StartBowling(BatsmanController& b);
     /// The timing at the release; nothing when grid batting is in use.

@@ -252,6 +252,8 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
         }
         break;
     case SubState::GameDecision_Replay:
+        // The ball's card and word go before the replay plays under them.
+        match::EndResultEffects(c.world());
         if (c.presentation.startReplay)
             c.presentation.startReplay();
         else

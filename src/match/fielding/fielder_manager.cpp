@@ -205,6 +205,8 @@ void FielderManager::onEnable() {
         if (current == SubState::INGAME_TAPTOCONTINUE) {
             TakeBallBackFromFielders();
             FielderScript::IS_FIELDING() = false;
+            // Whoever caught or threw the last ball is no part of the next.
+            FielderScript::CATCH_FIELDERNAME().clear();
             // Back to their places for the next ball.
             if (mUsesNewPresets)
                 SetupField(CurrNewFielderPreset);
@@ -480,8 +482,15 @@ void FielderManager::describe(mq::Fields& f) {
 } // namespace match
 
 std::string match::presetLabel(std::string_view presetName) {
-    std::string out(presetName);
-    for (char& c : out)
-        if (c == '_') c = ' ';
-    return out;
+    // "Balance_01" is the first balanced field: the kind as a captain says it, then its number.
+    const std::size_t cut = presetName.find('_');
+    const std::string_view kind = presetName.substr(0, cut);
+    std::string out = kind == "Balance"                          ? "Balanced field"
+                      : kind == "Attack"                         ? "Attacking field"
+                      : kind == "Defense" || kind == "Defensive" ? "Defensive field"
+                                                                 : std::string(kind);
+    if (cut == std::string_view::npos) return out;
+    std::string_view number = presetName.substr(cut + 1);
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    return out + " " + std::string(number);
 }

@@ -82,6 +82,9 @@ public:
     mq::Ref<mq::Object> _HandpParent_Right, _HandpParent_Left, _CollectThrowPickPoint;
     /// The name and number on his shirt, and his side's kit.
     std::string _JerseyName;
+    /// The player of the card he wears, as the scorecard credits him with a catch or a
+    /// run-out: given when the side is dressed, empty until then.
+    std::string _PlayerName;
     int _Shirt = 1;
     ExhibitionCountry _Kit = ExhibitionCountry::India;
     /// Builds his figure and animator when he starts (tests of the logic alone leave it out).

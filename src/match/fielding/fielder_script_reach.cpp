@@ -304,7 +304,7 @@ void FielderScript::heldCatch() {
     if (auto* s = shot()) s->OnBallCatch(0);
     attachBall(true);
     OnFielderGoingToCatch().raise(mPlayerWorldPos_Collect, true);
-    CATCH_FIELDERNAME() = _JerseyName;
+    CATCH_FIELDERNAME() = _PlayerName;
 }
 
 void FielderScript::OnCacthCelbrationComplete() {

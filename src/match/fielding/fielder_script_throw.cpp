@@ -85,7 +85,7 @@ void FielderScript::ThrowBall() {
     if (rbw) rbw->OnBallThrow();
     if (mAnim) mAnim->resetTrigger(ANIM_TRIGGER_THROW);
     OnFielderThrowDataEvent().raise(this, target, T);
-    CATCH_FIELDERNAME() = _JerseyName;
+    CATCH_FIELDERNAME() = _PlayerName;
 }
 
 void FielderScript::enterThrow() {
@@ -215,6 +215,8 @@ void FielderScript::StatBowlerThrowFielderTimer(float timer) {
 void FielderScript::OnStumpHit() {
     if (mCheckForRunOutCalled || !_IsBowler) return;
     mCheckForRunOutCalled = true;
+    // Nobody threw to him on this ball: a run-out here is the bowler's alone.
+    if (CATCH_FIELDERNAME().empty()) CATCH_FIELDERNAME() = _PlayerName;
     auto* c = controller();
     if (c && c->_WicketKeeperScriptRef) c->_WicketKeeperScriptRef->FireStumpWicketEvent(true);
     if (auto* rbw = running()) rbw->CheckForRunOut(4, false);

@@ -44,7 +44,8 @@ struct NewFieldingPresetContainer {
     PowerPlayType _PowerPlayType = PowerPlayType::P1;
 };
 
-/// The preset name as the radar and the field popup show it: every underscore a blank.
+/// The preset name as the radar and the field popup show it: "Balance_01" reads
+/// "Balanced field 1", "Attack_03" "Attacking field 3", "Defense_02" "Defensive field 2".
 std::string presetLabel(std::string_view presetName);
 
 } // namespace match

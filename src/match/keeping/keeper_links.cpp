@@ -6,7 +6,6 @@
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_script.h"
-#include "match/presentation/players/player_figure.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_between_wickets.h"
 #include "platform/core/log.h"
@@ -144,9 +143,6 @@ std::optional<mq::Vec3> bowlerFielderPosition() { return std::nullopt; }
 
 void setCatchFielderName(const std::string& name) { match::FielderScript::CATCH_FIELDERNAME() = name; }
 
-std::string keeperName(const mq::Object& keeper) {
-    auto* figure = keeper.getComponentInChildren<mq::players::PlayerFigure>(true);
-    return figure ? figure->look().name : std::string();
-}
+const std::string& catchFielderName() { return match::FielderScript::CATCH_FIELDERNAME(); }
 
 } // namespace keeper_links

@@ -48,8 +48,8 @@ void checkForRunOut(mq::World& world, float delay, bool keepersEnd);
 void runLoopComplete(mq::World& world);
 /// The bowler as fielder, on the ground; none when there is no field.
 std::optional<mq::Vec3> bowlerFielderPosition();
-/// The name of the player credited with the last catch, and the keeper's own (his shirt's).
+/// The name of the player credited with the last catch or run-out, and that name now.
 void setCatchFielderName(const std::string& name);
-std::string keeperName(const mq::Object& keeper);
+const std::string& catchFielderName();
 
 } // namespace keeper_links

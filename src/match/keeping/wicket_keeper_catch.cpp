@@ -236,8 +236,7 @@ void WicketKeeperScript::OnBallCollected() {
             AttchobjectinHand(kBallInGloveSeconds, false, true);
             mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
             mPlayAfterWkCatchCelebration = true;
-            keeper_links::setCatchFielderName("");
-            if (auto name = keeper_links::keeperName(object()); !name.empty()) keeper_links::setCatchFielderName(name);
+            keeper_links::setCatchFielderName(_PlayerName);
             return;
         }
         AttchobjectinHand(kBallInGloveSeconds, false, false);
@@ -260,6 +259,11 @@ void WicketKeeperScript::OnBallCollected() {
 
 void WicketKeeperScript::AttchobjectinHand(float delay, bool isWide, bool isCatch) {
     keeper_links::resetBall(world(), mStateController.get(), true);
+    // Back in delivery mode the ball is parked out of sight until the glove takes it at the end of
+    // the frame; it waits in the glove instead, so that no camera following it looks at the sky.
+    mq::Object* ball = mBallObject ? mBallObject.get() : keeper_links::matchBall(world());
+    mq::Object* glove = _RightHandObject ? _RightHandObject.get() : &object();
+    if (ball) ball->setPosition(glove->position());
     run(ballInGlove(delay, isWide, isCatch));
 }
 
@@ -345,6 +349,8 @@ void WicketKeeperScript::DELEGATE_COLLECT_THROW() {
 
 void WicketKeeperScript::OnStumphit() {
     if (inReplay()) return;
+    // Nobody threw to him on this ball: a run-out here is his alone.
+    if (keeper_links::catchFielderName().empty()) keeper_links::setCatchFielderName(_PlayerName);
     OnStumphitByWKEvent().raise(RuntargetPos, false);
     if (mAnim) mAnim->setSpeed(1);
     keeper_links::checkForRunOut(world(), 4, true);

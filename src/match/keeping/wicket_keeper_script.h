@@ -126,6 +126,9 @@ public:
     std::vector<std::string> celebrationAnims{"Celebration"}, frustrationAnims{"Frustration"};
     /// Metres per second of the run to the stumps.
     float WkRunSpeed = 0.2f;
+    /// The player of the card he wears, credited with his catches: given when the side is
+    /// dressed, empty until then.
+    std::string _PlayerName;
 
     // Run-time.
     WKState mCurrWKState = WKState::IDLE01;

@@ -9,6 +9,7 @@
 #include "match/batting/score_strip_tables.h"
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/bowler_data_scriptable.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/ftue_lessons.h"
@@ -263,7 +264,13 @@ float CricketShots::GetFinalPowers(ShotParaMeterType type) {
     const float bowling = bowl ? static_cast<float>(bowl->bowling) : 0.f;
     const ShotType shotType = batsman->shotType;
     float value = batsman->mCurrShotDataHolder->GetFinalPower(shotType, type, batting, bowling);
-    const ShotSelectionResult selection = striker_links::shotSelection(*batsman);
+    // How well the shot suits the delivery: its length and the batting zone it passes, the
+    // first zone when it passes none.
+    const int zone = batsman->HittingGridIndex() == -1 ? 1 : batsman->HittingGridIndex();
+    const ShotSelectionResult graded = battingTables().classic.GetShotSelectionResult(
+        ball ? ball->GetCurrentBowlingLengthType() : BowlingLengthType::GOOD, zone,
+        batsman->mCurrShotDataHolder->_BattingShotType);
+    const ShotSelectionResult selection = graded == ShotSelectionResult::NA ? ShotSelectionResult::POOR : graded;
     const auto difficulty =
         static_cast<ChallengeDifficulty>(mStatecontroller ? mStatecontroller->GetCurrentDifficulty() : 0);
     const float multiplier =
@@ -291,8 +298,13 @@ bool CricketShots::IsPowerReduceRequire() const {
     case GameMode::SCENARIO:
         return battingTables().classic.PowerPlayReduce_GetBallFaced(ShotDataContainer::shared()._DefaultOverId) >=
                faced;
-    case GameMode::EXHIBITION_MATCH:
-        return battingTables().classic.PowerPlayReduce_GetBallFaced(g.TOTAL_OVERS) >= faced;
+    case GameMode::EXHIBITION_MATCH: {
+        // Shots lose power all through the power play, and for a batsman's first balls.
+        const int overs = g.exhibitionChallengeData ? g.exhibitionChallengeData->totalOvers : g.TOTAL_OVERS;
+        const int ball = mStatecontroller->_EventsHandler ? mStatecontroller->_EventsHandler->GetCurrentBall() : 0;
+        return BowlerDataScriptable::shared().IsPowerPlayOn(overs, ball) ||
+               battingTables().classic.PowerPlayReduce_GetBallFaced(overs) >= faced;
+    }
     default:
         return false;
     }
@@ -526,7 +538,9 @@ void CricketShots::onTrigger(mq::Collider& other) {
 }
 
 void CricketShots::onBallPhysicsUpdate(const mq::Vec3& velocity, const mq::Vec3& position) {
-    if (mCurrentState != SubState::INGAME_OnShoot || !mKWBBallPhysics || !_isShooting) return;
+    // The boards stop the ball all the time it is in play, also once its runs are decided at
+    // the rope: a four otherwise rolled on through them into the stand.
+    if (mCurrentState != SubState::INGAME_OnShoot || !mKWBBallPhysics) return;
     const float length = mq::magnitude(velocity) * kStep;
     if (length <= 0) return;
     const auto hit =

@@ -327,8 +327,12 @@ void RunningBeetWeenTheWicket::moveRunner(RBWinfoContainer& r) {
     if (!r._Transform) return;
     mq::Animator* anim = r._Anim.get();
     mq::Object& o = *r._Transform;
-    if (currentClip(anim) == bare(_Clip_Batsman_Runninng)) {
+    const std::string_view clip = currentClip(anim);
+    // The run, the drag and the dive are moved here, by their weights: their travel must not
+    // move the runner a second time.
+    if (clip == bare(_Clip_Batsman_Runninng) || clip == bare(_Clip_Batsman_Drag) || clip == bare(_Clip_Batsman_Dive))
         anim->applyRootMotion = false;
+    if (clip == bare(_Clip_Batsman_Runninng)) {
         mq::Vec3 to = r.mCurrTargetPos - o.position();
         to.y = 0;
         if (mq::sqrMagnitude(to) > 1e-6f) o.setRotation(mq::lookRotation(mq::normalized(to)));

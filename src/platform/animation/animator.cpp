@@ -370,17 +370,29 @@ float Animator::transitionProgress(int layer) const {
 std::vector<Animator::ClipWeight> Animator::currentClips(int layer) const {
     std::vector<ClipWeight> out;
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return out;
-    if (const auto* s = stateDef(layer, layers_[layer].current.state)) motions(*s, out);
-    float f = 1 - transitionProgress(layer);
-    for (auto& c : out) c.weight *= f;
+    const auto* s = stateDef(layer, layers_[layer].current.state);
+    if (!s) return out;
+    motions(*s, out);
+    const float f = 1 - transitionProgress(layer);
+    const bool m = stateMirrored(*s);
+    for (auto& c : out) {
+        c.weight *= f;
+        c.mirrored = m;
+    }
     return out;
 }
 std::vector<Animator::ClipWeight> Animator::nextClips(int layer) const {
     std::vector<ClipWeight> out;
     if (!isInTransition(layer)) return out;
-    if (const auto* s = stateDef(layer, layers_[layer].next.state)) motions(*s, out);
-    float f = transitionProgress(layer);
-    for (auto& c : out) c.weight *= f;
+    const auto* s = stateDef(layer, layers_[layer].next.state);
+    if (!s) return out;
+    motions(*s, out);
+    const float f = transitionProgress(layer);
+    const bool m = stateMirrored(*s);
+    for (auto& c : out) {
+        c.weight *= f;
+        c.mirrored = m;
+    }
     return out;
 }
 
@@ -712,7 +724,7 @@ void Animator::samplePose(std::span<const ClipSample> samples) {
     auto& b = binding();
     b.begin();
     b.beginLayer();
-    for (auto& s : samples) b.add(s.clip, s.time, s.weight, mirror);
+    for (auto& s : samples) b.add(s.clip, s.time, s.weight, s.mirror);
     b.endLayer(1);
     b.apply();
 }

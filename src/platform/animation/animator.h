@@ -76,6 +76,8 @@ public:
     struct ClipWeight {
         ClipPtr clip;
         float weight = 0;
+        /// The clip plays mirrored (its state's mirror, the animator's and the mirror parameter).
+        bool mirrored = false;
     };
     struct StateInfo {
         bool valid = false;
@@ -126,11 +128,13 @@ public:
     Event<Animator&> ikPass;
 
     /// Poses the objects from weighted clips at given times, without events or state
-    /// changes (replays: disable the animator, then sample each frame).
+    /// changes (replays: disable the animator, then sample each frame). Each clip is
+    /// mirrored as its sample says, whatever the animator's own mirror.
     struct ClipSample {
         ClipPtr clip;
         float time = 0;
         float weight = 1;
+        bool mirror = false;
     };
     void samplePose(std::span<const ClipSample> samples);
     /// Raises the IK pass and applies the look-at and limb goals over the pose as it stands

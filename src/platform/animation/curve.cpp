@@ -46,6 +46,13 @@ int KeyCurve<T>::addKey(float time, const T& value, TangentMode mode) {
 
 template <class T>
 int KeyCurve<T>::addKey(const Keyframe<T>& key) {
+    if (keys_.empty() || keys_.back().time < key.time) {
+        // Recording appends: no search through a long curve.
+        keys_.push_back(key);
+        int last = size() - 1;
+        for (int i = std::max(0, last - 1); i <= last; ++i) refreshTangents(i);
+        return last;
+    }
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe<T>& k, float t) { return k.time < t; });
     int index = static_cast<int>(at - keys_.begin());

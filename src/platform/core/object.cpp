@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 namespace mq {
 
@@ -18,16 +19,37 @@ std::vector<LateFollower>& lateFollowers() {
     static std::vector<LateFollower> list;
     return list;
 }
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+/// How many live objects bear each name. Never freed: objects held by process-wide
+/// assets may outlive every other static.
+std::unordered_map<std::string, int, NameHash, std::equal_to<>>& liveNames() {
+    static auto* names = new std::unordered_map<std::string, int, NameHash, std::equal_to<>>();
+    return *names;
+}
+
+void countName(const std::string& name) { ++liveNames()[name]; }
+
+void uncountName(const std::string& name) {
+    auto& names = liveNames();
+    if (auto it = names.find(name); it != names.end() && --it->second <= 0) names.erase(it);
+}
 } // namespace
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) { countName(name_); }
 
 Object::~Object() {
     // Children first, then components, each still able to reach its parent.
     children_.clear();
     components_.clear();
     setLatePlacement(nullptr);
+    uncountName(name_);
 }
+
+bool Object::anyNamed(std::string_view name) { return liveNames().contains(name); }
 
 void Object::setLatePlacement(LatePlacement* due, bool placesSelf, bool followsParents) {
     auto& followers = lateFollowers();
@@ -147,7 +169,9 @@ void Object::refreshActive(bool parentActive) {
 void Object::destroy(float delaySeconds) { world_->queueDestroy(*this, delaySeconds); }
 
 void Object::setName(std::string name) {
+    uncountName(name_);
     name_ = std::move(name);
+    countName(name_);
     world_->structureChanged();
 }
 

@@ -70,6 +70,9 @@ public:
     Object* find(std::string_view path) const;
     /// The first descendant with this name, depth first; null if none.
     Object* findDeep(std::string_view name) const;
+    /// Whether any object of the process, in a scene or not, is called this: a search for a
+    /// name that none bears ends at once.
+    static bool anyNamed(std::string_view name);
     bool isChildOf(const Object& ancestor) const;
     Object* root();
     /// The path of names from the scene root, for messages.

@@ -129,6 +129,7 @@ Object* World::find(std::string_view name) const {
 Object* World::search(std::string_view name) const {
     auto slash = name.find('/');
     auto head = name.substr(0, slash);
+    if (!Object::anyNamed(head)) return nullptr;
     for (auto* scene : sceneView_)
         for (auto* root : scene->rootView_) {
             if (!root->activeInHierarchy()) continue;

@@ -76,11 +76,17 @@ enum Variant : unsigned {
     kShadowPass = 32,
     kSoftShadows = 64,
     kBlit = 128,
+    kTextured = 256,
+    kSpecular = 512,
+    /// The number of point lights, in three bits from here.
+    kPointLightShift = 10,
 };
 
 constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPointLights = 4;
 /// Depth of the shadow box beyond its width, for tall stands and floodlight towers (metres).
 constexpr float kShadowDepthMargin = 200;
+/// Below this smoothness a surface has no highlight.
+constexpr float kLeastSmoothness = 0.02f;
 
 struct GpuMesh {
     gl::VertexArray vao;
@@ -130,6 +136,9 @@ std::string definesFor(unsigned v) {
     if (v & kShadows) d += "#define SHADOWS\n";
     if (v & kShadowPass) d += "#define SHADOW_PASS\n";
     if (v & kSoftShadows) d += "#define SOFT_SHADOWS\n";
+    if (v & kTextured) d += "#define TEXTURED\n";
+    if (v & kSpecular) d += "#define SPECULAR\n";
+    if (unsigned lights = v >> kPointLightShift) d += "#define POINT_LIGHTS " + std::to_string(lights) + "\n";
     return d;
 }
 
@@ -155,6 +164,11 @@ void uniformInt(const gl::Program& p, std::string_view name, int v) {
 }
 
 bool isTransparent(const Material& m) { return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive; }
+
+/// The main texture that a draw binds: the renderer's own, else the material's.
+std::shared_ptr<Texture> mainTexture(const Renderer& r, const Material& m) {
+    return r.properties.has("_MainTex") ? r.properties.getTexture("_MainTex") : m.texture;
+}
 } // namespace
 
 struct RenderSystem::Impl {
@@ -413,8 +427,17 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
         break;
     }
     if (m.blend == BlendMode::Cutout) v |= kCutout;
-    if (shadowReady && m.lit && !(v & kBillboard))
-        v |= kShadows | (settings->softShadows ? unsigned(kSoftShadows) : 0u);
+    if (mainTexture(r, m)) v |= kTextured;
+    if (!m.lit) return v;
+    if (r.properties.getFloat("_Smoothness", m.smoothness) > kLeastSmoothness) v |= kSpecular;
+    v |= static_cast<unsigned>(points.size()) << kPointLightShift;
+    if (shadowReady && r.receiveShadows && !(v & kBillboard)) {
+        v |= kShadows;
+        // Soft where a texel of the map shows: on surfaces whose middle is near the camera.
+        if (settings->softShadows && sqrMagnitude(r.worldBounds().centre() - view.position) <
+                                         settings->softShadowDistance * settings->softShadowDistance)
+            v |= kSoftShadows;
+    }
     return v;
 }
 
@@ -445,7 +468,6 @@ void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
         col[count] = Vec4(Vec3(l->colour) * l->intensity, 1);
         ++count;
     }
-    uniformInt(p, "mq_PointCount", count);
     if (GLint l = p.uniform("mq_PointPos[0]"); l >= 0 && count) glUniform4fv(l, count, glm::value_ptr(pos[0]));
     if (GLint l = p.uniform("mq_PointColour[0]"); l >= 0 && count) glUniform4fv(l, count, glm::value_ptr(col[0]));
     if (shadowReady) {
@@ -453,7 +475,6 @@ void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
         uniform(p, "mq_ShadowParams",
                 Vec3(sun ? sun->shadowStrength : 0.f, shadowTexel, 0.75f / settings->shadowResolution));
         uniformInt(p, "mq_ShadowMap", kShadowUnit);
-        uniform(p, "mq_SoftShadowDistance", settings->softShadowDistance);
     }
 }
 
@@ -497,14 +518,12 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
     for (auto& v : Shader::globals().values())
         if (!m.properties.has(v.name) && !r.properties.has(v.name)) apply(v);
     Vec4 colour = r.properties.getVector("_Color", m.colour);
-    auto texture = r.properties.has("_MainTex") ? r.properties.getTexture("_MainTex") : m.texture;
+    auto texture = mainTexture(r, m);
     uniform(p, "_Color", colour);
     uniform(p, "_MainTex_ST", r.properties.getVector("_MainTex_ST", Vec4(m.textureScale, m.textureOffset)));
     uniform(p, "_EmissionColor", r.properties.getVector("_EmissionColor", m.emission));
     uniform(p, "_Smoothness", m.smoothness);
     uniform(p, "_Cutoff", m.alphaCutoff);
-    uniform(p, "mq_HasTexture", texture ? 1.f : 0.f);
-    uniform(p, "mq_ReceiveShadows", r.receiveShadows ? 1.f : 0.f);
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->id() : white->id());
     uniformInt(p, "_MainTex", kMainTextureUnit);
@@ -619,7 +638,8 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
         const Material& m = *r->material;
         if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
-        unsigned v = kShadowPass | (m.blend == BlendMode::Cutout ? unsigned(kCutout) : 0u);
+        unsigned v = kShadowPass |
+                     (m.blend == BlendMode::Cutout ? unsigned(kCutout | (mainTexture(*r, m) ? kTextured : 0u)) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
         auto* p = program(standard, v);
         if (!p) continue;

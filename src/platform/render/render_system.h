@@ -28,7 +28,8 @@ struct QualitySettings {
     /// Metres in front of the main camera that cast and receive shadows.
     float shadowDistance = 100;
     bool softShadows = false;
-    /// Metres from the camera within which shadows are soft (further away one sample does).
+    /// Surfaces whose middle lies within this many metres of the camera have soft shadows;
+    /// further ones take one sample.
     float softShadowDistance = 1e6f;
     /// Samples per pixel; 1 is no multisampling.
     int msaa = 1;

@@ -3,8 +3,12 @@
 namespace mq::shaders {
 
 namespace {
-// Variants are chosen with defines: SKINNED, BILLBOARD, CUTOUT, SHADOWS
-// (a shadow map is bound) and SHADOW_PASS (drawing depth for the shadow map).
+// Variants are chosen with defines: SKINNED, BILLBOARD, CUTOUT, SHADOWS (a shadow
+// map is bound and the surface receives), SOFT_SHADOWS, SHADOW_PASS (drawing depth
+// for the shadow map), TEXTURED (a main texture is bound), SPECULAR (the material
+// has a highlight) and POINT_LIGHTS (their number). A software rasteriser runs both
+// sides of a branch that differs between pixels, so what a draw can know beforehand
+// is a define rather than a test in the shader.
 const std::string kVertexPrelude = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -82,9 +86,17 @@ vec4 mq_vertexColour() { return a_colour; }
 )";
 
 const std::string kFragmentPrelude = R"(
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS 0
+#endif
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
-uniform float mq_HasTexture;
+// 1 when the draw binds a main texture, for shaders of the game to read.
+#ifdef TEXTURED
+const float mq_HasTexture = 1.0;
+#else
+const float mq_HasTexture = 0.0;
+#endif
 uniform vec4 _EmissionColor;
 uniform float _Smoothness;
 uniform float _Cutoff;
@@ -97,38 +109,33 @@ uniform vec3 mq_AmbientEquator;
 uniform vec3 mq_AmbientGround;
 uniform vec4 mq_PointPos[4];
 uniform vec4 mq_PointColour[4];
-uniform int mq_PointCount;
 uniform vec4 mq_FogColour;
 uniform vec3 mq_FogParams;
-uniform float mq_ReceiveShadows;
 #ifdef SHADOWS
 uniform highp sampler2DShadow mq_ShadowMap;
 uniform mat4 mq_ShadowMatrix;
 uniform vec3 mq_ShadowParams;
-uniform float mq_SoftShadowDistance;
 #endif
 
 vec4 mq_albedo(vec2 uv, vec4 vertexColour) {
     vec4 c = _Color * vertexColour;
-    if (mq_HasTexture > 0.5) c *= texture(_MainTex, uv);
+#ifdef TEXTURED
+    c *= texture(_MainTex, uv);
+#endif
     return c;
 }
 
 // 1 in light, down to 1 - strength in shadow, at shadow-map coordinates s of the point
-// `world`. Soft shadows take four samples near the camera, where a texel shows, and one
-// further away.
+// `world`. Soft shadows take four samples (surfaces near the camera, where a texel
+// shows), hard ones one.
 float mq_shadowAt(vec3 s, vec3 world) {
 #ifdef SHADOWS
-    if (mq_ReceiveShadows < 0.5) return 1.0;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float texel = mq_ShadowParams.z;
     float lit;
 #ifdef SOFT_SHADOWS
-    if (length(world - mq_CameraPos) < mq_SoftShadowDistance)
-        lit = 0.25 * (texture(mq_ShadowMap, s + vec3(-texel, -texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, -texel, 0.0)) +
-                      texture(mq_ShadowMap, s + vec3(-texel, texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, texel, 0.0)));
-    else
-        lit = texture(mq_ShadowMap, s);
+    lit = 0.25 * (texture(mq_ShadowMap, s + vec3(-texel, -texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, -texel, 0.0)) +
+                  texture(mq_ShadowMap, s + vec3(-texel, texel, 0.0)) + texture(mq_ShadowMap, s + vec3(texel, texel, 0.0)));
 #else
     lit = texture(mq_ShadowMap, s);
 #endif
@@ -159,13 +166,14 @@ vec3 mq_lit(vec3 world, vec3 n, vec3 albedo, float smoothness, float shadow) {
     float ndl = dot(n, toLight);
     float diffuse = clamp(ndl * 0.85 + 0.15, 0.0, 1.0);
     vec3 direct = albedo * diffuse;
-    if (smoothness > 0.02 && ndl > 0.0) {
+#ifdef SPECULAR
+    if (ndl > 0.0) {
         vec3 h = normalize(toLight + normalize(mq_CameraPos - world));
         direct += pow(max(dot(n, h), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
     }
+#endif
     vec3 colour = albedo * mq_ambient(n) + direct * mq_LightColour * shadow;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= mq_PointCount) break;
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 d = mq_PointPos[i].xyz - world;
         float dist = length(d);
         float fall = clamp(1.0 - dist / mq_PointPos[i].w, 0.0, 1.0);
@@ -258,12 +266,12 @@ in vec4 v_colour;
 out vec4 o_colour;
 void main() {
     vec4 c = _Color * v_colour;
-    if (mq_HasTexture > 0.5) {
-        c *= texture(_MainTex, v_uv);
-    } else {
-        float r = length(v_uv * 2.0 - 1.0);
-        c.a *= clamp((1.0 - r) * 2.5, 0.0, 1.0);
-    }
+#ifdef TEXTURED
+    c *= texture(_MainTex, v_uv);
+#else
+    float r = length(v_uv * 2.0 - 1.0);
+    c.a *= clamp((1.0 - r) * 2.5, 0.0, 1.0);
+#endif
     if (c.a < 0.004) discard;
     o_colour = vec4(mq_fog(c.rgb, v_world), c.a);
 }
@@ -278,7 +286,9 @@ in vec4 v_colour;
 out vec4 o_colour;
 void main() {
     vec4 c = _Color * v_colour;
-    if (mq_HasTexture > 0.5) c *= texture(_MainTex, v_uv);
+#ifdef TEXTURED
+    c *= texture(_MainTex, v_uv);
+#endif
     float edge = abs(v_uv.y * 2.0 - 1.0);
     c.a *= clamp((1.0 - edge) * 3.0, 0.0, 1.0);
     if (c.a < 0.004) discard;

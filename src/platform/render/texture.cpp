@@ -6,7 +6,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace mq {
 
@@ -65,6 +69,40 @@ SDL_Surface* decodeFile(const std::string& path, int width, int height) {
     return surface;
 }
 
+/// The size at which an SVG file rasterises at its own scale, read from the plain pixel
+/// width and height of its root element (the file rounded up, as the decoder does). False
+/// for anything less plain (other units, a size missing, no closing tag): then only a
+/// decode tells.
+bool plainSvgSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto open = text.find("<svg");
+    if (open == std::string::npos || text.rfind("</svg>") == std::string::npos) return false;
+    auto close = text.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string_view root = std::string_view(text).substr(open, close - open);
+    auto number = [&](std::string_view name, int& out) {
+        for (auto at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+            // Only the attribute itself: " width=", never "stroke-width=".
+            const auto equals = at + name.size();
+            if (at == 0 || root[at - 1] != ' ' || equals + 1 >= root.size() || root[equals] != '=') continue;
+            const char quote = root[equals + 1];
+            if (quote != '"' && quote != '\'') return false;
+            auto start = equals + 2, end = root.find(quote, start);
+            if (end == std::string_view::npos) return false;
+            std::string value(root.substr(start, end - start));
+            if (value.ends_with("px")) value.resize(value.size() - 2);
+            char* rest = nullptr;
+            float v = std::strtof(value.c_str(), &rest);
+            if (value.empty() || *rest != '\0' || !(v > 0)) return false;
+            out = static_cast<int>(std::ceil(v));
+            return true;
+        }
+        return false;
+    };
+    return number("width", width) && number("height", height);
+}
+
 bool looksLikeSvg(const std::uint8_t* bytes, std::size_t size) {
     std::string_view head(reinterpret_cast<const char*>(bytes), std::min<std::size_t>(size, 512));
     return head.find("<svg") != std::string_view::npos;
@@ -76,6 +114,17 @@ Texture::Texture() = default;
 Texture::~Texture() { release(); }
 
 std::shared_ptr<Texture> Texture::load(const std::string& path, int width, int height) {
+    int ownWidth = 0, ownHeight = 0;
+    if (gPixelsOnDemand && width == 0 && height == 0 && endsWith(path, ".svg") &&
+        plainSvgSize(path, ownWidth, ownHeight)) {
+        // Its size is all that is wanted now: rasterising it can wait for its pixels.
+        auto texture = std::make_shared<Texture>();
+        texture->width_ = ownWidth;
+        texture->height_ = ownHeight;
+        texture->setName(path);
+        texture->file_ = path;
+        return texture;
+    }
     SDL_Surface* surface = decodeFile(path, width, height);
     if (!surface) return nullptr;
     auto texture = fromSurface(surface, path);

@@ -27,13 +27,14 @@ void DrawList::quad(DrawTexture texture, const std::array<Vec2, 4>& corners, con
         return;
     // A solid fill samples nothing, so it rides along with whatever texture is bound.
     QuadMode mode = texture.none() ? QuadMode::Solid : shape.mode;
-    bool sameClip =
-        !commands_.empty() && commands_.back().clipped == clipped_ && (!clipped_ || commands_.back().clip == clip_);
+    bool shaped = shape.radius > 0 || shape.outline > 0;
+    bool sameClip = !commands_.empty() && commands_.back().clipped == clipped_ &&
+                    (!clipped_ || commands_.back().clip == clip_) && commands_.back().shaped == shaped;
     bool sameTexture = !commands_.empty() && (commands_.back().texture == texture || texture.none());
     if (!commands_.empty() && sameClip && commands_.back().texture.none() && !texture.none())
         commands_.back().texture = texture; // a run of solid fills takes the texture that follows
     else if (!sameClip || !sameTexture)
-        commands_.push_back({texture, clipped_, clip_, int(indices_.size()), 0});
+        commands_.push_back({texture, clipped_, clip_, shaped, int(indices_.size()), 0});
     Rect whole = shapeRect ? *shapeRect : Rect::fromMinMax(corners[0], corners[2]);
     Vec2 centre = whole.center(), half = whole.size() / 2.f;
     auto base = std::uint32_t(vertices_.size());

@@ -1,9 +1,10 @@
 #pragma once
 // What the interface draws in one frame, free of GL: quads in canvas units with
 // their texture and clip rectangle, in drawing order. Consecutive quads that share
-// a texture and a clip merge into one command, so a screen costs a handful of
-// draw calls. Panels need no texture at all: a quad carries its own rounded-corner
-// shape (radius, outline), which the shader turns into a smooth edge.
+// a texture, a clip and whether they are shaped merge into one command, so a screen
+// costs a handful of draw calls. Panels need no texture at all: a quad carries its own
+// rounded-corner shape (radius, outline), which the shader turns into a smooth edge;
+// quads without one are drawn by a cheaper program.
 
 #include "platform/core/math.h"
 #include "platform/ui/rect_transform.h"
@@ -61,6 +62,8 @@ public:
         DrawTexture texture;
         bool clipped = false;
         Rect clip;
+        /// Its quads have rounded corners or an outline.
+        bool shaped = false;
         int firstIndex = 0, indexCount = 0;
     };
 

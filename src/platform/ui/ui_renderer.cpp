@@ -41,9 +41,10 @@ void main() {
 }
 )";
 
-// Rounded rectangles are a signed distance from the shape's edge, smoothed over
-// one pixel (fwidth); glyphs are distance fields with 0.5 on their outline.
-constexpr const char* kFragment = R"(
+// The quad's colour by its mode: a solid fill, a glyph's distance field with 0.5 on
+// its outline (smoothed over one pixel, fwidth), or a texture. One sample serves all
+// three: a software rasteriser runs every side of a test that differs between pixels.
+constexpr const char* kFragmentPrelude = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -53,31 +54,37 @@ in vec4 vShape;
 in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+vec4 fill() {
+    vec4 t = texture(uTexture, vUv);
+    float w = max(fwidth(t.r) * 0.75, 1e-4);
+    vec4 glyph = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, t.r));
+    return vShape.z > 1.5 ? vColor : vShape.z > 0.5 ? glyph : t * vColor;
+}
+)";
+
+constexpr const char* kPlainFragment = R"(
 void main() {
-    vec4 c;
-    if (vShape.z > 1.5) {
-        c = vColor;
-    } else if (vShape.z > 0.5) {
-        float d = texture(uTexture, vUv).r;
-        float w = max(fwidth(d) * 0.75, 1e-4);
-        c = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        c = texture(uTexture, vUv) * vColor;
-    }
+    vec4 c = fill();
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}
+)";
+
+// Rounded rectangles are a signed distance from the shape's edge, smoothed over one pixel.
+constexpr const char* kShapedFragment = R"(
+void main() {
+    vec4 c = fill();
     float radius = vShape.x, outline = vShape.y;
-    if (radius > 0.0 || outline > 0.0) {
-        float r = min(radius, min(vHalf.x, vHalf.y));
-        vec2 q = abs(vLocal) - (vHalf - vec2(r));
-        float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        float aa = max(fwidth(dist), 1e-4);
-        if (outline > 0.0) {
-            float inner = clamp(0.5 - (dist + outline) / aa, 0.0, 1.0);
-            vec4 o = vOutline;
-            c = vec4(mix(o.rgb, c.rgb, inner * c.a / max(inner * c.a + (1.0 - inner) * o.a, 1e-4)),
-                     mix(o.a, c.a, inner));
-        }
-        c.a *= clamp(0.5 - dist / aa, 0.0, 1.0);
+    float r = min(radius, min(vHalf.x, vHalf.y));
+    vec2 q = abs(vLocal) - (vHalf - vec2(r));
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float aa = max(fwidth(dist), 1e-4);
+    if (outline > 0.0) {
+        float inner = clamp(0.5 - (dist + outline) / aa, 0.0, 1.0);
+        vec4 o = vOutline;
+        c = vec4(mix(o.rgb, c.rgb, inner * c.a / max(inner * c.a + (1.0 - inner) * o.a, 1e-4)), mix(o.a, c.a, inner));
     }
+    c.a *= clamp(0.5 - dist / aa, 0.0, 1.0);
     if (c.a <= 0.0) discard;
     fragColor = c;
 }
@@ -90,7 +97,7 @@ struct AtlasTexture {
 } // namespace
 
 struct GlUiRenderer::Impl {
-    gl::Program program;
+    gl::Program plain, shaped;
     gl::VertexArray vao;
     gl::Buffer vertices, indices;
     GLuint white = 0;
@@ -98,7 +105,9 @@ struct GlUiRenderer::Impl {
 
     Impl() {
         std::string error;
-        if (!program.build("interface", kVertex, kFragment, error)) log::error("{}", error);
+        if (!plain.build("interface", kVertex, kPlainFragment, error, {}, kFragmentPrelude) ||
+            !shaped.build("interface shapes", kVertex, kShapedFragment, error, {}, kFragmentPrelude))
+            log::error("{}", error);
         glGenTextures(1, &white);
         glBindTexture(GL_TEXTURE_2D, white);
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
@@ -143,7 +152,7 @@ GlUiRenderer::~GlUiRenderer() = default;
 void GlUiRenderer::beginFrame() { drawCalls_ = 0; }
 
 void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale, const Mat4* world) {
-    if (list.commands().empty() || !impl_->program) return;
+    if (list.commands().empty() || !impl_->plain || !impl_->shaped) return;
     Impl& d = *impl_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
@@ -162,11 +171,14 @@ void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale, const Ma
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    d.program.use();
     // Screen canvases: canvas units, y up, to clip space.
     Mat4 projection = world ? *world : glm::ortho(0.f, window.x / scale, 0.f, window.y / scale, -1.f, 1.f);
-    glUniformMatrix4fv(d.program.uniform("uProjection"), 1, GL_FALSE, &projection[0][0]);
-    glUniform1i(d.program.uniform("uTexture"), 0);
+    for (const gl::Program* p : {&d.shaped, &d.plain}) {
+        p->use();
+        glUniformMatrix4fv(p->uniform("uProjection"), 1, GL_FALSE, &projection[0][0]);
+        glUniform1i(p->uniform("uTexture"), 0);
+    }
+    bool shaped = false; // the plain program is in use
     d.vao.bind();
     d.vertices.upload(GL_ARRAY_BUFFER, list.vertices().data(), list.vertices().size() * sizeof(UiVertex),
                       GL_STREAM_DRAW);
@@ -193,6 +205,10 @@ void GlUiRenderer::draw(const DrawList& list, Vec2 window, float scale, const Ma
         else if (c.texture.atlasPage >= 0)
             texture = d.atlasPage(c.texture.atlasPage);
         glBindTexture(GL_TEXTURE_2D, texture);
+        if (c.shaped != shaped) {
+            shaped = c.shaped;
+            (shaped ? d.shaped : d.plain).use();
+        }
         if (c.clipped && !world) {
             glEnable(GL_SCISSOR_TEST);
             auto x = GLint(std::floor(c.clip.x * scale)), y = GLint(std::floor(c.clip.y * scale));

@@ -404,7 +404,9 @@ void UiSystem::late() {
 const DrawList& UiSystem::buildDrawList(bool worldCanvases) {
     drawList_.clear();
     for (auto& item : collect(worldCanvases)) {
-        if (!item.drawn || item.alpha() <= 0) continue;
+        // What counts as not shown is not drawn either: a touch area tinted a hundredth
+        // covers the whole screen, and blending it costs as much as a layer of the picture.
+        if (!item.drawn || item.alpha() <= kVisibleAlpha) continue;
         drawList_.setClip(item.clipped ? &item.clip : nullptr);
         item.graphic->draw(drawList_, item.groupAlpha);
     }

@@ -40,6 +40,7 @@ void UIScreenHUD::OnCutscenePlay(CutsceneType type) {
     HideAllPanels();
     switch (type) {
     case CutsceneType::PITCH_VIEW_CUTSCENE:
+        if (InagameCardDisplay* display = cardDisplay()) display->CloseCardInfoPanel();
         show(_CardShowParent, false);
         EnableTapButton(true);
         break;
@@ -72,10 +73,9 @@ void UIScreenHUD::OnCutsceneEnded(MainCutsceneType, CutsceneType type) {
 
 void UIScreenHUD::CbOnCutsceneFinished(CutsceneType) {
     // The end of a cut-scene takes its card with it; the back key acts again.
-    if (_CardShowParent && _CardShowParent->activeSelf()) {
-        show(_CardShowParent, false);
-        mIsCardPackShown = false;
-    }
+    if (_CardShowParent && _CardShowParent->activeSelf()) mIsCardPackShown = false;
+    if (InagameCardDisplay* display = cardDisplay()) display->CloseCardInfoPanel();
+    show(_CardShowParent, false);
 }
 
 void UIScreenHUD::CbOnChellangeComplete() {

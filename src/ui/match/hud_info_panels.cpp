@@ -156,8 +156,12 @@ std::vector<GameEvents>* currentOverSpawner::liveOver() const {
 }
 
 void currentOverSpawner::onEnable() {
-    listen(StateController::currBallEvent(),
-           [this](GameEvents e, bool first, bool noBall) { setGameEvent(e, first, noBall); });
+    listen(StateController::currBallEvent(), [this](GameEvents e, bool first, bool noBall) {
+        UIScreenHUD* hud = _UIScreenHUD ? _UIScreenHUD.get() : object().getComponentInParent<UIScreenHUD>(true);
+        const StateController* c = hud ? hud->_StateController.get() : nullptr;
+        const bool wide = !noBall && c && c->_EventsHandler && c->_EventsHandler->facts.isBallWide;
+        setGameEvent(e, first, noBall, wide);
+    });
     // Before the first ball of an over the strip starts afresh.
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState cur) {
         if (cur != SubState::INGAME_TAPTOCONTINUE) return;
@@ -170,13 +174,16 @@ void currentOverSpawner::onEnable() {
     UpdateUI();
 }
 
-void currentOverSpawner::setGameEvent(GameEvents event, bool isOverFirstBall, bool isNoBall) {
+void currentOverSpawner::setGameEvent(GameEvents event, bool isOverFirstBall, bool isNoBall, bool isWide) {
     std::vector<GameEvents>* over = liveOver();
     if (!over) return;
     if (isOverFirstBall) {
         over->clear();
         ThisOverContainer_GameventsList_.clear();
     } else {
+        // A retried ball takes its result out of the live over: the marks follow it.
+        if (ThisOverContainer_GameventsList_.size() > over->size())
+            ThisOverContainer_GameventsList_.resize(over->size());
         constexpr std::size_t kSlots = 6;
         if (over->size() >= kSlots) {
             over->erase(over->begin());
@@ -184,7 +191,7 @@ void currentOverSpawner::setGameEvent(GameEvents event, bool isOverFirstBall, bo
                 ThisOverContainer_GameventsList_.erase(ThisOverContainer_GameventsList_.begin());
         }
         over->push_back(event);
-        ThisOverContainer_GameventsList_.push_back({isNoBall});
+        ThisOverContainer_GameventsList_.push_back({isNoBall, isWide});
     }
     UpdateUI();
 }
@@ -198,20 +205,26 @@ void currentOverSpawner::UpdateUI() {
         auto* image = slot ? slot->getComponent<mq::Image>() : nullptr;
         const bool shown = over && i < over->size();
         if (slot) slot->setActive(shown);
-        if (image) {
-            const bool noBall =
-                shown && i < ThisOverContainer_GameventsList_.size() && ThisOverContainer_GameventsList_[i]._IsNoBall;
-            image->setOverrideSprite(noBall ? _NoballSprite : nullptr);
-        }
+        const ThisOverContainer marks = shown && i < ThisOverContainer_GameventsList_.size()
+                                            ? ThisOverContainer_GameventsList_[i]
+                                            : ThisOverContainer{};
+        if (image) image->setOverrideSprite(marks._IsNoBall ? _NoballSprite : nullptr);
         if (!shown) continue;
-        std::string name = "NA";
-        for (const auto& e : gameBallEvents)
-            if (e.gameEvents == (*over)[i]) {
-                name = e.eventName;
-                break;
-            }
-        label->setText(name);
+        const GameEvents event = (*over)[i];
+        // A wide that was run or reached the rope: the runs and the wide itself, as wides.
+        const int ran = match::ScoreStripTables::shared().GetGameEventRun(event);
+        if (marks._IsWide && ran > 0)
+            label->setText(std::to_string(ran + 1) + labelOf(GameEvents::WIDE));
+        else
+            label->setText(labelOf(event));
     }
+}
+
+const std::string& currentOverSpawner::labelOf(GameEvents event) const {
+    static const std::string none = "NA";
+    for (const auto& e : gameBallEvents)
+        if (e.gameEvents == event) return e.eventName;
+    return none;
 }
 
 void registerInfoPanels(mq::ComponentRegistry& r) {

@@ -95,7 +95,8 @@ public:
 };
 
 /// The strip of this over's balls in panel 3: one slot per delivery, the last six of the
-/// over (an over with extras scrolls), a no-ball's slot marked.
+/// over (an over with extras scrolls), a no-ball's slot marked, and a wide that was run or
+/// went to the boundary written with all it cost ("5WD" for four wides and the wide).
 class currentOverSpawner : public mq::Component {
 public:
     struct GameBallEvents {
@@ -104,6 +105,7 @@ public:
     };
     struct ThisOverContainer {
         bool _IsNoBall = false;
+        bool _IsWide = false;
     };
 
     /// The slot labels, each inside its slot image.
@@ -114,7 +116,8 @@ public:
     mq::Ref<UIScreenHUD> _UIScreenHUD;
 
     /// The first ball of an over empties the strip; any other ball is added (six at most).
-    void setGameEvent(GameEvents event, bool isOverFirstBall, bool isNoBall);
+    /// `isWide`: the delivery was called wide, whatever its event (a wide the batsmen ran).
+    void setGameEvent(GameEvents event, bool isOverFirstBall, bool isNoBall, bool isWide = false);
     /// Redraws the slots from the live over.
     void UpdateUI();
     void onEnable() override;
@@ -122,6 +125,8 @@ public:
 
 private:
     std::vector<GameEvents>* liveOver() const;
+    /// The authored label of a result; "NA" for one without a label.
+    const std::string& labelOf(GameEvents event) const;
 };
 
 /// Registers the panels' records and the over strip with the layouts.

@@ -153,6 +153,8 @@ private:
     void hide();
     void deliver();
     void freeze(bool frozen);
+    /// The match screen shown and taking touches.
+    void screenOn();
     void hudOn();
     void meterHud();
     void buttons(bool defence, bool joystick, bool lofted, bool grounded);
@@ -163,6 +165,10 @@ private:
     void showArrow(bool on);
     void showLoftImage(bool shown, bool enabled);
     void batsmanOnRealTime(bool realTime);
+    /// A step that stops the game on an arrow: straight to the left, or along the lesson's shot.
+    void pauseOnArrow(bool left, bool batsmanMoves);
+    /// The arrow's step done: arrow and text away, the game and the batsman on scaled time.
+    void resumeFromArrow();
 
     match::FielderRadarScript* fieldRadar() const;
     mq::Object* hudObject(const char* path) const;

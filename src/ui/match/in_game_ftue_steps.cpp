@@ -78,7 +78,7 @@ void InGameFTUE::deliver() {
 
 void InGameFTUE::freeze(bool frozen) { world().clock().setTimeScale(frozen ? 0.f : 1.f); }
 
-void InGameFTUE::hudOn() {
+void InGameFTUE::screenOn() {
     if (!_UIScreenHUD) return;
     if (auto& g = _UIScreenHUD->canvasGroup) {
         g->alpha = 1;
@@ -86,6 +86,11 @@ void InGameFTUE::hudOn() {
         g->blocksInput = true;
     }
     _UIScreenHUD->EnbaleHUDParent(true);
+}
+
+void InGameFTUE::hudOn() {
+    if (!_UIScreenHUD) return;
+    screenOn();
     for (auto& part : _HudParts) show(part.get(), true);
     for (auto& part : _HudHiddenParts) show(part.get(), false);
 }
@@ -154,6 +159,22 @@ void InGameFTUE::showLoftImage(bool shown, bool enabled) {
 void InGameFTUE::batsmanOnRealTime(bool realTime) {
     if (auto* batsman = world().findComponent<match::BatsmanController>())
         if (batsman->mAnim) batsman->mAnim->realTime = realTime;
+}
+
+void InGameFTUE::pauseOnArrow(bool left, bool batsmanMoves) {
+    showArrow(true);
+    StartArrowAnimation(left);
+    text();
+    freeze(true);
+    // While the game stands still the batsman may still be moved across his crease.
+    if (batsmanMoves) batsmanOnRealTime(true);
+}
+
+void InGameFTUE::resumeFromArrow() {
+    showArrow(false);
+    show(_DisplayObjectParent.get(), false);
+    batsmanOnRealTime(false);
+    freeze(false);
 }
 
 // ---- The joystick table ---------------------------------------------------------------------
@@ -244,17 +265,10 @@ void InGameFTUE::joystickStep(int ball, int action) {
         deliver();
         break;
     case 202:
-        showArrow(true);
-        StartArrowAnimation(true);
-        text();
-        freeze(true);
-        batsmanOnRealTime(true);
+        pauseOnArrow(true, true);
         break;
     case 203:
-        showArrow(false);
-        show(_DisplayObjectParent.get(), false);
-        batsmanOnRealTime(false);
-        freeze(false);
+        resumeFromArrow();
         hudOn();
         buttons(true, true, true, true);
         break;
@@ -293,17 +307,13 @@ void InGameFTUE::swipeStep(int ball, int action) {
     case 2:
     case 104:
     case 204:
-        showArrow(true);
-        StartArrowAnimation(false);
-        text();
-        freeze(true);
+        pauseOnArrow(false, false);
         break;
     case 3:
     case 105:
     case 205:
-        showArrow(false);
-        show(_DisplayObjectParent.get(), false);
-        freeze(false);
+    case 203:
+        resumeFromArrow();
         break;
     case 100:
         Constants::SetCurrentControlModeType(static_cast<int>(Constants::ControlModeType::BOWLER));
@@ -338,17 +348,7 @@ void InGameFTUE::swipeStep(int ball, int action) {
         showLoftImage(true, true);
         break;
     case 202:
-        showArrow(true);
-        StartArrowAnimation(true);
-        text();
-        freeze(true);
-        batsmanOnRealTime(true);
-        break;
-    case 203:
-        showArrow(false);
-        show(_DisplayObjectParent.get(), false);
-        batsmanOnRealTime(false);
-        freeze(false);
+        pauseOnArrow(true, true);
         break;
     default:
         break;
@@ -466,14 +466,7 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         hide();
         StopMeterObjectAniamtion(arrow);
         show(arrow, false);
-        if (_UIScreenHUD) {
-            if (auto& g = _UIScreenHUD->canvasGroup) {
-                g->alpha = 1;
-                g->interactable = true;
-                g->blocksInput = true;
-            }
-            _UIScreenHUD->EnbaleHUDParent(true);
-        }
+        screenOn();
         for (auto& part : _HudParts) show(part.get(), false);
         meterAlpha(meterObject(UiMeterType::Spin), 1);
         meterAlpha(meterObject(UiMeterType::Speed), 1);

@@ -9,6 +9,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
+#include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/scene/component_registry.h"
@@ -24,8 +25,6 @@
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/scenario_sides.h"
 #include "ui/match/ui_screen_hud.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -71,13 +70,6 @@ void BatsmanInfoPanel::describe(mq::Fields& f) {
     f("txtHeading", txtHeading);
 }
 
-std::string BatsmanInfoPanel::StrikeRate(int runs, int balls) {
-    if (balls <= 0) return "00";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(runs) / balls * 100.0);
-    return text;
-}
-
 void BatsmanInfoPanel::UpdateInformation(const std::string& playerName, const BatsmanScoreContainer& record,
                                          const std::string& fowString) {
     setText(txtPlayerName, playerName);
@@ -85,7 +77,7 @@ void BatsmanInfoPanel::UpdateInformation(const std::string& playerName, const Ba
     setText(txtBalls, std::to_string(record.ball));
     setText(txt4s, std::to_string(record.numberOfFours));
     setText(txt6s, std::to_string(record.numberOfSixes));
-    setText(txtStrikeRate, StrikeRate(record.run, record.ball));
+    setText(txtStrikeRate, record.GetStrikerRate());
     showComponent(txtFOWHeading, !fowString.empty());
     setText(txtFOW, fowString);
 }
@@ -193,6 +185,7 @@ void InagameCardDisplay::describe(mq::Fields& f) {
     f("_SingleCardHeadindText", _SingleCardHeadindText);
     f("_DoubleCardStrikerHandText", _DoubleCardStrikerHandText);
     f("statsViewer", statsViewer);
+    f("contentAnimator", contentAnimator);
     f("batsmanInfoPanel", batsmanInfoPanel);
     f("_TapButton", _TapButton);
     f("_TapText", _TapText);
@@ -315,6 +308,7 @@ void InagameCardDisplay::ShowSingleCard(const model::CardRef& card, bool isBowle
 
 mq::Task InagameCardDisplay::showStep() {
     run(fadeStats());
+    if (contentAnimator) contentAnimator->setTrigger("OpenCards");
     if (_UiScreenHudRef) show(_UiScreenHudRef->_PauseButton, false);
     showComponent(_HeadindText, false);
     if (statsViewer) statsViewer->object().setActive(true);

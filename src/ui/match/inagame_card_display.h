@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace mq {
+class Animator;
 class CanvasGroup;
 class Image;
 class Object;
@@ -47,8 +48,6 @@ public:
     void UpdateInformation(const std::string& playerName, const BatsmanScoreContainer& record,
                            const std::string& fowString);
     void UpdateFielderNames(bool iscenturyPanel);
-    /// "00" without a ball faced, else runs per hundred balls with one decimal.
-    static std::string StrikeRate(int runs, int balls);
 
     void describe(mq::Fields& f) override;
 
@@ -70,6 +69,8 @@ public:
     mq::Ref<mq::Text> _HeadindText, _HeadindHandText, _SingleCardHeadindText, _DoubleCardStrikerHandText;
     /// The card area, faded in as a card opens.
     mq::Ref<mq::CanvasGroup> statsViewer;
+    /// Plays the card's opening ("OpenCards") each time a card comes up.
+    mq::Ref<mq::Animator> contentAnimator;
     mq::Ref<BatsmanInfoPanel> batsmanInfoPanel;
     mq::Ref<mq::Object> _TapButton, _TapText, _TutorialObject;
     std::vector<mq::Ref<mq::Object>> _TutorialAnim_List;

@@ -98,10 +98,6 @@ void ScoreCardcardInfoPanel::onCreate() {
     if (bowlerTrans) bowlerHome_ = bowlerTrans->anchoredPosition();
 }
 
-std::string ScoreCardcardInfoPanel::StrikeRate(const BatsmanScoreContainer& r) {
-    return r.ball <= 0 ? "00" : r.GetStrikerRate();
-}
-
 std::string ScoreCardcardInfoPanel::prefixed(const std::string& prefix, const std::string& name) const {
     return GetHashColorHTMLTAB(fielderPrefixColor) + prefix + GetHashColorHTMLTAB(fielderColor) + name + "</color>";
 }
@@ -143,7 +139,7 @@ void ScoreCardcardInfoPanel::UpdateInfo(const model::Card& card, const BatsmanSc
     setText(txtBalls, std::to_string(r.ball));
     setText(txt4s, std::to_string(r.numberOfFours));
     setText(txt6s, std::to_string(r.numberOfSixes));
-    setText(txtStrikerRate, StrikeRate(r));
+    setText(txtStrikerRate, r.GetStrikerRate());
     showText(txtStriker, false);
 }
 

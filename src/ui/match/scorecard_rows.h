@@ -65,8 +65,6 @@ public:
     void ToggleLightingSpr(bool show);
     /// "Not Out" or "Did Not Bat".
     void UpdateStrikerText(const std::string& text);
-    /// Runs per hundred balls with one decimal; "00" before the first ball.
-    static std::string StrikeRate(const BatsmanScoreContainer& record);
 
     void onCreate() override;
     void describe(mq::Fields& f) override;

@@ -124,15 +124,23 @@ TEST(BattingAsset, ClassicShotsCoverTheCircleWithFramesAndPowerForEveryGrade) {
     EXPECT_GT(lastPerfect, 0);
     EXPECT_LT(lastPerfect, 16);
     EXPECT_EQ(drive.GetShotTypeByFrameIndex(drive._TotalFrame + 1), ShotType::TOO_LATE);
+    // Every grade that a stroke meeting the ball is given has power, and a stroke nearer the
+    // perfect window is never the weaker, early or late.
+    const ShotType early[] = {ShotType::TOO_EARLY, ShotType::EARLY, ShotType::IDEAL_EARLY, ShotType::GOOD_EARLY,
+                              ShotType::PERFECT};
+    const ShotType late[] = {ShotType::TOO_LATE, ShotType::LATE, ShotType::IDEAL_LATE, ShotType::GOOD_LATE,
+                             ShotType::PERFECT};
     for (auto parameter : mq::enumValues<ShotParaMeterType>())
-        for (auto grade :
-             {ShotType::TOO_EARLY, ShotType::EARLY, ShotType::PERFECT, ShotType::LATE, ShotType::TOO_LATE}) {
-            const float weak = drive.GetFinalPower(grade, parameter, 0, 1000);
-            EXPECT_GT(weak, 0) << mq::enumName(parameter) << " " << mq::enumName(grade);
-            EXPECT_GE(drive.GetFinalPower(grade, parameter, 1000, 0), weak);
-            if (grade != ShotType::PERFECT) {
-                EXPECT_LT(drive.GetFinalPower(grade, parameter, 500, 500),
-                          drive.GetFinalPower(ShotType::PERFECT, parameter, 500, 500));
+        for (const auto& side : {early, late})
+            for (std::size_t i = 0; i < std::size(early); ++i) {
+                const ShotType grade = side[i];
+                const float weak = drive.GetFinalPower(grade, parameter, 0, 1000);
+                EXPECT_GT(weak, 0) << mq::enumName(parameter) << " " << mq::enumName(grade);
+                EXPECT_GE(drive.GetFinalPower(grade, parameter, 1000, 0), weak);
+                if (i > 0) {
+                    EXPECT_LT(drive.GetFinalPower(side[i - 1], parameter, 500, 500),
+                              drive.GetFinalPower(grade, parameter, 500, 500))
+                        << mq::enumName(parameter) << " " << mq::enumName(grade);
+                }
             }
-        }
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace match;
@@ -194,6 +195,32 @@ TEST_F(Batsman, DefencePressTakesTheTwoDefences) {
             // The front-foot block for the full ball, the back-foot block for the one at the knee.
             EXPECT_EQ(s, height < 0.45f ? S::FrontFootDeFence_58 : S::BackFootDefence_74);
         }
+}
+
+// The drag is a speed: the same drag held for the same time moves the striker as far at any
+// frame rate, the other way along x from the bowler's camera, and never past his reach.
+TEST_F(Batsman, TheDragMovesTheStrikerAsFarAtAnyFrameRate) {
+    const float stance = striker->object().position().x;
+    auto dragged = [&](float fps, float seconds, float hor) {
+        striker->SetBatsMan(PlayerHandType::RIGHT_HAND);
+        const int frames = int(std::lround(seconds * fps));
+        for (int i = 0; i < frames; ++i) {
+            world.frame(1.f / fps, false);
+            striker->OnBatsManDragInput(hor, 0, false);
+        }
+        striker->OnBatsManDragInput(0, 0, true);
+        return striker->object().position().x - stance;
+    };
+    const float expected = striker->_BatsmanMoveSpeed * 0.2f;
+    ASSERT_LT(expected, striker->_MaxBatsmanMove);
+    for (float fps : {30.f, 60.f, 120.f}) {
+        SCOPED_TRACE(fps);
+        EXPECT_NEAR(dragged(fps, 0.2f, 1), expected, 1e-3f);
+        EXPECT_NEAR(dragged(fps, 0.2f, -0.5f), -expected / 2, 1e-3f);
+        EXPECT_NEAR(dragged(fps, 5, 1), striker->_MaxBatsmanMove, 1e-4f);
+    }
+    Constants::SetCurrentControlModeType(int(Camera::BOWLER));
+    EXPECT_NEAR(dragged(60, 0.2f, 1), -expected, 1e-3f);
 }
 
 // A swipe left over from one ball never plays the next, and being bowled ends the input.

@@ -1,6 +1,8 @@
 #include "match/batting/classic_timing.h"
+#include "match/batting/shot_data_container.h"
 
 #include "platform/core/random.h"
+#include "platform/scene/assets.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +127,71 @@ TEST(ClassicTiming, ShippedTablesCoverEveryDifficultyLengthGradeAndTier) {
         EXPECT_EQ(t.GetReducePercAfterBoundry(tier, 9), t.GetReducePercAfterBoundry(tier, 3));
     }
     EXPECT_GT(t.GetGainPercAfterWicekt(500, 1), t.GetGainPercAfterWicekt(5000, 1));
+}
+
+// Every catalogue shot is graded once in every batting zone of every length, and the grades
+// read as a batsman would: the cut for the short ball wide of off, the pull at the body, the
+// drive for the full ball in the corridor, the flick off the pads, and never a hook at a yorker.
+TEST(ClassicTiming, TheShippedSelectionGradesEveryShotForEveryLengthAndZone) {
+    const auto t =
+        ClassicTimingTables::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "batting" / "classic_timing.json");
+    mq::Assets::shared().setRoot(MQ_CONTENT_DIR);
+    const auto& catalogue = ShotDataContainer::shared();
+    for (auto length : mq::enumValues<BowlingLengthType>())
+        for (int zone = 1; zone <= 4; ++zone)
+            for (const auto& row : catalogue._ShotdataContainrObjectList) {
+                if (row._MinAngle == ShotdataContainrObject::kNoAngle) continue;
+                EXPECT_NE(t.GetShotSelectionResult(length, zone, row._BattingShotType), ShotSelectionResult::NA)
+                    << row.name << " " << mq::enumName(length) << " zone " << zone;
+            }
+    using L = BowlingLengthType;
+    using S = BattingShotType;
+    using G = ShotSelectionResult;
+    struct Case {
+        L length;
+        int zone;
+        S shot;
+        G grade;
+    };
+    for (const Case& c : {Case{L::SHORT, 4, S::Cut, G::IDEAL}, Case{L::SHORT, 1, S::Pull, G::IDEAL},
+                          Case{L::FULL, 3, S::COVER_DRIVE, G::IDEAL}, Case{L::FULL, 1, S::FLick, G::IDEAL},
+                          Case{L::FULL, 3, S::Pull, G::POOR}, Case{L::YORKER, 1, S::HOOK, G::POOR},
+                          Case{L::SHORT, 2, S::COVER_DRIVE, G::POOR}})
+        EXPECT_EQ(t.GetShotSelectionResult(c.length, c.zone, c.shot), c.grade)
+            << mq::enumName(c.length) << " zone " << c.zone << " " << mq::enumName(c.shot);
+}
+
+// The computer's zone and shot for a length and a grade: only zones that grade a shot so,
+// the upper cut only when every draw gives it, and nothing when no zone has the grade.
+TEST(ClassicTiming, TheComputersZoneAndShotComeFromAZoneThatGradesTheShotSo) {
+    const auto shipped =
+        ClassicTimingTables::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "batting" / "classic_timing.json");
+    mq::Random random(11);
+    for (auto length : mq::enumValues<BowlingLengthType>())
+        for (auto grade : {ShotSelectionResult::IDEAL, ShotSelectionResult::GOOD, ShotSelectionResult::OK,
+                           ShotSelectionResult::POOR})
+            for (int i = 0; i < 20; ++i) {
+                const auto pick = shipped.BattingAIGetBattingGridAndShot(length, grade, random);
+                ASSERT_TRUE(pick) << mq::enumName(length) << " " << mq::enumName(grade);
+                EXPECT_EQ(shipped.GetShotSelectionResult(length, pick->zone, pick->shot), grade);
+            }
+
+    ClassicTimingTables t;
+    const int upper = static_cast<int>(BattingShotType::UpperCut), cut = static_cast<int>(BattingShotType::Cut);
+    t._ShotSelction_BowlingLength_Container.push_back({"",
+                                                       BowlingLengthType::SHORT,
+                                                       {{"", 1, {{"", ShotSelectionResult::GOOD, {}}}},
+                                                        {"", 2, {{"", ShotSelectionResult::GOOD, {upper, cut}}}},
+                                                        {"", 3, {{"", ShotSelectionResult::IDEAL, {upper, upper}}}}}});
+    for (int i = 0; i < 50; ++i) {
+        const auto good = t.BattingAIGetBattingGridAndShot(BowlingLengthType::SHORT, ShotSelectionResult::GOOD, random);
+        ASSERT_TRUE(good);
+        EXPECT_EQ(good->zone, 2);
+        EXPECT_EQ(good->shot, BattingShotType::Cut);
+    }
+    const auto ideal = t.BattingAIGetBattingGridAndShot(BowlingLengthType::SHORT, ShotSelectionResult::IDEAL, random);
+    ASSERT_TRUE(ideal);
+    EXPECT_EQ(ideal->shot, BattingShotType::UpperCut);
+    EXPECT_FALSE(t.BattingAIGetBattingGridAndShot(BowlingLengthType::SHORT, ShotSelectionResult::POOR, random));
+    EXPECT_FALSE(t.BattingAIGetBattingGridAndShot(BowlingLengthType::FULL, ShotSelectionResult::GOOD, random));
 }

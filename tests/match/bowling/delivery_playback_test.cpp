@@ -4,6 +4,7 @@
 #include "foundation/constants.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/bowler_controller.h"
+#include "match/bowling/bowling_looks.h"
 #include "match/bowling/delivery_triggers.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/gamedata.h"
@@ -14,6 +15,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/billboards.h"
+#include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -261,4 +264,18 @@ TEST_F(Playback, TheSpeedsOfEachStyleAndTheirTurn) {
         EXPECT_NEAR(std::max(std::fabs(spin->_MinVal), std::fabs(spin->_MaxVal)), c.turn, 0.01f)
             << mq::enumName(c.type);
     }
+}
+
+// Turning the ball on (in the bowler's hand, in the keeper's gloves) turns on its body, never
+// a trail that would streak from where the ball was parked.
+TEST(BallLook, TheBallsRendererIsItsBodyNotATrail) {
+    mq::World world;
+    mq::Object& ballObject = world.create("ball");
+    world.create("NormalTrail", &ballObject).addComponent<mq::TrailRenderer>().setEnabled(false);
+    auto& ball = ballObject.addComponent<BallFollowPath>();
+    ballObject.addComponent<MatchBallLook>();
+    world.frame(mq::Clock::kFixedStep);
+    ASSERT_TRUE(ball._ballRenderer);
+    EXPECT_TRUE(dynamic_cast<mq::MeshRenderer*>(ball._ballRenderer.get()));
+    EXPECT_EQ(ball._ballRenderer->object().name(), "BallMesh");
 }

@@ -6,10 +6,12 @@
 
 #include "match/cameras/camera_follow_target.h"
 #include "match/cameras/camera_tracks.h"
+#include "match/engine/ftue_lessons.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "platform/animation/animator.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -99,9 +101,46 @@ TEST_F(CameraSwitching, NoShotCameraWhenTheKeeperTakesTheBallOrInTheNets) {
         EXPECT_TRUE(batsmanRig());
         EXPECT_FALSE(shotRig());
         if (!c.keeperTakes) continue;
-        // Nor does any purpose camera take over from the bowling camera.
-        EXPECT_TRUE(obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>()->enabled());
+        // Nor does the shot-played camera take over: the edge camera shows the keeper's take.
         EXPECT_FALSE(obj("Rigs/Purpose/ShotPlayed")->getComponent<mq::Camera>()->enabled());
+        EXPECT_EQ(seen(), obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>());
+    }
+}
+
+// A ball that the keeper takes, a delivery past the bat or an edge, is seen from beside
+// him, close, into his gloves; the bowling camera sees him only behind the striker.
+TEST_F(CameraSwitching, TheKeepersTakeIsSeenCloseFromBesideHim) {
+    const mq::Vec3 gloves{0.4f, 0.7f, -16};
+    bool takes = false;
+    match::CameraFeeds::queries().keeperCollecting = [&takes] { return takes; };
+    for (bool edge : {false, true}) {
+        SCOPED_TRACE(edge ? "an edge" : "a delivery past the bat");
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        takes = true;
+        ball->object().setPosition({0.29f, 1.2f, 6});
+        enter(SubState::INGAME_ThrowBall);
+        step(2);
+        EXPECT_EQ(seen(), obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>()) << "before the bat";
+        mq::Vec3 at{0.29f, 0.8f, -8.6f};
+        if (edge) hit(gloves - at);
+        mq::Camera* edgeCamera = obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>();
+        for (float t = 0; t <= 0.3f; t += kFrame) {
+            at = mq::lerp(mq::Vec3{0.29f, 0.8f, -8.6f}, gloves, t / 0.3f);
+            ball->object().setPosition(at);
+            step();
+        }
+        for (int i = 0; i < 30; ++i) step();
+        ASSERT_EQ(seen(), edgeCamera);
+        const mq::Vec3 view = edgeCamera->worldToViewport(gloves);
+        EXPECT_GT(view.x, 0.2f);
+        EXPECT_LT(view.x, 0.8f);
+        EXPECT_GT(view.y, 0.2f);
+        EXPECT_LT(view.y, 0.8f);
+        // Near: the keeper, not the field, fills the picture.
+        EXPECT_LT(mq::distance(edgeCamera->object().position(), gloves), 20.f);
+        takes = false;
+        enter(SubState::GameDecision_ValidateResult);
+        EXPECT_FALSE(edgeCamera->enabled());
     }
 }
 
@@ -152,6 +191,50 @@ TEST_F(CameraSwitching, TheSimpleFollowerTracksAGroundedBallAtItsHeightAndGoesHo
     enter(SubState::INGAME_SetBallResult);
     EXPECT_FALSE(eye.activeSelf());
     EXPECT_EQ(eye.position(), mq::Vec3(0, 6, -30));
+}
+
+/// A lesson of the tutorial that holds the game at the ideal moment of its shot.
+struct HeldLesson : FtueLessons {
+    HeldLesson() { setCurrent(this); }
+    ~HeldLesson() override { setCurrent(nullptr); }
+    void UpdateActionCounter() override {}
+    int BallCounter() const override { return 0; }
+    int ActionCounter() const override { return 0; }
+    const FTUE_BowlingDataContainer& GetCurrentBowlingdataContaier() const override { return delivery; }
+    bool IsNormalBallFTUE() const override { return false; }
+    bool FreezeInGame() const override { return true; }
+    bool IsBowlingFTUE() const override { return false; }
+    bool IsSpinMeterFtue() const override { return false; }
+    bool IsTryAgainFtue() const override { return false; }
+    bool IsBatsManStopMoveBallFTUE() const override { return false; }
+    bool IsBatsManStopMoveActionFTUE() const override { return false; }
+    bool ISBAtsmNanMove() const override { return false; }
+    bool IsJoyStickModeFirstBallFTUE() const override { return true; }
+    bool IsIsJoyStickModeFirstBallFTUEAngle(float) const override { return true; }
+    FTUE_BowlingDataContainer delivery;
+};
+
+// While a lesson of the tutorial holds the game with the ball at the bat, the bowling
+// camera still closes on the striker as it does in a match, instead of leaving him small.
+TEST_F(CameraSwitching, TheTutorialsHeldBallIsSeenAsCloseAsAMatchsBall) {
+    mq::Camera* lens = obj("Rigs/BatsmanRig/View/Lens")->getComponent<mq::Camera>();
+    auto focalAtTheBat = [&](bool tutorial) {
+        std::optional<HeldLesson> lesson;
+        if (tutorial) lesson.emplace();
+        Constants::CURR_GAME_MODE = tutorial ? GameMode::FTUE : GameMode::WAGER_MATCH;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        step(2);
+        enter(SubState::INGAME_StartBowling);
+        seconds(2);
+        enter(SubState::INGAME_ThrowBall);
+        seconds(0.3f);
+        if (tutorial) world.clock().setTimeScale(0);
+        seconds(1.5f);
+        world.clock().setTimeScale(1);
+        return lens->focalLength();
+    };
+    const float match = focalAtTheBat(false);
+    EXPECT_NEAR(focalAtTheBat(true), match, 1.f);
 }
 
 } // namespace

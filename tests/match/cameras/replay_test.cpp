@@ -10,6 +10,7 @@
 #include "match/engine/state_controller.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
 #include "platform/ui/slider.h"
 #include "ui/match/replay_panel.h"
@@ -115,34 +116,47 @@ TEST_F(Replay, TheReplayedStrokeCarriesTheBatOntoTheBallAsTheLiveOneDid) {
     mq::players::registerPlayerClips();
     mq::Object& batting = world.create("Batting");
     mq::Object& at = world.create("Striker", &batting);
-    at.setPosition({-0.2f, 0, -8.6f});
     auto& striker = at.addComponent<match::BatsmanFigure>();
+    mq::Animator& anim = *striker.animator;
     mq::Object* hand =
         striker.figureObject->getComponent<mq::players::PlayerFigure>()->skeleton().bone(mq::HumanBone::HandR);
     ASSERT_TRUE(hand);
-    // Live, the hands are carried up to 0.4 m onto the ball over the frames round the contact.
-    const mq::Vec3 reach{0.25f, -0.2f, 0.25f};
-    auto weightAt = [](int frame) { return mq::clamp01(1 - std::abs(frame - 30) / 12.f); };
-    std::vector<mq::Vec3> live;
-    enter(SubState::INGAME_TAPTOCONTINUE);
-    enter(SubState::INGAME_StartBowling);
-    for (int i = 0; i < 60; ++i) {
-        striker.ReachBat(reach, weightAt(i));
-        step();
-        live.push_back(hand->position());
-    }
-    enter(SubState::INGAME_SetBallResult);
-    striker.ReachBat(mq::Vec3(0), 0);
+    // A left-hander stands mirrored as a whole and plays his strokes mirrored: the replay
+    // shows them so, not as a right-hander's stroke from the other side of the stumps.
+    for (const PlayerHandType side : {PlayerHandType::RIGHT_HAND, PlayerHandType::LEFT_HAND}) {
+        const bool left = side == PlayerHandType::LEFT_HAND;
+        SCOPED_TRACE(left ? "left-hander" : "right-hander");
+        at.setPosition({left ? 0.78f : -0.2f, 0, -8.6f});
+        at.setLocalScale({left ? -1.f : 1.f, 1, 1});
+        striker.Dress(nullptr, side);
+        anim.setOverride("EmptyBatsmaShot", mq::players::groundDrive(30));
+        // Live, the hands are carried up to 0.4 m onto the ball over the frames round the contact.
+        const mq::Vec3 reach{0.25f, -0.2f, 0.25f};
+        auto weightAt = [](int frame) { return mq::clamp01(1 - std::abs(frame - 30) / 12.f); };
+        std::vector<mq::Vec3> live;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        enter(SubState::INGAME_StartBowling);
+        anim.play("Shot");
+        for (int i = 0; i < 60; ++i) {
+            striker.ReachBat(reach, weightAt(i));
+            step();
+            live.push_back(hand->position());
+        }
+        enter(SubState::INGAME_SetBallResult);
+        striker.ReachBat(mq::Vec3(0), 0);
 
-    replay->StartReplay();
-    step();
-    float furthest = 0;
-    for (int i = 0; i + 1 < static_cast<int>(live.size()); ++i) {
+        replay->StartReplay();
         step();
-        EXPECT_LT(mq::distance(hand->position(), live[static_cast<std::size_t>(i)]), 0.01f) << "frame " << i;
-        furthest = std::max(furthest, mq::distance(live[static_cast<std::size_t>(i)], live.front()));
+        float furthest = 0;
+        for (int i = 0; i + 1 < static_cast<int>(live.size()); ++i) {
+            step();
+            EXPECT_LT(mq::distance(hand->position(), live[static_cast<std::size_t>(i)]), 0.01f) << "frame " << i;
+            furthest = std::max(furthest, mq::distance(live[static_cast<std::size_t>(i)], live.front()));
+        }
+        EXPECT_GT(furthest, 0.2f) << "the live hands were carried well away from the stroke's own path";
+        replay->CbOnSkipButtonClicked();
+        seconds(0.2f);
     }
-    EXPECT_GT(furthest, 0.2f) << "the live hands were carried well away from the stroke's own path";
 }
 
 TEST_F(Replay, TheReplayCameraKeepsTheBallInThePictureFromTheRelease) {

@@ -1,6 +1,6 @@
 // Over a sweep of shots, grounded and lofted, soft and hard, all round the wicket, the
-// camera that is seen keeps the ball in its picture from the hit until the ball is past
-// the rope or has run on for four seconds.
+// camera that is seen keeps the ball in its picture, and near enough to be seen, from the
+// hit until the ball is past the rope or has run on for four seconds.
 
 #include "cameras_fixture.h"
 
@@ -16,6 +16,9 @@ using namespace cameras_test;
 /// How far inside the picture's edge the ball must stay (fraction of the viewport).
 constexpr float kMargin = 0.02f;
 constexpr float kWatchSeconds = 4;
+/// Metres: the shot-played camera stands on the shot's side, never across the ground from the
+/// ball, where a ball near the rope is a speck against the stands.
+constexpr float kShotPlayedReach = 95;
 
 struct Shot {
     float bearing;   // degrees from +z (straight back past the bowler) towards +x
@@ -66,6 +69,11 @@ protected:
             const mq::Vec3 view = camera->worldToViewport(p);
             const bool inside = view.z > camera->nearClip && view.x > kMargin && view.x < 1 - kMargin &&
                                 view.y > kMargin && view.y < 1 - kMargin;
+            const float away = mq::distance(camera->object().position(), p);
+            if (camera->object().name() == "ShotPlayed" && away > kShotPlayedReach) {
+                lost += " ShotPlayed " + std::to_string(away) + " m from the ball at " + std::to_string(t) + " s;";
+                break;
+            }
             if (!inside) {
                 lost += " " + camera->object().name() + " at " + std::to_string(t) + " s (" + std::to_string(view.x) +
                         ", " + std::to_string(view.y) + ", " + std::to_string(view.z) + ");";

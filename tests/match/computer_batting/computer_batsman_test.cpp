@@ -1,5 +1,7 @@
 // The computer batsman's choices: its tables' weights, and the grid decision over a
 // table of deliveries (above the grid, in reach, out of reach, edged, missed, left-handed).
+#include "../engine/match_fixture.h"
+#include "match/batting/batsman_controller.h"
 #include "match/batting/shot_data_container.h"
 #include "match/computer_batting/computer_batsman.h"
 #include "platform/core/clock.h"
@@ -239,4 +241,28 @@ TEST_F(ComputerBatting, ClassicTrialsSpreadOutwardsAndTheShortestStepWins) {
     EXPECT_GT(chosen[BattingShotType::COVER_DRIVE], 0);
     // A single entry within reach is taken.
     EXPECT_EQ(ComputerBatsman::GetMinDistanceShot({entries[1]}, random)._BattingShotType, BattingShotType::Pull);
+}
+
+// In an exhibition the classic computer batsman weighs the ball's own striker and bowler:
+// his side's batsman on strike and the user's bowler, not two of his own side's cards.
+using ComputerBattingMatch = MatchFixture;
+
+TEST_F(ComputerBattingMatch, TheClassicRatingsAreTheBallsStrikerAndBowlerInAnExhibition) {
+    auto& striker = world.create("Striker").addComponent<BatsmanController>();
+    striker._StateControllerRef = controller;
+    for (auto mode : {GameMode::EXHIBITION_MATCH, GameMode::WAGER_MATCH}) {
+        SCOPED_TRACE(std::string(mq::enumName(mode)));
+        Constants::CURR_GAME_MODE = mode;
+        Constants::IS_BOWLING_MODE = true;
+        Gamedata& g = newInnings(30, 0);
+        g.strikerBatsmanIndex = 2;
+        g.oppBowlerIndex = 9;
+        const auto& batting = events->BattingDeck();
+        const auto& bowling = events->FieldingDeck();
+        batting[2]->batting = 640;
+        bowling[9]->bowling = 910;
+        const auto r = ComputerBatsman::Ratings(striker);
+        EXPECT_EQ(r.batting, 640);
+        EXPECT_EQ(r.bowling, 910);
+    }
 }

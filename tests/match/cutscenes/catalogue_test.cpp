@@ -149,3 +149,31 @@ TEST_F(Catalogue, APieceWithMarkersBelongsToOneCutscene) {
         if (!markers(value).empty()) { EXPECT_EQ(types.size(), 1u) << mq::enumName(value); }
     }
 }
+
+// Every cut-scene's own camera stands clear of the grass over its whole clip (the lowest,
+// along the pitch, at half a metre): a player's walking path played on the camera put it
+// on the ground, which filled half the picture.
+TEST_F(Catalogue, EveryCameraStandsAboveTheGrass) {
+    constexpr float kLowest = 0.4f;
+    constexpr int kSamples = 16;
+    int cameras = 0;
+    for (CutsceneValue value : mq::enumValues<CutsceneValue>()) {
+        const auto* piece = catalogue->piece(value);
+        if (!piece) continue;
+        for (const auto& name : piece->timelines)
+            for (const auto& group : mq::AnimationAssets::timeline(name)->groups)
+                for (const auto& track : group.tracks) {
+                    if (track.kind != mq::TimelineTrackKind::Camera) continue;
+                    for (const auto& c : track.clips) {
+                        const mq::ClipTrack* position = c.clip->findTrack("", mq::TrackProperty::Position);
+                        if (!position) continue;
+                        ++cameras;
+                        for (int i = 0; i <= kSamples; ++i) {
+                            const float t = c.clip->length * float(i) / kSamples;
+                            EXPECT_GE(position->curve.evaluate(t).y, kLowest) << name << ": " << c.clip->name;
+                        }
+                    }
+                }
+    }
+    EXPECT_GT(cameras, 20);
+}

@@ -55,7 +55,11 @@ private:
 
 TEST_F(Director, AnEventCutsceneEndsInItsCallbackOnce) {
     int calls = 0;
-    director->PlayEventCutscene(CutsceneType::HIT_4, [&](StateController&) { ++calls; });
+    // By the callback the holder is forgotten: the review waits for it to be empty.
+    director->PlayEventCutscene(CutsceneType::HIT_4, [&](StateController&) {
+        ++calls;
+        EXPECT_EQ(director->_CurrCutSceneType(), CutsceneType::NONE);
+    });
     EXPECT_EQ(Constants::CURR_CUTSCENE_TYPE, CutsceneType::HIT_4);
     run(1);
     EXPECT_EQ(calls, 0);

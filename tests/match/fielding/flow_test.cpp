@@ -19,7 +19,12 @@ struct FieldWithFigures : Field {
     FieldWithFigures() {
         mq::registerAnimationModule();
         mq::players::registerPlayerClips();
-        for (FielderScript* f : manager->allFielders()) f->_BuildFigure = true;
+        // Each wears a card of his own, as a dressed side does.
+        int shirt = 0;
+        for (FielderScript* f : manager->allFielders()) {
+            f->_BuildFigure = true;
+            f->_PlayerName = "Fielder " + std::to_string(++shirt);
+        }
         step();
     }
 
@@ -86,7 +91,8 @@ TEST_F(FieldWithFigures, ACatchIsHeldWithTheBallInTheHands) {
     EXPECT_GE(reach, 0);
     EXPECT_LT(reach, 0.3f) << mq::enumName(catcher._CatchType);
     EXPECT_TRUE(catcher.holdsBall());
-    EXPECT_EQ(FielderScript::CATCH_FIELDERNAME(), catcher._JerseyName);
+    EXPECT_FALSE(catcher._PlayerName.empty());
+    EXPECT_EQ(FielderScript::CATCH_FIELDERNAME(), catcher._PlayerName) << "the catch is credited to his card";
 }
 
 TEST_F(FieldWithFigures, APickUpEndsInOneThrowToTheKeeper) {
@@ -109,4 +115,8 @@ TEST_F(FieldWithFigures, APickUpEndsInOneThrowToTheKeeper) {
     EXPECT_FALSE(fielder.holdsBall());
     EXPECT_GT(mq::magnitude(physics.mVelocity), 5.f);
     EXPECT_LT(target.z, -9.f) << "to the keeper behind the striker's stumps";
+    EXPECT_EQ(FielderScript::CATCH_FIELDERNAME(), fielder._PlayerName) << "a run-out from his throw is his";
+    // The next delivery starts with nobody credited.
+    subState(SubState::INGAME_TAPTOCONTINUE);
+    EXPECT_EQ(FielderScript::CATCH_FIELDERNAME(), "");
 }

@@ -157,6 +157,33 @@ TEST_F(Keeping, TheKeeperTakesEveryMissedDeliveryWithinHisReachWithHisGloves) {
     }
 }
 
+// A dive is timed on the frame time: at any frame rate he lands with the ball.
+TEST_F(Keeping, HisDiveTakesTheBallOnTimeAtAnyFrameRate) {
+    for (float fps : {24.f, 60.f, 144.f}) {
+        SCOPED_TRACE(fps);
+        keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::Medium);
+        step(0.2f);
+        const Vec3 stance = keeper->object().position();
+        // A slow ball wide of him, well over half a second from the batsman to his gloves.
+        auto path = pastTheBatsman(0.6f, 12, stance.x + 1.5f, 0.3f, stance.z, -22);
+        keeper->OnBallForceAply(path, {}, ball, BowlerType::Medium, path.front()->time, nullptr);
+        ASSERT_EQ(keeper->mCurrWKState, WKState::GOING_TO_DIVE);
+        ASSERT_GT(keeper->mCurrPickPoint.time - path.front()->time, 0.4f);
+        const float frame = 1.f / fps;
+        float t = path.front()->time, takenAt = -1;
+        for (std::size_t i = 0; !keeper->mBallCollected && i + 1 < path.size();) {
+            t += frame;
+            while (i + 1 < path.size() && path[i + 1]->time <= t) ++i;
+            ball->setPosition(path[i]->pos);
+            world.frame(frame, false);
+            if (keeper->mBallCollected) takenAt = t;
+        }
+        ASSERT_TRUE(keeper->mBallCollected);
+        EXPECT_NEAR(takenAt, keeper->mCurrPickPoint.time, 2.5f * frame);
+        keeper->StopWK();
+    }
+}
+
 TEST_F(Keeping, TheKeeperLeavesABallOutOfReachOrThatNeverComesToHisDepth) {
     keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::FAST);
     Vec3 stance = keeper->object().position();

@@ -7,13 +7,18 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_module.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_system.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace match;
 
@@ -81,6 +86,24 @@ TEST_F(HitBall, ABallThatBouncesInsideAndRollsOverIsAFour) {
     EXPECT_EQ(controller.currBallGameEvent, GameEvents::FOUR);
     EXPECT_LT(ball.fourSixDistance, 82.f);
     EXPECT_TRUE(sixes.empty());
+}
+
+// A four decided at the rope still meets the boards behind it, and stops there.
+TEST_F(HitBall, TheBoardsStopAFourThatRollsOn) {
+    mq::PhysicsSystem physicsSystem{world};
+    const GroundGeometry& ground = GroundGeometry::shared();
+    mq::Object& board = world.create("board");
+    board.setLayer(ground.layers.boundary);
+    board.setPosition({0.29f, ground.boards.height / 2, ground.boards.radius + 0.15f});
+    board.addComponent<mq::BoxCollider>().setSize({20, ground.boards.height, 0.3f});
+    strike({0, 0, 40});
+    float farthest = 0;
+    for (int i = 0; i < 8 * 50; ++i) {
+        world.frame(0.02f, false);
+        if (ballObject.position().y < 10) farthest = std::max(farthest, ballObject.position().z);
+    }
+    EXPECT_EQ(controller.currBallGameEvent, GameEvents::FOUR);
+    EXPECT_LT(farthest, ground.boards.radius);
 }
 
 TEST_F(HitBall, ABallThatDiesInTheFieldIsADot) {

@@ -1,7 +1,9 @@
-// Running between the wickets with the real clips: runs counted at four fifths and
-// finished by the bat drag, the buttons' windows, the turn for a second run, run-outs at
-// either end, and the computer's decision by the time to the ball.
+// Running between the wickets with the real batsmen and clips: runs counted at four
+// fifths and finished by the bat drag, the buttons' windows, the turn for a second run,
+// the figures kept on their batsmen, run-outs at either end, and the computer's decision
+// by the time to the ball.
 
+#include "match/batting/batsman_figure.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
@@ -25,15 +27,6 @@ using Character = RBW::RunBeetWeenTheWicketCharacterType;
 
 namespace {
 
-/// The striker's controller as the game loads it, with the library's clips by asset name.
-mq::ControllerPtr batsmanController() {
-    static const mq::ControllerPtr controller = [] {
-        mq::players::registerPlayerClips();
-        return mq::AnimationAssets::controller("players/batsman");
-    }();
-    return controller;
-}
-
 struct Running : ::testing::Test {
     mq::World world;
     mq::AnimationSystem animation{world};
@@ -41,8 +34,8 @@ struct Running : ::testing::Test {
     StateController& controller = match.addComponent<StateController>();
     mq::Object& ball = world.create("ball");
     CricketShots& shots = ball.addComponent<CricketShots>();
-    mq::Object& striker = runner("striker", {0.29f - 0.45f, 0, -8.6f});
-    mq::Object& nonStriker = runner("nonStriker", {0.29f + 0.45f, 0, 8.6f});
+    mq::Object& striker = runner("striker", {0.29f - 0.45f, 0, -8.6f}, true);
+    mq::Object& nonStriker = runner("nonStriker", {0.29f + 0.45f, 0, 8.6f}, false);
     mq::Object& running = world.create("running");
     mq::Object& runButton = world.create("run");
     mq::Object& cancelButton = world.create("cancel");
@@ -51,12 +44,19 @@ struct Running : ::testing::Test {
     std::vector<int> taken;
     mq::Subscription takenListener = RBW::OnRunTaken.subscribe([this](int n) { taken.push_back(n); });
 
-    mq::Object& runner(const char* name, mq::Vec3 at) {
+    /// A batsman as the match scene has him: his figure, with its animator, inside his object.
+    mq::Object& runner(const char* name, mq::Vec3 at, bool isStriker) {
+        mq::players::registerPlayerClips();
         mq::Object& o = world.create(name);
-        mq::Skeleton::build(o);
-        o.addComponent<mq::Animator>().setController(batsmanController());
         o.setPosition(at);
+        auto& figure = o.addComponent<BatsmanFigure>();
+        figure.striker = isStriker;
         return o;
+    }
+    /// How far a batsman's figure has strayed from his object.
+    static float figureOffset(const mq::Object& batsman) {
+        const auto* figure = batsman.getComponent<BatsmanFigure>();
+        return figure && figure->figureObject ? mq::magnitude(figure->figureObject->localPosition()) : 99.f;
     }
 
     void SetUp() override {
@@ -150,6 +150,27 @@ TEST_F(Running, ASecondRunTurnsAndRunsBackOnTheSameSide) {
     EXPECT_NEAR(striker.position().z, -8.6f, 0.1f);
     EXPECT_NEAR(striker.position().x, 0.29f - 0.45f, 0.1f);
     EXPECT_EQ(taken, (std::vector<int>{1, 2}));
+}
+
+// The turn and the cancel hand the runners to their clips' own motion; the drag that ends
+// each run is moved by the running alone. Either way the figure stays on its batsman, so
+// that the next ball is batted from the crease where he stands.
+TEST_F(Running, TheFiguresStayOnTheirBatsmenThroughTurnsCancelsAndDrags) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    play(1.5f);
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return cancelButton.activeSelf(); }, 8));
+    rbw->CbOnCancelRunButtonClicked();
+    float furthest = 0;
+    for (int i = 0; i < 5 * 60; ++i) {
+        world.frame(1.f / 60, false);
+        furthest = std::max({furthest, figureOffset(striker), figureOffset(nonStriker)});
+    }
+    EXPECT_LT(furthest, 0.01f) << "a figure strayed from its batsman";
+    EXPECT_NEAR(striker.position().z, 8.6f, 0.1f) << "the striker went back to the end he came from";
+    EXPECT_NEAR(nonStriker.position().z, -8.6f, 0.1f);
+    EXPECT_EQ(taken, std::vector<int>{1});
 }
 
 TEST_F(Running, ACancelledRunIsNeverCounted) {

@@ -1,5 +1,10 @@
 #include "match/running/shot_launch.h"
 
+#include "../engine/match_fixture.h"
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/bowler_data_scriptable.h"
+#include "match/running/batting_tables.h"
+
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/running/cricket_shots.h"
@@ -185,4 +190,27 @@ TEST(ShotLaunch, ScoringEventOfABall) {
     for (const auto& c : cases)
         EXPECT_EQ(launch::ballEvent(c.fielded, c.four, c.six, c.bowler, c.keeper, c.runs, c.firstContact), c.expected)
             << c.runs << " runs, contact " << c.firstContact;
+}
+
+// In an exhibition a classic shot loses power all through the power play, however many
+// balls the striker has faced, and afterwards only for his first balls.
+using PowerPlayCut = MatchFixture;
+
+TEST_F(PowerPlayCut, AnExhibitionCutsEveryShotOfThePowerPlayAndAfterItOnlyANewBatsmans) {
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+    Gamedata& g = newInnings(30, 0);
+    mq::Object& ball = world.create("Ball");
+    ball.addComponent<KWBBallPhysics>();
+    ball.addComponent<BallFollowPath>();
+    auto& shots = ball.addComponent<CricketShots>();
+    const int newBatsman = battingTables().classic.PowerPlayReduce_GetBallFaced(5);
+    ASSERT_GT(newBatsman, 0);
+    ASSERT_TRUE(BowlerDataScriptable::shared().IsPowerPlayOn(5, 0));
+    g.striker().ball = newBatsman + 10;
+    EXPECT_TRUE(shots.IsPowerReduceRequire()) << "the power play's first ball";
+    g.RemainingBalls = 30 - 20;
+    ASSERT_FALSE(BowlerDataScriptable::shared().IsPowerPlayOn(5, 20));
+    EXPECT_FALSE(shots.IsPowerReduceRequire()) << "a set batsman after the power play";
+    g.striker().ball = newBatsman;
+    EXPECT_TRUE(shots.IsPowerReduceRequire()) << "a new batsman after the power play";
 }

@@ -209,6 +209,73 @@ struct Invert : ImageEffect {
 };
 } // namespace
 
+TEST_F(Drawn, ShadowsPointLightsHighlightsAndTexturesReachOnlyTheSurfacesThatHaveThem) {
+    // Two floors side by side under a sun from straight above, each with a box over it.
+    Camera& cam = camera({0, 6, -4}, {0, 0, 0});
+    sun().object().setEulerAngles({90, 0, 0});
+    Environment::current().ambientSky = Environment::current().ambientEquator = Vec4(0.1f, 0.1f, 0.1f, 1);
+    MeshRenderer* floors[2];
+    for (int i = 0; i < 2; ++i) {
+        floors[i] = &box({i ? 1.5f : -1.5f, -0.6f, 0}, {0.6f, 0.6f, 0.6f, 1});
+        floors[i]->object().setLocalScale({2.5f, 0.2f, 4});
+        floors[i]->material->smoothness = 0;
+        box({i ? 1.5f : -1.5f, 1.2f, 0}, {0.6f, 0.6f, 0.6f, 1}).object().setLocalScale({0.4f, 0.4f, 0.4f});
+    }
+    floors[1]->receiveShadows = false;
+    auto brightness = [&](const Vec3& p) {
+        Rgb c = at(cam.worldToScreen(p));
+        return c.r + c.g + c.b;
+    };
+    const Vec3 under[2] = {{-1.5f, -0.5f, 0}, {1.5f, -0.5f, 0}}, open[2] = {{-1.5f, -0.5f, 1.3f}, {1.5f, -0.5f, 1.3f}};
+    for (auto q : {Quality::Low, Quality::Medium}) { // hard and soft
+        renderer->setQuality(q);
+        draw();
+        EXPECT_LT(brightness(under[0]), brightness(open[0]) - 60) << enumName(q) << ": the shadow of the box";
+        EXPECT_NEAR(brightness(under[1]), brightness(open[1]), 6) << enumName(q) << ": a floor that receives none";
+    }
+
+    // A highlight only on a glossy surface: near the camera's foot the floor mirrors the sun.
+    renderer->setQuality(Quality::Medium);
+    const Vec3 shine = {1.5f, -0.5f, -1.6f};
+    draw();
+    int matte = brightness(shine);
+    floors[1]->material->smoothness = 0.3f;
+    draw();
+    EXPECT_GT(brightness(shine), matte + 30);
+
+    // A point light brightens what lies within its reach, where the quality draws point lights.
+    Object& lamp = world.create("lamp");
+    lamp.setPosition({-1.5f, 0.2f, 1.3f});
+    auto& point = lamp.addComponent<Light>();
+    point.type = Light::Type::Point;
+    point.range = 2;
+    point.colour = {1, 0, 0, 1};
+    draw();
+    Rgb lamplit = at(cam.worldToScreen(open[0]));
+    renderer->setQuality(Quality::Low);
+    draw();
+    EXPECT_GT(lamplit.r, at(cam.worldToScreen(open[0])).r + 40);
+
+    // A texture shows through; taken away again, the plain colour is back.
+    lamp.setActive(false);
+    renderer->setQuality(Quality::Medium);
+    floors[0]->material->texture = Texture::fromPixels(1, 1, {0, 255, 0, 255});
+    draw();
+    EXPECT_LT(at(cam.worldToScreen(open[0])).r, 10);
+    floors[0]->material->texture = nullptr;
+    draw();
+    EXPECT_GT(at(cam.worldToScreen(open[0])).r, 60);
+    // A shader of the game can ask whether a texture is bound.
+    Shader::define("Test/Bound", Shader::find("Standard")->vertex(),
+                   "out vec4 o_colour; void main() { o_colour = vec4(mq_HasTexture, 0.0, 1.0 - mq_HasTexture, 1.0); }");
+    floors[0]->material->shader = Shader::find("Test/Bound");
+    draw();
+    EXPECT_TRUE(isBackground(at(cam.worldToScreen(open[0]))));
+    floors[0]->material->texture = Texture::fromPixels(1, 1, {0, 255, 0, 255});
+    draw();
+    EXPECT_TRUE(reddish(at(cam.worldToScreen(open[0]))));
+}
+
 TEST_F(Drawn, ImageEffectsRunOverThePicture) {
     Camera& cam = camera({0, 0, -5}, {0, 0, 0});
     cam.background = {0, 0, 1, 1};

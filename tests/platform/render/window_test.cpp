@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 using namespace mq;
 
@@ -99,6 +100,25 @@ TEST(Window, SystemEventsBecomeWindowEvents) {
     EXPECT_EQ(got[0].position, Vec2(10, 20));
     EXPECT_EQ(got[1].kind, WindowEvent::Kind::Back);
     EXPECT_EQ(got[2].kind, WindowEvent::Kind::Quit);
+}
+
+TEST(Texture, PicturesLoadedForTheirSizeAloneHaveTheSizeOfTheirPixels) {
+    // A headless run reads an SVG's size from its root element and rasterises it only when
+    // its pixels are wanted: every picture of the game must come out at that size.
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(MQ_CONTENT_DIR) + "/art")) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string path = entry.path().string();
+        Texture::setPixelsOnDemand(true);
+        auto sized = Texture::load(path);
+        Texture::setPixelsOnDemand(false);
+        auto decoded = Texture::load(path);
+        ASSERT_TRUE(sized && decoded) << path;
+        EXPECT_EQ(sized->size(), decoded->size()) << path;
+        EXPECT_EQ(sized->pixels(), decoded->pixels()) << path;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }
 
 TEST(Texture, LoadsHeadlessAndReportsMissingFiles) {

@@ -70,6 +70,17 @@ TEST(Widgets, DrawingListsBatchAndShapeTheQuads) {
     frame.object().destroy();
     ui.frames(1);
 
+    // A touch area tinted a hundredth counts as not shown: it is not drawn, and still takes the touch.
+    Object& pad = ui.box("touch area", {960, 540}, {1920, 1080});
+    pad.getComponent<Image>()->color = Vec4(0, 0, 0, 0.01f);
+    int touched = 0;
+    pad.addComponent<Button>().onClick([&] { ++touched; });
+    EXPECT_EQ(ui.ui.buildDrawList().indices().size(), 20u * 6);
+    ui.tap({1700, 100});
+    EXPECT_EQ(touched, 1);
+    pad.destroy();
+    ui.frames(1);
+
     // A horizontal fill shows its share; a radial fill fans out; an invisible one draws nothing.
     Object& bar = ui.box("bar", {960, 200}, {400, 40});
     Image& image = *bar.getComponent<Image>();

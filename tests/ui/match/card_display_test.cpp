@@ -9,6 +9,7 @@
 #include "match/engine/match_actions.h"
 #include "match/fielding/fielder_script.h"
 #include "modes/events/model/cup_event_models.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
@@ -59,6 +60,23 @@ TEST_F(CardDisplayTest, EachCardCarriesTheHeadingsOfItsPlayer) {
     EXPECT_EQ(textIn(display()._HeadindText), "Striker");
     EXPECT_EQ(textIn(display()._DoubleCardStrikerHandText), "Right Handed");
     EXPECT_FALSE(visible(display()._SingleCardHeadindText));
+}
+
+TEST_F(CardDisplayTest, ACardSpringsUpAndItsDetailsFadeInBesideItEachTimeOneComesUp) {
+    mq::Object* plate = hud->object().find("All/Cards/Stats/Plate");
+    mq::Object* info = hud->object().find("All/Cards/Stats/Info");
+    ASSERT_TRUE(plate && info);
+    hud->_CardShowParent->setActive(true);
+    for (int card = 0; card < 2; ++card) {
+        SCOPED_TRACE(card);
+        display().ShowSingleCard(g().userDeckList[card], false);
+        run(0.05f);
+        EXPECT_LT(plate->localScale().x, 0.9f) << "still growing";
+        EXPECT_LT(info->getComponent<mq::CanvasGroup>()->alpha, 0.5f) << "the details come after the card";
+        run(0.5f);
+        EXPECT_FLOAT_EQ(plate->localScale().x, 1);
+        EXPECT_FLOAT_EQ(info->getComponent<mq::CanvasGroup>()->alpha, 1);
+    }
 }
 
 TEST_F(CardDisplayTest, ScoreMatchesShowNoLevelOnTheCards) {
@@ -137,7 +155,6 @@ TEST_F(CardDisplayTest, ACenturyShowsTheFiguresWithoutAFallOfWicketOrFielders) {
     EXPECT_FALSE(visible(panel().txtFOWHeading));
     EXPECT_EQ(textIn(panel().fielder_1), "");
     EXPECT_EQ(textIn(panel().fielderTitle_2), "");
-    EXPECT_EQ(BatsmanInfoPanel::StrikeRate(0, 0), "00");
 }
 
 TEST_F(CardDisplayTest, TheNetsPanelReadsTheSideTheUserPlaysAndTheBallsSpeed) {

@@ -39,14 +39,19 @@ TEST_F(FieldingSelectionTest, ArrowsWrapWithinTheFieldsAllowedNow) {
 
     ballsBowled(0);
     PopupFieldingSelction& p = open(/*newerFields=*/false);
-    EXPECT_EQ(p._FiledingHeadingText->source(), "Balance 01");
+    EXPECT_EQ(p._FiledingHeadingText->source(), "Balanced field 1");
     p.CbOnArrowClicked(-1);
     EXPECT_EQ(fielders->CurrFielderPreset, Preset::Balance_10);
-    EXPECT_EQ(p._FiledingHeadingText->source(), "Balance 10");
+    EXPECT_EQ(p._FiledingHeadingText->source(), "Balanced field 10");
     ballsBowled(12);
     p.CbOnArrowClicked(1);
     p.CbOnArrowClicked(1);
     EXPECT_EQ(fielders->CurrFielderPreset, Preset::Defensive_02);
+    EXPECT_EQ(p._FiledingHeadingText->source(), "Defensive field 2");
+
+    // The newer catalogue's kinds read as a captain names them.
+    EXPECT_EQ(match::presetLabel("Attack_03"), "Attacking field 3");
+    EXPECT_EQ(match::presetLabel("Defense_05"), "Defensive field 5");
 
     // The newer catalogue: during the power play only its first-phase fields come up, and
     // each one is placed at once.

@@ -6,6 +6,7 @@
 
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -262,21 +263,35 @@ TEST_F(InfoPanelsTest, InAChasePanelThreeShowsTheTargetThenTheRequirementAndTheL
 TEST_F(InfoPanelsTest, TheOverStripShowsTheLastSixDeliveriesWithNoBallsMarked) {
     auto* strip = at("All/Hud/Main/Panels/Three/ThisOver")->getComponent<currentOverSpawner>();
     ASSERT_NE(strip, nullptr);
+    const auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& label : strip->overBalls)
+            out.push_back(label->object().parent()->activeSelf() ? label->source() : "-");
+        return out;
+    };
     strip->setGameEvent(GameEvents::COUNT, true, false);
     const std::pair<GameEvents, bool> balls[] = {{GameEvents::ONE, false},        {GameEvents::WIDE, false},
                                                  {GameEvents::FOUR, true},        {GameEvents::DOT, false},
                                                  {GameEvents::WIDE, false},       {GameEvents::SIX, false},
                                                  {GameEvents::OUT_BOWLED, false}, {GameEvents::COUNT, false}};
     for (auto [e, noBall] : balls) strip->setGameEvent(e, false, noBall);
-    std::vector<std::string> labels;
     std::vector<bool> marked;
-    for (const auto& label : strip->overBalls) {
-        labels.push_back(label->object().parent()->activeSelf() ? label->source() : "-");
+    for (const auto& label : strip->overBalls)
         marked.push_back(label->object().parent()->getComponent<mq::Image>()->overrideSprite() != nullptr);
-    }
     // Eight deliveries: the first two dropped; a result without a label reads NA.
-    EXPECT_EQ(labels, (std::vector<std::string>{"4", "\u2022", "WD", "6", "W", "NA"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"4", "\u2022", "WD", "6", "W", "NA"}));
     EXPECT_EQ(marked, (std::vector<bool>{true, false, false, false, false, false}));
+
+    // A wide that ran away to the rope is five wides, one run for is two; a run-out off a wide
+    // is a wicket.
+    strip->setGameEvent(GameEvents::COUNT, true, false);
+    const GameEvents wides[] = {GameEvents::FOUR, GameEvents::ONE, GameEvents::WIDE, GameEvents::OUT_RUNOUT};
+    ASSERT_NE(controller()._EventsHandler, nullptr);
+    controller()._EventsHandler->facts.isBallWide = true;
+    for (GameEvents e : wides) StateController::currBallEvent().raise(e, false, false);
+    controller()._EventsHandler->facts.isBallWide = false;
+    EXPECT_EQ(labels(), (std::vector<std::string>{"5WD", "2WD", "WD", "W", "-", "-"}));
+
     // The next over starts an empty strip.
     strip->setGameEvent(GameEvents::COUNT, true, false);
     EXPECT_FALSE(strip->overBalls[0]->object().parent()->activeSelf());

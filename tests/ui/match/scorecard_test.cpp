@@ -264,10 +264,11 @@ TEST(ScorecardBowlers, SummaryOrderPutsWicketTakersFirstByEconomy) {
 
 TEST(ScorecardRows, FiguresAndDismissalsAsTheCardWritesThem) {
     BatsmanScoreContainer r;
-    EXPECT_EQ(ScoreCardcardInfoPanel::StrikeRate(r), "00");
+    // Nought off no balls has no strike rate yet: a dash, as on a printed card.
+    EXPECT_EQ(r.GetStrikerRate(), "-");
     r.run = 37;
     r.ball = 20;
-    EXPECT_EQ(ScoreCardcardInfoPanel::StrikeRate(r), "185.0");
+    EXPECT_EQ(r.GetStrikerRate(), "185.0");
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(0), "");
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(4.5f), "4.5");
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(7.3333f), "7.33");

@@ -340,6 +340,9 @@ void JerseyText::UpdateJersey(ActorType id, const std::string& name, const std::
     else if (auto* figure = figureOf(object()))
         figure->showFace(card->headtype, card->beardtype);
     _MyName = textOr(card->name);
+    // The fielder or keeper is credited under the card's name.
+    if (auto* fielder = object().getComponent<FielderScript>()) fielder->_PlayerName = _MyName;
+    if (auto* keeper = object().getComponent<WicketKeeperScript>()) keeper->_PlayerName = _MyName;
 }
 
 void JerseyText::ApplyJerseyText(const std::string& name, const std::string& number, const mq::Vec4&,

@@ -12,6 +12,7 @@ MQ_RECORD_IMPL(ManOfTheMatchContainer)
 MQ_RECORD_IMPL(InningData)
 
 std::string BatsmanScoreContainer::GetStrikerRate() const {
+    if (ball <= 0) return "-";
     float rate = static_cast<float>(run) / static_cast<float>(ball) * 100.0f;
     return fmt::format("{:.1f}", rate);
 }

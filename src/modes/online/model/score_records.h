@@ -59,7 +59,8 @@ struct BatsmanScoreContainer {
     std::vector<BatsmanBallEventContainer> _BatsmanBallEventContainerList;
 
     void InitWagonHeelList(int sectionCounter) { _WagonHeelSectionList.assign(std::max(0, sectionCounter), 0); }
-    /// Runs per hundred balls with one decimal ("0.0" format).
+    /// Runs per hundred balls with one decimal ("0.0" format); a dash before he has faced a
+    /// ball, as a scorecard prints it.
     std::string GetStrikerRate() const;
 
     MQ_RECORD(BatsmanScoreContainer, run, ball, outInOver, runsInOvers, isout, isOnField, isOutByCatch, isLBWOUT,

@@ -4,6 +4,7 @@
 
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
+#include "match/fielding/fielder_script.h"
 #include "match/presentation/dressing/dress_plan.h"
 #include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/dressing/jersey_kit.h"
@@ -226,6 +227,8 @@ TEST(Shirts, EveryRoleWearsItsCardAndANumberlessCardKeepsTheNumberItIsGiven) {
     auto& keeper = s.model(ActorType::WICKET_KEEPER, PlayerRole::WicketKeeper);
     auto& first = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
     auto& fifth = s.model(ActorType::FILEDFER_5, PlayerRole::Fielder);
+    auto& fifthFielder = fifth.object().parent()->addComponent<match::FielderScript>();
+    fifthFielder._BuildFigure = false;
     s.world.frame(1.f / 60, false);
 
     const auto& user = g.userDeckList;
@@ -242,6 +245,7 @@ TEST(Shirts, EveryRoleWearsItsCardAndANumberlessCardKeepsTheNumberItIsGiven) {
     EXPECT_EQ(bowler.look().name, upper(*opp[8]->name).substr(0, 10));
     EXPECT_EQ(keeper.look().name, upper(*opp[4]->name).substr(0, 10));
     EXPECT_EQ(fifth.look().name, upper(*opp[5]->name).substr(0, 10));
+    EXPECT_EQ(fifthFielder._PlayerName, *opp[5]->name) << "his catches and run-outs are credited to his card";
     EXPECT_EQ(first.shownFace(), 3);
     const int number = opp[0]->jerseynumber;
     EXPECT_GE(number, 1);

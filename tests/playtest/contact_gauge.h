@@ -1,0 +1,33 @@
+#pragma once
+// The moment of contact as the picture shows it: in the frame in which the bat meets the
+// ball, how far the ball, where it is drawn, stands from the middle of the drawn blade.
+// It reads the world after the physics has placed the interpolated ball for the picture
+// and before anything is put back, every frame, drawn or not.
+
+#include "platform/core/world.h"
+
+#include <optional>
+
+namespace playtest {
+
+class ContactGauge final : public mq::System {
+public:
+    /// Watches the current world from now on.
+    explicit ContactGauge(mq::World& world);
+    ~ContactGauge() override;
+    ContactGauge(const ContactGauge&) = delete;
+    ContactGauge& operator=(const ContactGauge&) = delete;
+
+    /// Metres from the ball's centre to the middle of the blade in the frame in which the
+    /// bat met the ball; none until then in a delivery, and none for a ball it never met.
+    std::optional<float> gap() const { return gap_; }
+
+    void late() override;
+
+private:
+    mq::World& world_;
+    bool met_ = false;
+    std::optional<float> gap_;
+};
+
+} // namespace playtest
