@@ -191,6 +191,9 @@ struct Backend::Impl {
             }
         }
         http.set_payload_max_length(kMaxBodyBytes);
+        // A reply goes out as its headers and then its body: without this the body waits for
+        // the client's delayed acknowledgement of the headers, some 40 ms a request.
+        http.set_tcp_nodelay(true);
         http.set_error_handler([](const httplib::Request&, httplib::Response& out) {
             if (out.body.empty()) out.set_content(errorBody(reasonOf(out.status)), "application/json");
         });

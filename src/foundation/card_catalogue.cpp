@@ -111,24 +111,28 @@ std::shared_ptr<RootCard> loadCardCatalogue(const std::filesystem::path& content
                 report(cardsPath.string() + ":1: a card without an id");
                 continue;
             }
-            const std::string where =
-                cardsPath.string() + ":" + std::to_string(lineOf(*text, *card->id)) + ": card " + *card->id + ": ";
-            if (!ids.insert(*card->id).second) report(where + "the id is used twice");
-            if (!card->name || card->name->empty()) report(where + "no name");
+            // The card's line is looked for only when there is something to report on it:
+            // searching the file for every card would cost the square of its length.
+            const auto flaw = [&](const std::string& what) {
+                report(cardsPath.string() + ":" + std::to_string(lineOf(*text, *card->id)) + ": card " + *card->id +
+                       ": " + what);
+            };
+            if (!ids.insert(*card->id).second) flaw("the id is used twice");
+            if (!card->name || card->name->empty()) flaw("no name");
             if (card->tier < 0 || card->tier > static_cast<int>(Constants::TierType::LEGENDARY))
-                report(where + "tier out of range");
+                flaw("tier out of range");
             if (card->cardtype < 0 || card->cardtype > static_cast<int>(Constants::PlayingType::WK))
-                report(where + "cardtype out of range");
+                flaw("cardtype out of range");
             if (card->bowlertype < 0 || card->bowlertype >= static_cast<int>(BowlerType::COUNT))
-                report(where + "bowlertype out of range");
+                flaw("bowlertype out of range");
             const bool keeper = card->cardtype == static_cast<int>(Constants::PlayingType::WK);
             if (keeper != (card->bowlertype == static_cast<int>(BowlerType::WK)))
-                report(where + "a keeper has cardtype 3 and bowlertype 5, and only a keeper");
+                flaw("a keeper has cardtype 3 and bowlertype 5, and only a keeper");
             if (card->batting < 0 || card->batting > kMaxRating || card->bowling < 0 || card->bowling > kMaxRating)
-                report(where + "ratings run from 0 to 1000");
+                flaw("ratings run from 0 to 1000");
             if ((card->bathand != kRightHand && card->bathand != 0) ||
                 (card->bowlhand != kRightHand && card->bowlhand != 0))
-                report(where + "hands are 1 (right) or 0");
+                flaw("hands are 1 (right) or 0");
             applyCardRules(*card, rules);
         }
         root = std::make_shared<RootCard>();

@@ -16,8 +16,11 @@ ContactGauge::~ContactGauge() {
 }
 
 void ContactGauge::late() {
-    auto* controller = world_.findComponent<StateController>();
-    auto* batsman = world_.findComponent<match::BatsmanController>();
+    if (!controller_) controller_ = world_.findComponent<StateController>();
+    if (!batsman_) batsman_ = world_.findComponent<match::BatsmanController>();
+    if (!ball_) ball_ = world_.findComponent<match::BallFollowPath>();
+    StateController* controller = controller_.get();
+    match::BatsmanController* batsman = batsman_.get();
     if (!controller || !batsman) {
         met_ = false;
         return;
@@ -25,7 +28,7 @@ void ContactGauge::late() {
     if (controller->CurrentSubState() == SubState::INGAME_StartBowling) gap_.reset();
     const bool met = batsman->IsShotPlayedByBatsman();
     if (met && !met_) {
-        auto* ball = world_.findComponent<match::BallFollowPath>();
+        match::BallFollowPath* ball = ball_.get();
         mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
         auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
         if (ball && look && look->bat())

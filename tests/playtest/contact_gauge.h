@@ -4,9 +4,16 @@
 // It reads the world after the physics has placed the interpolated ball for the picture
 // and before anything is put back, every frame, drawn or not.
 
+#include "platform/core/handle.h"
 #include "platform/core/world.h"
 
 #include <optional>
+
+class StateController;
+namespace match {
+class BatsmanController;
+class BallFollowPath;
+} // namespace match
 
 namespace playtest {
 
@@ -26,6 +33,10 @@ public:
 
 private:
     mq::World& world_;
+    /// Found once a match scene is up; empty again once it is gone.
+    mq::Ref<StateController> controller_;
+    mq::Ref<match::BatsmanController> batsman_;
+    mq::Ref<match::BallFollowPath> ball_;
     bool met_ = false;
     std::optional<float> gap_;
 };

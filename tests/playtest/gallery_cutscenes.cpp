@@ -1,6 +1,9 @@
 // Gallery pages of the match's cut-scenes: every piece of the catalogue (each variant),
 // played in a ground with the cut-scenes' own cast, pictured at eight moments through it.
 
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
+#include "match/cutscenes/cutscene_focus.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/cutscenes/cutscene_object.h"
 #include "match/presentation/stadium/ground_geometry.h"
@@ -11,6 +14,7 @@
 #include "platform/animation/timeline.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/depth_of_field.h"
 #include "platform/scene/assets.h"
 #include "playtest/gallery.h"
 
@@ -50,8 +54,26 @@ private:
     std::vector<mq::Ref<mq::Object>> hidden_;
 };
 
+/// The device's graphics level for a page, and back after it.
+class GraphicsLevel {
+public:
+    explicit GraphicsLevel(int level) : was_(DeviceInfo::GetQuality()) {
+        PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, level);
+    }
+    ~GraphicsLevel() { PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, was_); }
+    GraphicsLevel(const GraphicsLevel&) = delete;
+    GraphicsLevel& operator=(const GraphicsLevel&) = delete;
+
+private:
+    int was_;
+};
+
+/// The medium graphics level, at which the pieces are pictured.
+constexpr int kMediumLevel = 1;
+
 void piecePage(GalleryShot& shot, const std::string& timeline) {
     OtherScenesHidden hidden(shot.world);
+    GraphicsLevel level(kMediumLevel);
     const auto& geometry = match::GroundGeometry::shared();
     match::StadiumDress dress;
     dress.graphicsLevel = 2;
@@ -61,6 +83,9 @@ void piecePage(GalleryShot& shot, const std::string& timeline) {
     auto& camera = eye.addComponent<mq::Camera>();
     camera.depth = kGalleryCameraDepth;
     camera.farClip = 900;
+    // As the match's cut-scene camera: the ground goes soft behind a player close up.
+    eye.addComponent<mq::DepthOfFieldEffect>();
+    eye.addComponent<match::CutsceneFocus>();
     eye.setActive(false);
     auto& director = root.addComponent<CutsceneManager>();
     director.cutsceneCamera = &eye;

@@ -167,6 +167,26 @@ const bool rolesRegistered = [] {
                         g.wait(0.05);
                         g.shoot("");
                     }});
+    // Each face close up, as a player card or a presentation shows it: from the front, and
+    // turned a little, in both skin tones.
+    for (int i = 0; i < kFaceCount; ++i)
+        addGalleryPage({"players", "face_" + std::to_string(i + 1), [i](GalleryShot& g) {
+                            WithoutScreens screens(g.world);
+                            setting(g.world);
+                            for (int t = 0; t < 2; ++t) {
+                                auto look = lookFor(PlayerRole::Fielder, ExhibitionCountry::England, i + 1, 1,
+                                                    t ? SkinTone::Dark : SkinTone::Fair);
+                                auto& f = PlayerFigure::build(g.world, look);
+                                f.object().setPosition({t ? 0.16f : -0.16f, 0, 0});
+                                poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
+                            }
+                            Object& eye = camera(g.world, {0, 1.70f, 0.62f}, {0, 1.68f, 0}, 50).object();
+                            g.wait(0.05);
+                            g.shoot("");
+                            eye.setPosition({0.32f, 1.70f, 0.52f});
+                            eye.lookAt({0.0f, 1.68f, 0});
+                            g.shoot("_turned");
+                        }});
     // Every national side's kit, in two rows: the front in caps, the back in helmets.
     addGalleryPage({"players", "kits", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);

@@ -248,12 +248,14 @@ bool registerPages() {
                                             *match::VenueTable::shared().find(StadiumType::GENERIC), {});
                         auto& camera = galleryCamera(shot.world);
                         match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-                        auto& wipe = camera.object().addComponent<match::LogoWipe>();
-                        wipe.play();
+                        // The shipped branded effect, as the match plays it before a delivery.
+                        resultEffects().PlayKWBVfx(match::LogoWipe::kSeconds);
                         shot.wait(match::LogoWipe::kSeconds * 0.3);
                         shot.shoot("_1");
                         shot.wait(match::LogoWipe::kSeconds * 0.2);
                         shot.shoot("_2");
+                        shot.wait(match::LogoWipe::kSeconds * 0.3);
+                        shot.shoot("_3");
                     }});
     return true;
 }

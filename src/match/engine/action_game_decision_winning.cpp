@@ -1,3 +1,4 @@
+#include "foundation/card.h"
 #include "foundation/constants.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/match_actions.h"
@@ -40,7 +41,10 @@ void ActionGameDecision::CbOnWinningCutScenePlayed(StateController& c) {
 
 void ActionGameDecision::CbOnHandShhakeCutScenePlayed(StateController& c) {
     SetManOfTheMatchContiner(c);
+    // His side is now the fielding side, and he is presented on a fielder's model.
     UpdatePlayerTexture().raise();
+    if (c.presentation.dressManOfTheMatch && _ManOfTheMatchContainer._MOMCard)
+        c.presentation.dressManOfTheMatch(*_ManOfTheMatchContainer._MOMCard);
     mq::Ref<StateController> ref(&c);
     c.PlayCutscene(CutsceneType::EVENT_94_MAN_OF_THE_MATCH_82, [this, ref] {
         if (ref) CbOnManOfTheMatchCutScenePlayed(*ref);

@@ -85,7 +85,7 @@ std::vector<CutsceneType> ActionIngame::GetBeforeDeliveryCutScenelist(StateContr
     return out;
 }
 
-void ActionIngame::InitFunction(StateController& controller, bool) {
+void ActionIngame::InitFunction(StateController& controller, bool playVfx) {
     EventsHandler* events = controller._EventsHandler.get();
     DLSScript* rain = controller._DLSScript.get();
     if (events && controller._GameData && events->IsOverLastBall() && rain &&
@@ -93,6 +93,7 @@ void ActionIngame::InitFunction(StateController& controller, bool) {
         controller.RequestSubState(SubState::INGAME_DLSCalculation);
         return;
     }
+    if (playVfx) controller.RunKWBCoRountine(StateController::kBrandedEffectSeconds, nullptr);
     controller.RequestSubState(SubState::INGAME_TAPTOCONTINUE);
 }
 

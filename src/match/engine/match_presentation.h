@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace model {
+struct Card;
+}
+
 /// What the flows ask of the cut-scene director and the match screen.
 struct MatchPresentation {
     /// Plays an event cut-scene and calls onEnd when it ends.
@@ -49,6 +53,11 @@ struct MatchPresentation {
     /// the advertising gate has one ready and calls onComplete with the reward when it
     /// closes; false when none is ready.
     std::function<bool(int location, std::function<void(int rewardAmount)> onComplete)> showForcedAd;
+    /// Puts the player of the match's card (name, number and face) on the model that the
+    /// presentation shows him on.
+    std::function<void(const model::Card& card)> dressManOfTheMatch;
+    /// Hides the field radar (false) or shows it again (true).
+    std::function<void(bool on)> showFieldRadar;
     /// The stadium's own fly-by cut-scene.
     CutsceneType stadiumCutscene = CutsceneType::EVENT_STADIUM_DHRAMSHALA;
 };

@@ -180,6 +180,12 @@ public:
     void ContinueTaskAfterAd(int rewardAmount);
     /// The delivery's start, as the in-play actions begin it.
     void InitFunctionActionIngame(bool playVfx);
+    /// Seconds of the branded wipe before a delivery.
+    static constexpr float kBrandedEffectSeconds = 1.5f;
+    /// Plays the branded effect for `delay` seconds with touches, the back key and the field
+    /// radar off, then gives them back and calls the callback (when there is one).
+    void RunKWBCoRountine(float delay, std::function<void(StateController&)> callback);
+    std::function<void(StateController&)> onKWBVfxFinishedCallback;
     /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
     /// The bowler's diary sledging has played; the batsman's revenge answers it once.
@@ -222,6 +228,7 @@ public:
 
 private:
     mq::Task startUp();
+    mq::Task afterBrandedEffect(float delay);
     mq::Task trophyCelebration();
     /// After the trophy's cut-scene: the victory thanks of a paid tournament's gold, or the end.
     mq::Task OnTrophyCutScene();

@@ -6,8 +6,12 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
 #include "modes/events/model/cup_event_models.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "platform/core/task.h"
+#include "platform/ui/ui_system.h"
+#include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,3 +122,24 @@ bool StateController::IsFirstBallAd() {
 void StateController::ContinueTaskAfterAd(int) { InitFunctionActionIngame(true); }
 
 void StateController::InitFunctionActionIngame(bool playVfx) { ActionIngame::InitFunction(*this, playVfx); }
+
+namespace {
+void brandedEffectHoldsInput(const MatchPresentation& presentation, bool holds) {
+    if (mq::UiSystem::exists()) mq::UiSystem::current().setInputEnabled(!holds);
+    UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = !holds;
+    if (presentation.showFieldRadar) presentation.showFieldRadar(!holds);
+}
+} // namespace
+
+void StateController::RunKWBCoRountine(float delay, std::function<void(StateController&)> callback) {
+    onKWBVfxFinishedCallback = std::move(callback);
+    brandedEffectHoldsInput(presentation, true);
+    if (_VFXContainer) _VFXContainer->PlayKWBVfx(delay);
+    run(afterBrandedEffect(delay));
+}
+
+mq::Task StateController::afterBrandedEffect(float delay) {
+    co_await mq::seconds(delay);
+    brandedEffectHoldsInput(presentation, false);
+    if (onKWBVfxFinishedCallback) onKWBVfxFinishedCallback(*this);
+}

@@ -56,7 +56,21 @@ void FielderRadarScript::collect() {
             if (auto* r = c->getComponent<mq::RectTransform>()) mFielderUITransformList.emplace_back(r);
 }
 
+void FielderRadarScript::answerRadarHook() {
+    auto* c = controller();
+    if (!c || c->presentation.showFieldRadar) return;
+    mq::Ref<FielderRadarScript> self(this);
+    c->presentation.showFieldRadar = [self](bool on) {
+        if (!self) return;
+        self->hiddenByMatch_ = !on;
+        self->ShowRadar(on);
+    };
+}
+
+void FielderRadarScript::onStart() { answerRadarHook(); }
+
 void FielderRadarScript::onEnable() {
+    answerRadarHook();
     listen(EventsHandler::OnGameOverEvent(), [this](auto) { object().setActive(false); });
     listen(FielderManager::OnFieldSet(), [this] { CbFieldingChangedScript_OnFieldingChangedEvent(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState from, SubState to) {
@@ -137,7 +151,7 @@ void FielderRadarScript::ShowRadar(bool enable) {
     if (_JoystickControlScript) _JoystickControlScript->setActive(joystick && userBats);
     auto* c = controller();
     bool review = c && c->CurrentSubState() == SubState::INGAME_DRS;
-    bool show = enable && !review;
+    bool show = enable && !review && !hiddenByMatch_;
     if (netPractice()) {
         if (_OtherObject) _OtherObject->setActive(false);
         show = show && joystick && userBats;

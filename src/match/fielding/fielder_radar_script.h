@@ -65,10 +65,15 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onStart() override;
     void update() override;
     void describe(mq::Fields& f) override;
 
 private:
+    /// The match flow hides the radar through its presentation hook.
+    void answerRadarHook();
+    /// The match flow has the radar hidden (the branded wipe before a delivery).
+    bool hiddenByMatch_ = false;
     void collect();
     mq::Object* ballObject();
     StateController* controller();

@@ -75,11 +75,17 @@ T* Object::getComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (auto* t : getComponents<T>()) out.push_back(t);
-    for (auto* child : childView_)
-        for (auto* t : child->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    collectInChildren(includeInactive, out);
     return out;
+}
+
+template <class T>
+void Object::collectInChildren(bool includeInactive, std::vector<T*>& out) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
+    for (auto* child : childView_) child->collectInChildren(includeInactive, out);
 }
 
 template <class T>

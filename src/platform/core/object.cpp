@@ -1,4 +1,5 @@
 #include "platform/core/component.h"
+#include "platform/core/object_names.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
 
@@ -24,32 +25,49 @@ struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-/// How many live objects bear each name. Never freed: objects held by process-wide
-/// assets may outlive every other static.
-std::unordered_map<std::string, int, NameHash, std::equal_to<>>& liveNames() {
-    static auto* names = new std::unordered_map<std::string, int, NameHash, std::equal_to<>>();
+/// The live objects that bear a name: how many, and which when it is known to be one.
+struct Named {
+    int count = 0;
+    Object* sole = nullptr;
+};
+/// Never freed: objects held by process-wide assets may outlive every other static.
+std::unordered_map<std::string, Named, NameHash, std::equal_to<>>& liveNames() {
+    static auto* names = new std::unordered_map<std::string, Named, NameHash, std::equal_to<>>();
     return *names;
 }
 
-void countName(const std::string& name) { ++liveNames()[name]; }
+void countName(Object& object) {
+    Named& named = liveNames()[object.name()];
+    named.sole = ++named.count == 1 ? &object : nullptr;
+}
 
-void uncountName(const std::string& name) {
+void uncountName(const Object& object) {
     auto& names = liveNames();
-    if (auto it = names.find(name); it != names.end() && --it->second <= 0) names.erase(it);
+    auto it = names.find(object.name());
+    if (it == names.end()) return;
+    // Which one is left of two is not known: the sole one is found again by a search.
+    it->second.sole = nullptr;
+    if (--it->second.count <= 0) names.erase(it);
 }
 } // namespace
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) { countName(name_); }
+Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) { countName(*this); }
 
 Object::~Object() {
     // Children first, then components, each still able to reach its parent.
     children_.clear();
     components_.clear();
     setLatePlacement(nullptr);
-    uncountName(name_);
+    uncountName(*this);
 }
 
-bool Object::anyNamed(std::string_view name) { return liveNames().contains(name); }
+bool anyObjectNamed(std::string_view name) { return liveNames().contains(name); }
+
+Object* soleObjectNamed(std::string_view name) {
+    auto& names = liveNames();
+    auto it = names.find(name);
+    return it == names.end() ? nullptr : it->second.sole;
+}
 
 void Object::setLatePlacement(LatePlacement* due, bool placesSelf, bool followsParents) {
     auto& followers = lateFollowers();
@@ -169,9 +187,9 @@ void Object::refreshActive(bool parentActive) {
 void Object::destroy(float delaySeconds) { world_->queueDestroy(*this, delaySeconds); }
 
 void Object::setName(std::string name) {
-    uncountName(name_);
+    uncountName(*this);
     name_ = std::move(name);
-    countName(name_);
+    countName(*this);
     world_->structureChanged();
 }
 

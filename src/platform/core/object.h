@@ -70,9 +70,6 @@ public:
     Object* find(std::string_view path) const;
     /// The first descendant with this name, depth first; null if none.
     Object* findDeep(std::string_view name) const;
-    /// Whether any object of the process, in a scene or not, is called this: a search for a
-    /// name that none bears ends at once.
-    static bool anyNamed(std::string_view name);
     bool isChildOf(const Object& ancestor) const;
     Object* root();
     /// The path of names from the scene root, for messages.
@@ -153,6 +150,9 @@ private:
     Object(World& world, std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    /// Appends the components of a type on this object and under it, in tree order.
+    template <class T>
+    void collectInChildren(bool includeInactive, std::vector<T*>& out) const;
     void refreshActive(bool parentActive);
     void markPlacementDirty();
     void settleLate(bool moving) const {

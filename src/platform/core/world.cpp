@@ -1,5 +1,6 @@
 #include "platform/core/world.h"
 
+#include "platform/core/object_names.h"
 #include "platform/core/scheduler.h"
 
 #include <algorithm>
@@ -129,7 +130,15 @@ Object* World::find(std::string_view name) const {
 Object* World::search(std::string_view name) const {
     auto slash = name.find('/');
     auto head = name.substr(0, slash);
-    if (!Object::anyNamed(head)) return nullptr;
+    if (!anyObjectNamed(head)) return nullptr;
+    if (slash == std::string_view::npos)
+        if (Object* only = soleObjectNamed(name)) {
+            // The only object of that name is what the walk below would come to, if anything.
+            Object* root = only->root();
+            const bool ours = &only->world() == this && only->activeInHierarchy() &&
+                              std::find(sceneView_.begin(), sceneView_.end(), root->scene()) != sceneView_.end();
+            return ours ? only : nullptr;
+        }
     for (auto* scene : sceneView_)
         for (auto* root : scene->rootView_) {
             if (!root->activeInHierarchy()) continue;

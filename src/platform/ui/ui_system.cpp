@@ -8,6 +8,7 @@
 #include "platform/ui/pointer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace mq {
 
@@ -152,8 +153,34 @@ Graphic* UiSystem::hit(const std::vector<Item>& items, Vec2 canvas) const {
 }
 
 std::vector<Object*> UiSystem::handlersOf(const std::vector<Item>& items) const {
+    // The graphics share their parents: each object's nearest handlers are found once, as
+    // its own or else its parent's, and give what touchHandler() would.
+    struct Nearest {
+        Object *click = nullptr, *down = nullptr, *drag = nullptr;
+    };
+    std::unordered_map<const Object*, Nearest> known;
+    auto nearest = [&](auto& self, Object* o) -> Nearest {
+        if (!o) return {};
+        if (auto it = known.find(o); it != known.end()) return it->second;
+        Nearest n = self(self, o->parent());
+        bool click = false, down = false, drag = false;
+        for (auto& c : o->components())
+            if (c->isActiveAndEnabled()) {
+                click = click || componentAs<PointerClickHandler>(c.get());
+                down = down || componentAs<PointerDownHandler>(c.get());
+                drag = drag || componentAs<DragHandler>(c.get());
+            }
+        if (click) n.click = o;
+        if (down) n.down = o;
+        if (drag) n.drag = o;
+        known.emplace(o, n);
+        return n;
+    };
     std::vector<Object*> handlers(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) handlers[i] = touchHandler(&items[i].graphic->object());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Nearest n = nearest(nearest, &items[i].graphic->object());
+        handlers[i] = n.click ? n.click : n.down ? n.down : n.drag;
+    }
     return handlers;
 }
 

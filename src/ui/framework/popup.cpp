@@ -33,6 +33,8 @@ const bool kReset = mq::onProcessReset([] {
 });
 } // namespace
 
+const std::vector<Popup*>& Popup::openPopups() { return countedPopups(); }
+
 void Popup::describe(mq::Fields& f) {
     f("_PopUpParent", _PopUpParent);
     f("_PopupAnimationType", _PopupAnimationType);

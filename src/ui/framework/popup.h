@@ -16,6 +16,7 @@
 #include "platform/core/event.h"
 
 #include <functional>
+#include <vector>
 
 namespace mq {
 class UiSystem;
@@ -55,6 +56,8 @@ public:
     void SetResult(Result result) { _Result = std::move(result); }
     /// Whether it is still counted among the open popups.
     bool isOpen() const { return mCounted; }
+    /// The open popups, bottom first (in the order of their ids).
+    static const std::vector<Popup*>& openPopups();
 
     /// Starts the exit transition; once it has ended the popup is gone. A second call does nothing.
     virtual void ClosePopup();

@@ -4,6 +4,7 @@
 #include "match/engine/match_actions.h"
 #include "match_fixture.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/ui_screen_holder.h"
 
 namespace {
 
@@ -61,6 +62,32 @@ TEST_F(BeforeDeliveryTest, TheOversFirstBallShowsTheModesForcedAdvert) {
     location = -1;
     EXPECT_FALSE(controller->IsFirstBallAd());
     EXPECT_EQ(location, -1);
+}
+
+// The delivery starts behind the branded wipe: for its 1.5 s the back key and the field
+// radar are off, and then they come back; after a before-delivery cut-scene there is none.
+TEST_F(BeforeDeliveryTest, TheDeliveryStartsBehindTheBrandedWipe) {
+    newInnings(120, 150);
+    std::vector<bool> radar;
+    controller->presentation.showFieldRadar = [&](bool on) { radar.push_back(on); };
+    UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
+    int finished = 0;
+    controller->RunKWBCoRountine(StateController::kBrandedEffectSeconds, [&](StateController&) { ++finished; });
+    EXPECT_FALSE(UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON);
+    EXPECT_EQ(radar, std::vector<bool>{false});
+    for (int i = 0; i < 80; ++i) world.frame(1 / 60.f, false);
+    EXPECT_FALSE(UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON);
+    EXPECT_EQ(finished, 0);
+    for (int i = 0; i < 20; ++i) world.frame(1 / 60.f, false);
+    EXPECT_TRUE(UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON);
+    EXPECT_EQ(radar, (std::vector<bool>{false, true}));
+    EXPECT_EQ(finished, 1);
+
+    radar.clear();
+    ActionIngame::InitFunction(*controller, false);
+    EXPECT_TRUE(radar.empty());
+    ActionIngame::InitFunction(*controller, true);
+    EXPECT_EQ(radar, std::vector<bool>{false});
 }
 
 } // namespace

@@ -94,6 +94,36 @@ TEST(Objects, HierarchyPlacementAndSearch) {
     EXPECT_EQ(world.find("child"), nullptr);
 }
 
+TEST(Objects, SearchByNameFollowsRenamesDestructionAndOtherWorlds) {
+    World world;
+    Object& stand = world.create("stand");
+    Object& mast = world.create("mast", &stand);
+    EXPECT_EQ(world.find("mast"), &mast);
+    EXPECT_EQ(world.find("flag"), nullptr);
+    mast.setName("flag");
+    EXPECT_EQ(world.find("mast"), nullptr);
+    EXPECT_EQ(world.find("flag"), &mast);
+    stand.setActive(false);
+    EXPECT_EQ(world.find("flag"), nullptr);
+    stand.setActive(true);
+
+    // Two of a name, then one again: the one left is found, whichever it is.
+    Object& second = world.create("flag");
+    EXPECT_EQ(world.find("flag"), &mast);
+    mast.destroy();
+    world.frame(1 / 60.f);
+    EXPECT_EQ(world.find("flag"), &second);
+
+    // An object of another world is never this world's answer.
+    {
+        World other;
+        other.create("scoreboard");
+        EXPECT_EQ(world.find("scoreboard"), nullptr);
+        EXPECT_NE(other.find("scoreboard"), nullptr);
+    }
+    EXPECT_EQ(world.find("scoreboard"), nullptr);
+}
+
 TEST(Objects, UnloadingASceneKeepsPersistentObjects) {
     trace.clear();
     World world;

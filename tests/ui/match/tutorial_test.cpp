@@ -39,6 +39,8 @@ TEST_F(TutorialTest, TheLastStepOfABallLeavesTheNextBallsFirstStepToTheNextDeliv
     nextDelivery();
     EXPECT_TRUE(shown("All/Tutorial/Box"));
     EXPECT_EQ(explanation(), t.GetDisplayString(1, 0));
+    // Touches come back once the branded wipe before the delivery has passed.
+    run(StateController::kBrandedEffectSeconds + 0.1f);
     EXPECT_TRUE(reachable("Tap"));
     EXPECT_EQ(t.GetDisplayString(9, 9), "NA");
 }

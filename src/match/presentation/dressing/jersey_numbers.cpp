@@ -5,6 +5,7 @@
 #include "foundation/container.h"
 #include "match/batting/batsman_figure.h"
 #include "match/bowling/bowler_controller.h"
+#include "match/cutscenes/cutscene_manager.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
@@ -104,6 +105,18 @@ void JerseyNumberHandler::dressModels() {
             models.push_back({&f->object(), kFieldingRoles[fielder++], false, false, false, false});
         }
     }
+    // The cut-scenes' own stand-ins for the fielders and the batting side's squad wear the
+    // cards of their parts too (the player of the match is presented on the first fielder's).
+    if (auto* director = CutsceneManager::Instance())
+        for (const auto& actor : director->actorData) {
+            const int t = static_cast<int>(actor.actorType);
+            const bool fielder =
+                t >= static_cast<int>(ActorType::FILEDFER_1) && t <= static_cast<int>(ActorType::FILEDFER_11);
+            const bool squad = t >= static_cast<int>(ActorType::FIELDER_1_BOWLING_TEAM) &&
+                               t <= static_cast<int>(ActorType::NEXT_BATSMAN_BOWLING_TEAM);
+            if (actor.actor && (fielder || squad) && actor.actor->getComponent<mq::players::PlayerFigure>())
+                models.push_back({actor.actor.get(), actor.actorType, false, false, false, false});
+        }
     for (const auto& m : models) {
         if (m.holder->getComponent<JerseyText>()) continue;
         m.holder->addComponent<JerseyText>().Myid = m.role;
@@ -114,11 +127,30 @@ void JerseyNumberHandler::dressModels() {
         auto& skin = m.holder->addComponent<PlayerSkinChanger>();
         skin.isBatsman = m.batsman;
         skin.isFielderBowler = m.bowlersDouble;
+        m.holder->addComponent<CorrectSkinTextureAssigner>().actorType = m.role;
         if (m.batsman) m.holder->addComponent<PlayerChristmasGift>();
     }
 }
 
+void JerseyNumberHandler::answerPresentation() {
+    StateController* c = _StateController.get();
+    if (!c) return;
+    mq::Ref<JerseyNumberHandler> self(this);
+    c->presentation.dressManOfTheMatch = [self](const model::Card& card) {
+        if (!self) return;
+        // The cut-scenes' stand-ins may have come since the scene started.
+        self->dressModels();
+        self->UpdateManofthrMatch(card);
+    };
+}
+
+void JerseyNumberHandler::onStart() {
+    answerPresentation();
+    dressModels();
+}
+
 void JerseyNumberHandler::onEnable() {
+    answerPresentation();
     listen(ActionGameDecision::OnCutscenePlay(), [this](CutsceneType type) { onCutscenePlay(type); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState curr) { onSubStateChanged(curr); });
 }

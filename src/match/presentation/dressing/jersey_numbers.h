@@ -47,8 +47,8 @@ using OnUpdateJersey = mq::Event<ActorType, const std::string& /*name*/, const s
 /// Raises the shirt event of each role when the cards may have changed: the cut-scenes that
 /// bring the players out and the toss, the opening and incoming batsmen's and the bowlers'
 /// cards, and every tap to the next ball. When the scene starts it gives every player model
-/// of the match its looks (JerseyText for its role, PropController, PlayerSkinChanger, and
-/// the batsmen the festive cap), by the part that model plays.
+/// of the match its looks (JerseyText for its role, PropController, PlayerSkinChanger, the
+/// face's skin by graphics level, and the batsmen the festive cap), by the part that model plays.
 class JerseyNumberHandler : public mq::Component {
 public:
     JerseyTextData _JerseyTextData;
@@ -60,7 +60,7 @@ public:
     void describe(mq::Fields& f) override;
     void onCreate() override;
     void onEnable() override;
-    void onStart() override { dressModels(); }
+    void onStart() override;
 
     /// The card that a role wears now; null for a role without one.
     std::shared_ptr<model::Card> GetActorCard(ActorType type) const;
@@ -78,6 +78,8 @@ public:
 
 private:
     void dressModels();
+    /// Answers the match flow's wish to dress the player of the match.
+    void answerPresentation();
     void onSubStateChanged(SubState curr);
     void onCutscenePlay(CutsceneType type);
 };

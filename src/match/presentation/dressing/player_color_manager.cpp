@@ -301,5 +301,6 @@ void registerDressingModule() {
     mq::ComponentRegistry::shared().add<match::PropController>("PropController");
     mq::ComponentRegistry::shared().add<match::PlayerSkinChanger>("PlayerSkinChanger");
     mq::ComponentRegistry::shared().add<match::PlayerChristmasGift>("PlayerChristmasGift");
+    mq::ComponentRegistry::shared().add<match::CorrectSkinTextureAssigner>("CorrectSkinTextureAssigner");
     match::registerJerseyKits();
 }

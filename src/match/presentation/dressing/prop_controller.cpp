@@ -11,6 +11,7 @@
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/presentation/dressing/jersey_numbers.h"
+#include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/player_figure.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/fields.h"
@@ -179,6 +180,28 @@ void PlayerSkinChanger::apply(const PlayerSkinsContainer::SkinMap& skins) {
     tone_ = skins.at(PlayerSkinsContainer::KEY_HASH_FACE_SKIN);
     if (auto* figure = figureOf(object())) figure->setSkinTone(tone_);
     isSkinChanged = true;
+}
+
+void CorrectSkinTextureAssigner::onEnable() {
+    listen(JerseyNumberHandler::OnUpdateJerseyEvent(),
+           [this](ActorType type, const std::string&, const std::string&, const mq::Vec4&, const JerseyTextData&,
+                  const model::Card* card) {
+               if (type == actorType && card) UpdateFaceSkin(*card);
+           });
+}
+
+void CorrectSkinTextureAssigner::UpdateFaceSkin(const model::Card& card) {
+    const bool highEnd = mq::players::highEndFaceSkins();
+    auto& skins = highEnd ? skinTextures_HighEnd : skinTextures_LowEnd;
+    // The painted skins, made when first worn.
+    if (skins.empty()) {
+        auto painted = mq::players::faceSkinTextures(highEnd);
+        skins.assign(painted.begin(), painted.end());
+    }
+    // A head type of 0 (or past the faces) names no face: the model keeps the one it shows.
+    const int face = card.headtype - 1;
+    if (face < 0 || face >= static_cast<int>(skins.size())) return;
+    if (auto* figure = figureOf(object())) figure->setFaceSkin(card.headtype, skins[static_cast<std::size_t>(face)]);
 }
 
 void PlayerChristmasGift::onStart() {

@@ -3,11 +3,13 @@
 // a cap or goggles drawn by chance from its side's prop table (fielders only), its skin
 // tone by game mode, and the festive cap that a batsman wears in the festive season.
 
+#include "match/cutscenes/cutscene_types.h"
 #include "match/presentation/players/player_looks.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ class StateController;
 
 namespace model {
 struct Card;
+}
+namespace mq {
+class Texture;
 }
 
 namespace match {
@@ -69,6 +74,22 @@ public:
 private:
     void apply(const PlayerSkinsContainer::SkinMap& skins);
     mq::players::SkinTone tone_ = mq::players::SkinTone::Fair;
+};
+
+/// Paints the face of its model's card with the skin of the device's graphics level (the
+/// high-end skins at the high levels, the low-end ones below), whenever the shirt event of
+/// its role comes. A card whose head type names no face leaves the faces as they are.
+class CorrectSkinTextureAssigner : public mq::Component {
+public:
+    /// The face's one material.
+    int materialIndex = 0;
+    ActorType actorType = ActorType::NEXT_BATSMAN_BOWLING_TEAM;
+    /// Element headtype - 1; the painted skins of the six faces (face_skins.h) when left empty.
+    std::vector<std::shared_ptr<mq::Texture>> skinTextures_HighEnd, skinTextures_LowEnd;
+
+    void onEnable() override;
+    /// The skin of the card's face at the device's graphics level, on that face.
+    void UpdateFaceSkin(const model::Card& card);
 };
 
 /// A batsman's festive cap in place of his helmet in the festive season (online only).

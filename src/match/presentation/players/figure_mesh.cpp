@@ -18,10 +18,12 @@ struct SurfacePoint {
     float weight2 = 0;
 };
 
-/// A grid of rows by columns (columns wrap round) from a function; the triangles are
-/// wound so that they face away from the inside point of their row.
+/// A grid of rows by columns from a function; the triangles are wound so that they face
+/// away from the inside point of their row. Columns wrap round, unless `open`: then the
+/// last column is a seam that the function places where the first one is, so that a
+/// texture can run once round.
 void addGrid(Mesh& m, int rows, int cols, const std::function<SurfacePoint(int, int)>& at,
-             const std::function<Vec3(int)>& insideOfRow) {
+             const std::function<Vec3(int)>& insideOfRow, bool open = false) {
     auto base = static_cast<std::uint32_t>(m.positions.size());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -36,7 +38,7 @@ void addGrid(Mesh& m, int rows, int cols, const std::function<SurfacePoint(int, 
         }
     std::size_t first = m.indices.size();
     for (int r = 0; r + 1 < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
+        for (int c = 0; c + (open ? 1 : 0) < cols; ++c) {
             std::uint32_t a = base + r * cols + c, b = base + r * cols + (c + 1) % cols;
             std::uint32_t d = a + cols, e = b + cols;
             m.indices.insert(m.indices.end(), {a, d, b, b, d, e});
@@ -77,6 +79,13 @@ Vec3 restPosition(HumanBone b) {
     return rest[bi(b)];
 }
 
+/// How much wider than its share of the way round the front of the face is in the head's
+/// texture: the front quarter of the head takes half the texture's width.
+constexpr float kFaceWidening = 2.4f;
+
+/// A point of the head's texture map that the painted skin leaves plain (behind the head).
+constexpr Vec2 kPlainSkinUv{0.02f, 0.3f};
+
 /// The skull of every face type: an ellipsoid about this centre.
 constexpr Vec3 kSkullCentre{0, 1.695f, 0.0f};
 
@@ -92,7 +101,7 @@ const FaceShape& faceShape(int headType) {
         {0.086f, 0.102f, 0.108f, 0.95f, 0.004f, 1.15f, 1.2f, 0.85f, 2.15f, 1.055f}, // broad, thick hair
         {0.078f, 0.098f, 0.115f, 0.80f, 0.014f, 0.95f, 0.9f, 1.10f, 2.00f, 1.020f}, // narrow, receding
         {0.083f, 0.101f, 0.110f, 0.90f, 0.008f, 1.05f, 1.1f, 0.75f, 2.30f, 1.080f}, // long hair at the back
-        {0.082f, 0.099f, 0.111f, 0.92f, 0.006f, 1.10f, 1.0f, 1.30f, 1.90f, 1.012f}, // shaved close
+        {0.082f, 0.099f, 0.111f, 0.92f, 0.006f, 1.10f, 1.0f, 1.12f, 1.90f, 1.012f}, // shaved close
         {0.084f, 0.103f, 0.109f, 0.88f, 0.012f, 0.90f, 1.1f, 0.80f, 2.10f, 1.065f}, // curly, full
     };
     return shapes[std::clamp(headType, 1, 6) - 1];
@@ -110,6 +119,39 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1) {
     p *= scale;
     p.z += f.chin * lower * std::max(0.f, std::cos(phi));
     return kSkullCentre + p;
+}
+
+/// The point of the head's texture map (see addHeadSkin) on the skull, from its centre.
+Vec3 headSurfacePoint(const FaceShape& f, const Vec2& uv) {
+    // Undo the widening of the front: a = the widened half-turn angle.
+    float a = (uv.x * 2 - 1) * kPi / 2;
+    float phi = 2 * std::atan2(std::sin(a), std::cos(a) * kFaceWidening);
+    return skullPoint(f, clamp(uv.y, 0.f, 1.f) * kPi, phi) - kSkullCentre;
+}
+
+/// The skin of the head, once round from the back (the seam) with its texture map: u across
+/// the face, widened at the front; v from the crown (0) to under the chin (1).
+void addHeadSkin(Mesh& m, const FaceShape& f, int rows, int cols, const Vec4& colour) {
+    auto base = static_cast<std::uint32_t>(m.positions.size());
+    addGrid(
+        m, rows, cols + 1,
+        [&](int r, int c) {
+            float u = float(c) / cols, v = float(r) / (rows - 1);
+            return SurfacePoint{kSkullCentre + headSurfacePoint(f, {u, v}), colour, bi(B::Head), bi(B::Head), 0};
+        },
+        [](int) { return kSkullCentre; }, true);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c <= cols; ++c) m.uvs[base + r * (cols + 1) + c] = {float(c) / cols, float(r) / (rows - 1)};
+}
+
+/// The two columns of the head's seam share their normals, so that the back of the head
+/// shades smoothly (after the mesh's normals are worked out).
+void closeHeadSeam(Mesh& m, std::uint32_t base, int rows, int cols) {
+    for (int r = 0; r < rows; ++r) {
+        std::uint32_t a = base + r * (cols + 1), b = a + cols;
+        Vec3 n = normalized(m.normals[a] + m.normals[b]);
+        m.normals[a] = m.normals[b] = n;
+    }
 }
 
 void addSkullShell(Mesh& m, const FaceShape& f, float scale, int rows, int cols, const Vec4& colour, HumanBone bone,
@@ -328,38 +370,60 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
-    int cols = segmentsFor(detail, 20), rows = std::max(7, cols / 2 + 1);
-    addSkullShell(m, f, 1, rows, cols, skin, B::Head, [](float) { return kPi; });
+    // The hair follows the skin's rings, so that the skin never shows through it; far away
+    // the head is as coarse as the body.
+    int cols = detail <= 0 ? 28 : detail == 1 ? 18 : 10, rows = std::max(7, cols / 2 + 1);
+    int skinCols = cols, skinRows = rows;
+    addHeadSkin(m, f, skinRows, skinCols, skin);
     int head = bi(B::Head);
     float sides[] = {-1, 1};
-    for (float sx : sides) // ears
-        addBlob(m, kSkullCentre + Vec3(sx * (f.width + 0.004f), 0.0f, -0.006f), {0.012f, 0.030f, 0.020f},
-                shade(skin, 0.92f), head, kIdentity, 8);
-    // Nose, from the brow down to its tip.
-    addBlob(m, kSkullCentre + Vec3(0, -0.012f, f.depth - 0.004f), Vec3(0.013f, 0.024f, 0.020f) * f.nose,
-            shade(skin, 0.95f), head, angleAxis(-12, axis::right), 8);
-    if (detail < 2) {
-        const Vec4 white(0.93f, 0.92f, 0.88f, 1), iris(0.08f, 0.06f, 0.05f, 1);
-        for (float sx : sides) {
-            Vec3 eye = kSkullCentre + Vec3(sx * 0.032f, 0.018f, f.depth - 0.022f);
-            addBlob(m, eye, {0.013f, 0.008f, 0.008f}, white, head, kIdentity, 8);
-            addBlob(m, eye + Vec3(sx * 0.001f, 0, 0.007f), {0.0055f, 0.0062f, 0.003f}, iris, head, kIdentity, 6);
-            addBlob(m, kSkullCentre + Vec3(sx * 0.033f, 0.036f, f.depth - 0.014f),
-                    Vec3(0.020f, 0.0045f, 0.007f) * f.brow, hair, head, angleAxis(sx * -8, axis::forward), 6);
-        }
-        addBlob(m, kSkullCentre + Vec3(0, -0.052f, f.depth - 0.018f + f.chin * 0.4f), {0.021f, 0.0045f, 0.006f},
-                Vec4(0.45f, 0.2f, 0.18f, 1) * 0.6f + skin * 0.4f, head, kIdentity, 8);
+    const int round = detail < 2 ? 12 : 8;
+    for (float sx : sides) // ears, leaning back a little
+        addBlob(m, kSkullCentre + Vec3(sx * (f.width + 0.002f), -0.004f, -0.008f), {0.009f, 0.028f, 0.017f},
+                shade(skin, 0.92f), head, angleAxis(-10, axis::right), round);
+    // Nose: down the bridge from between the eyes, widening to the wings, round the tip and
+    // back under it to the lip.
+    {
+        const Vec4 c = shade(skin, 0.97f);
+        const float n = f.nose;
+        const TubeRing nose[] = {
+            {kSkullCentre + Vec3(0, 0.014f, f.depth - 0.014f), 0.0055f * n, 0.005f, c, head, head, 0},
+            {kSkullCentre + Vec3(0, -0.004f, f.depth - 0.004f), 0.0068f * n, 0.0075f * n, c, head, head, 0},
+            {kSkullCentre + Vec3(0, -0.020f, f.depth + 0.004f * n), 0.0105f * n, 0.0095f * n, c, head, head, 0},
+            {kSkullCentre + Vec3(0, -0.029f, f.depth + 0.004f * n), 0.0125f * n, 0.0085f * n, c, head, head, 0},
+            {kSkullCentre + Vec3(0, -0.034f, f.depth - 0.006f), 0.0105f * n, 0.0055f, c, head, head, 0},
+        };
+        addTube(m, nose, axis::right, round);
     }
+    // Eyes, brows and lips are painted on the skin (face_skins.h).
     // Hair: a shell over the crown down to the hairline, lower at the back than the front.
     auto hairline = [&](float phi) {
         float back = 0.5f - 0.5f * std::cos(phi); // 0 in front, 1 behind
         return f.hairFront + (f.hairBack - f.hairFront) * back;
     };
     addSkullShell(m, f, f.hairThickness, std::max(5, rows - 2), cols, hair, B::Head, hairline);
+    // Ears, nose and hair take the skin's plain shade, at the back of the head.
+    const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
+    std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
+    m.recalculateNormals();
+    closeHeadSeam(m, 0, skinRows, skinCols);
+    m.markChanged();
+    return m;
+}
+
+Mesh headCasterMesh() {
+    Mesh m;
+    const FaceShape& f = faceShape(2);
+    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, Vec4(1),
+            bi(B::Head), kIdentity, 8);
     m.recalculateNormals();
     m.markChanged();
     return m;
 }
+
+Vec3 headPointAt(int headType, const Vec2& uv) { return headSurfacePoint(faceShape(headType), uv); }
+
+float headBrow(int headType) { return faceShape(headType).brow; }
 
 Mesh beardMesh(int beardIndex, int headType, const Vec4& hair) {
     Mesh m;

@@ -42,8 +42,17 @@ struct BodyColours {
 /// closest level; 1 and 2 use fewer rings and segments.
 Mesh bodyMesh(const BodyColours& colours, int detail);
 
-/// The head of a face type (1-6): skull, ears, nose, eyes, brows, mouth and its hair.
+/// The head of a face type (1-6): skull, ears, nose and its hair. The skin carries a texture
+/// map for the painted eyes, brows and lips: u once round from the back, the front of the
+/// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// The head with its hair as one coarse ellipsoid, for the shadows it casts.
+Mesh headCasterMesh();
+/// Where a point of the head's texture map lies on the skull of a face type, in metres
+/// from the skull's centre (x across, y up, z forward).
+Vec3 headPointAt(int headType, const Vec2& uv);
+/// How heavy a face type's brows are (1 for the usual).
+float headBrow(int headType);
 /// A beard (0 clean-shaven, 1 stubble, 2 moustache, 3 goatee and moustache, 4 chin strap,
 /// 5 full beard), to go with the head of that face type.
 Mesh beardMesh(int beardIndex, int headType, const Vec4& hair);

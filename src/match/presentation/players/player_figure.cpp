@@ -1,6 +1,7 @@
 #include "match/presentation/players/player_figure.h"
 
 #include "foundation/card.h"
+#include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_kit.h"
 #include "platform/animation/skeleton.h"
@@ -321,6 +322,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     Vec3 headRest = restOf(skeleton, HumanBone::Head);
     Object& faces = world.create("faces", head);
     auto headMaterial = plain(0.22f);
+    headMaterial->shader = &faceShader();
+    const bool highEnd = highEndFaceSkins();
     // Close up the detailed face with its beard; far away a plain head of the same face.
     auto near = [&](Renderer& r) {
         for (int level = 0; level < kFarLevel; ++level) lod.levels[level].renderers.emplace_back(&r);
@@ -340,6 +343,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         }
         face.setActive(false);
         figure.faces_[f] = Ref<Object>(&face);
+        figure.setFaceSkin(f + 1, faceSkinTexture(f + 1, highEnd));
     }
     // Head wear, one object each, shown one at a time.
     Object& wear = world.create("head_wear", head);
@@ -374,7 +378,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         figure.setLettering(look.name, look.number);
     }
 
-    // The shadows: the lowest detail with a head casts for every part but the bat, into the
+    // The shadows: the lowest detail with a plain head casts for every part but the bat, into the
     // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
     // ground starts them).
     {
@@ -383,7 +387,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         flatKey << colours;
         auto caster = shared(casterKey, [&] {
             Mesh m = bodyMesh(colours, kLevels - 1);
-            m.append(headMesh(1, kWhite, kWhite, kLevels - 1), Mat4(1));
+            m.append(headCasterMesh(), Mat4(1));
             return m;
         });
         for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;
@@ -499,6 +503,20 @@ void PlayerFigure::showFace(int headType, int beardType) {
     face_ = *choice.face;
     look_.headType = headType;
     look_.beardType = beardType;
+}
+
+void PlayerFigure::setFaceSkin(int headType, std::shared_ptr<Texture> skin) {
+    if (headType < 1 || headType > kFaceCount || !skin) return;
+    Object* face = faces_[headType - 1].get();
+    if (!face) return;
+    face->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
+    if (Object* far = face->find("far_head"))
+        far->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
+}
+
+std::shared_ptr<Texture> PlayerFigure::faceSkin(int headType) const {
+    Object* face = headType >= 1 && headType <= kFaceCount ? faces_[headType - 1].get() : nullptr;
+    return face ? face->getComponent<MeshRenderer>()->properties.getTexture("_MainTex") : nullptr;
 }
 
 void PlayerFigure::setHeadWear(HeadWear wear) {

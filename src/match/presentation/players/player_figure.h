@@ -10,12 +10,14 @@
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 
+#include <memory>
 #include <string>
 
 namespace mq {
 class Object;
 class Skeleton;
 class SkinnedMeshRenderer;
+class Texture;
 class World;
 } // namespace mq
 
@@ -72,6 +74,10 @@ public:
     /// Shows the face and beard of a card; a head type outside 1..6 leaves the face as it is.
     void showFace(int headType, int beardType);
     int shownFace() const { return face_; }
+    /// Paints a face type's (1-6) skin with a texture (face_skins.h); any other type, or no
+    /// texture, leaves the faces as they are.
+    void setFaceSkin(int headType, std::shared_ptr<Texture> skin);
+    std::shared_ptr<Texture> faceSkin(int headType) const;
     void setHeadWear(HeadWear wear);
     HeadWear headWear() const { return wear_; }
     /// Letters the back of the shirt (the name in capitals, at most ten letters; the number, two digits).

@@ -5,6 +5,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 
 #include <algorithm>
@@ -184,6 +185,23 @@ void LogoWipe::render(mq::ImageEffectPass& pass, mq::Texture& source, mq::Textur
     material_->setFloat("_Progress", progress);
     material_->setFloat("_Aspect", static_cast<float>(pass.width()) / static_cast<float>(std::max(1, pass.height())));
     pass.blit(source, destination, *material_);
+}
+
+void BrandedWipe::lateUpdate() {
+    elapsed_ = std::min(elapsed_ + world().clock().deltaTime(), LogoWipe::kSeconds);
+    mq::Camera* camera = mq::Camera::main(world());
+    if (!camera) return;
+    LogoWipe* wipe = camera->object().getComponent<LogoWipe>();
+    if (!wipe) wipe = &camera->object().addComponent<LogoWipe>();
+    if (wipe_ && wipe_.get() != wipe) wipe_->setEnabled(false);
+    wipe_ = wipe;
+    wipe->progress = progress();
+    // Idle, a wipe costs no pass over the picture.
+    wipe->setEnabled(elapsed_ < LogoWipe::kSeconds);
+}
+
+void BrandedWipe::onDisable() {
+    if (wipe_) wipe_->setEnabled(false);
 }
 
 } // namespace match

@@ -71,4 +71,18 @@ private:
     bool playing_ = false;
 };
 
+/// The branded effect between two deliveries: one logo wipe over whichever camera draws the
+/// match, handed on to the new camera when the view changes under the panel. It lasts
+/// LogoWipe::kSeconds from its start, and its wipe goes with it.
+class BrandedWipe : public mq::Component {
+public:
+    void lateUpdate() override;
+    void onDisable() override;
+    float progress() const { return elapsed_ / LogoWipe::kSeconds; }
+
+private:
+    float elapsed_ = 0;
+    mq::Ref<LogoWipe> wipe_;
+};
+
 } // namespace match

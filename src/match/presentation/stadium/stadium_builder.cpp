@@ -45,9 +45,9 @@ constexpr float kCrowdGroupDegrees = 12;
 constexpr float kFloodlightHeight = 52;
 /// Width of one panel of a sight screen, in metres.
 constexpr float kSightScreenPanel = 2.75f;
-/// Planar shadows under the lights from the high graphics level up; their plane just above
+/// Planar shadows under the lights from the medium graphics level up; their plane just above
 /// the painted strip (metres), and the darkness of each of the four.
-constexpr int kPlanarShadowLevel = 2;
+constexpr int kPlanarShadowLevel = 1;
 constexpr float kPlanarShadowPlane = 0.02f, kPlanarShadowIntensity = 0.3f, kPlanarShadowFadeExp = 2;
 constexpr float kOuterGround = 420;
 constexpr float kSkyline = 240;

@@ -1,5 +1,6 @@
 #include "match/presentation/stadium/stadium_scene.h"
 
+#include "match/presentation/stadium/match_effects.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -21,6 +22,7 @@ void StadiumScene::onCreate() {
 
 void registerStadiumModule() {
     mq::ComponentRegistry::shared().add<StadiumScene>("StadiumScene");
+    mq::ComponentRegistry::shared().add<match::BrandedWipe>("BrandedWipe");
     for (SceneName name : mq::enumValues<SceneName>()) {
         if (name == SceneName::InGame || name == SceneName::Loading || name == SceneName::Menu ||
             name == SceneName::StartUp)

@@ -2,14 +2,18 @@
 // national kits against the computer, the clubs of a tournament; a kit read from a
 // jersey's art; the shirt of every role and the fielders' dress colours.
 
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
 #include "match/fielding/fielder_script.h"
 #include "match/presentation/dressing/dress_plan.h"
 #include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/dressing/jersey_kit.h"
 #include "match/presentation/dressing/jersey_numbers.h"
 #include "match/presentation/dressing/player_color_manager.h"
+#include "match/presentation/dressing/prop_controller.h"
 #include "match/presentation/players/player_figure.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "platform/render/texture.h"
 #include "platform/scene/assets.h"
 #include "teams/model/customisation.h"
 #include "ui/match/hud_sample.h"
@@ -286,6 +290,68 @@ TEST(Shirts, TheFieldersTakeTheFieldingSidesHelmetAndShirtColoursAndTheBatsmenKe
         EXPECT_TRUE(DressAttributeTables::shared().of(kit.country)) << mq::enumName(kit.country);
     for (int c = 0; c < static_cast<int>(ExhibitionClubTeams::NONE); ++c)
         EXPECT_TRUE(DressAttributeTables::shared().of(static_cast<ExhibitionClubTeams>(c)));
+}
+
+// The face of a role's card is painted with the skin of the graphics level; a card whose
+// head type names no face, or another role's shirt, leaves the faces as they are.
+TEST(Shirts, TheFaceOfTheCardTakesTheSkinOfTheGraphicsLevel) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    auto& fielder = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    auto& skins = fielder.object().parent()->addComponent<CorrectSkinTextureAssigner>();
+    skins.actorType = ActorType::FILEDFER_1;
+    for (int i = 0; i < mq::players::kFaceCount; ++i) {
+        skins.skinTextures_HighEnd.push_back(mq::Texture::fromPixels(2, 2, std::vector<std::uint8_t>(16, 255)));
+        skins.skinTextures_LowEnd.push_back(mq::Texture::fromPixels(1, 1, std::vector<std::uint8_t>(4, 255)));
+    }
+    s.world.frame(1.f / 60, false);
+    model::Card card;
+    card.name = "Vellacott";
+    auto wear = [&](ActorType role, int head) {
+        card.headtype = head;
+        JerseyNumberHandler::OnUpdateJerseyEvent().raise(role, "VELLACOTT", "7", mq::Vec4(1), s.shirts->_JerseyTextData,
+                                                         &card);
+    };
+    PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, 1);
+    wear(ActorType::FILEDFER_1, 3);
+    EXPECT_EQ(fielder.faceSkin(3), skins.skinTextures_LowEnd[2]);
+    PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, 2);
+    wear(ActorType::FILEDFER_1, 3);
+    EXPECT_EQ(fielder.faceSkin(3), skins.skinTextures_HighEnd[2]);
+    const auto painted = fielder.faceSkin(5);
+    wear(ActorType::FILEDFER_2, 5);
+    wear(ActorType::FILEDFER_1, 0);
+    wear(ActorType::FILEDFER_1, 7);
+    EXPECT_EQ(fielder.faceSkin(5), painted);
+    EXPECT_EQ(fielder.shownFace(), 2);
+    PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, 0);
+}
+
+// The player of the match is presented on the first fielder's model: his side fields for
+// the presentation, so that model wears his side's shirt, and his card's name and face.
+TEST(Shirts, ThePlayerOfTheMatchIsPresentedInHisOwnSidesShirtWithHisFace) {
+    using mq::players::PlayerRole;
+    ShirtsScene s;
+    auto& fielder = s.model(ActorType::FILEDFER_1, PlayerRole::Fielder);
+    s.world.create("Dressing").addComponent<PlayerColorManager>();
+    s.world.frame(1.f / 60, false);
+    ASSERT_TRUE(s.match.controller->presentation.dressManOfTheMatch);
+    model::Card card;
+    card.name = "Ranatunga-Hale";
+    card.headtype = 5;
+    card.jerseynumber = 44;
+    for (bool users : {true, false}) {
+        // The engine sets the side of the player of the match as the fielding side.
+        Constants::IS_BOWLING_MODE = users;
+        ActionGameDecision::UpdatePlayerTexture().raise();
+        s.match.controller->presentation.dressManOfTheMatch(card);
+        const ExhibitionCountry side = users ? ExhibitionCountry::India : ExhibitionCountry::Australia;
+        EXPECT_TRUE(fielder.look().kit.primary == mq::players::nationalKit(side).primary) << users;
+        EXPECT_EQ(fielder.look().name, "RANATUNGA-");
+        EXPECT_EQ(fielder.look().number, "44");
+        EXPECT_EQ(fielder.shownFace(), 4);
+    }
+    Constants::IS_BOWLING_MODE = false;
 }
 
 TEST(Shirts, ADressColoursEveryPartOfEachFigureItNamesAndAnUnknownDressNothing) {

@@ -4,6 +4,7 @@
 #include "foundation/card.h"
 #include "match/presentation/players/clip_builder.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/players/player_kit.h"
@@ -15,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,52 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
     auto* body = figure.object().find("body_lod0")->getComponent<SkinnedMeshRenderer>();
     const auto& colours = body->mesh->colours;
     EXPECT_NE(std::find(colours.begin(), colours.end(), kit.primary), colours.end());
+}
+
+// The painted skin lies where the head's mesh puts it: every vertex of the skin sits at the
+// point of the skull that its texel was painted for, and the eyes' own colours are painted
+// only where eyes belong, on both sides, while ears, nose and hair read the plain skin.
+TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
+    constexpr Vec3 skull{0, 1.695f, 0};
+    for (int head = 1; head <= kFaceCount; ++head) {
+        Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), 0);
+        auto skin = faceSkinTexture(head, false);
+        ASSERT_TRUE(skin);
+        ASSERT_EQ(skin->width(), kFaceSkinLowEnd);
+        const auto& px = skin->pixels();
+        auto texel = [&](const Vec2& uv) {
+            int col = std::clamp(static_cast<int>(uv.x * skin->width()), 0, skin->width() - 1);
+            int row = std::clamp(static_cast<int>((1 - uv.y) * skin->height()), 0, skin->height() - 1);
+            return &px[(static_cast<std::size_t>(row) * skin->width() + col) * 4];
+        };
+        int onSkull = 0;
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 at = skull + headPointAt(head, mesh.uvs[i]);
+            if (distance(at, mesh.positions[i]) < 1e-4f) {
+                ++onSkull;
+                continue;
+            }
+            // Off the skin: a plain texel, neither shaded nor painted.
+            const std::uint8_t* t = texel(mesh.uvs[i]);
+            EXPECT_EQ(t[3], 0) << head;
+            EXPECT_GT(t[0], 240) << head;
+        }
+        EXPECT_GT(onSkull, 300) << head;
+        int eyes[2] = {0, 0};
+        for (int row = 0; row < skin->height(); ++row)
+            for (int col = 0; col < skin->width(); ++col) {
+                if (px[(static_cast<std::size_t>(row) * skin->width() + col) * 4 + 3] < 128) continue;
+                Vec3 p = headPointAt(head, {(col + 0.5f) / skin->width(), 1 - (row + 0.5f) / skin->height()});
+                EXPECT_GT(p.z, 0.05f) << head;
+                EXPECT_NEAR(std::abs(p.x), 0.031f, 0.02f) << head;
+                EXPECT_NEAR(p.y, 0.018f, 0.012f) << head;
+                ++eyes[p.x < 0 ? 0 : 1];
+            }
+        EXPECT_GT(eyes[0], 20) << head;
+        EXPECT_NEAR(eyes[0], eyes[1], eyes[0] / 5) << head;
+    }
+    EXPECT_FALSE(faceSkinTexture(0, false));
+    EXPECT_FALSE(faceSkinTexture(7, true));
 }
 
 TEST(PlayerLooks, HeadWearIsDrawnFromTheSidesTable) {

@@ -1,0 +1,64 @@
+#include "match/cutscenes/cutscene_focus.h"
+
+#include "foundation/game_utils.h"
+#include "match/cutscenes/cutscene_manager.h"
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
+#include "platform/render/depth_of_field.h"
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace match {
+
+namespace {
+/// Where the lens looks at a player: his chest and face.
+constexpr float kSubjectHeight = 1.4f;
+/// The effect's focus range, as a share of the subject's distance (at least kLeastRange metres):
+/// a quarter of it either side of him stays sharp, so that the men beside him do too.
+constexpr float kRangeShare = 1.5f, kLeastRange = 4;
+
+bool shown(const mq::Object& actor) {
+    if (!actor.activeInHierarchy()) return false;
+    for (auto* r : actor.getComponentsInChildren<mq::Renderer>(false))
+        if (r->enabled()) return true;
+    return false;
+}
+} // namespace
+
+void CutsceneFocus::onCreate() {
+    camera_ = get<mq::Camera>();
+    dof_ = get<mq::DepthOfFieldEffect>();
+    if (dof_) dof_->setEnabled(false);
+}
+
+void CutsceneFocus::lateUpdate() {
+    auto* director = CutsceneManager::Instance();
+    if (!dof_ || !camera_ || !director) return;
+    const mq::Vec3 eye = object().position(), ahead = object().forward();
+    const float cone = std::cos(kSubjectAngle * mq::kPi / 180);
+    float nearest = kCloseShot;
+    bool found = false;
+    for (const auto& entry : director->actorData) {
+        const mq::Object* actor = entry.actor.get();
+        if (!actor || !shown(*actor)) continue;
+        const mq::Vec3 to = actor->position() + mq::Vec3(0, kSubjectHeight, 0) - eye;
+        const float along = glm::dot(to, ahead), far = mq::magnitude(to);
+        if (along <= 0 || along < cone * far || along >= nearest) continue;
+        nearest = along;
+        found = true;
+    }
+    const bool blur = found && DeviceInfo::GetQuality() >= kLevel;
+    if (blur) {
+        dof_->focusDistance = nearest;
+        dof_->focusRange = std::max(kLeastRange, nearest * kRangeShare);
+    }
+    if (dof_->enabled() != blur) dof_->setEnabled(blur);
+}
+
+void CutsceneFocus::onDisable() {
+    if (dof_) dof_->setEnabled(false);
+}
+
+} // namespace match

@@ -1,0 +1,35 @@
+#pragma once
+// The cut-scene camera's focus: in a close shot of a player the ground behind him goes soft,
+// as a broadcast lens shows it. The depth of field of the camera is kept on the nearest
+// player of the piece near the middle of the picture, and is on only while he is close
+// enough for it to show (and from the medium graphics level up); otherwise it costs nothing.
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace mq {
+class Camera;
+class DepthOfFieldEffect;
+} // namespace mq
+
+namespace match {
+
+class CutsceneFocus : public mq::Component {
+public:
+    /// A player further than this (metres) is not a close shot.
+    static constexpr float kCloseShot = 14;
+    /// Players within this angle (degrees) of the middle of the picture may be the subject.
+    static constexpr float kSubjectAngle = 14;
+    /// The lowest graphics level that blurs (medium).
+    static constexpr int kLevel = 1;
+
+    void onCreate() override;
+    void lateUpdate() override;
+    void onDisable() override;
+
+private:
+    mq::Ref<mq::Camera> camera_;
+    mq::Ref<mq::DepthOfFieldEffect> dof_;
+};
+
+} // namespace match
