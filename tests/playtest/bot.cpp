@@ -213,7 +213,9 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
         Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::SWIPE ? "SWIPE" : "JOYSTICK");
     r.camera =
         std::string(Constants::GetCurrentControlModeType() == Constants::ControlModeType::PRO ? "PRO" : "BOWLER");
-    r.stroke = notes_.stroke;
+    // A stroke that the bat never brought to the ball is a miss, whatever it was meant to be:
+    // a timing that missed, or the older batting's stroke past the line of the ball.
+    r.stroke = notes_.stroke != "none" && !notes_.batHit ? "miss" : notes_.stroke;
     if (gauge_) r.contact = gauge_->gap();
     r.keeperName = notes_.keeperName;
     r.byes = !notes_.batHit && r.extra != "wide" && r.runs > (r.extra == "noball" ? 1 : 0) && r.wicket == "none";

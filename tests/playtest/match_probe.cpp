@@ -34,8 +34,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace playtest {
 
@@ -152,6 +155,90 @@ float secondsToTravel(const match::BallFollowPath& ball, float perc) {
     return lastTime - now;
 }
 
+/// Whether the segment from a to b passes through the box of half extents h about the origin.
+bool segmentCrossesBox(const mq::Vec3& a, const mq::Vec3& b, const mq::Vec3& h) {
+    float t0 = 0, t1 = 1;
+    for (int k = 0; k < 3; ++k) {
+        const float d = b[k] - a[k];
+        if (std::fabs(d) < 1e-6f) {
+            if (a[k] < -h[k] || a[k] > h[k]) return false;
+            continue;
+        }
+        float lo = (-h[k] - a[k]) / d, hi = (h[k] - a[k]) / d;
+        if (lo > hi) std::swap(lo, hi);
+        t0 = std::max(t0, lo);
+        t1 = std::min(t1, hi);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+/// The older batting meets the ball only where the stroke's recorded bat, over the first
+/// sixteen frames of its perfect timing, crosses the ball's path: whether this stroke does.
+bool classicStrokeMeets(const match::BatsmanController& batsman, const match::ShotDataHolder& holder,
+                        const match::TrajctoryList& path, const mq::Vec3& half) {
+    const match::TimingMeterInfoContainer* perfect = nullptr;
+    for (const auto& row : holder._TimingMeterInfoContainer)
+        if (row._BatsmanShotTiming == match::BatsmanController::ShotType::PERFECT) {
+            perfect = &row;
+            break;
+        }
+    if (!perfect) return false;
+    // The path in the striker's own space, near him only.
+    std::vector<mq::Vec3> local;
+    for (const auto& sample : path) {
+        const mq::Vec3 p = batsman.object().inverseTransformPoint(sample->pos);
+        if (std::fabs(p.z) < 2.5f) local.push_back(p);
+    }
+    for (int i = std::max(perfect->_MinFrame - 1, 0); i < perfect->_MaxFrame && i <= 15; ++i) {
+        if (i >= int(holder._BattingTransformFrameData.size())) break;
+        const auto& pose = holder._BattingTransformFrameData[size_t(i)];
+        const mq::Quat back = glm::inverse(pose._Rotation);
+        for (size_t j = 0; j + 1 < local.size(); ++j)
+            if (segmentCrossesBox(back * (local[j] - pose._Postition), back * (local[j + 1] - pose._Postition), half))
+                return true;
+    }
+    return false;
+}
+
+/// The share of the older batting's strokes offered at this aim of the swipe whose bat meets
+/// the delivery, worked out once a delivery.
+float classicMeetingShare(const match::BatsmanController& batsman, const match::BallFollowPath& ball, float shotAngle) {
+    static std::map<const match::ShotDataHolder*, bool> meets;
+    static std::tuple<size_t, mq::Vec3, mq::Vec3, mq::Vec3> key;
+    const auto& path = ball.mBallTrajoryList;
+    if (path.empty()) return 0;
+    const auto now = std::make_tuple(path.size(), path.front()->pos, path.back()->pos, batsman.object().position());
+    if (now != key) {
+        key = now;
+        meets.clear();
+    }
+    mq::Vec3 half{0.055f, 0.43f, 0.03f};
+    if (batsman._BatColliderObject)
+        if (const auto* bat = batsman._BatColliderObject->getComponent<mq::BoxCollider>()) half = bat->size() * 0.5f;
+    // The strokes a swipe at this angle offers, as the batting picks them: those for the
+    // delivery's length, else all at the angle.
+    std::vector<const match::ShotDataHolder*> all, playable;
+    for (const auto& row : batsman.shots()._ShotdataContainrObjectList) {
+        const int id = int(row._BattingShotType);
+        if (!row._ShotDataHolder || (id >= 51 && id <= 87)) continue;
+        if (!match::ShotDataContainer::IsAngleAvailabe(shotAngle, row._MinAngle, row._MaxAngle)) continue;
+        all.push_back(row._ShotDataHolder.get());
+        const auto& lengths = row._ShotDataHolder->_PlaybleLength;
+        if (std::find(lengths.begin(), lengths.end(), ball.mCurrBowlingLengthType) != lengths.end())
+            playable.push_back(row._ShotDataHolder.get());
+    }
+    const auto& offered = playable.empty() ? all : playable;
+    if (offered.empty()) return 0;
+    int hits = 0;
+    for (const auto* holder : offered) {
+        auto found = meets.find(holder);
+        if (found == meets.end()) found = meets.emplace(holder, classicStrokeMeets(batsman, *holder, path, half)).first;
+        hits += found->second ? 1 : 0;
+    }
+    return float(hits) / float(offered.size());
+}
+
 void readOptions(BattingView& v, const match::BatsmanController& batsman, const match::BallFollowPath& ball,
                  StateController& controller) {
     const auto* cell = cellOfDelivery(batsman, ball);
@@ -209,6 +296,13 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
             if (!seen.insert({int(region), lofted}).second) continue;
             option(angle, lofted, false,
                    tables.GetGridBattingShotType(region, lofted ? GridShotModifier::Loft : GridShotModifier::Ground));
+            if (!batsman.UsesGridBatting()) {
+                // The older batting picks the stroke by the swipe's angle alone and meets the ball
+                // where that stroke's bat passes.
+                auto& o = v.options.back();
+                o.perfectShare = classicMeetingShare(batsman, ball, shotAngle);
+                o.edgeShare = o.outsideEdgeShare = 0;
+            }
         }
     }
     option(v.dialAngle, false, true,
