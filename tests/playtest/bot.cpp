@@ -142,6 +142,8 @@ void Bot::observe() {
         progress();
         if (onRain) onRain({now.innings + 1, now.overs, now.total, now.target});
     } else if (score_ && score_->innings == now.innings && !sameScore(*score_, now)) {
+        // A ball bowled or into the pads after a stroke may pass none of the states above.
+        noteStroke(*view);
         noteBall(*score_, now);
     }
     score_ = now;
@@ -164,9 +166,7 @@ void Bot::noteDelivery(const MatchView& view) {
     // The stroke is read once the ball is past the bat: before that it may be the last ball's.
     static const std::set<std::string> kPastTheBatStates = {"INGAME_OnShoot", "INGAME_OUT",           "INGAME_MISS",
                                                             "INGAME_WIDE",    "INGAME_SetBallResult", "INGAME_DRS"};
-    const bool stroke = view.score.userBatting ? strokeMade_ : d.shotPlayed;
-    if (kPastTheBatStates.count(view.subState) && notes_.stroke == "none" && stroke)
-        notes_.stroke = d.shotOutput == "PerfectShot" ? "clean" : d.shotOutput == "MISS" ? "miss" : "edge";
+    if (kPastTheBatStates.count(view.subState)) noteStroke(view);
     if (kPastTheBatStates.count(view.subState)) notes_.batHit = notes_.batHit || d.batHit;
     notes_.stumping = notes_.stumping || d.keeperState == "STUMPING";
     if (!d.ballHolder.empty()) notes_.lastHolder = d.ballHolder;
@@ -177,6 +177,13 @@ void Bot::noteDelivery(const MatchView& view) {
         notes_.trulyOut = d.trulyOut;
         notes_.tracking = notes_.tracking || d.tracking;
     }
+}
+
+void Bot::noteStroke(const MatchView& view) {
+    const DeliveryView& d = view.delivery;
+    const bool stroke = view.score.userBatting ? strokeMade_ : d.shotPlayed;
+    if (notes_.stroke == "none" && stroke)
+        notes_.stroke = d.shotOutput == "PerfectShot" ? "clean" : d.shotOutput == "MISS" ? "miss" : "edge";
 }
 
 void Bot::noteBall(const ScoreView& before, const ScoreView& after) {

@@ -129,6 +129,8 @@ public:
 
 private:
     void observe();
+    /// The stroke of the ball, once it is past the bat.
+    void noteStroke(const MatchView& view);
     void noteBall(const ScoreView& before, const ScoreView& after);
     void noteResult();
     void progress();

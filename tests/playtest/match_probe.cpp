@@ -384,6 +384,10 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
             d.shotPlayed = shot._ShotDataHolder != nullptr;
             d.shotOutput = std::string(mq::enumName(shot._GridShotOutput));
         }
+        // A stroke timed to miss swings past the ball, whatever its cell offered (read once the
+        // stroke is made: before it, this is the last stroke's).
+        if (batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming == GridShotTiming::MISS)
+            d.shotOutput = "MISS";
     }
     if (auto* batsman = world.findComponent<match::BatsmanController>()) {
         d.batHit = batsman->IsShotPlayedByBatsman();
