@@ -217,6 +217,27 @@ TEST_F(Keeping, OnlyABallOffTheBatCountsAsHit) {
     EXPECT_TRUE(keeper->mIsBatHit);
 }
 
+// Waiting at the stumps for the throw, wherever the ball went, he stands a metre from them,
+// neither in the striker nor in the lane a batsman runs into the crease by, facing the ball.
+TEST_F(Keeping, HeWaitsForTheThrowClearOfTheBatsmen) {
+    const Vec3 stumps{0.29f, 0, -9.22f}, striker{-0.2f, 0, -8.6f};
+    for (float bearing = -180; bearing < 180; bearing += 15) {
+        SCOPED_TRACE("ball towards " + std::to_string(bearing) + " degrees");
+        const float b = bearing * mq::kDeg2Rad;
+        const Vec3 rest = stumps + 40.f * Vec3(std::sin(b), 0, std::cos(b));
+        match::TrajctoryList path{match::makeSample(rest, 3)};
+        keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::FAST);
+        keeper->CbCricketShots_OnBallShootEvent(rest - stumps, {0.29f, 1, -8.6f}, 20, path, 0);
+        keeper->SetWkState(WKState::RUN);
+        const Vec3 at = keeper->RuntargetPos;
+        EXPECT_NEAR(mq::distance(at, stumps), 1, 0.05f);
+        EXPECT_GT(mq::distance(at, striker), 1.2f);
+        EXPECT_FALSE(at.z > stumps.z - 0.25f && std::fabs(at.x - stumps.x) < 0.75f) << "in the running lane";
+        const Vec3 facing = keeper->mRunFacing * mq::axis::forward;
+        EXPECT_GT(glm::dot(facing, mq::normalized(rest - at)), 0.9f);
+    }
+}
+
 TEST_F(Keeping, HisStancesAreBackToPaceAndUpToSpinForBothHands) {
     for (auto hand : {PlayerHandType::RIGHT_HAND, PlayerHandType::LEFT_HAND}) {
         keeper->InitWK(hand, BowlerType::FAST);
