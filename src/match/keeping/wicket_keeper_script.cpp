@@ -11,6 +11,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/game_events.h"
@@ -42,18 +43,25 @@ constexpr float kRunLineTurn = 20;
 constexpr float kRunTargetBehind = 1;
 constexpr float kBoundary = 82;
 /// Metres: the lane in front of the stumps that a batsman runs into the crease by (half its
-/// width, and how far behind the stumps it reaches), and the room the striker keeps.
-constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kStrikerRoom = 1.3f;
+/// width, and how far behind the stumps it reaches), and the room a batsman keeps, standing
+/// where the striker stands or where a run ends at this end.
+constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kBatsmanRoom = 1.3f;
 /// Degrees between the places round the stumps that he tries.
 constexpr float kRoundTheStumpsStep = 15;
 
 bool inTheBatsmensWay(const mq::Vec3& p, const mq::Vec3& stumps, const mq::Vec3& striker) {
-    const bool inLane = p.z > stumps.z - kLaneBehindStumps && std::fabs(p.x - stumps.x) < kLaneHalfWidth;
-    return inLane || mq::distance(p, striker) < kStrikerRoom;
+    if (p.z > stumps.z - kLaneBehindStumps && std::fabs(p.x - stumps.x) < kLaneHalfWidth) return true;
+    if (mq::distance(p, striker) < kBatsmanRoom) return true;
+    const auto& g = match::GroundGeometry::shared();
+    for (float side : {-1.f, 1.f}) {
+        const mq::Vec3 runEnd(g.pitchLineX + side * g.runTargets.xOffset, 0, g.runTargets.strikerEndZ);
+        if (mq::distance(p, runEnd) < kBatsmanRoom) return true;
+    }
+    return false;
 }
 
-/// The place nearest `planned`, a metre from the stumps, that is clear of the striker and of
-/// the lane a batsman runs in by; `planned` itself when it is clear.
+/// The place nearest `planned`, a metre from the stumps, that is clear of the batsmen and of
+/// the lane they run in by; `planned` itself when it is clear.
 mq::Vec3 clearOfTheBatsmen(const mq::Vec3& planned, const mq::Vec3& stumps, const mq::Vec3& striker) {
     if (!inTheBatsmensWay(planned, stumps, striker)) return planned;
     mq::Vec3 out = planned - stumps;
