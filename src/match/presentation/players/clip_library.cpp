@@ -1517,6 +1517,7 @@ std::vector<ClipBuilder> umpireSignals() {
 
 std::string assetName(std::string_view name) { return "players/" + std::string(name); }
 
+/// A point at `offset` in the frame of the clip's right hand's prop (its left hand's when mirrored).
 Vec3 propPointAt(const AnimationClip& clip, float time, bool mirror, Vec3 offset) {
     static const Rig rig = Rig::humanoid();
     RigPose pose(rig);
@@ -1524,12 +1525,10 @@ Vec3 propPointAt(const AnimationClip& clip, float time, bool mirror, Vec3 offset
     std::vector<Vec3> p;
     std::vector<Quat> r;
     pose.toRoot(rig, p, r);
-    // The clip's right hand is the left one when mirrored.
+    // The clip's right hand is the left one when mirrored, and the offset is mirrored with it.
     int prop = static_cast<int>(mirror ? HumanBone::PropL : HumanBone::PropR);
-    Quat hold = batInHand();
-    if (mirror) hold = Quat(hold.w, hold.x, -hold.y, -hold.z);
     if (mirror) offset.x = -offset.x;
-    return p[prop] + r[prop] * (hold * offset);
+    return p[prop] + r[prop] * offset;
 }
 } // namespace
 
@@ -1625,7 +1624,7 @@ void registerPlayerClips() {
 }
 
 Vec3 batSweetSpotAt(const AnimationClip& clip, float time, bool mirror) {
-    return propPointAt(clip, time, mirror, kBatSweetSpot);
+    return propPointAt(clip, time, mirror, batInHand() * kBatSweetSpot);
 }
 
 Vec3 batContactPoint(const AnimationClip& clip, bool mirror) {
@@ -1638,9 +1637,16 @@ Vec3 releasePoint(const AnimationClip& clip, bool mirror) {
     return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
 }
 
-Vec3 pickUpPoint(const AnimationClip& clip, bool mirror) {
+Vec3 ballInHandOffset(bool keeperGlove) {
+    // Half a bare palm's thickness and a keeper's padded glove's, and the ball's radius, a
+    // little less so that the fingers close round it.
+    constexpr float kPalmHalf = 0.018f, kKeeperGloveHalf = 0.032f, kBall = 0.034f;
+    return Vec3(0, -((keeperGlove ? kKeeperGloveHalf : kPalmHalf) + kBall), 0);
+}
+
+Vec3 pickUpPoint(const AnimationClip& clip, bool mirror, bool keeperGlove) {
     float t = clip.eventTime(clip_event::kBallInHand);
-    return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
+    return propPointAt(clip, t < 0 ? 0 : t, mirror, ballInHandOffset(keeperGlove));
 }
 
 // ---- The strokes of the batting tables ----
