@@ -81,8 +81,11 @@ Reply config(Context& ctx, const Request&) {
     app.miniOSstableVersion = "1.0";
     app.staticDataVersion = "1";
     app.currenttime = static_cast<int>(now);
-    app.news = std::vector<std::string>{"Welcome to the Moraquil Cricket League!",
-                                        "The weekly league is open: win matches to climb the blocks."};
+    // The ticker tells of what can be played: the league and the score chase are shown locked.
+    app.news = std::vector<std::string>{
+        "Welcome to the Moraquil Cricket League!",
+        "Take on the computer in an exhibition: two overs a side to fifty, by day, at night or in the rain.",
+        "Warm up in the nets before your next match."};
 
     auto& league = config.leagueDetail.emplace();
     league.leagueid = "league-" + week;

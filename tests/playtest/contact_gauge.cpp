@@ -9,6 +9,20 @@
 
 namespace playtest {
 
+namespace {
+/// A clean stroke meets the ball with the middle of the blade; an edge with any of it.
+float gapToBlade(const match::BatsmanController& batsman, const mq::Object& bat, const mq::Vec3& ball) {
+    const bool edge = batsman.UsesGridBatting() &&
+                      batsman._CurrGridBattingShotContainer._GridShotOutput != GridShotOutput::PerfectShot;
+    if (!edge) return mq::distance(ball, bat.transformPoint(mq::players::kBatSweetSpot));
+    const mq::Vec3 toe = bat.transformPoint(mq::players::kBatToe),
+                   shoulder = bat.transformPoint(mq::players::kBatShoulder);
+    const mq::Vec3 along = shoulder - toe;
+    const float t = mq::clamp01(glm::dot(ball - toe, along) / std::max(glm::dot(along, along), 1e-6f));
+    return mq::distance(ball, toe + along * t);
+}
+} // namespace
+
 ContactGauge::ContactGauge(mq::World& world) : world_(world) { world_.addSystem(*this); }
 
 ContactGauge::~ContactGauge() {
@@ -31,8 +45,7 @@ void ContactGauge::late() {
         match::BallFollowPath* ball = ball_.get();
         mq::Object* figure = batsman->_Figure ? batsman->_Figure->figureObject.get() : nullptr;
         auto* look = figure ? figure->getComponent<mq::players::PlayerFigure>() : nullptr;
-        if (ball && look && look->bat())
-            gap_ = mq::distance(ball->object().position(), look->bat()->transformPoint(mq::players::kBatSweetSpot));
+        if (ball && look && look->bat()) gap_ = gapToBlade(*batsman, *look->bat(), ball->object().position());
     }
     met_ = met;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The moment of contact as the picture shows it: in the frame in which the bat meets the
-// ball, how far the ball, where it is drawn, stands from the middle of the drawn blade.
+// ball, how far the ball, where it is drawn, stands from the drawn blade: from its middle
+// for a clean stroke, from the nearest point between its toe and its shoulder for an edge.
 // It reads the world after the physics has placed the interpolated ball for the picture
 // and before anything is put back, every frame, drawn or not.
 
@@ -25,8 +26,8 @@ public:
     ContactGauge(const ContactGauge&) = delete;
     ContactGauge& operator=(const ContactGauge&) = delete;
 
-    /// Metres from the ball's centre to the middle of the blade in the frame in which the
-    /// bat met the ball; none until then in a delivery, and none for a ball it never met.
+    /// Metres from the ball's centre to the blade in the frame in which the bat met the ball; none until then in a
+    /// delivery, and none for a ball it never met.
     std::optional<float> gap() const { return gap_; }
 
     void late() override;

@@ -79,7 +79,7 @@ void piecePage(GalleryShot& shot, const std::string& timeline) {
     dress.graphicsLevel = 2;
     match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(StadiumType::GENERIC), dress);
     mq::Object& root = shot.world.create("Cutscenes");
-    mq::Object& eye = shot.world.create("CutsceneCamera", &root);
+    mq::Object& eye = shot.world.create("Render Camera", &root);
     auto& camera = eye.addComponent<mq::Camera>();
     camera.depth = kGalleryCameraDepth;
     camera.farClip = 900;

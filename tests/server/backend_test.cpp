@@ -277,6 +277,11 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
         EXPECT_TRUE(config.contains(record)) << record;
     for (const auto& block : config["leagueDetail"]["blockrewards"])
         EXPECT_TRUE(block["cards"].is_array()) << "lists are empty, never absent";
+    // The ticker speaks only of what can be played: the league and the score chase are locked.
+    ASSERT_FALSE(config["appConfig"]["news"].empty());
+    for (const auto& item : config["appConfig"]["news"])
+        for (const char* locked : {"league", "weekly", "score chase", "tournament"})
+            EXPECT_EQ(item.get<std::string>().find(locked), std::string::npos) << item;
 
     Account a = signUp("g-1");
     start();

@@ -437,9 +437,10 @@ void BatsmanController::update() {
     UpdateLean();
 }
 
-void BatsmanController::SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact) {
+void BatsmanController::SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact, float clipTime) {
     mLeanBallAt = ballAtContact;
     mLeanBatLocal = batLocalAtContact;
+    mLeanClipTime = clipTime;
     // A stroke whose bat passes further from the ball than the arms can carry it is left as it is.
     mLeaning = glm::length(ballAtContact - object().transformPoint(batLocalAtContact)) < kMaxBatReach;
 }
@@ -454,8 +455,7 @@ void BatsmanController::UpdateLean() {
             // as the pose of this frame will have it once the animator has stepped on.
             const float t =
                 state.normalizedTime * state.length + world().clock().deltaTime() * mAnim->speed() * state.speed;
-            const float hit = mCurrShotDataHolder->_HitPercentage / 100.f * state.length;
-            weight = mq::clamp01(1 - std::abs(t - hit) / 0.3f);
+            weight = mq::clamp01(1 - std::abs(t - mLeanClipTime) / 0.3f);
             weight = weight * weight * (3 - 2 * weight);
         } else {
             mLeaning = false;

@@ -315,7 +315,9 @@ private:
 
     /// Brings the figure's bat onto the ball at the contact, by its hands (the picture only).
     void UpdateLean();
-    void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact);
+    /// The ball where it is met, the point of the blade (the striker's frame) that meets it, and
+    /// the time of the stroke's clip at which it does.
+    void SetLean(const mq::Vec3& ballAtContact, const mq::Vec3& batLocalAtContact, float clipTime);
 
     /// What the delivery asks of the striker while it is played back.
     struct Striker final : DeliveryStriker {
@@ -331,7 +333,10 @@ private:
     std::vector<mq::Ref<mq::Collider>> mBatsmanColliderList;
     /// Where the ball is met, and the point of the blade (in the striker's frame) that meets it.
     mq::Vec3 mLeanBallAt{0}, mLeanBatLocal{0};
+    float mLeanClipTime = 0;
     bool mLeaning = false;
+    /// The share of the grid stroke's clip at which its bat meets this ball: the scrub ends there.
+    float mGridMeetShare = 0;
     mq::Ref<mq::BoxCollider> mTempCollider;
 };
 

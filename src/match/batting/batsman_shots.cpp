@@ -13,6 +13,7 @@
 #include "match/batting/batsman_controller.h"
 #include "match/batting/classic_timing.h"
 #include "match/batting/grid_tables.h"
+#include "match/batting/shot_clips.h"
 #include "match/batting/shot_input.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/engine/ftue_lessons.h"
@@ -261,7 +262,12 @@ void BatsmanController::HandleTiming() {
     if (mBallReachDuration <= 0) return;
     const auto& first = mHitFrameList.front();
     mHitPointPos = first._HitPoint;
-    SetLean(first._HitPoint, mCurrShotDataHolder->_BatLocalPos_HitPercentage);
+    // The frame that met the path arrives with the ball: its bat is the one brought onto it.
+    const auto& frames = mCurrShotDataHolder->_BattingTransformFrameData;
+    const int f = std::clamp(first._HitFrameIndex, 1, std::max(int(frames.size()), 1));
+    SetLean(first._HitPoint, first._LocalPos,
+            frames.empty() ? float(first._HitFrameIndex) / std::max(mCurrShotDataHolder->_FrameRate, 0.01f)
+                           : frames[size_t(f - 1)]._Duration);
     if (mTempCollsionCheckObject) {
         mTempCollsionCheckObject->setLocalPosition(first._LocalPos);
         mTempCollsionCheckObject->setLocalRotation(first._LocalRot);
@@ -581,6 +587,7 @@ void BatsmanController::SetGridBatValue(const ShotDataHolder& holder) {
     _tempHitPOint = object().transformPoint(holder._BatLocalPos_HitPercentage);
     const int k = ball ? ball->GetBatNearestZpos(_tempHitPOint) : 0;
     auto& c = _CurrGridBattingShotContainer;
+    mGridMeetShare = holder._HitPercentage / 100.f;
     c._ShotDataHolder = &holder;
     c._TrajctoryIndex = k;
     c._SwipeTrajctoryIndex = ball ? ball->_BallTrajFrameCount : 0;
@@ -590,7 +597,16 @@ void BatsmanController::SetGridBatValue(const ShotDataHolder& holder) {
         // The hit registers in the step that would carry the ball to sample k, before it moves
         // (or in the step after a later stroke began): the bat meets the ball where it stands then.
         const int met = std::clamp(std::max(k - 1, c._SwipeTrajctoryIndex), 0, int(path.size()) - 1);
-        SetLean(path[size_t(met)]->pos, holder._BatLocalPos_HitPercentage);
+        // The picture: the moment of the downswing at which the blade (its middle for a clean
+        // stroke, any of it for an edge) comes nearest that ball, and the hands close the rest.
+        const mq::Vec3 ballAt = path[size_t(met)]->pos;
+        const auto& clip = holder._ShotAnimatioClip;
+        if (clip && clip->length > 0) {
+            const auto meet = batMeeting(*clip, object().inverseTransformPoint(ballAt),
+                                         c._GridShotOutput != GridShotOutput::PerfectShot);
+            mGridMeetShare = meet.time / clip->length;
+            SetLean(ballAt, meet.point, meet.time);
+        }
     }
     _tempLocalPos = object().inverseTransformPoint(_tempHitPOint);
 }
@@ -621,7 +637,7 @@ void BatsmanController::NormalizeBatShotaniamtion(int frame) {
     // as much, so that the frame shows it where the ball is, the contact in the frame of the hit.
     const auto& clip = c._ShotDataHolder->_ShotAnimatioClip;
     const float ahead = clip && clip->length > 0 ? world().clock().deltaTime() * mAnim->speed() / clip->length : 0.f;
-    mAnim->playFrom("Shot", std::max(0.f, u * c._ShotDataHolder->_HitPercentage / 100.f - ahead));
+    mAnim->playFrom("Shot", std::max(0.f, u * mGridMeetShare - ahead));
 }
 
 void BatsmanController::ResetAnimationSpeed() {

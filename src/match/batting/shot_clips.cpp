@@ -2,6 +2,7 @@
 
 #include "match/batting/shot_data_holder.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/figure_mesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,20 @@ namespace clip = mq::players::clip;
 float contactTime(const mq::AnimationClip& c) {
     const float t = c.eventTime(mq::players::clip_event::kBatContact);
     return t < 0 ? c.length * 0.5f : t;
+}
+
+/// Seconds of the downswing, up to the contact, in which the blade sweeps the grid.
+constexpr float kSweepSeconds = 0.1f;
+/// Seconds between two looks at the bat along the sweep.
+constexpr float kSweepStep = 0.005f;
+
+/// The point of the centre line of the blade (toe to shoulder, along its face) nearest a point.
+mq::Vec3 nearestOnBlade(const mq::players::BatPose& pose, const mq::Vec3& p) {
+    const mq::Vec3 toe = pose.sweetSpot + pose.rotation * (mq::players::kBatToe - mq::players::kBatSweetSpot);
+    const mq::Vec3 shoulder = pose.sweetSpot + pose.rotation * (mq::players::kBatShoulder - mq::players::kBatSweetSpot);
+    const mq::Vec3 along = shoulder - toe;
+    const float t = mq::clamp01(glm::dot(p - toe, along) / std::max(glm::dot(along, along), 1e-6f));
+    return toe + along * t;
 }
 } // namespace
 
@@ -124,13 +139,24 @@ std::vector<std::pair<int, int>> cleanCells(BattingShotType shot, const BattingG
     auto c = shotClip(shot);
     if (!c) return cells;
     const float contact = contactTime(*c);
-    // The blade's middle over the last tenth of a second of the downswing and at the contact.
-    for (float t = contact - 0.1f; t <= contact + 0.0001f; t += 0.01f) {
+    for (float t = contact - kSweepSeconds; t <= contact + 0.0001f; t += 0.01f) {
         const auto pose = mq::players::batPoseAt(*c, std::max(t, 0.f));
         if (auto cell = grid.cellAt(pose.sweetSpot))
             if (std::find(cells.begin(), cells.end(), *cell) == cells.end()) cells.push_back(*cell);
     }
     return cells;
+}
+
+BatMeeting batMeeting(const mq::AnimationClip& clip, const mq::Vec3& local, bool edge) {
+    const float contact = contactTime(clip);
+    BatMeeting best;
+    float nearest = 1e9f;
+    for (float t = std::max(contact - kSweepSeconds, 0.f); t <= contact + 0.0001f; t += kSweepStep) {
+        const auto pose = mq::players::batPoseAt(clip, std::min(t, contact));
+        const mq::Vec3 point = edge ? nearestOnBlade(pose, local) : pose.sweetSpot;
+        if (const float d = glm::length(point - local); d < nearest) nearest = d, best = {std::min(t, contact), point};
+    }
+    return best;
 }
 
 } // namespace match

@@ -41,4 +41,13 @@ void bindShotClip(ShotDataHolder& holder);
 /// The cells the blade's middle passes through in the moments before and at the contact.
 std::vector<std::pair<int, int>> cleanCells(BattingShotType shot, const BattingGridGeometry& grid);
 
+/// Where a stroke's bat comes nearest a point of the striker's frame over the moments in
+/// which its blade sweeps the grid: the clip time, and the point of the blade nearest then,
+/// its middle for a clean stroke, anywhere from the toe to the shoulder for an edge.
+struct BatMeeting {
+    float time = 0;
+    mq::Vec3 point{0};
+};
+BatMeeting batMeeting(const mq::AnimationClip& clip, const mq::Vec3& local, bool edge);
+
 } // namespace match

@@ -6,7 +6,7 @@
 //   <catalogue>
 //     <piece value="UMPIRE_FOUR"> <variant timeline="umpire_four"/> </piece>
 //     <holder type="HIT_4" main="EVENT" pieces="UMPIRE_FOUR"/>
-//     <actor type="BATSMAN" object="Striker" at="-0.2 0 -8.6" facing="0"/>
+//     <actor type="BATSMAN" object="Batting/Striker" at="-0.2 0 -8.6" facing="0"/>
 //   </catalogue>
 //
 // A wrong name of a piece, type or timeline is an error with its file and line.
@@ -32,7 +32,7 @@ struct CutsceneCatalogue {
     };
     struct Actor {
         ActorType type = ActorType::NONE;
-        /// The name of the player model's object in the match scene.
+        /// The path of the player model's object in the match scene, from its part's root.
         std::string object;
         /// Where a stand-in waits while the match has no such player, and which way he faces (degrees).
         mq::Vec3 at{0};

@@ -232,7 +232,7 @@ void CutsceneManager::buildStandIns() {
         look.number = std::to_string(3 + i * 7 % 90);
         auto& figure = mq::players::PlayerFigure::build(world(), look, cast_.get());
         mq::Object& standIn = figure.object();
-        standIn.setName("StandIn_" + a.object);
+        standIn.setName("StandIn_" + a.object.substr(a.object.rfind('/') + 1));
         standIn.setPosition(a.at);
         standIn.setRotation(mq::euler(0, a.facing, 0));
         actorData[i].actor = &standIn;

@@ -59,7 +59,7 @@ void WKcatchTypeContainer::onCreate() {
     float take = _Clip->eventTime(mq::players::clip_event::kBallInHand);
     if (take < 0 || _Clip->length <= 0) return;
     _AnimationPickPointTimeInPer = take / _Clip->length;
-    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror));
+    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror, true));
 }
 
 void WKcatchTypeContainer::describe(mq::Fields& f) {
@@ -170,7 +170,8 @@ void WicketKeeperScript::onCreate() {
     }
     if (!mAnim) mAnim = &keeping_figure::ensureFigure(object(), keeping_figure::Role::Keeper);
     if (!_RightHandObject) _RightHandObject = keeping_figure::rightGlove(object());
-    if (!wrist) wrist = keeping_figure::rightWrist(object());
+    // Throws are aimed at his glove and put in it.
+    if (!wrist) wrist = _RightHandObject;
     object().setTag("WicketKeeper");
     if (!mStateController) mStateController = world().findComponent<StateController>(true);
     if (mStateController && !mStateController->_WicketKeeperScriptRef) mStateController->_WicketKeeperScriptRef = this;

@@ -129,11 +129,13 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     return true;
 }
 
-/// Only colliders on layers that meet come into contact.
+/// Only colliders on layers that meet come into contact, and never two static ones.
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Between two colliders without a body nothing moves, and no contact is wanted.
+        if (a->isStaticObject() && b->isStaticObject()) return false;
         return Layers::collide(a->getUserIndex(), b->getUserIndex());
     }
 };

@@ -141,8 +141,14 @@ std::shared_ptr<Texture> Texture::load(const std::string& path, int width, int h
 
 void Texture::setPixelsOnDemand(bool onDemand) { gPixelsOnDemand = onDemand; }
 
-void Texture::readFileAgain() const {
-    if (file_.empty() || !pixels_.empty()) return;
+void Texture::pixelsAgain() const {
+    if (!pixels_.empty()) return;
+    if (painter_) {
+        pixels_ = painter_();
+        pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+        return;
+    }
+    if (file_.empty()) return;
     int width = 0, height = 0;
     SDL_Surface* surface = decodeFile(file_, fileWidth_, fileHeight_);
     if (surface && rgbaOf(surface, file_, width, height, pixels_) && (width != width_ || height != height_)) {
@@ -152,7 +158,7 @@ void Texture::readFileAgain() const {
 }
 
 const std::vector<std::uint8_t>& Texture::pixels() const {
-    readFileAgain();
+    pixelsAgain();
     return pixels_;
 }
 
@@ -170,6 +176,15 @@ std::shared_ptr<Texture> Texture::decode(const std::uint8_t* bytes, std::size_t 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     auto texture = std::make_shared<Texture>();
     texture->setPixels(width, height, std::move(rgba));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::painted(int width, int height, Painter paint) {
+    if (!gPixelsOnDemand) return fromPixels(width, height, paint());
+    auto texture = std::make_shared<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->painter_ = std::move(paint);
     return texture;
 }
 
@@ -199,11 +214,12 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     rgba.resize(static_cast<std::size_t>(width) * height * 4);
     pixels_ = std::move(rgba);
     file_.clear();
+    painter_ = nullptr;
     dirty_ = true;
 }
 
 float Texture::alphaAt(Vec2 uv) const {
-    readFileAgain();
+    pixelsAgain();
     if (pixels_.empty() || width_ <= 0 || height_ <= 0) return 1;
     int x = std::clamp(static_cast<int>(uv.x * width_), 0, width_ - 1);
     int y = std::clamp(static_cast<int>((1 - uv.y) * height_), 0, height_ - 1);
@@ -251,7 +267,7 @@ void Texture::upload() {
             break;
         }
     } else {
-        readFileAgain();
+        pixelsAgain();
         // Rows arrive top first; GL's first row is v = 0, the bottom, so flip on the way.
         std::size_t row = static_cast<std::size_t>(width_) * 4;
         std::vector<std::uint8_t> flipped;

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     static std::shared_ptr<Texture> decode(const std::uint8_t* bytes, std::size_t size, int width = 0, int height = 0);
     /// From RGBA rows, top row first.
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    /// Pixels that the game works out (RGBA rows of width x height, top row first). With
+    /// pixels on demand they are painted the first time they are wanted, and again whenever
+    /// they are wanted after an upload let them go; otherwise at once.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<Texture> painted(int width, int height, Painter paint);
     /// A target for a camera or an effect to draw into (colour or depth).
     static std::shared_ptr<Texture> renderTarget(int width, int height, Format format = Format::Rgba8);
 
@@ -69,8 +75,8 @@ public:
 
 private:
     void upload();
-    /// Reads the pixels of a texture loaded on demand from its file again, once.
-    void readFileAgain() const;
+    /// Brings back the pixels of a texture kept on demand, from its file or its painter.
+    void pixelsAgain() const;
 
     std::string name_;
     int width_ = 0, height_ = 0;
@@ -82,6 +88,8 @@ private:
     /// The file and size asked for, while the pixels wait to be read again from it.
     std::string file_;
     int fileWidth_ = 0, fileHeight_ = 0;
+    /// Paints the pixels of a painted texture kept on demand.
+    Painter painter_;
     unsigned id_ = 0;
     std::uint64_t generation_ = 0;
 };

@@ -187,6 +187,7 @@ void CardContainer::Setcard(const std::shared_ptr<model::Card>& card, std::share
         _SlideBgImage->setEnabled(true);
         _SlideBgImage->setSprite(sliderBgSprite);
     }
+    showLevel(*card);
     applyShine(*card);
 }
 
@@ -208,10 +209,9 @@ void CardContainer::SetSpecialcard(const std::shared_ptr<model::Card>& card, std
         _SlideBgImage->setSprite(sliderBgSprite);
     }
     setActive(_LegendMaskObject, true);
-    for (const mq::Ref<mq::Text>* text : {&_PlayerNameText, &_BattingStatText, &_BowlingStatText, &_CurrentLevelText})
+    for (const mq::Ref<mq::Text>* text : {&_PlayerNameText, &_BattingStatText, &_BowlingStatText})
         if (*text) (*text)->object().setActive(showInfo);
-    if (_SliderImage) _SliderImage->object().setActive(showInfo);
-    if (_SlideBgImage) _SlideBgImage->object().setActive(showInfo);
+    showLevel(*card, showInfo);
 }
 
 void CardContainer::SetcardWithAnimation(const std::shared_ptr<model::Card>& card,
@@ -246,8 +246,16 @@ void CardContainer::SetcardWithAnimation(const std::shared_ptr<model::Card>& car
         }
     }
     if (sliderBgSprite && _SlideBgImage) _SlideBgImage->setSprite(sliderBgSprite);
+    showLevel(*card);
     applyShine(*card);
     UpdateBackPanelData();
+}
+
+void CardContainer::showLevel(const model::Card& card, bool shown) {
+    shown = shown && card.maxupgradelevel > 0;
+    if (_CurrentLevelText) _CurrentLevelText->object().setActive(shown);
+    if (_SliderImage) _SliderImage->object().setActive(shown);
+    if (_SlideBgImage) _SlideBgImage->object().setActive(shown);
 }
 
 void CardContainer::ToggleLevelText(bool isEnable) {

@@ -120,6 +120,9 @@ public:
 private:
     void setIdentity(const model::Card& card);
     void applyShine(const model::Card& card);
+    /// Shows the level text and bar only for a card that has levels to climb: one without
+    /// (a maximum level of 0) would read "00/00" over an empty bar.
+    void showLevel(const model::Card& card, bool shown = true);
     ShopCardCellAgent* shopAgent();
     void cancelTweens();
     mq::Task flip();

@@ -125,12 +125,15 @@ void UIScreenHUD::UpdateHudTeamText() {
         setText(_HUD_Text_TeamName_2, "vs ");
         return;
     }
-    setText(_HUD_Text_TeamName_1, teams.own.name);
-    setText(_HUD_Text_TeamName_2, "vs " + teams.opp.name);
-    // The flag follows the side that bats: in the modes where the user's side may bowl
-    // that is the opponent's while it does.
+    // The strip names the side that bats, beside its flag, and then the side in the field: in
+    // the modes where the user's side may bowl, the opponent leads while it bats.
     const bool mayBowl = m == GameMode::EXHIBITION_MATCH || m == GameMode::SCENARIO;
-    const std::string& flag = mayBowl && Constants::IS_BOWLING_MODE ? teams.opp.flag : teams.own.flag;
+    const bool opponentBats = mayBowl && Constants::IS_BOWLING_MODE;
+    const auto& batting = opponentBats ? teams.opp : teams.own;
+    const auto& fielding = opponentBats ? teams.own : teams.opp;
+    setText(_HUD_Text_TeamName_1, batting.name);
+    setText(_HUD_Text_TeamName_2, "vs " + fielding.name);
+    const std::string& flag = batting.flag;
     if (_FlagImage && !flag.empty())
         if (auto* sprite = mq::Assets::shared().find<mq::SpriteAsset>(flag)) _FlagImage->setSprite(sprite->sprite);
 }

@@ -177,3 +177,24 @@ TEST_F(Catalogue, EveryCameraStandsAboveTheGrass) {
     }
     EXPECT_GT(cameras, 20);
 }
+
+// Every player whom a cut-scene moves is one that the catalogue lends it: a group of a role
+// without a player would play to nobody.
+TEST_F(Catalogue, EveryActorThatACutsceneNamesIsLent) {
+    std::set<ActorType> lent;
+    for (const auto& a : catalogue->actors) EXPECT_TRUE(lent.insert(a.type).second) << mq::enumName(a.type);
+    int groups = 0;
+    for (const auto& piece : catalogue->pieces)
+        for (const auto& name : piece.timelines) {
+            const auto& all = mq::AnimationAssets::timeline(name)->groups;
+            // The first group is the camera's.
+            for (std::size_t g = 1; g < all.size(); ++g) {
+                if (all[g].name.empty() || all[g].name == "NO_ACTOR") continue;
+                auto role = mq::enumFromName<ActorType>(all[g].name);
+                ASSERT_TRUE(role) << name << ": group " << all[g].name << " is no role";
+                EXPECT_TRUE(lent.count(*role)) << name << ": nobody plays " << all[g].name;
+                ++groups;
+            }
+        }
+    EXPECT_GT(groups, 40);
+}

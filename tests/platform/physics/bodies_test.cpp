@@ -170,6 +170,17 @@ TEST(Bodies, ABallBouncesOnTheGroundAndReportsTheContact) {
     EXPECT_LT(ball.object().position().y, 0.99f);
 }
 
+TEST(Bodies, CollidersWithoutABodyHaveNoContactsWithEachOther) {
+    PhysicsWorld w;
+    std::vector<std::string> ground, stump;
+    w.box("ground", {0, -0.5f, 0}, {40, 1, 40}).addComponent<Recorder>(ground);
+    w.box("stump", {0, 0.3f, 0}, {0.03f, 0.8f, 0.03f}).addComponent<Recorder>(stump); // its foot in the ground
+    dynamicBall(w, {3, 1, 0});
+    w.steps(60);
+    EXPECT_EQ(ground, std::vector<std::string>{"hit ball"});
+    EXPECT_TRUE(stump.empty());
+}
+
 TEST(Bodies, DrawingBetweenStepsNeverChangesTheMotion) {
     auto run = [](Interpolation interpolation) {
         PhysicsWorld w;

@@ -121,6 +121,27 @@ TEST(Texture, PicturesLoadedForTheirSizeAloneHaveTheSizeOfTheirPixels) {
     EXPECT_GT(pictures, 100);
 }
 
+TEST(Texture, PaintedPixelsWaitUntilWantedOnDemand) {
+    int paints = 0;
+    const auto paint = [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>(2 * 3 * 4, 51);
+    };
+    Texture::setPixelsOnDemand(true);
+    auto later = Texture::painted(2, 3, paint);
+    Texture::setPixelsOnDemand(false);
+    EXPECT_EQ(later->size(), Vec2(2, 3));
+    EXPECT_EQ(paints, 0);
+    EXPECT_FLOAT_EQ(later->alphaAt({0.5f, 0.5f}), 0.2f);
+    EXPECT_EQ(later->pixels(), std::vector<std::uint8_t>(24, 51));
+    EXPECT_EQ(paints, 1);
+
+    auto now = Texture::painted(2, 3, paint);
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(now->pixels(), later->pixels());
+    EXPECT_EQ(paints, 2);
+}
+
 TEST(Texture, LoadsHeadlessAndReportsMissingFiles) {
     const std::string disc = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
                              "<circle cx='8' cy='8' r='7' fill='#FFC531'/></svg>";

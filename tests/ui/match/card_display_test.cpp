@@ -79,12 +79,35 @@ TEST_F(CardDisplayTest, ACardSpringsUpAndItsDetailsFadeInBesideItEachTimeOneCome
     }
 }
 
-TEST_F(CardDisplayTest, ScoreMatchesShowNoLevelOnTheCards) {
-    Constants::CURR_GAME_MODE = GameMode::Score;
+// The level shows as "03/10" beside its bar, except in score matches (the bar stays) and on a
+// card that has no levels to climb, which would read "00/00" over an empty bar.
+TEST_F(CardDisplayTest, ACardShowsItsLevelOnlyWhereThereIsOneToShow) {
+    struct Case {
+        GameMode mode;
+        int maxLevel;
+        const char* level;
+        bool bar;
+    };
+    const Case cases[] = {
+        {GameMode::EXHIBITION_MATCH, 10, "03/10", true},
+        {GameMode::Score, 10, nullptr, true},
+        {GameMode::EXHIBITION_MATCH, 0, nullptr, false},
+        {GameMode::EXHIBITION_MATCH, 12, "03/12", true},
+    };
     hud->_CardShowParent->setActive(true);
-    display().ShowSingleCard(g().userDeckList[0], false);
-    run(0.1f);
-    EXPECT_FALSE(display().mNormal_CardContainer->_CurrentLevelText->object().activeSelf());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxLevel);
+        Constants::CURR_GAME_MODE = c.mode;
+        auto card = hud_sample::card("Arjun Mehta", Constants::PlayingType::BATSMAN, BowlerType::Medium, 88, 20, 1);
+        card->level = 3;
+        card->maxupgradelevel = c.maxLevel;
+        display().ShowSingleCard(card, false);
+        run(0.1f);
+        CardContainer& widget = *display().mNormal_CardContainer;
+        EXPECT_EQ(visible(widget._CurrentLevelText), c.level != nullptr);
+        EXPECT_EQ(widget._SliderImage->object().activeInHierarchy(), c.bar);
+        if (c.level) { EXPECT_EQ(textIn(widget._CurrentLevelText), c.level); }
+    }
 }
 
 TEST_F(CardDisplayTest, ASkipDuringTheWalkOutWaitsForTheCutSceneToEndBeforeTheMatchMovesOn) {

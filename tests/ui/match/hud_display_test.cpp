@@ -134,9 +134,9 @@ TEST_F(HudFixture, WhileTheUserBowlsTheStripShowsTheOpponentsBatsmenAndTheUsersB
     hud->InitHud();
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "Ben Whitley");
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "Aakash Singh");
-    // The names keep the user's side first; the flag follows the side that bats.
-    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Name")), "IND");
-    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Versus")), "vs AUS");
+    // The side that bats leads, beside its flag: never one side's name over the other's flag.
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Name")), "AUS");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Team/Versus")), "vs IND");
     const auto* flag = mq::Assets::shared().find<mq::SpriteAsset>("iso-flags/au");
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(at("All/Hud/Main/Strip/Team/Flag")->getComponent<mq::Image>()->sprite(), flag->sprite);

@@ -30,6 +30,8 @@ inline model::CardRef card(std::string name, Constants::PlayingType type, Bowler
     c->tier = tier;
     c->bathand = tier % 3 == 2 ? 0 : 1;
     c->bowlhand = tier % 4 == 3 ? 0 : 1;
+    c->level = 1 + tier;
+    c->maxupgradelevel = 8 + 2 * tier;
     return c;
 }
 

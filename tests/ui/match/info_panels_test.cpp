@@ -7,6 +7,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_radar_script.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -308,6 +309,8 @@ TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape
         const mq::Rect prompt = at("All/Hud/Play/TapToContinue/Prompt")->getComponent<mq::RectTransform>()->worldRect();
         mq::Object* radarObject = at("All/Hud/Main/Radar/FielderRadar/Holder");
         ASSERT_NE(radarObject, nullptr);
+        // Where the match puts it whenever it shows it.
+        at("All/Hud/Main/Radar/FielderRadar")->getComponent<match::FielderRadarScript>()->ShowRadar(true);
         const mq::Rect radar = radarObject->getComponent<mq::RectTransform>()->worldRect();
         std::vector<mq::Rect> panels;
         for (const char* name : {"One", "Two", "Three"}) {

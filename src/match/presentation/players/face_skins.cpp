@@ -261,7 +261,7 @@ Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
     return t;
 }
 
-std::shared_ptr<Texture> paintSkin(int headType, int size) {
+std::vector<std::uint8_t> paintSkin(int headType, int size) {
     const FacePaint& f = facePaint(headType);
     const float brow = headBrow(headType);
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4);
@@ -282,7 +282,12 @@ std::shared_ptr<Texture> paintSkin(int headType, int size) {
             for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(std::lround(clamp01(sum[k] / n) * 255));
             p[3] = static_cast<std::uint8_t>(std::lround(own / n * 255));
         }
-    auto texture = Texture::fromPixels(size, size, std::move(px));
+    return px;
+}
+
+std::shared_ptr<Texture> skinTexture(int headType, int size) {
+    // Headless nobody looks at a face: the skin is painted only if its pixels are wanted.
+    auto texture = Texture::painted(size, size, [headType, size] { return paintSkin(headType, size); });
     texture->setFilter(Texture::Filter::Mipmap);
     texture->setName("face_skin_" + std::to_string(headType) + (size >= kFaceSkinHighEnd ? "_high" : "_low"));
     return texture;
@@ -294,7 +299,7 @@ const Skins& skins(bool highEnd) {
     static Skins made[2];
     Skins& set = made[highEnd ? 1 : 0];
     if (!set[0])
-        for (int i = 0; i < kFaceTypes; ++i) set[i] = paintSkin(i + 1, highEnd ? kFaceSkinHighEnd : kFaceSkinLowEnd);
+        for (int i = 0; i < kFaceTypes; ++i) set[i] = skinTexture(i + 1, highEnd ? kFaceSkinHighEnd : kFaceSkinLowEnd);
     return set;
 }
 

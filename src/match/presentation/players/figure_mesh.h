@@ -70,10 +70,12 @@ Mesh glovesMesh(const Vec4& colour, const Vec4& palm, bool keeper);
 /// A bat in its own frame: +y up the handle, +z out of the hitting face, the bottom
 /// hand's grip at the origin.
 Mesh batMesh(const Vec4& blade, const Vec4& grip);
-/// Where the top hand holds the handle and where the middle of the blade is, in the bat's frame.
+/// Where the top hand holds the handle, where the middle of the blade is, and the blade's
+/// toe and shoulder on its face, in the bat's frame.
 inline constexpr Vec3 kBatTopGrip{0, 0.12f, 0};
 inline constexpr Vec3 kBatSweetSpot{0, -0.47f, 0.02f};
 inline constexpr Vec3 kBatToe{0, -0.64f, 0};
+inline constexpr Vec3 kBatShoulder{0, -0.11f, 0.02f};
 
 /// A set of three stumps (0.711 m) centred on the origin across x, with two bails on top.
 Mesh stumpsMesh(const Vec4& wood);

@@ -1,6 +1,7 @@
 #include "match/presentation/players/player_figure.h"
 
 #include "foundation/card.h"
+#include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_kit.h"
@@ -240,6 +241,16 @@ Quat batInHand() {
     // the handle) is the hand's -z, its face (+z) points along the fingers (+x).
     Mat3 m(Vec3(0, -1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0));
     return glm::normalize(glm::quat_cast(m));
+}
+
+Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove) {
+    static constexpr std::string_view kName = "BallHold";
+    Object& prop = *skeleton.bone(rightHand ? HumanBone::PropR : HumanBone::PropL);
+    for (Object* c : prop.children())
+        if (c->name() == kName) return *c;
+    Object& hold = prop.world().create(std::string(kName), &prop);
+    hold.setLocalPosition(ballInHandOffset(keeperGlove));
+    return hold;
 }
 
 namespace {

@@ -125,4 +125,8 @@ Object& buildStumps(World& world, Object* parent = nullptr);
 /// The bat's placement in the bottom hand's palm, for a right-hander (mirror it for the left hand).
 Quat batInHand();
 
+/// The point of a hand where a ball it holds sits, in the palm (made once, under the hand's
+/// prop bone). A held ball is put there at zero local position.
+Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove = false);
+
 } // namespace mq::players

@@ -1,8 +1,11 @@
 #include "match/presentation/stadium/stadium_textures.h"
 
+#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
+#include "platform/render/render_module.h"
 #include "platform/render/texture.h"
+#include "platform/scene/assets.h"
 
 #include <algorithm>
 #include <array>
@@ -259,16 +262,11 @@ std::shared_ptr<mq::Texture> netTexture() {
 std::shared_ptr<mq::Texture> logoTexture() {
     static std::shared_ptr<mq::Texture> t;
     if (t) return t;
-    constexpr int w = 512, h = 128;
-    Pixels px(w * h * 4, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float edge = std::min({x, y, w - 1 - x, h - 1 - y}) / 6.f;
-            put(px, w, x, y, mq::Vec4(1, 0.77f, 0.19f, mq::clamp01(edge)));
-        }
-    letters(px, w, 0, 8, w, 70, "MORAQUIL", 8, {0.04f, 0.08f, 0.19f, 1});
-    letters(px, w, 0, 78, w, 40, "CRICKET LEAGUE", 4, {0.04f, 0.08f, 0.19f, 1});
-    return t = finish(w, h, std::move(px), false);
+    std::string error;
+    if (const auto* asset = mq::Assets::shared().find<mq::TextureAsset>(kGameLogo, &error)) return t = asset->texture;
+    // Without its picture the wipe still hides the change of camera, as a plain panel.
+    mq::log::error("{}", error);
+    return t = finish(1, 1, Pixels(4, 0), false);
 }
 
 } // namespace match

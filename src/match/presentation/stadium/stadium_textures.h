@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the ground, painted in code at load: mown grass, the pitch in its three
 // conditions, the crowd's sprite sheet, the boards' messages and the nets' mesh. Each is
-// made once per process and shared.
+// made once per process and shared. The logo of the wipe alone is a picture in the content.
 
 #include "foundation/game_enums.h"
 
@@ -26,7 +26,9 @@ std::shared_ptr<mq::Texture> crowdSheet();
 std::shared_ptr<mq::Texture> boardSheet(const std::vector<std::string>& messages);
 /// A square of netting: thin light cords on transparency.
 std::shared_ptr<mq::Texture> netTexture();
-/// The game's mark for the logo wipe: the letters on a gold bar.
+/// The game's logo for the logo wipe (content/textures/effects/game_logo.svg): the gold ball and
+/// the name in the heading face, on transparency, four times as wide as it is tall.
+inline constexpr const char* kGameLogo = "effects/game_logo";
 std::shared_ptr<mq::Texture> logoTexture();
 
 } // namespace match
