@@ -103,6 +103,20 @@ struct GpuMesh {
     }
 };
 
+/// Texels [x0, x1) x [y0, y1) of a square map.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void add(const TexelRect& r) {
+        if (r.empty()) return;
+        if (empty()) {
+            *this = r;
+            return;
+        }
+        x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+    }
+};
+
 struct Merged {
     Mesh mesh;
     std::uint64_t version = 0, meshVersion = 0;
@@ -193,6 +207,9 @@ struct RenderSystem::Impl {
     /// shadow lookup, which on a software rasteriser is much of a lit pixel's cost.
     std::vector<Bounds> shadowReach;
     bool shadowReachesAll = false;
+    /// The texels that the last shadow pass may have drawn into.
+    TexelRect shadowDrawn;
+    TexelRect texelRectOf(const Bounds& b, int res) const;
 
     std::shared_ptr<Texture> sceneColour, sceneDepth;
     gl::Framebuffer sceneFb, msaaFb;
@@ -450,6 +467,24 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     return v;
 }
 
+TexelRect RenderSystem::Impl::texelRectOf(const Bounds& b, int res) const {
+    // The box's corners in the map, widened by a texel or two for the rasteriser's rounding.
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+        Vec4 p = shadowMatrix * Vec4(corner, 1);
+        Vec2 texel = (Vec2(p) / p.w * 0.5f + 0.5f) * float(res);
+        lo = glm::min(lo, texel);
+        hi = glm::max(hi, texel);
+    }
+    constexpr int kMargin = 2;
+    TexelRect r{static_cast<int>(std::floor(lo.x)) - kMargin, static_cast<int>(std::floor(lo.y)) - kMargin,
+                static_cast<int>(std::ceil(hi.x)) + kMargin, static_cast<int>(std::ceil(hi.y)) + kMargin};
+    r.x0 = std::clamp(r.x0, 0, res), r.y0 = std::clamp(r.y0, 0, res);
+    r.x1 = std::clamp(r.x1, 0, res), r.y1 = std::clamp(r.y1, 0, res);
+    return r;
+}
+
 bool RenderSystem::Impl::mayBeShadowed(const Bounds& b) const {
     if (shadowReachesAll) return true;
     return std::any_of(shadowReach.begin(), shadowReach.end(), [&](const Bounds& reach) {
@@ -618,6 +653,7 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFb.build(res, res, 0, id, false)) return;
+        shadowDrawn = {0, 0, res, res};
     }
     // A box of the shadow distance, in front of the main camera, seen along the light.
     float radius = settings->shadowDistance * 0.5f;
@@ -639,14 +675,6 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     Mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + depth);
     shadowMatrix = projection * lightView;
 
-    shadowFb.bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.f);
     view = {shadowMatrix, centre - sun->object().forward() * depth, rotation * axis::right, rotation * axis::up};
     ++pass;
     Frustum frustum(shadowMatrix);
@@ -658,11 +686,14 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     float floor = INFINITY;
     for (auto* r : renderers)
         if (r->receiveShadows && r->material && r->material->lit) floor = std::min(floor, r->worldBounds().min.y);
+    std::vector<Renderer*> casters;
+    TexelRect drawn;
     for (auto* r : renderers) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
-        const Material& m = *r->material;
         const Bounds bounds = r->worldBounds();
-        if (isTransparent(m) || !frustum.sees(bounds)) continue;
+        if (isTransparent(*r->material) || !frustum.sees(bounds)) continue;
+        casters.push_back(r);
+        drawn.add(texelRectOf(bounds, res));
         if (!shadowReachesAll && std::isfinite(floor)) {
             // The box and its copy moved along the light until its top reaches the floor hold the swept box.
             Bounds reach = bounds;
@@ -670,6 +701,26 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
             reach.add(Bounds{bounds.min + toGround * along, bounds.max + toGround * along});
             shadowReach.push_back(reach);
         }
+    }
+
+    // Only what the last pass drew is cleared: the rest of the map still holds the clear depth.
+    // A full clear of a large map is a good part of a software rasteriser's frame.
+    shadowFb.bind();
+    glDepthMask(GL_TRUE);
+    if (!shadowDrawn.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shadowDrawn.x0, shadowDrawn.y0, shadowDrawn.x1 - shadowDrawn.x0, shadowDrawn.y1 - shadowDrawn.y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    shadowDrawn = drawn;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.f);
+    for (auto* r : casters) {
+        const Material& m = *r->material;
         unsigned v = kShadowPass |
                      (m.blend == BlendMode::Cutout ? unsigned(kCutout | (mainTexture(*r, m) ? kTextured : 0u)) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
