@@ -45,8 +45,9 @@ std::string_view currentClip(const mq::Animator* anim) { return runner_clips::pl
 
 namespace {
 /// Metres: the lane in front of the stumps that a batsman runs into the crease by (half its
-/// width, and how far behind the stumps it reaches), and the room a batsman keeps.
-constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kBatsmanRoom = 1.3f;
+/// width, and how far behind the stumps it reaches), the room a batsman keeps, and the room of
+/// the non-striker waiting beside the bowler's stumps (who leaves it as the ball is thrown in).
+constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kBatsmanRoom = 1.3f, kWaitingRoom = 1;
 /// Degrees between the places round the stumps that are tried.
 constexpr float kRoundTheStumpsStep = 15;
 
@@ -60,6 +61,10 @@ bool inTheRunnersWay(const mq::Vec3& p, const mq::Vec3& stumps, const mq::Vec3* 
     const float endZ = stumps.z < 0 ? g.runTargets.strikerEndZ : g.runTargets.bowlersEndZ;
     for (float side : {-1.f, 1.f})
         if (mq::distance(p, mq::Vec3(g.pitchLineX + side * g.runTargets.xOffset, 0, endZ)) < kBatsmanRoom) return true;
+    // At the bowler's end the non-striker waits beside the stumps, on either side.
+    if (stumps.z > 0)
+        for (float x : {g.nonStriker.x, 2 * g.pitchLineX - g.nonStriker.x})
+            if (mq::distance(p, mq::Vec3(x, 0, g.nonStriker.z)) < kWaitingRoom) return true;
     return false;
 }
 } // namespace

@@ -188,7 +188,8 @@ TEST_F(Running, ACancelledRunIsNeverCounted) {
 // The throw reaches an end one second into the first run, both batsmen in mid-pitch:
 // the batsman nearest that end is out, whichever of them was running to it.
 // The man waiting for the throw at either set of stumps stands a metre from them, wherever
-// the ball went, but never in the lane the batsmen run into the crease by nor where a run ends.
+// the ball went, but never in the lane the batsmen run into the crease by, where a run ends
+// or where the non-striker waits.
 TEST_F(Running, TheThrowsTakerStandsClearOfTheRunnersAtEitherEnd) {
     for (float stumpsZ : {-9.22f, 9.22f}) {
         const mq::Vec3 stumps{0.29f, 0, stumpsZ};
@@ -201,6 +202,10 @@ TEST_F(Running, TheThrowsTakerStandsClearOfTheRunnersAtEitherEnd) {
             EXPECT_NEAR(mq::distance(at, stumps), 1, 1e-3f);
             EXPECT_FALSE((at.z - stumpsZ) * towardsPitch > -0.25f && std::fabs(at.x - 0.29f) < 0.75f) << "in the lane";
             for (float x : {-0.16f, 0.74f}) EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, runEndZ)), 1.2f);
+            if (stumpsZ > 0) {
+                for (float x : {1.25f, -0.67f})
+                    EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, 9.4f)), 0.95f) << "non-striker";
+            }
         }
     }
 }
