@@ -6,6 +6,7 @@
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/gamedata.h"
@@ -15,9 +16,11 @@
 #include "match/keeping/hawk_eye.h"
 #include "match/keeping/keeping_module.h"
 #include "match/keeping/review_links.h"
+#include "match/keeping/umpire.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -429,6 +432,31 @@ TEST_F(Keeping, AReviewCostsTheSideThatAskedOnlyWhenTheCallStands) {
     step(12);
     ASSERT_FALSE(reached.empty());
     EXPECT_EQ(reached.back(), SubState::INGAME_MISS);
+}
+
+// Every bowler, over or round the wicket with either arm, runs in beside his stumps, not over
+// them, and the umpire behind them stands a step to the other side, so that the bowler runs
+// past him, not through him; the umpire at square leg stays where he is.
+TEST_F(Keeping, TheBowlerRunsInPastHisStumpsAndTheUmpireNotThroughThem) {
+    Umpire* atTheStumps = root->find("Umpire")->getComponent<Umpire>();
+    mq::Object& squareLeg = *root->find("SquareLegUmpire");
+    ASSERT_NE(atTheStumps, nullptr);
+    const Vec3 squareLegSpot = squareLeg.position();
+    mq::Object& bowler = world.create("Bowler");
+    bowler.addComponent<match::BowlerController>();
+    const float middle = match::GroundGeometry::shared().pitchLineX;
+    for (const match::BowlerStyle& style : match::buildBowlerStyles())
+        for (const Vec3& at : {style.overTheWicketBowlerPos, style.roundTheWicketBowlerPos}) {
+            SCOPED_TRACE(style.name);
+            bowler.setPosition(at);
+            match::BowlerController::OnBowlerSetDelegateEvent.raise(BowlerType::FAST,
+                                                                    BowlingDeliverySide::OverTheWicket);
+            const Vec3 umpire = atTheStumps->object().position();
+            EXPECT_GE(std::fabs(at.x - middle), 0.45f) << "the bowler runs over his stumps";
+            EXPECT_GE(std::fabs(umpire.x - at.x), 0.9f) << "the bowler runs through the umpire";
+            EXPECT_LE(std::fabs(umpire.x - middle), 0.5f) << "the umpire has left the stumps";
+            EXPECT_EQ(squareLeg.position(), squareLegSpot);
+        }
 }
 
 TEST(OverTitle, TakesTheEnglishOrdinal) {
