@@ -141,10 +141,12 @@ void FielderScript::enterCollectThrow() {
     mThrowTime = 1000;
     const TrajctoryContainer* last = lastPathSample();
     mBallFinalPos = flat(last ? last->pos : mq::Vec3(0));
-    // One metre behind the stumps, on the side away from the ball.
+    // One metre behind the stumps, on the side away from the ball; mended: never in the lane the
+    // batsmen run into the crease by, nor where a run ends.
     mq::Vec3 stumps = bowlerStumps();
     mq::Vec3 away = flat(stumps - mBallFinalPos);
-    mThrowCollectRuntargetPos = stumps + (mq::magnitude(away) > 1e-3f ? mq::normalized(away) : mq::Vec3(0, 0, 1));
+    mThrowCollectRuntargetPos = RunningBeetWeenTheWicket::ClearOfTheRunners(
+        stumps + (mq::magnitude(away) > 1e-3f ? mq::normalized(away) : mq::Vec3(0, 0, 1)), stumps);
     mRunTime =
         mFielderMoveSpeed > 0 ? mq::distance(object().position(), mThrowCollectRuntargetPos) / mFielderMoveSpeed : 0;
     PlayAnimation(ANIM_TRIGGER_RUN);
