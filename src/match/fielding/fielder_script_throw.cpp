@@ -22,6 +22,11 @@ using State = FielderScript::FIELDERSTATE;
 constexpr float kGravity = -9.81f;
 /// The throw's apex: distance / 85 × 5 metres, between 2 and 5.
 constexpr float kApexPerMetre = 5.f / 85.f, kLowestApex = 2.f, kHighestApex = 5.f;
+/// A throw's flight time is worked out from its launch alone, and the ball flies by physics
+/// steps: it comes to the bowler's hand a few frames before or after the time. Within this many
+/// seconds of the time he takes it as it reaches his hand (this near, in metres), or as it
+/// passes its nearest within a metre; this long after the time at the latest.
+constexpr float kInHand = 0.45f, kPassing = 1, kThrowGrace = 0.2f;
 /// The bowler's stumps when the match has none authored.
 const mq::Vec3 kBowlerStumps{0.29f, 0, 9.22f};
 
@@ -166,7 +171,15 @@ void FielderScript::updateCollectThrow() {
     }
     LookAtPoint(mBallFinalPos);
     if (!mStartCheckThrowCollectAnimation) return;
-    if (mFielderinternalTimer >= mThrowTime) {
+    // Mended: by the time alone the ball would pass through his hands, or be taken from short
+    // of them.
+    mq::Object* thrown = ball();
+    const float d = thrown && _HandpParent_Right ? mq::distance(thrown->position(), _HandpParent_Right->position()) : 0;
+    const bool passing = d <= kInHand || (mThrowDistance >= 0 && d > mThrowDistance && d < kPassing);
+    const bool arrived = (mFielderinternalTimer > mThrowTime - kThrowGrace && passing) ||
+                         mFielderinternalTimer >= mThrowTime + kThrowGrace;
+    mThrowDistance = d;
+    if (arrived) {
         mThrowTime = 1000;
         mStartCheckThrowCollectAnimation = false;
         ResetBall();
@@ -197,6 +210,7 @@ void FielderScript::updateCollectThrow() {
 void FielderScript::StatBowlerThrowFielderTimer(float timer) {
     mFielderinternalTimer = 0;
     mThrowTime = timer;
+    mThrowDistance = -1;
     mThrowCollectStarted = false;
     float l = clipLength(data()._ClipThrowCollect) * data()._PickPerc;
     if (l > timer) {

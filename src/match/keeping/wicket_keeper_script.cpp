@@ -11,6 +11,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_figure.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/game_events.h"
@@ -41,6 +42,39 @@ constexpr float kOnTarget = 0.02f;
 constexpr float kRunLineTurn = 20;
 constexpr float kRunTargetBehind = 1;
 constexpr float kBoundary = 82;
+/// Metres: the lane in front of the stumps that a batsman runs into the crease by (half its
+/// width, and how far behind the stumps it reaches), and the room a batsman keeps, standing
+/// where the striker stands or where a run ends at this end.
+constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kBatsmanRoom = 1.3f;
+/// Degrees between the places round the stumps that he tries.
+constexpr float kRoundTheStumpsStep = 15;
+
+bool inTheBatsmensWay(const mq::Vec3& p, const mq::Vec3& stumps, const mq::Vec3& striker) {
+    if (p.z > stumps.z - kLaneBehindStumps && std::fabs(p.x - stumps.x) < kLaneHalfWidth) return true;
+    if (mq::distance(p, striker) < kBatsmanRoom) return true;
+    const auto& g = match::GroundGeometry::shared();
+    for (float side : {-1.f, 1.f}) {
+        const mq::Vec3 runEnd(g.pitchLineX + side * g.runTargets.xOffset, 0, g.runTargets.strikerEndZ);
+        if (mq::distance(p, runEnd) < kBatsmanRoom) return true;
+    }
+    return false;
+}
+
+/// The place nearest `planned`, a metre from the stumps, that is clear of the batsmen and of
+/// the lane they run in by; `planned` itself when it is clear.
+mq::Vec3 clearOfTheBatsmen(const mq::Vec3& planned, const mq::Vec3& stumps, const mq::Vec3& striker) {
+    if (!inTheBatsmensWay(planned, stumps, striker)) return planned;
+    mq::Vec3 out = planned - stumps;
+    out.y = 0;
+    const float start = std::atan2(out.x, out.z) * mq::kRad2Deg;
+    for (float turn = kRoundTheStumpsStep; turn <= 180; turn += kRoundTheStumpsStep)
+        for (float side : {1.f, -1.f}) {
+            const float a = (start + side * turn) * mq::kDeg2Rad;
+            const mq::Vec3 p = stumps + kRunTargetBehind * mq::Vec3(std::sin(a), 0, std::cos(a));
+            if (!inTheBatsmensWay(p, stumps, striker)) return p;
+        }
+    return planned;
+}
 
 } // namespace
 
@@ -448,6 +482,14 @@ void WicketKeeperScript::computeRunTarget() {
         forward = facing * mq::axis::forward;
         RuntargetPos = stumps - forward * kRunTargetBehind;
         RuntargetPos.y = 0;
+    }
+    // Mended: he never waits for the throw in the striker, nor in the lane a batsman runs into
+    // the crease by (where a ball hit behind the wicket would put him); facing the ball still.
+    const mq::Vec3 clear = clearOfTheBatsmen(RuntargetPos, stumps, strikerGround);
+    if (clear != RuntargetPos) {
+        RuntargetPos = clear;
+        const mq::Vec3 toRest = mq::Vec3(rest.x, 0, rest.z) - RuntargetPos;
+        if (mq::sqrMagnitude(toRest) > mq::kEpsilon) facing = mq::lookRotation(toRest);
     }
     mRunFacing = facing;
     mq::log::debug("Distance {}", mq::distance(RuntargetPos, strikerGround));

@@ -337,8 +337,10 @@ void World::frame(float realSeconds, bool draw) {
     for (auto* s : systems_) s->animate();
     runPhase(Component::kLate);
     for (auto* s : systems_) s->late();
-    if (draw)
+    if (draw) {
+        if (beforeDrawing_) beforeDrawing_();
         for (auto* s : systems_) s->render();
+    }
     scheduler_->resumeEndOfFrame();
     for (auto* s : systems_) s->endOfFrame();
     if (!delayed_.empty()) {

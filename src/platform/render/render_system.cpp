@@ -15,6 +15,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -87,6 +88,8 @@ constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPo
 constexpr float kShadowDepthMargin = 200;
 /// Below this smoothness a surface has no highlight.
 constexpr float kLeastSmoothness = 0.02f;
+/// A sun lower than this (the sine of its elevation) may shadow anything.
+constexpr float kLowestSunForReach = 0.1f;
 
 struct GpuMesh {
     gl::VertexArray vao;
@@ -185,6 +188,11 @@ struct RenderSystem::Impl {
     Mat4 shadowMatrix{1};
     float shadowTexel = 0;
     bool shadowReady = false;
+    /// Where this frame's casters can throw a shadow: each one's box swept along the light
+    /// down to the lowest receiver. A surface that meets none of them is drawn without a
+    /// shadow lookup, which on a software rasteriser is much of a lit pixel's cost.
+    std::vector<Bounds> shadowReach;
+    bool shadowReachesAll = false;
 
     std::shared_ptr<Texture> sceneColour, sceneDepth;
     gl::Framebuffer sceneFb, msaaFb;
@@ -252,6 +260,7 @@ struct RenderSystem::Impl {
     void drawSky(Camera& camera);
     void overlayEffects(const Camera& camera);
     unsigned variantOf(const Renderer& r, const Material& m) const;
+    bool mayBeShadowed(const Bounds& b) const;
 };
 
 namespace {
@@ -431,7 +440,7 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     if (!m.lit) return v;
     if (r.properties.getFloat("_Smoothness", m.smoothness) > kLeastSmoothness) v |= kSpecular;
     v |= static_cast<unsigned>(points.size()) << kPointLightShift;
-    if (shadowReady && r.receiveShadows && !(v & kBillboard)) {
+    if (shadowReady && r.receiveShadows && !(v & kBillboard) && mayBeShadowed(r.worldBounds())) {
         v |= kShadows;
         // Soft where a texel of the map shows: on surfaces whose middle is near the camera.
         if (settings->softShadows && sqrMagnitude(r.worldBounds().centre() - view.position) <
@@ -439,6 +448,14 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
             v |= kSoftShadows;
     }
     return v;
+}
+
+bool RenderSystem::Impl::mayBeShadowed(const Bounds& b) const {
+    if (shadowReachesAll) return true;
+    return std::any_of(shadowReach.begin(), shadowReach.end(), [&](const Bounds& reach) {
+        return reach.min.x <= b.max.x && b.min.x <= reach.max.x && reach.min.y <= b.max.y && b.min.y <= reach.max.y &&
+               reach.min.z <= b.max.z && b.min.z <= reach.max.z;
+    });
 }
 
 void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
@@ -634,10 +651,25 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     ++pass;
     Frustum frustum(shadowMatrix);
     const Shader& standard = *Shader::find("Standard");
+    // A light nearly level throws shadows too long to bound usefully.
+    const Vec3 toGround = sun->object().forward();
+    shadowReach.clear();
+    shadowReachesAll = toGround.y > -kLowestSunForReach;
+    float floor = INFINITY;
+    for (auto* r : renderers)
+        if (r->receiveShadows && r->material && r->material->lit) floor = std::min(floor, r->worldBounds().min.y);
     for (auto* r : renderers) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
         const Material& m = *r->material;
-        if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
+        const Bounds bounds = r->worldBounds();
+        if (isTransparent(m) || !frustum.sees(bounds)) continue;
+        if (!shadowReachesAll && std::isfinite(floor)) {
+            // The box and its copy moved along the light until its top reaches the floor hold the swept box.
+            Bounds reach = bounds;
+            float along = std::max(0.f, bounds.max.y - floor) / -toGround.y;
+            reach.add(Bounds{bounds.min + toGround * along, bounds.max + toGround * along});
+            shadowReach.push_back(reach);
+        }
         unsigned v = kShadowPass |
                      (m.blend == BlendMode::Cutout ? unsigned(kCutout | (mainTexture(*r, m) ? kTextured : 0u)) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;
