@@ -667,6 +667,10 @@ void UIScreenHUD::UpdateShotSelectionInput() {
             result2 = strip.GetHudShotInfo(ShotSelectionResult::IDEAL, batsman->shotType, false);
         }
     }
+    // A slot with nothing to say shows no heading either: the user's own grid shots carry no
+    // selection grade, and "SHOT" over a blank reads as a fault.
+    if (result1.empty()) heading1.clear();
+    if (result2.empty()) heading2.clear();
     setText(_Panel3_ShotSelectionPanel_Slot_1_Heading_Text, heading1);
     setText(_Panel3_ShotSelectionPanel_Slot_1_Result_Text, result1);
     setText(_Panel3_ShotSelectionPanel_Slot_2_Heading_Text, heading2);

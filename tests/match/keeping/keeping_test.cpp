@@ -6,6 +6,7 @@
 #include "foundation/constants.h"
 #include "match/batting/batsman_controller.h"
 #include "match/bowling/ball_follow_path.h"
+#include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/gamedata.h"
@@ -15,9 +16,11 @@
 #include "match/keeping/hawk_eye.h"
 #include "match/keeping/keeping_module.h"
 #include "match/keeping/review_links.h"
+#include "match/keeping/umpire.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -217,6 +220,57 @@ TEST_F(Keeping, OnlyABallOffTheBatCountsAsHit) {
     EXPECT_TRUE(keeper->mIsBatHit);
 }
 
+// Waiting at the stumps for the throw, wherever the ball went, he stands a metre from them,
+// clear of the striker, of where a run ends at his end and of the lane a batsman runs into
+// the crease by, facing the ball.
+TEST_F(Keeping, HeWaitsForTheThrowClearOfTheBatsmen) {
+    const Vec3 stumps{0.29f, 0, -9.22f};
+    const Vec3 batsmen[] = {{-0.2f, 0, -8.6f}, {-0.16f, 0, -8.6f}, {0.74f, 0, -8.6f}};
+    for (float bearing = -180; bearing < 180; bearing += 15) {
+        SCOPED_TRACE("ball towards " + std::to_string(bearing) + " degrees");
+        const float b = bearing * mq::kDeg2Rad;
+        const Vec3 rest = stumps + 40.f * Vec3(std::sin(b), 0, std::cos(b));
+        match::TrajctoryList path{match::makeSample(rest, 3)};
+        keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::FAST);
+        keeper->CbCricketShots_OnBallShootEvent(rest - stumps, {0.29f, 1, -8.6f}, 20, path, 0);
+        keeper->SetWkState(WKState::RUN);
+        const Vec3 at = keeper->RuntargetPos;
+        EXPECT_NEAR(mq::distance(at, stumps), 1, 0.05f);
+        for (const Vec3& b : batsmen) EXPECT_GT(mq::distance(at, b), 1.2f);
+        EXPECT_FALSE(at.z > stumps.z - 0.25f && std::fabs(at.x - stumps.x) < 0.75f) << "in the running lane";
+        const Vec3 facing = keeper->mRunFacing * mq::axis::forward;
+        EXPECT_GT(glm::dot(facing, mq::normalized(rest - at)), 0.9f);
+    }
+}
+
+// A throw is worked out by its time, and the ball comes by physics steps a little before or
+// after it: he takes it in his glove as it reaches him, neither from short of him nor after
+// it has gone through his hands.
+TEST_F(Keeping, HeTakesAThrowAsItReachesHisGlove) {
+    auto& playback = ball->addComponent<match::BallFollowPath>();
+    (void)playback;
+    for (float early : {-0.05f, 0.f, 0.05f}) {
+        SCOPED_TRACE("the ball " + std::to_string(early) + " s before its time");
+        ball->setParent(nullptr, true);
+        keeper->object().setPosition({0.8f, 0, -10.2f});
+        keeper->SetWkState(WKState::COLLECT_THROW);
+        step(0.3f);
+        const Vec3 glove = keeper->wrist->position();
+        const Vec3 from = glove + Vec3(-30, 0, 30);
+        const float flight = 1.2f;
+        keeper->StartCollectThrowTimer(flight - early);
+        float lastGap = -1;
+        for (float t = 0; t < 2 && !ball->isChildOf(keeper->object()); t += kFrame) {
+            const Vec3 at = mq::lerp(from, glove, std::min((t + kFrame) / flight, 1.3f));
+            lastGap = mq::distance(at, glove);
+            ball->setPosition(at);
+            world.frame(kFrame, false);
+        }
+        ASSERT_TRUE(ball->isChildOf(keeper->object()));
+        EXPECT_LT(lastGap, 0.5f) << "metres from his glove as he took it";
+    }
+}
+
 TEST_F(Keeping, HisStancesAreBackToPaceAndUpToSpinForBothHands) {
     for (auto hand : {PlayerHandType::RIGHT_HAND, PlayerHandType::LEFT_HAND}) {
         keeper->InitWK(hand, BowlerType::FAST);
@@ -378,6 +432,31 @@ TEST_F(Keeping, AReviewCostsTheSideThatAskedOnlyWhenTheCallStands) {
     step(12);
     ASSERT_FALSE(reached.empty());
     EXPECT_EQ(reached.back(), SubState::INGAME_MISS);
+}
+
+// Every bowler, over or round the wicket with either arm, runs in beside his stumps, not over
+// them, and the umpire behind them stands a step to the other side, so that the bowler runs
+// past him, not through him; the umpire at square leg stays where he is.
+TEST_F(Keeping, TheBowlerRunsInPastHisStumpsAndTheUmpireNotThroughThem) {
+    Umpire* atTheStumps = root->find("Umpire")->getComponent<Umpire>();
+    mq::Object& squareLeg = *root->find("SquareLegUmpire");
+    ASSERT_NE(atTheStumps, nullptr);
+    const Vec3 squareLegSpot = squareLeg.position();
+    mq::Object& bowler = world.create("Bowler");
+    bowler.addComponent<match::BowlerController>();
+    const float middle = match::GroundGeometry::shared().pitchLineX;
+    for (const match::BowlerStyle& style : match::buildBowlerStyles())
+        for (const Vec3& at : {style.overTheWicketBowlerPos, style.roundTheWicketBowlerPos}) {
+            SCOPED_TRACE(style.name);
+            bowler.setPosition(at);
+            match::BowlerController::OnBowlerSetDelegateEvent.raise(BowlerType::FAST,
+                                                                    BowlingDeliverySide::OverTheWicket);
+            const Vec3 umpire = atTheStumps->object().position();
+            EXPECT_GE(std::fabs(at.x - middle), 0.45f) << "the bowler runs over his stumps";
+            EXPECT_GE(std::fabs(umpire.x - at.x), 0.9f) << "the bowler runs through the umpire";
+            EXPECT_LE(std::fabs(umpire.x - middle), 0.5f) << "the umpire has left the stumps";
+            EXPECT_EQ(squareLeg.position(), squareLegSpot);
+        }
 }
 
 TEST(OverTitle, TakesTheEnglishOrdinal) {

@@ -244,7 +244,9 @@ TEST_F(InfoPanelsTest, InAChasePanelThreeShowsTheTargetThenTheRequirementAndTheL
     // The shot input shows the read-out first, once; then the rotation goes on.
     hud->HandlePanel3Coroutine_Update();
     EXPECT_EQ(face(), "shot");
-    EXPECT_EQ(hud->_Panel3_ShotSelectionPanel_Slot_1_Heading_Text->source(), "SHOT");
+    // Nothing graded the shot here: its slot is blank, heading and all, never "SHOT" over nothing.
+    EXPECT_EQ(hud->_Panel3_ShotSelectionPanel_Slot_1_Result_Text->source(), "");
+    EXPECT_EQ(hud->_Panel3_ShotSelectionPanel_Slot_1_Heading_Text->source(), "");
     run(4.2f);
     EXPECT_EQ(face(), "target");
     run(5.1f);

@@ -65,8 +65,10 @@ struct LegBeforeBand {
 
 struct ReleasePoint {
     float y = 2.1f, z = 8;
-    /// Sideways from the pitch line, over and round the wicket (for a right-arm bowler).
-    float overSideX = 0.55f, roundSideX = -0.25f;
+    /// Sideways from the pitch line, over and round the wicket (for a right-arm bowler). The
+    /// bowling hand is outside the body round the wicket, so that release stands wider: the
+    /// bowler's run-up passes beside his stumps, not over them.
+    float overSideX = 0.55f, roundSideX = -0.75f;
     MQ_RECORD(ReleasePoint, y, z, overSideX, roundSideX)
 };
 
