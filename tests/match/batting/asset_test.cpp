@@ -79,7 +79,7 @@ TEST(BattingAsset, PowerRangesAreTheTunedOnes) {
     EXPECT_EQ(g._Perfect_Loft_Max_Height, 16);
     EXPECT_EQ(g._Normal_Loft_Min__Distance, 40);
     EXPECT_EQ(g._Normal_Loft_Max__Distance, 112);
-    EXPECT_EQ(g._Perfect_Ground_Min_Power, 31);
+    EXPECT_EQ(g._Perfect_Ground_Min_Power, 32);
     EXPECT_EQ(g._Perfect_Ground_Max_Power, 33);
     EXPECT_EQ(g._Ground_Min_Power, 8);
     EXPECT_EQ(g._Ground_Max_Power, 32);
