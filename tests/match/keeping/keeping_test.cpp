@@ -385,8 +385,8 @@ TEST_F(Keeping, AReviewCostsTheSideThatAskedOnlyWhenTheCallStands) {
 
 // Every bowler, over or round the wicket with either arm, runs in beside his stumps, not over
 // them, and the umpire behind them stands a step to the other side, so that the bowler runs
-// past him, not through him; the umpire at square leg stays where he is.
-TEST_F(Keeping, TheBowlerRunsInPastHisStumpsAndTheUmpireNotThroughThem) {
+// past him, not through him, nor through the non-striker; the umpire at square leg stays put.
+TEST_F(Keeping, TheBowlerRunsInPastHisStumpsTheUmpireAndTheNonStrikerNotThroughThem) {
     Umpire* atTheStumps = root->find("Umpire")->getComponent<Umpire>();
     mq::Object& squareLeg = *root->find("SquareLegUmpire");
     ASSERT_NE(atTheStumps, nullptr);
@@ -406,6 +406,15 @@ TEST_F(Keeping, TheBowlerRunsInPastHisStumpsAndTheUmpireNotThroughThem) {
             EXPECT_LE(std::fabs(umpire.x - middle), 0.5f) << "the umpire has left the stumps";
             EXPECT_EQ(squareLeg.position(), squareLegSpot);
         }
+    // The non-striker waits wide of the stumps on the side of the bowler's delivery: the bowler
+    // runs in between him and the stumps.
+    const auto& g = match::GroundGeometry::shared();
+    const float nonStrikerOver = g.nonStriker.x, nonStrikerRound = 2 * middle - g.nonStriker.x;
+    for (const match::BowlerStyle& style : match::buildBowlerStyles()) {
+        SCOPED_TRACE(style.name);
+        EXPECT_GE(std::fabs(nonStrikerOver - style.overTheWicketBowlerPos.x), 0.8f);
+        EXPECT_GE(std::fabs(nonStrikerRound - style.roundTheWicketBowlerPos.x), 0.8f);
+    }
 }
 
 TEST(OverTitle, TakesTheEnglishOrdinal) {
