@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/render/window.h"
 #include "platform/scene/content_error.h"
 #include "platform/storage/data_folder.h"
@@ -71,6 +72,13 @@ int run(const AppOptions& options) {
         return 1;
     }
 
+    // A frame's picture is shown in the next frame, once that one's game work is done: the
+    // rasteriser draws the picture meanwhile, instead of the game waiting for it.
+    bool pictureWaiting = false;
+    game.world().setBeforeDrawing([&] {
+        if (pictureWaiting) window->present();
+        pictureWaiting = false;
+    });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (window->pumpEvents() && !game.quitRequested()) {
@@ -78,12 +86,14 @@ int run(const AppOptions& options) {
         float seconds = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         last = now;
         game.frame(seconds, true);
-        window->present();
+        window->flush();
+        pictureWaiting = true;
         auto spent = std::chrono::duration<double>(Clock::now() - now).count();
         if (spent < kNoVsyncSeconds)
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / kFallbackFps)));
     }
+    game.world().setBeforeDrawing({});
     game.quit();
     return 0;
 }

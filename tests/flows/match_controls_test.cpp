@@ -30,10 +30,11 @@ std::set<std::string> resultsOf(const playtest::BallRecord& b) {
     return out;
 }
 
-/// Metres from the ball to the middle of the blade that still show the ball on the bat
-/// (its radius, half the blade's thickness and a margin), and that a stroke's picture
-/// should stay within even where the arms and the body can carry the bat only so far.
-constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.5f;
+/// Metres from the ball to the blade (its middle for a clean stroke) that still show the
+/// ball on the bat (its radius, half the blade's thickness and a margin), and that nine
+/// strokes in ten, and every one, should stay within even where the arms and the body can
+/// carry the bat only so far.
+constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
 
 /// Exhibitions from each camera under the control: in each the user bats with it from that camera and the
 /// bat meets the ball; over all of them he bats with either hand, bowls pace and spin, and the balls come
@@ -76,11 +77,12 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
     ASSERT_GT(contacts.size(), 20u);
     std::sort(contacts.begin(), contacts.end());
     const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
-    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade's middle at the "
-                                           "median, {:.2f} m at the ninetieth percentile, {:.2f} m at most",
+    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade at the median, "
+                                           "{:.2f} m at the ninetieth percentile, {:.2f} m at most",
                                            contacts.size(), median, ninetieth, contacts.back());
     EXPECT_LT(median, kOnTheBat) << spread;
     EXPECT_LT(ninetieth, kNearTheBat) << spread;
+    EXPECT_LT(contacts.back(), kOffTheBat) << spread;
 }
 
 } // namespace
@@ -90,5 +92,5 @@ TEST(SwipeControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
 }
 
 TEST(JoystickControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 3}, {"BOWLER", 6}});
+    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 3}, {"BOWLER", 6}, {"BOWLER", 11}});
 }

@@ -76,6 +76,7 @@ bool Driver::launch(std::string& error) {
         game_->window = mq::Window::open(window, windowError);
     }
     if (!game_->game.start(game_->window.get(), error)) return false;
+    game_->game.world().setBeforeDrawing([this] { settle(); });
     game_->runner = std::make_unique<mq::GameRunner>(game_->game, options_.fps);
     game_->started = true;
     return true;
@@ -83,18 +84,34 @@ bool Driver::launch(std::string& error) {
 
 void Driver::frame() {
     if (!drawnFrames_ || !game_->window) {
+        settle();
         game_->runner->frame(false);
         ++frames_;
         return;
     }
     auto start = std::chrono::steady_clock::now();
-    game_->runner->frame(true);
-    game_->window->finish();
+    settledMs_ = 0;
+    game_->runner->frame(true); // the last frame's picture is waited for just before this one draws
+    game_->window->flush();
     ++frames_;
-    drawnFrames_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    waitingFrameMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - settledMs_;
+    pictureWaiting_ = true;
 }
 
-void Driver::drawEveryFrame(std::function<void(double)> report) { drawnFrames_ = std::move(report); }
+void Driver::settle() {
+    if (!pictureWaiting_) return;
+    pictureWaiting_ = false;
+    auto start = std::chrono::steady_clock::now();
+    game_->window->finish();
+    settledMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (drawnFrames_) drawnFrames_(waitingFrameMs_ + settledMs_);
+}
+
+void Driver::drawEveryFrame(std::function<void(double)> report) {
+    settle();
+    drawnFrames_ = std::move(report);
+}
 
 void Driver::afterEachFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
 
@@ -107,6 +124,7 @@ void Driver::wait(double seconds) {
 }
 
 Look Driver::look(bool withTexts) {
+    settle();
     Look look;
     auto& probe = gameProbe();
     if (probe.screen) look.screen = probe.screen();
@@ -151,6 +169,7 @@ void Driver::tap(mq::Vec2 p) {
 }
 
 bool Driver::tap(const std::string& name, std::string& error) {
+    settle();
     Target target;
     if (!findTarget(name, target, error)) return false;
     tap({target.x, target.y});
@@ -191,6 +210,7 @@ bool Driver::saveDrawn(const std::string& file, std::string& error) {
         error = "no frame was drawn";
         return false;
     }
+    settle();
     if (!game_->window->savePng(file)) {
         error = "cannot write " + file;
         return false;
@@ -200,6 +220,8 @@ bool Driver::saveDrawn(const std::string& file, std::string& error) {
 
 void Driver::quit() {
     if (game_->started) {
+        settle();
+        game_->game.world().setBeforeDrawing({});
         game_->game.quit();
         game_->game.stop();
         game_->started = false;

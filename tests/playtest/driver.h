@@ -78,8 +78,11 @@ public:
     /// Writes the frame that the last `wait` drew into a PNG file, without running another:
     /// only while every frame is drawn.
     bool saveDrawn(const std::string& file, std::string& error);
-    /// While set, every frame is drawn and waited for, and its real time in milliseconds
-    /// (the game's work and the drawing) goes to report; an empty function stops it.
+    /// While set, every frame is drawn and its real time in milliseconds (the game's work and
+    /// the drawing) goes to report; an empty function stops it. As in the game, a frame's
+    /// picture is waited for in the next frame, once that one's game work is done, or before
+    /// anything else the driver does (a look, a touch by name, a picture), so that no time
+    /// outside the frames hides the drawing.
     void drawEveryFrame(std::function<void(double milliseconds)> report);
     /// Called after every frame that `wait` runs (an empty function stops it); it may take pictures.
     void afterEachFrame(std::function<void()> call);
@@ -89,6 +92,8 @@ public:
 private:
     struct Game;
     void frame();
+    /// Waits for the picture of the last frame, if it is still being drawn, and reports its time.
+    void settle();
     void collectTargets(Look& look, bool withTexts) const;
     bool findTarget(const std::string& name, Target& out, std::string& error) const;
     LaunchOptions options_;
@@ -97,6 +102,9 @@ private:
     bool pressed_ = false;
     long long frames_ = 0;
     std::function<void(double)> drawnFrames_;
+    /// A drawn frame whose picture may still be being drawn, and the real time it took so far.
+    bool pictureWaiting_ = false;
+    double waitingFrameMs_ = 0, settledMs_ = 0;
     std::function<void()> afterFrame_;
 };
 

@@ -101,13 +101,13 @@ void piecePage(GalleryShot& shot, const std::string& timeline) {
         if (group.actor) CutsceneManager::EnableRenderers(*group.actor, true);
     piece->PlayCutscene(false);
     const double length = piece->Cutscene()->asset()->length;
-    double at = 0;
     for (int i = 0; i < kFrames; ++i) {
         const double next = length * (i + 0.5) / kFrames;
         // The pieces that wait for the player are let on.
         piece->Resume();
-        shot.wait(next - at);
-        at = next;
+        // By the piece's own time: waits of whole frames would add up past its end.
+        const double now = piece->Cutscene()->time();
+        if (next > now) shot.wait(next - now);
         shot.shoot("_" + std::to_string(i + 1));
     }
     piece->Stop();

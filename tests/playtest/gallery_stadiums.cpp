@@ -2,6 +2,8 @@
 // broadcast camera behind the bowler's arm and from high and wide; and the nets.
 
 #include "../match/presentation/stadium/players_on_the_field.h"
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
 #include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
@@ -16,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_of_field.h"
+#include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
@@ -54,6 +57,30 @@ private:
     std::vector<mq::Ref<mq::Object>> hidden_;
 };
 
+/// The high graphics level, which the floodlit pages name: the renderer's quality and the
+/// stored level that the stands read, and back after the page.
+constexpr int kHighLevel = 2;
+class HighQuality {
+public:
+    HighQuality() : level_(DeviceInfo::GetQuality()) {
+        PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, kHighLevel);
+        if (auto* renderer = mq::RenderSystem::current()) {
+            quality_ = renderer->quality();
+            renderer->setQuality(mq::Quality::High);
+        }
+    }
+    ~HighQuality() {
+        PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, level_);
+        if (auto* renderer = mq::RenderSystem::current()) renderer->setQuality(quality_);
+    }
+    HighQuality(const HighQuality&) = delete;
+    HighQuality& operator=(const HighQuality&) = delete;
+
+private:
+    int level_;
+    mq::Quality quality_ = mq::Quality::Medium;
+};
+
 mq::Camera& galleryCamera(mq::World& world) {
     auto& camera = world.create("Gallery Camera").addComponent<mq::Camera>();
     camera.depth = kGalleryCameraDepth;
@@ -77,6 +104,29 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
     match::placeCamera(camera, geometry.cameras.highWide);
     shot.wait(0.05);
     shot.shoot("_wide");
+}
+
+/// The players under a ground's lights, from behind the bowler's arm and close to the striker.
+void floodlitPlayersPage(GalleryShot& shot, StadiumType type) {
+    OtherScenesHidden hidden(shot.world);
+    HighQuality high;
+    const auto& geometry = match::GroundGeometry::shared();
+    match::StadiumDress dress;
+    dress.time = StadiumTime::NIGHT;
+    dress.graphicsLevel = kHighLevel;
+    match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(type), dress);
+    mq::scenes::playersOnTheField(shot.world, geometry);
+    auto& camera = galleryCamera(shot.world);
+    match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+    shot.wait(0.3);
+    shot.shoot("");
+    match::CameraPlacement close;
+    close.position = {geometry.pitchLineX + 5, 2.2f, -1};
+    close.target = {geometry.pitchLineX, 0.6f, -8};
+    close.fieldOfView = 34;
+    match::placeCamera(camera, close);
+    shot.wait(0.05);
+    shot.shoot("_close");
 }
 
 /// A ground with the players in their places, seen from behind the bowler's arm.
@@ -182,28 +232,12 @@ bool registerPages() {
                         shot.wait(0.2);
                         shot.shoot("");
                     }});
-    // Under the lights at the high level: a faint shadow of every player towards each tower.
-    addGalleryPage({"stadiums", "floodlit_players", [](GalleryShot& shot) {
-                        OtherScenesHidden hidden(shot.world);
-                        const auto& geometry = match::GroundGeometry::shared();
-                        match::StadiumDress dress;
-                        dress.time = StadiumTime::NIGHT;
-                        dress.graphicsLevel = 2;
-                        match::buildStadium(shot.world, geometry,
-                                            *match::VenueTable::shared().find(StadiumType::WANKHEDE), dress);
-                        mq::scenes::playersOnTheField(shot.world, geometry);
-                        auto& camera = galleryCamera(shot.world);
-                        match::placeCamera(camera, geometry.cameras.behindBowlersArm);
-                        shot.wait(0.3);
-                        shot.shoot("");
-                        match::CameraPlacement close;
-                        close.position = {geometry.pitchLineX + 5, 2.2f, -1};
-                        close.target = {geometry.pitchLineX, 0.6f, -8};
-                        close.fieldOfView = 34;
-                        match::placeCamera(camera, close);
-                        shot.wait(0.05);
-                        shot.shoot("_close");
-                    }});
+    // Under the lights at the high level: a faint shadow of every player away from each tower
+    // that the shadows take (four of a ground's six).
+    addGalleryPage(
+        {"stadiums", "floodlit_players", [](GalleryShot& shot) { floodlitPlayersPage(shot, StadiumType::WANKHEDE); }});
+    addGalleryPage({"stadiums", "floodlit_players_six_towers",
+                    [](GalleryShot& shot) { floodlitPlayersPage(shot, StadiumType::MELBOURNE); }});
     // A close view of the striker with the ground behind him out of focus.
     addGalleryPage({"stadiums", "depth_of_field", [](GalleryShot& shot) {
                         OtherScenesHidden hidden(shot.world);

@@ -152,17 +152,30 @@ float secondsToTravel(const match::BallFollowPath& ball, float perc) {
     return lastTime - now;
 }
 
-void readOptions(BattingView& v, const match::BatsmanController& batsman, const match::BallFollowPath& ball,
-                 StateController& controller) {
-    const auto* cell = cellOfDelivery(batsman, ball);
-    const auto& tables = match::GridTables::shared();
-    const auto control = Constants::GetCurrentGamePlayControlModeType();
-    const auto camera = Constants::GetCurrentControlModeType();
-    int shotTime = 0;
-    if (auto card = controller.GetCurrentBatsmanCard()) shotTime = card->shottime;
-    const float widening = batsman.GetIncremeteTimerTiming(shotTime);
-    const float difference = batsman.BattingDifference();
+/// What the shots on offer make of a delivery, each with the middle of its perfect timing (as
+/// a share of the ball's travel): the same all the way down, while the seconds to it run out.
+struct OptionsOfDelivery {
+    struct Key {
+        const match::ShotDataContainer* shots = nullptr;
+        bool inCell = false;
+        int column = 0, row = 0;
+        Constants::GameplayControlType control{};
+        Constants::ControlModeType camera{};
+        PlayerHandType hand{};
+        float widening = 0, difference = 0, dialAngle = 0;
+        bool operator==(const Key&) const = default;
+    } key;
+    std::vector<ShotOption> options;
+    /// The middle of each option's perfect windows, and how many there were.
+    std::vector<std::pair<float, int>> middles;
+};
 
+void workOutOptions(OptionsOfDelivery& out, const match::BatsmanController& batsman,
+                    const match::GridCellScript* cell) {
+    const auto& key = out.key;
+    const auto& tables = match::GridTables::shared();
+    out.options.clear();
+    out.middles.clear();
     auto option = [&](float angle, bool lofted, bool defence, const std::vector<int>& list) {
         ShotOption o{angle, lofted, defence};
         std::vector<BattingShotType> perfect, edge, all;
@@ -171,12 +184,12 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
             const auto shot = static_cast<BattingShotType>(id);
             all.push_back(shot);
             if (!cell) continue;
-            const auto out = tables.Get_GridShotOutput(control, shot, cell->_GridColumnIDEnum, cell->_GridRowId);
-            if (out == GridShotOutput::PerfectShot)
+            const auto result = tables.Get_GridShotOutput(key.control, shot, cell->_GridColumnIDEnum, cell->_GridRowId);
+            if (result == GridShotOutput::PerfectShot)
                 perfect.push_back(shot);
-            else if (out != GridShotOutput::MISS)
+            else if (result != GridShotOutput::MISS)
                 edge.push_back(shot);
-            outsideEdges += out == GridShotOutput::OutsideEdge ? 1 : 0;
+            outsideEdges += result == GridShotOutput::OutsideEdge ? 1 : 0;
         }
         if (!all.empty()) {
             o.perfectShare = float(perfect.size()) / float(all.size());
@@ -190,20 +203,20 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
         for (auto shot : played) {
             const auto* holder = batsman.shots().GetShotDataHolder(shot);
             if (!holder) continue;
-            for (const auto& w : holder->adjustedWindows(control, difference, widening, nullptr))
+            for (const auto& w : holder->adjustedWindows(key.control, key.difference, key.widening, nullptr))
                 if (w._GridShotTiming == GridShotTiming::PERFECT) {
                     middle += (w._StartValue + w._EndValue) / 2;
                     ++counted;
                 }
         }
-        o.secondsToPerfect = counted ? secondsToTravel(ball, middle / float(counted)) : 0;
-        v.options.push_back(o);
+        out.options.push_back(o);
+        out.middles.emplace_back(middle, counted);
     };
 
     std::set<std::pair<int, bool>> seen;
     for (float angle = kDialFirst; angle < 360; angle += kDialStep) {
         const float shotAngle = match::GestureRecognition::MirroredAngle(
-            match::BatsmanController::GetVectorFromAngel(angle), match::BatsmanController::CURR_PLAYERHANDTYPE, camera);
+            match::BatsmanController::GetVectorFromAngel(angle), key.hand, key.camera);
         const auto region = tables.GetPitchShotRegion(shotAngle);
         for (bool lofted : {false, true}) {
             if (!seen.insert({int(region), lofted}).second) continue;
@@ -211,8 +224,40 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
                    tables.GetGridBattingShotType(region, lofted ? GridShotModifier::Loft : GridShotModifier::Ground));
         }
     }
-    option(v.dialAngle, false, true,
+    option(key.dialAngle, false, true,
            {int(BattingShotType::FrontFootDeFence_58), int(BattingShotType::BackFootDefence_74)});
+}
+
+void readOptions(BattingView& v, const match::BatsmanController& batsman, const match::BallFollowPath& ball,
+                 StateController& controller) {
+    const auto* cell = cellOfDelivery(batsman, ball);
+    int shotTime = 0;
+    if (auto card = controller.GetCurrentBatsmanCard()) shotTime = card->shottime;
+    OptionsOfDelivery::Key key;
+    key.shots = &batsman.shots();
+    key.inCell = cell != nullptr;
+    if (cell) {
+        key.column = static_cast<int>(cell->_GridColumnIDEnum);
+        key.row = static_cast<int>(cell->_GridRowId);
+    }
+    key.control = Constants::GetCurrentGamePlayControlModeType();
+    key.camera = Constants::GetCurrentControlModeType();
+    key.hand = match::BatsmanController::CURR_PLAYERHANDTYPE;
+    key.widening = batsman.GetIncremeteTimerTiming(shotTime);
+    key.difference = batsman.BattingDifference();
+    key.dialAngle = v.dialAngle;
+    // Read again every frame while the ball comes down: only the seconds change.
+    static OptionsOfDelivery last;
+    if (last.options.empty() || !(last.key == key)) {
+        last.key = key;
+        workOutOptions(last, batsman, cell);
+    }
+    for (std::size_t i = 0; i < last.options.size(); ++i) {
+        ShotOption o = last.options[i];
+        const auto [middle, counted] = last.middles[i];
+        o.secondsToPerfect = counted ? secondsToTravel(ball, middle / float(counted)) : 0;
+        v.options.push_back(o);
+    }
 }
 
 BattingView readBatting(mq::World& world, StateController& controller) {

@@ -114,8 +114,9 @@ void BatsmanFigure::ikPass(mq::Animator& a) {
     const mq::Vec3 by = reach_ * reachWeight_;
     const mq::Vec3 toL = handL->position() + by, toR = handR->position() + by;
     const mq::Quat turnL = handL->rotation(), turnR = handR->rotation();
-    // Where the arms cannot carry the hands so far, the body goes with them (a lean into
-    // the stroke), the feet kept where the clip put them.
+    // Where the arms cannot carry the hands so far, the body goes with them: across the
+    // ground the striker is a little further across (his feet with him), and up or down his
+    // legs straighten or bend.
     const float lengthL =
         mq::distance(armL->position(), elbowL->position()) + mq::distance(elbowL->position(), handL->position());
     const float lengthR =
@@ -130,8 +131,10 @@ void BatsmanFigure::ikPass(mq::Animator& a) {
         shift = {across.x, mq::clamp(shift.y, -kBodyShiftDown, kBodyShiftUp), across.z};
     }
     if (shift != mq::Vec3(0)) {
-        a.setGoal(Goal::LeftFoot, footL->position(), 1, footL->rotation());
-        a.setGoal(Goal::RightFoot, footR->position(), 1, footR->rotation());
+        // Across the ground he steps with it, feet and all; up or down only the legs give.
+        const mq::Vec3 step(shift.x, 0, shift.z);
+        a.setGoal(Goal::LeftFoot, footL->position() + step, 1, footL->rotation());
+        a.setGoal(Goal::RightFoot, footR->position() + step, 1, footR->rotation());
         pelvis->setPosition(pelvis->position() + shift);
     } else {
         a.setGoal(Goal::LeftFoot, mq::Vec3(0), 0);

@@ -4,7 +4,8 @@
 // The striker's also carries his body colliders (pads and body) and, for the picture,
 // brings his strokes onto the ball: in the moments around the contact both hands are
 // carried by what separates the clip's bat from the ball (two-bone IK, the grip kept),
-// so that the ball is seen on the bat while the feet stay where the clip put them.
+// so that the ball is seen on the bat; where the arms fall short he is a little further
+// across, or his legs bend, his feet on the ground.
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"

@@ -264,9 +264,11 @@ GridTables GridTables::load(const std::filesystem::path& file, const CleanCells&
                             continue;
                         }
                     }
+                    // The authored sweet cell counts its row upward.
                     cells._GridCell_GridShotOutput.push_back(
                         {std::string(mq::enumName(column)) + std::to_string(row), column, row,
-                         contactByRule(col - s->sweet[0], row - s->sweet[1], c->perfectReach, p.missBeyond)});
+                         contactByRule(col - s->sweet[0], t._NoOfRow + 1 - row - s->sweet[1], c->perfectReach,
+                                       p.missBeyond)});
                 }
             out._GridCell_BattingShotType_GridShotOutput.push_back(std::move(cells));
         }

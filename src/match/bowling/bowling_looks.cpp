@@ -12,11 +12,11 @@ namespace match {
 void MatchBallLook::onCreate() {
     mq::Object& body = world().create("BallMesh", &object());
     auto& shape = body.addComponent<mq::MeshRenderer>();
-    mq::Mesh sphere = mq::Mesh::sphere(radius, 14, 10);
-    sphere.setColour(leather);
-    shape.mesh = std::make_shared<mq::Mesh>(std::move(sphere));
+    shape.mesh = std::make_shared<mq::Mesh>(mq::Mesh::sphere(radius, 14, 10));
     shape.material = mq::Material::make(mq::Vec4(1));
     shape.minPixels = ballMinPixels;
+    body_ = &shape;
+    SetLeather(leather);
     // The seam: a thin pale band round the ball's equator.
     mq::Object& seamObject = world().create("Seam", &body);
     auto& band = seamObject.addComponent<mq::MeshRenderer>();
@@ -27,9 +27,20 @@ void MatchBallLook::onCreate() {
     seamObject.setLocalEulerAngles({0, 0, 90});
 }
 
+void MatchBallLook::SetLeather(const mq::Vec4& colour) {
+    leather = colour;
+    mq::MeshRenderer* shape = body_.get();
+    if (!shape || !shape->mesh) return;
+    auto mesh = std::make_shared<mq::Mesh>(*shape->mesh);
+    mesh->setColour(colour);
+    shape->mesh = std::move(mesh);
+    shape->ownMaterial().emission = mq::Vec4(mq::Vec3(colour) * glow, 0);
+}
+
 void MatchBallLook::describe(mq::Fields& f) {
     f("radius", radius);
     f("ballMinPixels", ballMinPixels);
+    f("glow", glow);
     f("leather", leather);
     f("seam", seam);
 }

@@ -54,6 +54,10 @@ void CameraFeedRelay::onEnable() {
         auto* keeper = parts->keeper.get(*w);
         return keeper && keeper->IsWKCollectingBall();
     };
+    q.keeperGlove = [w, parts]() -> mq::Object* {
+        auto* keeper = parts->keeper.get(*w);
+        return keeper ? keeper->_RightHandObject.get() : nullptr;
+    };
     q.gridBatting = [w, parts] {
         auto* controller = parts->controller.get(*w);
         return controller && controller->_UseNewGridBatting;
@@ -113,7 +117,9 @@ void CameraFeedRelay::onEnable() {
            [](FielderScript*) { CameraFeeds::OnFielderCollecting().raise(); });
     listen(FielderScript::OnFielderGoingToCatch(),
            [](mq::Vec3 at, bool caught) { CameraFeeds::OnFielderGoingToCatch().raise(at, caught); });
-    listen(FielderScript::OnBallThrow(), [] { CameraFeeds::OnBallThrow().raise(); });
+    // Relayed once the throw is on its way, with the point it is aimed at.
+    listen(FielderScript::OnFielderThrowDataEvent(),
+           [](FielderScript*, mq::Vec3 at, float) { CameraFeeds::OnBallThrow().raise(at); });
     listen(ReplayScript::OnDrsReplayComplete(), [w] {
         if (auto* review = w->findComponent<DRSScript>(true)) review->OnDrsReplayComplete();
     });

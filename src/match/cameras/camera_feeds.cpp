@@ -32,6 +32,10 @@ bool CameraFeeds::KeeperCollecting() {
     auto& f = queries().keeperCollecting;
     return f && f();
 }
+mq::Object* CameraFeeds::KeeperGlove() {
+    auto& f = queries().keeperGlove;
+    return f ? f() : nullptr;
+}
 FielderChoice CameraFeeds::Fielder() {
     auto& f = queries().fielderChoice;
     return f ? f() : FielderChoice{};
@@ -78,7 +82,7 @@ mq::Object* CameraFeeds::Ball(const mq::World& world) {
 mq::Event<mq::Vec3>& CameraFeeds::OnBallShoot() { return resettable<mq::Event<mq::Vec3>>(); }
 mq::Event<>& CameraFeeds::OnFielderCollecting() { return resettable<mq::Event<>, 0>(); }
 mq::Event<mq::Vec3, bool>& CameraFeeds::OnFielderGoingToCatch() { return resettable<mq::Event<mq::Vec3, bool>>(); }
-mq::Event<>& CameraFeeds::OnBallThrow() { return resettable<mq::Event<>, 1>(); }
+mq::Event<mq::Vec3>& CameraFeeds::OnBallThrow() { return resettable<mq::Event<mq::Vec3>, 1>(); }
 mq::Event<>& CameraFeeds::OnWicketKeeperCollect() { return resettable<mq::Event<>, 2>(); }
 mq::Event<>& CameraFeeds::OnLBWAppeal() { return resettable<mq::Event<>, 3>(); }
 mq::Event<PlayerHandType>& CameraFeeds::OnBatsmanSet() { return resettable<mq::Event<PlayerHandType>>(); }

@@ -37,6 +37,8 @@ struct CameraQueries {
     std::function<bool()> keeperCheckDone;
     /// The keeper takes the hit ball (an edge to him).
     std::function<bool()> keeperCollecting;
+    /// The keeper's glove that takes the ball.
+    std::function<mq::Object*()> keeperGlove;
     std::function<FielderChoice()> fielderChoice;
     /// The edge kind of the striker's grid shot of this ball.
     std::function<EdgeKind()> gridShotOutput;
@@ -60,6 +62,8 @@ public:
 
     static bool KeeperCheckDone();
     static bool KeeperCollecting();
+    /// The keeper's glove that takes the ball, or null.
+    static mq::Object* KeeperGlove();
     static FielderChoice Fielder();
     static EdgeKind GridShotOutput();
     static bool GridBatting();
@@ -79,8 +83,8 @@ public:
     static mq::Event<>& OnFielderCollecting();
     /// A fielder is going to catch the ball there; caught once he has it.
     static mq::Event<mq::Vec3, bool>& OnFielderGoingToCatch();
-    /// A fielder released a throw.
-    static mq::Event<>& OnBallThrow();
+    /// A fielder released a throw, aimed at this point.
+    static mq::Event<mq::Vec3>& OnBallThrow();
     /// The keeper took the ball (a throw or a delivery).
     static mq::Event<>& OnWicketKeeperCollect();
     /// The bowler's appeal for leg-before.

@@ -224,8 +224,13 @@ void Camera_EdgesInGame::update() {
     if (!ball || !CameraFeeds::KeeperCollecting()) return;
     if (ball->position().z > CameraFeeds::StrikerPosition().z - kPastTheBat) return;
     showingKeeper = true;
-    // From the side the ball passes the bat, facing the keeper.
-    camera_Edges->PlayCameraFrom(ball, camera_Edges->NearestTrackPoint(ball->position()));
+    // From the side the ball passes the bat, on his gloves.
+    mq::Object* glove = CameraFeeds::KeeperGlove();
+    mq::Object* point = camera_Edges->NearestTrackPoint(ball->position());
+    if (glove)
+        camera_Edges->PlayKeeperTake(glove, ball, point);
+    else
+        camera_Edges->PlayCameraFrom(ball, point);
 }
 
 void Camera_EdgesInGame::describe(mq::Fields& f) {
@@ -239,17 +244,17 @@ void Camera_EdgesInGame::describe(mq::Fields& f) {
 
 void Camera_ThrowInGame::onEnable() {
     findController(*this, stateController);
-    listen(CameraFeeds::OnBallThrow(), [this] { OnBallThrow(); });
+    listen(CameraFeeds::OnBallThrow(), [this](mq::Vec3 at) { OnBallThrow(at); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { CbOnSubStateChanged(p, c); });
 }
 
-void Camera_ThrowInGame::OnBallThrow() {
+void Camera_ThrowInGame::OnBallThrow(const mq::Vec3& at) {
     switchCamera(throwCamera, true);
     switchCamera(collectCamera, false);
     switchCamera(shotPlayedCamera, false);
     switchCamera(edgeCamera, false);
     const FielderChoice choice = CameraFeeds::Fielder();
-    if (choice.fielder && camera_Throw) camera_Throw->PlayCamera(CameraFeeds::Ball(world()), choice.fielder);
+    if (choice.fielder && camera_Throw) camera_Throw->PlayCamera(CameraFeeds::Ball(world()), choice.fielder, &at);
 }
 
 void Camera_ThrowInGame::CbOnSubStateChanged(SubState, SubState current) {

@@ -110,7 +110,8 @@ private:
 
 class Camera_ThrowInGame : public mq::Component {
 public:
-    void OnBallThrow();
+    /// A throw aimed at `at` is on its way.
+    void OnBallThrow(const mq::Vec3& at);
     void CbOnSubStateChanged(SubState previous, SubState current);
 
     mq::Ref<StateController> stateController;

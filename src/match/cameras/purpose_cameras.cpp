@@ -42,6 +42,25 @@ void startOff(mq::Ref<mq::Camera>& camera) {
     if (camera) camera->setEnabled(false);
 }
 
+/// Degrees from the thrower, seen from where a throw is aimed, of the points beside the throw.
+constexpr mq::Vec2 kBesideTheThrow{35, 110};
+
+/// Fraction of the picture's width and height kept between a followed ball and its edge.
+constexpr float kInViewMargin = 0.06f;
+
+/// The longest lens, between `shortest` and `longest` millimetres, with which the camera as it
+/// is turned keeps a point in its picture, a margin inside the edges. A point behind the
+/// camera asks for the shortest.
+float lensKeeping(const mq::Camera& camera, const mq::Vec3& point, float shortest, float longest) {
+    const mq::Object& eye = camera.object();
+    const mq::Vec3 local = glm::inverse(eye.rotation()) * (point - eye.position());
+    if (local.z <= camera.nearClip) return shortest;
+    const float off = std::max(std::fabs(local.y), std::fabs(local.x) / camera.aspect()) / local.z;
+    const float tanHalf = off / (1 - 2 * kInViewMargin);
+    if (tanHalf <= mq::kEpsilon) return longest;
+    return mq::clamp(camera.sensorHeight / (2 * tanHalf), shortest, longest);
+}
+
 /// The authored list of points: the children of one object, in order.
 void pointList(mq::Fields& f, const char* name, std::vector<mq::Ref<mq::Object>>& out) {
     mq::Ref<mq::Object> parent;
@@ -325,6 +344,7 @@ mq::Object* Camera_Edges::NearestTrackPoint(const mq::Vec3& to) const {
 void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
     if (!point) return;
     target = target_;
+    ball = nullptr;
     motion.reset();
     object().setPosition(point->position());
     if (target) object().lookAt(target->position());
@@ -335,15 +355,31 @@ void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
     motion.following = true;
 }
 
-void Camera_Edges::ResetCamera() { motion.reset(); }
+void Camera_Edges::PlayKeeperTake(mq::Object* glove, mq::Object* ball_, mq::Object* point) {
+    PlayCameraFrom(glove, point);
+    ball = ball_;
+    if (edgeCamera && ball)
+        edgeCamera->setFocalLength(lensKeeping(*edgeCamera, ball->position(), camera_EdgesData.focalLength.x,
+                                               camera_EdgesData.keeperFocalLength));
+}
+
+void Camera_Edges::ResetCamera() {
+    motion.reset();
+    ball = nullptr;
+}
 
 void Camera_Edges::lateUpdate() {
     if (!motion.following || !target) return;
     const auto& d = camera_EdgesData;
     motion.advance(d.zoomSpeed, d.rotateSpeed, dt(*this));
-    if (edgeCamera) edgeCamera->setFocalLength(mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress));
     const mq::Quat look = mq::lookRotation(target->position() - object().position());
     object().setRotation(mq::slerp(object().rotation(), look, motion.rotationProgress));
+    if (!edgeCamera) return;
+    // On the keeper's gloves the lens closes as the ball comes to them; on an edge it zooms
+    // after the ball. Neither loses the ball while the turn catches up.
+    const float lens = ball ? d.keeperFocalLength : mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
+    const mq::Object& kept = ball ? *ball : *target;
+    edgeCamera->setFocalLength(lensKeeping(*edgeCamera, kept.position(), d.focalLength.x, lens));
 }
 
 void Camera_Edges::onEnable() {
@@ -358,6 +394,7 @@ void Camera_Edges::describe(mq::Fields& f) {
     f("zoomSpeed", camera_EdgesData.zoomSpeed);
     f("rotateSpeed", camera_EdgesData.rotateSpeed);
     f("focalRange", camera_EdgesData.focalLength);
+    f("keeperFocalLength", camera_EdgesData.keeperFocalLength);
     pointList(f, "trackPoints_InsideEdge", trackPoints_InsideEdge);
     pointList(f, "trackPoints_OutsideEdge", trackPoints_OutsideEdge);
 }
@@ -414,10 +451,14 @@ void Camera_Collect::lateUpdate() {
     if (!motion.following || !target) return;
     const auto& d = camera_CollectData;
     motion.advance(d.zoomSpeed, d.rotateSpeed, dt(*this));
-    if (collectCamera) collectCamera->setFocalLength(mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress));
     const mq::Vec3 look = target->position() - collectCameraTransform->position() + d.rotationOffset;
     collectCameraTransform->setRotation(
         mq::slerp(collectCameraTransform->rotation(), mq::lookRotation(look), motion.rotationProgress));
+    if (!collectCamera) return;
+    // The lens closes on him only as far as keeps the ball coming to him in the picture.
+    const float lens = mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
+    const mq::Object* ball = CameraFeeds::Ball(world());
+    collectCamera->setFocalLength(ball ? lensKeeping(*collectCamera, ball->position(), d.focalLength.x, lens) : lens);
 }
 
 void Camera_Collect::onEnable() {
@@ -451,14 +492,28 @@ void Camera_Throw::onCreate() {
     startOff(throwCamera);
 }
 
-void Camera_Throw::PlayCamera(mq::Object* target_, mq::Object* fielder) {
+void Camera_Throw::PlayCamera(mq::Object* target_, mq::Object* fielder, const mq::Vec3* aimedAt) {
     target = target_;
     const auto& d = camera_ThrowData;
     if (d.useAutomatic && fielder && !trackPoints.empty()) {
         trackPointsInFront.clear();
+        if (aimedAt) {
+            // Seen from where the throw is aimed, a point between these angles from the thrower
+            // looks at the taker's front from beside the throw, never from behind his back.
+            mq::Vec3 toThrower = fielder->position() - *aimedAt;
+            toThrower.y = 0;
+            for (const auto& point : trackPoints) {
+                if (!point) continue;
+                mq::Vec3 u = point->position() - *aimedAt;
+                u.y = 0;
+                const float a = mq::angle(u, toThrower);
+                if (a > kBesideTheThrow.x && a < kBesideTheThrow.y) trackPointsInFront.push_back(point);
+            }
+        }
         const mq::Vec3 forward = fielder->forward();
+        const bool beside = !trackPointsInFront.empty();
         for (const auto& point : trackPoints) {
-            if (!point) continue;
+            if (!point || beside) continue;
             const mq::Vec3 u = mq::normalized(point->position() - forward);
             if (mq::angle(u, forward) < d.maxAngle) trackPointsInFront.push_back(point);
         }
@@ -488,9 +543,13 @@ void Camera_Throw::lateUpdate() {
     if (!motion.following || !target) return;
     const auto& d = camera_ThrowData;
     motion.advance(d.zoomSpeed, d.rotateSpeed, dt(*this));
-    if (throwCamera) throwCamera->setFocalLength(mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress));
     const mq::Quat look = mq::lookRotation(target->position() - throwCameraTransform->position());
     throwCameraTransform->setRotation(mq::slerp(throwCameraTransform->rotation(), look, motion.rotationProgress));
+    if (!throwCamera) return;
+    // Closing on the ball as it comes to the stumps, never so far that the turn, still catching
+    // up with it, loses it.
+    const float lens = mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
+    throwCamera->setFocalLength(lensKeeping(*throwCamera, target->position(), d.focalLength.x, lens));
 }
 
 void Camera_Throw::onEnable() {

@@ -62,6 +62,8 @@ struct Camera_CollectData {
 struct Camera_EdgesData {
     float zoomSpeed = 0.8f, rotateSpeed = 2;
     mq::Vec2 focalLength{35, 60};
+    /// The longest lens on the keeper's gloves as they take the ball (millimetres).
+    float keeperFocalLength = 110;
 };
 
 struct Camera_ThrowData {
@@ -186,6 +188,9 @@ public:
     void PlayCamera(mq::Object* target, EdgeKind kind);
     /// Follows the target from one of its points.
     void PlayCameraFrom(mq::Object* target, mq::Object* point);
+    /// Frames the keeper's take from one of its points: it follows his glove, its lens closing
+    /// on it as the ball comes, never so far that the ball leaves the picture.
+    void PlayKeeperTake(mq::Object* glove, mq::Object* ball, mq::Object* point);
     /// Of all its points, inside and outside, the nearest to a place.
     mq::Object* NearestTrackPoint(const mq::Vec3& to) const;
     mq::Object* GetRandomTrackPoint(const std::vector<mq::Ref<mq::Object>>& points) const;
@@ -205,6 +210,8 @@ public:
 private:
     FollowMotion motion;
     mq::Ref<mq::Object> target;
+    /// In the keeper's take: the ball, kept in the picture.
+    mq::Ref<mq::Object> ball;
 };
 
 class Camera_Collect : public mq::Component {
@@ -233,7 +240,9 @@ private:
 
 class Camera_Throw : public mq::Component {
 public:
-    void PlayCamera(mq::Object* target, mq::Object* fielder);
+    /// Follows the thrown ball. Told where the throw is aimed, it stands beside the line of the
+    /// throw, in front of the man who takes it, so that the ball is seen coming into his hands.
+    void PlayCamera(mq::Object* target, mq::Object* fielder, const mq::Vec3* aimedAt = nullptr);
     void ResetCamera();
     bool IsLookingAtTarget() const { return motion.following; }
     void OnWicketKeeperCollect() { motion.following = false; }

@@ -138,8 +138,8 @@ ComputerBatsman::GetFinalBattingShotFromList(const GridStrikerView& v, Constants
         for (int c = 0; c < v.cols; ++c) {
             const auto shot = static_cast<BattingShotType>(id);
             const auto column = static_cast<GridColumnIDEnum>(c);
-            // The striker's cells count rows from the top; the contact tables count them upwards.
-            const GridShotOutput o = tables.Get_GridShotOutput(control, shot, column, v.rows - row + 1);
+            // The contact tables number the rows as the striker's cells do, from the top.
+            const GridShotOutput o = tables.Get_GridShotOutput(control, shot, column, row);
             const BattingAiShotOutPutHolder h{o, shot, row, column};
             if (o == GridShotOutput::PerfectShot)
                 perfect.push_back(h);

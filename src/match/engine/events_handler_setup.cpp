@@ -145,6 +145,9 @@ void EventsHandler::LoadExhibitionMatchData() {
 
     bool restored = saved && handler && handler->LoadFromFile(*_StateControllerRef);
     if (restored && g.exhibitionChallengeData) {
+        // The match is the saved one, whatever the menus last set up: the result screen
+        // and the result sent to the backend read its sides and difficulty from here.
+        if (c) c->exhibitionData = g.exhibitionChallengeData;
         auto& data = *g.exhibitionChallengeData;
         g.userDeckList = data.myDeck;
         reply->opponent->opponentDeck = data.oppDeck;

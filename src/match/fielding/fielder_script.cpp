@@ -99,8 +99,8 @@ void FielderScript::buildFigure() {
     };
     mAnim = &anim;
     auto& skeleton = figure.skeleton();
-    if (!_HandpParent_Right) _HandpParent_Right = skeleton.bone(mq::HumanBone::PropR);
-    if (!_HandpParent_Left) _HandpParent_Left = skeleton.bone(mq::HumanBone::PropL);
+    if (!_HandpParent_Right) _HandpParent_Right = &mq::players::ballHold(skeleton, true);
+    if (!_HandpParent_Left) _HandpParent_Left = &mq::players::ballHold(skeleton, false);
     mAnim->ikPass.subscribe(*this, [this](mq::Animator& a) { ikPass(a); }).release();
 }
 

@@ -129,6 +129,8 @@ public:
     mq::Vec3 mNotInAngleFinalPickPoint{0};
     mq::Vec3 mThrowCollectRuntargetPos{0}, mBallFinalPos{0};
     float mThrowTime = 1000, mCollectAnimationStartTime = 0;
+    /// The thrown ball's distance from his hand in the frame before; -1 before the first.
+    float mThrowDistance = -1;
     bool mStartCheckThrowCollectAnimation = false, mCheckForRunOutCalled = false, mThrowCollectStarted = false;
     int randomIndex = 0, idleRandomIndex = 0;
 

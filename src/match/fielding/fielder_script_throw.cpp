@@ -22,6 +22,11 @@ using State = FielderScript::FIELDERSTATE;
 constexpr float kGravity = -9.81f;
 /// The throw's apex: distance / 85 × 5 metres, between 2 and 5.
 constexpr float kApexPerMetre = 5.f / 85.f, kLowestApex = 2.f, kHighestApex = 5.f;
+/// A throw's flight time is worked out from its launch alone, and the ball flies by physics
+/// steps: it comes to the bowler's hand a few frames before or after the time. Within this many
+/// seconds of the time he takes it as it reaches his hand (this near, in metres), or as it
+/// passes its nearest within a metre; this long after the time at the latest.
+constexpr float kInHand = 0.45f, kPassing = 1, kThrowGrace = 0.2f;
 /// The bowler's stumps when the match has none authored.
 const mq::Vec3 kBowlerStumps{0.29f, 0, 9.22f};
 
@@ -136,10 +141,12 @@ void FielderScript::enterCollectThrow() {
     mThrowTime = 1000;
     const TrajctoryContainer* last = lastPathSample();
     mBallFinalPos = flat(last ? last->pos : mq::Vec3(0));
-    // One metre behind the stumps, on the side away from the ball.
+    // One metre behind the stumps, on the side away from the ball; mended: never in the lane the
+    // batsmen run into the crease by, nor where a run ends.
     mq::Vec3 stumps = bowlerStumps();
     mq::Vec3 away = flat(stumps - mBallFinalPos);
-    mThrowCollectRuntargetPos = stumps + (mq::magnitude(away) > 1e-3f ? mq::normalized(away) : mq::Vec3(0, 0, 1));
+    mThrowCollectRuntargetPos = RunningBeetWeenTheWicket::ClearOfTheRunners(
+        stumps + (mq::magnitude(away) > 1e-3f ? mq::normalized(away) : mq::Vec3(0, 0, 1)), stumps);
     mRunTime =
         mFielderMoveSpeed > 0 ? mq::distance(object().position(), mThrowCollectRuntargetPos) / mFielderMoveSpeed : 0;
     PlayAnimation(ANIM_TRIGGER_RUN);
@@ -166,7 +173,15 @@ void FielderScript::updateCollectThrow() {
     }
     LookAtPoint(mBallFinalPos);
     if (!mStartCheckThrowCollectAnimation) return;
-    if (mFielderinternalTimer >= mThrowTime) {
+    // Mended: by the time alone the ball would pass through his hands, or be taken from short
+    // of them.
+    mq::Object* thrown = ball();
+    const float d = thrown && _HandpParent_Right ? mq::distance(thrown->position(), _HandpParent_Right->position()) : 0;
+    const bool passing = d <= kInHand || (mThrowDistance >= 0 && d > mThrowDistance && d < kPassing);
+    const bool arrived = (mFielderinternalTimer > mThrowTime - kThrowGrace && passing) ||
+                         mFielderinternalTimer >= mThrowTime + kThrowGrace;
+    mThrowDistance = d;
+    if (arrived) {
         mThrowTime = 1000;
         mStartCheckThrowCollectAnimation = false;
         ResetBall();
@@ -197,6 +212,7 @@ void FielderScript::updateCollectThrow() {
 void FielderScript::StatBowlerThrowFielderTimer(float timer) {
     mFielderinternalTimer = 0;
     mThrowTime = timer;
+    mThrowDistance = -1;
     mThrowCollectStarted = false;
     float l = clipLength(data()._ClipThrowCollect) * data()._PickPerc;
     if (l > timer) {

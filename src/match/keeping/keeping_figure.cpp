@@ -22,14 +22,9 @@ mq::Animator& ensureFigure(mq::Object& holder, Role role) {
     return anim;
 }
 
-namespace {
-mq::Object* bone(mq::Object& holder, mq::HumanBone b) {
+mq::Object* rightGlove(mq::Object& holder) {
     auto* figure = holder.getComponentInChildren<mq::players::PlayerFigure>(true);
-    return figure ? figure->skeleton().bone(b) : nullptr;
+    return figure ? &mq::players::ballHold(figure->skeleton(), true, true) : nullptr;
 }
-} // namespace
-
-mq::Object* rightGlove(mq::Object& holder) { return bone(holder, mq::HumanBone::PropR); }
-mq::Object* rightWrist(mq::Object& holder) { return bone(holder, mq::HumanBone::HandR); }
 
 } // namespace keeping_figure

@@ -15,8 +15,8 @@ enum class Role { Keeper, Umpire };
 
 /// The figure's animator under `holder`, building the figure there when it has none.
 mq::Animator& ensureFigure(mq::Object& holder, Role role);
-/// The figure's right glove (the ball sits in its palm) and right wrist; null without a figure.
+/// The place in the palm of the figure's right glove where a ball he holds sits; null
+/// without a figure.
 mq::Object* rightGlove(mq::Object& holder);
-mq::Object* rightWrist(mq::Object& holder);
 
 } // namespace keeping_figure

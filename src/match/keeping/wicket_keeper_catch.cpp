@@ -22,6 +22,11 @@ constexpr float kKeeperCone = 20;
 constexpr float kBallInGloveSeconds = 2;
 /// Metres from the wrist at which a thrown ball counts as near.
 constexpr float kNearThrow = 5;
+/// A throw's flight time is worked out from its launch alone, and the ball flies by physics
+/// steps: it comes to his glove a few frames before or after the time. Within this many
+/// seconds of the time he takes it as it reaches his glove (this near, in metres), or as it
+/// passes its nearest within a metre; this long after the time at the latest.
+constexpr float kInGlove = 0.45f, kPassing = 1, kThrowGrace = 0.2f;
 constexpr float kLookAtBowlerSpeed = 90;
 
 } // namespace
@@ -292,6 +297,7 @@ mq::Task WicketKeeperScript::ballInGlove(float delay, bool isWide, bool isCatch)
 void WicketKeeperScript::StartCollectThrowTimer(float time) {
     mStartCollectThrowTimer = true;
     mCollectThrowTimer = time;
+    mThrowDistance = -1;
 }
 
 void WicketKeeperScript::PlayWKIdleBowlerThrow() {
@@ -311,7 +317,12 @@ void WicketKeeperScript::DELEGATE_COLLECT_THROW() {
     mq::Vec3 hand = wrist ? wrist->position() : object().position();
     float d = ball ? mq::distance(hand, ball->position()) : kNearThrow * 100;
     bool near = false;
-    if (mStartCollectThrowTimer && mCollectThrowTimer < 0) {
+    // Mended: by the time alone the ball would pass through his gloves, or be taken from short
+    // of them.
+    const bool passing = d <= kInGlove || (mThrowDistance >= 0 && d > mThrowDistance && d < kPassing);
+    const bool arrived = (mCollectThrowTimer < kThrowGrace && passing) || mCollectThrowTimer < -kThrowGrace;
+    mThrowDistance = d;
+    if (mStartCollectThrowTimer && arrived) {
         OnWicketKeeperCollect().raise();
         headLookAtIKWeight = 0;
         keeper_links::resetBall(world(), mStateController.get(), false);

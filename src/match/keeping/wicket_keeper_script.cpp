@@ -12,6 +12,7 @@
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/running_between_wickets.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/game_events.h"
 #include "platform/animation/animation_assets.h"
@@ -41,7 +42,6 @@ constexpr float kOnTarget = 0.02f;
 constexpr float kRunLineTurn = 20;
 constexpr float kRunTargetBehind = 1;
 constexpr float kBoundary = 82;
-
 } // namespace
 
 // ---- Rows.
@@ -59,7 +59,7 @@ void WKcatchTypeContainer::onCreate() {
     float take = _Clip->eventTime(mq::players::clip_event::kBallInHand);
     if (take < 0 || _Clip->length <= 0) return;
     _AnimationPickPointTimeInPer = take / _Clip->length;
-    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror));
+    _LocalTransform->setLocalPosition(mq::players::pickUpPoint(*_Clip, _Mirror, true));
 }
 
 void WKcatchTypeContainer::describe(mq::Fields& f) {
@@ -170,7 +170,8 @@ void WicketKeeperScript::onCreate() {
     }
     if (!mAnim) mAnim = &keeping_figure::ensureFigure(object(), keeping_figure::Role::Keeper);
     if (!_RightHandObject) _RightHandObject = keeping_figure::rightGlove(object());
-    if (!wrist) wrist = keeping_figure::rightWrist(object());
+    // Throws are aimed at his glove and put in it.
+    if (!wrist) wrist = _RightHandObject;
     object().setTag("WicketKeeper");
     if (!mStateController) mStateController = world().findComponent<StateController>(true);
     if (mStateController && !mStateController->_WicketKeeperScriptRef) mStateController->_WicketKeeperScriptRef = this;
@@ -447,6 +448,14 @@ void WicketKeeperScript::computeRunTarget() {
         forward = facing * mq::axis::forward;
         RuntargetPos = stumps - forward * kRunTargetBehind;
         RuntargetPos.y = 0;
+    }
+    // Mended: he never waits for the throw in the striker, nor in the lane a batsman runs into
+    // the crease by (where a ball hit behind the wicket would put him); facing the ball still.
+    const mq::Vec3 clear = match::RunningBeetWeenTheWicket::ClearOfTheRunners(RuntargetPos, stumps, &strikerGround);
+    if (clear != RuntargetPos) {
+        RuntargetPos = clear;
+        const mq::Vec3 toRest = mq::Vec3(rest.x, 0, rest.z) - RuntargetPos;
+        if (mq::sqrMagnitude(toRest) > mq::kEpsilon) facing = mq::lookRotation(toRest);
     }
     mRunFacing = facing;
     mq::log::debug("Distance {}", mq::distance(RuntargetPos, strikerGround));

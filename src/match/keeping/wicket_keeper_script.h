@@ -153,6 +153,8 @@ public:
     bool mPlayAfterWkCatchCelebration = false;
     bool mStartCollectThrowTimer = false;
     float mCollectThrowTimer = 0;
+    /// The thrown ball's distance from his glove in the frame before; -1 before the first.
+    float mThrowDistance = -1;
     bool mLookAtBowler = false;
     mq::Vec3 mBowlerPos{0};
     int mIdleRandomIndex = 0;

@@ -43,6 +43,48 @@ using runner_clips::bare;
 std::string_view currentClip(const mq::Animator* anim) { return runner_clips::playing(anim); }
 } // namespace
 
+namespace {
+/// Metres: the lane in front of the stumps that a batsman runs into the crease by (half its
+/// width, and how far behind the stumps it reaches), the room a batsman keeps, and the room of
+/// the non-striker waiting beside the bowler's stumps (who leaves it as the ball is thrown in).
+constexpr float kLaneHalfWidth = 0.8f, kLaneBehindStumps = 0.3f, kBatsmanRoom = 1.3f, kWaitingRoom = 1;
+/// Degrees between the places round the stumps that are tried.
+constexpr float kRoundTheStumpsStep = 15;
+
+bool inTheRunnersWay(const mq::Vec3& p, const mq::Vec3& stumps, const mq::Vec3* batsman) {
+    const auto& g = GroundGeometry::shared();
+    // The pitch lies towards the middle of the ground from either set of stumps.
+    const float towardsPitch = stumps.z < 0 ? 1.f : -1.f;
+    if ((p.z - stumps.z) * towardsPitch > -kLaneBehindStumps && std::fabs(p.x - g.pitchLineX) < kLaneHalfWidth)
+        return true;
+    if (batsman && mq::distance(p, *batsman) < kBatsmanRoom) return true;
+    const float endZ = stumps.z < 0 ? g.runTargets.strikerEndZ : g.runTargets.bowlersEndZ;
+    for (float side : {-1.f, 1.f})
+        if (mq::distance(p, mq::Vec3(g.pitchLineX + side * g.runTargets.xOffset, 0, endZ)) < kBatsmanRoom) return true;
+    // At the bowler's end the non-striker waits beside the stumps, on either side.
+    if (stumps.z > 0)
+        for (float x : {g.nonStriker.x, 2 * g.pitchLineX - g.nonStriker.x})
+            if (mq::distance(p, mq::Vec3(x, 0, g.nonStriker.z)) < kWaitingRoom) return true;
+    return false;
+}
+} // namespace
+
+mq::Vec3 RunningBeetWeenTheWicket::ClearOfTheRunners(const mq::Vec3& planned, const mq::Vec3& stumps,
+                                                     const mq::Vec3* batsman) {
+    if (!inTheRunnersWay(planned, stumps, batsman)) return planned;
+    mq::Vec3 out = planned - stumps;
+    out.y = 0;
+    const float reach = std::max(mq::magnitude(out), 0.5f);
+    const float start = std::atan2(out.x, out.z) * mq::kRad2Deg;
+    for (float turn = kRoundTheStumpsStep; turn <= 180; turn += kRoundTheStumpsStep)
+        for (float side : {1.f, -1.f}) {
+            const float a = (start + side * turn) * mq::kDeg2Rad;
+            const mq::Vec3 p = stumps + reach * mq::Vec3(std::sin(a), 0, std::cos(a));
+            if (!inTheRunnersWay(p, stumps, batsman)) return p;
+        }
+    return planned;
+}
+
 RunningBeetWeenTheWicket::RBWTargetPositionType RunningBeetWeenTheWicket::nextTarget(RBWTargetPositionType type) {
     switch (type) {
     case Type::BOWLER_LEFT:

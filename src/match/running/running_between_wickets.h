@@ -161,6 +161,12 @@ public:
     static bool isBowlerEnd(RBWTargetPositionType type) {
         return type == RBWTargetPositionType::BOWLER_LEFT || type == RBWTargetPositionType::BOWLER_RIGHT;
     }
+    /// Where a fielder waiting at a set of stumps for the throw stands: `planned` (a metre from
+    /// the stumps), or else the nearest place a metre round them that is clear of the lane the
+    /// batsmen run into the crease by, of where a run ends at that end, of where the non-striker
+    /// waits, and of `batsman` (one who stands there, when given).
+    static mq::Vec3 ClearOfTheRunners(const mq::Vec3& planned, const mq::Vec3& stumps,
+                                      const mq::Vec3* batsman = nullptr);
 
     void onCreate() override;
     void onEnable() override;

@@ -591,16 +591,16 @@ void Animator::pose() {
     auto& b = ownBinding();
     // Binding a clip for the first time reads the objects' placements: the due pose goes first.
     if (due_ && !b.bound(layers)) settle();
-    auto writes = b.reach(layers);
+    const auto& writes = b.reach(layers);
     if (due_ && !covers(writes.placements)) settle();
     if (writes.others || !mayDefer()) {
         settle();
         b.pose(layers);
     } else {
-        b.pose(layers, PoseBinding::Channels::Others);
-        bool placesSelf = b.placesRoot(writes.placements);
-        due_ = Due{std::move(layers), std::move(writes.placements), std::nullopt};
-        object().setLatePlacement(this, placesSelf);
+        // The rest of the pose is its named floats: none, and nothing to bind afresh, leaves nothing to write.
+        if (writes.floats || writes.stale) b.pose(layers, PoseBinding::Channels::Others);
+        due_ = Due{std::move(layers), writes.placements, std::nullopt, writes.root};
+        object().setLatePlacement(this, writes.root);
     }
     for (auto& [name, v] : b.floats())
         if (int p = parameter(name, ParameterKind::Float, false); p >= 0) values_[p] = v;
@@ -643,7 +643,7 @@ void Animator::reach() {
     // The goals are points in the world: until they are applied, a move of the character
     // (or of what carries it) must wait for them.
     due_->goals = goals_;
-    object().setLatePlacement(this, binding_->placesRoot(due_->placements), true);
+    object().setLatePlacement(this, due_->placesRoot, true);
 }
 
 void Animator::settle() {

@@ -226,6 +226,7 @@ private:
         std::vector<PoseLayer> layers;
         std::vector<int> placements;
         std::optional<Goals> goals;
+        bool placesRoot = false;
     };
     std::optional<Due> due_;
     std::vector<Pending> pending_;

@@ -4,6 +4,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,7 @@ RootMotion rootMotionBetween(const AnimationClip& clip, double from, double to, 
 PoseBinding::PoseBinding(Object& root) : root_(&root) {}
 
 void PoseBinding::rebind() {
+    ++generation_;
     slots_.clear();
     index_.clear();
     bound_.clear();
@@ -178,9 +180,13 @@ int PoseBinding::slotFor(const ClipTrack& track, bool mirror) {
 
 const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
     auto& b = bound_[clip.get()];
-    if (b.clip.lock() != clip) b = Bound{clip, {}, {false, false}};
+    if (b.clip.lock() != clip) {
+        b = Bound{clip, {}, {false, false}};
+        ++generation_;
+    }
     int side = mirror ? 1 : 0;
     if (!b.made[side]) {
+        ++generation_;
         for (auto& track : clip->tracks) {
             bool rootMotionTrack =
                 clip->rootMotion && track.path.empty() &&
@@ -346,18 +352,59 @@ bool PoseBinding::bound(const std::vector<PoseLayer>& layers) const {
     return true;
 }
 
-PoseBinding::Reach PoseBinding::reach(const std::vector<PoseLayer>& layers) {
-    Reach r;
-    if (!root_) return r;
-    for (auto& layer : layers) {
+const PoseBinding::Reach& PoseBinding::reach(const std::vector<PoseLayer>& layers) {
+    if (!reachStillHolds(layers)) workOutReach(layers);
+    return memo_.reach;
+}
+
+bool PoseBinding::reachStillHolds(const std::vector<PoseLayer>& layers) const {
+    const ReachMemo& m = memo_;
+    if (!m.valid || stale_ || m.generation != generation_ || !root_) return false;
+    if (m.masked && m.structure != root_->world().structureVersion()) return false;
+    std::size_t k = 0;
+    for (int l = 0; l < static_cast<int>(layers.size()); ++l) {
+        if (clamp01(layers[l].weight) <= 0) continue;
+        for (auto& sample : layers[l].samples) {
+            if (!sample.clip || sample.weight <= 0) continue;
+            if (k == m.keys.size()) return false;
+            const auto& key = m.keys[k++];
+            if (key.clip != sample.clip || key.mirror != sample.mirror || key.layer != l) return false;
+        }
+    }
+    if (k != m.keys.size()) return false;
+    return std::all_of(m.watched.begin(), m.watched.end(), [&](int i) { return slots_[i].target.get() != nullptr; });
+}
+
+void PoseBinding::workOutReach(const std::vector<PoseLayer>& layers) {
+    ReachMemo& m = memo_;
+    m.keys.clear();
+    m.watched.clear();
+    m.masked = false;
+    m.valid = false;
+    Reach& r = m.reach;
+    r = Reach{};
+    r.stale = stale_;
+    if (!root_) return;
+    for (int l = 0; l < static_cast<int>(layers.size()); ++l) {
+        const PoseLayer& layer = layers[l];
         if (clamp01(layer.weight) <= 0) continue;
         for (auto& sample : layer.samples) {
             if (!sample.clip || sample.weight <= 0) continue;
+            m.keys.push_back({sample.clip, sample.mirror, l});
+            m.masked = m.masked || layer.mask;
             for (int index : bind(sample.clip, sample.mirror)) {
                 if (index < 0) continue;
                 const Slot& s = slots_[index];
-                if (s.property == TrackProperty::Float) continue;
-                if (!s.target || (layer.mask && masked(s, *layer.mask))) continue;
+                if (s.property == TrackProperty::Float) {
+                    r.floats = true;
+                    continue;
+                }
+                if (!s.target) {
+                    r.stale = true;
+                    continue;
+                }
+                m.watched.push_back(index);
+                if (layer.mask && masked(s, *layer.mask)) continue;
                 if (isPlacement(s.property))
                     r.placements.push_back(index);
                 else
@@ -367,7 +414,12 @@ PoseBinding::Reach PoseBinding::reach(const std::vector<PoseLayer>& layers) {
     }
     std::sort(r.placements.begin(), r.placements.end());
     r.placements.erase(std::unique(r.placements.begin(), r.placements.end()), r.placements.end());
-    return r;
+    r.root = placesRoot(r.placements);
+    std::sort(m.watched.begin(), m.watched.end());
+    m.watched.erase(std::unique(m.watched.begin(), m.watched.end()), m.watched.end());
+    m.generation = generation_;
+    m.structure = root_->world().structureVersion();
+    m.valid = !r.stale;
 }
 
 bool PoseBinding::placesRoot(const std::vector<int>& slots) const {

@@ -92,8 +92,16 @@ public:
     struct Reach {
         std::vector<int> placements;
         bool others = false;
+        /// Whether it writes a named float.
+        bool floats = false;
+        /// Whether it places the root itself (placesRoot of the placements).
+        bool root = false;
+        /// Whether a bound object of it is gone, so that the next pose binds afresh.
+        bool stale = false;
     };
-    Reach reach(const std::vector<PoseLayer>& layers);
+    /// Remembered for the last layers asked about: a character that plays on in one state
+    /// asks again every frame about the same clips.
+    const Reach& reach(const std::vector<PoseLayer>& layers);
     /// Whether any of these slots places the root itself, or sets this object's rotation.
     bool placesRoot(const std::vector<int>& slots) const;
     bool rotates(const std::vector<int>& slots, const Object* object) const;
@@ -120,6 +128,8 @@ private:
     Object* resolve(std::string_view path, bool mirror) const;
     bool masked(const Slot& slot, const std::vector<std::string>& mask) const;
     bool inPass(const Slot& slot) const;
+    void workOutReach(const std::vector<PoseLayer>& layers);
+    bool reachStillHolds(const std::vector<PoseLayer>& layers) const;
 
     Ref<Object> root_;
     std::vector<Slot> slots_;
@@ -129,6 +139,22 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     /// A bound object died: bind afresh at the next pose (its name may have a new object).
     bool stale_ = false;
+    /// Changes whenever a clip may bind to other slots than before.
+    std::uint64_t generation_ = 0;
+    /// The last reach worked out: for which samples (clip, mirror, layer), at which binding
+    /// and (with masks) which world structure, with the slots whose objects it relied on.
+    struct ReachMemo {
+        struct Key {
+            ClipPtr clip;
+            bool mirror = false;
+            int layer = 0;
+        };
+        std::vector<Key> keys;
+        std::vector<int> watched;
+        std::uint64_t generation = 0, structure = 0;
+        bool masked = false, valid = false;
+        Reach reach;
+    } memo_;
     Channels channels_ = Channels::All;
 };
 

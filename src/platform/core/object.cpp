@@ -89,6 +89,7 @@ void Object::setLatePlacement(LatePlacement* due, bool placesSelf, bool followsP
         }
     }
     if ((late_ != nullptr) != (due != nullptr)) lateCount_ += due ? 1 : -1;
+    if (due && (due != late_ || (placesSelf && !latePlacesSelf_))) ++lateEpoch_;
     late_ = due;
     latePlacesSelf_ = due && placesSelf;
 }
@@ -113,9 +114,13 @@ void Object::settleLateSlow(bool moving) const {
                     break;
                 }
     }
+    if (lateClearAt_ == lateEpoch_) return;
+    const std::uint64_t epoch = lateEpoch_;
     if (late_ && latePlacesSelf_) late_->settle();
     for (const Object* o = parent_; o; o = o->parent_)
         if (o->late_) o->late_->settle();
+    // Nothing above is due now, and stays so until a placement is left due or a parent changes.
+    if (lateEpoch_ == epoch) lateClearAt_ = epoch;
 }
 
 Scene* Object::scene() const {
@@ -226,6 +231,7 @@ void Object::setParent(Object* parent, bool keepWorldPlacement) {
         scene_->rebuildRootView();
     }
     parent_ = parent;
+    ++lateEpoch_;
     if (parent) {
         scene_ = nullptr;
         parent->children_.push_back(std::move(self));

@@ -156,7 +156,7 @@ private:
     void refreshActive(bool parentActive);
     void markPlacementDirty();
     void settleLate(bool moving) const {
-        if (lateCount_ > 0) settleLateSlow(moving);
+        if (lateCount_ > 0 && (lateClearAt_ != lateEpoch_ || (moving && lateFollowers_ > 0))) settleLateSlow(moving);
     }
     void settleLateSlow(bool moving) const;
     const Mat4& worldMatrix() const;
@@ -187,6 +187,10 @@ private:
 
     /// How many objects hold a late placement; while none does, placement reads cost nothing more.
     static inline int lateCount_ = 0;
+    /// Counts the placements left due and the changes of parent; an object that found
+    /// nothing due on itself or above at this count has nothing to settle until it changes.
+    static inline std::uint64_t lateEpoch_ = 1;
+    mutable std::uint64_t lateClearAt_ = 0;
     LatePlacement* late_ = nullptr;
     bool latePlacesSelf_ = false, placesLate_ = false;
     /// How many due placements below this object (or on it) follow its moves.

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cassert>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace mq {
 
 namespace {
@@ -80,6 +84,12 @@ void World::unloadScene(Scene& scene) {
             if (!s->persistent()) active_ = s;
         if (!active_) active_ = &createScene("Main");
     }
+#if defined(__GLIBC__)
+    // A scene such as a match holds tens of megabytes in small pieces, freed now between
+    // things that live on: the allocator keeps such pages unless asked, and each scene after
+    // it would then leave the process a little larger.
+    malloc_trim(0);
+#endif
 }
 
 void World::keepAcrossScenes(Object& object) {
@@ -337,8 +347,10 @@ void World::frame(float realSeconds, bool draw) {
     for (auto* s : systems_) s->animate();
     runPhase(Component::kLate);
     for (auto* s : systems_) s->late();
-    if (draw)
+    if (draw) {
+        if (beforeDrawing_) beforeDrawing_();
         for (auto* s : systems_) s->render();
+    }
     scheduler_->resumeEndOfFrame();
     for (auto* s : systems_) s->endOfFrame();
     if (!delayed_.empty()) {

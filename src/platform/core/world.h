@@ -5,17 +5,20 @@
 // A frame: clock; systems' input; fixed steps (fixedUpdate, systems' physics, tasks
 // waiting for a fixed step); starts; update; tasks waiting for time, frames and
 // conditions; systems' animation; lateUpdate; systems' late work (layout, sound);
-// drawing when asked; tasks waiting for the end of the frame; destruction.
+// drawing when asked (after the call that the loop sets to run just before it); tasks
+// waiting for the end of the frame; destruction.
 
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
 #include "platform/core/random.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace mq {
@@ -121,6 +124,10 @@ public:
 
     /// Runs one frame that lasted `realSeconds` of real time.
     void frame(float realSeconds, bool draw = true);
+    /// Called in a drawn frame once everything has moved, just before the systems draw:
+    /// the loop shows the last frame's picture there, so that its drawing, which goes on
+    /// without the main thread, overlaps this frame's work.
+    void setBeforeDrawing(std::function<void()> call) { beforeDrawing_ = std::move(call); }
     /// Tells every component that the app went to the background (true) or back.
     void appPause(bool paused);
     void appQuit();
@@ -162,6 +169,7 @@ private:
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<System*> systems_;
+    std::function<void()> beforeDrawing_;
     std::vector<Ref<Component>> components_, pendingStart_;
     /// Moved on by every change of structure, to a number that no world of the process has
     /// had before; the remembered searches hold while it stands.

@@ -15,6 +15,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -87,6 +88,8 @@ constexpr int kMainTextureUnit = 0, kShadowUnit = 1, kFirstExtraUnit = 2, kMaxPo
 constexpr float kShadowDepthMargin = 200;
 /// Below this smoothness a surface has no highlight.
 constexpr float kLeastSmoothness = 0.02f;
+/// A sun lower than this (the sine of its elevation) may shadow anything.
+constexpr float kLowestSunForReach = 0.1f;
 
 struct GpuMesh {
     gl::VertexArray vao;
@@ -97,6 +100,20 @@ struct GpuMesh {
     void forget() {
         vao.forget();
         for (auto* b : {&positions, &normals, &uvs, &colours, &bones, &weights, &indices}) b->forget();
+    }
+};
+
+/// Texels [x0, x1) x [y0, y1) of a square map.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void add(const TexelRect& r) {
+        if (r.empty()) return;
+        if (empty()) {
+            *this = r;
+            return;
+        }
+        x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
     }
 };
 
@@ -185,6 +202,14 @@ struct RenderSystem::Impl {
     Mat4 shadowMatrix{1};
     float shadowTexel = 0;
     bool shadowReady = false;
+    /// Where this frame's casters can throw a shadow: each one's box swept along the light
+    /// down to the lowest receiver. A surface that meets none of them is drawn without a
+    /// shadow lookup, which on a software rasteriser is much of a lit pixel's cost.
+    std::vector<Bounds> shadowReach;
+    bool shadowReachesAll = false;
+    /// The texels that the last shadow pass may have drawn into.
+    TexelRect shadowDrawn;
+    TexelRect texelRectOf(const Bounds& b, int res) const;
 
     std::shared_ptr<Texture> sceneColour, sceneDepth;
     gl::Framebuffer sceneFb, msaaFb;
@@ -252,6 +277,7 @@ struct RenderSystem::Impl {
     void drawSky(Camera& camera);
     void overlayEffects(const Camera& camera);
     unsigned variantOf(const Renderer& r, const Material& m) const;
+    bool mayBeShadowed(const Bounds& b) const;
 };
 
 namespace {
@@ -431,7 +457,7 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     if (!m.lit) return v;
     if (r.properties.getFloat("_Smoothness", m.smoothness) > kLeastSmoothness) v |= kSpecular;
     v |= static_cast<unsigned>(points.size()) << kPointLightShift;
-    if (shadowReady && r.receiveShadows && !(v & kBillboard)) {
+    if (shadowReady && r.receiveShadows && !(v & kBillboard) && mayBeShadowed(r.worldBounds())) {
         v |= kShadows;
         // Soft where a texel of the map shows: on surfaces whose middle is near the camera.
         if (settings->softShadows && sqrMagnitude(r.worldBounds().centre() - view.position) <
@@ -439,6 +465,32 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
             v |= kSoftShadows;
     }
     return v;
+}
+
+TexelRect RenderSystem::Impl::texelRectOf(const Bounds& b, int res) const {
+    // The box's corners in the map, widened by a texel or two for the rasteriser's rounding.
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+        Vec4 p = shadowMatrix * Vec4(corner, 1);
+        Vec2 texel = (Vec2(p) / p.w * 0.5f + 0.5f) * float(res);
+        lo = glm::min(lo, texel);
+        hi = glm::max(hi, texel);
+    }
+    constexpr int kMargin = 2;
+    TexelRect r{static_cast<int>(std::floor(lo.x)) - kMargin, static_cast<int>(std::floor(lo.y)) - kMargin,
+                static_cast<int>(std::ceil(hi.x)) + kMargin, static_cast<int>(std::ceil(hi.y)) + kMargin};
+    r.x0 = std::clamp(r.x0, 0, res), r.y0 = std::clamp(r.y0, 0, res);
+    r.x1 = std::clamp(r.x1, 0, res), r.y1 = std::clamp(r.y1, 0, res);
+    return r;
+}
+
+bool RenderSystem::Impl::mayBeShadowed(const Bounds& b) const {
+    if (shadowReachesAll) return true;
+    return std::any_of(shadowReach.begin(), shadowReach.end(), [&](const Bounds& reach) {
+        return reach.min.x <= b.max.x && b.min.x <= reach.max.x && reach.min.y <= b.max.y && b.min.y <= reach.max.y &&
+               reach.min.z <= b.max.z && b.min.z <= reach.max.z;
+    });
 }
 
 void RenderSystem::Impl::setPassUniforms(gl::Program& p, bool shadowPassOnly) {
@@ -601,6 +653,7 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFb.build(res, res, 0, id, false)) return;
+        shadowDrawn = {0, 0, res, res};
     }
     // A box of the shadow distance, in front of the main camera, seen along the light.
     float radius = settings->shadowDistance * 0.5f;
@@ -622,22 +675,52 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     Mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + depth);
     shadowMatrix = projection * lightView;
 
-    shadowFb.bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.f);
     view = {shadowMatrix, centre - sun->object().forward() * depth, rotation * axis::right, rotation * axis::up};
     ++pass;
     Frustum frustum(shadowMatrix);
     const Shader& standard = *Shader::find("Standard");
+    // A light nearly level throws shadows too long to bound usefully.
+    const Vec3 toGround = sun->object().forward();
+    shadowReach.clear();
+    shadowReachesAll = toGround.y > -kLowestSunForReach;
+    float floor = INFINITY;
+    for (auto* r : renderers)
+        if (r->receiveShadows && r->material && r->material->lit) floor = std::min(floor, r->worldBounds().min.y);
+    std::vector<Renderer*> casters;
+    TexelRect drawn;
     for (auto* r : renderers) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
+        const Bounds bounds = r->worldBounds();
+        if (isTransparent(*r->material) || !frustum.sees(bounds)) continue;
+        casters.push_back(r);
+        drawn.add(texelRectOf(bounds, res));
+        if (!shadowReachesAll && std::isfinite(floor)) {
+            // The box and its copy moved along the light until its top reaches the floor hold the swept box.
+            Bounds reach = bounds;
+            float along = std::max(0.f, bounds.max.y - floor) / -toGround.y;
+            reach.add(Bounds{bounds.min + toGround * along, bounds.max + toGround * along});
+            shadowReach.push_back(reach);
+        }
+    }
+
+    // Only what the last pass drew is cleared: the rest of the map still holds the clear depth.
+    // A full clear of a large map is a good part of a software rasteriser's frame.
+    shadowFb.bind();
+    glDepthMask(GL_TRUE);
+    if (!shadowDrawn.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shadowDrawn.x0, shadowDrawn.y0, shadowDrawn.x1 - shadowDrawn.x0, shadowDrawn.y1 - shadowDrawn.y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    shadowDrawn = drawn;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.f);
+    for (auto* r : casters) {
         const Material& m = *r->material;
-        if (isTransparent(m) || !frustum.sees(r->worldBounds())) continue;
         unsigned v = kShadowPass |
                      (m.blend == BlendMode::Cutout ? unsigned(kCutout | (mainTexture(*r, m) ? kTextured : 0u)) : 0u);
         if (r->kind() == Renderer::Kind::Skinned) v |= kSkinned;

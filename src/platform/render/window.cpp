@@ -227,6 +227,8 @@ void Window::present() { SDL_GL_SwapWindow(native_->window); }
 
 void Window::finish() { glFinish(); }
 
+void Window::flush() { glFlush(); }
+
 void Window::setVsync(bool on) {
     // Adaptive sync first; plain vsync when the driver has no adaptive mode.
     if (on && SDL_GL_SetSwapInterval(-1) == 0) return;

@@ -45,6 +45,8 @@ public:
     void present();
     /// Waits until everything drawn so far is finished (for timing a frame).
     void finish();
+    /// Starts the drawing of what was asked so far, without waiting for it.
+    void flush();
     void setVsync(bool on);
     void setFullscreen(bool on);
 

@@ -46,13 +46,14 @@ TEST(GridTables, RegionsCoverEverySwipeAndNameShotsThatHaveTimingWindows) {
                 }
             }
         }
-    // The joystick is the more forgiving control.
+    // The joystick is the more forgiving control. The tables number rows from the top, as the
+    // striker's cells are; the drive's authored sweet cell, [1, 1], counts upward: B5.
     const auto drive = BattingShotType::CoverDrive_53;
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 1), GridShotOutput::PerfectShot);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::A, 1), GridShotOutput::OutsideEdge);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 2), GridShotOutput::TopEdge);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::E, 4), GridShotOutput::MISS);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::JOYSTICK, drive, GridColumnIDEnum::A, 1), GridShotOutput::PerfectShot);
+    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 5), GridShotOutput::PerfectShot);
+    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::A, 5), GridShotOutput::OutsideEdge);
+    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 4), GridShotOutput::TopEdge);
+    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::E, 2), GridShotOutput::MISS);
+    EXPECT_EQ(t.Get_GridShotOutput(Control::JOYSTICK, drive, GridColumnIDEnum::A, 5), GridShotOutput::PerfectShot);
 }
 
 TEST(GridTables, FallbacksPowerBandsEdgesAndCellNames) {

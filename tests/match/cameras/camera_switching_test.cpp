@@ -10,6 +10,7 @@
 #include "match/presentation/stadium/ground_geometry.h"
 #include "platform/animation/animator.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,11 +109,15 @@ TEST_F(CameraSwitching, NoShotCameraWhenTheKeeperTakesTheBallOrInTheNets) {
 }
 
 // A ball that the keeper takes, a delivery past the bat or an edge, is seen from beside
-// him, close, into his gloves; the bowling camera sees him only behind the striker.
+// him, into his gloves, the ball in the picture all the way; the bowling camera sees him
+// only behind the striker. At the take the lens has closed on the gloves.
 TEST_F(CameraSwitching, TheKeepersTakeIsSeenCloseFromBesideHim) {
     const mq::Vec3 gloves{0.4f, 0.7f, -16};
     bool takes = false;
     match::CameraFeeds::queries().keeperCollecting = [&takes] { return takes; };
+    mq::Object& glove = world.create("Glove");
+    glove.setPosition(gloves);
+    match::CameraFeeds::queries().keeperGlove = [&glove] { return &glove; };
     for (bool edge : {false, true}) {
         SCOPED_TRACE(edge ? "an edge" : "a delivery past the bat");
         enter(SubState::INGAME_TAPTOCONTINUE);
@@ -124,20 +129,30 @@ TEST_F(CameraSwitching, TheKeepersTakeIsSeenCloseFromBesideHim) {
         mq::Vec3 at{0.29f, 0.8f, -8.6f};
         if (edge) hit(gloves - at);
         mq::Camera* edgeCamera = obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>();
+        auto inPicture = [](const mq::Vec3& v) { return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1; };
         for (float t = 0; t <= 0.3f; t += kFrame) {
             at = mq::lerp(mq::Vec3{0.29f, 0.8f, -8.6f}, gloves, t / 0.3f);
             ball->object().setPosition(at);
             step();
+            if (seen() == edgeCamera) { EXPECT_TRUE(inPicture(edgeCamera->worldToViewport(at))) << t << " s"; }
         }
+        // He holds it.
+        ball->mVelocity = mq::Vec3(0);
+        ball->object().setParent(&glove, false);
+        ball->object().setLocalPosition(mq::Vec3(0));
         for (int i = 0; i < 30; ++i) step();
         ASSERT_EQ(seen(), edgeCamera);
         const mq::Vec3 view = edgeCamera->worldToViewport(gloves);
-        EXPECT_GT(view.x, 0.2f);
-        EXPECT_LT(view.x, 0.8f);
-        EXPECT_GT(view.y, 0.2f);
-        EXPECT_LT(view.y, 0.8f);
-        // Near: the keeper, not the field, fills the picture.
-        EXPECT_LT(mq::distance(edgeCamera->object().position(), gloves), 20.f);
+        EXPECT_GT(view.x, 0.35f);
+        EXPECT_LT(view.x, 0.65f);
+        EXPECT_GT(view.y, 0.35f);
+        EXPECT_LT(view.y, 0.65f);
+        // Near, and the lens closed: the keeper, not the field, fills the picture.
+        const float away = mq::distance(edgeCamera->object().position(), gloves);
+        EXPECT_LT(away, 20.f);
+        const float seenHeight = 2 * away * std::tan(edgeCamera->fieldOfView * 0.5f * mq::kDeg2Rad);
+        EXPECT_LT(seenHeight, 3.5f) << "metres of the picture's height at his gloves";
+        ball->object().setParent(nullptr, true);
         takes = false;
         enter(SubState::GameDecision_ValidateResult);
         EXPECT_FALSE(edgeCamera->enabled());

@@ -2,6 +2,7 @@
 // table of deliveries (above the grid, in reach, out of reach, edged, missed, left-handed).
 #include "../engine/match_fixture.h"
 #include "match/batting/batsman_controller.h"
+#include "match/batting/grid_tables.h"
 #include "match/batting/shot_data_container.h"
 #include "match/computer_batting/computer_batsman.h"
 #include "platform/core/clock.h"
@@ -153,6 +154,10 @@ TEST_F(ComputerBatting, TheGridDecisionOverATableOfDeliveries) {
                 else
                     EXPECT_NE(h._GridShotOutput, GridShotOutput::PerfectShot) << c.name;
                 EXPECT_NE(d._GridShotOutput, GridShotOutput::MISS) << c.name;
+                // The contact is what the tables give that shot in the cell the ball crosses.
+                EXPECT_EQ(h._GridShotOutput, GridTables::shared().Get_GridShotOutput(
+                                                 situation.control, h._BattingShotType, h._GridColumnIDEnum, h._RowId))
+                    << c.name;
                 // The step puts the chosen cell where the ball crosses; he stays on his crease.
                 float cellX = 0;
                 for (const auto& cell : v.cells)

@@ -219,6 +219,57 @@ TEST_F(Keeping, OnlyABallOffTheBatCountsAsHit) {
     EXPECT_TRUE(keeper->mIsBatHit);
 }
 
+// Waiting at the stumps for the throw, wherever the ball went, he stands a metre from them,
+// clear of the striker, of where a run ends at his end and of the lane a batsman runs into
+// the crease by, facing the ball.
+TEST_F(Keeping, HeWaitsForTheThrowClearOfTheBatsmen) {
+    const Vec3 stumps{0.29f, 0, -9.22f};
+    const Vec3 batsmen[] = {{-0.2f, 0, -8.6f}, {-0.16f, 0, -8.6f}, {0.74f, 0, -8.6f}};
+    for (float bearing = -180; bearing < 180; bearing += 15) {
+        SCOPED_TRACE("ball towards " + std::to_string(bearing) + " degrees");
+        const float b = bearing * mq::kDeg2Rad;
+        const Vec3 rest = stumps + 40.f * Vec3(std::sin(b), 0, std::cos(b));
+        match::TrajctoryList path{match::makeSample(rest, 3)};
+        keeper->InitWK(PlayerHandType::RIGHT_HAND, BowlerType::FAST);
+        keeper->CbCricketShots_OnBallShootEvent(rest - stumps, {0.29f, 1, -8.6f}, 20, path, 0);
+        keeper->SetWkState(WKState::RUN);
+        const Vec3 at = keeper->RuntargetPos;
+        EXPECT_NEAR(mq::distance(at, stumps), 1, 0.05f);
+        for (const Vec3& b : batsmen) EXPECT_GT(mq::distance(at, b), 1.2f);
+        EXPECT_FALSE(at.z > stumps.z - 0.25f && std::fabs(at.x - stumps.x) < 0.75f) << "in the running lane";
+        const Vec3 facing = keeper->mRunFacing * mq::axis::forward;
+        EXPECT_GT(glm::dot(facing, mq::normalized(rest - at)), 0.9f);
+    }
+}
+
+// A throw is worked out by its time, and the ball comes by physics steps a little before or
+// after it: he takes it in his glove as it reaches him, neither from short of him nor after
+// it has gone through his hands.
+TEST_F(Keeping, HeTakesAThrowAsItReachesHisGlove) {
+    auto& playback = ball->addComponent<match::BallFollowPath>();
+    (void)playback;
+    for (float early : {-0.05f, 0.f, 0.05f}) {
+        SCOPED_TRACE("the ball " + std::to_string(early) + " s before its time");
+        ball->setParent(nullptr, true);
+        keeper->object().setPosition({0.8f, 0, -10.2f});
+        keeper->SetWkState(WKState::COLLECT_THROW);
+        step(0.3f);
+        const Vec3 glove = keeper->wrist->position();
+        const Vec3 from = glove + Vec3(-30, 0, 30);
+        const float flight = 1.2f;
+        keeper->StartCollectThrowTimer(flight - early);
+        float lastGap = -1;
+        for (float t = 0; t < 2 && !ball->isChildOf(keeper->object()); t += kFrame) {
+            const Vec3 at = mq::lerp(from, glove, std::min((t + kFrame) / flight, 1.3f));
+            lastGap = mq::distance(at, glove);
+            ball->setPosition(at);
+            world.frame(kFrame, false);
+        }
+        ASSERT_TRUE(ball->isChildOf(keeper->object()));
+        EXPECT_LT(lastGap, 0.5f) << "metres from his glove as he took it";
+    }
+}
+
 TEST_F(Keeping, HisStancesAreBackToPaceAndUpToSpinForBothHands) {
     for (auto hand : {PlayerHandType::RIGHT_HAND, PlayerHandType::LEFT_HAND}) {
         keeper->InitWK(hand, BowlerType::FAST);

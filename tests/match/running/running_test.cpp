@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace match;
 using RBW = RunningBeetWeenTheWicket;
 using Type = RBW::RBWTargetPositionType;
@@ -184,6 +187,29 @@ TEST_F(Running, ACancelledRunIsNeverCounted) {
 
 // The throw reaches an end one second into the first run, both batsmen in mid-pitch:
 // the batsman nearest that end is out, whichever of them was running to it.
+// The man waiting for the throw at either set of stumps stands a metre from them, wherever
+// the ball went, but never in the lane the batsmen run into the crease by, where a run ends
+// or where the non-striker waits.
+TEST_F(Running, TheThrowsTakerStandsClearOfTheRunnersAtEitherEnd) {
+    for (float stumpsZ : {-9.22f, 9.22f}) {
+        const mq::Vec3 stumps{0.29f, 0, stumpsZ};
+        const float runEndZ = stumpsZ < 0 ? -8.6f : 8.6f, towardsPitch = stumpsZ < 0 ? 1.f : -1.f;
+        for (float bearing = -180; bearing < 180; bearing += 10) {
+            SCOPED_TRACE(std::to_string(stumpsZ) + " " + std::to_string(bearing));
+            const float b = bearing * mq::kDeg2Rad;
+            const mq::Vec3 planned = stumps + mq::Vec3(std::sin(b), 0, std::cos(b));
+            const mq::Vec3 at = RunningBeetWeenTheWicket::ClearOfTheRunners(planned, stumps);
+            EXPECT_NEAR(mq::distance(at, stumps), 1, 1e-3f);
+            EXPECT_FALSE((at.z - stumpsZ) * towardsPitch > -0.25f && std::fabs(at.x - 0.29f) < 0.75f) << "in the lane";
+            for (float x : {-0.16f, 0.74f}) EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, runEndZ)), 1.2f);
+            if (stumpsZ > 0) {
+                for (float x : {1.25f, -0.67f})
+                    EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, 9.4f)), 0.95f) << "non-striker";
+            }
+        }
+    }
+}
+
 TEST_F(Running, RunOutAtTheBowlersEnd) { runOut(false, Character::NONSTRIKER); }
 TEST_F(Running, RunOutAtTheKeepersEnd) { runOut(true, Character::STRIKER); }
 

@@ -375,6 +375,19 @@ TEST_F(Animators, APoseWorkedOutLateReadsAsIfAppliedAtOnce) {
         }
         auto seen = bones(watched);
         if (frame % 5 == 3) { EXPECT_EQ(seen, bones(unwatched)) << "frame " << frame; }
+        if (frame == 20) {
+            // Something already looked at, put into a hand: it is where the hand is now.
+            Vec3 held[2];
+            for (int i = 0; i < 2; ++i) {
+                Character* c = i == 0 ? &watched : &unwatched;
+                Object& ball = world.create("ball");
+                EXPECT_EQ(ball.position(), Vec3(0));
+                ball.setParent(c->skeleton->bone(HumanBone::PropR), false);
+                ball.setLocalPosition(Vec3(0, 0, 0.05f));
+                held[i] = ball.position();
+            }
+            EXPECT_EQ(held[0], held[1]);
+        }
     }
     EXPECT_EQ(bones(watched), bones(unwatched));
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,30 @@ TEST(Objects, SearchByNameFollowsRenamesDestructionAndOtherWorlds) {
         EXPECT_NE(other.find("scoreboard"), nullptr);
     }
     EXPECT_EQ(world.find("scoreboard"), nullptr);
+}
+
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(Objects, UnloadingABigSceneGivesItsMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitiser keeps freed memory in quarantine";
+#endif
+    World world;
+    Scene& stadium = world.createScene("stadium");
+    world.setActiveScene(stadium);
+    const long before = residentKb();
+    for (int i = 0; i < 16000; ++i) world.create(std::to_string(i) + std::string(1500, 's'));
+    // Made after the scene's objects and kept: it stands above them in the heap.
+    world.keepAcrossScenes(world.create("survivor"));
+    const long loaded = residentKb();
+    ASSERT_GT(loaded - before, 16 * 1024);
+    world.unloadScene(stadium);
+    EXPECT_LT(residentKb() - before, (loaded - before) / 4);
 }
 
 TEST(Objects, UnloadingASceneKeepsPersistentObjects) {

@@ -276,6 +276,38 @@ TEST_F(Drawn, ShadowsPointLightsHighlightsAndTexturesReachOnlyTheSurfacesThatHav
     EXPECT_TRUE(reddish(at(cam.worldToScreen(open[0]))));
 }
 
+TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
+    // A box high above a floor that lies only where the slanting sun throws its shadow.
+    Light& light = sun();
+    Environment::current().ambientSky = Environment::current().ambientEquator = Vec4(0.1f, 0.1f, 0.1f, 1);
+    const Vec3 toGround = light.object().forward(), above(0, 2.5f, 0);
+    const Vec3 spot = above + toGround * ((above.y + 0.5f) / -toGround.y), step(3, 0, 0);
+    // Seen from beyond the shadows, so that the box is never in front of them.
+    Camera& cam = camera(spot + step * 0.5f + normalized(Vec3(toGround.x, 0, toGround.z)) * 5.f + Vec3(0, 6, 0),
+                         spot + step * 0.5f);
+    auto& caster = box(above, {0.6f, 0.6f, 0.6f, 1});
+    auto& floor = box(spot + step * 0.5f + Vec3(0, -0.6f, 0), {0.6f, 0.6f, 0.6f, 1});
+    floor.object().setLocalScale({8, 0.2f, 3});
+    floor.material->smoothness = 0;
+    floor.castShadows = false;
+    auto brightness = [&](const Vec3& p) {
+        Rgb c = at(cam.worldToScreen(p));
+        return c.r + c.g + c.b;
+    };
+    const Vec3 aside = spot + normalized(Vec3(-toGround.z, 0, toGround.x)) * 1.5f; // across the sun's way
+    renderer->setQuality(Quality::Medium);
+    draw();
+    EXPECT_LT(brightness(spot), brightness(aside) - 60) << "the shadow lands where the sun throws it";
+
+    // Moved along, the caster takes its shadow with it and leaves nothing behind.
+    caster.object().setPosition(above + step);
+    for (int frame = 0; frame < 2; ++frame) {
+        draw();
+        EXPECT_NEAR(brightness(spot), brightness(aside), 6) << frame;
+        EXPECT_LT(brightness(spot + step), brightness(aside) - 60) << frame;
+    }
+}
+
 TEST_F(Drawn, ImageEffectsRunOverThePicture) {
     Camera& cam = camera({0, 0, -5}, {0, 0, 0});
     cam.background = {0, 0, 1, 1};

@@ -229,16 +229,8 @@ void PlayerColorManager::dressBall() {
     if (!art) return;
     for (auto* scene : world().scenes())
         for (auto* root : scene->roots())
-            for (auto* look : root->getComponentsInChildren<match::MatchBallLook>(true)) {
-                // The ball's body is the look's first child; its leather is the mesh's colour.
-                look->leather = art->kit.primary;
-                auto* body = look->object().childCount() ? look->object().child(0) : nullptr;
-                auto* shape = body ? body->getComponent<mq::MeshRenderer>() : nullptr;
-                if (!shape || !shape->mesh) continue;
-                auto mesh = std::make_shared<mq::Mesh>(*shape->mesh);
-                mesh->setColour(art->kit.primary);
-                shape->mesh = std::move(mesh);
-            }
+            for (auto* look : root->getComponentsInChildren<match::MatchBallLook>(true))
+                look->SetLeather(art->kit.primary);
 }
 
 void PlayerColorManager::dressBat() {

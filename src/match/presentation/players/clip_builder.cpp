@@ -19,6 +19,28 @@ constexpr float kReachTolerance = 0.005f;
 
 float smooth(float u) { return u * u * (3 - 2 * u); }
 
+/// A foot on the ground at two keys (its ankle lifted no more than this) that is put down
+/// further than kStepMin away takes a step: it lifts, travels in the air and comes down,
+/// instead of sliding over the grass.
+constexpr float kGrounded = 0.045f, kStepMin = 0.04f;
+/// The share of a step at each end in which the foot rises or settles without travelling.
+constexpr float kStepSettle = 0.2f;
+
+/// The foot between two keys at u (0..1, not eased): a step where it moves between two
+/// places on the ground, else as blended.
+FootKey stepped(const FootKey& a, const FootKey& b, const FootKey& blended, float u) {
+    const float d = glm::length(b.ground - a.ground);
+    if (d <= kStepMin || a.lift > kGrounded || b.lift > kGrounded) return blended;
+    FootKey f = blended;
+    const float travel = smooth(std::clamp((u - kStepSettle) / (1 - 2 * kStepSettle), 0.f, 1.f));
+    f.ground = a.ground + (b.ground - a.ground) * travel;
+    f.yaw = a.yaw + (b.yaw - a.yaw) * travel;
+    // Higher for a longer step: a shuffle barely clears the grass, a stride lifts the foot.
+    const float height = std::clamp(d * 0.25f, 0.05f, 0.14f);
+    f.lift += height * std::sin(u * kPi);
+    return f;
+}
+
 template <class T>
 T catmull(const T& p0, const T& p1, const T& p2, const T& p3, float u) {
     float u2 = u * u, u3 = u2 * u;
@@ -181,8 +203,14 @@ ClipBuilder& ClipBuilder::curve(std::string name, float time, float value) {
     return *this;
 }
 
-ClipBuilder& ClipBuilder::travel(const Vec3& velocity) {
+ClipBuilder& ClipBuilder::travel(const Vec3& velocity, float until) {
     travel_ = velocity;
+    travelUntil_ = until;
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::glide() {
+    glides_ = true;
     return *this;
 }
 
@@ -200,6 +228,8 @@ KeyPose shifted(KeyPose k, const Vec3& offset) {
     return k;
 }
 } // namespace
+
+Vec3 ClipBuilder::travelled(float t) const { return travel_ * std::min(t, travelUntil_); }
 
 ClipPtr ClipBuilder::bake(float rate) const {
     auto clip = std::make_shared<AnimationClip>();
@@ -220,9 +250,14 @@ ClipPtr ClipBuilder::bake(float rate) const {
         } else {
             const KeyPose &a = keys_[i], &b = keys_[i + 1];
             float u = (t - a.time) / std::max(1e-4f, b.time - a.time);
-            // Feet and most channels ease from key to key (a planted foot stays put);
+            // Feet and most channels ease from key to key (a planted foot stays put, and one
+            // put down elsewhere steps there);
             // the pelvis, the bat and the hands pass through their keys on a smooth curve.
             k = blendKeys(a, b, smooth(u));
+            if (!glides_) {
+                k.left = stepped(a.left, b.left, k.left, u);
+                k.right = stepped(a.right, b.right, k.right, u);
+            }
             const KeyPose& p = keys_[std::max(0, i - 1)];
             const KeyPose& q = keys_[std::min(n - 1, i + 2)];
             k.pelvis = catmull(p.pelvis, a.pelvis, b.pelvis, q.pelvis, u);
@@ -240,7 +275,7 @@ ClipPtr ClipBuilder::bake(float rate) const {
             curveHand(&KeyPose::handL);
             curveHand(&KeyPose::handR);
         }
-        k = shifted(k, travel_ * t);
+        k = shifted(k, travelled(t));
         RigPose pose;
         poseByTargets(rig, pose, targetsOf(k));
         // Where the top hand cannot reach its place on the handle, the bat comes to the
@@ -258,7 +293,8 @@ ClipPtr ClipBuilder::bake(float rate) const {
     if (travel_ != Vec3(0)) {
         clip->rootMotion = true;
         clip->positionKey("", 0, Vec3(0), TangentMode::Linear);
-        clip->positionKey("", length_, travel_ * length_, TangentMode::Linear);
+        if (travelUntil_ < length_) clip->positionKey("", travelUntil_, travelled(travelUntil_), TangentMode::Linear);
+        clip->positionKey("", length_, travelled(length_), TangentMode::Linear);
     }
     for (auto& e : events_) clip->addEvent(e.time, e.name, e.argument);
     for (auto& [name, key] : curves_) clip->floatKey(name, key.x, key.y);

@@ -3,13 +3,14 @@
 // lean), the feet on the ground, the hands (free, or both on a bat given by its grip,
 // the direction of its handle and of its face), the head's gaze and a bend of the spine;
 // the builder interpolates the targets between keys and bakes the bones at a fixed rate
-// with two-bone IK, so that the elbows and knees are found, the hands stay on the handle
-// and a planted foot stays where it was put.
+// with two-bone IK, so that the elbows and knees are found, the hands stay on the handle,
+// a planted foot stays where it was put and one put down somewhere else steps there.
 //
 // Coordinates are the character's frame: +z forward, +x to his right, y up, metres.
 #include "platform/animation/clip.h"
 #include "platform/core/math.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,19 +70,28 @@ public:
     ClipBuilder& event(float time, std::string name, std::string argument = {});
     ClipBuilder& curve(std::string name, float time, float value);
     /// Carries the character forward by root motion at this velocity (metres per second,
-    /// in his frame): the keys are written as if he went there, and the clip keeps him over
-    /// his root, so that a looping run or walk goes on without jumping back.
-    ClipBuilder& travel(const Vec3& velocity);
+    /// in his frame) until a time of the clip (its end by default): the keys are written as
+    /// if he went there, and the clip keeps him over his root, so that a looping run or walk
+    /// goes on without jumping back, and one that comes to a stop stays where it stopped.
+    ClipBuilder& travel(const Vec3& velocity, float until = std::numeric_limits<float>::infinity());
+    /// Keeps the feet on the grass between keys where they move (a keeper's shuffle), instead
+    /// of stepping.
+    ClipBuilder& glide();
     /// The baked clip, sampled every `1 / rate` seconds.
     ClipPtr bake(float rate = 120) const;
     const std::vector<KeyPose>& keys() const { return keys_; }
 
 private:
+    /// How far the root has travelled by a time of the clip.
+    Vec3 travelled(float t) const;
+
     std::string name_;
     float length_;
     bool loop_;
     std::vector<KeyPose> keys_;
     Vec3 travel_{0};
+    float travelUntil_ = std::numeric_limits<float>::infinity();
+    bool glides_ = false;
     std::vector<ClipEvent> events_;
     std::vector<std::pair<std::string, Vec2>> curves_;
 };

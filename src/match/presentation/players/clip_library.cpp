@@ -608,13 +608,35 @@ ClipBuilder paceBowl() {
     follow.handL = HandKey{Vec3(-0.4f, 1.0f, -0.4f)};
     follow.look = Vec3(0, 1, 18);
     b.key(follow);
+    // Running on down the pitch off it: the back foot comes down, then two strides
+    // slowing to a walk.
+    KeyPose on = follow;
+    on.time = t + 0.68f;
+    on.pelvis = {0.02f, 0.9f, 0.75f};
+    on.yaw = -5;
+    on.lean = 28;
+    on.chest = {-10, 12, 0};
+    on.right = {{0.12f, 0.95f}, 0, -5, 0};
+    on.handR = HandKey{Vec3(-0.2f, 0.85f, 1.0f)};
+    on.handL = HandKey{Vec3(-0.35f, 1.0f, 0.4f)};
+    b.key(on);
+    KeyPose stride = on;
+    stride.time = t + 0.92f;
+    stride.pelvis = {0, 0.93f, 1.45f};
+    stride.lean = 18;
+    stride.chest = {0, 6, 0};
+    stride.left = {{-0.12f, 1.85f}, 0, 0, 0};
+    stride.handR = HandKey{Vec3(0.24f, 0.92f, 1.3f)};
+    stride.handL = HandKey{Vec3(-0.24f, 0.95f, 1.75f)};
+    stride.look = Vec3(0, 1.2f, 20);
+    b.key(stride);
     KeyPose run = standing(3.3f);
-    run.pelvis = {0, 0.95f, 1.6f};
-    run.left = {{-0.13f, 1.7f}, 0, 0, 0};
-    run.right = {{0.13f, 1.4f}, 0, 0, 0};
+    run.pelvis = {0, 0.95f, 2.1f};
+    run.left = {{-0.12f, 1.85f}, 0, 0, 0};
+    run.right = {{0.13f, 2.2f}, 0, 0, 0};
     run.lean = 10;
-    run.handL = HandKey{{-0.24f, 0.9f, 1.7f}};
-    run.handR = HandKey{{0.24f, 0.9f, 1.7f}};
+    run.handL = HandKey{{-0.24f, 0.9f, 2.2f}};
+    run.handR = HandKey{{0.24f, 0.9f, 2.2f}};
     run.look = Vec3(0, 1.2f, 20);
     b.key(run);
     b.event(3.25f, std::string(clip_event::kBowlerAnimationEnd));
@@ -1164,18 +1186,35 @@ ClipBuilder fielderStumping() {
 /// Easing off from a run: short strides on the spot into standing (two variants by how long it takes).
 ClipBuilder runSlowDown(std::string name, float seconds) {
     ClipBuilder b(std::move(name), seconds);
+    constexpr int kStrides = 3;
     float step = seconds / 4, stride = 0.9f;
-    b.travel({0, 0, stride / step});
-    strides(b, 0, 0, 3, step, stride, 0.12f, 0.02f, [](KeyPose& k, int i) {
+    // The root goes with the strides and stops with the last of them.
+    b.travel({0, 0, stride / step}, kStrides * step);
+    strides(b, 0, 0, kStrides, step, stride, 0.12f, 0.02f, [](KeyPose& k, int i) {
+        // The arms pump less with every stride.
+        float s = (i / 2) % 2 == 0 ? 1.f : -1.f, swing = 0.25f - 0.04f * i;
         k.lean = 12.f - 1.5f * i;
+        k.handR = HandKey{Vec3(0.24f, 0.98f + 0.06f * s, k.pelvis.z + swing * s)};
+        k.handL = HandKey{Vec3(-0.24f, 0.98f - 0.06f * s, k.pelvis.z - swing * s)};
         k.look = Vec3(0, 1.5f, k.pelvis.z + 10);
     });
-    float z = stride / step * seconds;
+    // On the last stride's right foot the left comes through beside it, and he stands.
+    float planted = kStrides * stride + 0.15f;
+    KeyPose through = standing(seconds - step * 0.5f);
+    through.pelvis = {0, 0.94f, planted - 0.05f};
+    through.lean = 6;
+    through.left = {{-0.11f, planted - 0.35f}, 0.12f, 0, 10};
+    through.right = {{0.1f, planted}, 0, 0, 0};
+    for (auto* h : {&through.handL, &through.handR}) (*h)->position.z += planted - 0.05f;
+    through.look = Vec3(0, 1.5f, planted + 10);
+    b.key(through);
     KeyPose end = standing(seconds);
-    end.pelvis.z += z;
-    end.left.ground.y += z;
-    end.right.ground.y += z;
-    for (auto* h : {&end.handL, &end.handR}) (*h)->position.z += z;
+    end.pelvis.z += planted;
+    end.left.ground.y = planted + 0.03f;
+    end.right.ground = {0.1f, planted};
+    end.right.yaw = 0;
+    for (auto* h : {&end.handL, &end.handR}) (*h)->position.z += planted;
+    end.look = Vec3(0, 1.5f, planted + 10);
     b.key(end);
     return b;
 }
@@ -1184,7 +1223,6 @@ ClipBuilder runSlowDown(std::string name, float seconds) {
 ClipBuilder fielderWalkIn() {
     ClipBuilder b(std::string(clip::kFielderWalkIn), 2.4f);
     constexpr float kPace = 0.72f;
-    b.travel({0, 0, kPace});
     for (int i = 0; i < 4; ++i) {
         KeyPose k = standing(i * 0.45f);
         bool leftDown = i % 2 == 0;
@@ -1197,9 +1235,12 @@ ClipBuilder fielderWalkIn() {
         k.look = Vec3(0, 1.4f, 20);
         b.key(k);
     }
-    for (float t : {2.0f, 2.4f}) {
+    // The last step brings him into the ready crouch, where he stays: the root stops with him.
+    constexpr float kStop = 2.0f;
+    b.travel({0, 0, kPace}, kStop);
+    for (float t : {kStop, 2.4f}) {
         KeyPose end = ready(t);
-        float z = t * kPace;
+        float z = kStop * kPace;
         end.pelvis.z += z;
         end.left.ground.y += z;
         end.right.ground.y += z;
@@ -1240,6 +1281,7 @@ KeyPose crouch(float t) {
 
 ClipBuilder keeperCrouch() {
     ClipBuilder b(std::string(clip::kKeeperCrouch), 1.6f, true);
+    b.glide();
     KeyPose k = crouch(0);
     b.key(k);
     KeyPose m = k;
@@ -1253,6 +1295,7 @@ ClipBuilder keeperCrouch() {
 
 ClipBuilder keeperTake() {
     ClipBuilder b(std::string(clip::kKeeperTake), 1.4f);
+    b.glide();
     b.key(crouch(0));
     // He rises as the ball leaves the bowler's hand.
     b.event(0.05f, std::string(clip_event::kBallBowled));
@@ -1280,6 +1323,7 @@ ClipBuilder keeperTake() {
 
 ClipBuilder keeperDive() {
     ClipBuilder b(std::string(clip::kKeeperDive), 1.5f);
+    b.glide();
     b.key(crouch(0));
     KeyPose fly;
     fly.time = 0.35f;
@@ -1308,6 +1352,7 @@ ClipBuilder keeperDive() {
 
 ClipBuilder stumping() {
     ClipBuilder b(std::string(clip::kStumping), 1.2f);
+    b.glide();
     b.key(crouch(0));
     KeyPose take = crouch(0.3f);
     take.pelvis = {0, 0.62f, 0.05f};
@@ -1472,6 +1517,7 @@ std::vector<ClipBuilder> umpireSignals() {
 
 std::string assetName(std::string_view name) { return "players/" + std::string(name); }
 
+/// A point at `offset` in the frame of the clip's right hand's prop (its left hand's when mirrored).
 Vec3 propPointAt(const AnimationClip& clip, float time, bool mirror, Vec3 offset) {
     static const Rig rig = Rig::humanoid();
     RigPose pose(rig);
@@ -1479,12 +1525,10 @@ Vec3 propPointAt(const AnimationClip& clip, float time, bool mirror, Vec3 offset
     std::vector<Vec3> p;
     std::vector<Quat> r;
     pose.toRoot(rig, p, r);
-    // The clip's right hand is the left one when mirrored.
+    // The clip's right hand is the left one when mirrored, and the offset is mirrored with it.
     int prop = static_cast<int>(mirror ? HumanBone::PropL : HumanBone::PropR);
-    Quat hold = batInHand();
-    if (mirror) hold = Quat(hold.w, hold.x, -hold.y, -hold.z);
     if (mirror) offset.x = -offset.x;
-    return p[prop] + r[prop] * (hold * offset);
+    return p[prop] + r[prop] * offset;
 }
 } // namespace
 
@@ -1548,7 +1592,8 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(dejection());
         b.push_back(umpireIdle());
         for (auto& s : umpireSignals()) b.push_back(std::move(s));
-        for (auto& k : keeperClips()) b.push_back(std::move(k));
+        // The keeper moves about his crease on the balls of his feet, low over the grass.
+        for (auto& k : keeperClips()) b.push_back(std::move(k.glide()));
         std::vector<ClipPtr> out;
         for (auto& c : b) out.push_back(c.bake());
         return out;
@@ -1579,7 +1624,7 @@ void registerPlayerClips() {
 }
 
 Vec3 batSweetSpotAt(const AnimationClip& clip, float time, bool mirror) {
-    return propPointAt(clip, time, mirror, kBatSweetSpot);
+    return propPointAt(clip, time, mirror, batInHand() * kBatSweetSpot);
 }
 
 Vec3 batContactPoint(const AnimationClip& clip, bool mirror) {
@@ -1592,9 +1637,16 @@ Vec3 releasePoint(const AnimationClip& clip, bool mirror) {
     return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
 }
 
-Vec3 pickUpPoint(const AnimationClip& clip, bool mirror) {
+Vec3 ballInHandOffset(bool keeperGlove) {
+    // Half a bare palm's thickness and a keeper's padded glove's, and the ball's radius, a
+    // little less so that the fingers close round it.
+    constexpr float kPalmHalf = 0.018f, kKeeperGloveHalf = 0.032f, kBall = 0.034f;
+    return Vec3(0, -((keeperGlove ? kKeeperGloveHalf : kPalmHalf) + kBall), 0);
+}
+
+Vec3 pickUpPoint(const AnimationClip& clip, bool mirror, bool keeperGlove) {
     float t = clip.eventTime(clip_event::kBallInHand);
-    return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
+    return propPointAt(clip, t < 0 ? 0 : t, mirror, ballInHandOffset(keeperGlove));
 }
 
 // ---- The strokes of the batting tables ----

@@ -116,8 +116,13 @@ void registerPlayerClips();
 Vec3 batContactPoint(const AnimationClip& clip, bool mirror = false);
 /// Where the ball is in the bowling (or throwing) hand when it is let go.
 Vec3 releasePoint(const AnimationClip& clip, bool mirror = false);
-/// Where the hand takes the ball in a pick-up, catch or take.
-Vec3 pickUpPoint(const AnimationClip& clip, bool mirror = false);
+/// Where the middle of a held ball sits from a hand's palm point, in the hand's frame: off
+/// the palm (the hand's -y) by half the hand's thickness and the ball's radius, so that the
+/// ball lies in the palm and not inside it. A keeper's glove is thicker than a bare hand.
+Vec3 ballInHandOffset(bool keeperGlove = false);
+/// Where the ball is as the hand takes it in a pick-up, catch or take: in the palm of the
+/// clip's right hand (the left one when mirrored).
+Vec3 pickUpPoint(const AnimationClip& clip, bool mirror = false, bool keeperGlove = false);
 /// The middle of the blade at a time of a clip (the bat in the right hand; mirror for a left-hander).
 Vec3 batSweetSpotAt(const AnimationClip& clip, float time, bool mirror = false);
 

@@ -255,19 +255,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         std::vector<TubeRing> rings;
         for (auto& r : rows) {
             Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
-            if (k.coat && r.part <= 1) c = k.shirt;
+            if (k.coat && r.part == 1) c = k.shirt;
             rings.push_back({{0, r.y, r.z}, r.across, r.deep, c, bi(r.bone), bi(r.bone2), r.w});
         }
         addTube(m, rings, axis::right, seg);
-    }
-    if (k.coat) {
-        // The coat's skirt hangs from the waist to mid-thigh.
-        const TubeRing skirt[] = {
-            {{0, 1.02f, 0}, 0.168f, 0.115f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
-            {{0, 0.86f, 0}, 0.190f, 0.135f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
-            {{0, 0.72f, 0}, 0.205f, 0.145f, k.shirt, bi(B::Pelvis), bi(B::Pelvis), 0},
-        };
-        addTube(m, skirt, axis::right, seg);
     }
     // Neck.
     {

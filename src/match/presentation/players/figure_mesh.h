@@ -32,7 +32,7 @@ void addBlob(Mesh& mesh, const Vec3& centre, const Vec3& radii, const Vec4& colo
 /// The dress of a figure, by part.
 struct BodyColours {
     Vec4 shirt{1}, shirtTrim{1}, trousers{1}, skin{1}, shoes{1};
-    /// Umpires wear a long coat over dark trousers: the shirt colour reaches the thighs.
+    /// Umpires wear their long shirt over the belt of their dark trousers.
     bool coat = false;
     /// Long sleeves reach the wrist; short ones stop above the elbow.
     bool longSleeves = true;

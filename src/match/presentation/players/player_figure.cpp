@@ -1,6 +1,7 @@
 #include "match/presentation/players/player_figure.h"
 
 #include "foundation/card.h"
+#include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_kit.h"
@@ -11,9 +12,12 @@
 #include "platform/render/planar_shadows.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/content_error.h"
+#include "platform/ui/text/text_engine.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -156,33 +160,104 @@ const char* glyphOf(char c) {
     return nullptr;
 }
 
+constexpr int kLetteringSize = 256;
+using LetteringPixels = std::vector<std::uint8_t>;
+
+/// The shirt's letters in the heading face: `text` set in one line, centred across the
+/// texture in the band from `top` down `height` texels, narrowed to `maxWidth`. False
+/// when the game's fonts are not to be had (a tool without its content).
+bool letterInFace(LetteringPixels& px, const std::string& text, int top, int height, int maxWidth) {
+    if (text.empty()) return true;
+    TextEngine* engine = nullptr;
+    try {
+        engine = &TextEngine::shared();
+    } catch (const ContentError&) { return false; }
+    TextStyle style;
+    style.font = "Bebas Neue";
+    style.weight = font_weight::kBold;
+    style.size = 100;
+    style.wrap = false;
+    style.richText = false;
+    TextLayout layout = engine->layout(text, style, {0, 0});
+    if (layout.quads.empty()) return false;
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (auto& q : layout.quads) {
+        lo = glm::min(lo, q.min);
+        hi = glm::max(hi, q.max);
+    }
+    // The quads carry the distance field's margin round each glyph: the ink is that much smaller.
+    const float margin = style.size * GlyphAtlas::kSpread / GlyphAtlas::kPixelsPerEm;
+    const Vec2 ink = glm::max(hi - lo - Vec2(2 * margin), Vec2(1));
+    const float scale = std::min(height / ink.y, maxWidth / ink.x);
+    const Vec2 origin(kLetteringSize * 0.5f - (lo.x + hi.x) * 0.5f * scale, top + (hi.y - margin) * scale);
+    const auto& pages = engine->atlas().pages();
+    for (auto& q : layout.quads) {
+        if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
+        const AtlasPage& page = pages[static_cast<std::size_t>(q.page)];
+        // Texels of the shirt, y down, that the glyph's quad covers.
+        const int x0 = static_cast<int>(std::floor(origin.x + q.min.x * scale)),
+                  x1 = static_cast<int>(std::ceil(origin.x + q.max.x * scale));
+        const int y0 = static_cast<int>(std::floor(origin.y - q.max.y * scale)),
+                  y1 = static_cast<int>(std::ceil(origin.y - q.min.y * scale));
+        const float across = (q.max.x - q.min.x) * scale, down = (q.max.y - q.min.y) * scale;
+        if (across <= 0 || down <= 0) continue;
+        // Half a texel of the shirt in distance-field values: the edge's soft width.
+        const float soft = 0.5f * (q.uvMax.x - q.uvMin.x) * page.width / across * (128.f / GlyphAtlas::kSpread) / 255.f;
+        for (int y = std::max(0, y0); y < std::min(kLetteringSize, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(kLetteringSize, x1); ++x) {
+                const float fu = (x + 0.5f - (origin.x + q.min.x * scale)) / across;
+                const float fv = (y + 0.5f - (origin.y - q.max.y * scale)) / down;
+                const float u = (q.uvMin.x + (q.uvMax.x - q.uvMin.x) * fu) * page.width - 0.5f;
+                const float v = (q.uvMax.y + (q.uvMin.y - q.uvMax.y) * fv) * page.height - 0.5f;
+                auto at = [&](int i, int j) {
+                    i = std::clamp(i, 0, page.width - 1);
+                    j = std::clamp(j, 0, page.height - 1);
+                    return page.pixels[static_cast<std::size_t>(j) * page.width + i] / 255.f;
+                };
+                const int i = static_cast<int>(std::floor(u)), j = static_cast<int>(std::floor(v));
+                const float a = u - i, b = v - j;
+                const float value = (at(i, j) * (1 - a) + at(i + 1, j) * a) * (1 - b) +
+                                    (at(i, j + 1) * (1 - a) + at(i + 1, j + 1) * a) * b;
+                const float cover = glm::smoothstep(0.5f - soft, 0.5f + soft, value);
+                std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kLetteringSize + x) * 4];
+                const auto alpha = static_cast<std::uint8_t>(std::lround(cover * 255));
+                if (alpha > p[3]) p[0] = p[1] = p[2] = 255, p[3] = alpha;
+            }
+    }
+    return true;
+}
+
+/// The same in cells of a five by seven grid, for a tool without the game's fonts.
+void letterInCells(LetteringPixels& px, const std::string& text, int top, int cell) {
+    int advance = cell * 6, width = static_cast<int>(text.size()) * advance - cell;
+    int left = (kLetteringSize - width) / 2;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* g = glyphOf(text[i]);
+        if (!g) continue;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col) {
+                if (g[row * 5 + col] != '1') continue;
+                for (int y = 0; y < cell; ++y)
+                    for (int x = 0; x < cell; ++x) {
+                        int px0 = left + static_cast<int>(i) * advance + col * cell + x, py = top + row * cell + y;
+                        if (px0 < 0 || px0 >= kLetteringSize || py < 0 || py >= kLetteringSize) continue;
+                        std::uint8_t* p = &px[(py * kLetteringSize + px0) * 4];
+                        p[0] = p[1] = p[2] = p[3] = 255;
+                    }
+            }
+    }
+}
+
 /// The lettering as a texture: the name across the shoulders, the number large below.
 std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::string& number) {
-    constexpr int kSize = 256;
-    std::vector<std::uint8_t> px(kSize * kSize * 4, 0);
-    auto stamp = [&](const std::string& text, int top, int cell) {
-        int advance = cell * 6, width = static_cast<int>(text.size()) * advance - cell;
-        int left = (kSize - width) / 2;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char* g = glyphOf(text[i]);
-            if (!g) continue;
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col) {
-                    if (g[row * 5 + col] != '1') continue;
-                    for (int y = 0; y < cell; ++y)
-                        for (int x = 0; x < cell; ++x) {
-                            int px0 = left + static_cast<int>(i) * advance + col * cell + x, py = top + row * cell + y;
-                            if (px0 < 0 || px0 >= kSize || py < 0 || py >= kSize) continue;
-                            std::uint8_t* p = &px[(py * kSize + px0) * 4];
-                            p[0] = p[1] = p[2] = p[3] = 255;
-                        }
-                }
-        }
-    };
-    int nameCell = std::clamp(kSize / std::max<int>(1, static_cast<int>(name.size()) * 6), 2, 6);
-    stamp(name, 18, nameCell);
-    stamp(number, 80, 20);
-    auto t = Texture::fromPixels(kSize, kSize, std::move(px));
+    LetteringPixels px(kLetteringSize * kLetteringSize * 4, 0);
+    if (!letterInFace(px, name, 18, 40, 224) || !letterInFace(px, number, 84, 130, 200)) {
+        std::fill(px.begin(), px.end(), 0);
+        int nameCell = std::clamp(kLetteringSize / std::max<int>(1, static_cast<int>(name.size()) * 6), 2, 6);
+        letterInCells(px, name, 18, nameCell);
+        letterInCells(px, number, 80, 20);
+    }
+    auto t = Texture::fromPixels(kLetteringSize, kLetteringSize, std::move(px));
     t->setFilter(Texture::Filter::Mipmap);
     return t;
 }
@@ -240,6 +315,16 @@ Quat batInHand() {
     // the handle) is the hand's -z, its face (+z) points along the fingers (+x).
     Mat3 m(Vec3(0, -1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0));
     return glm::normalize(glm::quat_cast(m));
+}
+
+Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove) {
+    static constexpr std::string_view kName = "BallHold";
+    Object& prop = *skeleton.bone(rightHand ? HumanBone::PropR : HumanBone::PropL);
+    for (Object* c : prop.children())
+        if (c->name() == kName) return *c;
+    Object& hold = prop.world().create(std::string(kName), &prop);
+    hold.setLocalPosition(ballInHandOffset(keeperGlove));
+    return hold;
 }
 
 namespace {

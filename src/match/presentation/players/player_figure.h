@@ -2,9 +2,10 @@
 // A player on the field: one skinned figure on the humanoid rig in three levels of
 // detail, with the six faces and their beards, hair, a shirt lettered with name and
 // number, and the kit of its role (helmet or cap, pads, gloves and bat for a batsman;
-// big gloves and pads for the keeper; hat and long coat for an umpire). Everything casts
-// a shadow. The figure's root carries the Skeleton and the PlayerFigure; game code adds
-// an Animator to it (player_clips.h has the controllers) and places the root.
+// big gloves and pads for the keeper; hat, long white shirt and dark trousers for an
+// umpire). Everything casts a shadow. The figure's root carries the Skeleton and the
+// PlayerFigure; game code adds an Animator to it (player_clips.h has the controllers)
+// and places the root.
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_looks.h"
 #include "platform/core/component.h"
@@ -124,5 +125,9 @@ Object& buildStumps(World& world, Object* parent = nullptr);
 
 /// The bat's placement in the bottom hand's palm, for a right-hander (mirror it for the left hand).
 Quat batInHand();
+
+/// The point of a hand where a ball it holds sits, in the palm (made once, under the hand's
+/// prop bone). A held ball is put there at zero local position.
+Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove = false);
 
 } // namespace mq::players

@@ -20,6 +20,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 
@@ -56,6 +57,48 @@ constexpr float kDiscRingMetres = 4;
 constexpr float kApronRingMetres = 15;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
+
+/// The `count` floodlights whose light at the middle of the ground is strongest (all of them
+/// when there are no more). Of sets that light it alike, the one whose towers stand most evenly
+/// round the ground wins, so that the shadows fall every way and not all to one side.
+std::vector<mq::Ref<mq::Object>> shadowTowers(std::vector<mq::Ref<mq::Object>> pools, int count) {
+    const int n = static_cast<int>(pools.size());
+    if (n <= count) return pools;
+    std::vector<float> strength(static_cast<std::size_t>(n));
+    std::vector<Vec3> way(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const mq::Object* pool = pools[static_cast<std::size_t>(i)].get();
+        const mq::Light* lamp = pool ? pool->getComponent<mq::Light>() : nullptr;
+        Vec3 flat = pool ? pool->position() : Vec3(0);
+        const float d2 = std::max(1.f, glm::dot(flat, flat));
+        flat.y = 0;
+        strength[static_cast<std::size_t>(i)] = lamp ? lamp->intensity / d2 : 0;
+        way[static_cast<std::size_t>(i)] = glm::length(flat) > 0 ? mq::normalized(flat) : Vec3(0);
+    }
+    unsigned best = 0;
+    float bestLight = -1, bestLean = 0;
+    for (unsigned set = 0; set < (1u << n); ++set) {
+        if (std::popcount(set) != count) continue;
+        float light = 0;
+        Vec3 lean(0);
+        for (int i = 0; i < n; ++i)
+            if (set & (1u << i)) {
+                light += strength[static_cast<std::size_t>(i)];
+                lean += way[static_cast<std::size_t>(i)] * strength[static_cast<std::size_t>(i)];
+            }
+        const float leaning = glm::length(lean) / std::max(light, 1e-9f);
+        const bool alike = std::fabs(light - bestLight) <= 0.01f * std::max(light, bestLight);
+        if ((!alike && light > bestLight) || (alike && leaning < bestLean - 1e-4f)) {
+            best = set;
+            bestLight = light;
+            bestLean = leaning;
+        }
+    }
+    std::vector<mq::Ref<mq::Object>> chosen;
+    for (int i = 0; i < n; ++i)
+        if (best & (1u << i)) chosen.push_back(std::move(pools[static_cast<std::size_t>(i)]));
+    return chosen;
+}
 
 Vec3 polar(float degrees, float radius, float y, float stretch) {
     float a = degrees * mq::kDeg2Rad;
@@ -624,10 +667,12 @@ private:
         meshOn(child(world_, lights, "Lamps"), std::move(lamps), mq::Material::make(glow, !night()), false);
     }
 
-    /// Under the lights, a faint shadow of each player towards every tower instead of one
-    /// from the sky: the night's directional lights then cast none.
+    /// Under the lights, a faint shadow of each player away from every tower instead of one
+    /// from the sky: the night's directional lights then cast none. A ground with more towers
+    /// than the shadows take casts them from the strongest at the square.
     void planarShadows(mq::Object& lights, std::vector<mq::Ref<mq::Object>> pools) {
-        if (pools.empty() || pools.size() > static_cast<std::size_t>(mq::kPlanarShadowLights)) return;
+        pools = shadowTowers(std::move(pools), mq::kPlanarShadowLights);
+        if (pools.empty()) return;
         auto& control = lights.addComponent<mq::PlanarShadowControl>();
         control.m_ShadowSource = mq::PlanarShadowControl::EShadowSource::ESS_Point;
         control.m_LightSources = std::move(pools);

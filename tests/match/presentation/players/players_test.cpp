@@ -12,6 +12,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
+#include "platform/animation/pose.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -100,6 +101,45 @@ TEST(PlayerClips, EveryClipKeepsTheBoneLengthsAndTheFeetOnOrAboveTheGround) {
                         ASSERT_GE((q.p[f] + q.r[f] * point).y, -0.01f) << rig().bones[f].name << " at " << t;
                 }
             }
+    }
+}
+
+// A foot on the grass stays where it was put until it is lifted: in the world, with the
+// root's motion, a foot's middle moves no more than a roll from heel to toe while its shoe
+// is down. The keeper alone moves about low on the balls of his feet.
+TEST(PlayerClips, PlantedFeetStayWhereTheyArePut) {
+    constexpr float kDown = 0.04f, kMostTravel = 0.1f;
+    for (auto& clip : playerClips()) {
+        if (clip->name.starts_with("Wk") || clip->name == clip::kStumping) continue;
+        for (bool mirror : {false, true}) {
+            Vec3 root(0);
+            Quat turn = kIdentity;
+            float before = 0;
+            float travelled[2] = {0, 0};
+            Vec3 last[2];
+            bool wasDown[2] = {false, false};
+            for (float t : times(*clip)) {
+                if (clip->rootMotion && t > 0) {
+                    RootMotion m = rootMotionBetween(*clip, before, t, mirror);
+                    root += turn * m.position;
+                    turn = glm::normalize(turn * m.rotation);
+                }
+                before = t;
+                Posed q = posed(*clip, t, mirror);
+                for (int k = 0; k < 2; ++k) {
+                    int f = at(k ? HumanBone::FootR : HumanBone::FootL);
+                    Vec3 toe = q.p[f] + q.r[f] * kShoeToe, heel = q.p[f] + q.r[f] * kShoeHeel;
+                    bool down = std::max(toe.y, heel.y) < kDown;
+                    Vec3 middle = root + turn * ((toe + heel) * 0.5f);
+                    middle.y = 0;
+                    travelled[k] = down && wasDown[k] ? travelled[k] + distance(middle, last[k]) : 0;
+                    ASSERT_LT(travelled[k], kMostTravel)
+                        << clip->name << (mirror ? " mirrored" : "") << (k ? ": right" : ": left") << " foot at " << t;
+                    wasDown[k] = down;
+                    last[k] = middle;
+                }
+            }
+        }
     }
 }
 

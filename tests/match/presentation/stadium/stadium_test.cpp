@@ -23,6 +23,7 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
+#include "platform/render/planar_shadows.h"
 #include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -306,6 +307,36 @@ TEST(Stadium, EveryStadiumSceneBuildsItsGround) {
         if (ground) ground->destroy();
         w.world.frame(0.02f);
     }
+}
+
+// Every ground casts the players' shadows under its lights, whatever its number of towers:
+// the shadows take four lights, and a ground with six casts them from four spread round it.
+TEST(Stadium, EveryGroundByNightCastsShadowsFromItsTowers) {
+    SceneWorld w;
+    StadiumDress dress;
+    dress.time = StadiumTime::NIGHT;
+    dress.graphicsLevel = 2;
+    int sixes = 0;
+    for (const Venue& venue : VenueTable::shared().venues) {
+        SCOPED_TRACE(venue.name);
+        mq::Object& ground = buildStadium(w.world, GroundGeometry::shared(), venue, dress);
+        auto* control = ground.getComponentInChildren<mq::PlanarShadowControl>(true);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isShadowOn);
+        const auto& lights = control->m_LightSources;
+        EXPECT_EQ(lights.size(), static_cast<std::size_t>(std::min(venue.floodlightTowers, mq::kPlanarShadowLights)));
+        mq::Vec3 lean(0);
+        for (const auto& light : lights) {
+            ASSERT_TRUE(light);
+            mq::Vec3 p = light->position();
+            lean += mq::normalized(mq::Vec3(p.x, 0, p.z));
+        }
+        EXPECT_LT(glm::length(lean), 0.3f) << "the shadows would all fall one way";
+        sixes += venue.floodlightTowers > mq::kPlanarShadowLights;
+        ground.destroy();
+        w.world.frame(0.02f);
+    }
+    EXPECT_GT(sixes, 0) << "no ground tries more towers than the shadows take";
 }
 
 TEST(Stadium, TheStandsAnswerTheMatchsBoundariesWicketsAndChallenge) {
