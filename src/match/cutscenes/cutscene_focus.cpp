@@ -2,6 +2,7 @@
 
 #include "foundation/game_utils.h"
 #include "match/cutscenes/cutscene_manager.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_of_field.h"
@@ -13,11 +14,20 @@
 namespace match {
 
 namespace {
-/// Where the lens looks at a player: his chest and face.
+/// Where the lens looks at a player without a skeleton: the height of his chest and face.
 constexpr float kSubjectHeight = 1.4f;
 /// The effect's focus range, as a share of the subject's distance (at least kLeastRange metres):
 /// a quarter of it either side of him stays sharp, so that the men beside him do too.
 constexpr float kRangeShare = 1.5f, kLeastRange = 4;
+
+/// Where the lens looks at an actor: his chest when he has a skeleton, which is where his body
+/// is even when a clip has carried it away from the object's own place (the bowler's object
+/// stays at his release spot while his follow-through and walk back move his figure).
+mq::Vec3 subjectOf(const mq::Object& actor) {
+    if (const auto* skeleton = actor.getComponentInChildren<mq::Skeleton>(false))
+        if (const mq::Object* chest = skeleton->bone(mq::HumanBone::Chest)) return chest->position();
+    return actor.position() + mq::Vec3(0, kSubjectHeight, 0);
+}
 
 bool shown(const mq::Object& actor) {
     if (!actor.activeInHierarchy()) return false;
@@ -43,7 +53,7 @@ void CutsceneFocus::lateUpdate() {
     for (const auto& entry : director->actorData) {
         const mq::Object* actor = entry.actor.get();
         if (!actor || !shown(*actor)) continue;
-        const mq::Vec3 to = actor->position() + mq::Vec3(0, kSubjectHeight, 0) - eye;
+        const mq::Vec3 to = subjectOf(*actor) - eye;
         const float along = glm::dot(to, ahead), far = mq::magnitude(to);
         if (along <= 0 || along < cone * far || along >= nearest) continue;
         nearest = along;

@@ -25,7 +25,4 @@ public:
 
 private:
     void onSubStateChanged(SubState previous, SubState current);
-    /// The umpire at the bowler's end stands behind the stumps a step to the side that the
-    /// bowler does not run in on, so that the bowler passes him rather than through him.
-    void standClearOfTheBowler();
 };

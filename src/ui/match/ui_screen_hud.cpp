@@ -553,6 +553,9 @@ void UIScreenHUD::CbOnSubstaeChanged(SubState prev, SubState cur) {
         SetDefenceButtonPositon();
         group(canvasGroup, 1, true);
         ShowRadar(true);
+        // The computer's own choice of the next batsman or bowler changes no score: the strip
+        // shows who is out there before each ball all the same.
+        UpdateHud();
     } else if (cur == SubState::INGAME_DLSCalculation || cur == SubState::GameDecision_Replay ||
                cur == SubState::INGAME_DRS) {
         group(canvasGroup, 0, false);

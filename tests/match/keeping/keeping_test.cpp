@@ -16,7 +16,6 @@
 #include "match/keeping/hawk_eye.h"
 #include "match/keeping/keeping_module.h"
 #include "match/keeping/review_links.h"
-#include "match/keeping/umpire.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
 #include "match/presentation/players/clip_library.h"
@@ -434,29 +433,20 @@ TEST_F(Keeping, AReviewCostsTheSideThatAskedOnlyWhenTheCallStands) {
     EXPECT_EQ(reached.back(), SubState::INGAME_MISS);
 }
 
-// Every bowler, over or round the wicket with either arm, runs in beside his stumps, not over
-// them, and the umpire behind them stands a step to the other side, so that the bowler runs
-// past him, not through him; the umpire at square leg stays where he is.
-TEST_F(Keeping, TheBowlerRunsInPastHisStumpsAndTheUmpireNotThroughThem) {
-    Umpire* atTheStumps = root->find("Umpire")->getComponent<Umpire>();
-    mq::Object& squareLeg = *root->find("SquareLegUmpire");
-    ASSERT_NE(atTheStumps, nullptr);
-    const Vec3 squareLegSpot = squareLeg.position();
-    mq::Object& bowler = world.create("Bowler");
-    bowler.addComponent<match::BowlerController>();
-    const float middle = match::GroundGeometry::shared().pitchLineX;
-    for (const match::BowlerStyle& style : match::buildBowlerStyles())
-        for (const Vec3& at : {style.overTheWicketBowlerPos, style.roundTheWicketBowlerPos}) {
-            SCOPED_TRACE(style.name);
-            bowler.setPosition(at);
-            match::BowlerController::OnBowlerSetDelegateEvent.raise(BowlerType::FAST,
-                                                                    BowlingDeliverySide::OverTheWicket);
-            const Vec3 umpire = atTheStumps->object().position();
-            EXPECT_GE(std::fabs(at.x - middle), 0.45f) << "the bowler runs over his stumps";
-            EXPECT_GE(std::fabs(umpire.x - at.x), 0.9f) << "the bowler runs through the umpire";
-            EXPECT_LE(std::fabs(umpire.x - middle), 0.5f) << "the umpire has left the stumps";
-            EXPECT_EQ(squareLeg.position(), squareLegSpot);
-        }
+// Every bowler, over or round the wicket with either arm, runs in beside his stumps and the
+// umpire behind them, not through them, and the non-striker waits wide of his run-up.
+TEST_F(Keeping, TheBowlerRunsInPastHisStumpsTheUmpireAndTheNonStrikerNotThroughThem) {
+    const auto& g = match::GroundGeometry::shared();
+    const float middle = g.pitchLineX;
+    EXPECT_FLOAT_EQ(root->find("Umpire")->position().x, middle) << "the umpire stands behind the stumps";
+    const float nonStrikerOver = g.nonStriker.x, nonStrikerRound = 2 * middle - g.nonStriker.x;
+    for (const match::BowlerStyle& style : match::buildBowlerStyles()) {
+        SCOPED_TRACE(style.name);
+        for (float x : {style.overTheWicketBowlerPos.x, style.roundTheWicketBowlerPos.x})
+            EXPECT_GE(std::fabs(x - middle), 0.45f) << "the bowler runs over his stumps and through the umpire";
+        EXPECT_GE(std::fabs(nonStrikerOver - style.overTheWicketBowlerPos.x), 0.8f);
+        EXPECT_GE(std::fabs(nonStrikerRound - style.roundTheWicketBowlerPos.x), 0.8f);
+    }
 }
 
 TEST(OverTitle, TakesTheEnglishOrdinal) {

@@ -8,6 +8,7 @@
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/runner_clips.h"
 #include "match/running/running_between_wickets.h"
@@ -223,8 +224,9 @@ TEST_F(Running, TheThrowsTakerStandsClearOfTheRunnersAtEitherEnd) {
             EXPECT_FALSE((at.z - stumpsZ) * towardsPitch > -0.25f && std::fabs(at.x - 0.29f) < 0.75f) << "in the lane";
             for (float x : {-0.16f, 0.74f}) EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, runEndZ)), 1.2f);
             if (stumpsZ > 0) {
-                for (float x : {1.25f, -0.67f})
-                    EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, 9.4f)), 0.95f) << "non-striker";
+                const auto& g = match::GroundGeometry::shared();
+                for (float x : {g.nonStriker.x, 2 * g.pitchLineX - g.nonStriker.x})
+                    EXPECT_GT(mq::distance(at, mq::Vec3(x, 0, g.nonStriker.z)), 0.95f) << "non-striker";
             }
         }
     }

@@ -128,6 +128,19 @@ TEST_F(HudFixture, TheStripKeepsItsRowsInBattingOrderAndLeavesAnEmptyEndBlank) {
     EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
 }
 
+// The computer's own choice of the next batsman scores nothing: the strip names him all the
+// same before the next ball, not the man who was out.
+TEST_F(HudFixture, TheStripNamesTheNewBatsmanBeforeTheNextBall) {
+    match->midInnings();
+    hud->UpdateHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Lower/Name")), "Kabir Nair");
+    g().UpdateStrikerIndex(4, 2);
+    enter(machine().inGameState.get(), SubState::INGAME_TAPTOCONTINUE);
+    frame();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Lower/Name")), "Imran Sheikh");
+    EXPECT_TRUE(shown("All/Hud/Main/Strip/Batsmen/Lower/Strike"));
+}
+
 TEST_F(HudFixture, WhileTheUserBowlsTheStripShowsTheOpponentsBatsmenAndTheUsersBowler) {
     Constants::IS_BOWLING_MODE = true;
     match->midInnings();

@@ -149,6 +149,7 @@ struct GroundGeometry {
     ReleasePoint release;
     WideLines wide;
     Stances stances;
+    /// Where the non-striker waits: just outside the return crease, wide of the bowler's run-up.
     GroundSpot nonStriker;
     KeeperStances keeperStances;
     UmpireSpots umpires;
