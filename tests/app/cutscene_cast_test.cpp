@@ -2,7 +2,6 @@
 // player model of the match scene, so that no piece plays with a stand-in in his place; and
 // the stadium's lights know the cut-scene camera by its name.
 
-#include "app/game.h"
 #include "match/cutscenes/cutscene_catalogue.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/presentation/players/player_figure.h"
@@ -10,47 +9,36 @@
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_loading.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "started_game.h"
 
 using namespace mq;
 
-TEST(CutsceneCast, EveryActorOfTheCatalogueIsAPlayerOfTheMatchScene) {
-    auto data = std::filesystem::temp_directory_path() / ("mq_cutscene_cast_" + std::to_string(::getpid()));
-    std::string error;
-    {
-        Game game;
-        GameOptions options;
-        options.dataFolder = data;
-        ASSERT_TRUE(game.open(options, error)) << error;
-        ASSERT_TRUE(game.start(nullptr, error)) << error;
-        World& world = game.world();
-        loadSceneNow("InGame", SceneLoadMode::Beside);
-        for (int i = 0; i < 3; ++i) world.frame(1 / 60.f, false);
+using CutsceneCast = StartedGame;
 
-        const auto& catalogue = Assets::shared().get<CutsceneCatalogue>("match");
-        ASSERT_FALSE(catalogue.actors.empty());
-        for (const auto& actor : catalogue.actors) {
-            SCOPED_TRACE(actor.object);
-            Object* found = world.find(actor.object);
-            ASSERT_NE(found, nullptr) << "no such object in the match scene";
-            EXPECT_NE(found->getComponentInChildren<players::PlayerFigure>(true), nullptr)
-                << "the object of that name carries no player";
-        }
+TEST_F(CutsceneCast, EveryActorOfTheCatalogueIsAPlayerOfTheMatchScene) {
+    World& world = StartedGame::world();
+    loadSceneNow("InGame", SceneLoadMode::Beside);
+    for (int i = 0; i < 3; ++i) world.frame(1 / 60.f, false);
 
-        Object* director = world.find("Cutscenes");
-        ASSERT_NE(director, nullptr);
-        auto* manager = director->getComponent<CutsceneManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->actorData.size(), catalogue.actors.size());
-        for (std::size_t i = 0; i < catalogue.actors.size(); ++i)
-            EXPECT_EQ(manager->actorData[i].actor.get(), world.find(catalogue.actors[i].object))
-                << catalogue.actors[i].object << " plays through a stand-in";
-        ASSERT_TRUE(manager->cutsceneCamera);
-        EXPECT_EQ(manager->cutsceneCamera->name(), match::DirectionalLightSetting::kCutsceneCameraName)
-            << "the stadium's lights would never follow the cut-scene camera";
+    const auto& catalogue = Assets::shared().get<CutsceneCatalogue>("match");
+    ASSERT_FALSE(catalogue.actors.empty());
+    for (const auto& actor : catalogue.actors) {
+        SCOPED_TRACE(actor.object);
+        Object* found = world.find(actor.object);
+        ASSERT_NE(found, nullptr) << "no such object in the match scene";
+        EXPECT_NE(found->getComponentInChildren<players::PlayerFigure>(true), nullptr)
+            << "the object of that name carries no player";
     }
-    std::filesystem::remove_all(data);
+
+    Object* director = world.find("Cutscenes");
+    ASSERT_NE(director, nullptr);
+    auto* manager = director->getComponent<CutsceneManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->actorData.size(), catalogue.actors.size());
+    for (std::size_t i = 0; i < catalogue.actors.size(); ++i)
+        EXPECT_EQ(manager->actorData[i].actor.get(), world.find(catalogue.actors[i].object))
+            << catalogue.actors[i].object << " plays through a stand-in";
+    ASSERT_TRUE(manager->cutsceneCamera);
+    EXPECT_EQ(manager->cutsceneCamera->name(), match::DirectionalLightSetting::kCutsceneCameraName)
+        << "the stadium's lights would never follow the cut-scene camera";
 }
