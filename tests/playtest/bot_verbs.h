@@ -25,6 +25,8 @@ struct MatchOptions {
     /// The answers to the review prompts, the pad-up and the running of the bot's plan.
     std::vector<std::string> reviewAnswers;
     bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
+    /// The national sides of the exhibitions ("India", "Nepal", ...); empty keeps the set-up's.
+    std::string side, opponent;
 };
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.
