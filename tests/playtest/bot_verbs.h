@@ -26,6 +26,8 @@ struct MatchOptions {
     /// The answers to the review prompts, the pad-up and the running of the bot's plan.
     std::vector<std::string> reviewAnswers;
     bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
+    /// The national sides of the exhibitions ("India", "Nepal", ...); empty keeps the set-up's.
+    std::string side, opponent;
     /// Bat the older way: the match scene's grid batting is switched off as soon as the scene is up.
     bool classicBatting = false;
     /// Film: the computer bowls every ball at the top pace on the stumps (FastestAtTheStumps), and the pictures

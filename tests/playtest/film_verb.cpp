@@ -21,7 +21,7 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     std::filesystem::create_directories(folder, ec);
     Bot bot(driver, options.skill, driver.options().seed,
             {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
-             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp, options.side, options.opponent});
     reportCrashesOf(bot);
     bool over = false;
     int pictures = 0, scored = 0;

@@ -75,6 +75,15 @@ Json ballLine(int match, const BallRecord& r) {
     j["control"] = r.control;
     j["camera"] = r.camera;
     j["stroke"] = r.stroke;
+    if (!r.timing.empty()) {
+        j["timing"] = r.timing;
+        j["lofted"] = r.lofted;
+    }
+    if (!r.length.empty()) j["length"] = r.length;
+    if (!r.speedDial.empty()) {
+        j["speedDial"] = r.speedDial;
+        j["spinDial"] = r.spinDial;
+    }
     if (r.contact) j["contact"] = std::round(*r.contact * 1000) / 1000;
     j["byes"] = r.byes;
     if (!r.caughtBy.empty()) j["caughtBy"] = r.caughtBy;
@@ -262,7 +271,7 @@ int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
     if (options.classicBatting) driver.afterEachFrame(keepClassicBatting);
     Bot bot(driver, options.skill, driver.options().seed,
             {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
-             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp, options.side, options.opponent});
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();

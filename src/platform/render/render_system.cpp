@@ -33,6 +33,7 @@ QualitySettings QualitySettings::of(Quality q) {
                 .colourGrade = false,
                 .vignette = false,
                 .pointLights = 0,
+                .vertexLighting = true,
                 .renderScale = 0.75f};
     case Quality::Medium:
         // Shadows are soft only close up, where a texel of the map shows; the vignette, a pass
@@ -45,6 +46,7 @@ QualitySettings QualitySettings::of(Quality q) {
                 .colourGrade = false,
                 .vignette = false,
                 .pointLights = 2,
+                .vertexLighting = true,
                 .renderScale = 1};
     case Quality::High:
         return {.shadowResolution = 2048,
@@ -71,6 +73,7 @@ QualitySettings QualitySettings::of(Quality q) {
 namespace {
 enum Variant : unsigned {
     kSkinned = 1,
+    kVertexLit = 2,
     kBillboard = 4,
     kCutout = 8,
     kShadows = 16,
@@ -168,6 +171,7 @@ struct Frustum {
 std::string definesFor(unsigned v) {
     std::string d;
     if (v & kSkinned) d += "#define SKINNED\n";
+    if (v & kVertexLit) d += "#define VERTEX_LIT\n";
     if (v & kBillboard) d += "#define BILLBOARD\n";
     if (v & kCutout) d += "#define CUTOUT\n";
     if (v & kShadows) d += "#define SHADOWS\n";
@@ -210,6 +214,8 @@ std::shared_ptr<Texture> mainTexture(const Renderer& r, const Material& m) {
 
 struct RenderSystem::Impl {
     std::map<std::pair<const Shader*, unsigned>, gl::Program> programs;
+    /// The built-in lit shader.
+    const Shader* standard = nullptr;
     std::set<std::pair<const Shader*, unsigned>> failed;
     std::uint64_t shaderRevision = 0;
     gl::Program sky, grade, overlay;
@@ -477,6 +483,9 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     if (!m.lit) return v;
     if (r.properties.getFloat("_Smoothness", m.smoothness) > kLeastSmoothness) v |= kSpecular;
     v |= static_cast<unsigned>(points.size()) << kPointLightShift;
+    // The built-in lit shader lights a one-sided surface without a highlight per vertex.
+    if (settings->vertexLighting && !(v & kSpecular) && !m.doubleSided && &m.resolvedShader() == standard)
+        v |= kVertexLit;
     if (shadowReady && r.receiveShadows && !(v & kBillboard) && mayBeShadowed(r.worldBounds())) {
         v |= kShadows;
         // Soft where a texel of the map shows: on surfaces whose middle is near the camera.
@@ -1062,6 +1071,7 @@ void RenderSystem::render() {
     d.stats = &stats_;
     d.settings = &settings_;
     d.buildPasses();
+    d.standard = Shader::find("Standard");
     for (auto it = d.instanceCache.begin(); it != d.instanceCache.end();)
         it = it->second.first ? std::next(it) : d.instanceCache.erase(it);
     int windowW = window_ ? window_->width() : 0, windowH = window_ ? window_->height() : 0;
