@@ -21,7 +21,7 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     std::filesystem::create_directories(folder, ec);
     Bot bot(driver, options.skill, driver.options().seed,
             {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
-             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp, options.side, options.opponent});
     reportCrashesOf(bot);
     bool over = false;
     int pictures = 0, scored = 0;
@@ -37,6 +37,7 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
         // The frame in which the bat met the ball is pictured as well (every frame is drawn
         // while the ball is on its way to the bat), and the first in which a player has the
         // ball in his hands.
+        if (options.classicBatting) keepClassicBatting();
         if (scored < fromBall) return;
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;

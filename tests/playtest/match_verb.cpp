@@ -1,6 +1,8 @@
 // `playtest match`: exhibitions against the computer from launch to their results and
 // back to the home screen, a line for every delivery and one for every match.
 
+#include "match/engine/state_controller.h"
+#include "platform/core/world.h"
 #include "playtest/bot_verbs.h"
 #include "playtest/laws.h"
 
@@ -69,6 +71,15 @@ Json ballLine(int match, const BallRecord& r) {
     j["control"] = r.control;
     j["camera"] = r.camera;
     j["stroke"] = r.stroke;
+    if (!r.timing.empty()) {
+        j["timing"] = r.timing;
+        j["lofted"] = r.lofted;
+    }
+    if (!r.length.empty()) j["length"] = r.length;
+    if (!r.speedDial.empty()) {
+        j["speedDial"] = r.speedDial;
+        j["spinDial"] = r.spinDial;
+    }
     if (r.contact) j["contact"] = std::round(*r.contact * 1000) / 1000;
     j["byes"] = r.byes;
     if (!r.caughtBy.empty()) j["caughtBy"] = r.caughtBy;
@@ -158,10 +169,17 @@ bool checkOvers(int overs, bool offline, std::string& error) {
     return true;
 }
 
+void keepClassicBatting() {
+    if (!mq::World::exists()) return;
+    if (auto* controller = mq::World::current().findComponent<StateController>())
+        controller->_UseNewGridBatting = false;
+}
+
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
+    if (options.classicBatting) driver.afterEachFrame(keepClassicBatting);
     Bot bot(driver, options.skill, driver.options().seed,
             {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
-             options.padUp, options.fish, options.attackStumps, options.runOnPickUp});
+             options.padUp, options.fish, options.attackStumps, options.runOnPickUp, options.side, options.opponent});
     reportCrashesOf(bot);
     int match = 1, finished = 0;
     double gameStart = driver.gameSeconds(), cpuStart = cpuSeconds();

@@ -426,13 +426,9 @@ void BatsmanController::update() {
             if (FtueLessons* lessons = FtueLessons::inTutorialMode()) lessons->UpdateActionCounter();
         }
     }
-    if (mStartShotTimer) {
-        mShotTimerCounter += dt;
-        if (mShotTimerCounter > mBallReachDuration) {
-            mStartShotTimer = false;
-            OnBallHitShotCollider();
-        }
-    }
+    // The classic countdown runs on the playback clock, in the ball's own steps
+    // (CheckShotTimingInBowlingState): on the frame's clock it would end after the
+    // physics of that frame had carried the ball on past the bat.
     UpdateShotDuties();
     UpdateLean();
 }
@@ -462,7 +458,10 @@ void BatsmanController::UpdateLean() {
         }
     }
     // From where the striker stands now: he may still be moving across when the stroke begins.
-    _Figure->ReachBat(weight > 0 ? mLeanBallAt - object().transformPoint(mLeanBatLocal) : mq::Vec3(0), weight);
+    if (weight > 0)
+        _Figure->ReachBat(mLeanBallAt - object().transformPoint(mLeanBatLocal), weight, mLeanBallAt);
+    else
+        _Figure->ReachBat(mq::Vec3(0), 0);
 }
 
 // ---- Sub-states ----
