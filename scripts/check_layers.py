@@ -25,8 +25,6 @@ def layer(path: str) -> int:
         return 3
     if parts[0] == "match":
         return 4
-    if parts[0] in ("tools", "app"):
-        return 6
     return 6
 
 

@@ -1,7 +1,7 @@
 // The older batting, which picks the shot by the swipe's angle and meets the ball through the
 // bat's recorded poses, is kept beside the grid: with the match scene's switch cleared, the
 // bot plays whole exhibitions by touch to their result, keeping the Laws, and the bat meets
-// the ball on both sides' innings.
+// the ball on both sides' innings, the ball seen on the bat in the frame each stroke meets it.
 
 #include "match/engine/state_controller.h"
 #include "platform/core/world.h"
@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -57,7 +60,14 @@ Played playOneMatch(std::uint64_t seed, const std::string& control) {
 
 } // namespace
 
+/// Metres from the ball to the blade's middle, in the frame in which the bat meets it, that
+/// still show the ball on the bat, and that nine strokes in ten and every one should keep
+/// within: the hands carry the bat from the recorded pose onto the ball.
+constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
+
 TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall) {
+    // Whoever bats, in the frame in which the stroke meets the ball the picture shows it on the bat.
+    std::vector<float> contacts;
     for (auto [seed, control] : {std::pair<std::uint64_t, const char*>{3, "SWIPE"}, {8, "JOYSTICK"}}) {
         SCOPED_TRACE(std::string("seed ") + std::to_string(seed) + " " + control);
         const Played played = playOneMatch(seed, control);
@@ -71,6 +81,7 @@ TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall)
             laws.read(line);
             const Json j = Json::parse(line, nullptr, false);
             if (!j.is_object() || j.value("type", "") != "ball") continue;
+            if (j.contains("contact")) contacts.push_back(j["contact"].get<float>());
             if (j.value("extra", "") != "none" || j.value("wicket", "") != "none") continue;
             if (j.value("runs", 0) == 0) continue;
             (j.value("batting", "") == "user" ? userOffTheBat : computerOffTheBat) += 1;
@@ -82,4 +93,13 @@ TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall)
         EXPECT_GT(userOffTheBat, 0) << played.lines;
         EXPECT_GT(computerOffTheBat, 0) << played.lines;
     }
+    ASSERT_GT(contacts.size(), 15u);
+    std::sort(contacts.begin(), contacts.end());
+    const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
+    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade at the median, "
+                                           "{:.2f} m at the ninetieth percentile, {:.2f} m at most",
+                                           contacts.size(), median, ninetieth, contacts.back());
+    EXPECT_LT(median, kOnTheBat) << spread;
+    EXPECT_LT(ninetieth, kNearTheBat) << spread;
+    EXPECT_LT(contacts.back(), kOffTheBat) << spread;
 }

@@ -25,7 +25,12 @@ struct MatchOptions {
     /// The answers to the review prompts, the pad-up and the running of the bot's plan.
     std::vector<std::string> reviewAnswers;
     bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
+    /// Bat the older way: the match scene's grid batting is switched off as soon as the scene is up.
+    bool classicBatting = false;
 };
+
+/// Switches off the grid batting of the match scene now up, if any (after every frame for classic batting).
+void keepClassicBatting();
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.
 bool checkOvers(int overs, bool offline, std::string& error);

@@ -37,6 +37,7 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
         // The frame in which the bat met the ball is pictured as well (every frame is drawn
         // while the ball is on its way to the bat), and the first in which a player has the
         // ball in his hands.
+        if (options.classicBatting) keepClassicBatting();
         if (scored < fromBall) return;
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;

@@ -1,6 +1,8 @@
 // `playtest match`: exhibitions against the computer from launch to their results and
 // back to the home screen, a line for every delivery and one for every match.
 
+#include "match/engine/state_controller.h"
+#include "platform/core/world.h"
 #include "playtest/bot_verbs.h"
 #include "playtest/laws.h"
 
@@ -158,7 +160,14 @@ bool checkOvers(int overs, bool offline, std::string& error) {
     return true;
 }
 
+void keepClassicBatting() {
+    if (!mq::World::exists()) return;
+    if (auto* controller = mq::World::current().findComponent<StateController>())
+        controller->_UseNewGridBatting = false;
+}
+
 int runMatches(Driver& driver, const MatchOptions& options, std::ostream& out) {
+    if (options.classicBatting) driver.afterEachFrame(keepClassicBatting);
     Bot bot(driver, options.skill, driver.options().seed,
             {options.overs, options.difficulty, options.control, options.camera, !options.watch, options.reviewAnswers,
              options.padUp, options.fish, options.attackStumps, options.runOnPickUp});

@@ -46,10 +46,13 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     match->add_option("--difficulty", matchOptions.difficulty, "The computer's difficulty (medium)")
         ->check(CLI::IsMember({"easy", "medium", "hard"}));
-    match->add_option("--control", matchOptions.control, "The batting control: SWIPE or JOYSTICK (the game's)")
-        ->check(CLI::IsMember({"SWIPE", "JOYSTICK"}));
-    match->add_option("--camera", matchOptions.camera, "The camera: PRO or BOWLER (the game's)")
-        ->check(CLI::IsMember({"PRO", "BOWLER"}));
+    auto controlOptions = [&](CLI::App* verb) {
+        verb->add_option("--control", matchOptions.control, "The batting control: SWIPE or JOYSTICK (the game's)")
+            ->check(CLI::IsMember({"SWIPE", "JOYSTICK"}));
+        verb->add_option("--camera", matchOptions.camera, "The camera: PRO or BOWLER (the game's)")
+            ->check(CLI::IsMember({"PRO", "BOWLER"}));
+    };
+    controlOptions(match);
     match->add_flag("--watch", matchOptions.watch, "Watch every cut-scene instead of skipping it");
     // How the bot plays the riskier game, for the matches that go looking for its dismissals.
     auto planOptions = [&](CLI::App* verb) {
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
                        "Play along the ground at the other balls, with the stroke likeliest to edge them");
         verb->add_flag("--attack-stumps", matchOptions.attackStumps, "Bowl every ball full at the stumps");
         verb->add_flag("--run-on-pick-up", matchOptions.runOnPickUp, "Set off for a run once a fielder has the ball");
+        verb->add_flag("--classic", matchOptions.classicBatting,
+                       "Bat the older way, the shot picked by the swipe's angle, with the grid switched off");
     };
     planOptions(match);
     auto* film = app.add_subcommand("film", "Play one exhibition and draw a picture of it every so often");
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     film->add_option("--from-ball", filmFromBall, "Pictures only once this many deliveries are scored (0)");
     film->add_option("--skill", skill, "The bot's skill (average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
+    controlOptions(film);
     planOptions(film);
     auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
     common(monkey);

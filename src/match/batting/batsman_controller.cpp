@@ -426,13 +426,9 @@ void BatsmanController::update() {
             if (FtueLessons* lessons = FtueLessons::inTutorialMode()) lessons->UpdateActionCounter();
         }
     }
-    if (mStartShotTimer) {
-        mShotTimerCounter += dt;
-        if (mShotTimerCounter > mBallReachDuration) {
-            mStartShotTimer = false;
-            OnBallHitShotCollider();
-        }
-    }
+    // The classic countdown runs on the playback clock, in the ball's own steps
+    // (CheckShotTimingInBowlingState): on the frame's clock it would end after the
+    // physics of that frame had carried the ball on past the bat.
     UpdateShotDuties();
     UpdateLean();
 }

@@ -246,6 +246,11 @@ public:
     /// The bat sweep: the frames whose recorded bat pose meets the delivery path.
     bool IsGoingToHitShot(const ShotDataHolder& holder);
     void HandleTiming();
+    /// The path sample at which the first meeting frame's bat meets the ball.
+    int MeetingSample() const { return mBatHitIndexSplinePoint + 1; }
+    /// When the bat meets the ball there, on the playback clock: in the step after the one
+    /// that brings the ball to that sample, which holds it there instead of carrying it on.
+    float MeetingTime() const;
     void SetNewDynamicTimingBar(float t, float hitTime, float minPerfect_, float maxPerfect);
     float GetFTUEStopTime();
     void SetCurrShotPerContainer();
@@ -305,6 +310,8 @@ private:
     /// The per-frame duties that follow the delivery: the computer's swipe, the classic
     /// timing reading and the classic play-out.
     void UpdateShotDuties();
+    /// One step of the classic countdown: at the meeting the bat meets the ball.
+    void MeetClassicShot(int frame);
     mq::Task OpenInputAtEndOfFrame();
     mq::Task BodyHitTask();
     void FireLbwState();

@@ -19,6 +19,7 @@
 #include "match/engine/ftue_lessons.h"
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -224,8 +225,9 @@ bool BatsmanController::IsGoingToHitShot(const ShotDataHolder& holder) {
                                                 holder.GetShotTypeByFrameIndex(f), holder.GetFrameDuration(f));
                     frame._LocalPos = mTempCollsionCheckObject->localPosition();
                     frame._LocalRot = mTempCollsionCheckObject->localRotation();
+                    // The earliest meeting frame is the one played: its segment is the one kept.
+                    if (mHitFrameList.empty()) mBatHitIndexSplinePoint = j;
                     mHitFrameList.push_back(frame);
-                    mBatHitIndexSplinePoint = j;
                     break;
                 }
             }
@@ -248,7 +250,9 @@ void BatsmanController::HandleTiming() {
         }
     const float dMin = mCurrShotDataHolder->GetFrameDuration(pMin);
     const float dMax = mCurrShotDataHolder->GetFrameDuration(pMax);
-    const float h = mHitFrameList.empty() ? 0.f : mHitFrameList.front()._HitPointDuration;
+    // The meeting on the playback clock, which _TimeCounter counts and the contact waits for.
+    // Not the sample's own time: after the bounce the ball shows a sample up to a step later.
+    const float h = mHitFrameList.empty() ? 0.f : MeetingTime();
     if (!Constants::IS_BOWLING_MODE) {
         SetNewDynamicTimingBar(ball->_TimeCounter, h, h - dMax, h - dMin);
         if (IsDefensiveShotPlaying()) shotType = ShotType::PERFECT;
@@ -330,7 +334,7 @@ float BatsmanController::GetFTUEStopTime() {
             pMax = row._MaxFrame;
             break;
         }
-    const float h = mHitFrameList.front()._HitPointDuration;
+    const float h = MeetingTime();
     return random().range(h - mCurrShotDataHolder->GetFrameDuration(pMax),
                           h - mCurrShotDataHolder->GetFrameDuration(pMin));
 }
@@ -611,7 +615,29 @@ void BatsmanController::SetGridBatValue(const ShotDataHolder& holder) {
     _tempLocalPos = object().inverseTransformPoint(_tempHitPOint);
 }
 
+float BatsmanController::MeetingTime() const { return float(MeetingSample() + 1) * mq::Clock::kFixedStep; }
+
+void BatsmanController::MeetClassicShot(int frame) {
+    mShotTimerCounter += mq::Clock::kFixedStep;
+    // The step that would carry the ball on from the met sample: it stays there, on the bat.
+    if (frame <= MeetingSample()) return;
+    mStartShotTimer = false;
+    OnBallHitShotCollider();
+    // The clip was timed to reach the meeting frame now, to within a frame of the animator's
+    // clock: it is put there, less the step the animator is about to take.
+    const auto& clip = mCurrShotDataHolder ? mCurrShotDataHolder->_ShotAnimatioClip : nullptr;
+    if (mAnim && clip && clip->length > 0) {
+        const float ahead = world().clock().deltaTime() * mAnim->speed();
+        mAnim->playFrom("Shot", std::max(0.f, (mLeanClipTime - ahead) / clip->length));
+    }
+    mq::log::info("Classic contact at sample {}", MeetingSample());
+}
+
 void BatsmanController::CheckShotTimingInBowlingState(int frame) {
+    if (mStartShotTimer) {
+        MeetClassicShot(frame);
+        return;
+    }
     if (Constants::IS_BOWLING_MODE && mStartGridAiSwipCheck) {
         if (frame >= _CurrBattingAI_GridBattingShotContainer._SwipeFrame) {
             mStartGridAiSwipCheck = false;

@@ -389,7 +389,7 @@ float ComputerBatsman::BattingAI_GetSwipeTime(BatsmanController& b, ShotType gra
     b._CurrNormalShotPerc = lo == hi ? lo : random.range(lo, hi);
     // Inside the perfect window on the playback clock: the meeting frame's time less the
     // durations of the perfect row's last and first frames.
-    const float H = b.mHitFrameList.empty() ? 0.f : b.mHitFrameList.front()._HitPointDuration;
+    const float H = b.mHitFrameList.empty() ? 0.f : b.MeetingTime();
     float dMin = 0, dMax = 0;
     if (b.mCurrShotDataHolder) {
         for (const auto& row : b.mCurrShotDataHolder->_TimingMeterInfoContainer)

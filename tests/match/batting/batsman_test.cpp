@@ -338,3 +338,51 @@ TEST_F(Batsman, ClassicSwipeSweepsTheBatThroughTheDelivery) {
         }
     }
 }
+
+// Classic batting: whenever in the delivery the swipe comes, the bat meets the ball in the
+// playback's own step, with the ball standing on the sample the bat's recorded pose met;
+// the frames' clock runs at 60 a second beside the playback's 50 steps.
+TEST_F(Batsman, ClassicContactFindsTheBallOnTheSampleTheBatMet) {
+    auto& engine = world.create("Engine");
+    auto& sc = engine.addComponent<StateController>();
+    sc._UseNewGridBatting = false;
+    striker->_StateControllerRef = &sc;
+    const auto* holder = ShotDataContainer::shared().GetShotDataHolder(S::STRAIGHT_DRIVE);
+    ASSERT_NE(holder, nullptr);
+    const mq::Vec3 contact = striker->object().transformPoint(holder->_BatLocalPos_HitPercentage);
+    // The samples' own times run apart from the playback clock, as they do after a bounce.
+    const TrajctoryList path = delivery({contact.x, 0.036f, contact.z + 5.f}, contact, 30);
+    world.frame(1.f / 60); // the ball's first frame parks it
+    for (const int swipeFrame : {10, 18, 24, 28, 31}) {
+        SCOPED_TRACE("swipe in frame " + std::to_string(swipeFrame));
+        ball->mBallTrajoryList = path;
+        ball->mCurrBowlingLengthType = BowlingLengthType::FULL;
+        ball->ballTravelTotalTimer = path.back()->time;
+        ball->_TimeCounter = ball->ballTravelTotalTimerCounter = 0;
+        ball->_BallTrajFrameCount = 0;
+        ball->mTravelBall = true;
+        ball->mBallForceApply = false;
+        BallFollowPath::isBowling = true;
+        BatsmanController::IsBallHitCheck = false;
+        striker->mIsShotPlayedByBatsman = striker->mIsBallGoingTohitBat = false;
+        std::optional<mq::Vec3> ballAtContact;
+        int contactStep = -1;
+        for (int frame = 0; frame < 120 && !ballAtContact; ++frame) {
+            if (frame == swipeFrame) {
+                BatsmanController::HANDLE_SWIPE = true;
+                GestureRecognition::CbOnFireSwipeDoneEvent(90, false);
+            }
+            world.frame(1.f / 60);
+            if (striker->IsShotPlayedByBatsman()) {
+                ballAtContact = ball->object().position();
+                contactStep = ball->_BallTrajFrameCount;
+            }
+        }
+        ASSERT_TRUE(ballAtContact) << "the bat never met the ball";
+        ASSERT_FALSE(striker->mHitFrameList.empty());
+        const auto& met = striker->mHitFrameList.front();
+        EXPECT_LT(glm::length(*ballAtContact - met._HitPoint), 1e-4f)
+            << "the ball is " << glm::length(*ballAtContact - met._HitPoint) << " m past the sample the bat met";
+        EXPECT_EQ(contactStep, striker->MeetingSample() + 1);
+    }
+}
