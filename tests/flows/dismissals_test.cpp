@@ -26,8 +26,8 @@ struct Exhibition {
     std::uint64_t seed;
     bool leaveTheFirstPrompt;
 };
-constexpr Exhibition kExhibitions[] = {{412, true}, {402, false}, {403, true}, {405, true},  {418, true},
-                                       {416, true}, {407, true},  {415, true}, {417, false}, {420, false}};
+constexpr Exhibition kExhibitions[] = {{412, true}, {402, false}, {403, true},  {405, true},  {418, true}, {416, true},
+                                       {407, true}, {415, true},  {417, false}, {420, false}, {422, false}};
 
 /// The endings looked for, in the words of the ball lines.
 const std::set<std::string> kEndings = {"keeper's catch", "stumping",          "run-out at the bowler's end",

@@ -458,7 +458,10 @@ void BatsmanController::UpdateLean() {
         }
     }
     // From where the striker stands now: he may still be moving across when the stroke begins.
-    _Figure->ReachBat(weight > 0 ? mLeanBallAt - object().transformPoint(mLeanBatLocal) : mq::Vec3(0), weight);
+    if (weight > 0)
+        _Figure->ReachBat(mLeanBallAt - object().transformPoint(mLeanBatLocal), weight, mLeanBallAt);
+    else
+        _Figure->ReachBat(mq::Vec3(0), 0);
 }
 
 // ---- Sub-states ----

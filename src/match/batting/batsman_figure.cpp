@@ -74,9 +74,12 @@ void BatsmanFigure::FollowMirror() {
     if (figureObject) figureObject->setLocalScale({parentMirrored ? -1.f : 1.f, 1, 1});
 }
 
-void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight) {
+void BatsmanFigure::ReachBat(const mq::Vec3& offset, float weight, std::optional<mq::Vec3> ball,
+                             std::optional<mq::Vec3> turn) {
     reach_ = offset;
     reachWeight_ = weight;
+    ball_ = ball;
+    givenTurn_ = turn;
 }
 
 namespace {
@@ -86,6 +89,8 @@ constexpr float kArmReach = 0.97f;
 /// ground, and up or down (the legs bend, the feet stay).
 constexpr float kBodyShiftAcross = 0.45f, kBodyShiftUp = 0.06f, kBodyShiftDown = 0.3f;
 constexpr int kBodyShiftPasses = 3;
+/// The most that the bat turns in the hands (degrees), and the shortfall (metres) below which it does not.
+constexpr float kMostBatTurn = 75, kLeastShortfall = 0.01f;
 
 /// How far a shoulder at `shoulder` must come towards `target` for an arm of this length to reach it.
 mq::Vec3 shortfall(const mq::Vec3& shoulder, const mq::Vec3& target, float armLength) {
@@ -106,6 +111,7 @@ void BatsmanFigure::ikPass(mq::Animator& a) {
                *elbowR = bone(B::LowerArmR), *footL = bone(B::FootL), *footR = bone(B::FootR);
     const bool rigged = handL && handR && pelvis && armL && armR && elbowL && elbowR && footL && footR;
     if (reachWeight_ <= 0 || !rigged) {
+        turn_ = mq::Vec3(0);
         for (Goal g : {Goal::LeftHand, Goal::RightHand, Goal::LeftFoot, Goal::RightFoot}) a.setGoal(g, mq::Vec3(0), 0);
         return;
     }
@@ -140,8 +146,37 @@ void BatsmanFigure::ikPass(mq::Animator& a) {
         a.setGoal(Goal::LeftFoot, mq::Vec3(0), 0);
         a.setGoal(Goal::RightFoot, mq::Vec3(0), 0);
     }
-    a.setGoal(Goal::LeftHand, toL, 1, turnL);
-    a.setGoal(Goal::RightHand, toR, 1, turnR);
+    // What the arms still cannot make up, even with the body moved, the bat makes up by turning
+    // in the hands about the bottom one (the one whose palm holds it), towards where the
+    // blade was to be carried. The hands are then aimed where they can go.
+    const mq::Vec3 l = shortfall(armL->position() + shift, toL, lengthL);
+    const mq::Vec3 r = shortfall(armR->position() + shift, toR, lengthR);
+    const mq::Vec3 rest = mq::sqrMagnitude(l) > mq::sqrMagnitude(r) ? l : r;
+    const bool bottomLeft = figure_->bat() && figure_->bat()->parent() == bone(B::PropL);
+    const mq::Vec3 bottomTo = bottomLeft ? toL : toR;
+    mq::Quat turn = mq::kIdentity;
+    if (givenTurn_) {
+        const float angle = mq::magnitude(*givenTurn_);
+        if (angle > 1e-5f) turn = mq::angleAxis(angle * mq::kRad2Deg, *givenTurn_ / angle);
+    } else if (ball_ && mq::magnitude(rest) > kLeastShortfall) {
+        // Where the blade point goes at this weight, and where the bottom hand can be.
+        const mq::Vec3 bladeAt = *ball_ - reach_ * (1 - reachWeight_);
+        const mq::Vec3 from = bladeAt - bottomTo, to = bladeAt - (bottomTo - rest);
+        if (mq::magnitude(from) > 1e-3f && mq::magnitude(to) > 1e-3f) {
+            turn = mq::fromToRotation(from, to);
+            const float degrees = glm::degrees(glm::angle(turn));
+            if (degrees > kMostBatTurn) turn = mq::slerp(mq::kIdentity, turn, kMostBatTurn / degrees);
+        }
+    }
+    turn_ = glm::angle(turn) * (glm::length(glm::axis(turn)) > 0 ? glm::axis(turn) : mq::Vec3(0));
+    if (turn == mq::kIdentity) {
+        a.setGoal(Goal::LeftHand, toL, 1, turnL);
+        a.setGoal(Goal::RightHand, toR, 1, turnR);
+        return;
+    }
+    const mq::Vec3 pivot = bottomTo - rest;
+    a.setGoal(Goal::LeftHand, pivot + turn * (toL - rest - pivot), 1, turn * turnL);
+    a.setGoal(Goal::RightHand, pivot + turn * (toR - rest - pivot), 1, turn * turnR);
 }
 
 } // namespace match

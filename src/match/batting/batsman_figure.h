@@ -5,12 +5,14 @@
 // brings his strokes onto the ball: in the moments around the contact both hands are
 // carried by what separates the clip's bat from the ball (two-bone IK, the grip kept),
 // so that the ball is seen on the bat; where the arms fall short he is a little further
-// across, or his legs bend, his feet on the ground.
+// across, or his legs bend, his feet on the ground, and what is still wanting the bat
+// makes up by turning in his hands about the bottom hand (the toe dips to a low ball).
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
+#include <optional>
 #include <string>
 
 namespace model {
@@ -43,9 +45,15 @@ public:
     /// whenever that changes (the clips play a left-hander mirrored, mirrored object or not).
     void FollowMirror();
     /// Carries both hands, and so the bat, by a world offset (weight 0 leaves the clip's pose).
-    void ReachBat(const mq::Vec3& offset, float weight);
+    /// Live, `ball` is where the offset takes the blade at full weight: where the hands cannot
+    /// be carried so far, the bat turns in them towards it. The replay gives instead the turn
+    /// recorded live (`BatTurn`), or none.
+    void ReachBat(const mq::Vec3& offset, float weight, std::optional<mq::Vec3> ball = std::nullopt,
+                  std::optional<mq::Vec3> turn = std::nullopt);
     /// The offset by which the hands are carried now (the replay records it).
     mq::Vec3 BatReach() const { return reach_ * reachWeight_; }
+    /// The bat's turn in the hands in the last pose: its axis, its length the angle in radians.
+    mq::Vec3 BatTurn() const { return turn_; }
 
     void onCreate() override;
     void describe(mq::Fields& f) override;
@@ -57,6 +65,8 @@ private:
     bool left_ = false;
     mq::Vec3 reach_{0};
     float reachWeight_ = 0;
+    std::optional<mq::Vec3> ball_, givenTurn_;
+    mq::Vec3 turn_{0};
 };
 
 } // namespace match

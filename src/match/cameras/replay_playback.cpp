@@ -255,7 +255,8 @@ void ReplayScript::poseEntry(ReplayObejctAnimationPlayableContainer& c, const Re
     // The hands carry the bat onto the ball as they did live, over the replayed stroke.
     if (entry._RecordBatReach && c.figure) {
         const mq::Vec3 reach{at(c, VT::BAT_REACH_X, n), at(c, VT::BAT_REACH_Y, n), at(c, VT::BAT_REACH_Z, n)};
-        c.figure->ReachBat(reach, reach == mq::Vec3(0) ? 0.f : 1.f);
+        const mq::Vec3 turn{at(c, VT::BAT_TURN_X, n), at(c, VT::BAT_TURN_Y, n), at(c, VT::BAT_TURN_Z, n)};
+        c.figure->ReachBat(reach, reach == mq::Vec3(0) ? 0.f : 1.f, std::nullopt, turn);
         c.mAnim->applyGoalsNow();
     }
 }

@@ -119,7 +119,9 @@ void ReplayScript::InitReplayObject() {
                 add({VT::ANIMATION_1_CLIP_DURATION, VT::ANIMATION_1_CLIP_INDEX, VT::ANIMATION_1_CLIP_WEIGHT,
                      VT::ANIMATION_2_CLIP_DURATION, VT::ANIMATION_2_CLIP_INDEX, VT::ANIMATION_2_CLIP_WEIGHT});
             if (entry->_RecordEnableObject) add({VT::ENABLE_OBJECT});
-            if (entry->_RecordBatReach) add({VT::BAT_REACH_X, VT::BAT_REACH_Y, VT::BAT_REACH_Z});
+            if (entry->_RecordBatReach)
+                add({VT::BAT_REACH_X, VT::BAT_REACH_Y, VT::BAT_REACH_Z, VT::BAT_TURN_X, VT::BAT_TURN_Y,
+                     VT::BAT_TURN_Z});
         }
         _ReplayObejctAnimationPlayableContainerList.push_back(std::move(c));
     }
@@ -256,6 +258,7 @@ void ReplayScript::sample(float dt) {
         const mq::Quat r = o->rotation();
         const mq::Vec3 s = o->localScale();
         const mq::Vec3 reach = c.figure ? c.figure->BatReach() : mq::Vec3(0);
+        const mq::Vec3 turn = c.figure ? c.figure->BatTurn() : mq::Vec3(0);
         for (auto& curve : c._ReplayObejctAnimationCurveContainerList) {
             float v = 0;
             switch (curve._ReplayValueType) {
@@ -327,6 +330,15 @@ void ReplayScript::sample(float dt) {
                 break;
             case VT::BAT_REACH_Z:
                 v = reach.z;
+                break;
+            case VT::BAT_TURN_X:
+                v = turn.x;
+                break;
+            case VT::BAT_TURN_Y:
+                v = turn.y;
+                break;
+            case VT::BAT_TURN_Z:
+                v = turn.z;
                 break;
             }
             curve._AnimationCurve.addKey(mReplayCounter, v);

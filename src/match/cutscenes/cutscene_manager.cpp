@@ -187,13 +187,27 @@ void CutsceneManager::loadCatalogue() {
 
 void CutsceneManager::resolveActors() {
     if (!catalogue_) return;
+    // Only a stand-in, or an entry whose player is gone, is replaced. A match player already
+    // lent stays lent even when he is not the one at his entry's path: the umpires change ends
+    // at set-up, and each then plays in the other's entry.
+    const auto standInIndex = [this](const mq::Object* actor) {
+        return std::find_if(standIns_.begin(), standIns_.end(),
+                            [actor](const mq::Ref<mq::Object>& s) { return s.get() == actor; });
+    };
+    const auto lent = [this](const mq::Object* actor) {
+        return std::any_of(actorData.begin(), actorData.end(),
+                           [actor](const CutsceneActorsData& e) { return e.actor.get() == actor; });
+    };
     for (std::size_t i = 0; i < actorData.size() && i < catalogue_->actors.size(); ++i) {
+        mq::Object* held = actorData[i].actor.get();
+        const auto standIn = standInIndex(held);
+        if (held && standIn == standIns_.end()) continue;
         mq::Object* found = world().find(catalogue_->actors[i].object);
-        if (!found || found == actorData[i].actor.get()) continue;
+        if (!found || lent(found)) continue;
         // The match's own player has appeared: he replaces the stand-in.
-        if (mq::Object* standIn = actorData[i].actor.get()) {
-            std::erase_if(standIns_, [standIn](const mq::Ref<mq::Object>& s) { return s.get() == standIn; });
-            standIn->destroy();
+        if (held) {
+            standIns_.erase(standIn);
+            held->destroy();
         }
         actorData[i].actor = found;
     }

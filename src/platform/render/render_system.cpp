@@ -115,7 +115,27 @@ struct TexelRect {
         }
         x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
     }
+    bool overlaps(const TexelRect& r) const { return x0 < r.x1 && r.x0 < x1 && y0 < r.y1 && r.y0 < y1; }
 };
+
+/// Adds a rectangle to a set of disjoint ones, merging it with those it overlaps: far-apart
+/// casters (players across the field, flag poles round it) stay apart instead of spanning
+/// the whole map between them.
+void addDisjoint(std::vector<TexelRect>& rects, TexelRect r) {
+    if (r.empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (rects[i].overlaps(r)) {
+                r.add(rects[i]);
+                rects[i] = rects.back();
+                rects.pop_back();
+                merged = true;
+                break;
+            }
+    }
+    rects.push_back(r);
+}
 
 struct Merged {
     Mesh mesh;
@@ -207,8 +227,8 @@ struct RenderSystem::Impl {
     /// shadow lookup, which on a software rasteriser is much of a lit pixel's cost.
     std::vector<Bounds> shadowReach;
     bool shadowReachesAll = false;
-    /// The texels that the last shadow pass may have drawn into.
-    TexelRect shadowDrawn;
+    /// The texels that the last shadow pass may have drawn into, as disjoint rectangles.
+    std::vector<TexelRect> shadowDrawn;
     TexelRect texelRectOf(const Bounds& b, int res) const;
 
     std::shared_ptr<Texture> sceneColour, sceneDepth;
@@ -653,7 +673,7 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFb.build(res, res, 0, id, false)) return;
-        shadowDrawn = {0, 0, res, res};
+        shadowDrawn = {{0, 0, res, res}};
     }
     // A box of the shadow distance, in front of the main camera, seen along the light.
     float radius = settings->shadowDistance * 0.5f;
@@ -687,13 +707,13 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     for (auto* r : renderers)
         if (r->receiveShadows && r->material && r->material->lit) floor = std::min(floor, r->worldBounds().min.y);
     std::vector<Renderer*> casters;
-    TexelRect drawn;
+    std::vector<TexelRect> drawn;
     for (auto* r : renderers) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
         const Bounds bounds = r->worldBounds();
         if (isTransparent(*r->material) || !frustum.sees(bounds)) continue;
         casters.push_back(r);
-        drawn.add(texelRectOf(bounds, res));
+        addDisjoint(drawn, texelRectOf(bounds, res));
         if (!shadowReachesAll && std::isfinite(floor)) {
             // The box and its copy moved along the light until its top reaches the floor hold the swept box.
             Bounds reach = bounds;
@@ -709,11 +729,13 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     glDepthMask(GL_TRUE);
     if (!shadowDrawn.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(shadowDrawn.x0, shadowDrawn.y0, shadowDrawn.x1 - shadowDrawn.x0, shadowDrawn.y1 - shadowDrawn.y0);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const TexelRect& r : shadowDrawn) {
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
         glDisable(GL_SCISSOR_TEST);
     }
-    shadowDrawn = drawn;
+    shadowDrawn = std::move(drawn);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -761,8 +783,12 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
         float d = sqrMagnitude(r->worldBounds().centre() - eye);
         (isTransparent(m) ? transparent : opaque).push_back({r, p, d});
     }
-    // Opaque: by program and material, near first within them, so that state changes are few.
+    // Opaque: by render order, so that what hides much is drawn before what it hides (pixels
+    // that fail the depth test are never shaded); then by program and material, near first
+    // within them, so that state changes are few.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.r->material->renderOrder != b.r->material->renderOrder)
+            return a.r->material->renderOrder < b.r->material->renderOrder;
         if (a.p != b.p) return a.p < b.p;
         if (a.r->material != b.r->material) return a.r->material < b.r->material;
         return a.distance < b.distance;

@@ -9,10 +9,14 @@
 #include "match/cutscenes/cutscene_object.h"
 #include "match/engine/match_actions.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
+#include "platform/animation/timeline.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,12 +31,16 @@ protected:
         mq::players::registerPlayerClips();
         registerCutsceneCatalogueKind();
         animation = std::make_unique<mq::AnimationSystem>(world);
-        director = &world.create("Cutscenes").addComponent<CutsceneManager>();
-        world.frame(1 / 30.f);
+        startDirector();
         played_ = ActionGameDecision::OnCutscenePlay().subscribe([this](CutsceneType t) { started.push_back(t); });
         marks_ = CutsceneObject::OnCutsceneObjCallback().subscribe([this](std::string_view text) {
             markers.push_back({std::string(text), frame});
         });
+    }
+    /// A director of its own for the scene as it stands, set up within one frame.
+    void startDirector() {
+        director = &world.create("Cutscenes").addComponent<CutsceneManager>();
+        world.frame(1 / 30.f);
     }
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
@@ -180,4 +188,85 @@ TEST_F(Director, ANewExhibitionPlaysThePreMatchChainToTheFirstBall) {
     Gamedata& g = *controller->_GameData;
     EXPECT_GE(g.strikerBatsmanIndex, 0);
     EXPECT_GE(g.oppBowlerIndex, 0);
+}
+
+// The match's two umpires are lent to every piece, and given back, whichever ends they take
+// at set-up (the director exchanges them in about half of all matches): neither is ever taken
+// for a stand-in of the cut-scenes and destroyed, and each stands at his end, seen, after
+// every piece.
+TEST_F(Director, BothUmpiresOutliveEveryPieceWhicheverEndsTheyTake) {
+    mq::Object& keeping = world.create("Keeping");
+    const auto umpire = [&](const char* name, mq::Vec3 at, float facing) {
+        mq::players::FigureLook look;
+        look.role = mq::players::PlayerRole::Umpire;
+        mq::Object& o = mq::players::PlayerFigure::build(world, look, &keeping).object();
+        o.setName(name);
+        o.setPosition(at);
+        o.setRotation(mq::euler(0, facing, 0));
+        return mq::Ref<mq::Object>(&o);
+    };
+    const mq::Vec3 bowlersEnd(0.29f, 0, 11.4f), squareLeg(-22, 0, -8);
+    const mq::Ref<mq::Object> main = umpire("Umpire", bowlersEnd, 180);
+    const mq::Ref<mq::Object> second = umpire("SquareLegUmpire", squareLeg, 90);
+    const auto entry = [&](ActorType type) -> mq::Object* {
+        for (auto& e : director->actorData)
+            if (e.actorType == type) return e.actor.get();
+        return nullptr;
+    };
+    // What makes each umpire seen: every renderer that is on before the pieces is on after each.
+    const auto onNow = [](const mq::Object& o) {
+        std::vector<const mq::Renderer*> on;
+        for (auto* r : o.getComponentsInChildren<mq::Renderer>(true))
+            if (r->enabled()) on.push_back(r);
+        return on;
+    };
+    const auto stillOn = [](const std::vector<const mq::Renderer*>& before) {
+        return std::all_of(before.begin(), before.end(), [](const mq::Renderer* r) { return r->enabled(); });
+    };
+    const auto mainLook = onNow(*main), secondLook = onNow(*second);
+    ASSERT_FALSE(mainLook.empty());
+    // Two signals of the bowler's end umpire, and a piece that lifts both umpires out of sight.
+    const CutsceneType pieces[] = {CutsceneType::UMPIRE_FOUR, CutsceneType::CAUGHT, CutsceneType::UMPIRE_OUT};
+    bool exchanged = false, kept = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !(exchanged && kept); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // A fresh director for each draw of the ends, with the umpires where the scene has them.
+        director->object().destroy();
+        main->setPosition(bowlersEnd);
+        main->setRotation(mq::euler(0, 180, 0));
+        second->setPosition(squareLeg);
+        second->setRotation(mq::euler(0, 90, 0));
+        run(0.1);
+        world.random().setSeed(seed);
+        startDirector();
+        ASSERT_TRUE(entry(ActorType::UMPIRE) && entry(ActorType::UMPIRE_2));
+        const bool swapped = entry(ActorType::UMPIRE) == second.get();
+        (swapped ? exchanged : kept) = true;
+        // Whoever holds the main umpire's entry stands at the bowler's end.
+        mq::Object* atBowlersEnd = swapped ? second.get() : main.get();
+        mq::Object* atSquareLeg = swapped ? main.get() : second.get();
+        EXPECT_EQ(entry(ActorType::UMPIRE), atBowlersEnd);
+        EXPECT_EQ(entry(ActorType::UMPIRE_2), atSquareLeg);
+        for (CutsceneType type : pieces) {
+            SCOPED_TRACE(std::string(mq::enumName(type)));
+            int calls = 0;
+            director->PlayEventCutscene(type, [&](StateController&) { ++calls; });
+            run(0.5);
+            ASSERT_TRUE(main && second) << "an umpire was destroyed as the piece started";
+            if (type == CutsceneType::UMPIRE_FOUR) {
+                EXPECT_EQ(director->GetCutSceneSequencerObject(CutsceneValue::UMPIRE_FOUR)->actor("UMPIRE"),
+                          atBowlersEnd)
+                    << "the signal is the bowler's end umpire's";
+            }
+            run(8);
+            EXPECT_EQ(calls, 1);
+            ASSERT_TRUE(main && second) << "an umpire was destroyed by the piece";
+            EXPECT_EQ(entry(ActorType::UMPIRE), atBowlersEnd);
+            EXPECT_EQ(entry(ActorType::UMPIRE_2), atSquareLeg);
+            EXPECT_LT(mq::magnitude(atBowlersEnd->position() - bowlersEnd), 0.01f);
+            EXPECT_LT(mq::magnitude(atSquareLeg->position() - squareLeg), 0.01f);
+            EXPECT_TRUE(stillOn(mainLook) && stillOn(secondLook)) << "an umpire was left unseen";
+        }
+    }
+    EXPECT_TRUE(exchanged && kept) << "both draws of the ends were played";
 }

@@ -119,6 +119,21 @@ TEST_F(Drawn, ACameraSeesALitBoxWhereItProjects) {
     EXPECT_EQ(renderer->stats().culled, 1);
 }
 
+TEST_F(Drawn, OpaqueSurfacesAreDrawnByTheirRenderOrder) {
+    // Two boxes in one place: of equal depth, the one drawn last shows, whatever its program.
+    camera({0, 0, -5}, {0, 0, 0});
+    auto& red = box({0, 0, 0}, {1, 0, 0, 1});
+    auto& green = box({0, 0, 0}, {0, 1, 0, 1});
+    red.material->lit = green.material->lit = false;
+    green.material->texture = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    for (int redOrder : {1, -1}) {
+        red.material->renderOrder = redOrder;
+        draw();
+        Rgb c = at(kW / 2, kH / 2);
+        EXPECT_EQ(reddish(c), redOrder > 0) << redOrder << ": " << c.r << "," << c.g << "," << c.b;
+    }
+}
+
 TEST_F(Drawn, TheCameraOfHighestDepthWinsAndNoCameraIsLegal) {
     draw(); // no camera: the window is cleared and nothing breaks
     EXPECT_EQ(renderer->stats().cameras, 0);
@@ -286,8 +301,11 @@ TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
     Camera& cam = camera(spot + step * 0.5f + normalized(Vec3(toGround.x, 0, toGround.z)) * 5.f + Vec3(0, 6, 0),
                          spot + step * 0.5f);
     auto& caster = box(above, {0.6f, 0.6f, 0.6f, 1});
+    // A second caster far along, whose shadow stays while the first one's moves.
+    const Vec3 still = step * -2.f;
+    box(above + still, {0.6f, 0.6f, 0.6f, 1});
     auto& floor = box(spot + step * 0.5f + Vec3(0, -0.6f, 0), {0.6f, 0.6f, 0.6f, 1});
-    floor.object().setLocalScale({8, 0.2f, 3});
+    floor.object().setLocalScale({16, 0.2f, 3});
     floor.material->smoothness = 0;
     floor.castShadows = false;
     auto brightness = [&](const Vec3& p) {
@@ -305,6 +323,7 @@ TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
         draw();
         EXPECT_NEAR(brightness(spot), brightness(aside), 6) << frame;
         EXPECT_LT(brightness(spot + step), brightness(aside) - 60) << frame;
+        EXPECT_LT(brightness(spot + still), brightness(aside) - 60) << frame << ": the other caster's shadow";
     }
 }
 
