@@ -141,13 +141,15 @@ void FielderRadarScript::UpdateFielderPos(bool isbowlerPos) {
 
 void FielderRadarScript::placeDial() {
     if (!mDial) {
-        mDial = _JoystickControlScript;
-        if (!mDial)
-            if (auto* dial = world().findComponent<JoystickControlScript>(true)) mDial = &dial->object();
+        mq::Object* dial = _JoystickControlScript.get();
+        if (!dial)
+            if (auto* script = world().findComponent<JoystickControlScript>(true)) dial = &script->object();
+        if (dial) mDial = dial->getComponent<mq::RectTransform>();
     }
     if (!mDial || !_Holder) return;
-    const mq::Vec3 centre = _Holder->object().position();
-    if (mq::distance(mDial->position(), centre) > kDialSlack) mDial->setPosition(centre);
+    // The two lie under different parents: the dial is moved by what lies between the centres.
+    const mq::Vec2 off = _Holder->worldRect().center() - mDial->worldRect().center();
+    if (glm::length(off) > kDialSlack) mDial->setAnchoredPosition(mDial->anchoredPosition() + off);
 }
 
 void FielderRadarScript::SetRadarPos() {

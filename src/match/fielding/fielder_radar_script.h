@@ -87,7 +87,7 @@ private:
     mq::Ref<mq::CanvasGroup> mCanvasGroup;
     mq::Ref<StateController> mStateControllerRef;
     mq::Ref<CricketShots> mBall;
-    mq::Ref<mq::Object> mDial;
+    mq::Ref<mq::RectTransform> mDial;
     int mTweenId = -1;
 };
 

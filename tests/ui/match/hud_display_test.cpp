@@ -8,6 +8,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_radar_script.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/graphic.h"
@@ -360,6 +361,10 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
         mq::Template::get("match/batting_controls").instantiate(place);
         machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
         controller().CurrentState(machine().inGameState.get());
+        // The radar takes its place when it is shown.
+        auto* radarScript = at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>();
+        ASSERT_TRUE(radarScript);
+        radarScript->ShowRadar(true);
         run(0.5f);
         ASSERT_TRUE(place->activeInHierarchy()) << where;
         auto* dial = place->getComponentInChildren<match::JoystickControlScript>();
