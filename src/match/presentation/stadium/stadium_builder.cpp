@@ -61,9 +61,10 @@ constexpr float kDiscRingMetres = 12;
 // Beyond the boards the ground is far, and mostly hidden: coarser rings do.
 constexpr float kApronRingMetres = 15;
 // Draw orders of the opaque surfaces: a pixel hidden by something drawn before it is never
-// shaded. The crowd's cards go before the tiers they sit on; the ground after the players
-// and everything else on it; the concourse and the land beyond last, behind the stands.
-constexpr int kCrowdOrder = -1, kGroundOrder = 1, kBeyondOrder = 2;
+// shaded. The crowd's cards go before the tiers they sit on; the pitch, the square and the
+// paint after the players, and the grass under them after those; the concourse and the
+// land beyond last, behind the stands.
+constexpr int kCrowdOrder = -1, kPaintOrder = 1, kGroundOrder = 2, kBeyondOrder = 3;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
 
@@ -338,7 +339,7 @@ private:
         grass->renderOrder = kGroundOrder;
         grass_ = grass;
         // Stripes 8 m wide, a tile holds two.
-        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
+        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false).groundShadows = true;
         ground.setLayer(g_.layers.ground);
 
         // The square: strips of old pitches beside this one, the grass on them a shade paler.
@@ -350,22 +351,25 @@ private:
             for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
             strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
         }
-        meshOn(child(world_, root_, "Square"), std::move(strips), grass, false);
+        auto square = grass->clone();
+        square->renderOrder = kPaintOrder;
+        meshOn(child(world_, root_, "Square"), std::move(strips), square, false).groundShadows = true;
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
         apron->renderOrder = kBeyondOrder;
-        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron,
-               false)
-            .object()
-            .setPosition({0, -0.03f, 0});
+        apron->smoothness = 0;
+        auto& beyond = meshOn(child(world_, root_, "Apron"),
+                              disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron, false);
+        beyond.groundShadows = true;
+        beyond.object().setPosition({0, -0.03f, 0});
     }
 
     void pitch() {
         mq::Object& strip = child(world_, root_, "Pitch");
         auto m = mq::Material::make(Vec4(1));
         m->smoothness = wet() ? 0.5f : 0.1f;
-        m->renderOrder = kGroundOrder;
+        m->renderOrder = kPaintOrder;
         // The pitch of the match is put on when the stadium starts, from the pitch table.
         auto table = std::make_shared<PitchTextureContainer>();
         for (auto type : mq::enumValues<PitchType>())
@@ -382,7 +386,7 @@ private:
         updater.pitchType = dress_.pitch;
         updater.time = dress_.time;
         m->texture = pitchTexture(dress_.pitch);
-        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false);
+        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false).groundShadows = true;
         strip.setPosition({g_.pitchLineX, 0.01f, 0});
         strip.setLayer(g_.layers.ground);
 
@@ -457,8 +461,8 @@ private:
         }
         auto pm = mq::Material::make(Vec4(1));
         pm->smoothness = 0;
-        pm->renderOrder = kGroundOrder;
-        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false);
+        pm->renderOrder = kPaintOrder;
+        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false).groundShadows = true;
 
         // The rope: a padded cushion round the field.
         const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
@@ -645,7 +649,8 @@ private:
             crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
         }
         auto standMaterial = mq::Material::make(Vec4(1));
-        standMaterial->smoothness = 0.1f;
+        // Concrete shows no highlight to speak of: without one, the steps are lit per vertex.
+        standMaterial->smoothness = 0;
         // The stands cast no shadow: over the whole bowl that would cost more than it shows.
         meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
         auto roofMaterial = mq::Material::make(Vec4(1));
