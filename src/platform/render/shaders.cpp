@@ -389,6 +389,31 @@ void main() {
 }
 )";
 
+// The shadows on a level ground, laid over it once it is drawn: each pixel is multiplied by
+// the ground's light in shadow over its light in the sun (sky and sun, as mq_lit() gives a
+// surface facing up without a highlight), faded with the fog as the ground is.
+const char* const kGroundShadowVertex = R"(
+out vec3 v_shadow;
+out float v_fog;
+void main() {
+    v_shadow = mq_shadowCoord(a_position, vec3(0.0, 1.0, 0.0));
+    v_fog = mq_fogFactor(a_position);
+    gl_Position = mq_ViewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kGroundShadowFragment = R"(
+in vec3 v_shadow;
+in float v_fog;
+out vec4 o_colour;
+void main() {
+    vec3 sun = clamp(-mq_LightDir.y * 0.85 + 0.15, 0.0, 1.0) * mq_LightColour;
+    vec3 lit = max(mq_AmbientSky + sun, vec3(1e-4));
+    vec3 shaded = (mq_AmbientSky + sun * mq_shadowAt(v_shadow, vec3(0.0))) / lit;
+    o_colour = vec4(mix(shaded, vec3(1.0), v_fog), 1.0);
+}
+)";
+
 const char* const kFullscreenVertex = R"(
 out vec2 v_uv;
 void main() {

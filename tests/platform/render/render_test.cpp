@@ -326,6 +326,36 @@ TEST_F(Drawn, AFlatFaceLitPerVertexLooksAsOneLitPerPixel) {
     EXPECT_GT(perPixel[2].r, perPixel[3].r + 30) << "under the lamp, and away from it";
 }
 
+TEST_F(Drawn, ShadowsLaidOverTheGroundLookAsShadowsLookedUpByIt) {
+    // A level floor with a box above it; a post stands on the floor in the box's shadow.
+    Camera& cam = camera({0, 6, -4}, {0, 0, 0});
+    sun().object().setEulerAngles({70, 20, 0});
+    Environment::current().ambientSky = Vec4(0.2f, 0.25f, 0.3f, 1);
+    auto& floor = box({0, -0.6f, 0}, {0.6f, 0.5f, 0.4f, 1});
+    floor.object().setLocalScale({6, 0.2f, 6});
+    floor.material->smoothness = 0;
+    floor.castShadows = false;
+    box({0, 1.2f, 0}, {0.6f, 0.6f, 0.6f, 1});
+    auto& post = box({0.25f, -0.2f, 0.9f}, {0.2f, 0.4f, 0.9f, 1});
+    post.object().setLocalScale({0.2f, 0.6f, 0.2f});
+    const Vec3 spots[] = {{-2, -0.5f, -1.5f}, {0, -0.5f, 0.3f}, {0.25f, 0.1f, 0.9f}, {0, 1.7f, 0}};
+    std::vector<Rgb> lookedUp, laidOver;
+    for (auto q : {Quality::Low, Quality::Medium}) { // hard and soft
+        renderer->setQuality(q);
+        for (bool ground : {false, true}) {
+            floor.groundShadows = ground;
+            draw();
+            for (const Vec3& p : spots) (ground ? laidOver : lookedUp).push_back(at(cam.worldToScreen(p)));
+        }
+    }
+    for (std::size_t i = 0; i < lookedUp.size(); ++i) {
+        EXPECT_NEAR(laidOver[i].r, lookedUp[i].r, 4) << i;
+        EXPECT_NEAR(laidOver[i].g, lookedUp[i].g, 4) << i;
+        EXPECT_NEAR(laidOver[i].b, lookedUp[i].b, 4) << i;
+    }
+    EXPECT_GT(lookedUp[0].g, lookedUp[1].g + 20) << "the floor in the sun, and in the box's shadow";
+}
+
 TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
     // A box high above a floor that lies only where the slanting sun throws its shadow.
     Light& light = sun();

@@ -309,7 +309,7 @@ private:
         grass->renderOrder = kGroundOrder;
         grass_ = grass;
         // Stripes 8 m wide, a tile holds two.
-        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
+        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false).groundShadows = true;
         ground.setLayer(g_.layers.ground);
 
         // The square: strips of old pitches beside this one, the grass on them a shade paler.
@@ -323,16 +323,16 @@ private:
         }
         auto square = grass->clone();
         square->renderOrder = kPaintOrder;
-        meshOn(child(world_, root_, "Square"), std::move(strips), square, false);
+        meshOn(child(world_, root_, "Square"), std::move(strips), square, false).groundShadows = true;
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
         apron->renderOrder = kBeyondOrder;
         apron->smoothness = 0;
-        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron,
-               false)
-            .object()
-            .setPosition({0, -0.03f, 0});
+        auto& beyond = meshOn(child(world_, root_, "Apron"),
+                              disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron, false);
+        beyond.groundShadows = true;
+        beyond.object().setPosition({0, -0.03f, 0});
     }
 
     void pitch() {
@@ -356,7 +356,7 @@ private:
         updater.pitchType = dress_.pitch;
         updater.time = dress_.time;
         m->texture = pitchTexture(dress_.pitch);
-        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false);
+        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false).groundShadows = true;
         strip.setPosition({g_.pitchLineX, 0.01f, 0});
         strip.setLayer(g_.layers.ground);
 
@@ -432,7 +432,7 @@ private:
         auto pm = mq::Material::make(Vec4(1));
         pm->smoothness = 0;
         pm->renderOrder = kPaintOrder;
-        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false);
+        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false).groundShadows = true;
 
         // The rope: a padded cushion round the field.
         const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
