@@ -707,6 +707,7 @@ void CricketShots::onSubState(SubState from, SubState to) {
         mIsBallHitBoundry = false;
         mForceCounter = 0;
         mIsRunCalculated = false;
+        ++mDelivery;
         _CurrBallPickPoint = mq::Vec3(0);
         mIsSpinInputupdated = false;
         // A new delivery: the last ball's first contact must not make byes a six.
