@@ -12,6 +12,7 @@
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
@@ -269,4 +270,39 @@ TEST_F(Director, BothUmpiresOutliveEveryPieceWhicheverEndsTheyTake) {
         }
     }
     EXPECT_TRUE(exchanged && kept) << "both draws of the ends were played";
+}
+
+// The trophy piece shows a trophy in the winner's hands: before his chest at first, then lifted
+// above his head, and gone with the piece.
+TEST_F(Director, TheWinnerLiftsTheTrophyAboveHisHead) {
+    int calls = 0;
+    director->PlayEventCutscene(CutsceneType::EVENT_TROPHY_CELEBRATION, [&](StateController&) { ++calls; });
+    mq::Timeline* timeline = director->GetCutSceneSequencerObject(CutsceneValue::TROPHY_CELEBRATION);
+    ASSERT_TRUE(timeline);
+    mq::Object* trophy = timeline->object().find("Trophy");
+    ASSERT_TRUE(trophy) << "the piece has no trophy";
+    const auto seen = [&] {
+        const auto renderers = trophy->getComponentsInChildren<mq::Renderer>(false);
+        return trophy->activeInHierarchy() && !renderers.empty() &&
+               std::all_of(renderers.begin(), renderers.end(), [](const mq::Renderer* r) { return r->enabled(); });
+    };
+    const auto head = [&] {
+        mq::Object* winner = timeline->actor("BATSMAN");
+        const auto* skeleton = winner ? winner->getComponentInChildren<mq::Skeleton>(false) : nullptr;
+        return skeleton ? skeleton->bone(mq::HumanBone::Head)->position() : mq::Vec3(0, -100, 0);
+    };
+    const auto across = [](mq::Vec3 a, mq::Vec3 b) { return glm::length(mq::Vec2(a.x - b.x, a.z - b.z)); };
+    // The trophy stands 0.55 m tall from its base.
+    constexpr float kTall = 0.55f, kCloseBy = 0.5f;
+    run(0.4);
+    ASSERT_TRUE(seen());
+    EXPECT_LT(trophy->position().y + kTall, head().y) << "held before him, below his head";
+    EXPECT_LT(across(trophy->position(), head()), kCloseBy);
+    run(2.6);
+    ASSERT_TRUE(seen());
+    EXPECT_GT(trophy->position().y, head().y) << "lifted above his head";
+    EXPECT_LT(across(trophy->position(), head()), kCloseBy);
+    run(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(seen()) << "the trophy outlives its piece";
 }
