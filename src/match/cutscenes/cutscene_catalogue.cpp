@@ -111,6 +111,14 @@ std::shared_ptr<const CutsceneCatalogue> readCutsceneCatalogue(std::string_view 
                                      [&](const auto& g) { return g.name == prop.holder; }))
                         xml.fail(v, "the timeline has no group \"" + prop.holder + "\" to hold the prop");
                 }
+                std::string& follow = piece.follows.emplace_back();
+                if (auto a = v.attribute("follow"); !a.empty()) {
+                    follow = a.value();
+                    xml.enumOf<ActorType>(v, follow);
+                    const auto& groups = mq::AnimationAssets::timeline(name)->groups;
+                    if (std::none_of(groups.begin(), groups.end(), [&](const auto& g) { return g.name == follow; }))
+                        xml.fail(v, "the timeline has no group \"" + follow + "\" to follow");
+                }
                 piece.timelines.push_back(std::move(name));
             }
             if (piece.timelines.empty()) xml.fail(n, "a piece needs at least one <variant>");

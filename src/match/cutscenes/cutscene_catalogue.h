@@ -10,7 +10,9 @@
 //     <actor type="BATSMAN" object="Batting/Striker" at="-0.2 0 -8.6" facing="0"/>
 //   </catalogue>
 //
-// A variant may show a prop (cutscene_props.h) held by the actor of one of its groups.
+// A variant may show a prop (cutscene_props.h) held by the actor of one of its groups, and
+// its camera may follow the actor of a group (`follow`, CutsceneObject::follow), authored for
+// him at his place in <actor>.
 // A wrong name of a piece, type, timeline, prop or holder is an error with its file and line.
 
 #include "match/cutscenes/cutscene_types.h"
@@ -34,6 +36,8 @@ struct CutsceneCatalogue {
         std::vector<std::string> timelines;
         /// One for each timeline.
         std::vector<Prop> props;
+        /// One for each timeline: the group whose actor its camera follows, or empty.
+        std::vector<std::string> follows;
     };
     struct Holder {
         CutsceneType type = CutsceneType::NONE;

@@ -285,6 +285,15 @@ void CutsceneManager::InstianteAllCutscenes() {
             pieceObject.name = timelineName;
             pieceObject.cutscene = &timeline;
             prefab.objects.emplace_back(&pieceObject);
+            if (v < piece.follows.size() && !piece.follows[v].empty()) {
+                pieceObject.follow = piece.follows[v];
+                const auto role = mq::enumFromName<ActorType>(pieceObject.follow);
+                for (auto& actor : catalogue_->actors)
+                    if (role && actor.type == *role) {
+                        pieceObject.followFrom = actor.at;
+                        break;
+                    }
+            }
             if (v < piece.props.size() && !piece.props[v].name.empty())
                 match::makeCutsceneProp(piece.props[v].name, o, timeline, piece.props[v].holder);
         }
