@@ -2,6 +2,7 @@
 // match chooser, the sides and overs, the stadium, the fee question, and the match scene;
 // offline the same way without a fee or a request.
 
+#include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "touch_steps.h"
 
@@ -72,6 +73,29 @@ TEST(ExhibitionSetUp, OfflineTheFreeMatchGoesStraightFromTheStadiumIntoTheMatchS
     tapWhenReady(driver, "Continue");
     EXPECT_TRUE(onScreen(driver, "INGAME_HUD"));
     EXPECT_TRUE(driver.look().popups.empty());
+}
+
+TEST(ExhibitionSetUp, TheBotTurnsTheCarouselsToTheSidesItIsAskedFor) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.offline = true;
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    // Neither side is the set-up's own, and ours lies further round its carousel than theirs.
+    playtest::BotPlan plan{2, "medium"};
+    plan.side = "Nepal";
+    plan.opponent = "Pakistan";
+    playtest::Bot bot(driver, playtest::Skill::Average, 1, plan);
+    std::optional<playtest::ExhibitionSides> shown;
+    const bool noStall = bot.play(300, [&] {
+        if (auto sides = playtest::readExhibitionSides()) shown = sides;
+        return bot.lastLook().screen == "STADIUM_SELECTION";
+    });
+    ASSERT_TRUE(noStall) << bot.stallReport("stall");
+    ASSERT_TRUE(shown) << "the set-up was never seen";
+    EXPECT_EQ(shown->ours, "Nepal");
+    EXPECT_EQ(shown->theirs, "Pakistan");
 }
 
 TEST(DailyReward, TheClaimedCoinsAreThereAfterARestartAndTheSameDayOffersNoSecondReward) {

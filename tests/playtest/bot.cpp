@@ -78,11 +78,14 @@ double Bot::normal(double deviation) { return std::normal_distribution<double>(0
 double Bot::uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
 
 namespace {
-/// By skill: the deviation of the timing error in seconds, and the chance of the best choice.
+/// By skill: the deviation of the timing error in seconds, the chance of the best choice,
+/// what a lofted stroke is worth against one along the ground when wickets are plentiful
+/// for the overs left (the novice and the average player never weigh the match so), and
+/// the chance of leaving alone a ball that will be called wide.
 struct SkillFigures {
-    double timingDeviation, choice;
+    double timingDeviation, choice, loftWorth, leaveWide;
 };
-constexpr SkillFigures kNovice{0.120, 0.25}, kAverage{0.060, 0.6}, kExpert{0.025, 0.9};
+constexpr SkillFigures kNovice{0.120, 0.25, 0.8, 0.1}, kAverage{0.060, 0.6, 0.8, 0.1}, kExpert{0.025, 0.9, 1.5, 0.9};
 
 const SkillFigures& figures(Skill skill) {
     return skill == Skill::Novice ? kNovice : skill == Skill::Expert ? kExpert : kAverage;
@@ -91,6 +94,9 @@ const SkillFigures& figures(Skill skill) {
 
 double Bot::timingDeviation() const { return figures(skill_).timingDeviation; }
 double Bot::choiceSkill() const { return figures(skill_).choice; }
+double Bot::plentifulLoftWorth() const { return figures(skill_).loftWorth; }
+double Bot::leaveWideChance() const { return figures(skill_).leaveWide; }
+double Bot::errorShare() const { return (1 - choiceSkill()) / (1 - kAverage.choice); }
 
 // ---- Watching ----
 
@@ -115,6 +121,7 @@ void Bot::observe() {
     }
     if (look_.screen != screenBefore) {
         setupDone_.clear();
+        sideTurns_ = 0;
         if (look_.screen) screens_.insert(*look_.screen);
         if (look_.screen == "EXHIBITION_RESULT" && resultSeen_ && !resultReported_) noteResult();
         const bool home = look_.screen == "MAIN_MENU" || look_.screen == "OFFLINE_MAIN_MENU";
@@ -163,6 +170,11 @@ void Bot::noteDelivery(const MatchView& view) {
     if (notes_.hand.empty()) notes_.hand = d.strikerHand;
     if (notes_.bowlerStyle.empty()) notes_.bowlerStyle = d.bowlerStyle;
     if (notes_.keeperName.empty()) notes_.keeperName = d.keeperName;
+    if (view.subState == "INGAME_ThrowBall") {
+        notes_.length = d.length;
+        notes_.speedDial = d.speedDial;
+        notes_.spinDial = d.spinDial;
+    }
     // The stroke is read once the ball is past the bat: before that it may be the last ball's.
     static const std::set<std::string> kPastTheBatStates = {"INGAME_OnShoot", "INGAME_OUT",           "INGAME_MISS",
                                                             "INGAME_WIDE",    "INGAME_SetBallResult", "INGAME_DRS"};
@@ -182,8 +194,11 @@ void Bot::noteDelivery(const MatchView& view) {
 void Bot::noteStroke(const MatchView& view) {
     const DeliveryView& d = view.delivery;
     const bool stroke = view.score.userBatting ? strokeMade_ : d.shotPlayed;
-    if (notes_.stroke == "none" && stroke)
+    if (notes_.stroke == "none" && stroke) {
         notes_.stroke = d.shotOutput == "PerfectShot" ? "clean" : d.shotOutput == "MISS" ? "miss" : "edge";
+        notes_.timing = d.timing;
+        notes_.lofted = d.lofted;
+    }
 }
 
 void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
@@ -224,6 +239,15 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
     // a timing that missed, or the older batting's stroke past the line of the ball.
     r.stroke = notes_.stroke != "none" && !notes_.batHit ? "miss" : notes_.stroke;
     if (gauge_) r.contact = gauge_->gap();
+    if (r.stroke != "none") {
+        r.timing = notes_.timing;
+        r.lofted = notes_.lofted;
+    }
+    r.length = notes_.length;
+    if (!r.userBatting) {
+        r.speedDial = notes_.speedDial;
+        r.spinDial = notes_.spinDial;
+    }
     r.keeperName = notes_.keeperName;
     r.byes = !notes_.batHit && r.extra != "wide" && r.runs > (r.extra == "noball" ? 1 : 0) && r.wicket == "none";
     if (r.wicket == "caught" && !notes_.review) r.caughtBy = notes_.lastHolder == "keeper" ? "keeper" : "fielder";
@@ -430,6 +454,7 @@ bool Bot::actInMenus() {
     const std::string screen = look_.screen.value_or("");
     if (screen == "MAIN_MENU" || screen == "OFFLINE_MAIN_MENU") return tapOnward({"Exhibition", "Computer"});
     if (screen == "EXHIBITION_MATCH") {
+        if (turnSides()) return true;
         if (!hasTarget("Continue")) {
             // A side that must be bought first holds the set-up: turn either side on to another.
             std::vector<const Target*> arrows;
@@ -490,6 +515,25 @@ bool Bot::actInMenus() {
     }
     if (tapOnward(kOnward)) return true;
     return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);
+}
+
+bool Bot::turnSides() {
+    if (plan_.side.empty() && plan_.opponent.empty()) return false;
+    const auto sides = readExhibitionSides();
+    // Two full turns of a carousel and the side is still not there: it is not on offer.
+    constexpr int kMostTurns = 60;
+    if (!sides || sideTurns_ >= kMostTurns) return false;
+    const bool ours = !plan_.side.empty() && sides->ours != plan_.side;
+    if (!ours && (plan_.opponent.empty() || sides->theirs == plan_.opponent)) return false;
+    // Each carousel has its own arrows: ours on the left of the screen, theirs on the right.
+    const Target* arrow = nullptr;
+    for (const auto& t : look_.targets)
+        if (t.name == "RightArrow" && (!arrow || (ours ? t.x < arrow->x : t.x > arrow->x))) arrow = &t;
+    if (!arrow) return false;
+    ++sideTurns_;
+    tap({arrow->x, arrow->y}, ours ? "RightArrow ours" : "RightArrow theirs");
+    wait(kIdleSeconds);
+    return true;
 }
 
 } // namespace playtest

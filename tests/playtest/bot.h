@@ -43,6 +43,10 @@ struct BallRecord {
     std::string hand, bowlerStyle, control, camera;
     /// How a stroke met the ball: "none" when none was played, "clean", "edge" or "miss".
     std::string stroke = "none";
+    /// The stroke's timing grade and whether it was lofted; the delivery's length zone, and the
+    /// user's speed and spin dials as they ended when he bowled it.
+    std::string timing, length, speedDial, spinDial;
+    bool lofted = false;
     /// Metres from the ball to the middle of the blade in the frame in which the bat met it.
     std::optional<float> contact;
     /// Runs taken off a ball that the bat never touched.
@@ -92,6 +96,9 @@ struct BotPlan {
     /// the ball: the ways of getting out, and of getting a batsman out, that a careful
     /// player avoids.
     bool padUp = false, fish = false, attackStumps = false, runOnPickUp = false;
+    /// The national sides to turn the set-up's carousels to ("India", "Nepal", ...); empty
+    /// keeps the carousel's own.
+    std::string side, opponent;
 };
 
 class Bot {
@@ -149,6 +156,8 @@ private:
     bool callRuns(const MatchView& view);
     bool answerReview();
     bool chooseSettings();
+    /// Turns the set-up's carousels to the plan's sides; false once they show them.
+    bool turnSides();
     void noteDelivery(const MatchView& view);
     void aimDial(const BattingView& view, float angle);
     bool hasTarget(const std::string& name) const;
@@ -158,6 +167,12 @@ private:
     /// The timing error's deviation in seconds, and the chance of the best choice.
     double timingDeviation() const;
     double choiceSkill() const;
+    /// What a lofted stroke is worth against a grounded one with wickets plentiful, and the
+    /// chance of leaving a ball that will be called wide.
+    double plentifulLoftWorth() const;
+    double leaveWideChance() const;
+    /// How often the player slips (a dial forgotten, a line that strays) against the average player: 1 for him.
+    double errorShare() const;
 
     Driver& driver_;
     /// Watches each contact of bat and ball, from the first frame the game's world exists.
@@ -188,6 +203,7 @@ private:
     int sameMenuTaps_ = 0;
     /// One-off steps already taken on the screen or popup in view.
     std::set<std::string> setupDone_;
+    int sideTurns_ = 0;
     bool pitchChosen_ = false;
     mq::Vec3 pitchTarget_{0};
     bool pitchPressed_ = false;
@@ -206,6 +222,8 @@ private:
     /// What the delivery in hand has come to so far, gathered frame by frame.
     struct DeliveryNotes {
         std::string hand, bowlerStyle, stroke = "none", lastHolder, keeperName;
+        std::string timing, length, speedDial, spinDial;
+        bool lofted = false;
         bool batHit = false, stumping = false;
         bool review = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
     } notes_;

@@ -20,6 +20,9 @@ struct LengthShare {
     double share;
 };
 constexpr LengthShare kLengthPlan[] = {{"GOOD", 0.45}, {"FULL", 0.2}, {"YORKER", 0.2}, {"SHORT", 0.15}};
+/// The expert's: more yorkers, which take wickets, and few short balls, which go over the
+/// striker's head for wides.
+constexpr LengthShare kExpertLengthPlan[] = {{"GOOD", 0.4}, {"FULL", 0.2}, {"YORKER", 0.35}, {"SHORT", 0.05}};
 /// The length that ends on the stumps below the bails.
 constexpr const char* kStumpsLength = "FULL";
 
@@ -40,12 +43,14 @@ constexpr float kWorthPlaying = 0.2f;
 /// What an edge is worth against a clean hit, and a lofted clean hit against a grounded one:
 /// the loft risks a catch, so the striker lofts only a ball that suits it clearly better.
 constexpr float kEdgeWorth = 0.3f, kLoftWorth = 0.8f;
-/// Shares of balls that a player leaves alone, bowls down the leg side or wide of off,
-/// and on which he forgets to stop the last dial.
-constexpr double kLeaveShare = 0.1, kWideLineShare = 0.06, kDialForgotShare = 0.04;
+/// Shares of balls that a player leaves alone, and that the average player bowls down the
+/// leg side or wide of off or on which he forgets to stop the last dial.
+constexpr double kLeaveShare = 0.1, kWideLineShare = 0.054, kDialForgotShare = 0.04;
 /// Chances of calling a run when one is offered, of a second when the first is under way,
 /// and of diving when the dive is offered.
 constexpr double kRunChance = 0.75, kSecondRunChance = 0.35, kDiveChance = 0.8;
+/// Wickets in hand an over left at which a striker who weighs the match lofts all he can.
+constexpr double kPlentifulWicketsAnOver = 2;
 /// A further run is worth it only while the ball is this far from the pitch (metres): still
 /// loose, or already in a fielder's hand. The striker's judgement of it errs by up to
 /// kJudgementError metres, less as he gets better.
@@ -103,7 +108,7 @@ void Bot::setPitch(const MatchView& view) {
                 wanted = kStumpsLength;
             } else if (uniform(0, 1) < choiceSkill()) {
                 double r = uniform(0, 1);
-                for (const auto& l : kLengthPlan) {
+                for (const auto& l : skill_ == Skill::Expert ? kExpertLengthPlan : kLengthPlan) {
                     wanted = l.length;
                     if ((r -= l.share) <= 0) break;
                 }
@@ -119,7 +124,7 @@ void Bot::setPitch(const MatchView& view) {
         // The line: at the stumps, which stand on the middle of the pad's columns.
         float x = (b.minX + b.maxX) / 2 + static_cast<float>(normal((b.maxX - b.minX) * 0.25 * spread));
         // Now and then the line strays to either edge of the strip.
-        if (!plan_.attackStumps && uniform(0, 1) < kWideLineShare * (1.5 - choiceSkill()))
+        if (!plan_.attackStumps && uniform(0, 1) < kWideLineShare * errorShare())
             x = uniform(0, 1) < 0.5 ? b.minX : b.maxX;
         pitchTarget_ = {std::clamp(x, b.minX, b.maxX), b.marker.y, std::clamp(z, b.minZ, b.maxZ)};
     }
@@ -161,7 +166,7 @@ void Bot::stopDial(const MatchView& view) {
         dialDrawn_ = true;
         dialOffset_ = normal(timingDeviation());
         // The last dial of the run-up, forgotten: it runs out by itself.
-        dialLeft_ = view.subState == "INGAME_StartBowling" && uniform(0, 1) < kDialForgotShare;
+        dialLeft_ = view.subState == "INGAME_StartBowling" && uniform(0, 1) < kDialForgotShare * errorShare();
     }
     if (dialLeft_) {
         wait(1.0 / driver_.options().fps);
@@ -195,16 +200,23 @@ void Bot::bat(const MatchView& view) {
     if (!shotChosen_) {
         shotChosen_ = true;
         shotOffset_ = normal(timingDeviation());
-        // He leaves balls that miss the stumps; one that would hit them only when he misjudges its line.
-        const double leaveChance = v.towardStumps ? kLeaveShare * (1 - choiceSkill()) : kLeaveShare;
+        // He leaves balls that miss the stumps, the better player above all those that will be
+        // called wide; one that would hit them only when he misjudges its line.
+        const double leaveChance = v.towardStumps ? kLeaveShare * (1 - choiceSkill())
+                                   : v.goingWide  ? leaveWideChance()
+                                                  : kLeaveShare;
         if (uniform(0, 1) < leaveChance || (plan_.padUp && v.towardStumps)) {
             // Left alone: no stroke at all.
             shotPlayed_ = leave_ = true;
             wait(frame);
             return;
         }
-        auto worth = [](const ShotOption& o) {
-            return (o.perfectShare + kEdgeWorth * o.edgeShare) * (o.lofted ? kLoftWorth : 1.f);
+        // With wickets to spare for the overs left, the striker who weighs the match lofts more.
+        const double oversLeft = std::max(view.score.overs * 6 - view.score.legalBalls, 1) / 6.0;
+        const double plenty = std::clamp((10 - view.score.wickets) / oversLeft / kPlentifulWicketsAnOver, 0.0, 1.0);
+        const float loftWorth = static_cast<float>(kLoftWorth + (plentifulLoftWorth() - kLoftWorth) * plenty);
+        auto worth = [loftWorth](const ShotOption& o) {
+            return (o.perfectShare + kEdgeWorth * o.edgeShare) * (o.lofted ? loftWorth : 1.f);
         };
         const ShotOption* best = nullptr;
         const ShotOption* defence = nullptr;

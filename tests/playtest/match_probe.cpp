@@ -27,12 +27,15 @@
 #include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/running/non_striker_position_update.h"
+#include "modes/online/screens/exhibition_setup.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "teams/screens/team_carousel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -355,6 +358,29 @@ void readOptions(BattingView& v, const match::BatsmanController& batsman, const 
     }
 }
 
+/// Whether the delivery's path crosses a wide line, as the delivery's own test finds it
+/// (leaving out the segments from the release and into the end), worked out once a delivery.
+bool deliveryGoesWide(const match::BallFollowPath& ball) {
+    static std::tuple<size_t, mq::Vec3, mq::Vec3> key;
+    static bool wide = false;
+    const auto& path = ball.mBallTrajoryList;
+    if (path.size() < 3) return false;
+    const auto now = std::make_tuple(path.size(), path.front()->pos, path.back()->pos);
+    if (now == key) return wide;
+    key = now;
+    wide = false;
+    const mq::LayerMask mask = ball._WideLayerMask ? ball._WideLayerMask : mq::kAllLayers;
+    for (size_t i = 1; i + 2 < path.size() && !wide; ++i) {
+        const mq::Vec3 a = path[i]->pos, b = path[i + 1]->pos;
+        const float length = mq::distance(a, b);
+        if (length <= 0) continue;
+        for (const auto& hit :
+             mq::Physics::raycastAll(mq::Ray{a, (b - a) / length}, length, mask, mq::QueryTriggers::Collide))
+            if (hit.collider && match::BallFollowPath::IsWideLine(hit.collider->object())) wide = true;
+    }
+    return wide;
+}
+
 BattingView readBatting(mq::World& world, StateController& controller) {
     BattingView v;
     v.acceptsShot = match::BatsmanController::HANDLE_SWIPE;
@@ -376,6 +402,7 @@ BattingView readBatting(mq::World& world, StateController& controller) {
     if (v.ballInFlight && batsman && ball && !Constants::IS_BOWLING_MODE && !ball->mBallTrajoryList.empty()) {
         readOptions(v, *batsman, *ball, controller);
         v.towardStumps = batsman->IsPlayAppeal();
+        v.goingWide = deliveryGoesWide(*ball);
     }
     return v;
 }
@@ -434,6 +461,12 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
         // stroke is made: before it, this is the last stroke's).
         if (batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming == GridShotTiming::MISS)
             d.shotOutput = "MISS";
+        d.timing = std::string(mq::enumName(batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming));
+    }
+    d.lofted = Constants::IS_LOFTED_SHOT;
+    if (auto* meters = match::BowlingMeters::current()) {
+        d.speedDial = std::string(mq::enumName(meters->GetSpinMeterResult(match::BowlingMeters::MeterType::Speed)));
+        d.spinDial = std::string(mq::enumName(meters->GetSpinMeterResult(match::BowlingMeters::MeterType::Spin)));
     }
     if (auto* batsman = world.findComponent<match::BatsmanController>()) {
         d.batHit = batsman->IsShotPlayedByBatsman();
@@ -449,6 +482,7 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
         d.keeperName = keeper->_PlayerName;
     }
     if (auto* ball = world.findComponent<match::BallFollowPath>()) {
+        d.length = std::string(mq::enumName(ball->mCurrBowlingLengthType));
         const mq::Object& o = ball->object();
         d.ballZ = o.position().z;
         if (o.getComponentInParent<WicketKeeperScript>(true))
@@ -498,6 +532,14 @@ InningsCard readCard(const Innings& g, int innings, bool userBatting, int overs,
 }
 
 } // namespace
+
+std::optional<ExhibitionSides> readExhibitionSides() {
+    if (!mq::World::exists()) return std::nullopt;
+    auto* screen = mq::World::current().findComponent<UIScreenExhibitionMatch>();
+    if (!screen || !screen->ourCountryTeamChanger || !screen->oppCountryTeamChanger) return std::nullopt;
+    return ExhibitionSides{std::string(mq::enumName(screen->ourCountryTeamChanger->GetSelCountry())),
+                           std::string(mq::enumName(screen->oppCountryTeamChanger->GetSelCountry()))};
+}
 
 std::optional<ResultView> readResult() {
     if (!mq::World::exists()) return std::nullopt;

@@ -78,6 +78,8 @@ struct BattingView {
     mq::Vec2 swipeStart{0};
     /// The delivery, left alone, would end on the stumps: the umpire hears an appeal if it hits the pad.
     bool towardStumps = false;
+    /// The delivery, left alone, would cross a wide line: the umpire calls it wide unless a stroke is played at it.
+    bool goingWide = false;
     std::vector<ShotOption> options;
 };
 
@@ -104,6 +106,11 @@ struct DeliveryView {
     /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
     bool shotPlayed = false, batHit = false;
     std::string shotOutput;
+    /// The stroke's timing grade ("PERFECT", "EARLY", ...; the computer's drawn grade when it
+    /// bats), whether it was lofted, the delivery's length zone ("GOOD", ...), and the user's
+    /// speed and spin dials as they ended ("GREEN", "NEUTRAL", "RED").
+    std::string timing, length, speedDial, spinDial;
+    bool lofted = false;
     /// Where the middle of the striker's blade is, in metres.
     mq::Vec3 batSweetSpot{0};
     /// Where the striker's and the non-striker's figures stand, in metres.
@@ -178,6 +185,13 @@ struct MatchView {
     DeliveryView delivery;
     ReplayView replay;
 };
+
+/// The national sides chosen on the exhibition set-up's carousels, by their names
+/// ("India", "South_Africa", ...), or nothing when that screen is not up.
+struct ExhibitionSides {
+    std::string ours, theirs;
+};
+std::optional<ExhibitionSides> readExhibitionSides();
 
 /// The match scene's state, or nothing when no match is loaded.
 std::optional<MatchView> readMatch();

@@ -1,6 +1,8 @@
 // playtest: the whole game, headless, driven by touches. Results go to standard
 // output, the log to standard error.
 
+#include "foundation/game_enums.h"
+#include "platform/core/enum.h"
 #include "platform/render/window.h"
 #include "playtest/bench.h"
 #include "playtest/bot_verbs.h"
@@ -65,6 +67,13 @@ int main(int argc, char** argv) {
                        "Play along the ground at the other balls, with the stroke likeliest to edge them");
         verb->add_flag("--attack-stumps", matchOptions.attackStumps, "Bowl every ball full at the stumps");
         verb->add_flag("--run-on-pick-up", matchOptions.runOnPickUp, "Set off for a run once a fielder has the ball");
+        std::vector<std::string> countries;
+        for (auto c : mq::enumValues<ExhibitionCountry>()) countries.emplace_back(mq::enumName(c));
+        verb->add_option("--side", matchOptions.side,
+                         "The user's national side, as India or South_Africa (the set-up's)")
+            ->check(CLI::IsMember(countries));
+        verb->add_option("--opponent", matchOptions.opponent, "The computer's national side (the set-up's)")
+            ->check(CLI::IsMember(countries));
         verb->add_flag("--classic", matchOptions.classicBatting,
                        "Bat the older way, the shot picked by the swipe's angle, with the grid switched off");
     };
@@ -81,6 +90,9 @@ int main(int argc, char** argv) {
     film->add_option("--skill", skill, "The bot's skill (average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     controlOptions(film);
+    film->add_flag(
+        "--fastest-at-stumps", matchOptions.fastestAtTheStumps,
+        "The computer bowls every ball at the top pace on the stumps; a picture each frame the ball is near them");
     planOptions(film);
     auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
     common(monkey);

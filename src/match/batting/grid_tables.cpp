@@ -33,21 +33,17 @@ struct Region {
 
 struct Control {
     std::string control;
-    /// Cells this far from the sweet cell, in column and row, still meet the ball perfectly.
-    int perfectReach = 0;
     /// Where each grade's power band ends, percent, in timing order.
     std::map<std::string, float> power;
-    MQ_RECORD(Control, control, perfectReach, power)
+    MQ_RECORD(Control, control, power)
 };
 
 struct Parameters {
     std::vector<int> grid;
-    /// Beyond this many cells from the sweet cell the bat misses.
-    int missBeyond = 2;
     std::vector<Control> controls;
     std::map<std::string, float> selection;
     std::vector<Region> regions;
-    MQ_RECORD(Parameters, grid, missBeyond, controls, selection, regions)
+    MQ_RECORD(Parameters, grid, controls, selection, regions)
 };
 
 } // namespace match::grid_tuning
@@ -69,10 +65,13 @@ bool lists(const std::vector<int>& ids, BattingShotType shot) {
     return std::find(ids.begin(), ids.end(), static_cast<int>(shot)) != ids.end();
 }
 
-/// Columns run from the off side (A for a right-hander) to the leg side; rows upward.
-GridShotOutput contactByRule(int dc, int dr, int perfectReach, int missBeyond) {
-    if (std::abs(dc) <= perfectReach && std::abs(dr) <= perfectReach) return GridShotOutput::PerfectShot;
-    if (std::max(std::abs(dc), std::abs(dr)) > missBeyond) return GridShotOutput::MISS;
+/// The contact in a cell (dc, dr) from the nearest cell the blade's middle passes through:
+/// clean there, an edge in a cell next to it, where the rest of the blade passes, and a miss
+/// beyond, where the bat is nowhere near the ball. Columns run from the off side (A for a
+/// right-hander) to the leg side; rows upward.
+GridShotOutput contactByRule(int dc, int dr) {
+    if (dc == 0 && dr == 0) return GridShotOutput::PerfectShot;
+    if (std::max(std::abs(dc), std::abs(dr)) > 1) return GridShotOutput::MISS;
     if (std::abs(dr) >= std::abs(dc)) return dr > 0 ? GridShotOutput::TopEdge : GridShotOutput::BottomEdge;
     return dc < 0 ? GridShotOutput::OutsideEdge : GridShotOutput::InsideEdge;
 }
@@ -260,15 +259,14 @@ GridTables GridTables::load(const std::filesystem::path& file, const CleanCells&
                             }
                             cells._GridCell_GridShotOutput.push_back(
                                 {std::string(mq::enumName(column)) + std::to_string(row), column, row,
-                                 contactByRule(bestDc, bestDr, c->perfectReach, p.missBeyond)});
+                                 contactByRule(bestDc, bestDr)});
                             continue;
                         }
                     }
                     // The authored sweet cell counts its row upward.
                     cells._GridCell_GridShotOutput.push_back(
                         {std::string(mq::enumName(column)) + std::to_string(row), column, row,
-                         contactByRule(col - s->sweet[0], t._NoOfRow + 1 - row - s->sweet[1], c->perfectReach,
-                                       p.missBeyond)});
+                         contactByRule(col - s->sweet[0], t._NoOfRow + 1 - row - s->sweet[1])});
                 }
             out._GridCell_BattingShotType_GridShotOutput.push_back(std::move(cells));
         }

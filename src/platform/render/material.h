@@ -107,8 +107,9 @@ public:
     bool lit = true;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
-    /// Transparent and additive surfaces are drawn after the opaque ones, by this order
-    /// (lower first), then back to front.
+    /// Surfaces are drawn by this order, lower first: opaque and cutout ones among themselves
+    /// (so that a surface that hides much can go before what it hides), then transparent and
+    /// additive ones, back to front within an order.
     int renderOrder = 0;
     /// Opaque and cutout surfaces write depth unless this is off; transparent and additive never do.
     bool depthWrite = true;

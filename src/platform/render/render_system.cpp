@@ -33,6 +33,7 @@ QualitySettings QualitySettings::of(Quality q) {
                 .colourGrade = false,
                 .vignette = false,
                 .pointLights = 0,
+                .vertexLighting = true,
                 .renderScale = 0.75f};
     case Quality::Medium:
         // Shadows are soft only close up, where a texel of the map shows; the vignette, a pass
@@ -45,6 +46,7 @@ QualitySettings QualitySettings::of(Quality q) {
                 .colourGrade = false,
                 .vignette = false,
                 .pointLights = 2,
+                .vertexLighting = true,
                 .renderScale = 1};
     case Quality::High:
         return {.shadowResolution = 2048,
@@ -71,6 +73,7 @@ QualitySettings QualitySettings::of(Quality q) {
 namespace {
 enum Variant : unsigned {
     kSkinned = 1,
+    kVertexLit = 2,
     kBillboard = 4,
     kCutout = 8,
     kShadows = 16,
@@ -90,6 +93,12 @@ constexpr float kShadowDepthMargin = 200;
 constexpr float kLeastSmoothness = 0.02f;
 /// A sun lower than this (the sine of its elevation) may shadow anything.
 constexpr float kLowestSunForReach = 0.1f;
+/// The shadows laid over the ground reach this far past each caster's reach (metres), for
+/// the soft shadows' samples.
+constexpr float kGroundShadowMargin = 0.25f;
+/// A ground surface whose highlight is no stronger than this keeps its shadows laid over it:
+/// multiplied with the rest, so faint a highlight does not show in a shadow.
+constexpr float kGroundShadowSmoothness = 0.2f;
 
 struct GpuMesh {
     gl::VertexArray vao;
@@ -115,7 +124,38 @@ struct TexelRect {
         }
         x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
     }
+    bool overlaps(const TexelRect& r) const { return x0 < r.x1 && r.x0 < x1 && y0 < r.y1 && r.y0 < y1; }
 };
+
+/// A rectangle of the ground, [x0, x1) x [z0, z1) in metres.
+struct GroundRect {
+    float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    bool empty() const { return x1 <= x0 || z1 <= z0; }
+    void add(const GroundRect& r) {
+        x0 = std::min(x0, r.x0), z0 = std::min(z0, r.z0), x1 = std::max(x1, r.x1), z1 = std::max(z1, r.z1);
+    }
+    bool overlaps(const GroundRect& r) const { return x0 < r.x1 && r.x0 < x1 && z0 < r.z1 && r.z0 < z1; }
+};
+
+/// Adds a rectangle to a set of disjoint ones, merging it with those it overlaps: far-apart
+/// casters (players across the field, flag poles round it) stay apart instead of spanning
+/// everything between them, and no place is covered twice.
+template <class Rect>
+void addDisjoint(std::vector<Rect>& rects, Rect r) {
+    if (r.empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (rects[i].overlaps(r)) {
+                r.add(rects[i]);
+                rects[i] = rects.back();
+                rects.pop_back();
+                merged = true;
+                break;
+            }
+    }
+    rects.push_back(r);
+}
 
 struct Merged {
     Mesh mesh;
@@ -148,6 +188,7 @@ struct Frustum {
 std::string definesFor(unsigned v) {
     std::string d;
     if (v & kSkinned) d += "#define SKINNED\n";
+    if (v & kVertexLit) d += "#define VERTEX_LIT\n";
     if (v & kBillboard) d += "#define BILLBOARD\n";
     if (v & kCutout) d += "#define CUTOUT\n";
     if (v & kShadows) d += "#define SHADOWS\n";
@@ -190,6 +231,8 @@ std::shared_ptr<Texture> mainTexture(const Renderer& r, const Material& m) {
 
 struct RenderSystem::Impl {
     std::map<std::pair<const Shader*, unsigned>, gl::Program> programs;
+    /// The built-in lit shader.
+    const Shader* standard = nullptr;
     std::set<std::pair<const Shader*, unsigned>> failed;
     std::uint64_t shaderRevision = 0;
     gl::Program sky, grade, overlay;
@@ -207,8 +250,24 @@ struct RenderSystem::Impl {
     /// shadow lookup, which on a software rasteriser is much of a lit pixel's cost.
     std::vector<Bounds> shadowReach;
     bool shadowReachesAll = false;
-    /// The texels that the last shadow pass may have drawn into.
-    TexelRect shadowDrawn;
+    /// The texels that the last shadow pass may have drawn into, as disjoint rectangles.
+    std::vector<TexelRect> shadowDrawn;
+    /// The shadows laid over the ground this frame (see Renderer::groundShadows): disjoint
+    /// rectangles round the casters' reach, at the height of the ground's top. When off, every
+    /// ground surface looks its shadow up itself.
+    bool groundDecals = false;
+    std::vector<GroundRect> groundRects;
+    float groundTop = 0;
+    gl::VertexArray groundVao;
+    gl::Buffer groundVertices, groundIndices;
+    /// Hard and soft.
+    gl::Program groundShadow[2];
+    bool groundProgramsBuilt = false, groundProgramsFailed = false;
+    bool takesGroundShadow(const Renderer& r) const {
+        return groundDecals && r.groundShadows && r.receiveShadows && r.material && r.material->lit;
+    }
+    void planGroundShadows();
+    void drawGroundShadows();
     TexelRect texelRectOf(const Bounds& b, int res) const;
 
     std::shared_ptr<Texture> sceneColour, sceneDepth;
@@ -457,7 +516,11 @@ unsigned RenderSystem::Impl::variantOf(const Renderer& r, const Material& m) con
     if (!m.lit) return v;
     if (r.properties.getFloat("_Smoothness", m.smoothness) > kLeastSmoothness) v |= kSpecular;
     v |= static_cast<unsigned>(points.size()) << kPointLightShift;
-    if (shadowReady && r.receiveShadows && !(v & kBillboard) && mayBeShadowed(r.worldBounds())) {
+    // The built-in lit shader lights a one-sided surface without a highlight per vertex.
+    if (settings->vertexLighting && !(v & kSpecular) && !m.doubleSided && &m.resolvedShader() == standard)
+        v |= kVertexLit;
+    if (shadowReady && r.receiveShadows && !(v & kBillboard) && !takesGroundShadow(r) &&
+        mayBeShadowed(r.worldBounds())) {
         v |= kShadows;
         // Soft where a texel of the map shows: on surfaces whose middle is near the camera.
         if (settings->softShadows && sqrMagnitude(r.worldBounds().centre() - view.position) <
@@ -642,6 +705,8 @@ void RenderSystem::Impl::draw(Renderer& r, const Material& m, gl::Program& p, bo
 
 void RenderSystem::Impl::shadowPass(const Camera* main) {
     shadowReady = false;
+    groundDecals = false;
+    groundRects.clear();
     if (!sun || !sun->castShadows || sun->shadowStrength <= 0) return;
     int res = settings->shadowResolution;
     if (!shadowMap || shadowMap->width() != res) {
@@ -653,7 +718,7 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFb.build(res, res, 0, id, false)) return;
-        shadowDrawn = {0, 0, res, res};
+        shadowDrawn = {{0, 0, res, res}};
     }
     // A box of the shadow distance, in front of the main camera, seen along the light.
     float radius = settings->shadowDistance * 0.5f;
@@ -687,13 +752,13 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     for (auto* r : renderers)
         if (r->receiveShadows && r->material && r->material->lit) floor = std::min(floor, r->worldBounds().min.y);
     std::vector<Renderer*> casters;
-    TexelRect drawn;
+    std::vector<TexelRect> drawn;
     for (auto* r : renderers) {
         if (!r->castShadows || r->kind() == Renderer::Kind::Billboards || !r->material) continue;
         const Bounds bounds = r->worldBounds();
         if (isTransparent(*r->material) || !frustum.sees(bounds)) continue;
         casters.push_back(r);
-        drawn.add(texelRectOf(bounds, res));
+        addDisjoint(drawn, texelRectOf(bounds, res));
         if (!shadowReachesAll && std::isfinite(floor)) {
             // The box and its copy moved along the light until its top reaches the floor hold the swept box.
             Bounds reach = bounds;
@@ -709,11 +774,13 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     glDepthMask(GL_TRUE);
     if (!shadowDrawn.empty()) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(shadowDrawn.x0, shadowDrawn.y0, shadowDrawn.x1 - shadowDrawn.x0, shadowDrawn.y1 - shadowDrawn.y0);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const TexelRect& r : shadowDrawn) {
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
         glDisable(GL_SCISSOR_TEST);
     }
-    shadowDrawn = drawn;
+    shadowDrawn = std::move(drawn);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -735,6 +802,91 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     shadowReady = true;
+    planGroundShadows();
+}
+
+void RenderSystem::Impl::planGroundShadows() {
+    // Laid over the ground only where every ground surface is lit by the sky and the sun
+    // alone, so that a shadow is one factor on what was drawn: no point lights, no highlight
+    // to take away, and casters whose reach is known.
+    groundDecals = false;
+    groundRects.clear();
+    if (shadowReachesAll || !points.empty()) return;
+    float top = -INFINITY;
+    for (auto* r : renderers) {
+        if (!r->groundShadows || !r->receiveShadows || !r->material || !r->material->lit) continue;
+        if (r->properties.getFloat("_Smoothness", r->material->smoothness) > kGroundShadowSmoothness) return;
+        top = std::max(top, r->worldBounds().max.y);
+    }
+    if (!std::isfinite(top)) return;
+    if (!groundProgramsBuilt) {
+        groundProgramsBuilt = true;
+        std::string error;
+        for (int soft = 0; soft < 2; ++soft) {
+            std::string defines = soft ? "#define SHADOWS\n#define SOFT_SHADOWS\n" : "#define SHADOWS\n";
+            if (!groundShadow[soft].build("ground shadows", shaders::kGroundShadowVertex,
+                                          shaders::kGroundShadowFragment, error, defines + shaders::vertexPrelude(),
+                                          defines + shaders::fragmentPrelude())) {
+                log::error("shader {}", error);
+                groundProgramsFailed = true;
+            }
+        }
+    }
+    if (groundProgramsFailed) return;
+    groundDecals = true;
+    groundTop = top;
+    for (const Bounds& reach : shadowReach)
+        addDisjoint(groundRects, GroundRect{reach.min.x - kGroundShadowMargin, reach.min.z - kGroundShadowMargin,
+                                            reach.max.x + kGroundShadowMargin, reach.max.z + kGroundShadowMargin});
+    std::vector<Vec3> corners;
+    corners.reserve(groundRects.size() * 4);
+    for (const GroundRect& g : groundRects)
+        for (Vec2 c : {Vec2(g.x0, g.z0), Vec2(g.x1, g.z0), Vec2(g.x1, g.z1), Vec2(g.x0, g.z1)})
+            corners.emplace_back(c.x, groundTop, c.y);
+    if (corners.empty()) return;
+    groundVao.bind();
+    groundVertices.upload(GL_ARRAY_BUFFER, corners.data(), corners.size() * sizeof(Vec3), GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+void RenderSystem::Impl::drawGroundShadows() {
+    if (groundRects.empty()) return;
+    // Soft where a texel of the map shows, as for surfaces: near the camera.
+    std::vector<std::uint32_t> indices[2];
+    const float softFrom = settings->softShadows ? settings->softShadowDistance : 0.f;
+    for (std::size_t i = 0; i < groundRects.size(); ++i) {
+        const GroundRect& g = groundRects[i];
+        Vec3 centre((g.x0 + g.x1) / 2, groundTop, (g.z0 + g.z1) / 2);
+        bool soft = sqrMagnitude(centre - view.position) < softFrom * softFrom;
+        auto a = static_cast<std::uint32_t>(i * 4);
+        indices[soft ? 1 : 0].insert(indices[soft ? 1 : 0].end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+    }
+    groundVao.bind();
+    glEnable(GL_BLEND);
+    // The ground's colour times the shadow's factor; its alpha stays.
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    // Over the topmost paint, which lies at the same height.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    for (int soft = 0; soft < 2; ++soft) {
+        if (indices[soft].empty()) continue;
+        gl::Program& p = groundShadow[soft];
+        p.use();
+        setPassUniforms(p, false);
+        groundIndices.upload(GL_ELEMENT_ARRAY_BUFFER, indices[soft].data(), indices[soft].size() * 4, GL_DYNAMIC_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices[soft].size()), GL_UNSIGNED_INT, nullptr);
+        stats->triangles += static_cast<int>(indices[soft].size() / 3);
+        ++stats->drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
 }
 
 void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
@@ -744,6 +896,8 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
         float distance;
     };
     std::vector<Item> opaque, transparent;
+    // Whether this camera sees ground that takes its shadows laid over it.
+    bool groundInView = false;
     std::uint32_t mask = camera.cullingMask;
     Vec3 eye = camera.object().position();
     for (auto* r : renderers) {
@@ -758,11 +912,16 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
         auto* p = program(m.resolvedShader(), variantOf(*r, m));
         if (!p) continue;
         r->visible_ = true;
+        if (takesGroundShadow(*r)) groundInView = true;
         float d = sqrMagnitude(r->worldBounds().centre() - eye);
         (isTransparent(m) ? transparent : opaque).push_back({r, p, d});
     }
-    // Opaque: by program and material, near first within them, so that state changes are few.
+    // Opaque: by render order, so that what hides much is drawn before what it hides (pixels
+    // that fail the depth test are never shaded); then by program and material, near first
+    // within them, so that state changes are few.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.r->material->renderOrder != b.r->material->renderOrder)
+            return a.r->material->renderOrder < b.r->material->renderOrder;
         if (a.p != b.p) return a.p < b.p;
         if (a.r->material != b.r->material) return a.r->material < b.r->material;
         return a.distance < b.distance;
@@ -794,6 +953,10 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
         draw(*it.r, m, *it.p, false);
     };
     for (auto& it : opaque) run(it);
+    if (groundInView && shadowReady) {
+        drawGroundShadows();
+        current = nullptr;
+    }
     if (camera.clear == Camera::Clear::Sky) {
         drawSky(camera);
         current = nullptr;
@@ -1036,6 +1199,7 @@ void RenderSystem::render() {
     d.stats = &stats_;
     d.settings = &settings_;
     d.buildPasses();
+    d.standard = Shader::find("Standard");
     for (auto it = d.instanceCache.begin(); it != d.instanceCache.end();)
         it = it->second.first ? std::next(it) : d.instanceCache.erase(it);
     int windowW = window_ ? window_->width() : 0, windowH = window_ ? window_->height() : 0;

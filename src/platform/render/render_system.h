@@ -38,6 +38,9 @@ struct QualitySettings {
     /// Vignette (a blended pass over the picture); fades are drawn at every quality.
     bool vignette = true;
     int pointLights = 0;
+    /// Surfaces without a highlight are lit per vertex (exact on flat faces such as the ground),
+    /// their shadow still looked up per pixel.
+    bool vertexLighting = false;
     /// The window's 3D picture is drawn at this fraction of its size and stretched (the
     /// interface stays sharp: it draws afterwards at full size).
     float renderScale = 1;

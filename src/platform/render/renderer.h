@@ -58,6 +58,10 @@ public:
     PropertyBlock properties;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// A level surface of the ground (the field, the pitch, its paint), at or below the top of
+    /// every other one: instead of looking up the shadow map at each of its pixels, it is
+    /// darkened afterwards only round each caster, where a shadow can fall.
+    bool groundShadows = false;
     /// Drawn into the shadow map only: a coarse stand-in that casts for detailed parts.
     bool shadowsOnly = false;
     /// Never drawn smaller than this many pixels across by a perspective camera: far away a

@@ -6,7 +6,8 @@ namespace {
 // Variants are chosen with defines: SKINNED, BILLBOARD, CUTOUT, SHADOWS (a shadow
 // map is bound and the surface receives), SOFT_SHADOWS, SHADOW_PASS (drawing depth
 // for the shadow map), TEXTURED (a main texture is bound), SPECULAR (the material
-// has a highlight) and POINT_LIGHTS (their number). A software rasteriser runs both
+// has a highlight), POINT_LIGHTS (their number) and VERTEX_LIT (a one-sided surface
+// without a highlight, lit per vertex: only the shadow is looked up per pixel). A software rasteriser runs both
 // sides of a branch that differs between pixels, so what a draw can know beforehand
 // is a define rather than a test in the shader.
 const std::string kVertexPrelude = R"(
@@ -83,6 +84,24 @@ float mq_fogFactor(vec3 world) {
 }
 
 vec4 mq_vertexColour() { return a_colour; }
+
+#ifdef VERTEX_LIT
+uniform vec3 mq_LightDir;
+uniform vec3 mq_LightColour;
+uniform vec3 mq_AmbientSky;
+uniform vec3 mq_AmbientEquator;
+uniform vec3 mq_AmbientGround;
+
+// The sky's and the sun's light on a surface without a highlight, worked out per vertex as
+// mq_lit() does per pixel: exact on a flat face (the field, a stand's steps), smooth over a
+// curved one. `direct` is the sun's share, which a shadow takes away. Point lights reach
+// too short a way to be lit per vertex: the pixels add them.
+void mq_vertexLight(vec3 n, out vec3 ambient, out vec3 direct) {
+    float up = n.y;
+    ambient = up >= 0.0 ? mix(mq_AmbientEquator, mq_AmbientSky, up) : mix(mq_AmbientEquator, mq_AmbientGround, -up);
+    direct = clamp(dot(n, -mq_LightDir) * 0.85 + 0.15, 0.0, 1.0) * mq_LightColour;
+}
+#endif
 )";
 
 const std::string kFragmentPrelude = R"(
@@ -159,6 +178,18 @@ vec3 mq_ambient(vec3 n) {
     return up >= 0.0 ? mix(mq_AmbientEquator, mq_AmbientSky, up) : mix(mq_AmbientEquator, mq_AmbientGround, -up);
 }
 
+// The light of the point lights at a point of a surface.
+vec3 mq_pointLights(vec3 world, vec3 n) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 d = mq_PointPos[i].xyz - world;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / mq_PointPos[i].w, 0.0, 1.0);
+        light += mq_PointColour[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+    }
+    return light;
+}
+
 // Half-wrapped diffuse and a soft highlight: the broadcast look, readable from far away.
 // `shadow` is mq_shadow()'s (or mq_shadowAt()'s) answer for this point.
 vec3 mq_lit(vec3 world, vec3 n, vec3 albedo, float smoothness, float shadow) {
@@ -172,14 +203,7 @@ vec3 mq_lit(vec3 world, vec3 n, vec3 albedo, float smoothness, float shadow) {
         direct += pow(max(dot(n, h), 0.0), mix(8.0, 96.0, smoothness)) * smoothness * 0.6;
     }
 #endif
-    vec3 colour = albedo * mq_ambient(n) + direct * mq_LightColour * shadow;
-    for (int i = 0; i < POINT_LIGHTS; ++i) {
-        vec3 d = mq_PointPos[i].xyz - world;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / mq_PointPos[i].w, 0.0, 1.0);
-        colour += albedo * mq_PointColour[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
-    }
-    return colour;
+    return albedo * (mq_ambient(n) + mq_pointLights(world, n)) + direct * mq_LightColour * shadow;
 }
 
 vec3 mq_lighting(vec3 world, vec3 n, vec3 albedo, float smoothness) {
@@ -203,6 +227,10 @@ out vec2 v_uv;
 out vec4 v_colour;
 out vec3 v_shadow;
 out float v_fog;
+#ifdef VERTEX_LIT
+out vec3 v_ambient;
+out vec3 v_direct;
+#endif
 void main() {
     mq_transform(v_world, v_normal);
     v_uv = mq_uv();
@@ -211,6 +239,9 @@ void main() {
     v_shadow = mq_shadowCoord(v_world, v_normal);
 #else
     v_shadow = vec3(0.0);
+#endif
+#ifdef VERTEX_LIT
+    mq_vertexLight(v_normal, v_ambient, v_direct);
 #endif
     v_fog = mq_fogFactor(v_world);
     gl_Position = mq_ViewProj * vec4(v_world, 1.0);
@@ -224,6 +255,10 @@ in vec2 v_uv;
 in vec4 v_colour;
 in vec3 v_shadow;
 in float v_fog;
+#ifdef VERTEX_LIT
+in vec3 v_ambient;
+in vec3 v_direct;
+#endif
 out vec4 o_colour;
 void main() {
     vec4 albedo = mq_albedo(v_uv, v_colour);
@@ -233,9 +268,17 @@ void main() {
 #ifdef SHADOW_PASS
     o_colour = vec4(1.0);
 #else
+#ifdef VERTEX_LIT
+    vec3 light = v_ambient + v_direct * mq_shadowAt(v_shadow, v_world);
+#if POINT_LIGHTS > 0
+    light += mq_pointLights(v_world, normalize(v_normal));
+#endif
+    vec3 c = albedo.rgb * light + _EmissionColor.rgb;
+#else
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec3 c = mq_lit(v_world, n, albedo.rgb, _Smoothness, mq_shadowAt(v_shadow, v_world)) + _EmissionColor.rgb;
+#endif
     o_colour = vec4(mq_fogBy(c, v_fog), albedo.a);
 #endif
 }
@@ -343,6 +386,31 @@ void main() {
     s256 *= s256;
     c += mq_LightColour * mq_SunGlow * (s16 * 0.35 + s256 * s16 * 1.5);
     o_colour = vec4(c, 1.0);
+}
+)";
+
+// The shadows on a level ground, laid over it once it is drawn: each pixel is multiplied by
+// the ground's light in shadow over its light in the sun (sky and sun, as mq_lit() gives a
+// surface facing up without a highlight), faded with the fog as the ground is.
+const char* const kGroundShadowVertex = R"(
+out vec3 v_shadow;
+out float v_fog;
+void main() {
+    v_shadow = mq_shadowCoord(a_position, vec3(0.0, 1.0, 0.0));
+    v_fog = mq_fogFactor(a_position);
+    gl_Position = mq_ViewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kGroundShadowFragment = R"(
+in vec3 v_shadow;
+in float v_fog;
+out vec4 o_colour;
+void main() {
+    vec3 sun = clamp(-mq_LightDir.y * 0.85 + 0.15, 0.0, 1.0) * mq_LightColour;
+    vec3 lit = max(mq_AmbientSky + sun, vec3(1e-4));
+    vec3 shaded = (mq_AmbientSky + sun * mq_shadowAt(v_shadow, vec3(0.0))) / lit;
+    o_colour = vec4(mix(shaded, vec3(1.0), v_fog), 1.0);
 }
 )";
 

@@ -24,6 +24,9 @@ extern const char* const kSkyFragment;
 extern const char* const kFullscreenVertex;
 extern const char* const kGradeFragment;
 extern const char* const kOverlayFragment;
+/// The shadows laid over a level ground (compiled with the preludes and SHADOWS).
+extern const char* const kGroundShadowVertex;
+extern const char* const kGroundShadowFragment;
 /// Declarations that an image effect's fragment body is compiled with.
 extern const char* const kBlitPrelude;
 

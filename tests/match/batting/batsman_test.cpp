@@ -111,7 +111,13 @@ TEST_F(Batsman, SwipePicksTheShotForTheDeliveryAndTheDirection) {
          GridShotOutput::PerfectShot},
         {"short, pulled square", 0.29f, 1.15f, {-1, 0.1f}, false, S::FrontFootPull_61, GridShotOutput::PerfectShot},
         {"full, lofted straight", 0.29f, 0.3f, {0, 1}, true, S::LoftedStraightDrive_63, GridShotOutput::PerfectShot},
-        {"a bouncer driven: the top edge", 0.29f, 2.0f, {1, 0.6f}, false, S::CoverDrive_53, GridShotOutput::TopEdge},
+        {"a short ball driven: the top edge",
+         0.29f,
+         1.55f,
+         {1, 0.6f},
+         false,
+         S::CoverDrive_53,
+         GridShotOutput::TopEdge},
         {"far outside off: no cell, a miss", 2.6f, 0.4f, {1, 0.6f}, false, S::CoverDrive_53, GridShotOutput::MISS},
     };
     for (const auto& c : cases) {

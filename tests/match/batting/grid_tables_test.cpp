@@ -46,14 +46,17 @@ TEST(GridTables, RegionsCoverEverySwipeAndNameShotsThatHaveTimingWindows) {
                 }
             }
         }
-    // The joystick is the more forgiving control. The tables number rows from the top, as the
-    // striker's cells are; the drive's authored sweet cell, [1, 1], counts upward: B5.
+    // The tables number rows from the top, as the striker's cells are; the drive's authored
+    // sweet cell, [1, 1], counts upward: B5. Either control meets the ball alike.
     const auto drive = BattingShotType::CoverDrive_53;
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 5), GridShotOutput::PerfectShot);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::A, 5), GridShotOutput::OutsideEdge);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::B, 4), GridShotOutput::TopEdge);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::SWIPE, drive, GridColumnIDEnum::E, 2), GridShotOutput::MISS);
-    EXPECT_EQ(t.Get_GridShotOutput(Control::JOYSTICK, drive, GridColumnIDEnum::A, 5), GridShotOutput::PerfectShot);
+    for (auto control : {Control::SWIPE, Control::JOYSTICK}) {
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::B, 5), GridShotOutput::PerfectShot);
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::A, 5), GridShotOutput::OutsideEdge);
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::C, 4), GridShotOutput::TopEdge);
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::C, 5), GridShotOutput::InsideEdge);
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::D, 5), GridShotOutput::MISS);
+        EXPECT_EQ(t.Get_GridShotOutput(control, drive, GridColumnIDEnum::B, 3), GridShotOutput::MISS);
+    }
 }
 
 TEST(GridTables, FallbacksPowerBandsEdgesAndCellNames) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace match;
@@ -14,7 +16,8 @@ const std::filesystem::path kTables = std::filesystem::path(MQ_CONTENT_DIR) / "t
 }
 
 // Every shot of both systems has a stroke, and grid batting plays each cleanly only in
-// the cells its blade passes through.
+// the cells its blade's middle passes through, under either control; it edges the ball
+// only in the cells next to those, and misses it everywhere else.
 TEST(ShotClips, EveryShotHasAStrokeAndCleanCellsWhereItsBatPasses) {
     auto shots = ShotDataContainer::load(kTables / "grid_shots.json");
     shots.loadClassicShots(kTables / "classic_shots.json");
@@ -33,10 +36,23 @@ TEST(ShotClips, EveryShotHasAStrokeAndCleanCellsWhereItsBatPasses) {
         if (!gridShot) continue;
         const auto cells = cleanCells(row._BattingShotType, grid);
         ASSERT_FALSE(cells.empty());
-        for (const auto& [c, r] : cells)
-            EXPECT_EQ(tables.Get_GridShotOutput(Constants::GameplayControlType::SWIPE, row._BattingShotType,
-                                                static_cast<GridColumnIDEnum>(c), r),
-                      GridShotOutput::PerfectShot);
+        int edges = 0;
+        for (auto control : mq::enumValues<Constants::GameplayControlType>())
+            for (int c = 0; c < tables._NoOfCol; ++c)
+                for (int r = 1; r <= tables._NoOfRow; ++r) {
+                    int fromPath = 1 << 20;
+                    for (const auto& [pc, pr] : cells)
+                        fromPath = std::min(fromPath, std::max(std::abs(c - pc), std::abs(r - pr)));
+                    const auto out =
+                        tables.Get_GridShotOutput(control, row._BattingShotType, static_cast<GridColumnIDEnum>(c), r);
+                    const bool edge = out != GridShotOutput::PerfectShot && out != GridShotOutput::MISS;
+                    SCOPED_TRACE(std::string(1, char('A' + c)) + std::to_string(r) + " " +
+                                 std::string(mq::enumName(out)));
+                    EXPECT_EQ(out == GridShotOutput::PerfectShot, fromPath == 0);
+                    EXPECT_EQ(edge, fromPath == 1);
+                    edges += edge;
+                }
+        EXPECT_GT(edges, 0);
         // The contact point's own cell is among them.
         auto contact = grid.cellAt(h._BatLocalPos_HitPercentage);
         ASSERT_TRUE(contact.has_value());

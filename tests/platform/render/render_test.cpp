@@ -119,6 +119,21 @@ TEST_F(Drawn, ACameraSeesALitBoxWhereItProjects) {
     EXPECT_EQ(renderer->stats().culled, 1);
 }
 
+TEST_F(Drawn, OpaqueSurfacesAreDrawnByTheirRenderOrder) {
+    // Two boxes in one place: of equal depth, the one drawn last shows, whatever its program.
+    camera({0, 0, -5}, {0, 0, 0});
+    auto& red = box({0, 0, 0}, {1, 0, 0, 1});
+    auto& green = box({0, 0, 0}, {0, 1, 0, 1});
+    red.material->lit = green.material->lit = false;
+    green.material->texture = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    for (int redOrder : {1, -1}) {
+        red.material->renderOrder = redOrder;
+        draw();
+        Rgb c = at(kW / 2, kH / 2);
+        EXPECT_EQ(reddish(c), redOrder > 0) << redOrder << ": " << c.r << "," << c.g << "," << c.b;
+    }
+}
+
 TEST_F(Drawn, TheCameraOfHighestDepthWinsAndNoCameraIsLegal) {
     draw(); // no camera: the window is cleared and nothing breaks
     EXPECT_EQ(renderer->stats().cameras, 0);
@@ -276,6 +291,71 @@ TEST_F(Drawn, ShadowsPointLightsHighlightsAndTexturesReachOnlyTheSurfacesThatHav
     EXPECT_TRUE(reddish(at(cam.worldToScreen(open[0]))));
 }
 
+TEST_F(Drawn, AFlatFaceLitPerVertexLooksAsOneLitPerPixel) {
+    // A floor in the sun, half in the shadow of a box, with a point light of short reach on it.
+    Camera& cam = camera({0, 6, -4}, {0, 0, 0});
+    sun().object().setEulerAngles({70, 20, 0});
+    Environment::current().ambientSky = Vec4(0.2f, 0.25f, 0.3f, 1);
+    auto& floor = box({0, -0.6f, 0}, {0.6f, 0.5f, 0.4f, 1});
+    floor.object().setLocalScale({6, 0.2f, 6});
+    floor.material->smoothness = 0;
+    box({0, 1.2f, 0}, {0.6f, 0.6f, 0.6f, 1});
+    Object& lamp = world.create("lamp");
+    lamp.setPosition({1.8f, 0, 1});
+    auto& point = lamp.addComponent<Light>();
+    point.type = Light::Type::Point;
+    point.range = 1.5f;
+    point.colour = {1, 0.2f, 0.2f, 1};
+    renderer->setQuality(Quality::Medium);
+    const Vec3 spots[] = {{-2, -0.5f, -1.5f}, {0, -0.5f, 0.3f}, {1.8f, -0.5f, 1}, {2.5f, -0.5f, -2}};
+    std::vector<Rgb> perPixel, perVertex;
+    for (bool byVertex : {false, true}) {
+        QualitySettings settings = QualitySettings::of(Quality::Medium);
+        settings.vertexLighting = byVertex;
+        renderer->setSettings(settings);
+        draw();
+        for (const Vec3& p : spots) (byVertex ? perVertex : perPixel).push_back(at(cam.worldToScreen(p)));
+    }
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        EXPECT_NEAR(perVertex[i].r, perPixel[i].r, 3) << i;
+        EXPECT_NEAR(perVertex[i].g, perPixel[i].g, 3) << i;
+        EXPECT_NEAR(perVertex[i].b, perPixel[i].b, 3) << i;
+    }
+    // The spots differ: the sun, the shadow and the lamp each show.
+    EXPECT_GT(perPixel[0].g, perPixel[1].g + 20) << "in the sun, and in the box's shadow";
+    EXPECT_GT(perPixel[2].r, perPixel[3].r + 30) << "under the lamp, and away from it";
+}
+
+TEST_F(Drawn, ShadowsLaidOverTheGroundLookAsShadowsLookedUpByIt) {
+    // A level floor with a box above it; a post stands on the floor in the box's shadow.
+    Camera& cam = camera({0, 6, -4}, {0, 0, 0});
+    sun().object().setEulerAngles({70, 20, 0});
+    Environment::current().ambientSky = Vec4(0.2f, 0.25f, 0.3f, 1);
+    auto& floor = box({0, -0.6f, 0}, {0.6f, 0.5f, 0.4f, 1});
+    floor.object().setLocalScale({6, 0.2f, 6});
+    floor.material->smoothness = 0;
+    floor.castShadows = false;
+    box({0, 1.2f, 0}, {0.6f, 0.6f, 0.6f, 1});
+    auto& post = box({0.25f, -0.2f, 0.9f}, {0.2f, 0.4f, 0.9f, 1});
+    post.object().setLocalScale({0.2f, 0.6f, 0.2f});
+    const Vec3 spots[] = {{-2, -0.5f, -1.5f}, {0, -0.5f, 0.3f}, {0.25f, 0.1f, 0.9f}, {0, 1.7f, 0}};
+    std::vector<Rgb> lookedUp, laidOver;
+    for (auto q : {Quality::Low, Quality::Medium}) { // hard and soft
+        renderer->setQuality(q);
+        for (bool ground : {false, true}) {
+            floor.groundShadows = ground;
+            draw();
+            for (const Vec3& p : spots) (ground ? laidOver : lookedUp).push_back(at(cam.worldToScreen(p)));
+        }
+    }
+    for (std::size_t i = 0; i < lookedUp.size(); ++i) {
+        EXPECT_NEAR(laidOver[i].r, lookedUp[i].r, 4) << i;
+        EXPECT_NEAR(laidOver[i].g, lookedUp[i].g, 4) << i;
+        EXPECT_NEAR(laidOver[i].b, lookedUp[i].b, 4) << i;
+    }
+    EXPECT_GT(lookedUp[0].g, lookedUp[1].g + 20) << "the floor in the sun, and in the box's shadow";
+}
+
 TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
     // A box high above a floor that lies only where the slanting sun throws its shadow.
     Light& light = sun();
@@ -286,8 +366,11 @@ TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
     Camera& cam = camera(spot + step * 0.5f + normalized(Vec3(toGround.x, 0, toGround.z)) * 5.f + Vec3(0, 6, 0),
                          spot + step * 0.5f);
     auto& caster = box(above, {0.6f, 0.6f, 0.6f, 1});
+    // A second caster far along, whose shadow stays while the first one's moves.
+    const Vec3 still = step * -2.f;
+    box(above + still, {0.6f, 0.6f, 0.6f, 1});
     auto& floor = box(spot + step * 0.5f + Vec3(0, -0.6f, 0), {0.6f, 0.6f, 0.6f, 1});
-    floor.object().setLocalScale({8, 0.2f, 3});
+    floor.object().setLocalScale({16, 0.2f, 3});
     floor.material->smoothness = 0;
     floor.castShadows = false;
     auto brightness = [&](const Vec3& p) {
@@ -305,6 +388,7 @@ TEST_F(Drawn, AShadowFallsAlongTheSunFarFromItsCasterAndGoesWithIt) {
         draw();
         EXPECT_NEAR(brightness(spot), brightness(aside), 6) << frame;
         EXPECT_LT(brightness(spot + step), brightness(aside) - 60) << frame;
+        EXPECT_LT(brightness(spot + still), brightness(aside) - 60) << frame << ": the other caster's shadow";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace mq::players {
 
@@ -63,7 +64,21 @@ void addGrid(Mesh& m, int rows, int cols, const std::function<SurfacePoint(int, 
 }
 
 /// Detail level to segments round.
-int segmentsFor(int detail, int closest) { return detail <= 0 ? closest : detail == 1 ? closest * 2 / 3 : closest / 2; }
+int segmentsFor(int detail, int closest) {
+    return detail <= 0 ? closest : detail == 1 ? closest * 2 / 3 : detail == 2 ? closest / 2 : closest / 3;
+}
+/// The fewest segments round a small part (neck, hand, shoe): a shadow's outline needs few.
+int smallSegmentsFor(int detail) { return detail >= kCasterDetail ? 4 : 8; }
+
+/// The rings of a tube as a detail level keeps them: the caster keeps both ends and every
+/// other ring between, which a shadow's outline does not miss; the drawn levels keep all.
+std::vector<TubeRing> ringsFor(int detail, std::span<const TubeRing> rings) {
+    if (detail < kCasterDetail || rings.size() <= 3) return {rings.begin(), rings.end()};
+    std::vector<TubeRing> kept;
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        if (i % 2 == 0 || i + 1 == rings.size()) kept.push_back(rings[i]);
+    return kept;
+}
 
 Vec4 shade(const Vec4& c, float f) { return Vec4(Vec3(c) * f, c.a); }
 Vec4 mix(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * t; }
@@ -224,7 +239,10 @@ void addBlob(Mesh& m, const Vec3& centre, const Vec3& radii, const Vec4& colour,
 
 Mesh bodyMesh(const BodyColours& k, int detail) {
     Mesh m;
-    int seg = segmentsFor(detail, 18);
+    int seg = segmentsFor(detail, 18), small = smallSegmentsFor(detail);
+    auto tube = [&](std::span<const TubeRing> rings, const Vec3& side, int segments) {
+        addTube(m, ringsFor(detail, rings), side, segments);
+    };
     const Vec4 belt = shade(k.trousers, 0.6f);
     // Torso, from the seat to the base of the neck: wide at the shoulders, narrow at the waist.
     {
@@ -258,7 +276,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             if (k.coat && r.part == 1) c = k.shirt;
             rings.push_back({{0, r.y, r.z}, r.across, r.deep, c, bi(r.bone), bi(r.bone2), r.w});
         }
-        addTube(m, rings, axis::right, seg);
+        tube(rings, axis::right, seg);
     }
     // Neck.
     {
@@ -267,7 +285,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             {{0, 1.54f, 0.005f}, 0.057f, 0.056f, k.skin, bi(B::Neck), bi(B::Neck), 0},
             {{0, 1.62f, 0.01f}, 0.054f, 0.056f, k.skin, bi(B::Neck), bi(B::Head), 0.6f},
         };
-        addTube(m, neck, axis::right, std::max(8, seg * 2 / 3));
+        tube(neck, axis::right, std::max(small, seg * 2 / 3));
     }
     for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
         bool right = sideIndex == 1;
@@ -311,7 +329,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 rings.push_back(cuff);
             }
         }
-        addTube(m, rings, axis::forward, seg);
+        tube(rings, axis::forward, seg);
         // Hand: a flat palm with the fingers together, and a thumb towards +z.
         const TubeRing palm[] = {
             {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
@@ -319,9 +337,9 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             {{sx * 0.84f, y - 0.008f, 0.0f}, 0.043f, 0.016f, k.skin, bi(hand), bi(hand), 0},
             {{sx * 0.885f, y - 0.014f, 0.0f}, 0.036f, 0.012f, k.skin, bi(hand), bi(hand), 0},
         };
-        addTube(m, palm, axis::forward, std::max(8, seg * 2 / 3));
+        tube(palm, axis::forward, std::max(small, seg * 2 / 3));
         addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
-                angleAxis(sx * -35.f, axis::up), 8);
+                angleAxis(sx * -35.f, axis::up), small);
         // Leg: hip, thigh, knee, calf, ankle.
         float lx = restPosition(thigh).x;
         struct LegRow {
@@ -343,7 +361,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         rings.clear();
         for (auto& l : leg)
             rings.push_back({{lx, l.y, l.z}, l.across, l.deep, k.trousers, bi(l.bone), bi(l.bone2), l.w});
-        addTube(m, rings, axis::right, seg);
+        tube(rings, axis::right, seg);
         // Shoe: heel to toe along +z, its sole on the ground.
         const TubeRing shoe[] = {
             {{lx, 0.062f, -0.055f}, 0.038f, 0.045f, k.shoes, bi(foot), bi(foot), 0},
@@ -351,7 +369,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             {{lx, 0.040f, 0.09f}, 0.049f, 0.036f, k.shoes, bi(foot), bi(foot), 0},
             {{lx, 0.032f, 0.17f}, 0.040f, 0.026f, k.shoes, bi(foot), bi(foot), 0},
         };
-        addTube(m, shoe, axis::right, std::max(8, seg * 2 / 3));
+        tube(shoe, axis::right, std::max(small, seg * 2 / 3));
     }
     m.recalculateNormals();
     m.markChanged();
@@ -368,7 +386,8 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     addHeadSkin(m, f, skinRows, skinCols, skin);
     int head = bi(B::Head);
     float sides[] = {-1, 1};
-    const int round = detail < 2 ? 12 : 8;
+    // The ears and nose are a few pixels from the middle level on.
+    const int round = detail < 1 ? 12 : 8;
     for (float sx : sides) // ears, leaning back a little
         addBlob(m, kSkullCentre + Vec3(sx * (f.width + 0.002f), -0.004f, -0.008f), {0.009f, 0.028f, 0.017f},
                 shade(skin, 0.92f), head, angleAxis(-10, axis::right), round);

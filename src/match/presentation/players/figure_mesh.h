@@ -39,8 +39,10 @@ struct BodyColours {
 };
 
 /// The body without the head: torso, arms, hands, legs and shoes. `detail` 0 is the
-/// closest level; 1 and 2 use fewer rings and segments.
+/// closest level; 1 and 2 use fewer segments; kCasterDetail, the coarsest, also fewer rings,
+/// for the shadow that the figure casts.
 Mesh bodyMesh(const BodyColours& colours, int detail);
+inline constexpr int kCasterDetail = 3;
 
 /// The head of a face type (1-6): skull, ears, nose and its hair. The skin carries a texture
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the

@@ -28,8 +28,12 @@ namespace {
 constexpr int kLevels = 3;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
 constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
+/// The middle level: a coarser head with its beard.
+constexpr int kMidLevel = 1;
 /// The far level: a plain head, and no beard or lettering.
 constexpr int kFarLevel = kLevels - 1;
+/// The coarser heads of a face, as children of it, and the level that each is drawn at.
+constexpr std::pair<const char*, int> kCoarseHeads[] = {{"mid_head", kMidLevel}, {"far_head", kFarLevel}};
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
 constexpr float kPlanarShadowReach = 6;
 /// A planar shadow fades out this many times per metre from the feet (out by 5 m).
@@ -409,17 +413,20 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     auto headMaterial = plain(0.22f);
     headMaterial->shader = &faceShader();
     const bool highEnd = highEndFaceSkins();
-    // Close up the detailed face with its beard; far away a plain head of the same face.
+    // Close up the detailed face, further a coarser one, both with the beard; far away a
+    // plain head of the same face.
     auto near = [&](Renderer& r) {
         for (int level = 0; level < kFarLevel; ++level) lod.levels[level].renderers.emplace_back(&r);
     };
     for (int f = 0; f < kFaceCount; ++f) {
         Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        near(meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
-        Object& far = world.create("far_head", &face);
-        lod.levels[kFarLevel].renderers.emplace_back(
-            &meshOn(far, headShape(f, skin, hair, kFarLevel, headRest), headMaterial));
+        lod.levels[0].renderers.emplace_back(&meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
+        for (auto [name, level] : kCoarseHeads) {
+            Object& coarse = world.create(name, &face);
+            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(
+                &meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial));
+        }
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
             near(meshOn(beard, beardShape(b, f, hair, headRest), headMaterial));
@@ -471,7 +478,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         casterKey << colours;
         flatKey << colours;
         auto caster = shared(casterKey, [&] {
-            Mesh m = bodyMesh(colours, kLevels - 1);
+            Mesh m = bodyMesh(colours, kCasterDetail);
             m.append(headCasterMesh(), Mat4(1));
             return m;
         });
@@ -552,8 +559,9 @@ void PlayerFigure::recolourFaces() {
         if (!face) continue;
         Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
         face->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, 0, headRest);
-        if (Object* far = face->find("far_head"))
-            far->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, kFarLevel, headRest);
+        for (auto [name, level] : kCoarseHeads)
+            if (Object* coarse = face->find(name))
+                coarse->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, level, headRest);
         for (int b = 1; b < kBeardCount; ++b)
             if (Object* beard = beards_[f][b].get())
                 beard->getComponent<MeshRenderer>()->mesh = beardShape(b, f, hair, headRest);
@@ -595,8 +603,9 @@ void PlayerFigure::setFaceSkin(int headType, std::shared_ptr<Texture> skin) {
     Object* face = faces_[headType - 1].get();
     if (!face) return;
     face->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
-    if (Object* far = face->find("far_head"))
-        far->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
+    for (auto [name, level] : kCoarseHeads)
+        if (Object* coarse = face->find(name))
+            coarse->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
 }
 
 std::shared_ptr<Texture> PlayerFigure::faceSkin(int headType) const {

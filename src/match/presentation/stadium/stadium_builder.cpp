@@ -51,10 +51,20 @@ constexpr float kSightScreenPanel = 2.75f;
 constexpr int kPlanarShadowLevel = 1;
 constexpr float kPlanarShadowPlane = 0.02f, kPlanarShadowIntensity = 0.3f, kPlanarShadowFadeExp = 2;
 constexpr float kOuterGround = 420;
+/// Half the thickness of the paint on the field, in metres.
+constexpr float kPaintThickness = 0.002f;
 constexpr float kSkyline = 240;
-constexpr float kDiscRingMetres = 4;
+// Rings of the field, in metres. Seen low across the ground, close rings are slivers a few
+// pixels tall that a software rasteriser shades several times over; fog and shadows are
+// worked out per vertex but vary slowly enough over a ring this wide.
+constexpr float kDiscRingMetres = 12;
 // Beyond the boards the ground is far, and mostly hidden: coarser rings do.
 constexpr float kApronRingMetres = 15;
+// Draw orders of the opaque surfaces: a pixel hidden by something drawn before it is never
+// shaded. The crowd's cards go before the tiers they sit on; the pitch, the square and the
+// paint after the players, and the grass under them after those; the concourse and the
+// land beyond last, behind the stands.
+constexpr int kCrowdOrder = -1, kPaintOrder = 1, kGroundOrder = 2, kBeyondOrder = 3;
 
 Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
 
@@ -142,7 +152,6 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
 /// A flat disc of a radius with planar uvs of `metresPerTile`.
 Mesh disc(float radius, int segments, float metresPerTile, float inner = 0, float ringMetres = kDiscRingMetres) {
     Mesh m;
-    // Fog is worked out per vertex, so rings are kept close enough for it to stay smooth.
     int rings = std::max(1, static_cast<int>(std::ceil((radius - inner) / ringMetres)));
     for (int r = 0; r <= rings; ++r) {
         float rr = inner + (radius - inner) * r / rings;
@@ -297,9 +306,10 @@ private:
         grass->texture = grassTexture(wet());
         // Dry grass has no highlight to speak of: leaving it out spares every pixel of the field a specular term.
         grass->smoothness = wet() ? 0.45f : 0;
+        grass->renderOrder = kGroundOrder;
         grass_ = grass;
         // Stripes 8 m wide, a tile holds two.
-        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false);
+        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false).groundShadows = true;
         ground.setLayer(g_.layers.ground);
 
         // The square: strips of old pitches beside this one, the grass on them a shade paler.
@@ -311,20 +321,25 @@ private:
             for (auto& uv : strip.uvs) uv += Vec2((g_.pitchLineX + i * g_.pitch.width) / 16, 0);
             strips.append(strip, mq::trs({g_.pitchLineX + i * g_.pitch.width, 0.006f, 0}, mq::kIdentity, Vec3(1)));
         }
-        meshOn(child(world_, root_, "Square"), std::move(strips), grass, false);
+        auto square = grass->clone();
+        square->renderOrder = kPaintOrder;
+        meshOn(child(world_, root_, "Square"), std::move(strips), square, false).groundShadows = true;
 
         // The concourse between the boards and the stands, and the land beyond.
         auto apron = mq::Material::make(mq::lerp(Venue::colour(v_.grass), rgb(0x3B4032), 0.55f));
-        meshOn(child(world_, root_, "Apron"), disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron,
-               false)
-            .object()
-            .setPosition({0, -0.03f, 0});
+        apron->renderOrder = kBeyondOrder;
+        apron->smoothness = 0;
+        auto& beyond = meshOn(child(world_, root_, "Apron"),
+                              disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron, false);
+        beyond.groundShadows = true;
+        beyond.object().setPosition({0, -0.03f, 0});
     }
 
     void pitch() {
         mq::Object& strip = child(world_, root_, "Pitch");
         auto m = mq::Material::make(Vec4(1));
         m->smoothness = wet() ? 0.5f : 0.1f;
+        m->renderOrder = kPaintOrder;
         // The pitch of the match is put on when the stadium starts, from the pitch table.
         auto table = std::make_shared<PitchTextureContainer>();
         for (auto type : mq::enumValues<PitchType>())
@@ -341,7 +356,7 @@ private:
         updater.pitchType = dress_.pitch;
         updater.time = dress_.time;
         m->texture = pitchTexture(dress_.pitch);
-        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false);
+        meshOn(strip, Mesh::plane({g_.pitch.width, g_.pitch.length}), m, false).groundShadows = true;
         strip.setPosition({g_.pitchLineX, 0.01f, 0});
         strip.setLayer(g_.layers.ground);
 
@@ -387,8 +402,9 @@ private:
         Mesh paint;
         Vec4 white = rgb(0xF7F7F2);
         float w = g_.creases.lineWidth, y = 0.014f;
+        // A line is a low box: seen along the ground from afar, its edge keeps it a pixel tall.
         auto line = [&](float x0, float z0, float x1, float z1) {
-            Mesh b = Mesh::box({std::max(std::fabs(x1 - x0), w), 0.004f, std::max(std::fabs(z1 - z0), w)});
+            Mesh b = Mesh::box({std::max(std::fabs(x1 - x0), w), 2 * kPaintThickness, std::max(std::fabs(z1 - z0), w)});
             b.setColour(white);
             paint.append(b, mq::trs({(x0 + x1) / 2, y, (z0 + z1) / 2}, mq::kIdentity, Vec3(1)));
         };
@@ -405,16 +421,18 @@ private:
         // Wide guides at the striker's end, for a right-hander's off and leg sides.
         for (float gx : {x + g_.wide.offSide, x - g_.wide.legSide})
             line(gx, -g_.creases.poppingZ, gx, -g_.creases.poppingZ + 0.9f);
-        Mesh dot = Mesh::cylinder(0.22f, 0.22f, 0.004f, 10, true);
+        // The dots are flat discs: the sides of a low cylinder are slivers of tiny triangles.
+        Mesh dot = Mesh::ring(0, 0.22f, 10);
         dot.setColour(white);
         int dots = static_cast<int>(2 * mq::kPi * g_.innerRing / 2.2f);
         for (int i = 0; i < dots; ++i) {
             float a = 360.f * i / dots;
-            paint.append(dot, mq::trs(polar(a, g_.innerRing, y, 1), mq::kIdentity, Vec3(1)));
+            paint.append(dot, mq::trs(polar(a, g_.innerRing, y + kPaintThickness, 1), mq::kIdentity, Vec3(1)));
         }
         auto pm = mq::Material::make(Vec4(1));
         pm->smoothness = 0;
-        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false);
+        pm->renderOrder = kPaintOrder;
+        meshOn(child(world_, root_, "Markings"), std::move(paint), pm, false).groundShadows = true;
 
         // The rope: a padded cushion round the field.
         const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
@@ -520,6 +538,7 @@ private:
         crowdMaterial->lit = false;
         crowdMaterial->texture = crowdSheet();
         crowdMaterial->blend = mq::BlendMode::Cutout;
+        crowdMaterial->renderOrder = kCrowdOrder;
         crowdMaterial->textureOffset = CrowdAnimation::kRestingFrame;
         crowdMaterial->colour = night() ? Vec4(0.8f, 0.8f, 0.9f, 1) : wet() ? Vec4(0.62f, 0.64f, 0.68f, 1) : Vec4(1);
         Mesh card = Mesh::quad({0.56f, 1.0f});
@@ -577,7 +596,8 @@ private:
             crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
         }
         auto standMaterial = mq::Material::make(Vec4(1));
-        standMaterial->smoothness = 0.1f;
+        // Concrete shows no highlight to speak of: without one, the steps are lit per vertex.
+        standMaterial->smoothness = 0;
         // The stands cast no shadow: over the whole bowl that would cost more than it shows.
         meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
         auto roofMaterial = mq::Material::make(Vec4(1));
@@ -716,7 +736,9 @@ private:
             f.setEulerAngles({0, 90.f + 25 * std::sin(float(i)), 0});
             flag.flagRenderers.emplace_back(&r);
         }
-        meshOn(child(world_, parent, "Poles"), std::move(poles), mq::Material::make(Vec4(1)));
+        // The poles cast no shadow: a pencil line on the concourse that no one sees, and as one
+        // mesh round the ground it would have the whole shadow map cleared and drawn each frame.
+        meshOn(child(world_, parent, "Poles"), std::move(poles), mq::Material::make(Vec4(1)), false);
     }
 
     void confetti() {

@@ -44,6 +44,13 @@ int usage(const char* why) {
     return 2;
 }
 
+/// One timed frame, drawn to the end. Kept out of line so that an instruction counter can
+/// count these frames alone (valgrind --tool=callgrind --toggle-collect=drawTimedFrame).
+[[gnu::noinline]] void drawTimedFrame(World& world, float step) {
+    world.frame(step);
+    glFinish();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -166,10 +173,7 @@ int main(int argc, char** argv) {
     };
     auto start = std::chrono::steady_clock::now();
     double processStart = cpu(CLOCK_PROCESS_CPUTIME_ID), threadStart = cpu(CLOCK_THREAD_CPUTIME_ID);
-    for (int i = 0; i < frames; ++i) {
-        world.frame(kStep);
-        glFinish();
-    }
+    for (int i = 0; i < frames; ++i) drawTimedFrame(world, kStep);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The work apart from the wall clock, which a loaded machine stretches: all threads, and the main one.
     double processMs = cpu(CLOCK_PROCESS_CPUTIME_ID) - processStart,
