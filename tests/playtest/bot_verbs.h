@@ -8,6 +8,7 @@
 #include "playtest/bot.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,45 @@ struct MatchOptions {
     std::string side, opponent;
     /// Bat the older way: the match scene's grid batting is switched off as soon as the scene is up.
     bool classicBatting = false;
+    /// Film: the computer bowls every ball at the top pace on the stumps (FastestAtTheStumps), and the pictures
+    /// are every frame in which the ball is near the striker's stumps.
+    bool fastestAtTheStumps = false;
 };
 
 /// Switches off the grid batting of the match scene now up, if any (after every frame for classic batting).
 void keepClassicBatting();
+
+/// While the user bats, puts each of the computer's deliveries on the striker's stumps at the top pace of the
+/// fastest style, at lengths and lines in turn from a yorker to a full length, and keeps what became of each.
+/// Called after every frame.
+class FastestAtTheStumps {
+public:
+    struct Delivery {
+        /// Its path, as computed at the release, runs into the bowled trigger, clear of its edges.
+        bool onTheStumps = false;
+        /// The striker's body, or his bat, met the ball first.
+        bool body = false, bat = false;
+        bool bowled = false;
+        /// Game speed of the delivery.
+        float speed = 0;
+    };
+    FastestAtTheStumps();
+    ~FastestAtTheStumps();
+    FastestAtTheStumps(const FastestAtTheStumps&) = delete;
+    FastestAtTheStumps& operator=(const FastestAtTheStumps&) = delete;
+
+    void afterFrame();
+    const std::vector<Delivery>& deliveries() const { return deliveries_; }
+    /// A delivery is on its way and the ball within so many metres of the striker's stumps.
+    bool nearTheStumps(float metres) const;
+
+private:
+    struct Subscriptions;
+    std::unique_ptr<Subscriptions> listening_;
+    std::vector<Delivery> deliveries_;
+    bool inFlight_ = false, set_ = false, delivering_ = false;
+    float ballZ_ = 1e9f, stumpsZ_ = 0;
+};
 
 /// Whether an exhibition of so many overs can be played (only two offline); the reason when not.
 bool checkOvers(int overs, bool offline, std::string& error);

@@ -33,12 +33,33 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     bot.onResult = [&](const MatchResult&) { over = true; };
     std::string lastSubState, lastHolder;
     bool drawing = false;
+    FastestAtTheStumps stumps;
     driver.afterEachFrame([&] {
         // The frame in which the bat met the ball is pictured as well (every frame is drawn
         // while the ball is on its way to the bat), and the first in which a player has the
         // ball in his hands.
         if (options.classicBatting) keepClassicBatting();
+        if (options.fastestAtTheStumps) stumps.afterFrame();
         if (scored < fromBall) return;
+        if (options.fastestAtTheStumps) {
+            if (!stumps.nearTheStumps(2.5f)) return;
+            std::string error;
+            const std::string file = fmt::format("{:05}_stumps.png", pictures++);
+            if (!driver.shot((std::filesystem::path(folder) / file).string(), error)) return;
+            if (const auto view = readMatch()) {
+                nlohmann::ordered_json j;
+                j["type"] = "picture";
+                j["file"] = file;
+                j["gameSeconds"] = std::round(driver.gameSeconds() * 1000) / 1000;
+                j["subState"] = view->subState;
+                const auto& b = view->picture.ball;
+                j["ball"] = {b.x, b.y, b.z};
+                j["ballInView"] = {view->picture.ballInView.x, view->picture.ballInView.y, view->picture.ballInView.z};
+                j["wickets"] = view->score.wickets;
+                out << j.dump() << '\n' << std::flush;
+            }
+            return;
+        }
         const auto now = readMatch();
         const bool hit = now && now->subState == "INGAME_OnShoot" && lastSubState != now->subState;
         const bool inFlight = now && now->subState == "INGAME_ThrowBall";

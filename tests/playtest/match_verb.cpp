@@ -1,8 +1,12 @@
 // `playtest match`: exhibitions against the computer from launch to their results and
 // back to the home screen, a line for every delivery and one for every match.
 
+#include "match/batting/batsman_controller.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/engine/state_controller.h"
+#include "match/keeping/wicket_script.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "playtest/bot_verbs.h"
 #include "playtest/laws.h"
 
@@ -167,6 +171,94 @@ bool checkOvers(int overs, bool offline, std::string& error) {
         return false;
     }
     return true;
+}
+
+// ---- The fastest ball at the stumps ----
+
+namespace {
+/// Lengths (metres from the popping crease towards the bowler) and lines (from the middle stump) in turn: from
+/// a yorker to a full length, under the bails at the top pace.
+constexpr float kStumpsLengths[] = {0.4f, 0.9f, 1.4f, 1.9f, 2.4f};
+constexpr float kStumpsLines[] = {0.f, 0.06f, -0.06f};
+/// How far inside the trigger's edges a path must cross it to count as on the stumps: the ball's radius.
+constexpr float kInside = 0.04f;
+} // namespace
+
+struct FastestAtTheStumps::Subscriptions {
+    mq::Subscription bowled;
+};
+
+FastestAtTheStumps::FastestAtTheStumps() : listening_(std::make_unique<Subscriptions>()) {
+    listening_->bowled = StateController::OnCricketGameDelegateEvent().subscribe([this](int e) {
+        if (e == static_cast<int>(CricketGameEvent::ONBOWLED) && inFlight_ && !deliveries_.empty())
+            deliveries_.back().bowled = true;
+    });
+}
+
+FastestAtTheStumps::~FastestAtTheStumps() = default;
+
+bool FastestAtTheStumps::nearTheStumps(float metres) const {
+    return inFlight_ && delivering_ && std::abs(ballZ_ - stumpsZ_) < metres;
+}
+
+void FastestAtTheStumps::afterFrame() {
+    if (!mq::World::exists()) return;
+    mq::World& world = mq::World::current();
+    auto* controller = world.findComponent<StateController>();
+    auto* ball = world.findComponent<match::BallFollowPath>();
+    auto* striker = world.findComponent<match::BatsmanController>();
+    if (!controller || !ball || !striker || !ball->_WicketPos || !ball->m_iPitchMarker || !controller->stumpScript) {
+        inFlight_ = false;
+        return;
+    }
+    const SubState now = controller->CurrentSubState();
+    delivering_ = now == SubState::INGAME_ThrowBall;
+    if (Constants::IS_BOWLING_MODE) return;
+    const mq::Vec3 stumps = ball->_WicketPos->position();
+    stumpsZ_ = stumps.z;
+    ballZ_ = ball->object().position().z;
+    // Before the release, every frame of the run-up: nothing else moves the marker or the pace then.
+    if (now == SubState::INGAME_StartBowling) {
+        const std::size_t n = deliveries_.size();
+        const float length = kStumpsLengths[n % std::size(kStumpsLengths)];
+        const float line = kStumpsLines[(n / std::size(kStumpsLengths)) % std::size(kStumpsLines)];
+        ball->_BowlerType = BowlerType::FAST;
+        ball->_SpeedInPer = 100;
+        ball->_SpinVal = 0;
+        const mq::Vec3 marker = ball->m_iPitchMarker->position();
+        ball->m_iPitchMarker->setPosition({stumps.x + line, marker.y, stumps.z + 1.22f + length});
+        set_ = true;
+        return;
+    }
+    if (set_ && match::BallFollowPath::isBowling && !inFlight_) {
+        set_ = false;
+        inFlight_ = true;
+        Delivery d;
+        d.speed = ball->mActualSpeedVal;
+        // Where the path computed at the release crosses the plane of the bowled trigger.
+        const mq::Collider* trigger = nullptr;
+        for (auto* c : controller->stumpScript->object().getComponentsInChildren<mq::Collider>(true))
+            if (c->isTrigger()) trigger = c;
+        if (trigger) {
+            const auto& box = trigger->worldShape();
+            const float plane = box.centre.z;
+            const auto& path = ball->mBallTrajoryList;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                const mq::Vec3 a = path[i - 1]->pos, b = path[i]->pos;
+                if (a.z < plane || b.z >= plane) continue;
+                const mq::Vec3 at = a + (b - a) * ((plane - a.z) / (b.z - a.z));
+                d.onTheStumps = at.x > box.lower.x + kInside && at.x < box.upper.x - kInside &&
+                                at.y > box.lower.y + kInside && at.y < box.upper.y - kInside;
+            }
+        }
+        deliveries_.push_back(d);
+    }
+    if (inFlight_ && !deliveries_.empty()) {
+        Delivery& d = deliveries_.back();
+        d.body = d.body || striker->mBodyHitThisDelivery;
+        d.bat = d.bat || striker->IsShotPlayedByBatsman() || striker->IsBallGoingTohitBat();
+        if (now == SubState::INGAME_SetBallResult || now == SubState::INGAME_TAPTOCONTINUE) inFlight_ = false;
+    }
 }
 
 void keepClassicBatting() {

@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
     film->add_option("--skill", skill, "The bot's skill (average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     controlOptions(film);
+    film->add_flag(
+        "--fastest-at-stumps", matchOptions.fastestAtTheStumps,
+        "The computer bowls every ball at the top pace on the stumps; a picture each frame the ball is near them");
     planOptions(film);
     auto* monkey = app.add_subcommand("monkey", "Random touches mixed with spells of the bot");
     common(monkey);
