@@ -3,11 +3,15 @@
 #include "platform/core/fields.h"
 #include "platform/render/material.h"
 
+#include <string>
+
 namespace mq {
 
 namespace {
 
-// One shader, its pass chosen by _Pass. The circle of confusion is signed (behind the
+// One shader, its pass chosen by _Pass, or fixed by DOF_PASS: each built-in pass is a program
+// of its own, since a software rasteriser would run every pass's branch for each pixel of
+// a program that picks its pass by a value. The circle of confusion is signed (behind the
 // focus positive, in front negative) in pixels; at half size it travels in the alpha as
 // 0.5 + coc / (2 * radius).
 const char* const kDofFragment = R"(
@@ -36,7 +40,11 @@ const vec2 kDisc[16] = vec2[16](
 
 void main() {
     vec2 texel = _MainTex_TexelSize.xy;
+#ifdef DOF_PASS
+    const int pass = DOF_PASS;
+#else
     int pass = int(_Pass + 0.5);
+#endif
     if (pass == 0) {
         float coc = clamp((eyeDepth(v_uv) - _FocusDistance) / max(_FocusRange, 1e-3), -1.0, 1.0) * _BokehRadius;
         o_colour = vec4(coc, 0.0, 0.0, 1.0);
@@ -85,6 +93,15 @@ const Shader& defineDepthOfFieldShader() {
     return Shader::define(DepthOfFieldEffect::kShader, "", kDofFragment);
 }
 
+namespace {
+/// The built-in shader's program for one pass.
+const Shader& builtInPass(int pass) {
+    std::string name = std::string(DepthOfFieldEffect::kShader) + "/" + std::to_string(pass);
+    if (const Shader* s = Shader::find(name)) return *s;
+    return Shader::define(name, "", "#define DOF_PASS " + std::to_string(pass) + "\n" + kDofFragment);
+}
+} // namespace
+
 void DepthOfFieldEffect::onCreate() {
     if (!dofShader) dofShader = &defineDepthOfFieldShader();
 }
@@ -115,8 +132,10 @@ void DepthOfFieldEffect::render(ImageEffectPass& pass, Texture& source, Texture&
     auto b = pass.temporary(w / 2, h / 2, source.format());
     m.setTexture("_CoCTex", coc);
     m.setTexture("_DoFTex", a);
+    const bool builtIn = !dofShader || dofShader == &defineDepthOfFieldShader();
     auto blit = [&](Texture& from, Texture& to, int passNumber) {
         m.setFloat("_Pass", static_cast<float>(passNumber));
+        m.shader = builtIn ? &builtInPass(passNumber) : dofShader;
         pass.blit(from, to, m);
     };
     blit(source, *coc, circleOfConfusionPass);

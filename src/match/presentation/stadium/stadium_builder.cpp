@@ -441,7 +441,8 @@ private:
         // The rope: a padded cushion round the field.
         const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
                                 {g_.rope + 0.04f, 0.14f}, {g_.rope + 0.12f, 0.08f}, {g_.rope + 0.14f, 0}};
-        Mesh rope = Mesh::lathe(profile, 180);
+        // Chords of 4 m round the field: their sag is under 3 cm.
+        Mesh rope = Mesh::lathe(profile, 128);
         rope.setColour(night() ? rgb(0xFFD04A) : rgb(0xF4F1E8));
         meshOn(child(world_, root_, "Rope"), std::move(rope), mq::Material::make(Vec4(1)), false);
     }
