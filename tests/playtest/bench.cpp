@@ -2,6 +2,7 @@
 
 #include "foundation/game_utils.h"
 #include "match/engine/events_handler.h"
+#include "platform/core/frame_profile.h"
 #include "platform/core/world.h"
 #include "playtest/driver.h"
 
@@ -36,6 +37,8 @@ constexpr float kDragStartX = 0.5f, kDragStartY = 0.6f, kDragStepPixels = 6;
 constexpr int kDragMoves = 4;
 constexpr double kPercentile = 0.99;
 constexpr double kBytesInMb = 1024.0 * 1024.0;
+/// Frames listed in the log with what they did, slowest first.
+constexpr std::size_t kSlowestShown = 40;
 
 bool hasTarget(const Look& look, const std::string& name) {
     return std::any_of(look.targets.begin(), look.targets.end(), [&](const Target& t) { return t.name == name; });
@@ -153,6 +156,48 @@ std::string qualityName(mq::Quality q) {
     return name;
 }
 
+/// What one drawn frame cost and did.
+struct FrameNote {
+    double ms = 0, workMs = 0, settledMs = 0;
+    int ball = 0;
+    std::string subState;
+    mq::profile::FrameRecord record;
+};
+
+/// The slowest frames, to the log: where the main thread spent them and what one-off work they did.
+void reportSlowest(std::vector<FrameNote> notes, double median) {
+    std::vector<std::size_t> order(notes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return notes[a].ms > notes[b].ms; });
+    const std::size_t shown = std::min<std::size_t>(order.size(), kSlowestShown);
+    std::fprintf(stderr, "playtest bench: the %zu slowest of %zu frames (median %.1f ms)\n", shown, notes.size(),
+                 median);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const FrameNote& n = notes[order[k]];
+        std::string phases;
+        for (int p = 0; p < static_cast<int>(mq::profile::Phase::Count); ++p)
+            if (n.record.wallMs[p] >= 0.5)
+                phases += fmt::format(" {} {:.1f}/{:.1f}", mq::profile::phaseName(static_cast<mq::profile::Phase>(p)),
+                                      n.record.cpuMs[p], n.record.wallMs[p]);
+        std::fprintf(stderr,
+                     "  frame %zu: %.1f ms (work %.1f, picture wait %.1f), ball %d, %s; main thread cpu/wall:%s; "
+                     "%d objects made, %d log lines\n",
+                     order[k], n.ms, n.workMs, n.settledMs, n.ball, n.subState.c_str(), phases.c_str(),
+                     n.record.objectsCreated, n.record.logLines);
+        // Notes once each, with how often they came.
+        std::vector<std::pair<std::string, int>> counted;
+        for (const auto& line : n.record.notes) {
+            auto it = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == line; });
+            if (it == counted.end())
+                counted.push_back({line, 1});
+            else
+                ++it->second;
+        }
+        for (const auto& [line, times] : counted)
+            std::fprintf(stderr, "    %s%s\n", line.c_str(), times > 1 ? fmt::format(" (x{})", times).c_str() : "");
+    }
+}
+
 } // namespace
 
 std::optional<mq::Quality> benchQuality(std::string_view name) {
@@ -192,12 +237,17 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
     // The work of each frame on every thread (the game, the driver and the rasteriser's),
     // which a loaded machine does not stretch as it stretches the wall clock.
     std::vector<double> frames, work, triangles, drawCalls;
+    std::vector<FrameNote> notes;
     double lastCpu = cpuMilliseconds();
+    mq::profile::enable(true);
     driver.drawEveryFrame([&](double ms) {
         frames.push_back(ms);
         double now = cpuMilliseconds();
         work.push_back(now - lastCpu);
         lastCpu = now;
+        auto subState = gameProbe().subState ? gameProbe().subState() : std::nullopt;
+        notes.push_back({ms, work.back(), driver.settledMs(), scorer->GetCurrentBalls(), subState.value_or("none"),
+                         mq::profile::lastFrame()});
         if (!renderer) return;
         triangles.push_back(renderer->stats().triangles);
         drawCalls.push_back(renderer->stats().drawCalls);
@@ -231,6 +281,8 @@ int runBench(Driver& driver, mq::Quality quality, std::ostream& out) {
         driver.wait(static_cast<double>(kLookEveryFrames) / driver.options().fps);
     }
     driver.drawEveryFrame({});
+    mq::profile::enable(false);
+    reportSlowest(notes, percentile(frames, 0.5));
 
     // The triangles and draw calls of the median frame, and of the busiest.
     double median = percentile(frames, 0.5), p99 = percentile(frames, kPercentile);

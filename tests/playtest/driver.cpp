@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/game_runner.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/core/frame_profile.h"
 #include "platform/core/input.h"
 #include "platform/core/world.h"
 #include "platform/render/texture.h"
@@ -86,6 +87,7 @@ void Driver::frame() {
     if (!drawnFrames_ || !game_->window) {
         settle();
         game_->runner->frame(false);
+        mq::profile::endFrame();
         ++frames_;
         return;
     }
@@ -93,6 +95,7 @@ void Driver::frame() {
     settledMs_ = 0;
     game_->runner->frame(true); // the last frame's picture is waited for just before this one draws
     game_->window->flush();
+    mq::profile::endFrame();
     ++frames_;
     waitingFrameMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - settledMs_;

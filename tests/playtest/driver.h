@@ -84,6 +84,8 @@ public:
     /// anything else the driver does (a look, a touch by name, a picture), so that no time
     /// outside the frames hides the drawing.
     void drawEveryFrame(std::function<void(double milliseconds)> report);
+    /// Of the frame just reported: the milliseconds spent waiting for its picture.
+    double settledMs() const { return settledMs_; }
     /// Called after every frame that `wait` runs (an empty function stops it); it may take pictures.
     void afterEachFrame(std::function<void()> call);
     /// Quits the game cleanly (also done by the destructor).

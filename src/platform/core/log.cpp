@@ -1,5 +1,7 @@
 #include "platform/core/log.h"
 
+#include "platform/core/frame_profile.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -18,6 +20,7 @@ spdlog::logger& logger() {
 } // namespace
 
 void write(Level level, std::string_view message) {
+    profile::countLogLine();
     switch (level) {
     case Level::Debug:
         logger().debug("{}", message);

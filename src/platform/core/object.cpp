@@ -1,4 +1,5 @@
 #include "platform/core/component.h"
+#include "platform/core/frame_profile.h"
 #include "platform/core/object_names.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/world.h"
@@ -51,7 +52,10 @@ void uncountName(const Object& object) {
 }
 } // namespace
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) { countName(*this); }
+Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+    countName(*this);
+    profile::countObject();
+}
 
 Object::~Object() {
     // Children first, then components, each still able to reach its parent.

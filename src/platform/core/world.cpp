@@ -1,5 +1,6 @@
 #include "platform/core/world.h"
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/object_names.h"
 #include "platform/core/scheduler.h"
 
@@ -332,25 +333,47 @@ void World::runPhase(unsigned phase) {
 }
 
 void World::frame(float realSeconds, bool draw) {
+    using profile::Phase;
+    using profile::PhaseTimer;
     clock_.beginFrame(realSeconds);
-    for (auto* s : systems_) s->input();
-    for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
-        clock_.beginFixedStep();
-        runStarts();
-        runPhase(Component::kFixed);
-        for (auto* s : systems_) s->physicsStep();
-        scheduler_->resumeFixed();
+    {
+        PhaseTimer t(Phase::Input);
+        for (auto* s : systems_) s->input();
     }
-    runStarts();
-    runPhase(Component::kUpdate);
-    scheduler_->resumeFrame();
-    for (auto* s : systems_) s->animate();
-    runPhase(Component::kLate);
-    for (auto* s : systems_) s->late();
+    {
+        PhaseTimer t(Phase::Fixed);
+        for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
+            clock_.beginFixedStep();
+            runStarts();
+            runPhase(Component::kFixed);
+            for (auto* s : systems_) s->physicsStep();
+            scheduler_->resumeFixed();
+        }
+    }
+    {
+        PhaseTimer t(Phase::Update);
+        runStarts();
+        runPhase(Component::kUpdate);
+    }
+    {
+        PhaseTimer t(Phase::Tasks);
+        scheduler_->resumeFrame();
+    }
+    {
+        PhaseTimer t(Phase::Animate);
+        for (auto* s : systems_) s->animate();
+    }
+    {
+        PhaseTimer t(Phase::Late);
+        runPhase(Component::kLate);
+        for (auto* s : systems_) s->late();
+    }
     if (draw) {
         if (beforeDrawing_) beforeDrawing_();
+        PhaseTimer t(Phase::Render);
         for (auto* s : systems_) s->render();
     }
+    PhaseTimer t(Phase::EndOfFrame);
     scheduler_->resumeEndOfFrame();
     for (auto* s : systems_) s->endOfFrame();
     if (!delayed_.empty()) {

@@ -9,13 +9,12 @@ namespace mq {
 
 namespace {
 
-// One shader, its pass chosen by _Pass, or fixed by DOF_PASS: each built-in pass is a program
-// of its own, since a software rasteriser would run every pass's branch for each pixel of
-// a program that picks its pass by a value. The circle of confusion is signed (behind the
-// focus positive, in front negative) in pixels; at half size it travels in the alpha as
-// 0.5 + coc / (2 * radius).
+// One source, built once for each pass with DOF_PASS set: a software rasteriser runs every
+// branch of a shader for every pixel, so one program that chose its pass at run time would
+// pay for the disc's sixteen taps in the full-size passes too. The circle of confusion is
+// signed (behind the focus positive, in front negative) in pixels; at half size it travels
+// in the alpha as 0.5 + coc / (2 * radius).
 const char* const kDofFragment = R"(
-uniform float _Pass;
 uniform float _BokehRadius;
 uniform float _FocusDistance;
 uniform float _FocusRange;
@@ -40,15 +39,13 @@ const vec2 kDisc[16] = vec2[16](
 
 void main() {
     vec2 texel = _MainTex_TexelSize.xy;
-#ifdef DOF_PASS
-    const int pass = DOF_PASS;
-#else
-    int pass = int(_Pass + 0.5);
-#endif
-    if (pass == 0) {
+#if DOF_PASS == 0
+    {
         float coc = clamp((eyeDepth(v_uv) - _FocusDistance) / max(_FocusRange, 1e-3), -1.0, 1.0) * _BokehRadius;
         o_colour = vec4(coc, 0.0, 0.0, 1.0);
-    } else if (pass == 1) {
+    }
+#elif DOF_PASS == 1
+    {
         // Half size: the four source texels' colour, and the strongest of their circles.
         vec4 o = texel.xyxy * vec2(-0.5, 0.5).xxyy;
         vec3 c = (texture(_MainTex, v_uv + o.xy).rgb + texture(_MainTex, v_uv + o.zy).rgb +
@@ -57,7 +54,9 @@ void main() {
         float lo = min(min(c0, c1), min(c2, c3)), hi = max(max(c0, c1), max(c2, c3));
         float coc = hi >= -lo ? hi : lo;
         o_colour = vec4(c, 0.5 + coc / (2.0 * max(_BokehRadius, 1e-3)));
-    } else if (pass == 2) {
+    }
+#elif DOF_PASS == 2
+    {
         // The disc: a sample counts where its own circle reaches this far.
         vec3 sum = vec3(0.0);
         float weight = 0.0;
@@ -72,38 +71,36 @@ void main() {
         }
         vec3 c = weight > 0.0 ? sum / weight : texture(_MainTex, v_uv).rgb;
         o_colour = vec4(c, 0.5 + own / (2.0 * max(_BokehRadius, 1e-3)));
-    } else if (pass == 3) {
+    }
+#elif DOF_PASS == 3
+    {
         vec4 o = texel.xyxy * vec2(-0.5, 0.5).xxyy;
         vec4 s = texture(_MainTex, v_uv + o.xy) + texture(_MainTex, v_uv + o.zy) + texture(_MainTex, v_uv + o.xw) +
                  texture(_MainTex, v_uv + o.zw);
         o_colour = s * 0.25;
-    } else {
+    }
+#else
+    {
         vec4 sharp = texture(_MainTex, v_uv);
         vec3 blur = texture(_DoFTex, v_uv).rgb;
         float strength = smoothstep(0.1, 1.0, abs(cocAt(v_uv)));
         o_colour = vec4(mix(sharp.rgb, blur, strength), sharp.a);
     }
+#endif
 }
 )";
 
 } // namespace
 
-const Shader& defineDepthOfFieldShader() {
-    if (const Shader* s = Shader::find(DepthOfFieldEffect::kShader)) return *s;
-    return Shader::define(DepthOfFieldEffect::kShader, "", kDofFragment);
-}
-
-namespace {
-/// The built-in shader's program for one pass.
-const Shader& builtInPass(int pass) {
-    std::string name = std::string(DepthOfFieldEffect::kShader) + "/" + std::to_string(pass);
+const Shader& depthOfFieldShader(int pass) {
+    const std::string name = std::string(DepthOfFieldEffect::kShader) + "/" + std::to_string(pass);
     if (const Shader* s = Shader::find(name)) return *s;
     return Shader::define(name, "", "#define DOF_PASS " + std::to_string(pass) + "\n" + kDofFragment);
 }
-} // namespace
 
 void DepthOfFieldEffect::onCreate() {
-    if (!dofShader) dofShader = &defineDepthOfFieldShader();
+    for (int p = 0; p < kPasses; ++p)
+        if (!passShaders[p]) passShaders[p] = &depthOfFieldShader(p);
 }
 
 void DepthOfFieldEffect::describe(Fields& f) {
@@ -115,7 +112,6 @@ void DepthOfFieldEffect::describe(Fields& f) {
 void DepthOfFieldEffect::render(ImageEffectPass& pass, Texture& source, Texture& destination) {
     if (!dofMaterial) {
         dofMaterial = std::make_shared<Material>();
-        dofMaterial->shader = dofShader ? dofShader : &defineDepthOfFieldShader();
         dofMaterial->name = "depth of field";
     }
     Material& m = *dofMaterial;
@@ -132,10 +128,9 @@ void DepthOfFieldEffect::render(ImageEffectPass& pass, Texture& source, Texture&
     auto b = pass.temporary(w / 2, h / 2, source.format());
     m.setTexture("_CoCTex", coc);
     m.setTexture("_DoFTex", a);
-    const bool builtIn = !dofShader || dofShader == &defineDepthOfFieldShader();
     auto blit = [&](Texture& from, Texture& to, int passNumber) {
+        m.shader = passShaders[passNumber] ? passShaders[passNumber] : &depthOfFieldShader(passNumber);
         m.setFloat("_Pass", static_cast<float>(passNumber));
-        m.shader = builtIn ? &builtInPass(passNumber) : dofShader;
         pass.blit(from, to, m);
     };
     blit(source, *coc, circleOfConfusionPass);

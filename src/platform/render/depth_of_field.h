@@ -18,15 +18,16 @@ class Shader;
 class DepthOfFieldEffect : public ImageEffect {
 public:
     static constexpr int circleOfConfusionPass = 0, preFilterPass = 1, bokehPass = 2, postFilterPass = 3,
-                         combinePass = 4;
+                         combinePass = 4, kPasses = 5;
+    /// The passes' shaders are this name followed by "/" and the pass number.
     static constexpr const char* kShader = "Hidden/DepthOfField";
 
     /// Metres from the camera that are sharpest, and the depth either side that stays sharp.
     float focusDistance = 10, focusRange = 3;
     /// The largest blur disc's radius, in pixels of the half-size picture.
     float bokehRadius = 4;
-    const Shader* dofShader = nullptr;
-    /// Made from the shader on first use.
+    const Shader* passShaders[kPasses] = {};
+    /// Made on first use; each pass draws with it under its own shader.
     std::shared_ptr<Material> dofMaterial;
 
     void onCreate() override;
@@ -34,7 +35,7 @@ public:
     void render(ImageEffectPass& pass, Texture& source, Texture& destination) override;
 };
 
-/// Defines the depth-of-field shader (once); the shader of that name.
-const Shader& defineDepthOfFieldShader();
+/// The shader of one pass of the depth of field, defined on first use.
+const Shader& depthOfFieldShader(int pass);
 
 } // namespace mq

@@ -1,5 +1,6 @@
 #include "platform/render/render_system.h"
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/log.h"
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
@@ -221,6 +222,15 @@ void uniformInt(const gl::Program& p, std::string_view name, int v) {
     if (l >= 0) glUniform1i(l, v);
 }
 
+/// A draw call that held the main thread this long is worth a note, in milliseconds.
+constexpr double kLongDrawMs = 1.5;
+
+void noteLongDraw(double start, const Renderer& r, const char* what) {
+    if (!profile::enabled()) return;
+    const double ms = profile::wallMs() - start;
+    if (ms >= kLongDrawMs) profile::note(fmt::format("draw {:.1f} ms: {}{}", ms, r.object().name(), what));
+}
+
 bool isTransparent(const Material& m) { return m.blend == BlendMode::Transparent || m.blend == BlendMode::Additive; }
 
 /// The main texture that a draw binds: the renderer's own, else the material's.
@@ -375,6 +385,7 @@ gl::Program* RenderSystem::Impl::program(const Shader& shader, unsigned variant)
     if (it != programs.end()) return &it->second;
     if (failed.count(key)) return nullptr;
     std::string defines = definesFor(variant);
+    if (profile::enabled()) profile::note(fmt::format("shader {} variant {:#x}", shader.name(), variant));
     gl::Program p;
     std::string error;
     std::string name = shader.name() + " (" + shader.origin() + ")";
@@ -419,6 +430,7 @@ GpuMesh* RenderSystem::Impl::gpu(const Mesh& mesh) {
         g = static_cast<GpuMesh*>(mesh.gpu.get());
     }
     mesh.gpuVersion = mesh.version();
+    if (profile::enabled()) profile::note(fmt::format("mesh upload {} vertices", mesh.positions.size()));
     g->vao.bind();
     auto attribute = [](gl::Buffer& buffer, GLuint location, const void* data, std::size_t bytes, int size,
                         GLenum type) {
@@ -453,6 +465,8 @@ Mesh& RenderSystem::Impl::expanded(InstancedMeshRenderer& r) {
     if (g.version == r.version() && g.meshVersion == r.mesh->version()) return g.mesh;
     g.version = r.version();
     g.meshVersion = r.mesh->version();
+    if (profile::enabled())
+        profile::note(fmt::format("instances merged: {} x {}", r.object().name(), r.instances.size()));
     const Mesh& one = *r.mesh;
     Mesh out;
     out.positions.reserve(one.positions.size() * r.instances.size());
@@ -796,7 +810,9 @@ void RenderSystem::Impl::shadowPass(const Camera* main) {
         p->use();
         Material caster = m;
         caster.doubleSided = true; // thin cards and planes cast from both sides
+        const double start = profile::enabled() ? profile::wallMs() : 0;
         draw(*r, caster, *p, true);
+        noteLongDraw(start, *r, " (shadow)");
         ++stats->shadowCasters;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -950,7 +966,9 @@ void RenderSystem::Impl::drawScene(Camera& camera, const Frustum& frustum) {
             glEnable(GL_DEPTH_TEST);
         else
             glDisable(GL_DEPTH_TEST);
+        const double start = profile::enabled() ? profile::wallMs() : 0;
         draw(*it.r, m, *it.p, false);
+        noteLongDraw(start, *it.r, "");
     };
     for (auto& it : opaque) run(it);
     if (groundInView && shadowReady) {

@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/log.h"
 #include "platform/render/gl.h"
 
@@ -250,6 +251,8 @@ unsigned Texture::id() {
 }
 
 void Texture::upload() {
+    if (profile::enabled())
+        profile::note(fmt::format("texture upload {}x{} {}", width_, height_, name().empty() ? file_ : name()));
     if (!id_) glGenTextures(1, &id_);
     generation_ = gl::contextGeneration();
     glBindTexture(GL_TEXTURE_2D, id_);

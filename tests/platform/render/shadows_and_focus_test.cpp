@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 using namespace mq;
@@ -136,12 +137,14 @@ struct RecordingPass : ImageEffectPass {
     int w = 1081, h = 721;
     std::vector<std::pair<int, int>> sizes;
     std::vector<int> passes;
+    std::vector<const Shader*> shaders;
     std::shared_ptr<Texture> temporary(int width, int height, Texture::Format) override {
         sizes.emplace_back(width, height);
         return Texture::fromPixels(1, 1, {0, 0, 0, 255});
     }
     void blit(Texture&, Texture&, const Material& m) override {
         passes.push_back(static_cast<int>(m.getFloat("_Pass")));
+        shaders.push_back(m.shader);
     }
     int width() const override { return w; }
     int height() const override { return h; }
@@ -163,6 +166,11 @@ TEST(DepthOfField, FivePassesOverAFullSizeCircleOfConfusionAndTwoHalfSizeTargets
     EXPECT_EQ(pass.sizes, sizes);
     std::vector<int> order{0, 1, 2, 3, 4};
     EXPECT_EQ(pass.passes, order);
+    // A program of its own for each pass: a software rasteriser runs every branch of a shader,
+    // so a pass chosen at run time would cost the full-size passes the disc's sixteen taps.
+    std::set<const Shader*> distinct(pass.shaders.begin(), pass.shaders.end());
+    EXPECT_EQ(distinct.size(), 5u);
+    EXPECT_FALSE(distinct.count(nullptr));
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_FocusDistance"), 10);
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_FocusRange"), 3);
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_BokehRadius"), 4);

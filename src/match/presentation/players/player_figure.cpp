@@ -252,8 +252,8 @@ void letterInCells(LetteringPixels& px, const std::string& text, int top, int ce
     }
 }
 
-/// The lettering as a texture: the name across the shoulders, the number large below.
-std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::string& number) {
+/// The lettering's pixels: the name across the shoulders, the number large below.
+LetteringPixels letteringPixels(const std::string& name, const std::string& number) {
     LetteringPixels px(kLetteringSize * kLetteringSize * 4, 0);
     if (!letterInFace(px, name, 18, 40, 224) || !letterInFace(px, number, 84, 130, 200)) {
         std::fill(px.begin(), px.end(), 0);
@@ -261,7 +261,13 @@ std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::st
         letterInCells(px, name, 18, nameCell);
         letterInCells(px, number, 80, 20);
     }
-    auto t = Texture::fromPixels(kLetteringSize, kLetteringSize, std::move(px));
+    return px;
+}
+
+/// The lettering as a texture, painted when its pixels are first wanted (a run that draws
+/// nothing never paints it).
+std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::string& number) {
+    auto t = Texture::painted(kLetteringSize, kLetteringSize, [name, number] { return letteringPixels(name, number); });
     t->setFilter(Texture::Filter::Mipmap);
     return t;
 }
@@ -625,6 +631,10 @@ void PlayerFigure::setLettering(const std::string& name, const std::string& numb
     auto* o = lettering_.get();
     if (!o) return;
     auto* r = o->getComponent<SkinnedMeshRenderer>();
+    // The shirt is lettered again for every role it is dressed for: the same letters keep their texture.
+    std::string letters = shirtName(name) + '\n' + shirtNumber(number);
+    if (r->material->texture && letters == letteredAs_) return;
+    letteredAs_ = letters;
     r->material->texture = letteringTexture(shirtName(name), shirtNumber(number));
 }
 

@@ -110,6 +110,8 @@ private:
     Ref<Object> beards_[kFaceCount][kBeardCount];
     Ref<Object> wearObjects_[6];
     Ref<Object> lettering_;
+    /// The shirt's name and number as its lettering texture shows them.
+    std::string letteredAs_;
     Ref<SkinnedMeshRenderer> bodies_[3];
     Ref<SkinnedMeshRenderer> pads_, gloves_;
     /// A dress's own colours of the shoes, pads, gloves and skin, over the role's and the tone's.

@@ -240,6 +240,9 @@ void UIScreenExhibitionResult::PostExhibitionResult() {
     userProvider_->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
         OnApiResponse(static_cast<int>(code));
     };
+    // Input waits for the answer: a result left behind while it is being sent would be lost
+    // unseen when the backend cannot take it, instead of offered again.
+    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
     userProvider_->postExhibitionResult(r);
 }
 

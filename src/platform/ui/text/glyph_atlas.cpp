@@ -1,5 +1,6 @@
 #include "platform/ui/text/glyph_atlas.h"
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/log.h"
 #include "platform/ui/text/font_face.h"
 
@@ -84,6 +85,7 @@ const AtlasGlyph& GlyphAtlas::glyph(FontId faceId, std::uint32_t glyphIndex) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     AtlasGlyph& out = glyphs_[key];
     if (faceId == kNoFont) return out;
+    profile::note("glyph rasterised");
 
     FT_Face ft = fonts_->face(faceId).ft;
     FT_Set_Pixel_Sizes(ft, 0, kPixelsPerEm);

@@ -106,11 +106,10 @@ TEST(PlayerClips, EveryClipKeepsTheBoneLengthsAndTheFeetOnOrAboveTheGround) {
 
 // A foot on the grass stays where it was put until it is lifted: in the world, with the
 // root's motion, a foot's middle moves no more than a roll from heel to toe while its shoe
-// is down. The keeper alone moves about low on the balls of his feet.
+// is down.
 TEST(PlayerClips, PlantedFeetStayWhereTheyArePut) {
     constexpr float kDown = 0.04f, kMostTravel = 0.1f;
     for (auto& clip : playerClips()) {
-        if (clip->name.starts_with("Wk") || clip->name == clip::kStumping) continue;
         for (bool mirror : {false, true}) {
             Vec3 root(0);
             Quat turn = kIdentity;
@@ -402,6 +401,34 @@ TEST(PlayerLooks, LetteringCellsAndLengths) {
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 99);
     }
+}
+
+TEST(PlayerLooks, TheShirtIsLetteredOnceForTheSameLettersAndPaintedWhenItsPixelsAreWanted) {
+    World world;
+    FigureLook look;
+    look.name = "SMITH";
+    look.number = "7";
+    Texture::setPixelsOnDemand(true);
+    auto& figure = PlayerFigure::build(world, look);
+    Object* lettering = figure.object().find("lettering");
+    ASSERT_TRUE(lettering);
+    auto& material = *lettering->getComponent<SkinnedMeshRenderer>()->material;
+    auto first = material.texture;
+    ASSERT_TRUE(first);
+    // Every role the figure is dressed for letters it again: the same letters keep their texture.
+    figure.setLettering("SMITH", "7");
+    EXPECT_EQ(material.texture, first);
+    figure.setLettering("JONES", "7");
+    ASSERT_NE(material.texture, first);
+    figure.setLettering("SMITH", "7");
+    EXPECT_NE(material.texture, first) << "back to the first letters: lettered anew, not left as JONES";
+    // Asked for, the pixels hold the letters.
+    const auto& px = material.texture->pixels();
+    ASSERT_EQ(px.size(), static_cast<std::size_t>(material.texture->width() * material.texture->height() * 4));
+    int inked = 0;
+    for (std::size_t i = 3; i < px.size(); i += 4) inked += px[i] > 128;
+    EXPECT_GT(inked, 500);
+    Texture::setPixelsOnDemand(false);
 }
 
 TEST(PlayerKits, EverySideHasItsOwnKit) {

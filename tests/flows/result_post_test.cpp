@@ -1,0 +1,101 @@
+// An online exhibition whose backend goes away before the result is sent: the player who
+// hurries on from the result screen cannot leave the result behind unseen. He is told that
+// the server cannot be reached, and once it is back his retry lands the result.
+
+#include "playtest/bot.h"
+#include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "touch_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 5;
+/// Game time to play a two-over exhibition to its last scoreboard, in seconds.
+constexpr double kPatience = 1500;
+/// Game time that the player keeps trying to leave the result screen, in seconds.
+constexpr double kHurry = 30;
+constexpr double kFrame = 1.0 / 60;
+
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+} // namespace
+
+TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsBack) {
+    playtest::probeScreensAndPopups();
+    const fs::path data = fs::temp_directory_path() / ("mq_result_post_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    playtest::LaunchOptions options;
+    options.data = (data / "game").string();
+    options.seed = kSeed;
+    auto backend = startBackend(data / "backend", 0, options.now);
+    const int port = backend->port();
+    options.server = backend->baseUrl();
+
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+    bool chasing = false;
+    bot.onBall = [&](const playtest::BallRecord& ball) { chasing = chasing || ball.innings == 2; };
+    // The match's last scoreboard: the result screen, and its post, come next.
+    ASSERT_TRUE(bot.play(kPatience, [&] { return chasing && has(bot.lastLook().popups, "PopupScoreBoard"); }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(chasing);
+    backend->stop();
+    backend.reset();
+    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "EXHIBITION_RESULT"; }))
+        << bot.stallReport("stall");
+
+    // The player taps Continue at every chance: he stays until he is told the result did not go.
+    bool told = false;
+    for (double t = 0; t < kHurry && !told; t += kFrame) {
+        const playtest::Look look = driver.look();
+        ASSERT_EQ(look.screen, "EXHIBITION_RESULT") << "the result screen was left while its result was unsent";
+        told = has(look.popups, "ConnectionPopupScript");
+        if (!told) {
+            std::string ignored; // input is off while the result is being sent
+            driver.tap("Continue", ignored);
+            driver.wait(kFrame);
+        }
+    }
+    ASSERT_TRUE(told) << "no message that the result could not be sent";
+
+    // The backend is back on its address: RETRY sends the result, and its rewards arrive.
+    backend = startBackend(data / "backend", port, options.now);
+    flow::tapWhenReady(driver, "Button1");
+    bool rewarded = false;
+    for (double t = 0; t < kHurry && !rewarded; t += kFrame) {
+        driver.wait(kFrame);
+        const playtest::Look look = driver.look();
+        for (const auto& text : look.texts) rewarded = rewarded || text.rfind("Total Reward Earned ", 0) == 0;
+    }
+    EXPECT_TRUE(rewarded) << "the retried result brought no rewards";
+    EXPECT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return !has(l.popups, "ConnectionPopupScript"); }))
+        << "the connection message stays with the backend back";
+    flow::tapWhenReady(driver, "Continue");
+    EXPECT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+    driver.quit();
+    backend.reset();
+    fs::remove_all(data);
+}
