@@ -262,7 +262,9 @@ void BatsmanController::HandleTiming() {
         PlayShotAnimation();
         return;
     }
-    mBallReachDuration = h - ball->_TimeCounter;
+    // Counted in the playback's steps, which the contact waits for: the clock's sum of steps
+    // may fall a little short of a whole number of them.
+    mBallReachDuration = float(MeetingSample() + 1 - ball->_BallTrajFrameCount) * mq::Clock::kFixedStep;
     if (mBallReachDuration <= 0) return;
     const auto& first = mHitFrameList.front();
     mHitPointPos = first._HitPoint;

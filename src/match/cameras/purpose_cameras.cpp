@@ -45,6 +45,10 @@ void startOff(mq::Ref<mq::Camera>& camera) {
 /// Degrees from the thrower, seen from where a throw is aimed, of the points beside the throw.
 constexpr mq::Vec2 kBesideTheThrow{35, 110};
 
+/// Whether the ball's result is set: the ball is then put away, out of sight far above the
+/// ground, and a camera that followed it holds its picture instead of turning up after it.
+bool ballPutAway(SubState s) { return s == SubState::INGAME_SetBallResult; }
+
 /// Fraction of the picture's width and height kept between a followed ball and its edge.
 constexpr float kInViewMargin = 0.06f;
 
@@ -308,6 +312,7 @@ void Camera_ShotPlayed::onEnable() {
     listen(CameraFeeds::OnFielderCollecting(), [this] { OnFielderCollecting(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_DRS && shotPlayedCamera) shotPlayedCamera->setEnabled(false);
+        if (ballPutAway(current)) motion.following = false;
     });
 }
 
@@ -386,6 +391,7 @@ void Camera_Edges::onEnable() {
     listen(CameraFeeds::OnFielderCollecting(), [this] { OnFielderCollecting(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_DRS && edgeCamera) edgeCamera->setEnabled(false);
+        if (ballPutAway(current)) motion.following = false;
     });
 }
 
@@ -465,6 +471,7 @@ void Camera_Collect::onEnable() {
     listen(CameraFeeds::OnFielderCollecting(), [this] { OnFielderCollecting(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_DRS && collectCamera) collectCamera->setEnabled(false);
+        if (ballPutAway(current)) motion.following = false;
     });
 }
 
@@ -556,6 +563,7 @@ void Camera_Throw::onEnable() {
     listen(CameraFeeds::OnWicketKeeperCollect(), [this] { OnWicketKeeperCollect(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
         if (current == SubState::INGAME_DRS && throwCamera) throwCamera->setEnabled(false);
+        if (ballPutAway(current)) motion.following = false;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "match/fielding/fielder_radar_script.h"
 
+#include "match/batting/joystick_control_script.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
@@ -23,6 +24,8 @@ constexpr float kLabelOffset = 148;
 /// The tutorial pulse: from 0.9 to 1.1 and back, 1.5 s each way.
 constexpr float kPulseFrom = 0.9f, kPulseTo = 1.1f, kPulseSeconds = 1.5f;
 constexpr int kPulseRepeats = 5000;
+/// Canvas units the batting dial may stand off the radar's centre before it is put back.
+constexpr float kDialSlack = 0.5f;
 /// Where the bowler stands while no bowler is known: at the far end, behind the stumps.
 const mq::Vec3 kBowlerEnd{0.29f, 0, 12};
 
@@ -99,6 +102,7 @@ StateController* FielderRadarScript::controller() {
 }
 
 void FielderRadarScript::update() {
+    placeDial();
     auto* c = controller();
     if (!c || !c->CurrentState() || c->CurrentState()->_MyStateName != IngameState::InGame) return;
     UpdateFielderPos(c->CurrentSubState() == SubState::INGAME_StartBowling);
@@ -133,6 +137,19 @@ void FielderRadarScript::UpdateFielderPos(bool isbowlerPos) {
     for (size_t i = 0; i < mFielderTransform.size() && i < mFielderUITransformList.size(); ++i)
         if (mFielderTransform[i] && mFielderUITransformList[i])
             mFielderUITransformList[i]->setAnchoredPosition(Get2DUIPos(mFielderTransform[i]->position()));
+}
+
+void FielderRadarScript::placeDial() {
+    if (!mDial) {
+        mq::Object* dial = _JoystickControlScript.get();
+        if (!dial)
+            if (auto* script = world().findComponent<JoystickControlScript>(true)) dial = &script->object();
+        if (dial) mDial = dial->getComponent<mq::RectTransform>();
+    }
+    if (!mDial || !_Holder) return;
+    // The two lie under different parents: the dial is moved by what lies between the centres.
+    const mq::Vec2 off = _Holder->worldRect().center() - mDial->worldRect().center();
+    if (glm::length(off) > kDialSlack) mDial->setAnchoredPosition(mDial->anchoredPosition() + off);
 }
 
 void FielderRadarScript::SetRadarPos() {

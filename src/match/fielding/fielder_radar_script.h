@@ -3,7 +3,8 @@
 // one for the ball, moved every frame from their places on the field, and the name of
 // the field in use. While the user bowls a tap on it asks the match screen for the
 // field popup. It turns by 180 degrees in the bowler's camera mode, switches the batting
-// joystick on or off for the batting control in use, and can pulse for the tutorial.
+// joystick on or off for the batting control in use, keeps that joystick's dial over
+// itself, and can pulse for the tutorial.
 
 #include "foundation/constants.h"
 #include "platform/core/component.h"
@@ -78,12 +79,15 @@ private:
     mq::Object* ballObject();
     StateController* controller();
     mq::Vec3 bowlerPosition() const;
+    /// Keeps the batting dial centred on the radar: the user aims his stroke on the field map.
+    void placeDial();
 
     std::vector<mq::Ref<mq::Object>> mFielderTransform;
     std::vector<mq::Ref<mq::RectTransform>> mFielderUITransformList;
     mq::Ref<mq::CanvasGroup> mCanvasGroup;
     mq::Ref<StateController> mStateControllerRef;
     mq::Ref<CricketShots> mBall;
+    mq::Ref<mq::RectTransform> mDial;
     int mTweenId = -1;
 };
 

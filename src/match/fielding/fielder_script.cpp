@@ -32,6 +32,11 @@ constexpr float kInnerRadius = 40.f;
 constexpr float kInside30 = 40.f, kOutside30 = 60.f;
 /// A back-up run stops once the ball has covered this share of the stumps-to-pick-up distance.
 constexpr float kBackUpShare = 0.9f;
+/// Metres to his own side of the ball's line at which a chaser meets it at the rope: he is
+/// beaten by it there, never run through.
+constexpr float kBeatenBy = 2.5f;
+/// Metres that easing off from a run carries a fielder (the slow-down clips' strides).
+constexpr float kEaseOffTravel = 2.7f;
 /// Seconds of cross-fade into the turns and the jog.
 constexpr float kTurnFade = 0.13f, kJogFade = 0.2f;
 
@@ -478,24 +483,48 @@ void FielderScript::enterBackUp() {
         mAnim->crossFadeSeconds("JogForward_NtrlFaceFwd", kJogFade);
     }
     bool boundary = outcome.isBoundary;
-    mFiederlDerUpdateDelgate = [this, S, boundary] {
+    // Nobody can field it: he chases it to the rope, making for where it will cross.
+    // Straight at the ball, a man in the deep would first run in towards the striker and
+    // then turn after it, and every chaser would trail it by 20 to 40 m as it crossed.
+    std::optional<mq::Vec3> chase = boundary ? ropeChasePoint() : std::nullopt;
+    mFiederlDerUpdateDelgate = [this, S, boundary, chase] {
         auto* b = ball();
         if (!b) return;
         mq::Vec3 B = flat(b->position());
-        LookAtPoint(B);
-        if (mStopPlayerMove) return;
+        if (mStopPlayerMove) {
+            LookAtPoint(B);
+            return;
+        }
         bool stop = boundary ? mq::magnitude(B) > KWBBallPhysics::kBoundaryDistance
                              : mPickDistance <= 0 || mq::distance(S, B) / mPickDistance > kBackUpShare;
-        if (stop) {
+        mq::Vec3 p = flat(object().position());
+        mq::Vec3 target = chase.value_or(B);
+        mq::Vec3 to = target - p;
+        // He runs the way he faces; easing off carries him the last strides.
+        LookAtPoint(target);
+        if (stop || (chase && mq::magnitude(to) <= kEaseOffTravel)) {
             mStopPlayerMove = true;
             PlayRandomSlowDown();
             return;
         }
-        mq::Vec3 p = flat(object().position());
-        mq::Vec3 to = B - p;
         float step = mFielderMoveSpeed * dt();
-        object().setPosition(mq::magnitude(to) <= step ? B : p + mq::normalized(to) * step);
+        object().setPosition(mq::magnitude(to) <= step ? target : p + mq::normalized(to) * step);
     };
+}
+
+std::optional<mq::Vec3> FielderScript::ropeChasePoint() const {
+    int cross = KWBBallPhysics::BOUNDRY_INDEX;
+    if (cross <= 0 || cross > KWBBallPhysics::MAX_CHECKINDEX ||
+        cross >= static_cast<int>(_CurrentBallTrajectory.size()))
+        return std::nullopt;
+    const auto& at = _CurrentBallTrajectory[cross];
+    const auto& before = _CurrentBallTrajectory[cross - 1];
+    if (!at || !before) return std::nullopt;
+    mq::Vec3 point = flat(at->pos), along = mq::normalized(flat(at->pos - before->pos));
+    // Across the ball's line, towards his own side of it.
+    mq::Vec3 across{along.z, 0, -along.x};
+    if (glm::dot(flat(object().position()) - point, across) < 0) across = -across;
+    return point + across * kBeatenBy;
 }
 
 void FielderScript::enterTurnToWatch() {

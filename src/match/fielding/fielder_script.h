@@ -238,6 +238,9 @@ private:
                  const TrajctoryRef& sample, const mq::Quat& facing);
     mq::Task stance();
     void enterBackUp();
+    /// Where a chaser makes for when nobody can field the ball: beside the point at which
+    /// its path crosses the rope; none when the path never reaches it.
+    std::optional<mq::Vec3> ropeChasePoint() const;
     void enterTurnToWatch();
     void startTurn(const mq::Vec3& target, float time, bool clampSpeed);
     void enterRunToBall();

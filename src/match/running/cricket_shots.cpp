@@ -541,12 +541,22 @@ void CricketShots::onBallPhysicsUpdate(const mq::Vec3& velocity, const mq::Vec3&
     // The boards stop the ball all the time it is in play, also once its runs are decided at
     // the rope: a four otherwise rolled on through them into the stand.
     if (mCurrentState != SubState::INGAME_OnShoot || !mKWBBallPhysics) return;
-    const float length = mq::magnitude(velocity) * kStep;
+    // The cast covers the step the integrator takes next, gravity and drag included: along
+    // the velocity alone it falls short by what gravity adds in the step, and a ball
+    // settling slowly onto the seats of a stand slipped through them in that gap.
+    mq::Vec3 after = velocity;
+    const mq::Vec3 step =
+        mKWBBallPhysics->CalculateNewPoswithDrag(after, position, mq::Physics::gravity(), mKWBBallPhysics->_OrgDrag) -
+        position;
+    const float length = mq::magnitude(step);
     if (length <= 0) return;
     const auto hit =
-        mq::Physics::raycast(position, mq::normalized(velocity), length, _BoundryLayerMask, mq::QueryTriggers::Ignore);
+        mq::Physics::raycast(position, step / length, length, _BoundryLayerMask, mq::QueryTriggers::Ignore);
     if (!hit) return;
     mIsBallHitBoundry = true;
+    // The seats of a stand are ground to the ball: a six that comes down among the crowd
+    // has landed there.
+    if (hit->object().tag() == "Ground") onGroundContact();
     const mq::Vec3 current = mKWBBallPhysics->Velocity();
     const float s = mq::magnitude(current) * 0.5f;
     const mq::Vec3 n = hit->normal;
@@ -697,6 +707,7 @@ void CricketShots::onSubState(SubState from, SubState to) {
         mIsBallHitBoundry = false;
         mForceCounter = 0;
         mIsRunCalculated = false;
+        ++mDelivery;
         _CurrBallPickPoint = mq::Vec3(0);
         mIsSpinInputupdated = false;
         // A new delivery: the last ball's first contact must not make byes a six.

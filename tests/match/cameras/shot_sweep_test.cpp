@@ -133,3 +133,32 @@ TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
 }
 
 } // namespace
+
+// Once the ball's result is set the ball is put away far above the ground: the camera that
+// followed it holds its picture instead of turning up into the sky after it.
+TEST_F(ShotSweep, TheCameraHoldsItsPictureWhenTheBallIsPutAway) {
+    for (Shot shot : {Shot{30, 24, 30}, Shot{200, 4, 26}, Shot{100, 42, 34}}) {
+        const float b = shot.bearing * mq::kDeg2Rad, e = shot.elevation * mq::kDeg2Rad;
+        Constants::IS_LOFTED_SHOT = shot.elevation > 12;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        enter(SubState::GameDecision_ValidateResult);
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        ball->object().setPosition({0.29f, 0.9f, -8.4f});
+        enter(SubState::INGAME_StartBowling);
+        seconds(1.6f);
+        enter(SubState::INGAME_ThrowBall);
+        seconds(0.5f);
+        hit(shot.speed * mq::Vec3(std::sin(b) * std::cos(e), std::sin(e), std::cos(b) * std::cos(e)));
+        seconds(2.5f);
+        mq::Camera* camera = seen();
+        ASSERT_TRUE(camera) << shot.bearing;
+        const mq::Vec3 before = camera->object().forward();
+        enter(SubState::INGAME_SetBallResult);
+        ball->object().setPosition({0, 1000, 0});
+        seconds(0.5f);
+        camera = seen();
+        ASSERT_TRUE(camera) << shot.bearing;
+        EXPECT_LT(mq::angle(before, camera->object().forward()), 1.f)
+            << camera->object().name() << " at bearing " << shot.bearing << " turned after the ball";
+    }
+}

@@ -4,6 +4,7 @@
 #include "field_fixture.h"
 
 #include "match/bowling/bowler_controller.h"
+#include "match/running/cricket_shots.h"
 
 using namespace fieldtest;
 
@@ -11,6 +12,27 @@ namespace {
 
 struct Counts {
     int catches = 0, stops = 0, pickUps = 0, boundaries = 0;
+};
+
+/// The struck ball flies its predicted path with the frames, on the flight's own clock.
+struct FieldInFlight : Field {
+    match::CricketShots& shot = ballObject.addComponent<match::CricketShots>();
+
+    void strike(const mq::Vec3& velocity, bool lofted) {
+        subState(SubState::INGAME_OnShoot);
+        shot._ShotTimeCounter = 0;
+        ballObject.setPosition(kShootPos);
+        hit(velocity, lofted);
+    }
+    /// One frame of flight; whether the ball is still inside the rope.
+    bool fly() {
+        shot._ShotTimeCounter += 1.f / 60;
+        int k = std::min(static_cast<int>(shot._ShotTimeCounter / 0.02f), KWBBallPhysics::MAX_CHECKINDEX);
+        ballObject.setPosition(physics._MainShotTrajctoryContainer[k]->pos);
+        step();
+        const mq::Vec3 b = ballObject.position();
+        return std::hypot(b.x, b.z) <= KWBBallPhysics::kBoundaryDistance;
+    }
 };
 
 } // namespace
@@ -165,4 +187,35 @@ TEST_F(Field, TheBowlersDoubleFieldsFromTheShotUntilTheBowlerTakesHisBodyBack) {
     EXPECT_LT(mq::distance(bowler->object().position(), bowlerBody.position()), 1e-4f);
     match::BowlerController::OnBowlerBodyReturned.raise(bowlerBody);
     EXPECT_FALSE(bowler->object().activeSelf());
+}
+
+// A drive along the ground that nobody can field, past long-on: he runs across to where it
+// will cross the rope, never in towards the striker first as he would running straight at
+// the ball, and is close to it as it goes over; the men in the ring chase it outwards.
+TEST_F(FieldInFlight, NobodyCanFieldItSoTheChasersRunItDownToTheRope) {
+    subState(SubState::INGAME_TAPTOCONTINUE);
+    manager->SetupField(FielderPresetNew::Attack_01);
+    strike(launch(26, 1, 34), false);
+    ASSERT_TRUE(decide());
+    ASSERT_TRUE(manager->finalFielderContainer.isBoundary);
+    FielderScript* longOn = fielders[1];
+    ASSERT_EQ(longOn->CurrFielderState, State::PlayerInAngle_ButNotCollectingBall);
+    const mq::Vec3 striker{kShootPos.x, 0, kShootPos.z};
+    std::vector<FielderScript*> chasers;
+    std::vector<float> fromStriker;
+    for (FielderScript* f : fielders)
+        if (f->CurrFielderState == State::PlayerInAngle_ButNotCollectingBall) {
+            chasers.push_back(f);
+            fromStriker.push_back(mq::distance(f->object().position(), striker));
+        }
+    ASSERT_GE(chasers.size(), 2u);
+    for (int i = 0; i < 9 * 60 && fly(); ++i)
+        for (size_t c = 0; c < chasers.size(); ++c) {
+            const float now = mq::distance(chasers[c]->object().position(), striker);
+            EXPECT_GE(now, fromStriker[c] - 0.5f) << chasers[c]->object().name() << " ran in at " << i << " frames";
+            fromStriker[c] = std::max(fromStriker[c], now);
+        }
+    mq::Vec3 ball = ballObject.position();
+    ball.y = 0;
+    EXPECT_LT(mq::distance(longOn->object().position(), ball), 12.f);
 }

@@ -8,6 +8,8 @@
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/stadium_builder.h"
+#include "match/presentation/stadium/venue.h"
 #include "match/running/cricket_shots.h"
 #include "match/running/running_module.h"
 #include "platform/core/reset.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace match;
 
@@ -168,4 +171,37 @@ TEST_F(HitBall, AResetBallEndsItsFlightAndAPassedBallPublishesItsPath) {
     ASSERT_FALSE(shots.MainBallTrajoryList().empty());
     EXPECT_EQ(shots.MainBallTrajoryList().front(), physics._MainShotTrajctoryContainer.front());
     DeliveryShot::install(nullptr);
+}
+
+// A six into the crowd comes down on the seats and stays among them, or strikes the front
+// of the stand and drops in front of it: it never falls through the stand to roll on
+// under it, at a one-deck and a two-deck ground.
+TEST_F(HitBall, ASixIntoTheStandsStaysOnTheSeatsNeverUnderThem) {
+    mq::PhysicsSystem physicsSystem{world};
+    const GroundGeometry& ground = GroundGeometry::shared();
+    VenueTable venues = VenueTable::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "venues.json");
+    for (StadiumType type : {StadiumType::WANKHEDE, StadiumType::MELBOURNE}) {
+        const Venue& venue = *venues.find(type);
+        mq::Object& stadium = buildStadium(world, ground, venue, {});
+        // The stands rise from their front wall, on an oval stretched along the pitch.
+        const float front = std::max(ground.boards.radius + venue.standGap, ground.sightScreens.z + 1.5f);
+        for (float degrees : {30.f, 150.f, -60.f}) {
+            SCOPED_TRACE(std::string(mq::enumName(type)) + " at " + std::to_string(degrees));
+            newDelivery();
+            loft(190, 34, degrees);
+            float deepest = 0, lowestInside = 1e9f;
+            for (int i = 0; i < 10 * 50; ++i) {
+                world.frame(0.02f, false);
+                const mq::Vec3 q = ballObject.position();
+                const float into = std::hypot(q.x, q.z / venue.stretch) - front;
+                deepest = std::max(deepest, into);
+                if (into > 0.5f) lowestInside = std::min(lowestInside, q.y);
+            }
+            EXPECT_EQ(controller.currBallGameEvent, GameEvents::SIX);
+            EXPECT_GT(deepest, 0.f) << "the shot should reach the stand";
+            EXPECT_GT(lowestInside, 1.f) << "the ball went under the seats";
+        }
+        stadium.destroy();
+        world.frame(0.02f, false);
+    }
 }

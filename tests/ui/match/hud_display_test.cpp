@@ -4,10 +4,13 @@
 
 #include "hud_fixture.h"
 
+#include "match/batting/joystick_control_script.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "match/fielding/fielder_radar_script.h"
 #include "platform/scene/assets.h"
+#include "platform/scene/template.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -340,4 +343,48 @@ TEST_F(HudFixture, AResultThatTheBackKeyClosedTakesNoMoreCalls) {
     hud->CloseWinningPopup();
     run(0.1f);
     EXPECT_EQ(Popup::CURR_POPUP_ID, 0);
+}
+
+// The joystick's dial lies on the field radar, so that the user aims his stroke on the
+// ground seen from above: pressing the map straight up the ground from its centre aims
+// straight, and to the right of it aims square, at every screen shape.
+TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
+    for (auto [w, h] : {std::pair{1440, 1080}, std::pair{1920, 1080}, std::pair{2520, 1080}}) {
+        const std::string where = std::to_string(w) + "x" + std::to_string(h);
+        build(w, h);
+        match->midInnings();
+        hud->InitHud();
+        // The bowler runs in to the user batting with the joystick.
+        Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::JOYSTICK));
+        mq::Object* place = hud->_Button_Shot_Joystick.get();
+        ASSERT_TRUE(place);
+        mq::Template::get("match/batting_controls").instantiate(place);
+        machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
+        controller().CurrentState(machine().inGameState.get());
+        // The radar takes its place when it is shown.
+        auto* radarScript = at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>();
+        ASSERT_TRUE(radarScript);
+        radarScript->ShowRadar(true);
+        run(0.5f);
+        ASSERT_TRUE(place->activeInHierarchy()) << where;
+        auto* dial = place->getComponentInChildren<match::JoystickControlScript>();
+        ASSERT_TRUE(dial) << where;
+        const mq::Rect radar = boundsOf(*at("All/Hud/Main/Radar/FielderRadar/Holder"));
+        const mq::Rect face = dial->_Pivot->worldRect();
+        EXPECT_LT(glm::length(face.center() - radar.center()), 1.f) << where;
+        EXPECT_LT(std::abs(face.width - radar.width), 0.1f * radar.width) << where;
+        struct Press {
+            mq::Vec2 towards;
+            float angle;
+        };
+        for (Press p : {Press{{0, 1}, 90}, Press{{1, 0}, 0}, Press{{-1, -1}, 225}}) {
+            const mq::Vec2 canvas = radar.center() + glm::normalize(p.towards) * (radar.width * 0.35f);
+            const mq::Vec2 pixels = ui->canvasToWindow(canvas);
+            send(mq::WindowEvent::Kind::PointerDown, pixels);
+            frame();
+            send(mq::WindowEvent::Kind::PointerUp, pixels);
+            EXPECT_NEAR(dial->_Angle, p.angle, 1.f)
+                << where << " pressed towards " << p.towards.x << "," << p.towards.y;
+        }
+    }
 }

@@ -1366,7 +1366,6 @@ ClipBuilder keeperDive() {
 
 ClipBuilder stumping() {
     ClipBuilder b(std::string(clip::kStumping), 1.2f);
-    b.glide();
     b.key(crouch(0));
     KeyPose take = crouch(0.3f);
     take.pelvis = {0, 0.62f, 0.05f};
@@ -1606,8 +1605,7 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(dejection());
         b.push_back(umpireIdle());
         for (auto& s : umpireSignals()) b.push_back(std::move(s));
-        // The keeper moves about his crease on the balls of his feet, low over the grass.
-        for (auto& k : keeperClips()) b.push_back(std::move(k.glide()));
+        for (auto& k : keeperClips()) b.push_back(std::move(k));
         std::vector<ClipPtr> out;
         for (auto& c : b) out.push_back(c.bake());
         return out;

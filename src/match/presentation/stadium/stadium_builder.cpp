@@ -149,6 +149,36 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
     }
 }
 
+/// The tag of what the ball lands on.
+const std::string kGroundTag = "Ground";
+/// Metres of the boxes behind a surface that stops the ball.
+constexpr float kStopperThickness = 0.4f;
+
+/// Boxes that stop the ball along a band between two circles (radius, height) over an
+/// arc, one for each step of it as `band` draws them, their face on the band (towards
+/// `facing`, as in `band`) and their depth behind it, on the layer the ball's rope test
+/// casts against.
+void bandStoppers(mq::World& world, mq::Object& parent, const char* name, Vec2 from, Vec2 to, float a0, float a1,
+                  float stretch, int layer, const std::string& tag, Vec2 facing) {
+    int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kDegreesPerSegment)));
+    for (int s = 0; s < steps; ++s) {
+        float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
+        Vec3 p00 = polar(b0, from.x, from.y, stretch), p10 = polar(b1, from.x, from.y, stretch);
+        Vec3 p01 = polar(b0, to.x, to.y, stretch), p11 = polar(b1, to.x, to.y, stretch);
+        Vec3 along = ((p10 + p11) - (p00 + p01)) * 0.5f, across = ((p01 + p11) - (p00 + p10)) * 0.5f;
+        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, stretch));
+        Vec3 n = mq::normalized(glm::cross(across, along));
+        if (glm::dot(n, inward * facing.x + Vec3(0, facing.y, 0)) < 0) n = -n;
+        mq::Object& o = world.create(name, &parent);
+        o.setLayer(layer);
+        o.setTag(tag);
+        o.setPosition((p00 + p10 + p01 + p11) * 0.25f - n * (kStopperThickness / 2));
+        o.setRotation(mq::lookRotation(mq::normalized(across), n));
+        o.addComponent<mq::BoxCollider>().setSize(
+            {mq::magnitude(along) + 0.1f, kStopperThickness, mq::magnitude(across)});
+    }
+}
+
 /// A flat disc of a radius with planar uvs of `metresPerTile`.
 Mesh disc(float radius, int segments, float metresPerTile, float inner = 0, float ringMetres = kDiscRingMetres) {
     Mesh m;
@@ -517,7 +547,15 @@ private:
         }
         auto m = mq::Material::make(Vec4(1));
         m->smoothness = 0;
-        meshOn(child(world_, root_, "Sight Screens"), std::move(screens), m, false);
+        mq::Object& screensObject = child(world_, root_, "Sight Screens");
+        meshOn(screensObject, std::move(screens), m, false);
+        // A straight six can strike one: it stops the ball as the boards do.
+        for (int end : {-1, 1}) {
+            mq::Object& stop = child(world_, screensObject, "Sight Screen Collider");
+            stop.setLayer(g_.layers.boundary);
+            stop.setPosition({g_.pitchLineX, (s.height + 0.6f) / 2, end * s.z});
+            stop.addComponent<mq::BoxCollider>().setSize({s.width + 0.5f, s.height + 0.6f, 0.6f});
+        }
     }
 
     /// Whether a seat is hidden behind a sight screen (kept empty, as at every ground).
@@ -553,19 +591,30 @@ private:
         const int shirts[] = {0xF4F4F4, 0x2E7DEB, 0xE9473F, 0xFFC531, 0x39B36B, 0x1B2A55, 0xF08A24, 0x8E44AD};
         mq::Random random(static_cast<std::uint64_t>(v_.stadiumType()) * 7919 + 17);
 
+        // A six into the crowd comes down on the seats, which are ground to the ball; it
+        // stops there instead of falling through them.
+        const int stopLayer = g_.layers.boundary;
         for (const auto& section : v_.stands) {
             float r = standFront_, y = 0;
             // Front wall up to the first row.
             band(concrete, {r, 0}, {r, kFrontWall}, section.from, section.to, st, wall * 0.8f, {1, 0});
+            bandStoppers(world_, bowl, "Stand Collider", {r, 0}, {r, kFrontWall}, section.from, section.to, st,
+                         stopLayer, "", {1, 0});
             y = kFrontWall;
+            Vec2 deckFront{r, y};
             std::vector<Vec2> rows; // (radius, height) of each row's tread, for the crowd
             for (int row = 0; row < section.tiers; ++row) {
                 if (row == kLowerDeckRows) {
+                    bandStoppers(world_, bowl, "Seats Collider", deckFront, {r, y}, section.from, section.to, st,
+                                 stopLayer, kGroundTag, {1, 1});
                     // A facade between the decks, with a dark band of boxes.
                     band(concrete, {r, y}, {r, y + kDeckFacade}, section.from, section.to, st, wall, {1, 0});
+                    bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + kDeckFacade}, section.from, section.to,
+                                 st, stopLayer, "", {1, 0});
                     band(concrete, {r - 0.02f, y + 0.9f}, {r - 0.02f, y + 2.3f}, section.from, section.to, st,
                          rgb(0x20283A), {1, 0});
                     y += kDeckFacade;
+                    deckFront = {r, y};
                 }
                 Vec4 seat = (row / 4) % 2 ? seatB : seatA;
                 band(concrete, {r, y}, {r + kRowDepth, y}, section.from, section.to, st, seat, {0, 1});
@@ -575,6 +624,10 @@ private:
                 r += kRowDepth;
                 y += kRowRise;
             }
+            bandStoppers(world_, bowl, "Seats Collider", deckFront, {r, y}, section.from, section.to, st, stopLayer,
+                         kGroundTag, {1, 1});
+            bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + 1.4f}, section.from, section.to, st, stopLayer,
+                         "", {1, 0});
             // The back wall, down to the ground outside.
             band(concrete, {r, y}, {r, y + 1.4f}, section.from, section.to, st, wall, {1, 0});
             band(concrete, {r + 0.4f, 0}, {r + 0.4f, y + 1.4f}, section.from, section.to, st, wall * 0.7f, {-1, 0});

@@ -106,11 +106,10 @@ TEST(PlayerClips, EveryClipKeepsTheBoneLengthsAndTheFeetOnOrAboveTheGround) {
 
 // A foot on the grass stays where it was put until it is lifted: in the world, with the
 // root's motion, a foot's middle moves no more than a roll from heel to toe while its shoe
-// is down. The keeper alone moves about low on the balls of his feet.
+// is down.
 TEST(PlayerClips, PlantedFeetStayWhereTheyArePut) {
     constexpr float kDown = 0.04f, kMostTravel = 0.1f;
     for (auto& clip : playerClips()) {
-        if (clip->name.starts_with("Wk") || clip->name == clip::kStumping) continue;
         for (bool mirror : {false, true}) {
             Vec3 root(0);
             Quat turn = kIdentity;
