@@ -166,6 +166,8 @@ public:
     /// The bat met the ball; the body met the ball; the path's end handed the ball on.
     void shotPalyed();
     void OnBodyHit();
+    /// While the ball drops off the pad: lays it on the grass once it reaches it.
+    void SettleOnGround();
     void FakeShotPalyed();
     /// Net practice after the stumps are hit: the engine's physics carries the ball on.
     void ApplymanualForcefterBowleled();
@@ -249,6 +251,8 @@ public:
 
     // Playback state.
     bool mTravelBall = false;
+    /// Dropping under gravity after striking the body, until it lies on the grass.
+    bool mLooseOffBody = false;
     /// Playback clock since release, s (fixed steps).
     float _TimeCounter = 0;
     /// Fixed steps since release: the index of the sample shown.

@@ -78,6 +78,7 @@ void BallFollowPath::onStart() {
 
 void BallFollowPath::resetBowling(bool resetPosition) {
     EnableAllTrail(false);
+    mLooseOffBody = false;
     isGrounded = true;
     if (_ballCollider) _ballCollider->setTrigger(true);
     if (_ballRigidbody) {
@@ -151,7 +152,29 @@ void BallFollowPath::RecalculateDelivery() {
 }
 
 void BallFollowPath::fixedUpdate() {
-    if (mTravelBall && isBowling) PlaybackStep();
+    if (mTravelBall && isBowling)
+        PlaybackStep();
+    else if (mLooseOffBody)
+        SettleOnGround();
+}
+
+void BallFollowPath::SettleOnGround() {
+    // Off the pad the ball falls under gravity and nothing of the field's physics holds it up:
+    // it comes to rest on the grass, at its own radius above the ground, before a step would
+    // carry it under.
+    if (!_ballRigidbody || _ballRigidbody->isKinematic()) {
+        mLooseOffBody = false;
+        return;
+    }
+    const float rest = _ballCollider ? _ballCollider->radius() : 0.036f;
+    mq::Vec3 at = object().position();
+    if (at.y + _ballRigidbody->velocity().y * mq::Clock::kFixedStep > rest) return;
+    at.y = rest;
+    object().setPosition(at);
+    _ballRigidbody->setVelocity(mq::Vec3(0));
+    _ballRigidbody->setAngularVelocity(mq::Vec3(0));
+    _ballRigidbody->setKinematic(true);
+    mLooseOffBody = false;
 }
 
 void BallFollowPath::PlaybackStep() {
@@ -244,6 +267,7 @@ void BallFollowPath::OnBodyHit() {
         // leg-before would be given as bowled.
         _ballRigidbody->setVelocity(mq::Vec3(0));
         _ballRigidbody->setAngularVelocity(mq::Vec3(0));
+        mLooseOffBody = true;
     }
 }
 

@@ -136,6 +136,8 @@ TEST_F(Playback, ABallOffThePadDropsThereAndNeverGoesOnToTheStumps) {
     EXPECT_EQ(stumps.enters, 0);
     EXPECT_LT(std::fabs(ballObject.position().z - hit.z), 0.2f);
     EXPECT_LT(std::fabs(ballObject.position().x - hit.x), 0.2f);
+    // It lies on the grass, neither under it nor hanging in the air.
+    EXPECT_NEAR(ballObject.position().y, 0.036f, 0.005f);
 }
 
 TEST_F(Playback, TheWideLinesCountOnlyWhileTheDeliveryIsPlayed) {
