@@ -28,11 +28,12 @@ struct Played {
     bool matchSceneSeen = false;
 };
 
-Played playOneMatch(std::uint64_t seed, const std::string& control) {
+Played playOneMatch(std::uint64_t seed, const std::string& control, int fps) {
     playtest::probeScreensAndPopups();
     playtest::LaunchOptions launch;
     launch.offline = true;
     launch.seed = seed;
+    launch.fps = fps;
     playtest::Driver driver(launch);
     std::string error;
     EXPECT_TRUE(driver.launch(error)) << error;
@@ -68,9 +69,16 @@ constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
 TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall) {
     // Whoever bats, in the frame in which the stroke meets the ball the picture shows it on the bat.
     std::vector<float> contacts;
-    for (auto [seed, control] : {std::pair<std::uint64_t, const char*>{3, "SWIPE"}, {8, "JOYSTICK"}}) {
-        SCOPED_TRACE(std::string("seed ") + std::to_string(seed) + " " + control);
-        const Played played = playOneMatch(seed, control);
+    // At 30 frames a second too, where a frame takes in one or two of the ball's steps.
+    struct Row {
+        std::uint64_t seed;
+        const char* control;
+        int fps;
+    };
+    for (const Row& row : {Row{3, "SWIPE", 60}, Row{8, "JOYSTICK", 30}}) {
+        SCOPED_TRACE(std::string("seed ") + std::to_string(row.seed) + " " + row.control + " at " +
+                     std::to_string(row.fps) + " frames a second");
+        const Played played = playOneMatch(row.seed, row.control, row.fps);
         ASSERT_TRUE(played.matchSceneSeen);
         EXPECT_EQ(played.gridFrames, 0);
         playtest::LawChecker laws;

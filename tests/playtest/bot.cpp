@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace playtest {
 
@@ -81,11 +82,13 @@ namespace {
 /// By skill: the deviation of the timing error in seconds, the chance of the best choice,
 /// what a lofted stroke is worth against one along the ground when wickets are plentiful
 /// for the overs left (the novice and the average player never weigh the match so), and
-/// the chance of leaving alone a ball that will be called wide.
+/// the chance of leaving alone a ball that will be called wide, and of picking the best
+/// batsman or bowler on the list by the rating it shows (else one at random).
 struct SkillFigures {
-    double timingDeviation, choice, loftWorth, leaveWide;
+    double timingDeviation, choice, loftWorth, leaveWide, bestPlayer;
 };
-constexpr SkillFigures kNovice{0.120, 0.25, 0.8, 0.1}, kAverage{0.060, 0.6, 0.8, 0.1}, kExpert{0.025, 0.9, 1.5, 0.9};
+constexpr SkillFigures kNovice{0.120, 0.25, 0.8, 0.1, 0}, kAverage{0.060, 0.6, 0.8, 0.1, 0},
+    kExpert{0.025, 0.9, 1.5, 0.9, 0.9};
 
 const SkillFigures& figures(Skill skill) {
     return skill == Skill::Novice ? kNovice : skill == Skill::Expert ? kExpert : kAverage;
@@ -96,6 +99,7 @@ double Bot::timingDeviation() const { return figures(skill_).timingDeviation; }
 double Bot::choiceSkill() const { return figures(skill_).choice; }
 double Bot::plentifulLoftWorth() const { return figures(skill_).loftWorth; }
 double Bot::leaveWideChance() const { return figures(skill_).leaveWide; }
+double Bot::bestPlayerChance() const { return figures(skill_).bestPlayer; }
 double Bot::errorShare() const { return (1 - choiceSkill()) / (1 - kAverage.choice); }
 
 // ---- Watching ----
@@ -171,6 +175,8 @@ void Bot::noteDelivery(const MatchView& view) {
     if (notes_.bowlerStyle.empty()) notes_.bowlerStyle = d.bowlerStyle;
     if (notes_.keeperName.empty()) notes_.keeperName = d.keeperName;
     if (view.subState == "INGAME_ThrowBall") {
+        notes_.strikerBatting = d.strikerBatting;
+        notes_.bowlerBowling = d.bowlerBowling;
         notes_.length = d.length;
         notes_.speedDial = d.speedDial;
         notes_.spinDial = d.spinDial;
@@ -244,6 +250,8 @@ void Bot::noteBall(const ScoreView& before, const ScoreView& after) {
         r.lofted = notes_.lofted;
     }
     r.length = notes_.length;
+    r.strikerBatting = notes_.strikerBatting;
+    r.bowlerBowling = notes_.bowlerBowling;
     if (!r.userBatting) {
         r.speedDial = notes_.speedDial;
         r.spinDial = notes_.spinDial;
@@ -432,6 +440,18 @@ bool Bot::actInPopup() {
                 rows.push_back(&t);
         if (rows.empty()) return tapOnward(kOnward);
         const Target* row = rows[size_t(std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random_))];
+        // The better player reads the ratings on the list and sends in his best.
+        if (const auto list = readPlayerRows(); list && bestPlayerChance() > 0 && uniform(0, 1) < bestPlayerChance()) {
+            int best = -1;
+            for (const Target* t : rows) {
+                const int k = std::atoi(t->name.c_str() + 1);
+                const int rating = k < static_cast<int>(list->ratings.size()) ? list->ratings[size_t(k)] : -1;
+                if (rating > best) {
+                    best = rating;
+                    row = t;
+                }
+            }
+        }
         tap({row->x, row->y}, row->name);
         setupDone_.insert("row");
         wait(kIdleSeconds);

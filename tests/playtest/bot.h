@@ -47,6 +47,8 @@ struct BallRecord {
     /// user's speed and spin dials as they ended when he bowled it.
     std::string timing, length, speedDial, spinDial;
     bool lofted = false;
+    /// The striker's batting and the bowler's bowling rating.
+    int strikerBatting = 0, bowlerBowling = 0;
     /// Metres from the ball to the middle of the blade in the frame in which the bat met it.
     std::optional<float> contact;
     /// Runs taken off a ball that the bat never touched.
@@ -171,6 +173,8 @@ private:
     /// chance of leaving a ball that will be called wide.
     double plentifulLoftWorth() const;
     double leaveWideChance() const;
+    /// The chance of picking the best-rated batsman or bowler the list offers.
+    double bestPlayerChance() const;
     /// How often the player slips (a dial forgotten, a line that strays) against the average player: 1 for him.
     double errorShare() const;
 
@@ -224,6 +228,7 @@ private:
         std::string hand, bowlerStyle, stroke = "none", lastHolder, keeperName;
         std::string timing, length, speedDial, spinDial;
         bool lofted = false;
+        int strikerBatting = 0, bowlerBowling = 0;
         bool batHit = false, stumping = false;
         bool review = false, userReviews = false, umpireOut = false, trulyOut = false, tracking = false;
     } notes_;

@@ -36,6 +36,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "teams/screens/team_carousel.h"
+#include "ui/match/popup_select_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -444,9 +445,14 @@ ReplayView readReplay(const StateController& controller) {
 
 DeliveryView readDelivery(mq::World& world, StateController& controller) {
     DeliveryView d;
-    if (auto card = controller.GetCurrentBatsmanCard()) d.strikerHand = card->bathand == 0 ? "left" : "right";
-    if (auto card = controller.GetCurrentBowlerCard())
+    if (auto card = controller.GetCurrentBatsmanCard()) {
+        d.strikerHand = card->bathand == 0 ? "left" : "right";
+        d.strikerBatting = card->batting;
+    }
+    if (auto card = controller.GetCurrentBowlerCard()) {
         d.bowlerStyle = card->bowlertype > static_cast<int>(BowlerType::Medium) ? "spin" : "pace";
+        d.bowlerBowling = card->bowling;
+    }
     if (auto* batsman = world.findComponent<match::BatsmanController>()) {
         if (Constants::IS_BOWLING_MODE) {
             const auto& shot = batsman->_CurrBattingAI_GridBattingShotContainer;
@@ -539,6 +545,23 @@ std::optional<ExhibitionSides> readExhibitionSides() {
     if (!screen || !screen->ourCountryTeamChanger || !screen->oppCountryTeamChanger) return std::nullopt;
     return ExhibitionSides{std::string(mq::enumName(screen->ourCountryTeamChanger->GetSelCountry())),
                            std::string(mq::enumName(screen->oppCountryTeamChanger->GetSelCountry()))};
+}
+
+std::optional<PlayerRows> readPlayerRows() {
+    if (!mq::World::exists()) return std::nullopt;
+    const auto* popup = mq::World::current().findComponent<PopupSelectPlayer>();
+    if (!popup || !popup->refStateController || !popup->refStateController->_GameData) return std::nullopt;
+    const auto& deck = popup->refStateController->_GameData->userDeckList;
+    PlayerRows r;
+    r.bowlers = popup->uiType == PlayerUIType::OPENING_BOWLER || popup->uiType == PlayerUIType::NEXT_BOWLER;
+    const auto& cards = r.bowlers ? popup->bowlerRows : popup->batsmanContainer;
+    for (int k = 0; k < static_cast<int>(popup->rows.size()); ++k) {
+        const int card = k < static_cast<int>(cards.size()) ? cards[size_t(k)] : -1;
+        const bool listed =
+            popup->selectable(k) && card >= 0 && card < static_cast<int>(deck.size()) && deck[size_t(card)];
+        r.ratings.push_back(!listed ? -1 : r.bowlers ? deck[size_t(card)]->bowling : deck[size_t(card)]->batting);
+    }
+    return r;
 }
 
 std::optional<ResultView> readResult() {

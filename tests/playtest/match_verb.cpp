@@ -80,6 +80,10 @@ Json ballLine(int match, const BallRecord& r) {
         j["lofted"] = r.lofted;
     }
     if (!r.length.empty()) j["length"] = r.length;
+    if (r.strikerBatting || r.bowlerBowling) {
+        j["strikerBatting"] = r.strikerBatting;
+        j["bowlerBowling"] = r.bowlerBowling;
+    }
     if (!r.speedDial.empty()) {
         j["speedDial"] = r.speedDial;
         j["spinDial"] = r.spinDial;

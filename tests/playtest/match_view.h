@@ -102,6 +102,8 @@ struct PictureView {
 struct DeliveryView {
     /// "left" or "right"; "pace" or "spin".
     std::string strikerHand, bowlerStyle;
+    /// The striker's batting and the bowler's bowling rating, as their cards carry them.
+    int strikerBatting = 0, bowlerBowling = 0;
     /// A stroke was chosen for the ball now or last in play; the bat met the ball; how the
     /// stroke met it ("PerfectShot", "OutsideEdge", ..., "MISS").
     bool shotPlayed = false, batHit = false;
@@ -192,6 +194,15 @@ struct ExhibitionSides {
     std::string ours, theirs;
 };
 std::optional<ExhibitionSides> readExhibitionSides();
+
+/// The list of the popup through which the user picks his batsmen and bowlers: for each
+/// row, the rating the screen shows beside the card (its bowling for a list of bowlers,
+/// its batting else), -1 for a row that cannot be picked now; nothing when it is not up.
+struct PlayerRows {
+    bool bowlers = false;
+    std::vector<int> ratings;
+};
+std::optional<PlayerRows> readPlayerRows();
 
 /// The match scene's state, or nothing when no match is loaded.
 std::optional<MatchView> readMatch();

@@ -463,7 +463,11 @@ mq::Task CricketShots::commentry() {
 
 void CricketShots::fixedUpdate() {
     if (_isShooting) flightWatch();
-    if (_isShoot) launch();
+    // The ball leaves the bat in the frame's last step: at a frame rate below the steps'
+    // the frame drawn at the contact shows it on the bat, not a step on its way.
+    const mq::Clock& clock = world().clock();
+    const bool stepFollows = clock.fixedTime() + kStep <= clock.time() + 1e-6 * kStep;
+    if (_isShoot && !stepFollows) launch();
 }
 
 void CricketShots::flightWatch() {
@@ -707,6 +711,7 @@ void CricketShots::onSubState(SubState from, SubState to) {
         mIsBallHitBoundry = false;
         mForceCounter = 0;
         mIsRunCalculated = false;
+        ++mDelivery;
         _CurrBallPickPoint = mq::Vec3(0);
         mIsSpinInputupdated = false;
         // A new delivery: the last ball's first contact must not make byes a six.

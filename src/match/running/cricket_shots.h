@@ -103,6 +103,8 @@ public:
     bool mIsBallHitBoundry = false;
     SubState mCurrentState = SubState::None;
     bool mIsRunCalculated = false;
+    /// Deliveries begun so far: a check begun for one ball knows when it outlives it.
+    int mDelivery = 0;
     bool mTrajctroryTaskCompleted = false;
     /// The layers of the boundary boards.
     mq::LayerMask _BoundryLayerMask = 0;
@@ -175,6 +177,8 @@ public:
     void OnRunOut();
     /// The ball's result is decided (runs, a boundary, a catch or a run-out) until the next delivery.
     bool RunCalculated() const { return mIsRunCalculated; }
+    /// Counts the deliveries begun; it changes as each new delivery begins.
+    int Delivery() const { return mDelivery; }
     /// The integrator's bounce: the first ground contact after the shot counts.
     void OnFakeGroundCollisionEneter();
     /// The last valid sample of the published path; zero when there is none.

@@ -60,10 +60,14 @@ void RunningBeetWeenTheWicket::CheckForRunOut(float delay, bool isWKSIde_) {
 
 mq::Task RunningBeetWeenTheWicket::checkForRunOutCoroutine(float delay, bool isBallOnWkSide) {
     mq::log::info("CheckForRunOutCoroutine called ");
-    // A throw that arrives once the ball is decided runs nobody out, now or at the next delivery.
-    const auto settled = [this] {
+    // A throw that arrives once the ball is decided runs nobody out, now or at the next
+    // delivery; nor does a check that outlives its ball decide the next one (its result would
+    // end that delivery while the bowler is still setting it up).
+    const CricketShots* begun = shots();
+    const int delivery = begun ? begun->Delivery() : 0;
+    const auto settled = [this, delivery] {
         const CricketShots* s = shots();
-        return s && s->RunCalculated();
+        return s && (s->RunCalculated() || s->Delivery() != delivery);
     };
     if (settled()) co_return;
     bool out = false;

@@ -249,6 +249,23 @@ TEST_F(Running, AThrowAfterTheBallIsDecidedRunsNobodyOut) {
     EXPECT_EQ(controller.currBallGameEvent, decided);
 }
 
+// Two checks of one ball: the first decides it and the next delivery begins before the second
+// ends, which then decides nothing, else its runs would end the new delivery in its set-up.
+TEST_F(Running, ACheckThatOutlivesItsBallLeavesTheNextDeliveryAlone) {
+    rbw->CbOnRunButtonClicked();
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    play(2);
+    rbw->CheckForRunOut(0.2f, false);
+    rbw->CheckForRunOut(1.5f, true);
+    play(0.5f);
+    ASSERT_TRUE(shots.RunCalculated());
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_SetBallResult, SubState::INGAME_TAPTOCONTINUE);
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_TAPTOCONTINUE, SubState::INGAME_SetPitch);
+    ASSERT_FALSE(shots.RunCalculated());
+    play(2);
+    EXPECT_FALSE(shots.RunCalculated()) << "the last ball's check decided the new delivery";
+}
+
 TEST_F(Running, ARunnerHomeIsSafeAndTheRunsScore) {
     rbw->CbOnRunButtonClicked();
     ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
