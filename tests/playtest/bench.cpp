@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -169,6 +170,16 @@ void reportSlowest(std::vector<FrameNote> notes, double median) {
     std::vector<std::size_t> order(notes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return notes[a].ms > notes[b].ms; });
+    // Each sub-state: its frames, and the median of their time and of their work.
+    std::map<std::string, std::vector<double>> msBy, workBy;
+    for (const auto& n : notes) {
+        msBy[n.subState].push_back(n.ms);
+        workBy[n.subState].push_back(n.workMs);
+    }
+    std::fprintf(stderr, "playtest bench: frames by sub-state (count, median ms, median work, slowest ms)\n");
+    for (const auto& [state, ms] : msBy)
+        std::fprintf(stderr, "  %s: %zu, %.1f, %.1f, %.1f\n", state.c_str(), ms.size(), percentile(ms, 0.5),
+                     percentile(workBy[state], 0.5), percentile(ms, 1));
     const std::size_t shown = std::min<std::size_t>(order.size(), kSlowestShown);
     std::fprintf(stderr, "playtest bench: the %zu slowest of %zu frames (median %.1f ms)\n", shown, notes.size(),
                  median);

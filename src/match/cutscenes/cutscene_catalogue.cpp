@@ -1,5 +1,7 @@
 #include "match/cutscenes/cutscene_catalogue.h"
 
+#include "match/cutscenes/cutscene_props.h"
+
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/fields.h"
@@ -8,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +98,27 @@ std::shared_ptr<const CutsceneCatalogue> readCutsceneCatalogue(std::string_view 
                 try {
                     if (!mq::AnimationAssets::timeline(name)) xml.fail(v, "no timeline \"" + name + "\"");
                 } catch (const mq::AnimationFileError& e) { xml.fail(v, e.what()); }
+                auto& prop = piece.props.emplace_back();
+                if (auto a = v.attribute("prop"); !a.empty()) {
+                    prop.name = a.value();
+                    const auto names = match::cutscenePropNames();
+                    if (std::find(names.begin(), names.end(), prop.name) == names.end())
+                        xml.fail(v, "no prop \"" + prop.name + "\"");
+                    prop.holder = xml.attr(v, "holder");
+                    xml.enumOf<ActorType>(v, prop.holder);
+                    const auto& groups = mq::AnimationAssets::timeline(name)->groups;
+                    if (std::none_of(groups.begin(), groups.end(),
+                                     [&](const auto& g) { return g.name == prop.holder; }))
+                        xml.fail(v, "the timeline has no group \"" + prop.holder + "\" to hold the prop");
+                }
+                std::string& follow = piece.follows.emplace_back();
+                if (auto a = v.attribute("follow"); !a.empty()) {
+                    follow = a.value();
+                    xml.enumOf<ActorType>(v, follow);
+                    const auto& groups = mq::AnimationAssets::timeline(name)->groups;
+                    if (std::none_of(groups.begin(), groups.end(), [&](const auto& g) { return g.name == follow; }))
+                        xml.fail(v, "the timeline has no group \"" + follow + "\" to follow");
+                }
                 piece.timelines.push_back(std::move(name));
             }
             if (piece.timelines.empty()) xml.fail(n, "a piece needs at least one <variant>");

@@ -5,11 +5,15 @@
 //
 //   <catalogue>
 //     <piece value="UMPIRE_FOUR"> <variant timeline="umpire_four"/> </piece>
+//     <piece value="TROPHY_CELEBRATION"> <variant timeline="trophy" prop="trophy" holder="BATSMAN"/> </piece>
 //     <holder type="HIT_4" main="EVENT" pieces="UMPIRE_FOUR"/>
 //     <actor type="BATSMAN" object="Batting/Striker" at="-0.2 0 -8.6" facing="0"/>
 //   </catalogue>
 //
-// A wrong name of a piece, type or timeline is an error with its file and line.
+// A variant may show a prop (cutscene_props.h) held by the actor of one of its groups, and
+// its camera may follow the actor of a group (`follow`, CutsceneObject::follow), authored for
+// him at his place in <actor>.
+// A wrong name of a piece, type, timeline, prop or holder is an error with its file and line.
 
 #include "match/cutscenes/cutscene_types.h"
 
@@ -21,9 +25,19 @@
 struct CutsceneCatalogue {
     static constexpr const char* kAssetKind = "cutscene_catalogue";
 
+    struct Prop {
+        /// Empty for a variant without a prop.
+        std::string name;
+        /// The group of the variant's timeline whose actor holds it.
+        std::string holder;
+    };
     struct Piece {
         CutsceneValue value = CutsceneValue::STADIUM_CUTSCENE;
         std::vector<std::string> timelines;
+        /// One for each timeline.
+        std::vector<Prop> props;
+        /// One for each timeline: the group whose actor its camera follows, or empty.
+        std::vector<std::string> follows;
     };
     struct Holder {
         CutsceneType type = CutsceneType::NONE;

@@ -5,6 +5,7 @@
 #include "match/commentary/commentary_manager.h"
 #include "match/cutscenes/cutscene_catalogue.h"
 #include "match/cutscenes/cutscene_object.h"
+#include "match/cutscenes/cutscene_props.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
@@ -272,17 +273,29 @@ void CutsceneManager::InstianteAllCutscenes() {
         CutscenePrefabs& prefab = allCutscenes.emplace_back();
         prefab.name = std::string(mq::enumName(piece.value));
         prefab.type = piece.value;
-        for (auto& timelineName : piece.timelines) {
+        for (std::size_t v = 0; v < piece.timelines.size(); ++v) {
+            const std::string& timelineName = piece.timelines[v];
             auto asset = mq::AnimationAssets::timeline(timelineName);
             if (!asset) continue;
             mq::Object& o = world().createInactive(timelineName, &object());
             auto& timeline = o.addComponent<mq::Timeline>();
             timeline.setAsset(asset);
             timeline.camera = cutsceneCamera;
-            auto& piece = o.addComponent<CutsceneObject>();
-            piece.name = timelineName;
-            piece.cutscene = &timeline;
-            prefab.objects.emplace_back(&piece);
+            auto& pieceObject = o.addComponent<CutsceneObject>();
+            pieceObject.name = timelineName;
+            pieceObject.cutscene = &timeline;
+            prefab.objects.emplace_back(&pieceObject);
+            if (v < piece.follows.size() && !piece.follows[v].empty()) {
+                pieceObject.follow = piece.follows[v];
+                const auto role = mq::enumFromName<ActorType>(pieceObject.follow);
+                for (auto& actor : catalogue_->actors)
+                    if (role && actor.type == *role) {
+                        pieceObject.followFrom = actor.at;
+                        break;
+                    }
+            }
+            if (v < piece.props.size() && !piece.props[v].name.empty())
+                match::makeCutsceneProp(piece.props[v].name, o, timeline, piece.props[v].holder);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "match/cutscenes/cutscene_object.h"
 
 #include "match/engine/state_controller.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -9,6 +10,8 @@
 namespace {
 constexpr std::string_view kNoActor = "NO_ACTOR";
 constexpr float kSkipSpeed = 20;
+/// How far (metres) a piece must have moved an actor from where he was lent for it to have placed him.
+constexpr float kMoved = 0.01f;
 
 bool bindable(std::string_view groupName) { return !groupName.empty() && groupName != kNoActor; }
 
@@ -30,6 +33,33 @@ void CutsceneObject::onEnable() {
 }
 
 void CutsceneObject::describe(mq::Fields& f) { f("name", name); }
+
+void CutsceneObject::lateUpdate() {
+    mq::Object* camera = cutscene ? cutscene->camera.get() : nullptr;
+    mq::Object* actor = cutscene && !follow.empty() ? cutscene->actor(follow) : nullptr;
+    if (!camera || !actor || !cutscene->playing()) {
+        carry_.reset();
+        return;
+    }
+    // The timeline has posed its camera this frame unless the piece stands still (paused).
+    if (carry_ && cutscene->time() == carriedAt_) return;
+    if (!carry_) {
+        // Where he is: his chest when he has a skeleton (a clip may have carried his body away
+        // from his object), on the grass. A piece that walks him along a path of its own was
+        // framed for him on that path: it is then the path's place that he is carried from.
+        mq::Vec3 at = actor->position();
+        if (const auto* skeleton = actor->getComponentInChildren<mq::Skeleton>(false))
+            if (const mq::Object* chest = skeleton->bone(mq::HumanBone::Chest)) at = chest->position();
+        mq::Vec3 from = followFrom;
+        const auto& groups = cutscene->groups();
+        for (std::size_t g = 1; g < groups.size() && g - 1 < defaultPositions.size(); ++g)
+            if (groups[g].name == follow && mq::distance(actor->position(), defaultPositions[g - 1]) > kMoved)
+                from = actor->position();
+        carry_ = mq::Vec3(at.x - from.x, 0, at.z - from.z);
+    }
+    carriedAt_ = cutscene->time();
+    camera->setPosition(camera->position() + *carry_);
+}
 
 void CutsceneObject::PlayCutscene(bool) {
     if (!cutscene) return;

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ public:
     mq::Timeline* Cutscene() const { return cutscene.get(); }
 
     void onCreate() override;
+    void lateUpdate() override;
     void onEnable() override;
     void describe(mq::Fields& f) override;
 
@@ -53,7 +55,16 @@ public:
     /// One slot per actor group after the timeline's own.
     std::vector<mq::Vec3> defaultPositions;
     std::vector<mq::Quat> defaultRotations;
+    /// The group whose player the camera finds wherever he stands: its path is authored for
+    /// him at `followFrom` (on the grass), and each run carries it by how far from there he is
+    /// when the run starts. Empty: the camera keeps its authored path.
+    std::string follow;
+    mq::Vec3 followFrom{0};
 
 private:
     void onMarker(const mq::TimelineMarker& marker);
+
+    /// The carry of this run, and the piece's time at which the camera was last carried.
+    std::optional<mq::Vec3> carry_;
+    double carriedAt_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "match/bowling/bowler_controller.h"
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -288,6 +289,15 @@ void FielderManager::ActivateBowlerFielder(const mq::Object& bowler, mq::ClipPtr
     o.setPosition(bowler.position());
     o.setRotation(bowler.rotation());
     _BowlerFielder->SetBowlerFielder(std::move(clip), normalizeTime);
+    // He takes the bowler's place in mid-stride, so he looks it: the bowler's name and number
+    // on his back, his face, skin and head wear.
+    const auto* from = bowler.getComponentInChildren<mq::players::PlayerFigure>(true);
+    auto* to = o.getComponentInChildren<mq::players::PlayerFigure>(true);
+    if (!from || !to) return;
+    to->setLettering(from->look().name, from->look().number);
+    to->setSkinTone(from->look().tone);
+    to->showFace(from->look().headType, from->look().beardType);
+    to->setHeadWear(from->headWear());
 }
 
 void FielderManager::DeActivateBowlerFielder() {

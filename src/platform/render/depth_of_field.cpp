@@ -12,13 +12,13 @@ namespace {
 // One source, built once for each pass with DOF_PASS set: a software rasteriser runs every
 // branch of a shader for every pixel, so one program that chose its pass at run time would
 // pay for the disc's sixteen taps in the full-size passes too. The circle of confusion is
-// signed (behind the focus positive, in front negative) in pixels; at half size it travels
-// in the alpha as 0.5 + coc / (2 * radius).
+// signed (behind the focus positive, in front negative) in pixels, worked out from the depth
+// where it is wanted rather than kept in a full-size target of its own; at half size it
+// travels in the alpha as 0.5 + coc / (2 * radius).
 const char* const kDofFragment = R"(
 uniform float _BokehRadius;
 uniform float _FocusDistance;
 uniform float _FocusRange;
-uniform sampler2D _CoCTex;
 uniform sampler2D _DoFTex;
 uniform sampler2D _CameraDepthTexture;
 uniform vec4 _ZBufferParams;
@@ -29,7 +29,9 @@ float eyeDepth(vec2 uv) {
     return 2.0 * n * f / (f + n - d * (f - n));
 }
 
-float cocAt(vec2 uv) { return texture(_CoCTex, uv).r; }
+float cocAt(vec2 uv) {
+    return clamp((eyeDepth(uv) - _FocusDistance) / max(_FocusRange, 1e-3), -1.0, 1.0) * _BokehRadius;
+}
 
 const int kTaps = 16;
 const vec2 kDisc[16] = vec2[16](
@@ -39,12 +41,7 @@ const vec2 kDisc[16] = vec2[16](
 
 void main() {
     vec2 texel = _MainTex_TexelSize.xy;
-#if DOF_PASS == 0
-    {
-        float coc = clamp((eyeDepth(v_uv) - _FocusDistance) / max(_FocusRange, 1e-3), -1.0, 1.0) * _BokehRadius;
-        o_colour = vec4(coc, 0.0, 0.0, 1.0);
-    }
-#elif DOF_PASS == 1
+#if DOF_PASS == 1
     {
         // Half size: the four source texels' colour, and the strongest of their circles.
         vec4 o = texel.xyxy * vec2(-0.5, 0.5).xxyy;
@@ -99,7 +96,7 @@ const Shader& depthOfFieldShader(int pass) {
 }
 
 void DepthOfFieldEffect::onCreate() {
-    for (int p = 0; p < kPasses; ++p)
+    for (int p = preFilterPass; p < kPasses; ++p)
         if (!passShaders[p]) passShaders[p] = &depthOfFieldShader(p);
 }
 
@@ -123,17 +120,14 @@ void DepthOfFieldEffect::render(ImageEffectPass& pass, Texture& source, Texture&
     m.setTexture("_CameraDepthTexture", pass.depth());
 
     int w = pass.width(), h = pass.height();
-    auto coc = pass.temporary(w, h, Texture::Format::Rgba16F);
     auto a = pass.temporary(w / 2, h / 2, source.format());
     auto b = pass.temporary(w / 2, h / 2, source.format());
-    m.setTexture("_CoCTex", coc);
     m.setTexture("_DoFTex", a);
     auto blit = [&](Texture& from, Texture& to, int passNumber) {
         m.shader = passShaders[passNumber] ? passShaders[passNumber] : &depthOfFieldShader(passNumber);
         m.setFloat("_Pass", static_cast<float>(passNumber));
         pass.blit(from, to, m);
     };
-    blit(source, *coc, circleOfConfusionPass);
     blit(source, *a, preFilterPass);
     blit(*a, *b, bokehPass);
     blit(*b, *a, postFilterPass);

@@ -1,10 +1,10 @@
 #pragma once
 // A depth of field for a camera: what lies within focusRange of focusDistance stays
-// sharp, and the rest blurs into soft discs of up to bokehRadius pixels. Five passes:
-// the circle of confusion from the depth at full size, a half-size copy of the picture
-// with it, the disc blur at half size, a small filter over that, and the blend of the
-// blur into the sharp picture. The blur runs at half size, in targets from the
-// renderer's pool that go back every frame.
+// sharp, and the rest blurs into soft discs of up to bokehRadius pixels. Four passes:
+// a half-size copy of the picture with the circle of confusion that the depth gives, the
+// disc blur at half size, a small filter over that, and the blend of the blur into the
+// sharp picture by the circle at each pixel. The blur runs at half size, in targets from
+// the renderer's pool that go back every frame.
 
 #include "platform/render/image_effect.h"
 
@@ -17,8 +17,7 @@ class Shader;
 
 class DepthOfFieldEffect : public ImageEffect {
 public:
-    static constexpr int circleOfConfusionPass = 0, preFilterPass = 1, bokehPass = 2, postFilterPass = 3,
-                         combinePass = 4, kPasses = 5;
+    static constexpr int preFilterPass = 1, bokehPass = 2, postFilterPass = 3, combinePass = 4, kPasses = 5;
     /// The passes' shaders are this name followed by "/" and the pass number.
     static constexpr const char* kShader = "Hidden/DepthOfField";
 

@@ -12,7 +12,9 @@
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 
@@ -39,7 +41,12 @@ protected:
     }
     /// A director of its own for the scene as it stands, set up within one frame.
     void startDirector() {
-        director = &world.create("Cutscenes").addComponent<CutsceneManager>();
+        mq::Object& root = world.create("Cutscenes");
+        mq::Object& eye = world.create("Render Camera", &root);
+        eye.addComponent<mq::Camera>();
+        eye.setActive(false);
+        director = &root.addComponent<CutsceneManager>();
+        director->cutsceneCamera = &eye;
         world.frame(1 / 30.f);
     }
     void run(double seconds) {
@@ -269,4 +276,93 @@ TEST_F(Director, BothUmpiresOutliveEveryPieceWhicheverEndsTheyTake) {
         }
     }
     EXPECT_TRUE(exchanged && kept) << "both draws of the ends were played";
+}
+
+// The trophy piece shows a trophy in the winner's hands: before his chest at first, then lifted
+// above his head, and gone with the piece.
+TEST_F(Director, TheWinnerLiftsTheTrophyAboveHisHead) {
+    int calls = 0;
+    director->PlayEventCutscene(CutsceneType::EVENT_TROPHY_CELEBRATION, [&](StateController&) { ++calls; });
+    mq::Timeline* timeline = director->GetCutSceneSequencerObject(CutsceneValue::TROPHY_CELEBRATION);
+    ASSERT_TRUE(timeline);
+    mq::Object* trophy = timeline->object().find("Trophy");
+    ASSERT_TRUE(trophy) << "the piece has no trophy";
+    const auto seen = [&] {
+        const auto renderers = trophy->getComponentsInChildren<mq::Renderer>(false);
+        return trophy->activeInHierarchy() && !renderers.empty() &&
+               std::all_of(renderers.begin(), renderers.end(), [](const mq::Renderer* r) { return r->enabled(); });
+    };
+    const auto head = [&] {
+        mq::Object* winner = timeline->actor("BATSMAN");
+        const auto* skeleton = winner ? winner->getComponentInChildren<mq::Skeleton>(false) : nullptr;
+        return skeleton ? skeleton->bone(mq::HumanBone::Head)->position() : mq::Vec3(0, -100, 0);
+    };
+    const auto across = [](mq::Vec3 a, mq::Vec3 b) { return glm::length(mq::Vec2(a.x - b.x, a.z - b.z)); };
+    // The trophy stands 0.55 m tall from its base.
+    constexpr float kTall = 0.55f, kCloseBy = 0.5f;
+    run(0.4);
+    ASSERT_TRUE(seen());
+    EXPECT_LT(trophy->position().y + kTall, head().y) << "held before him, below his head";
+    EXPECT_LT(across(trophy->position(), head()), kCloseBy);
+    run(2.6);
+    ASSERT_TRUE(seen());
+    EXPECT_GT(trophy->position().y, head().y) << "lifted above his head";
+    EXPECT_LT(across(trophy->position(), head()), kCloseBy);
+    run(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(seen()) << "the trophy outlives its piece";
+}
+
+// The pieces close on a player find him wherever the match has left him: the bowler at the end
+// of his follow-through, the striker who has run to the other end.
+TEST_F(Director, TheCameraFindsThePlayerItClosesOnWhereverHeStands) {
+    const auto player = [&](const char* part, const char* name, mq::players::PlayerRole role, mq::Vec3 at,
+                            float facing) {
+        mq::Object* holder = world.find(part);
+        if (!holder) holder = &world.create(part);
+        mq::players::FigureLook look;
+        look.role = role;
+        mq::Object& o = mq::players::PlayerFigure::build(world, look, holder).object();
+        o.setName(name);
+        o.setPosition(at);
+        o.setRotation(mq::euler(0, facing, 0));
+    };
+    player("Bowling", "Bowler", mq::players::PlayerRole::Bowler, {0.6f, 0, 10.2f}, 180);
+    player("Batting", "Striker", mq::players::PlayerRole::Batsman, {0.9f, 0, 8.9f}, 0);
+    director->object().destroy();
+    run(0.1);
+    startDirector();
+    const struct {
+        CutsceneType type;
+        CutsceneValue piece;
+        ActorType subject;
+    } cases[] = {
+        {CutsceneType::EVENT_121_BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108,
+         CutsceneValue::ASIA_CUP_BowlerSledging_89, ActorType::BOWLER},
+        {CutsceneType::EVENT_89_BOWLER_GOING_TO_HIS_POSITION_77, CutsceneValue::BOWLER_GOING_TO_HIS_POSITION_77,
+         ActorType::BOWLER},
+        {CutsceneType::EVENT_75_BATSMAN_REACTION_1_63, CutsceneValue::BATSMAN_REACTION_1_63, ActorType::BATSMAN},
+        {CutsceneType::EVENT_68_HALF_CENTURY_2019_56, CutsceneValue::HALF_CENTURY_2019_56, ActorType::BATSMAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(mq::enumName(c.type)));
+        director->PlayEventCutscene(c.type, [](StateController&) {});
+        mq::Timeline* timeline = director->GetCutSceneSequencerObject(c.piece);
+        ASSERT_TRUE(timeline);
+        mq::Object* subject = timeline->actor(mq::enumName(c.subject));
+        ASSERT_TRUE(subject);
+        ASSERT_NE(subject->getComponentInChildren<mq::players::PlayerFigure>(), nullptr) << "not the match's player";
+        for (double t : {0.2, 1.0, 1.0}) {
+            run(t);
+            const mq::Object& eye = *director->cutsceneCamera;
+            const auto& lens = *eye.getComponent<mq::Camera>();
+            const mq::Vec3 chest =
+                subject->getComponentInChildren<mq::Skeleton>()->bone(mq::HumanBone::Chest)->position();
+            const mq::Vec3 to = chest - eye.position();
+            const float off = glm::degrees(std::acos(glm::dot(mq::normalized(to), eye.forward())));
+            EXPECT_LT(off, lens.fieldOfView / 2) << "he is out of the picture";
+            EXPECT_LT(mq::magnitude(to), 20.f) << "he is a speck in the distance";
+        }
+        run(4);
+    }
 }

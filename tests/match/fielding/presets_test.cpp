@@ -6,6 +6,7 @@
 #include "match/bowling/bowler_controller.h"
 #include "match/fielding/fielding_module.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/scene/template.h"
 
@@ -215,5 +216,23 @@ TEST(FieldingTemplate, TheMatchSceneFieldsNineAndTheBowlersDouble) {
     EXPECT_EQ(manager->BowlerFielder()->object().position(), bowler.position());
     match::BowlerController::OnBowlerBodyReturned.raise(bowler);
     EXPECT_FALSE(manager->BowlerFielder()->object().activeSelf());
+    // He looks the bowler whose place he takes, not the scene's placeholder.
+    mq::players::FigureLook look;
+    look.role = mq::players::PlayerRole::Bowler;
+    look.name = "Joshi";
+    look.number = "27";
+    look.headType = 4;
+    look.beardType = 2;
+    look.tone = mq::players::SkinTone::Fair;
+    auto& figure = mq::players::PlayerFigure::build(world, look, &bowler);
+    figure.setHeadWear(mq::players::HeadWear::Cap);
+    match::BowlerController::OnBowlerBodyTaken.raise(bowler, nullptr, 0.5f);
+    const auto* dbl = manager->BowlerFielder()->object().getComponentInChildren<mq::players::PlayerFigure>(true);
+    ASSERT_TRUE(dbl);
+    EXPECT_EQ(dbl->look().name, "Joshi");
+    EXPECT_EQ(dbl->look().number, "27");
+    EXPECT_EQ(dbl->shownFace(), figure.shownFace());
+    EXPECT_EQ(dbl->look().tone, mq::players::SkinTone::Fair);
+    EXPECT_EQ(dbl->headWear(), mq::players::HeadWear::Cap);
     mq::resetProcessState();
 }

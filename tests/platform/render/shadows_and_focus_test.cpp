@@ -154,7 +154,7 @@ struct RecordingPass : ImageEffectPass {
 
 } // namespace
 
-TEST(DepthOfField, FivePassesOverAFullSizeCircleOfConfusionAndTwoHalfSizeTargets) {
+TEST(DepthOfField, FourPassesOverTwoHalfSizeTargetsEachWithAProgramOfItsOwn) {
     resetProcessState();
     World world;
     auto& dof = world.create("camera").addComponent<DepthOfFieldEffect>();
@@ -162,19 +162,19 @@ TEST(DepthOfField, FivePassesOverAFullSizeCircleOfConfusionAndTwoHalfSizeTargets
     auto source = Texture::fromPixels(1, 1, {0, 0, 0, 255});
     dof.render(pass, *source, *source);
     ASSERT_TRUE(dof.dofMaterial);
-    std::vector<std::pair<int, int>> sizes{{1081, 721}, {540, 360}, {540, 360}};
+    // No full-size target: the circle of confusion comes from the depth where it is wanted.
+    std::vector<std::pair<int, int>> sizes{{540, 360}, {540, 360}};
     EXPECT_EQ(pass.sizes, sizes);
-    std::vector<int> order{0, 1, 2, 3, 4};
+    std::vector<int> order{1, 2, 3, 4};
     EXPECT_EQ(pass.passes, order);
     // A program of its own for each pass: a software rasteriser runs every branch of a shader,
     // so a pass chosen at run time would cost the full-size passes the disc's sixteen taps.
     std::set<const Shader*> distinct(pass.shaders.begin(), pass.shaders.end());
-    EXPECT_EQ(distinct.size(), 5u);
+    EXPECT_EQ(distinct.size(), 4u);
     EXPECT_FALSE(distinct.count(nullptr));
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_FocusDistance"), 10);
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_FocusRange"), 3);
     EXPECT_FLOAT_EQ(dof.dofMaterial->getFloat("_BokehRadius"), 4);
-    EXPECT_TRUE(dof.dofMaterial->getTexture("_CoCTex"));
     EXPECT_TRUE(dof.dofMaterial->getTexture("_DoFTex"));
 }
 

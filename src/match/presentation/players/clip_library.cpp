@@ -1448,6 +1448,45 @@ ClipBuilder celebration() {
     return b;
 }
 
+/// The winner with the trophy, its handles in his hands: held before his chest, a dip to
+/// gather, raised high over his head and shaken to the crowd, and held up. The hands stand
+/// kTrophyGrip apart, a handle in each palm.
+ClipBuilder trophyLift() {
+    ClipBuilder b(std::string(clip::kTrophyLift), 5.0f);
+    const float half = kTrophyGrip / 2;
+    const auto hold = [half](KeyPose k, float height, float ahead) {
+        k.handL = HandKey{{-half, height, ahead}, dir(0.2f, 0.3f, 1), dir(1, 0, 0)};
+        k.handR = HandKey{{half, height, ahead}, dir(-0.2f, 0.3f, 1), dir(-1, 0, 0)};
+        return k;
+    };
+    KeyPose chest = hold(standing(0), 1.12f, 0.3f);
+    chest.look = Vec3(0, 1.2f, 1.2f);
+    b.key(chest);
+    chest.time = 0.7f;
+    b.key(chest);
+    KeyPose gather = hold(standing(1.1f), 1.0f, 0.28f);
+    gather.pelvis.y = 0.88f;
+    gather.lean = 6;
+    gather.look = Vec3(0, 1.5f, 4);
+    b.key(gather);
+    // Overhead, the arms near straight and the trophy over the crown of his head, leaning back a
+    // little to look up at it.
+    KeyPose up = hold(standing(1.8f), 2.12f, -0.02f);
+    up.chest = {0, -10, 0};
+    up.look = Vec3(0, 6, 4);
+    b.key(up);
+    const float shakes[] = {2.3f, 2.7f, 3.1f, 3.5f};
+    for (int i = 0; i < 4; ++i) {
+        KeyPose s = hold(standing(shakes[i]), i % 2 == 0 ? 2.03f : 2.12f, -0.02f);
+        s.chest = up.chest;
+        s.look = up.look;
+        b.key(s);
+    }
+    up.time = 5.0f;
+    b.key(up);
+    return b;
+}
+
 ClipBuilder dejection() {
     ClipBuilder b(std::string(clip::kDejection), 2.4f);
     b.key(standing(0));
@@ -1603,6 +1642,7 @@ const std::vector<ClipPtr>& playerClips() {
         b.push_back(appeal());
         b.push_back(celebration());
         b.push_back(dejection());
+        b.push_back(trophyLift());
         b.push_back(umpireIdle());
         for (auto& s : umpireSignals()) b.push_back(std::move(s));
         for (auto& k : keeperClips()) b.push_back(std::move(k));

@@ -74,6 +74,7 @@ inline constexpr std::string_view kStumping = "Stumping";
 inline constexpr std::string_view kAppeal = "Appeal_01";
 inline constexpr std::string_view kCelebration = "CatchCelebration";
 inline constexpr std::string_view kDejection = "Dejection";
+inline constexpr std::string_view kTrophyLift = "TrophyLift";
 inline constexpr std::string_view kUmpireIdle = "UmpireIdle";
 inline constexpr std::string_view kUmpireFour = "FOUR";
 inline constexpr std::string_view kUmpireSix = "SIX";
@@ -107,6 +108,9 @@ inline constexpr std::string_view kBatDragCurve = "BATDRAGCURVE";
 const std::vector<ClipPtr>& playerClips();
 /// A clip of the library by name; null when there is none.
 ClipPtr playerClip(std::string_view name);
+
+/// How far apart the hands hold the trophy in the trophy lift (metres): a handle in each palm.
+inline constexpr float kTrophyGrip = 0.34f;
 /// A lofted drive whose ball goes at `degrees` from straight (negative to the leg side, positive to the off).
 ClipPtr loftedDrive(float degrees);
 /// Adds the library to the animation assets as "players/NAME" (once).

@@ -27,7 +27,7 @@ namespace mq::players {
 namespace {
 constexpr int kLevels = 3;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
-constexpr float kLevelHeights[kLevels] = {0.22f, 0.07f, 0.0f};
+constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.0f};
 /// The middle level: a coarser head with its beard.
 constexpr int kMidLevel = 1;
 /// The far level: a plain head, and no beard or lettering.

@@ -42,6 +42,8 @@ constexpr int kLowerDeckRows = 14;
 constexpr float kDeckFacade = 3.2f;
 constexpr float kSeatPitch = 0.62f;
 constexpr float kDegreesPerSegment = 4;
+// The stands are built in pieces of at most this many degrees, so that what is out of view is culled.
+constexpr float kStandPieceDegrees = 30;
 // The crowd is cut into groups of this many degrees, so that what is out of view is culled.
 constexpr float kCrowdGroupDegrees = 12;
 // Beyond the stands.
@@ -62,6 +64,8 @@ constexpr float kSkyline = 240;
 constexpr float kDiscRingMetres = 12;
 // Beyond the boards the ground is far, and mostly hidden: coarser rings do.
 constexpr float kApronRingMetres = 15;
+// The concourse and the land beyond the stands, hidden by them but for a strip.
+constexpr float kBeyondRingMetres = 40;
 // Draw orders of the opaque surfaces: a pixel hidden by something drawn before it is never
 // shaded. The crowd's cards go before the tiers they sit on; the pitch, the square and the
 // paint after the players, and the grass under them after those; the concourse and the
@@ -362,7 +366,7 @@ private:
         apron->renderOrder = kBeyondOrder;
         apron->smoothness = 0;
         auto& beyond = meshOn(child(world_, root_, "Apron"),
-                              disc(kOuterGround, 96, 8, g_.boards.radius, kApronRingMetres), apron, false);
+                              disc(kOuterGround, 96, 8, g_.boards.radius, kBeyondRingMetres), apron, false);
         beyond.groundShadows = true;
         beyond.object().setPosition({0, -0.03f, 0});
     }
@@ -469,7 +473,8 @@ private:
         // The rope: a padded cushion round the field.
         const Vec2 profile[] = {{g_.rope - 0.14f, 0},     {g_.rope - 0.12f, 0.08f}, {g_.rope - 0.04f, 0.14f},
                                 {g_.rope + 0.04f, 0.14f}, {g_.rope + 0.12f, 0.08f}, {g_.rope + 0.14f, 0}};
-        Mesh rope = Mesh::lathe(profile, 180);
+        // Chords of 4 m round the field: their sag is under 3 cm.
+        Mesh rope = Mesh::lathe(profile, 128);
         rope.setColour(night() ? rgb(0xFFD04A) : rgb(0xF4F1E8));
         meshOn(child(world_, root_, "Rope"), std::move(rope), mq::Material::make(Vec4(1)), false);
     }
@@ -569,11 +574,6 @@ private:
 
     void stands() {
         mq::Object& bowl = child(world_, root_, "Stands");
-        Mesh concrete, roofs;
-        const float st = v_.stretch;
-        Vec4 seatA = Venue::colour(v_.seats), seatB = Venue::colour(v_.seatsAlt);
-        Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
-
         auto crowdMaterial = std::make_shared<mq::Material>();
         crowdMaterial->lit = false;
         crowdMaterial->texture = crowdSheet();
@@ -593,36 +593,35 @@ private:
         const int shirts[] = {0xF4F4F4, 0x2E7DEB, 0xE9473F, 0xFFC531, 0x39B36B, 0x1B2A55, 0xF08A24, 0x8E44AD};
         mq::Random random(static_cast<std::uint64_t>(v_.stadiumType()) * 7919 + 17);
 
-        // A six into the crowd comes down on the seats, which are ground to the ball; it
-        // stops there instead of falling through them.
+        const float st = v_.stretch;
         const int stopLayer = g_.layers.boundary;
+        auto standMaterial = mq::Material::make(Vec4(1));
+        // Concrete shows no highlight to speak of: without one, the steps are lit per vertex.
+        standMaterial->smoothness = 0;
+        auto roofMaterial = mq::Material::make(Vec4(1));
+        roofMaterial->doubleSided = true;
+        roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
+
         for (const auto& section : v_.stands) {
-            float r = standFront_, y = 0;
-            // Front wall up to the first row.
-            band(concrete, {r, 0}, {r, kFrontWall}, section.from, section.to, st, wall * 0.8f, {1, 0});
+            // The rows of the section, as standPiece() steps them: (radius, height) of each
+            // row's tread, for the crowd.
+            // A six into the crowd comes down on the seats, which are ground to the ball; it
+            // stops there instead of falling through them.
+            std::vector<Vec2> rows;
+            float r = standFront_, y = kFrontWall;
             bandStoppers(world_, bowl, "Stand Collider", {r, 0}, {r, kFrontWall}, section.from, section.to, st,
                          stopLayer, "", {1, 0});
-            y = kFrontWall;
             Vec2 deckFront{r, y};
-            std::vector<Vec2> rows; // (radius, height) of each row's tread, for the crowd
             for (int row = 0; row < section.tiers; ++row) {
                 if (row == kLowerDeckRows) {
                     bandStoppers(world_, bowl, "Seats Collider", deckFront, {r, y}, section.from, section.to, st,
                                  stopLayer, kGroundTag, {1, 1});
-                    // A facade between the decks, with a dark band of boxes.
-                    band(concrete, {r, y}, {r, y + kDeckFacade}, section.from, section.to, st, wall, {1, 0});
                     bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + kDeckFacade}, section.from, section.to,
                                  st, stopLayer, "", {1, 0});
-                    band(concrete, {r - 0.02f, y + 0.9f}, {r - 0.02f, y + 2.3f}, section.from, section.to, st,
-                         rgb(0x20283A), {1, 0});
                     y += kDeckFacade;
                     deckFront = {r, y};
                 }
-                Vec4 seat = (row / 4) % 2 ? seatB : seatA;
-                band(concrete, {r, y}, {r + kRowDepth, y}, section.from, section.to, st, seat, {0, 1});
                 rows.emplace_back(r, y);
-                band(concrete, {r + kRowDepth, y}, {r + kRowDepth, y + kRowRise}, section.from, section.to, st,
-                     seat * 0.72f, {1, 0});
                 r += kRowDepth;
                 y += kRowRise;
             }
@@ -630,23 +629,18 @@ private:
                          kGroundTag, {1, 1});
             bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + 1.4f}, section.from, section.to, st, stopLayer,
                          "", {1, 0});
-            // The back wall, down to the ground outside.
-            band(concrete, {r, y}, {r, y + 1.4f}, section.from, section.to, st, wall, {1, 0});
-            band(concrete, {r + 0.4f, 0}, {r + 0.4f, y + 1.4f}, section.from, section.to, st, wall * 0.7f, {-1, 0});
-            band(concrete, {r, y + 1.4f}, {r + 0.4f, y + 1.4f}, section.from, section.to, st, wall, {0, 1});
-            // The ends of the stand.
-            for (float a : {section.from, section.to}) {
-                Vec3 side = mq::normalized(polar(a + 90, 1, 0, 1)) * (a == section.from ? -1.f : 1.f);
-                quad(concrete, polar(a, standFront_, 0, st), polar(a, r + 0.4f, 0, st),
-                     polar(a, r + 0.4f, y + 1.4f, st), polar(a, standFront_, kFrontWall, st), wall * 0.85f, side);
-            }
-            if (section.roof) {
-                float depth = r - standFront_;
-                float inner = r - depth * 0.7f, top = y + 7, lip = y + 5.2f;
-                band(roofs, {r + 0.4f, top}, {inner, lip}, section.from, section.to, st, roofColour, {0, 1});
-                band(roofs, {inner, lip}, {inner, lip - 0.8f}, section.from, section.to, st, roofColour * 0.8f, {1, 0});
-                band(concrete, {r + 0.4f, y + 1.4f}, {r + 0.4f, top}, section.from, section.to, st, wall * 0.6f,
-                     {1, 0});
+            // Built in pieces of a few degrees, so that what is out of view is culled.
+            int pieces = std::max(1, static_cast<int>(std::ceil((section.to - section.from) / kStandPieceDegrees)));
+            for (int piece = 0; piece < pieces; ++piece) {
+                float a0 = section.from + (section.to - section.from) * piece / pieces;
+                float a1 = piece + 1 == pieces ? section.to
+                                               : section.from + (section.to - section.from) * (piece + 1) / pieces;
+                Mesh concrete, roofs;
+                standPiece(concrete, roofs, section, a0, a1, piece == 0, piece + 1 == pieces);
+                // The stands cast no shadow: over the whole bowl that would cost more than it shows.
+                meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
+                if (!roofs.positions.empty())
+                    meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial, false);
             }
             crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
         }
@@ -655,24 +649,62 @@ private:
         std::vector<std::pair<float, float>> arcs;
         for (const auto& section : v_.stands) arcs.emplace_back(section.from, section.to);
         std::sort(arcs.begin(), arcs.end());
+        const Vec4 wall = Venue::colour(v_.structure);
+        Mesh gapWalls;
         for (std::size_t i = 0; i < arcs.size(); ++i) {
             const float from = arcs[i].second;
             const float to = i + 1 < arcs.size() ? arcs[i + 1].first : arcs.front().first + 360;
             if (to - from <= 0) continue;
-            band(concrete, {standFront_, 0}, {standFront_, kGapWall}, from, to, st, wall * 0.75f, {1, 0});
-            band(concrete, {standFront_, kGapWall}, {standFront_ + 0.4f, kGapWall}, from, to, st, wall, {0, 1});
+            band(gapWalls, {standFront_, 0}, {standFront_, kGapWall}, from, to, st, wall * 0.75f, {1, 0});
+            band(gapWalls, {standFront_, kGapWall}, {standFront_ + 0.4f, kGapWall}, from, to, st, wall, {0, 1});
             bandStoppers(world_, bowl, "Stand Collider", {standFront_, 0}, {standFront_, kGapWall}, from, to, st,
                          stopLayer, "", {1, 0});
         }
-        auto standMaterial = mq::Material::make(Vec4(1));
-        // Concrete shows no highlight to speak of: without one, the steps are lit per vertex.
-        standMaterial->smoothness = 0;
-        // The stands cast no shadow: over the whole bowl that would cost more than it shows.
-        meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
-        auto roofMaterial = mq::Material::make(Vec4(1));
-        roofMaterial->doubleSided = true;
-        roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
-        meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial, false);
+        if (!gapWalls.positions.empty())
+            meshOn(child(world_, bowl, "Gap Walls"), std::move(gapWalls), standMaterial, false).receiveShadows = false;
+    }
+
+    /// The concrete and roof of a stand from angle a0 to a1 (its ends where it starts and stops).
+    void standPiece(Mesh& concrete, Mesh& roofs, const StandSection& section, float a0, float a1, bool first,
+                    bool last) const {
+        const float st = v_.stretch;
+        Vec4 seatA = Venue::colour(v_.seats), seatB = Venue::colour(v_.seatsAlt);
+        Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
+        float r = standFront_, y = 0;
+        // Front wall up to the first row.
+        band(concrete, {r, 0}, {r, kFrontWall}, a0, a1, st, wall * 0.8f, {1, 0});
+        y = kFrontWall;
+        for (int row = 0; row < section.tiers; ++row) {
+            if (row == kLowerDeckRows) {
+                // A facade between the decks, with a dark band of boxes.
+                band(concrete, {r, y}, {r, y + kDeckFacade}, a0, a1, st, wall, {1, 0});
+                band(concrete, {r - 0.02f, y + 0.9f}, {r - 0.02f, y + 2.3f}, a0, a1, st, rgb(0x20283A), {1, 0});
+                y += kDeckFacade;
+            }
+            Vec4 seat = (row / 4) % 2 ? seatB : seatA;
+            band(concrete, {r, y}, {r + kRowDepth, y}, a0, a1, st, seat, {0, 1});
+            band(concrete, {r + kRowDepth, y}, {r + kRowDepth, y + kRowRise}, a0, a1, st, seat * 0.72f, {1, 0});
+            r += kRowDepth;
+            y += kRowRise;
+        }
+        // The back wall, down to the ground outside.
+        band(concrete, {r, y}, {r, y + 1.4f}, a0, a1, st, wall, {1, 0});
+        band(concrete, {r + 0.4f, 0}, {r + 0.4f, y + 1.4f}, a0, a1, st, wall * 0.7f, {-1, 0});
+        band(concrete, {r, y + 1.4f}, {r + 0.4f, y + 1.4f}, a0, a1, st, wall, {0, 1});
+        // The ends of the stand.
+        for (float a : {section.from, section.to}) {
+            if ((a == section.from && !first) || (a == section.to && !last)) continue;
+            Vec3 side = mq::normalized(polar(a + 90, 1, 0, 1)) * (a == section.from ? -1.f : 1.f);
+            quad(concrete, polar(a, standFront_, 0, st), polar(a, r + 0.4f, 0, st), polar(a, r + 0.4f, y + 1.4f, st),
+                 polar(a, standFront_, kFrontWall, st), wall * 0.85f, side);
+        }
+        if (section.roof) {
+            float depth = r - standFront_;
+            float inner = r - depth * 0.7f, top = y + 7, lip = y + 5.2f;
+            band(roofs, {r + 0.4f, top}, {inner, lip}, a0, a1, st, roofColour, {0, 1});
+            band(roofs, {inner, lip}, {inner, lip - 0.8f}, a0, a1, st, roofColour * 0.8f, {1, 0});
+            band(concrete, {r + 0.4f, y + 1.4f}, {r + 0.4f, top}, a0, a1, st, wall * 0.6f, {1, 0});
+        }
     }
 
     void crowd(const StandSection& section, const std::vector<Vec2>& rows, const Mesh& card,

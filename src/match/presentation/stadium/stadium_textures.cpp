@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -24,8 +25,10 @@ void put(Pixels& px, int w, int x, int y, mq::Vec4 c) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(mq::clamp01(c[i]) * 255 + 0.5f);
 }
 
-std::shared_ptr<mq::Texture> finish(int w, int h, Pixels px, bool repeat) {
-    auto t = mq::Texture::fromPixels(w, h, std::move(px));
+/// A texture of the game's own painting: painted when its pixels are first wanted (a run that
+/// draws nothing never paints it).
+std::shared_ptr<mq::Texture> finish(int w, int h, std::function<Pixels()> paint, bool repeat) {
+    auto t = mq::Texture::painted(w, h, std::move(paint));
     t->setFilter(mq::Texture::Filter::Mipmap);
     if (repeat) t->setWrap(mq::Texture::Wrap::Repeat);
     return t;
@@ -123,26 +126,31 @@ std::shared_ptr<mq::Texture> grassTexture(bool wet) {
     auto& t = cache[wet ? 1 : 0];
     if (t) return t;
     constexpr int n = 256;
-    Pixels px(n * n * 4);
-    mq::Random r(3);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            // Two stripes across the tile, the mower's light and dark passes, softly edged.
-            float stripe = 0.5f + 0.5f * std::tanh(8 * std::sin((x + 0.5f) / n * 2 * mq::kPi));
-            float patch =
-                noise(x / float(n), y / float(n), 8, 1) * 0.6f + noise(x / float(n), y / float(n), 32, 2) * 0.4f;
-            float g = (0.84f + 0.16f * stripe) * (0.9f + 0.1f * patch) * (0.94f + 0.06f * r.value());
-            if (wet) g *= 0.78f;
-            put(px, n, x, y, {0.93f * g, 1.0f * g, 0.86f * g, 1});
-        }
-    return t = finish(n, n, std::move(px), true);
+    return t = finish(
+               n, n,
+               [wet] {
+                   Pixels px(n * n * 4);
+                   mq::Random r(3);
+                   for (int y = 0; y < n; ++y)
+                       for (int x = 0; x < n; ++x) {
+                           // Two stripes across the tile, the mower's light and dark passes, softly edged.
+                           float stripe = 0.5f + 0.5f * std::tanh(8 * std::sin((x + 0.5f) / n * 2 * mq::kPi));
+                           float patch = noise(x / float(n), y / float(n), 8, 1) * 0.6f +
+                                         noise(x / float(n), y / float(n), 32, 2) * 0.4f;
+                           float g = (0.84f + 0.16f * stripe) * (0.9f + 0.1f * patch) * (0.94f + 0.06f * r.value());
+                           if (wet) g *= 0.78f;
+                           put(px, n, x, y, {0.93f * g, 1.0f * g, 0.86f * g, 1});
+                       }
+                   return px;
+               },
+               true);
 }
 
-std::shared_ptr<mq::Texture> pitchTexture(PitchType pitch) {
-    static std::map<PitchType, std::shared_ptr<mq::Texture>> cache;
-    auto& t = cache[pitch];
-    if (t) return t;
-    constexpr int w = 128, h = 768;
+namespace {
+constexpr int kPitchWidth = 128, kPitchLength = 768;
+
+Pixels pitchPixels(PitchType pitch) {
+    constexpr int w = kPitchWidth, h = kPitchLength;
     Pixels px(w * h * 4);
     mq::Random r(7 + static_cast<int>(pitch));
     mq::Vec4 base = pitch == PitchType::GREEN   ? mq::Vec4(0.56f, 0.62f, 0.38f, 1)
@@ -173,16 +181,26 @@ std::shared_ptr<mq::Texture> pitchTexture(PitchType pitch) {
             c.a = 1;
             put(px, w, x, y, c * (0.97f + 0.03f * r.value()));
         }
-    return t = finish(w, h, std::move(px), false);
+    return px;
+}
+} // namespace
+
+std::shared_ptr<mq::Texture> pitchTexture(PitchType pitch) {
+    static std::map<PitchType, std::shared_ptr<mq::Texture>> cache;
+    auto& t = cache[pitch];
+    if (t) return t;
+    return t = finish(
+               kPitchWidth, kPitchLength, [pitch] { return pitchPixels(pitch); }, false);
 }
 
-std::shared_ptr<mq::Texture> crowdSheet() {
-    static std::shared_ptr<mq::Texture> t;
-    if (t) return t;
+namespace {
+constexpr int kCrowdCellWidth = 32, kCrowdCellHeight = 64;
+
+Pixels crowdPixels() {
     // Each cell: a spectator seen from the middle. Poses by cell, top row first: sitting,
     // leaning in; both arms up, one arm up; clapping high, standing; waving left, right.
-    constexpr int cw = 32, ch = 64, w = cw * 2, h = ch * 4;
-    Pixels px(w * h * 4, 0);
+    constexpr int cw = kCrowdCellWidth, ch = kCrowdCellHeight, w = cw * 2;
+    Pixels px(w * ch * 4 * 4, 0);
     struct Pose {
         float rise, leftArm, rightArm; // body raised (0..1 of a cell), arms up (0 down .. 1 straight up)
     };
@@ -218,11 +236,21 @@ std::shared_ptr<mq::Texture> crowdSheet() {
                 if (c.a > 0) put(px, w, cx + x, cy + y, c);
             }
     }
-    return t = finish(w, h, std::move(px), true);
+    return px;
+}
+} // namespace
+
+std::shared_ptr<mq::Texture> crowdSheet() {
+    static std::shared_ptr<mq::Texture> t;
+    if (t) return t;
+    return t = finish(kCrowdCellWidth * 2, kCrowdCellHeight * 4, crowdPixels, true);
 }
 
-std::shared_ptr<mq::Texture> boardSheet(const std::vector<std::string>& messages) {
-    constexpr int cw = 512, ch = 64, w = cw * 2, h = ch * 4;
+namespace {
+constexpr int kBoardCellWidth = 512, kBoardCellHeight = 64;
+
+Pixels boardPixels(const std::vector<std::string>& messages) {
+    constexpr int cw = kBoardCellWidth, ch = kBoardCellHeight, w = cw * 2, h = ch * 4;
     Pixels px(w * h * 4);
     const mq::Vec4 grounds[4] = {
         {0.05f, 0.09f, 0.2f, 1}, {0.07f, 0.2f, 0.12f, 1}, {0.3f, 0.06f, 0.08f, 1}, {0.06f, 0.06f, 0.08f, 1}};
@@ -242,21 +270,32 @@ std::shared_ptr<mq::Texture> boardSheet(const std::vector<std::string>& messages
             letters(px, w, cx, cy, cw, ch, text, scale, inks[style]);
         }
     }
-    return finish(w, h, std::move(px), true);
+    return px;
+}
+} // namespace
+
+std::shared_ptr<mq::Texture> boardSheet(const std::vector<std::string>& messages) {
+    return finish(
+        kBoardCellWidth * 2, kBoardCellHeight * 4, [messages] { return boardPixels(messages); }, true);
 }
 
 std::shared_ptr<mq::Texture> netTexture() {
     static std::shared_ptr<mq::Texture> t;
     if (t) return t;
     constexpr int n = 64;
-    Pixels px(n * n * 4, 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            // Diamond mesh: cords along both diagonals.
-            int a = (x + y) % 16, b = (x - y + n) % 16;
-            if (a < 2 || b < 2) put(px, n, x, y, {0.9f, 0.9f, 0.86f, 0.9f});
-        }
-    return t = finish(n, n, std::move(px), true);
+    return t = finish(
+               n, n,
+               [] {
+                   Pixels px(n * n * 4, 0);
+                   for (int y = 0; y < n; ++y)
+                       for (int x = 0; x < n; ++x) {
+                           // Diamond mesh: cords along both diagonals.
+                           int a = (x + y) % 16, b = (x - y + n) % 16;
+                           if (a < 2 || b < 2) put(px, n, x, y, {0.9f, 0.9f, 0.86f, 0.9f});
+                       }
+                   return px;
+               },
+               true);
 }
 
 std::shared_ptr<mq::Texture> logoTexture() {
@@ -266,7 +305,8 @@ std::shared_ptr<mq::Texture> logoTexture() {
     if (const auto* asset = mq::Assets::shared().find<mq::TextureAsset>(kGameLogo, &error)) return t = asset->texture;
     // Without its picture the wipe still hides the change of camera, as a plain panel.
     mq::log::error("{}", error);
-    return t = finish(1, 1, Pixels(4, 0), false);
+    return t = finish(
+               1, 1, [] { return Pixels(4, 0); }, false);
 }
 
 } // namespace match
