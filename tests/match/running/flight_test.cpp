@@ -205,3 +205,35 @@ TEST_F(HitBall, ASixIntoTheStandsStaysOnTheSeatsNeverUnderThem) {
         world.frame(0.02f, false);
     }
 }
+
+// A six that drops into the gap between two stands, beside a sight screen, stops at the wall
+// that closes the ground there instead of rolling on out of the stadium.
+TEST_F(HitBall, ASixIntoAGapBetweenTheStandsStopsAtItsWall) {
+    mq::PhysicsSystem physicsSystem{world};
+    const GroundGeometry& ground = GroundGeometry::shared();
+    VenueTable venues = VenueTable::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "venues.json");
+    const Venue& venue = *venues.find(StadiumType::WANKHEDE);
+    buildStadium(world, ground, venue, {});
+    const float front = std::max(ground.boards.radius + venue.standGap, ground.sightScreens.z + 1.5f);
+    // Wankhede's stands leave the arcs either side of straight down the ground open; these
+    // shots come down in them, wide of the sight screens.
+    struct Shot {
+        float target, height, degrees;
+    };
+    for (Shot shot : {Shot{150, 14, 82}, Shot{150, 14, 98}, Shot{125, 10, -82}}) {
+        SCOPED_TRACE(shot.degrees);
+        newDelivery();
+        loft(shot.target, shot.height, shot.degrees);
+        float deepest = -100, landed = 100;
+        for (int i = 0; i < 10 * 50; ++i) {
+            world.frame(0.02f, false);
+            const mq::Vec3 q = ballObject.position();
+            const float into = std::hypot(q.x, q.z / venue.stretch) - front;
+            deepest = std::max(deepest, into);
+            if (ball.isGrounded && landed == 100) landed = into;
+        }
+        EXPECT_EQ(controller.currBallGameEvent, GameEvents::SIX);
+        EXPECT_LT(landed, 0.f) << "the shot should come down in the gap";
+        EXPECT_LT(deepest, 0.5f) << "the ball left the ground";
+    }
+}

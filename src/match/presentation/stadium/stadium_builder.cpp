@@ -36,6 +36,8 @@ namespace {
 
 // Seats and stands.
 constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
+/// Metres: the wall that closes the ground between two stands.
+constexpr float kGapWall = 3.0f;
 constexpr int kLowerDeckRows = 14;
 constexpr float kDeckFacade = 3.2f;
 constexpr float kSeatPitch = 0.62f;
@@ -642,6 +644,24 @@ private:
             }
             crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
         }
+        // Between the stands a wall closes the ground, so that a ball that runs or drops into
+        // a gap stops there instead of rolling on out of the stadium.
+        std::vector<std::pair<float, float>> arcs;
+        for (const auto& section : v_.stands) arcs.emplace_back(section.from, section.to);
+        std::sort(arcs.begin(), arcs.end());
+        const Vec4 wall = Venue::colour(v_.structure);
+        Mesh gapWalls;
+        for (std::size_t i = 0; i < arcs.size(); ++i) {
+            const float from = arcs[i].second;
+            const float to = i + 1 < arcs.size() ? arcs[i + 1].first : arcs.front().first + 360;
+            if (to - from <= 0) continue;
+            band(gapWalls, {standFront_, 0}, {standFront_, kGapWall}, from, to, st, wall * 0.75f, {1, 0});
+            band(gapWalls, {standFront_, kGapWall}, {standFront_ + 0.4f, kGapWall}, from, to, st, wall, {0, 1});
+            bandStoppers(world_, bowl, "Stand Collider", {standFront_, 0}, {standFront_, kGapWall}, from, to, st,
+                         stopLayer, "", {1, 0});
+        }
+        if (!gapWalls.positions.empty())
+            meshOn(child(world_, bowl, "Gap Walls"), std::move(gapWalls), standMaterial, false).receiveShadows = false;
     }
 
     /// The concrete and roof of a stand from angle a0 to a1 (its ends where it starts and stops).
