@@ -31,6 +31,12 @@ CREATE TABLE IF NOT EXISTS special_rewards (
     user_id TEXT PRIMARY KEY REFERENCES users(id),
     record TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS credited_results (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    result_id TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (user_id, result_id)
+);
 )";
 
 /// A writer waits this long for another connection's lock, in milliseconds.

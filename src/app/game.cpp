@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/model/pending_results.h"
 #include "online/online_module.h"
 #include "server/backend.h"
 
@@ -113,6 +114,9 @@ bool Game::open(const GameOptions& options, std::string& error) {
 
     auto data = options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder;
     if (!DataFolder::open(data, error)) return false;
+    // A match that ended just before the game last stopped is over: its result waits to be
+    // sent, and its save is not offered again.
+    model::pending_results::dropFinishedMatchSaves();
 
     auto content = options.contentFolder.empty() ? Assets::defaultRoot() : options.contentFolder;
     std::error_code ec;

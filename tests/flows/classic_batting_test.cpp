@@ -85,11 +85,22 @@ TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall)
         std::istringstream in(played.lines);
         // Runs off the bat in each side's innings: the swipe and the computer's classic play both hit.
         int userOffTheBat = 0, computerOffTheBat = 0;
+        // The ball lines tell the older batting's strokes as they went: met (it has no edges) or missed.
+        int userMet = 0, computerMet = 0;
         for (std::string line; std::getline(in, line);) {
             laws.read(line);
             const Json j = Json::parse(line, nullptr, false);
             if (!j.is_object() || j.value("type", "") != "ball") continue;
-            if (j.contains("contact")) contacts.push_back(j["contact"].get<float>());
+            const std::string stroke = j.value("stroke", "none");
+            EXPECT_NE(stroke, "edge") << line;
+            if (j.contains("contact")) {
+                contacts.push_back(j["contact"].get<float>());
+                EXPECT_EQ(stroke, "clean") << "a stroke that met the ball: " << line;
+            }
+            if (stroke == "clean") {
+                (j.value("batting", "") == "user" ? userMet : computerMet) += 1;
+                EXPECT_NE(j.value("timing", ""), "MISS") << line;
+            }
             if (j.value("extra", "") != "none" || j.value("wicket", "") != "none") continue;
             if (j.value("runs", 0) == 0) continue;
             (j.value("batting", "") == "user" ? userOffTheBat : computerOffTheBat) += 1;
@@ -100,6 +111,8 @@ TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall)
         EXPECT_TRUE(laws.breaches().empty()) << laws.breaches().front();
         EXPECT_GT(userOffTheBat, 0) << played.lines;
         EXPECT_GT(computerOffTheBat, 0) << played.lines;
+        EXPECT_GT(userMet, 0) << played.lines;
+        EXPECT_GT(computerMet, 0) << played.lines;
     }
     ASSERT_GT(contacts.size(), 15u);
     std::sort(contacts.begin(), contacts.end());

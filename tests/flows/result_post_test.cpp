@@ -43,8 +43,8 @@ std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, 
 
 TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsBack) {
     playtest::probeScreensAndPopups();
-    const fs::path data = fs::temp_directory_path() / ("mq_result_post_" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_result_post_" + std::to_string(::getpid())));
+    const fs::path& data = scratch.path;
     playtest::LaunchOptions options;
     options.data = (data / "game").string();
     options.seed = kSeed;
@@ -96,6 +96,4 @@ TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsB
     flow::tapWhenReady(driver, "Continue");
     EXPECT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
     driver.quit();
-    backend.reset();
-    fs::remove_all(data);
 }

@@ -4,6 +4,7 @@
 
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
+#include "touch_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ bool shown(const playtest::Look& look, const std::string& name) {
 
 TEST(ResumedMatch, AChaseTakenUpAfterARestartEndsWithTheResultOfItsOwnSides) {
     playtest::probeScreensAndPopups();
-    const fs::path data = fs::temp_directory_path() / ("mq_resumed_" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_resumed_" + std::to_string(::getpid())));
+    const fs::path& data = scratch.path;
     playtest::LaunchOptions options;
     options.data = data.string();
     options.seed = kSeed;
@@ -82,5 +83,4 @@ TEST(ResumedMatch, AChaseTakenUpAfterARestartEndsWithTheResultOfItsOwnSides) {
         }
     EXPECT_TRUE(tie || lines > 0) << "the result has no winner's line";
     driver.quit();
-    fs::remove_all(data);
 }

@@ -7,10 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace flow {
+
+/// A folder of the test's own, removed however the test ends (declare it before what writes there).
+struct ScratchFolder {
+    std::filesystem::path path;
+    explicit ScratchFolder(std::filesystem::path p) : path(std::move(p)) { std::filesystem::remove_all(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
 
 inline constexpr double kStep = 0.25;
 /// Game time the login chain, an advert card or a scene load may take, in seconds.

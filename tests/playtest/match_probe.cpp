@@ -468,6 +468,13 @@ DeliveryView readDelivery(mq::World& world, StateController& controller) {
         if (batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming == GridShotTiming::MISS)
             d.shotOutput = "MISS";
         d.timing = std::string(mq::enumName(batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming));
+        if (!batsman->UsesGridBatting()) {
+            // The older batting has a timing grade of its own and no edges: its stroke, played
+            // when its clip starts, meets the ball with the blade or passes it by.
+            if (Constants::IS_BOWLING_MODE) d.shotPlayed = batsman->mShotAnimationPlayed;
+            d.shotOutput = batsman->shotType == ShotType::MISS ? "MISS" : "PerfectShot";
+            d.timing = std::string(mq::enumName(batsman->shotType));
+        }
     }
     d.lofted = Constants::IS_LOFTED_SHOT;
     if (auto* meters = match::BowlingMeters::current()) {

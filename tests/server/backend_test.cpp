@@ -228,6 +228,55 @@ TEST_F(Backend, FeesAreRefusedWhenNegativeOrAboveTheBalance) {
     EXPECT_EQ(post("/user/deductcurrency", fee, a.token), 409);
 }
 
+TEST_F(Backend, AResultThatNamesItselfIsCreditedOnceHoweverOftenItIsSent) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    const json result = {{"userId", a.id},
+                         {"totalRuns", 20},
+                         {"currentFours", 2},
+                         {"currentSixes", 1},
+                         {"wicketsTaken", 1},
+                         {"isWin", true},
+                         {"resultId", "5f0c2a9e41b7d3a8"}};
+    const int reward = 20 * 2 + 2 * 4 + 1 * 6 + 25 + 250;
+    auto send = [&](const json& body, const std::string& token) {
+        auto res = client->Post("/exhibitionresult", auth(token), body.dump(), "application/json");
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no reply");
+        return res && res->status == 200 ? json::parse(res->body) : json();
+    };
+
+    const json first = send(result, a.token);
+    EXPECT_FALSE(first.value("repeated", true));
+    const json again = send(result, a.token);
+    EXPECT_TRUE(again.value("repeated", false)) << "the repeat says it credits nothing";
+    for (const char* key : {"battingPerformanceReward", "bowlingPerformanceReward", "winBonus", "experience"})
+        EXPECT_EQ(again[key], first[key]) << key << ": the repeat answers with the first post's rewards";
+    json stored = user(a);
+    EXPECT_EQ(stored["coins"], 2000 + reward) << "credited once";
+    EXPECT_EQ(stored["wins"], 1);
+    EXPECT_EQ(stored["fours"], 2);
+
+    // Another user's result with the same id is his own; a result without an id is credited
+    // every time it is sent, as it always was.
+    json theirs = result;
+    theirs["userId"] = b.id;
+    EXPECT_FALSE(send(theirs, b.token).value("repeated", true));
+    EXPECT_EQ(user(b)["coins"], 2000 + reward);
+    json unnamed = result;
+    unnamed.erase("resultId");
+    send(unnamed, a.token);
+    send(unnamed, a.token);
+    EXPECT_EQ(user(a)["coins"], 2000 + 3 * reward);
+    EXPECT_EQ(user(a)["wins"], 3);
+
+    // A repeat is told apart after a restart too: the ids are kept with the accounts.
+    start();
+    a = logIn(a.id);
+    EXPECT_TRUE(send(result, a.token).value("repeated", false));
+    EXPECT_EQ(user(a)["coins"], 2000 + 3 * reward);
+    EXPECT_EQ(post("/exhibitionresult", {{"userId", a.id}, {"resultId", std::string(65, 'f')}}, a.token), 400);
+}
+
 TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
     Account a = signUp("g-1");
     const std::string huge(server::Backend::kMaxBodyBytes + 1, 'x');

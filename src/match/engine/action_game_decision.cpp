@@ -281,6 +281,13 @@ void ActionGameDecision::SetSubStateTransition(SubState value, StateController& 
 
 void ActionGameDecision::ValidateResult(StateController& c) {
     saveRunningMatch(c);
+    // The ball that decides an exhibition ends it here, before the cut-scenes and scoreboards
+    // that follow: its result is kept for the backend, and its save no longer offers it.
+    if (exhibition() && Constants::INNING_INDEX != 0 && c.exhibitionMatchHandler &&
+        c._EventsHandler->IsExhibitionInningOver()) {
+        UpdateExhibitionResultStatus(c);
+        c.exhibitionMatchHandler->EndMatch(c);
+    }
     if (mode() == GameMode::NetPractice) {
         completed(c);
         return;
@@ -535,7 +542,8 @@ void ActionGameDecision::UpdateExhibitionResultStatus(StateController& c) {
 void ActionGameDecision::UpdateExhibitionMatchState(StateController& c) {
     if (!c.exhibitionMatchHandler) return;
     if (Constants::INNING_INDEX != 0) {
-        c.exhibitionMatchHandler->DeleteSavedfile(c);
+        UpdateExhibitionResultStatus(c);
+        c.exhibitionMatchHandler->EndMatch(c);
         return;
     }
     Gamedata::SwitchMatch();

@@ -4,9 +4,11 @@
 #include "foundation/container.h"
 #include "foundation/save_game_system.h"
 #include "match/engine/events_handler.h"
+#include "match/engine/exhibition_result.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "online/model/pending_results.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
 #include "platform/core/world.h"
@@ -118,6 +120,8 @@ void ExhibitionMatchHandler::UpdateCurrentState(StateController& controller, boo
 
 bool ExhibitionMatchHandler::SaveToBinary() {
     if (!snapshot_) return false;
+    // The match is over: its save is gone for good, and the snapshot lives on in memory only.
+    if (ended_) return true;
     const model::ExhibitionChallengeData* data = setup();
     if (!data || data->_ExhibitionType != ExhibitionType::TOURNAMENT)
         return SaveGameSystem::SaveGame(*snapshot_, SaveName(data));
@@ -187,6 +191,30 @@ bool ExhibitionMatchHandler::HasInningsChangeMatch(const model::Container* holde
 void ExhibitionMatchHandler::DeleteSavedfile(StateController& controller) {
     stateController_ = mq::Ref<StateController>(&controller);
     const std::string name = SaveName(setup());
+    if (SaveGameSystem::DoesSaveGameExist(name)) SaveGameSystem::DeleteSaveGame(name);
+}
+
+void ExhibitionMatchHandler::EndMatch(StateController& controller) {
+    stateController_ = mq::Ref<StateController>(&controller);
+    if (ended_) return;
+    ended_ = true;
+    const std::string name = SaveName(setup());
+    model::Container* holder = container();
+    if (!Constants::IS_OFFLINE_MODE_ACTIVATED) {
+        std::optional<model::ExhibitionResultRequest> request =
+            holder ? buildExhibitionResult(controller, *holder) : std::nullopt;
+        if (request) {
+            model::PendingResult kept;
+            request->resultId = model::pending_results::newResultId();
+            kept.request = std::move(*request);
+            kept.matchSave = name;
+            kept.matchSaveDigest = model::pending_results::digestOfSave(name);
+            model::pending_results::keep(kept);
+            keptResult_ = std::move(kept);
+        } else {
+            mq::log::warn("the finished match has no signed-in user: its result is not kept");
+        }
+    }
     if (SaveGameSystem::DoesSaveGameExist(name)) SaveGameSystem::DeleteSaveGame(name);
 }
 

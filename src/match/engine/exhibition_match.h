@@ -7,10 +7,12 @@
 
 #include "modes/online/model/exhibition_match_data.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "online/model/result_models.h"
 #include "platform/core/component.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace model {
@@ -55,6 +57,13 @@ public:
     static bool HasInningsChangeMatch(const model::Container* holder);
     /// Deletes the running match's save.
     void DeleteSavedfile(StateController& controller);
+    /// The match is decided (its result in Constants::EXHIBITION_MATCH_WON): online, its result is
+    /// first kept for the backend, built from the final score; then the running match's save is
+    /// deleted, and it is written no more. Once a match: a stop at any moment from here until the
+    /// backend acknowledges the result neither loses it nor offers the finished match again.
+    void EndMatch(StateController& controller);
+    /// The result kept for the backend when the match ended online; null before, or offline.
+    const model::PendingResult* KeptResult() const { return keptResult_ ? &*keptResult_ : nullptr; }
     void DeletePvPSavedfile();
     /// The user calls the toss three times in four.
     bool IsPlayersCall();
@@ -102,4 +111,6 @@ private:
 
     std::shared_ptr<model::ExhibitionMatchData> snapshot_;
     mq::Ref<StateController> stateController_;
+    bool ended_ = false;
+    std::optional<model::PendingResult> keptResult_;
 };

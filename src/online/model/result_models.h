@@ -38,10 +38,12 @@ struct ExhibitionResultRequest {
     int numOfNoBallsBowled = 0;
     float opponentRunRate = 0;
     bool isAutoPlay = false;
+    /// Names the match's result, so that the backend credits it once however often it is sent.
+    Text resultId;
     MQ_RECORD(ExhibitionResultRequest, defenderId, userId, nickname, fbid, gid, gcid, email, username, superbat,
               gravatarURL, deck, fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, difficulty,
               inventory, isPlayedWithAi, isWin, wicketsLeft, runRate, numOfBallsBowled, wicketsTaken, numOfWidesBowled,
-              numOfNoBallsBowled, opponentRunRate, isAutoPlay)
+              numOfNoBallsBowled, opponentRunRate, isAutoPlay, resultId)
 };
 
 struct ExhibitionResultResponse {
@@ -49,7 +51,27 @@ struct ExhibitionResultResponse {
     int bowlingPerformanceReward = 0;
     int winBonus = 0;
     int experience = 0;
-    MQ_RECORD(ExhibitionResultResponse, battingPerformanceReward, bowlingPerformanceReward, winBonus, experience)
+    /// The result had been credited by an earlier post: these are that post's rewards.
+    bool repeated = false;
+    MQ_RECORD(ExhibitionResultResponse, battingPerformanceReward, bowlingPerformanceReward, winBonus, experience,
+              repeated)
+};
+
+/// A finished exhibition's result, kept from its last ball until the backend acknowledges it,
+/// and sent again at the next start when the game stopped before that.
+struct PendingResult {
+    ExhibitionResultRequest request;
+    /// The running match's save name, and a digest of that save as the match ended: a copy of
+    /// it that a stop at that moment leaves behind is the finished match, not one to take up.
+    std::string matchSave;
+    std::string matchSaveDigest;
+    MQ_RECORD(PendingResult, request, matchSave, matchSaveDigest)
+};
+
+/// Every result not yet acknowledged, oldest first.
+struct PendingResults {
+    std::vector<PendingResult> results;
+    MQ_RECORD(PendingResults, results)
 };
 
 struct ChallengeModeResultRequest {

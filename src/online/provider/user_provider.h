@@ -149,6 +149,10 @@ public:
     void fetchOpponentRecentStatus(const std::string& userid);
     void postOpponentData(const model::OpponentDataUpdate& opponentUpdate);
     void postExhibitionResult(const model::ExhibitionResultRequest& finalDataPost);
+    /// Sends again, after a start, a result that the backend may or may not have credited
+    /// before the game stopped. The balances came with the login, after any earlier post:
+    /// the rewards are added to them only when this post is the one that credits them.
+    void postPendingExhibitionResult(const model::ExhibitionResultRequest& finalDataPost);
     void postScoreModeResult(const model::ScoreModeResultRequest& finalDataPost);
     void postChallengeModeResult(const model::ChallengeModeResultRequest& finalDataPost);
     void postFinalData(const model::ExhibitionResultRequest& finalDataPost, bool winstatus);

@@ -95,6 +95,18 @@ void UserProvider::postExhibitionResult(const model::ExhibitionResultRequest& fi
                }));
 }
 
+void UserProvider::postPendingExhibitionResult(const model::ExhibitionResultRequest& finalDataPost) {
+    auto self = shared_from_this();
+    // A failure is only reported: the result stays kept, to be sent at the next start.
+    request(kPost, Config::POST_EXHIBITION_RESULT, body(finalDataPost), APIRESPONSE::EXHIBITIONRESULTSUCCESS,
+            ErrorForm::F,
+            parsed<model::ExhibitionResultResponse>([self](Container& holder, model::ExhibitionResultResponse&& r) {
+                if (r.repeated) return;
+                self->addCoins(holder, r.bowlingPerformanceReward + r.winBonus + r.battingPerformanceReward);
+                self->addExperience(holder, r.experience);
+            }));
+}
+
 void UserProvider::postScoreModeResult(const model::ScoreModeResultRequest& finalDataPost) {
     auto self = shared_from_this();
     postResult(Config::POST_SCOREMODE_RESULT, body(finalDataPost), APIRESPONSE::SCOREMODERESULTSUCCESS,

@@ -92,10 +92,26 @@ void Object::setLatePlacement(LatePlacement* due, bool placesSelf, bool followsP
             it->due = due;
         }
     }
+    if (due && !heldLate_) {
+        heldLate_ = true;
+        world_->structureChanged();
+    }
     if ((late_ != nullptr) != (due != nullptr)) lateCount_ += due ? 1 : -1;
     if (due && (due != late_ || (placesSelf && !latePlacesSelf_))) ++lateEpoch_;
     late_ = due;
     latePlacesSelf_ = due && placesSelf;
+}
+
+bool Object::underLatePlacement() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (o->heldLate_) return true;
+    return false;
+}
+
+void Object::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    world_->structureChanged();
 }
 
 bool Object::carriedByLatePlacer() const {
@@ -121,10 +137,20 @@ void Object::settleLateSlow(bool moving) const {
     if (lateClearAt_ == lateEpoch_) return;
     const std::uint64_t epoch = lateEpoch_;
     if (late_ && latePlacesSelf_) late_->settle();
-    for (const Object* o = parent_; o; o = o->parent_)
+    const Object* clearAbove = nullptr;
+    for (const Object* o = parent_; o; o = o->parent_) {
         if (o->late_) o->late_->settle();
-    // Nothing above is due now, and stays so until a placement is left due or a parent changes.
-    if (lateEpoch_ == epoch) lateClearAt_ = epoch;
+        // A parent that found nothing due above itself at this count speaks for the rest of the way up.
+        if (o->lateClearAt_ == epoch && lateEpoch_ == epoch) {
+            clearAbove = o;
+            break;
+        }
+    }
+    // Nothing above is due now, and stays so until a placement is left due or a parent changes:
+    // for this object, and for each parent on the way up, whose own due placement was settled too.
+    if (lateEpoch_ != epoch) return;
+    lateClearAt_ = epoch;
+    for (const Object* o = parent_; o != clearAbove; o = o->parent_) o->lateClearAt_ = epoch;
 }
 
 Scene* Object::scene() const {
@@ -324,6 +350,10 @@ void Object::markPlacementDirty() {
     worldDirty_ = true;
     ++version_;
     versionRead_ = false;
+    if (placementWatched_) {
+        placementWatched_ = false;
+        world_->movedPlacements_.emplace_back(this);
+    }
     for (auto* c : childView_) c->markPlacementDirty();
 }
 
@@ -388,11 +418,9 @@ void Object::rotate(const Vec3& e, bool inWorld) {
 }
 void Object::lookAt(const Vec3& target, const Vec3& up) { setRotation(lookRotation(target - position(), up)); }
 
-std::uint64_t Object::placementVersion() const {
-    settleLate(false);
+void Object::markVersionRead() const {
     // The parents are read too: a later move of any of them must reach this object's version.
     for (const Object* o = this; o && !o->versionRead_; o = o->parent_) o->versionRead_ = true;
-    return version_;
 }
 
 } // namespace mq

@@ -40,7 +40,8 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name);
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    /// A change of layer is a change of structure (World::structureVersion).
+    void setLayer(int layer);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -116,7 +117,22 @@ public:
     void rotate(const Vec3& eulerDegrees, bool inWorld = false);
     void lookAt(const Vec3& target, const Vec3& up = axis::up);
     /// Changes each time the world placement of this object may have changed.
-    std::uint64_t placementVersion() const;
+    std::uint64_t placementVersion() const {
+        settleLate(false);
+        if (!versionRead_) markVersionRead();
+        return version_;
+    }
+
+    /// Reads placementVersion() and asks to hear of the next change of it: the object is then
+    /// listed once in its world's World::takeMovedPlacements(). Ask again after each.
+    std::uint64_t watchPlacement() const {
+        const std::uint64_t v = placementVersion();
+        placementWatched_ = true;
+        return v;
+    }
+    /// Whether this object or a parent of it has held a late placement at any time. Until
+    /// one does, nothing is ever due on its placement. Its first one is a change of structure.
+    bool underLatePlacement() const;
 
     /// Makes this object the root of a placement that is due (null: none). It is settled
     /// before the placement of anything below this object is read or written; before this
@@ -159,6 +175,7 @@ private:
         if (lateCount_ > 0 && (lateClearAt_ != lateEpoch_ || (moving && lateFollowers_ > 0))) settleLateSlow(moving);
     }
     void settleLateSlow(bool moving) const;
+    void markVersionRead() const;
     const Mat4& worldMatrix() const;
     Quat worldRotation() const;
     Vec3 worldScale() const;
@@ -184,6 +201,10 @@ private:
     /// that is dirty and whose version nobody has read has a subtree in the same state, so
     /// marking it again stops there: a pose that sets every bone walks each subtree once.
     mutable bool versionRead_ = false;
+    /// Whether the next change of version_ lists this object in its world's moved placements.
+    mutable bool placementWatched_ = false;
+    /// Whether this object has ever held a late placement.
+    bool heldLate_ = false;
 
     /// How many objects hold a late placement; while none does, placement reads cost nothing more.
     static inline int lateCount_ = 0;

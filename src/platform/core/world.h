@@ -118,6 +118,9 @@ public:
     /// Changes whenever an object is made, destroyed, renamed, moved in the tree or
     /// (de)activated, a component is added or destroyed, or a scene comes or goes.
     std::uint64_t structureVersion() const { return structure_; }
+    /// The objects whose watched placement has changed since the last call (Object::watchPlacement),
+    /// each once, in the order they moved.
+    std::vector<Ref<Object>> takeMovedPlacements() { return std::exchange(movedPlacements_, {}); }
 
     void addSystem(System& system) { systems_.push_back(&system); }
     void removeSystem(System& system);
@@ -174,6 +177,7 @@ private:
     /// Moved on by every change of structure, to a number that no world of the process has
     /// had before; the remembered searches hold while it stands.
     std::uint64_t structure_ = 0;
+    std::vector<Ref<Object>> movedPlacements_;
     mutable std::vector<Found> found_;
     mutable std::map<std::string, FoundObject, std::less<>> foundObjects_;
     /// The components that override fixedUpdate, update and lateUpdate, each in the order

@@ -24,6 +24,12 @@ void frame(const Mat4& m, Vec3 (&axes)[3], Vec3& lengths) {
 }
 } // namespace
 
+void Collider::shapeChanged() {
+    ++shapeVersion_;
+    // The physics lists its colliders again, as a trigger or not and with their new form.
+    if (system_) system_->moversStale_ = true;
+}
+
 void Collider::setTrigger(bool trigger) {
     trigger_ = trigger;
     shapeChanged();
@@ -37,27 +43,27 @@ void Collider::setMaterial(const PhysicsMaterial& material) {
     shapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    for (const Object* o = &object(); o; o = o->parent())
-        if (auto* body = o->getComponent<Rigidbody>()) return body->enabled() ? body : nullptr;
-    return nullptr;
-}
-
-Rigidbody* Collider::attachedRigidbody(const std::vector<const Object*>& carriers) const {
-    for (const Object* o = &object(); o; o = o->parent())
-        if (std::binary_search(carriers.begin(), carriers.end(), o))
-            if (auto* body = o->getComponent<Rigidbody>()) return body->enabled() ? body : nullptr;
-    return nullptr;
-}
-
-const WorldShape& Collider::worldShape() const {
-    std::uint64_t at = object().placementVersion();
-    if (at != placedAt_ || shapeVersion_ != placedShape_) {
-        shape_ = place(object().localToWorld());
-        placedAt_ = at;
-        placedShape_ = shapeVersion_;
+Rigidbody* Collider::carrier() const {
+    // A body comes, goes or changes hands only with a change of structure (a component made
+    // or destroyed, an object moved in the tree).
+    const std::uint64_t at = world().structureVersion();
+    if (at != carrierAt_) {
+        carrier_ = nullptr;
+        for (const Object* o = &object(); o && !carrier_; o = o->parent()) carrier_ = o->getComponent<Rigidbody>();
+        carrierAt_ = at;
     }
-    return shape_;
+    return carrier_;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    Rigidbody* body = carrier();
+    return body && body->enabled() ? body : nullptr;
+}
+
+void Collider::reshape(std::uint64_t at) const {
+    shape_ = place(object().localToWorld());
+    placedAt_ = at;
+    placedShape_ = shapeVersion_;
 }
 
 std::optional<RaycastHit> Collider::raycast(const Ray& ray, float maxDistance) const {

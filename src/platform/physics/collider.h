@@ -40,13 +40,15 @@ public:
     int layer() const { return object().layer(); }
 
     /// The body that moves this collider: an enabled Rigidbody on its object or on the
-    /// nearest parent that has one. Null for a static collider.
+    /// nearest parent that has one. Null for a static collider. The search up the tree is
+    /// remembered until the world's structure changes.
     Rigidbody* attachedRigidbody() const;
-    /// The same, for a caller that has listed the objects that carry a rigidbody (sorted):
-    /// only those are asked for one.
-    Rigidbody* attachedRigidbody(const std::vector<const Object*>& carriers) const;
     /// The collider's form in the world now.
-    const WorldShape& worldShape() const;
+    const WorldShape& worldShape() const {
+        const std::uint64_t at = object().placementVersion();
+        if (at != placedAt_ || shapeVersion_ != placedShape_) reshape(at);
+        return shape_;
+    }
     /// A cast against this collider alone.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
     /// Changes whenever the shape's size, centre or kind of contact changes.
@@ -62,7 +64,10 @@ protected:
     void onEnable() override;
     void onDisable() override;
     virtual WorldShape place(const Mat4& localToWorld) const = 0;
-    void shapeChanged() { ++shapeVersion_; }
+    void reshape(std::uint64_t at) const;
+    /// The first Rigidbody on the object or on the nearest parent that has one, enabled or not.
+    Rigidbody* carrier() const;
+    void shapeChanged();
 
 private:
     friend class PhysicsSystem;
@@ -73,6 +78,10 @@ private:
     std::uint64_t shapeVersion_ = 1;
     mutable WorldShape shape_;
     mutable std::uint64_t placedAt_ = 0, placedShape_ = 0;
+    // The first Rigidbody on the object or the nearest parent that has one, enabled or not,
+    // as found at the structure version carrierAt_.
+    mutable Rigidbody* carrier_ = nullptr;
+    mutable std::uint64_t carrierAt_ = 0;
     // Kept by the physics system: the shape at the end of the last step, where the next sweep starts.
     PhysicsSystem* system_ = nullptr;
     WorldShape stepShape_;

@@ -50,6 +50,8 @@ LayerMask Layers::mask(std::initializer_list<std::string_view> names) {
 
 bool Layers::collide(int a, int b) { return valid(a) && valid(b) && (table().meets[a] & bit(b)) != 0; }
 
+LayerMask Layers::meeting(int layer) { return valid(layer) ? table().meets[layer] : 0u; }
+
 void Layers::setCollide(int a, int b, bool collide) {
     if (!valid(a) || !valid(b)) return;
     auto& meets = table().meets;

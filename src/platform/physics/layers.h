@@ -31,6 +31,8 @@ public:
 
     /// Whether colliders on the two layers meet (in contacts and triggers). All pairs do at first.
     static bool collide(int a, int b);
+    /// The layers that meet this one, one bit each (none for a number out of range).
+    static LayerMask meeting(int layer);
     static void setCollide(int a, int b, bool collide);
 };
 

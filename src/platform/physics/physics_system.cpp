@@ -147,10 +147,12 @@ void PhysicsSystem::add(Collider& c) {
     c.system_ = this;
     c.stepped_ = false;
     colliders_.push_back(&c);
+    moversStale_ = true;
 }
 
 void PhysicsSystem::remove(Collider& c) {
     std::erase(colliders_, &c);
+    moversStale_ = true;
     c.system_ = nullptr;
     c.stepped_ = false;
 }
@@ -208,32 +210,115 @@ PhysicsSystem::TriggerPair* PhysicsSystem::findPair(const Collider* a, const Col
     return nullptr;
 }
 
+void PhysicsSystem::refreshMovers() {
+    if (!moversStale_ && moversAt_ == world_.structureVersion()) {
+        for (const Ref<Object>& ref : world_.takeMovedPlacements()) {
+            const Object* o = ref.get();
+            if (!o) continue;
+            auto it = std::lower_bound(watchedBy_.begin(), watchedBy_.end(), std::make_pair(o, std::size_t{0}));
+            for (; it != watchedBy_.end() && it->first == o; ++it) {
+                movers_[it->second].moved = true;
+                moved_.push_back(it->second);
+            }
+        }
+        return;
+    }
+    // Which body carries which collider, and which colliders are static, changes only with the tree.
+    world_.takeMovedPlacements();
+    movers_.clear();
+    triggers_.clear();
+    carried_.clear();
+    checked_.clear();
+    unsynced_.clear();
+    moved_.clear();
+    watchedBy_.clear();
+    for (Collider* c : colliders_) {
+        const std::size_t i = movers_.size();
+        Mover m{c, c->carrier()};
+        m.layerBit = Layers::bit(c->layer());
+        m.trigger = c->isTrigger();
+        if (m.trigger) triggers_.push_back(i);
+        if (m.carrier)
+            carried_.push_back(i);
+        else if (c->object().underLatePlacement())
+            checked_.push_back(i);
+        else {
+            m.watched = true;
+            m.moved = true;
+            watchedBy_.emplace_back(&c->object(), i);
+        }
+        movers_.push_back(m);
+    }
+    std::sort(watchedBy_.begin(), watchedBy_.end());
+    for (const auto& [object, i] : watchedBy_) readWatched(i);
+    moversAt_ = world_.structureVersion();
+    moversStale_ = false;
+}
+
+void PhysicsSystem::readWatched(std::size_t index) {
+    Mover& m = movers_[index];
+    const WorldShape& shape = m.collider->worldShape();
+    m.collider->object().watchPlacement();
+    m.lower = shape.lower;
+    m.upper = shape.upper;
+    m.moved = false;
+    unsynced_.push_back(index);
+}
+
+bool PhysicsSystem::isPaired(const Collider* c) const {
+    return !paired_.empty() && std::binary_search(paired_.begin(), paired_.end(), c);
+}
+
 void PhysicsSystem::sweepTriggers() {
     std::vector<TriggerEvent> events;
     for (auto& p : pairs_) p.seen = false;
-    movers_.clear();
-    std::vector<std::size_t> triggers;
-    // Few objects carry a body: asking only those keeps the walk up from each collider cheap.
-    std::vector<const Object*> carriers;
-    for (const Rigidbody* b : Rigidbody::all())
-        if (&b->world() == &world_) carriers.push_back(&b->object());
-    std::sort(carriers.begin(), carriers.end());
-    for (Collider* c : colliders_) {
-        if (c->isTrigger()) triggers.push_back(movers_.size());
-        movers_.push_back({c, c->attachedRigidbody(carriers)});
+    // The colliders that are in contact with something since the last step.
+    paired_.clear();
+    for (const auto& p : pairs_) {
+        paired_.push_back(p.a.get());
+        paired_.push_back(p.b.get());
+    }
+    std::sort(paired_.begin(), paired_.end());
+    refreshMovers();
+    for (std::size_t i : carried_) {
+        Mover& m = movers_[i];
+        const Collider* c = m.collider;
+        m.body = m.carrier->enabled() ? m.carrier : nullptr;
+        m.meets = m.layerBit ? Layers::meeting(c->layer()) : 0;
+        m.paired = isPaired(c);
+        if (m.body) {
+            // Where a static target must lie for the sweep of this one to reach it (sweepPair's own test).
+            const WorldShape& end = c->worldShape();
+            const WorldShape& from = startOf(m);
+            m.lower = glm::min(from.lower - Vec3(0), end.lower);
+            m.upper = glm::max(from.upper - Vec3(0), end.upper);
+        }
     }
     // Every pair with a body and a trigger in it, once: a pair of two bodies from its first.
+    // A static collider that is in no contact and lies outside the bounds of the sweep meets
+    // nothing and leaves nothing to end: it is passed over before the exact test.
     auto consider = [&](std::size_t i, std::size_t j) {
         const Mover &m = movers_[i], &o = movers_[j];
         if (j == i || o.body == m.body || (o.body && j < i)) return;
-        if (Layers::collide(m.collider->layer(), o.collider->layer())) sweepPair(m, o, events);
+        if ((m.meets & o.layerBit) == 0) return;
+        if (!o.body) {
+            bool apart;
+            if (o.watched) {
+                if (o.moved) readWatched(j);
+                apart = !boundsOverlap(m.lower, m.upper, o.lower, o.upper);
+            } else {
+                apart = !boundsOverlap(m.lower, m.upper, o.collider->worldShape());
+            }
+            if (apart && !(m.paired && isPaired(o.collider))) return;
+        }
+        sweepPair(m, o, events);
     };
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
+    for (std::size_t i : carried_) {
         if (!movers_[i].body) continue;
-        if (movers_[i].collider->isTrigger()) {
+        if (movers_[i].trigger) {
             for (std::size_t j = 0; j < movers_.size(); ++j) consider(i, j);
         } else {
-            for (std::size_t j : triggers) consider(i, j);
+            for (std::size_t j : triggers_) consider(i, j);
         }
     }
     // Pairs that were in contact and were not met again: left at the start of the step
@@ -252,6 +337,11 @@ void PhysicsSystem::sweepTriggers() {
     dispatchTriggers(events);
 }
 
+const WorldShape& PhysicsSystem::startOf(const Mover& x) {
+    bool swept = x.collider->stepped_ && x.body && !x.body->teleported_;
+    return swept ? x.collider->stepShape_ : x.collider->worldShape();
+}
+
 void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<TriggerEvent>& events) {
     // The exact sweep is the sphere's: let the sphere of the pair sweep when it is carried by a body.
     bool swap = m.collider->worldShape().kind != ShapeKind::Sphere &&
@@ -259,10 +349,6 @@ void PhysicsSystem::sweepPair(const Mover& m, const Mover& o, std::vector<Trigge
     const Mover& sweeper = swap ? o : m;
     const Mover& target = swap ? m : o;
 
-    auto startOf = [](const Mover& x) -> const WorldShape& {
-        bool swept = x.collider->stepped_ && x.body && !x.body->teleported_;
-        return swept ? x.collider->stepShape_ : x.collider->worldShape();
-    };
     const WorldShape& end = sweeper.collider->worldShape();
     const WorldShape& targetShape = target.collider->worldShape();
     // In the target's own frame when it moves too.
@@ -409,9 +495,30 @@ void PhysicsSystem::dispatchContacts() {
 }
 
 void PhysicsSystem::rememberPlaces() {
-    for (Collider* c : colliders_) {
-        c->stepShape_ = c->worldShape();
-        c->stepped_ = true;
+    if (moversStale_ || moversAt_ != world_.structureVersion()) {
+        // The handlers changed the tree: every collider is read, and the next step lists them again.
+        for (Collider* c : colliders_) {
+            c->stepShape_ = c->worldShape();
+            c->stepped_ = true;
+        }
+    } else {
+        refreshMovers();
+        for (const auto* list : {&carried_, &checked_})
+            for (std::size_t i : *list) {
+                Collider* c = movers_[i].collider;
+                c->stepShape_ = c->worldShape();
+                c->stepped_ = true;
+            }
+        // A watched collider that has not moved since it was read still has the shape it was read with.
+        for (std::size_t i : moved_)
+            if (movers_[i].moved) readWatched(i);
+        moved_.clear();
+        for (std::size_t i : unsynced_) {
+            Collider* c = movers_[i].collider;
+            c->stepShape_ = c->shape_;
+            c->stepped_ = true;
+        }
+        unsynced_.clear();
     }
     for (Rigidbody* b : bodies_) {
         Object& o = b->object();

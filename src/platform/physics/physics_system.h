@@ -15,6 +15,7 @@
 // Make one after the world, for as long as the world lives: `PhysicsSystem physics(world);`
 
 #include "platform/core/world.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/shapes.h"
 
 #include <memory>
@@ -65,7 +66,20 @@ private:
     };
     struct Mover {
         Collider* collider;
-        Rigidbody* body;
+        /// The body that carries the collider when it is enabled (Collider::carrier).
+        Rigidbody* carrier;
+        /// The enabled body that moves it this step, or null.
+        Rigidbody* body = nullptr;
+        /// The layers this one meets (for a carried one, each step), and its own layer's bit.
+        LayerMask meets = 0, layerBit = 0;
+        bool trigger = false;
+        /// For a carried one: whether the collider was in contact with anything after the last step.
+        bool paired = false;
+        /// A static collider under no late placement: its place is watched rather than read
+        /// each step (Object::watchPlacement). `moved`: it has moved since its shape was read.
+        bool watched = false, moved = false;
+        /// For a body: the bounds of its sweep through the step. For a watched one: its bounds.
+        Vec3 lower{0}, upper{0};
     };
 
     void add(Collider& c);
@@ -74,7 +88,13 @@ private:
     void remove(Rigidbody& b);
 
     void takeMoves();
+    /// Lists the colliders again after a change of structure; else marks the watched ones that moved.
+    void refreshMovers();
+    /// Reads a watched collider's shape and watches its place again.
+    void readWatched(std::size_t index);
+    bool isPaired(const Collider* c) const;
     void sweepTriggers();
+    static const WorldShape& startOf(const Mover& x);
     void sweepPair(const Mover& mover, const Mover& other, std::vector<TriggerEvent>& events);
     void dispatchTriggers(const std::vector<TriggerEvent>& events);
     void dispatchContacts();
@@ -86,6 +106,19 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<TriggerPair> pairs_;
     std::vector<Mover> movers_;
+    /// The structure version at which movers_ listed the colliders and their carriers, and
+    /// whether a collider has come or gone since.
+    std::uint64_t moversAt_ = 0;
+    bool moversStale_ = true;
+    /// Indices into movers_: the triggers; the colliders that a body carries or may carry;
+    /// the static ones read each step (under a late placement); the watched ones whose
+    /// shape was read since the last step ended, so that their step shape is due.
+    std::vector<std::size_t> triggers_, carried_, checked_, unsynced_;
+    /// Watched movers that a move has reached since the last step ended.
+    std::vector<std::size_t> moved_;
+    /// The watched movers by their object, to find those that a move reaches.
+    std::vector<std::pair<const Object*, std::size_t>> watchedBy_;
+    std::vector<const Collider*> paired_;
     std::vector<ContactRecord> contacts_;
     std::unique_ptr<Dynamics> dynamics_;
 };

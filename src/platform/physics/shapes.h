@@ -61,4 +61,10 @@ inline bool boundsOverlap(const Vec3& lowerA, const Vec3& upperA, const WorldSha
            upperA.y + margin >= b.lower.y && lowerA.z - margin <= b.upper.z && upperA.z + margin >= b.lower.z;
 }
 
+/// The same for two bounds.
+inline bool boundsOverlap(const Vec3& lowerA, const Vec3& upperA, const Vec3& lowerB, const Vec3& upperB) {
+    return lowerA.x <= upperB.x && upperA.x >= lowerB.x && lowerA.y <= upperB.y && upperA.y >= lowerB.y &&
+           lowerA.z <= upperB.z && upperA.z >= lowerB.z;
+}
+
 } // namespace mq

@@ -2,14 +2,15 @@
 // The start-up screen (SERVER_LOADING): it shows the version, checks the connection,
 // signs the player in to the games service, waits for the splash to reach its loop,
 // runs the backend's login chain with a progress bar, and offers "tap to continue",
-// which loads the menu. Without a connection, or when sign-in fails, the player may
-// go on offline into the offline menu. The config reply can stop the start-up for
-// good: a force update (the store page) or maintenance (quit).
+// which loads the menu; results that a stop left unsent go first. Without a connection, or when sign-in fails, the
+// player may go on offline into the offline menu. The config reply can stop the start-up for good: a force update (the
+// store page) or maintenance (quit).
 
 #include "platform/core/fields.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace mq {
@@ -101,6 +102,13 @@ private:
     mq::Task LoadingComplete();
     /// Takes the games-service player into the data holder.
     void takeSignedInPlayer();
+    /// Once signed in: sends, one by one, the results that a stop left unacknowledged, then
+    /// offers "tap to continue". One that fails waits, with the rest, for the next start.
+    void sendPendingResults();
+    void offerToContinue();
+    std::shared_ptr<provider::UserProvider> pendingProvider_;
+    bool pendingSent_ = false;
+    std::set<std::string> pendingTried_;
 };
 
 /// The logo step in front of the start-up: on its first frame it hides and hands over to

@@ -190,3 +190,39 @@ TEST(Triggers, AuthoredStumpsCatchTheBallOnLayersThatMeet) {
         resetProcessState();
     }
 }
+
+// The stands hold hundreds of static colliders that the ball sweeps past every step; one that
+// moves with its parent, changes its size or leaves for a layer that the ball does not meet
+// must be swept where and as it is now.
+TEST(Triggers, AStaticColliderIsSweptAsItIsNowAfterAMoveAResizeOrANewLayer) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    for (int i = 0; i < 200; ++i) w.box("seat", {-10.0f + 0.1f * static_cast<float>(i), 0, 30}, {0.05f, 1, 0.05f});
+    Object& stand = w.world.create("stand");
+    stand.setPosition({0, 0, 5});
+    Object& wall = w.world.create("wall", &stand);
+    auto& box = wall.addComponent<BoxCollider>();
+    box.setSize({0.2f, 1, 0.2f});
+    std::vector<Vec3> path;
+    for (int k = 0; k < 40; ++k) path.push_back({k % 2 ? 1.0f : -1.0f, 0, 0});
+    ball(w, path, log);
+    auto phase = [&](int steps) {
+        log.clear();
+        w.steps(steps);
+        return count(log, "enter wall");
+    };
+    EXPECT_EQ(phase(3), 0);
+    stand.setPosition({0, 0, 0});
+    EXPECT_EQ(phase(2), 2) << "moved by its parent into the ball's path";
+    stand.setPosition({0, 0, 5});
+    EXPECT_EQ(phase(2), 0);
+    box.setSize({0.2f, 1, 20});
+    EXPECT_EQ(phase(2), 2) << "grown across the ball's path";
+    Layers::setCollide(Layers::kDefault, 8, false);
+    wall.setLayer(8);
+    EXPECT_EQ(phase(2), 0) << "on a layer that the ball does not meet";
+    wall.setLayer(Layers::kDefault);
+    EXPECT_EQ(phase(2), 2);
+    EXPECT_EQ(count(log, "enter seat"), 0);
+    resetProcessState();
+}

@@ -9,11 +9,13 @@
 #include "foundation/game_utils.h"
 #include "foundation/save_game_system.h"
 #include "match/engine/exhibition_match.h"
+#include "match/engine/exhibition_result.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
 #include "modes/online/model/matchmaking_reply.h"
+#include "online/model/pending_results.h"
 #include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -47,36 +49,6 @@ void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
 void show(const mq::Ref<mq::Object>& o, bool on) {
     if (o) o->setActive(on);
 }
-
-/// The figures of one innings, whether it is the live score or a saved innings.
-struct Innings {
-    int TeamRuns = 0, TeamRunsByAI = 0, numOfFours = 0, numOfFoursByAI = 0, numOfSixes = 0, numOfSixesByAI = 0;
-    int RemainingWickets = 0, RemainingBallsByAI = 0, TeamWickets = 0, TeamWicketsByAI = 0;
-    int TeamWideBalls = 0, TeamWideBallsByAI = 0, TeamNoBalls = 0, TeamNoBallsByAI = 0;
-    float runRate = 0, runRateAll = 0;
-
-    template <class I>
-    static Innings of(const I& i) {
-        Innings n;
-        n.TeamRuns = i.TeamRuns;
-        n.TeamRunsByAI = i.TeamRunsByAI;
-        n.numOfFours = i.numOfFours;
-        n.numOfFoursByAI = i.numOfFoursByAI;
-        n.numOfSixes = i.numOfSixes;
-        n.numOfSixesByAI = i.numOfSixesByAI;
-        n.RemainingWickets = static_cast<int>(i.RemainingWickets);
-        n.RemainingBallsByAI = i.RemainingBallsByAI;
-        n.TeamWickets = static_cast<int>(i.TeamWickets);
-        n.TeamWicketsByAI = static_cast<int>(i.TeamWicketsByAI);
-        n.TeamWideBalls = static_cast<int>(i.TeamWideBalls);
-        n.TeamWideBallsByAI = static_cast<int>(i.TeamWideBallsByAI);
-        n.TeamNoBalls = static_cast<int>(i.TeamNoBalls);
-        n.TeamNoBallsByAI = static_cast<int>(i.TeamNoBallsByAI);
-        n.runRate = i.GetCurrentRunRate(false);
-        n.runRateAll = i.GetCurrentRunRate(true);
-        return n;
-    }
-};
 
 } // namespace
 
@@ -158,31 +130,6 @@ void UIScreenExhibitionResult::Toggle2XButton(bool on) {
             for (auto* c : button->getComponentsInChildren<mq::Component>(true)) c->setEnabled(on);
 }
 
-namespace {
-/// The innings in which the user batted: the saved first innings when he bowled second, else the live one.
-std::optional<Innings> battedInnings(const StateController* c) {
-    if (!c) return std::nullopt;
-    if (Constants::IS_BOWLING_MODE) {
-        auto* data = c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
-        if (!data || data->innings.empty()) return std::nullopt;
-        return Innings::of(data->innings[0]);
-    }
-    if (!c->_GameData) return std::nullopt;
-    return Innings::of(*c->_GameData);
-}
-
-std::optional<Innings> bowledInnings(const StateController* c) {
-    if (!c) return std::nullopt;
-    if (!Constants::IS_BOWLING_MODE) {
-        auto* data = c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
-        if (!data || data->innings.empty()) return std::nullopt;
-        return Innings::of(data->innings[0]);
-    }
-    if (!c->_GameData) return std::nullopt;
-    return Innings::of(*c->_GameData);
-}
-} // namespace
-
 void UIScreenExhibitionResult::Update2XButtonOnStart() {
     auto batted = battedInnings(controller_.get());
     if (batted && batted->TeamRuns == 0) Toggle2XButton(false);
@@ -190,51 +137,12 @@ void UIScreenExhibitionResult::Update2XButtonOnStart() {
 
 void UIScreenExhibitionResult::PostExhibitionResult() {
     model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    auto batted = battedInnings(controller_.get());
-    auto bowled = bowledInnings(controller_.get());
-    if (!holder || !holder->user || !batted) return;
-    model::User& user = *holder->user;
-    user.sixes += batted->numOfSixes;
-    user.fours += batted->numOfFours;
-    auto* data = controller_ && controller_->exhibitionMatchHandler
-                     ? controller_->exhibitionMatchHandler->exhibitionMatchData()
-                     : nullptr;
-    const model::ExhibitionChallengeData* setup = holder->exhibitionData.get();
-    const bool tournament = setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
-    model::ExhibitionResultRequest r;
-    if (!tournament && !Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER && holder->opponentResponse &&
-        holder->opponentResponse->opponent)
-        r.defenderId = holder->opponentResponse->opponent->_id;
-    else
-        r.defenderId = std::string();
-    r.userId = user.id;
-    r.nickname = user.nickname;
-    r.fbid = user.fbid;
-    r.gid = user.gid;
-    r.gcid = user.gcid;
-    r.email = user.email;
-    r.username = user.username;
-    r.superbat = user.superbat;
-    r.gravatarURL = user.gravatarURL;
-    r.inventory = user.inventory;
-    r.inventorycount = user.inventorycount;
-    r.deck = user.deck;
-    r.fours = user.fours;
-    r.sixes = user.sixes;
-    r.totalRuns = batted->TeamRuns - batted->TeamRunsByAI;
-    r.currentFours = batted->numOfFours - batted->numOfFoursByAI;
-    r.currentSixes = batted->numOfSixes - batted->numOfSixesByAI;
-    r.difficulty = setup ? static_cast<int>(setup->challangeDifficulty) : 0;
-    r.isPlayedWithAi = tournament || (data && data->isPlayerVsComputer);
-    r.isWin = result() == Result::WIN;
-    r.wicketsLeft = batted->RemainingWickets;
-    r.runRate = batted->runRate;
-    r.numOfBallsBowled = (data ? data->totalOverMatch : 0) * 6 - batted->RemainingBallsByAI;
-    r.wicketsTaken = batted->TeamWickets - batted->TeamWicketsByAI;
-    r.numOfWidesBowled = batted->TeamWideBalls - batted->TeamWideBallsByAI;
-    r.numOfNoBallsBowled = batted->TeamNoBalls - batted->TeamNoBallsByAI;
-    r.opponentRunRate = bowled ? bowled->runRateAll : 0;
-    r.isAutoPlay = Constants::ISAUTOPLAY;
+    ExhibitionMatchHandler* handler = controller_ ? controller_->exhibitionMatchHandler.get() : nullptr;
+    if (!holder || !handler) return;
+    // The result was kept as the match ended; a match that ended by no other way is ended now.
+    if (!handler->KeptResult()) handler->EndMatch(*controller_);
+    const model::PendingResult* kept = handler->KeptResult();
+    if (!kept) return;
     userProvider_ = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
     userProvider_->setOwner(*this);
     userProvider_->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
@@ -243,7 +151,7 @@ void UIScreenExhibitionResult::PostExhibitionResult() {
     // Input waits for the answer: a result left behind while it is being sent would be lost
     // unseen when the backend cannot take it, instead of offered again.
     if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
-    userProvider_->postExhibitionResult(r);
+    userProvider_->postExhibitionResult(kept->request);
 }
 
 void UIScreenExhibitionResult::OnApiResponse(int code) {
@@ -251,6 +159,10 @@ void UIScreenExhibitionResult::OnApiResponse(int code) {
     show(loadingIndicator, false);
     switch (static_cast<provider::APIRESPONSE>(code)) {
     case provider::APIRESPONSE::EXHIBITIONRESULTSUCCESS:
+        if (const model::PendingResult* kept = controller_ && controller_->exhibitionMatchHandler
+                                                   ? controller_->exhibitionMatchHandler->KeptResult()
+                                                   : nullptr)
+            model::pending_results::settle(kept->request.resultId.value_or(""));
         UpdateUIText();
         UpdateValues();
         sendAnalytics();

@@ -1,0 +1,260 @@
+// An online exhibition stopped at every step from its deciding ball to the backend's
+// acknowledgement of its result. Each stop is the game's data folder and the backend's database
+// as a kill at that moment leaves them, copied between two frames, and once more at the moment
+// the backend has taken the result but its reply has not yet reached the game (held back on the
+// way by a relay). The next start from any of them has the account with the match credited
+// exactly once, shows that balance, keeps no result still to send, and offers no finished match
+// to play again.
+
+#include "foundation/config.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/save_game_system.h"
+#include "online/model/pending_results.h"
+#include "platform/core/world.h"
+#include "playtest/bot.h"
+#include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "server/database.h"
+#include "touch_steps.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 5;
+/// Game time to play a two-over exhibition to its result, in seconds.
+constexpr double kPatience = 1500;
+
+/// The one account of a data folder, as its backend holds it.
+struct Account {
+    int coins = -1, results = -1;
+};
+
+/// A stop: the game's data folder and the backend's folder beside it.
+fs::path gameIn(const fs::path& stop) { return stop / "game"; }
+fs::path backendIn(const fs::path& stop) { return stop / "backend"; }
+
+Account accountIn(const fs::path& stop) {
+    server::Database db(server::Backend::databaseIn(backendIn(stop)));
+    server::Statement select(db, "SELECT record FROM users");
+    Account a;
+    if (!select.step()) return a;
+    const auto record = nlohmann::json::parse(select.text(0), nullptr, false);
+    a.coins = record.value("coins", -1);
+    a.results = record.value("wins", 0) + record.value("loses", 0);
+    return a;
+}
+
+/// The folder as a kill leaves it: every file but the database's shared-memory index, which
+/// the next opener builds again.
+void copyFolder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path target = to / fs::relative(it->path(), from);
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+        } else if (!it->path().string().ends_with("-shm")) {
+            fs::create_directories(target.parent_path(), ec);
+            // A file that a save replaced a moment ago is gone: its replacement is copied instead.
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+        }
+        ec.clear();
+    }
+}
+
+bool has(const fs::path& stop, const std::string& saveName) {
+    return fs::exists(gameIn(stop) / SaveGameSystem::fileName(saveName));
+}
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& stop, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(backendIn(stop)), MQ_CONTENT_DIR, 0,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+/// Passes every request on to the backend, and its reply back; once the backend has taken an
+/// exhibition's result, it calls `taken` before the reply goes on its way.
+class Relay {
+public:
+    Relay(std::string backendUrl, std::function<void()> taken) : backend_(std::move(backendUrl)) {
+        auto pass = [this, taken = std::move(taken)](const httplib::Request& in, httplib::Response& out) {
+            httplib::Client client(backend_);
+            httplib::Request request;
+            request.method = in.method;
+            request.path = in.target;
+            request.body = in.body;
+            for (const char* header : {"Content-Type", "X-Auth-Token"})
+                if (in.has_header(header)) request.set_header(header, in.get_header_value(header));
+            auto reply = client.send(request);
+            if (!reply) {
+                out.status = 502;
+                return;
+            }
+            if (in.method == "POST" && in.path == Config::POST_EXHIBITION_RESULT && reply->status == 200 && taken)
+                taken();
+            out.status = reply->status;
+            for (const char* header : {"X-Auth-Token"})
+                if (reply->has_header(header)) out.set_header(header, reply->get_header_value(header));
+            out.set_content(reply->body, reply->get_header_value("Content-Type").c_str());
+        };
+        server_.Get(".*", pass);
+        server_.Post(".*", pass);
+        server_.Put(".*", pass);
+        server_.Delete(".*", pass);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~Relay() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    std::string backend_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+struct Stop {
+    std::string step;
+    fs::path data;
+};
+
+/// The step the game is at: its screen, sub-state and popups.
+std::string stepNow() {
+    const playtest::GameProbe& probe = playtest::gameProbe();
+    std::string step = probe.screen ? probe.screen().value_or("-") : "-";
+    step += " " + (probe.subState ? probe.subState().value_or("-") : "-");
+    if (probe.popups)
+        for (const auto& p : probe.popups()) step += " " + p;
+    return step;
+}
+
+/// Starts the game on a data folder and passes the start-up, as far as the home screen.
+void startToHome(playtest::Driver& driver) {
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    for (double t = 0; t < 60; t += flow::kStep) {
+        const playtest::Look look = driver.look();
+        if (look.screen == "MAIN_MENU") return;
+        for (const char* onward : {"Ok", "TapToContinue"})
+            if (flow::hasTarget(look, onward)) driver.tap(onward, error);
+        driver.wait(flow::kStep);
+    }
+    FAIL() << "no home screen after the start: " << driver.look().screen.value_or("?");
+}
+
+} // namespace
+
+TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCreditsItOnce) {
+    playtest::probeScreensAndPopups();
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_finished_" + std::to_string(::getpid())));
+    const fs::path played = scratch.path / "played";
+    playtest::LaunchOptions options;
+    options.data = gameIn(played).string();
+    options.seed = kSeed;
+    const std::string matchSave = Constants::EXHIBITION_MATCH_DATA_FILE;
+
+    std::vector<Stop> stops;
+    // Stops come from the game's frames and from the relay's thread.
+    std::mutex stopping;
+    auto stop = [&](const std::string& step) {
+        Stop s{step, scratch.path / ("stop" + std::to_string(stops.size()))};
+        copyFolder(played, s.data);
+        stops.push_back(std::move(s));
+    };
+    {
+        auto backend = startBackend(played, options.now);
+        bool decided = false, home = false;
+        std::atomic<bool> taken = false;
+        std::string last;
+        // The game waits for the reply meanwhile, writing nothing.
+        Relay relay(backend->baseUrl(), [&] {
+            const std::lock_guard lock(stopping);
+            taken = true;
+            stop(last + " (taken by the backend, its reply not yet read)");
+        });
+        options.server = relay.baseUrl();
+        playtest::Driver driver(options);
+        std::string error;
+        ASSERT_TRUE(driver.launch(error)) << error;
+        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+        bot.onBall = [&](const playtest::BallRecord& b) {
+            decided = decided || (b.innings == 2 && (b.wickets >= 10 || b.balls >= b.overs * 6 || b.total > b.target));
+        };
+        bot.onBackHome = [&] { home = decided; };
+        driver.afterEachFrame([&] {
+            if (!decided || home) return;
+            const std::string step = stepNow();
+            const std::lock_guard lock(stopping);
+            if (step == last) return;
+            last = step;
+            stop(step);
+        });
+        ASSERT_TRUE(bot.play(kPatience, [&] { return home; })) << bot.stallReport("stall");
+        ASSERT_TRUE(home);
+        ASSERT_TRUE(taken) << "the result never reached the backend";
+        driver.afterEachFrame({});
+        driver.quit();
+    }
+    const Account after = accountIn(played);
+    ASSERT_EQ(after.results, 1) << "the match was credited " << after.results << " times";
+    EXPECT_FALSE(has(played, model::pending_results::kSaveName));
+    EXPECT_FALSE(has(played, matchSave));
+    ASSERT_GT(stops.size(), 5u);
+
+    int ended = 0, takenUnread = 0;
+    for (const Stop& s : stops) {
+        SCOPED_TRACE("stopped at " + s.step);
+        const bool kept = has(s.data, model::pending_results::kSaveName);
+        // Before the deciding ball has been dealt with, the save holds the ball before it: the
+        // match is offered from there, and played on as any match stopped in its course.
+        if (!kept && ended == 0 && has(s.data, matchSave)) continue;
+        ++ended;
+        EXPECT_FALSE(kept && has(s.data, matchSave)) << "a kept result beside its finished match's save";
+        takenUnread += kept && accountIn(s.data).results == 1;
+
+        {
+            auto backend = startBackend(s.data, options.now);
+            playtest::LaunchOptions again = options;
+            again.data = gameIn(s.data).string();
+            again.server = backend->baseUrl();
+            playtest::Driver driver(again);
+            startToHome(driver);
+            if (HasFatalFailure()) return;
+            driver.wait(1);
+            auto* holder = mq::World::current().findComponent<model::Container>(true);
+            ASSERT_TRUE(holder && holder->user);
+            EXPECT_EQ(holder->user->coins, after.coins) << "the balance shown after the start";
+            driver.quit();
+        }
+        const Account restarted = accountIn(s.data);
+        EXPECT_EQ(restarted.results, 1) << "results credited";
+        EXPECT_EQ(restarted.coins, after.coins);
+        EXPECT_FALSE(has(s.data, model::pending_results::kSaveName)) << "a result still to send";
+        EXPECT_FALSE(has(s.data, matchSave)) << "the finished match is offered again";
+    }
+    EXPECT_GT(ended, 5);
+    EXPECT_EQ(takenUnread, 1) << "the stop between the backend taking the result and the game reading its reply";
+}
