@@ -141,15 +141,24 @@ TEST(LawChecker, FindsEachBreachInAShortMatch) {
     }
 }
 
-TEST(Monkey, AMinuteOfRandomTouchesAmongSpellsOfTheBotNeitherCrashesNorStalls) {
-    playtest::probeScreensAndPopups();
-    playtest::LaunchOptions options;
-    options.offline = true;
-    options.seed = 5;
-    playtest::Driver driver(options);
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    std::ostringstream out;
-    EXPECT_EQ(playtest::runMonkey(driver, 1, out), 0) << out.str();
-    EXPECT_NE(out.str().find("{\"type\":\"monkey\""), std::string::npos) << out.str();
+TEST(Monkey, RandomTouchesAmongSpellsOfTheBotNeitherCrashNorStall) {
+    // Seed 8021's touches take the bot into the batting nets, where it bats on ball after ball
+    // with no score to count them by.
+    struct Run {
+        std::uint64_t seed;
+        double minutes;
+    };
+    for (const Run run : {Run{5, 1}, Run{8021, 3}}) {
+        SCOPED_TRACE("seed " + std::to_string(run.seed));
+        playtest::probeScreensAndPopups();
+        playtest::LaunchOptions options;
+        options.offline = true;
+        options.seed = run.seed;
+        playtest::Driver driver(options);
+        std::string error;
+        ASSERT_TRUE(driver.launch(error)) << error;
+        std::ostringstream out;
+        EXPECT_EQ(playtest::runMonkey(driver, run.minutes, out), 0) << out.str();
+        EXPECT_NE(out.str().find("{\"type\":\"monkey\""), std::string::npos) << out.str();
+    }
 }

@@ -158,6 +158,10 @@ void Bot::observe() {
         noteBall(*score_, now);
     }
     score_ = now;
+    // The nets keep no score: there each delivery bowled is the new ball.
+    if (view->subState == "INGAME_ThrowBall" && deliverySubState_ != view->subState &&
+        Constants::CURR_GAME_MODE == GameMode::NetPractice)
+        progress();
     if (view->subState == "INGAME_TAPTOCONTINUE" && deliverySubState_ != view->subState) {
         dialDrawn_ = shotChosen_ = shotPlayed_ = pitchChosen_ = false;
         dialLeft_ = leave_ = strokeMade_ = runOffered_ = diveOffered_ = reviewAnswered_ = reviewDeclined_ = false;

@@ -286,11 +286,12 @@ TEST_F(Keeping, HisStancesAreBackToPaceAndUpToSpinForBothHands) {
 }
 
 TEST_F(Keeping, HisTakesCoverEveryHeightFromTheGroundToAboveHisHead) {
-    for (float h = 0; h <= 2.4f; h += 0.01f) {
+    // A bouncer still climbing past the batsman's head comes to him at up to about 2.6 m.
+    for (float h = 0; h <= 2.8f; h += 0.01f) {
         match::TrajctoryContainer pick(Vec3(0.3f, h, -16), 1);
         EXPECT_TRUE(keeper->GetPlaybaleYCatchAniamtion(pick)) << h;
     }
-    match::TrajctoryContainer above(Vec3(0.3f, 2.45f, -16), 1);
+    match::TrajctoryContainer above(Vec3(0.3f, 2.85f, -16), 1);
     EXPECT_FALSE(keeper->GetPlaybaleYCatchAniamtion(above));
     // Each take's glove is where its clip puts the gloves: in front of him, at its band's height.
     for (const auto& row : keeper->_WKcatchTypeContainerList) {

@@ -210,7 +210,9 @@ std::vector<ClipBuilder> keeperClips() {
     out.push_back(take(keeper_clip::kTakeGround, {0.0f, 0.08f, 0.5f}, 0.42f, 40, 0));
     out.push_back(take(keeper_clip::kTakeLow, {0.0f, 0.45f, 0.45f}, 0.56f, 30, 0));
     out.push_back(take(keeper_clip::kTakeMid, {0.0f, 1.0f, 0.38f}, 0.86f, 10, 0));
-    out.push_back(take(keeper_clip::kTakeHigh, {0.05f, 2.02f, 0.3f}, 1.08f, -6, 0.16f));
+    out.push_back(take(keeper_clip::kTakeHigh, {0.05f, 1.8f, 0.32f}, 1.0f, -2, 0.06f));
+    // A bouncer still climbing as it reaches him: up off both feet, gloves above his head.
+    out.push_back(take(keeper_clip::kTakeJump, {0.05f, 2.45f, 0.26f}, 1.36f, -8, 0.42f));
     out.push_back(dive(keeper_clip::kDiveLeft));
     out.push_back(held(keeper_clip::kUmpireStatic, 2.0f, umpireStanding(0), 0.006f));
     return out;

@@ -24,6 +24,7 @@ inline constexpr std::string_view kTakeGround = "WkTakeGround";
 inline constexpr std::string_view kTakeLow = "WkTakeLow";
 inline constexpr std::string_view kTakeMid = "WkTakeMid";
 inline constexpr std::string_view kTakeHigh = "WkTakeHigh";
+inline constexpr std::string_view kTakeJump = "WkTakeJump";
 inline constexpr std::string_view kDiveLeft = "WkDiveLeft";
 inline constexpr std::string_view kDiveRight = "WkDiveRight";
 inline constexpr std::string_view kAwaitThrow = "WkAwaitThrow";
