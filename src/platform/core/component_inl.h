@@ -2,6 +2,7 @@
 // Template members of Object that need the complete Component.
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
@@ -17,12 +18,23 @@ T* componentAs(const Component* c) {
     if (!c) return nullptr;
     constexpr std::ptrdiff_t kNot = std::numeric_limits<std::ptrdiff_t>::min();
     static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    // The kinds met lately, by the bits of their address, ahead of the map.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNot;
+    };
+    static Recent recent[16];
     auto* base = const_cast<Component*>(c);
     auto* at = reinterpret_cast<char*>(base);
-    auto [it, fresh] = offsets.try_emplace(&typeid(*base), kNot);
-    if (fresh)
-        if (Plain* t = dynamic_cast<Plain*>(base)) it->second = reinterpret_cast<char*>(t) - at;
-    return it->second == kNot ? nullptr : reinterpret_cast<Plain*>(at + it->second);
+    const std::type_info* type = &typeid(*base);
+    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    if (r.type != type) {
+        auto [it, fresh] = offsets.try_emplace(type, kNot);
+        if (fresh)
+            if (Plain* t = dynamic_cast<Plain*>(base)) it->second = reinterpret_cast<char*>(t) - at;
+        r = {type, it->second};
+    }
+    return r.offset == kNot ? nullptr : reinterpret_cast<Plain*>(at + r.offset);
 }
 
 namespace detail {
