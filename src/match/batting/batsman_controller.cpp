@@ -23,6 +23,7 @@
 #include "platform/scene/template.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace match {
 
@@ -417,7 +418,11 @@ void BatsmanController::update() {
             if (turning) object().setRotation(mq::slerp(object().rotation(), mq::kIdentity, dt * 5));
         }
     }
-    if (_GridCellParent) _GridCellParent->setLocalPosition({GridLocalX(), 0, 0});
+    // Put back only when it has moved: each move makes the physics read the 25 cells again.
+    if (_GridCellParent) {
+        const mq::Vec3 at{GridLocalX(), 0, 0};
+        if (std::memcmp(&_GridCellParent->localPosition(), &at, sizeof at) != 0) _GridCellParent->setLocalPosition(at);
+    }
     if (mStartFTueTimer) {
         mFTUETimeCounter += dt;
         if (mFTUETimeCounter > mFtueStopTime) {

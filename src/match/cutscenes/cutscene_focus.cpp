@@ -30,10 +30,8 @@ mq::Vec3 subjectOf(const mq::Object& actor) {
 }
 
 bool shown(const mq::Object& actor) {
-    if (!actor.activeInHierarchy()) return false;
-    for (auto* r : actor.getComponentsInChildren<mq::Renderer>(false))
-        if (r->enabled()) return true;
-    return false;
+    return actor.activeInHierarchy() &&
+           actor.anyInChildren<mq::Renderer>(false, [](const mq::Renderer& r) { return r.enabled(); });
 }
 } // namespace
 

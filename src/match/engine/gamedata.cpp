@@ -117,11 +117,10 @@ int Gamedata::GetrepeatedBallEventCount(const std::vector<GameEvents>& GameEvent
 }
 
 std::shared_ptr<Gamedata> Gamedata::Clone() const {
+    // Member by member through the record's JSON form, as a save would carry it (a member the
+    // record does not list starts afresh), without the bytes of the save in between.
     auto copy = std::make_shared<Gamedata>();
-    if (!mq::fromBinary(mq::toBinary(*this), *copy)) {
-        mq::log::error("The live score could not be copied");
-        return nullptr;
-    }
+    mq::readJson(mq::toJson(*this), *copy);
     return copy;
 }
 

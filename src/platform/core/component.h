@@ -29,6 +29,8 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
     /// Destroys this component alone, at the end of the frame.
     void destroy();
+    /// Whether its destruction has been asked for (lookups such as getComponent pass it over).
+    bool isDestroying() const { return destroying_; }
 
     template <class T>
     T* get() const {

@@ -100,6 +100,17 @@ void Object::collectInChildren(bool includeInactive, std::vector<T*>& out) const
     for (auto* child : childView_) child->collectInChildren(includeInactive, out);
 }
 
+template <class T, class Pred>
+bool Object::anyInChildren(bool includeInactive, Pred&& pred) const {
+    if (!includeInactive && !activeInHierarchy_) return false;
+    for (auto& c : components_)
+        if (!c->destroying_)
+            if (auto* t = componentAs<T>(c.get()); t && pred(*t)) return true;
+    for (auto* child : childView_)
+        if (child->anyInChildren<T>(includeInactive, pred)) return true;
+    return false;
+}
+
 template <class T>
 T* Object::getComponentInParent(bool includeInactive) const {
     for (const Object* o = this; o; o = o->parent_)

@@ -2,7 +2,9 @@
 // Checked handles. An object that can die derives from Lifetime; a Ref to it
 // reads as empty from the moment the object is gone, never as a dangling pointer.
 
+#include <atomic>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -19,16 +21,25 @@ public:
     Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    virtual ~Lifetime() { life_->alive = false; }
+    virtual ~Lifetime() { end(); }
 
     const std::shared_ptr<Life>& life() const { return life_; }
+    /// How many lives have ended in the process so far: while it stands, no handle that was
+    /// full has become empty.
+    static std::uint64_t endedLives() { return ended_.load(std::memory_order_relaxed); }
 
 protected:
     /// Marks every handle empty ahead of the destructor (used by deferred destruction).
-    void endLife() { life_->alive = false; }
+    void endLife() { end(); }
 
 private:
+    void end() {
+        if (!life_->alive) return;
+        life_->alive = false;
+        ended_.fetch_add(1, std::memory_order_relaxed);
+    }
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    static inline std::atomic<std::uint64_t> ended_{0};
 };
 
 /// A non-owning, checked pointer. Empty when null or when the target has died.

@@ -184,7 +184,7 @@ void Object::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    world_->structureChanged();
+    world_->structureChanged(false);
     std::vector<Ref<Component>> snapshot(components_.size());
     for (std::size_t i = 0; i < components_.size(); ++i) snapshot[i] = components_[i].get();
     if (now) {
@@ -225,7 +225,7 @@ void Object::setName(std::string name) {
     uncountName(*this);
     name_ = std::move(name);
     countName(*this);
-    world_->structureChanged();
+    world_->structureChanged(false);
 }
 
 void Object::rebuildChildView() {

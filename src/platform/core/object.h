@@ -157,6 +157,10 @@ public:
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* getComponentInParent(bool includeInactive = false) const;
+    /// Whether one of the components that getComponentsInChildren would list satisfies `pred`;
+    /// the walk stops at the first that does.
+    template <class T, class Pred>
+    bool anyInChildren(bool includeInactive, Pred&& pred) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:

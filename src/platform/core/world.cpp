@@ -166,7 +166,10 @@ Object* World::search(std::string_view name) const {
 
 void World::removeSystem(System& system) { std::erase(systems_, &system); }
 
-void World::structureChanged() { structure_ = ++gStructureChanges; }
+void World::structureChanged(bool composition) {
+    structure_ = ++gStructureChanges;
+    if (composition) composition_ = structure_;
+}
 
 World::Found& World::remembered(const std::type_info& type, bool includeInactive) const {
     for (auto& f : found_)
@@ -175,12 +178,49 @@ World::Found& World::remembered(const std::type_info& type, bool includeInactive
     return found_.back();
 }
 
+World::Kind& World::kindOf(const std::type_info& type, bool (*is)(const Component&)) const {
+    for (auto& k : kinds_)
+        if (k.type == &type) return k;
+    Kind kind{&type, is, {}};
+    for (auto& ref : components_)
+        if (Component* c = ref.get(); c && is(*c)) kind.all.emplace_back(c);
+    kinds_.push_back(std::move(kind));
+    return kinds_.back();
+}
+
+bool World::soleOfKind(Kind& kind, Component*& only) {
+    only = nullptr;
+    std::erase_if(kind.all, [](const Ref<Component>& r) { return !r; });
+    for (auto& ref : kind.all) {
+        Component* c = ref.get();
+        if (c->destroying_) continue;
+        if (only) return false;
+        only = c;
+    }
+    return true;
+}
+
+bool World::reachable(const Component& c, bool includeInactive) const {
+    if (c.destroying_) return false;
+    // As the walk goes down from a root: every object on the way must be active, when asked.
+    const Object* o = &c.object();
+    for (;; o = o->parent_) {
+        if (!includeInactive && !o->activeInHierarchy_) return false;
+        if (!o->parent_) break;
+    }
+    const Scene* scene = o->scene_;
+    return scene && std::find(sceneView_.begin(), sceneView_.end(), scene) != sceneView_.end() &&
+           std::find(scene->rootView_.begin(), scene->rootView_.end(), o) != scene->rootView_.end();
+}
+
 namespace {
 int phaseIndex(unsigned phase) { return phase == 1 ? 0 : phase == 2 ? 1 : 2; }
 } // namespace
 
 void World::registerComponent(Component& c) {
     components_.emplace_back(&c);
+    for (auto& kind : kinds_)
+        if (kind.is(c)) kind.all.emplace_back(&c);
     for (unsigned phase : {Component::kFixed, Component::kUpdate, Component::kLate})
         if (c.phases_ & phase) phased_[phaseIndex(phase)].emplace_back(&c);
     queueStart(c);

@@ -104,13 +104,20 @@ public:
     /// The first component of a type in any scene, in the order of the scenes and their
     /// trees. A search is remembered until the structure changes (see structureVersion()),
     /// so asking every frame costs a look-up while nothing is made, destroyed or moved.
+    /// While at most one component of the type is alive in the world, a search is a look at that
+    /// one rather than a walk of the trees.
     template <class T>
     T* findComponent(bool includeInactive = false) const {
         Found& found = remembered(typeid(T), includeInactive);
         if (found.at == structure_) return dynamic_cast<T*>(found.component.get());
         T* t = nullptr;
-        for (auto* scene : sceneView_)
-            if ((t = scene->findComponent<T>(includeInactive))) break;
+        Component* only = nullptr;
+        if (soleOfKind(kindOf(typeid(T), [](const Component& c) { return componentAs<T>(&c) != nullptr; }), only)) {
+            if (only && reachable(*only, includeInactive)) t = componentAs<T>(only);
+        } else {
+            for (auto* scene : sceneView_)
+                if ((t = scene->findComponent<T>(includeInactive))) break;
+        }
         found.component = t;
         found.at = structure_;
         return t;
@@ -118,6 +125,11 @@ public:
     /// Changes whenever an object is made, destroyed, renamed, moved in the tree or
     /// (de)activated, a component is added or destroyed, or a scene comes or goes.
     std::uint64_t structureVersion() const { return structure_; }
+    /// Changes with the structure, except when an object is only (de)activated or renamed: an
+    /// object made, destroyed or moved in the tree, a component added or destroyed, a change of
+    /// layer, an object's first late placement, a scene that comes or goes. What hangs on which
+    /// object carries which component (a collider's body, say) holds while it stands.
+    std::uint64_t compositionVersion() const { return composition_; }
     /// The objects whose watched placement has changed since the last call (Object::watchPlacement),
     /// each once, in the order they moved.
     std::vector<Ref<Object>> takeMovedPlacements() { return std::exchange(movedPlacements_, {}); }
@@ -149,12 +161,25 @@ private:
         Ref<Component> component;
     };
     Found& remembered(const std::type_info& type, bool includeInactive) const;
+    /// Every component of the world that is of a type, in the order they were added: listed
+    /// when the type is first looked for, then kept as components are added.
+    struct Kind {
+        const std::type_info* type;
+        bool (*is)(const Component&);
+        std::vector<Ref<Component>> all;
+    };
+    Kind& kindOf(const std::type_info& type, bool (*is)(const Component&)) const;
+    /// Whether at most one of the kind is alive and not being destroyed; `only` is that one.
+    static bool soleOfKind(Kind& kind, Component*& only);
+    /// Whether a search of the scenes' trees would come to this component.
+    bool reachable(const Component& c, bool includeInactive) const;
     struct FoundObject {
         std::uint64_t at = 0;
         Ref<Object> object;
     };
     Object* search(std::string_view name) const;
-    void structureChanged();
+    /// `composition`: whether the change is more than an object's activity or name.
+    void structureChanged(bool composition = true);
     void registerComponent(Component& c);
     /// Puts a component that has not started in line for its start, once.
     void queueStart(Component& c);
@@ -176,9 +201,10 @@ private:
     std::vector<Ref<Component>> components_, pendingStart_;
     /// Moved on by every change of structure, to a number that no world of the process has
     /// had before; the remembered searches hold while it stands.
-    std::uint64_t structure_ = 0;
+    std::uint64_t structure_ = 0, composition_ = 0;
     std::vector<Ref<Object>> movedPlacements_;
     mutable std::vector<Found> found_;
+    mutable std::vector<Kind> kinds_;
     mutable std::map<std::string, FoundObject, std::less<>> foundObjects_;
     /// The components that override fixedUpdate, update and lateUpdate, each in the order
     /// of creation: a frame visits only those, not every component of the scene.

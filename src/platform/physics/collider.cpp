@@ -44,9 +44,9 @@ void Collider::setMaterial(const PhysicsMaterial& material) {
 }
 
 Rigidbody* Collider::carrier() const {
-    // A body comes, goes or changes hands only with a change of structure (a component made
-    // or destroyed, an object moved in the tree).
-    const std::uint64_t at = world().structureVersion();
+    // A body comes, goes or changes hands only with a change of composition (a component made
+    // or destroyed, an object moved in the tree); not when an object is only (de)activated.
+    const std::uint64_t at = world().compositionVersion();
     if (at != carrierAt_) {
         carrier_ = nullptr;
         for (const Object* o = &object(); o && !carrier_; o = o->parent()) carrier_ = o->getComponent<Rigidbody>();

@@ -79,7 +79,7 @@ private:
     mutable WorldShape shape_;
     mutable std::uint64_t placedAt_ = 0, placedShape_ = 0;
     // The first Rigidbody on the object or the nearest parent that has one, enabled or not,
-    // as found at the structure version carrierAt_.
+    // as found at the composition version carrierAt_.
     mutable Rigidbody* carrier_ = nullptr;
     mutable std::uint64_t carrierAt_ = 0;
     // Kept by the physics system: the shape at the end of the last step, where the next sweep starts.

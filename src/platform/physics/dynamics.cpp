@@ -176,6 +176,8 @@ struct Dynamics::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Collider*, StaticEntry*> staticOf;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyOf;
+    /// Lifetime::endedLives() when the entries of dead components were last dropped.
+    std::uint64_t droppedAt = ~std::uint64_t{0};
 
     Impl() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -409,6 +411,10 @@ struct Dynamics::Impl {
     /// Entries are found by address, and a component made after one was destroyed may get its
     /// address: the entries of destroyed components go before any lookup could find them.
     void dropDestroyed() {
+        // Nothing has died since the last look: every entry's handle is as full as it was.
+        const std::uint64_t ended = Lifetime::endedLives();
+        if (ended == droppedAt) return;
+        droppedAt = ended;
         dropIf(statics, staticOf, [](const StaticEntry& e) { return !e.ref; });
         dropIf(bodies, bodyOf, [](const BodyEntry& e) { return !e.ref; });
     }

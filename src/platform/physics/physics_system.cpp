@@ -211,7 +211,7 @@ PhysicsSystem::TriggerPair* PhysicsSystem::findPair(const Collider* a, const Col
 }
 
 void PhysicsSystem::refreshMovers() {
-    if (!moversStale_ && moversAt_ == world_.structureVersion()) {
+    if (!moversStale_ && moversAt_ == world_.compositionVersion()) {
         for (const Ref<Object>& ref : world_.takeMovedPlacements()) {
             const Object* o = ref.get();
             if (!o) continue;
@@ -226,6 +226,7 @@ void PhysicsSystem::refreshMovers() {
     // Which body carries which collider, and which colliders are static, changes only with the tree.
     world_.takeMovedPlacements();
     movers_.clear();
+    meetings_.clear();
     triggers_.clear();
     carried_.clear();
     checked_.clear();
@@ -251,7 +252,7 @@ void PhysicsSystem::refreshMovers() {
     }
     std::sort(watchedBy_.begin(), watchedBy_.end());
     for (const auto& [object, i] : watchedBy_) readWatched(i);
-    moversAt_ = world_.structureVersion();
+    moversAt_ = world_.compositionVersion();
     moversStale_ = false;
 }
 
@@ -263,6 +264,16 @@ void PhysicsSystem::readWatched(std::size_t index) {
     m.upper = shape.upper;
     m.moved = false;
     unsynced_.push_back(index);
+}
+
+const std::vector<std::size_t>& PhysicsSystem::moversMeeting(LayerMask meets) {
+    for (const Meeting& m : meetings_)
+        if (m.meets == meets) return m.movers;
+    Meeting m{meets, {}};
+    for (std::size_t j = 0; j < movers_.size(); ++j)
+        if (meets & movers_[j].layerBit) m.movers.push_back(j);
+    meetings_.push_back(std::move(m));
+    return meetings_.back().movers;
 }
 
 bool PhysicsSystem::isPaired(const Collider* c) const {
@@ -316,7 +327,8 @@ void PhysicsSystem::sweepTriggers() {
     for (std::size_t i : carried_) {
         if (!movers_[i].body) continue;
         if (movers_[i].trigger) {
-            for (std::size_t j = 0; j < movers_.size(); ++j) consider(i, j);
+            // Only those on a layer it meets: consider() passes over the rest at once.
+            for (std::size_t j : moversMeeting(movers_[i].meets)) consider(i, j);
         } else {
             for (std::size_t j : triggers_) consider(i, j);
         }
@@ -495,7 +507,7 @@ void PhysicsSystem::dispatchContacts() {
 }
 
 void PhysicsSystem::rememberPlaces() {
-    if (moversStale_ || moversAt_ != world_.structureVersion()) {
+    if (moversStale_ || moversAt_ != world_.compositionVersion()) {
         // The handlers changed the tree: every collider is read, and the next step lists them again.
         for (Collider* c : colliders_) {
             c->stepShape_ = c->worldShape();

@@ -106,8 +106,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<TriggerPair> pairs_;
     std::vector<Mover> movers_;
-    /// The structure version at which movers_ listed the colliders and their carriers, and
-    /// whether a collider has come or gone since.
+    /// The composition version (World::compositionVersion) at which movers_ listed the colliders
+    /// and their carriers, and whether a collider has come or gone since.
     std::uint64_t moversAt_ = 0;
     bool moversStale_ = true;
     /// Indices into movers_: the triggers; the colliders that a body carries or may carry;
@@ -116,6 +116,14 @@ private:
     std::vector<std::size_t> triggers_, carried_, checked_, unsynced_;
     /// Watched movers that a move has reached since the last step ended.
     std::vector<std::size_t> moved_;
+    /// For a set of layers that a carried trigger meets: the movers on those layers, in order.
+    /// Listed again with the movers.
+    struct Meeting {
+        LayerMask meets;
+        std::vector<std::size_t> movers;
+    };
+    std::vector<Meeting> meetings_;
+    const std::vector<std::size_t>& moversMeeting(LayerMask meets);
     /// The watched movers by their object, to find those that a move reaches.
     std::vector<std::pair<const Object*, std::size_t>> watchedBy_;
     std::vector<const Collider*> paired_;

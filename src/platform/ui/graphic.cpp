@@ -43,7 +43,7 @@ std::shared_ptr<Sprite> Sprite::of(std::shared_ptr<Texture> texture, std::string
 
 bool Graphic::hits(Vec2 canvasPoint) const {
     auto* r = object().getComponent<RectTransform>();
-    return r && r->containsWorldPoint(canvasPoint);
+    return r && r->containsWorldPoint(canvasPoint) && hitsWithin(canvasPoint);
 }
 
 void Graphic::describe(Fields& f) {
@@ -150,8 +150,7 @@ void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>&
     }
 }
 
-bool Image::hits(Vec2 canvasPoint) const {
-    if (!Graphic::hits(canvasPoint)) return false;
+bool Image::hitsWithin(Vec2 canvasPoint) const {
     const auto& s = activeSprite();
     if (alphaHitThreshold <= 0 || !s || !s->texture) return true;
     Vec2 local;

@@ -49,8 +49,10 @@ public:
 
     /// Appends this graphic's quads; `alpha` is the groups' combined alpha.
     virtual void draw(DrawList& list, float alpha) const = 0;
-    /// Whether a canvas point is on this graphic; the rectangle test by default.
-    virtual bool hits(Vec2 canvasPoint) const;
+    /// Whether a canvas point is on this graphic: inside its rectangle, and hitsWithin().
+    bool hits(Vec2 canvasPoint) const;
+    /// For a point inside its rectangle, whether it is on this graphic (yes by default).
+    virtual bool hitsWithin(Vec2 /*canvasPoint*/) const { return true; }
     /// The text a player reads on it (empty for pictures).
     virtual std::string visibleText() const { return {}; }
     /// The strongest alpha of what it draws, before the groups' alpha: 0 draws nothing.
@@ -98,7 +100,8 @@ public:
     Vec4 topColor{0};
 
     void draw(DrawList& list, float alpha) const override;
-    bool hits(Vec2 canvasPoint) const override;
+    /// Where the sprite is clearer than alphaHitThreshold, no.
+    bool hitsWithin(Vec2 canvasPoint) const override;
     /// A clear fill with an outline is a frame: the outline alone is drawn.
     float drawnAlpha() const override { return outlineWidth > 0 ? std::max(color.a, outlineColor.a) : color.a; }
     void describe(Fields& f) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/world.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/theme.h"
 
@@ -49,10 +50,18 @@ RectTransform* RectTransform::parentRect() const {
 
 const Rect& RectTransform::rect() const {
     // A parent's layout group places its children first; it only touches the
-    // epoch when something actually moved.
-    if (Object* p = object().parent())
-        if (auto* group = p->getComponent<LayoutGroup>()) group->ensure();
-    if (auto* fitter = object().getComponent<ContentSizeFitter>()) fitter->ensure();
+    // epoch when something actually moved. Which group and fitter there are changes
+    // only with the composition of the world.
+    Object* parent = object().parent();
+    const std::uint64_t composition = world().compositionVersion();
+    if (lookedAt_ != composition || lookedParent_ != parent) {
+        parentGroup_ = parent ? parent->getComponent<LayoutGroup>() : nullptr;
+        fitter_ = object().getComponent<ContentSizeFitter>();
+        lookedAt_ = composition;
+        lookedParent_ = parent;
+    }
+    if (parentGroup_) parentGroup_->ensure();
+    if (fitter_) fitter_->ensure();
     if (stamp_ != epoch_ || stampParent_ != object().parent()) recompute();
     return rect_;
 }
@@ -111,10 +120,9 @@ Rect RectTransform::worldRect() const {
     return Rect::fromMinMax(lo, hi);
 }
 
-bool RectTransform::containsWorldPoint(Vec2 p) const {
+bool RectTransform::cornersContain(const std::array<Vec2, 4>& c, Vec2 p) {
     // Inside a convex quad: on the same side of all four edges. A rectangle scaled
     // to nothing has no inside, and no matrix is inverted.
-    auto c = worldCorners();
     if (std::fabs(cross(c[1] - c[0], c[3] - c[0])) < kEpsilon) return false;
     float sign = 0;
     for (int i = 0; i < 4; ++i) {

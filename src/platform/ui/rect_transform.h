@@ -14,6 +14,9 @@
 
 namespace mq {
 
+class ContentSizeFitter;
+class LayoutGroup;
+
 /// An axis-aligned rectangle: lower-left corner and size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -68,7 +71,9 @@ public:
     /// The canvas-space bounds of the corners.
     Rect worldRect() const;
     /// Whether a canvas-space point lies inside the (possibly rotated or scaled) rectangle.
-    bool containsWorldPoint(Vec2 p) const;
+    bool containsWorldPoint(Vec2 p) const { return cornersContain(worldCorners(), p); }
+    /// Whether a point lies inside the quad of worldCorners().
+    static bool cornersContain(const std::array<Vec2, 4>& corners, Vec2 p);
     /// A canvas-space point in the rectangle's local space (rect() coordinates); false when scale is 0.
     bool worldToLocal(Vec2 world, Vec2& local) const;
 
@@ -95,6 +100,12 @@ private:
     mutable Rect rect_;
     mutable std::uint64_t stamp_ = 0;
     mutable const Object* stampParent_ = nullptr;
+    /// The parent's layout group and this object's size fitter, as getComponent found them at
+    /// the composition version lookedAt_ (World::compositionVersion) under lookedParent_.
+    mutable LayoutGroup* parentGroup_ = nullptr;
+    mutable ContentSizeFitter* fitter_ = nullptr;
+    mutable std::uint64_t lookedAt_ = 0;
+    mutable const Object* lookedParent_ = nullptr;
     static inline std::uint64_t epoch_ = 1;
 };
 

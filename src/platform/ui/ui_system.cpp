@@ -8,6 +8,10 @@
 #include "platform/ui/pointer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace mq {
@@ -86,55 +90,176 @@ Vec2 UiSystem::canvasSize() const { return Canvas::canvasSizeFor(int(window_.x),
 Vec2 UiSystem::windowToCanvas(Vec2 p) const { return {p.x / scale_, (window_.y - p.y) / scale_}; }
 Vec2 UiSystem::canvasToWindow(Vec2 c) const { return {c.x * scale_, window_.y - c.y * scale_}; }
 
+namespace {
+constexpr std::ptrdiff_t kNoPart = std::numeric_limits<std::ptrdiff_t>::min();
+
+/// What one kind of component is to the interface: where its canvas, group, mask and graphic
+/// parts lie in it (kNoPart: it is none of them), and which touch handlers it implements.
+/// Found once for each kind, as componentAs finds one cast.
+struct UiParts {
+    std::ptrdiff_t canvas = kNoPart, group = kNoPart, mask = kNoPart, graphic = kNoPart;
+    bool click = false, down = false, drag = false;
+};
+
+const UiParts& partsOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, UiParts> known;
+    struct Recent {
+        const std::type_info* type = nullptr;
+        const UiParts* parts = nullptr;
+    };
+    static Recent recent[16];
+    const std::type_info* type = &typeid(component);
+    Recent& r = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    if (r.type == type) return *r.parts;
+    auto [it, fresh] = known.try_emplace(type);
+    if (fresh) {
+        auto* base = const_cast<Component*>(&component);
+        auto* at = reinterpret_cast<char*>(base);
+        auto offset = [&](void* part) { return part ? static_cast<char*>(part) - at : kNoPart; };
+        UiParts& p = it->second;
+        p.canvas = offset(dynamic_cast<Canvas*>(base));
+        p.group = offset(dynamic_cast<CanvasGroup*>(base));
+        p.mask = offset(dynamic_cast<Mask*>(base));
+        p.graphic = offset(dynamic_cast<Graphic*>(base));
+        p.click = dynamic_cast<PointerClickHandler*>(base) != nullptr;
+        p.down = dynamic_cast<PointerDownHandler*>(base) != nullptr;
+        p.drag = dynamic_cast<DragHandler*>(base) != nullptr;
+    }
+    r = {type, &it->second};
+    return it->second;
+}
+
+template <class T>
+T* partAt(const Component& component, std::ptrdiff_t offset) {
+    return offset == kNoPart
+               ? nullptr
+               : reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<Component*>(&component)) + offset);
+}
+
+/// The nearest objects, from one object up, with an enabled handler of each kind.
+struct Nearest {
+    Object *click = nullptr, *down = nullptr, *drag = nullptr;
+    /// The one that answers a touch: what touchHandler() finds.
+    Object* handler() const { return click ? click : down ? down : drag; }
+};
+
+/// `above` (the parent's nearest) with this object's own handlers over it.
+Nearest nearestAt(Object& o, Nearest above) {
+    bool click = false, down = false, drag = false;
+    for (auto& c : o.components())
+        if (c->isActiveAndEnabled()) {
+            const UiParts& p = partsOf(*c);
+            click = click || p.click;
+            down = down || p.down;
+            drag = drag || p.drag;
+        }
+    if (click) above.click = &o;
+    if (down) above.down = &o;
+    if (drag) above.drag = &o;
+    return above;
+}
+
+Nearest nearestAbove(Object& o) {
+    std::vector<Object*> chain;
+    for (Object* p = o.parent(); p; p = p->parent()) chain.push_back(p);
+    Nearest n;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) n = nearestAt(**it, n);
+    return n;
+}
+} // namespace
+
 std::vector<UiSystem::Item> UiSystem::collect(bool worldCanvases) const {
+    std::vector<Item> out;
+    collect(worldCanvases, out, nullptr);
+    return out;
+}
+
+void UiSystem::collect(bool worldCanvases, std::vector<Item>& out, std::vector<Object*>* handlersOut) const {
     struct Unit {
         Object* root;
         int order;
         GroupState state;
         bool clipped;
         Rect clip;
+        /// The handlers above the root.
+        Nearest above;
         std::vector<Item> items;
+        std::vector<Object*> handlers;
     };
+    const bool withHandlers = handlersOut != nullptr;
     std::vector<Unit> units;
     for (Canvas* c : Canvas::all(*world_))
         if (c->isRoot() && (c->mode() == Canvas::Mode::World) == worldCanvases)
-            units.push_back({&c->object(), c->sortOrder(), GroupState{}, false, {}, {}});
+            units.push_back({&c->object(),
+                             c->sortOrder(),
+                             GroupState{},
+                             false,
+                             {},
+                             withHandlers ? nearestAbove(c->object()) : Nearest{},
+                             {},
+                             {}});
 
-    auto visit = [&](auto& self, Object& o, std::size_t unit, GroupState st, bool clipped, Rect clip,
-                     bool unitRoot) -> void {
+    auto visit = [&](auto& self, Object& o, std::size_t unit, GroupState st, bool clipped, Rect clip, bool unitRoot,
+                     Nearest above) -> void {
         if (!o.activeSelf() || o.isDestroying()) return;
+        // One look at the components: the first canvas, group and mask as getComponent finds
+        // them (passing over those being destroyed), and whether any is a graphic.
+        // And its own enabled handlers, over those of its parents.
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Mask* mask = nullptr;
+        bool graphics = false;
+        Nearest here = above;
+        for (auto& comp : o.components()) {
+            const UiParts& p = partsOf(*comp);
+            graphics = graphics || p.graphic != kNoPart;
+            if (withHandlers && (p.click || p.down || p.drag) && comp->isActiveAndEnabled()) {
+                if (p.click) here.click = &o;
+                if (p.down) here.down = &o;
+                if (p.drag) here.drag = &o;
+            }
+            if (comp->isDestroying()) continue;
+            if (!canvas) canvas = partAt<Canvas>(*comp, p.canvas);
+            if (!group) group = partAt<CanvasGroup>(*comp, p.group);
+            if (!mask) mask = partAt<Mask>(*comp, p.mask);
+        }
         if (!unitRoot)
-            if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) {
-                units.push_back({&o, c->sortOrder(), st, clipped, clip, {}});
+            if (canvas && canvas->enabled() && canvas->overrideSorting()) {
+                units.push_back({&o, canvas->sortOrder(), st, clipped, clip, above, {}, {}});
                 return;
             }
-        if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
-            if (g->ignoreParentGroups) st = GroupState{};
-            st.alpha *= g->alpha;
-            st.interactable = st.interactable && g->interactable;
-            st.blocksInput = st.blocksInput && g->blocksInput;
+        if (group && group->enabled()) {
+            if (group->ignoreParentGroups) st = GroupState{};
+            st.alpha *= group->alpha;
+            st.interactable = st.interactable && group->interactable;
+            st.blocksInput = st.blocksInput && group->blocksInput;
         }
-        auto* mask = o.getComponent<Mask>();
         if (mask && !mask->enabled()) mask = nullptr;
-        for (auto& comp : o.components())
-            if (auto* gr = componentAs<Graphic>(comp.get()); gr && gr->enabled())
-                units[unit].items.push_back(
-                    {gr, st.alpha, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
+        if (graphics)
+            for (auto& comp : o.components())
+                if (auto* gr = partAt<Graphic>(*comp, partsOf(*comp).graphic); gr && gr->enabled()) {
+                    units[unit].items.push_back(
+                        {gr, st.alpha, st.blocksInput, !(mask && !mask->showGraphic), clipped, clip});
+                    if (withHandlers) units[unit].handlers.push_back(here.handler());
+                }
         if (mask) {
             Rect r = rectOf(o).worldRect();
             clip = clipped ? clip.intersect(r) : r;
             clipped = true;
         }
-        for (Object* child : o.children()) self(self, *child, unit, st, clipped, clip, false);
+        for (Object* child : o.children()) self(self, *child, unit, st, clipped, clip, false, here);
     };
     for (std::size_t i = 0; i < units.size(); ++i) {
         Unit& u = units[i];
-        visit(visit, *u.root, i, u.state, u.clipped, u.clip, true);
+        visit(visit, *u.root, i, u.state, u.clipped, u.clip, true, u.above);
     }
     std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.order < b.order; });
-    std::vector<Item> out;
-    for (auto& u : units) out.insert(out.end(), u.items.begin(), u.items.end());
-    return out;
+    out.clear();
+    if (handlersOut) handlersOut->clear();
+    for (auto& u : units) {
+        out.insert(out.end(), u.items.begin(), u.items.end());
+        if (handlersOut) handlersOut->insert(handlersOut->end(), u.handlers.begin(), u.handlers.end());
+    }
 }
 
 int UiSystem::hitIndex(const std::vector<Item>& items, Vec2 canvas) const {
@@ -152,37 +277,35 @@ Graphic* UiSystem::hit(const std::vector<Item>& items, Vec2 canvas) const {
     return i < 0 ? nullptr : items[static_cast<std::size_t>(i)].graphic;
 }
 
-std::vector<Object*> UiSystem::handlersOf(const std::vector<Item>& items) const {
-    // The graphics share their parents: each object's nearest handlers are found once, as
-    // its own or else its parent's, and give what touchHandler() would.
-    struct Nearest {
-        Object *click = nullptr, *down = nullptr, *drag = nullptr;
+/// What the driver's questions read of the interface at one moment: the items with their
+/// handlers, and the corners of each item's rectangle once they are first needed (nothing
+/// moves while the questions are answered, so each is worked out once, not once a point).
+struct UiSystem::Reading {
+    std::vector<Item> items;
+    std::vector<Object*> handlers;
+    struct Corners {
+        bool known = false, rectangle = false;
+        std::array<Vec2, 4> at{};
     };
-    std::unordered_map<const Object*, Nearest> known;
-    auto nearest = [&](auto& self, Object* o) -> Nearest {
-        if (!o) return {};
-        if (auto it = known.find(o); it != known.end()) return it->second;
-        Nearest n = self(self, o->parent());
-        bool click = false, down = false, drag = false;
-        for (auto& c : o->components())
-            if (c->isActiveAndEnabled()) {
-                click = click || componentAs<PointerClickHandler>(c.get());
-                down = down || componentAs<PointerDownHandler>(c.get());
-                drag = drag || componentAs<DragHandler>(c.get());
+    mutable std::vector<Corners> corners;
+    /// The objects that hold a shown graphic on themselves or below, sorted.
+    std::vector<const Object*> showing;
+
+    bool shows(const Object& o) const { return std::binary_search(showing.begin(), showing.end(), &o); }
+    /// Graphic::hits, with the rectangle's corners read once.
+    bool hits(std::size_t i, Vec2 canvas) const {
+        Corners& c = corners[i];
+        const Graphic& g = *items[i].graphic;
+        if (!c.known) {
+            c.known = true;
+            if (auto* r = g.object().getComponent<RectTransform>()) {
+                c.rectangle = true;
+                c.at = r->worldCorners();
             }
-        if (click) n.click = o;
-        if (down) n.down = o;
-        if (drag) n.drag = o;
-        known.emplace(o, n);
-        return n;
-    };
-    std::vector<Object*> handlers(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Nearest n = nearest(nearest, &items[i].graphic->object());
-        handlers[i] = n.click ? n.click : n.down ? n.down : n.drag;
+        }
+        return c.rectangle && RectTransform::cornersContain(c.at, canvas) && g.hitsWithin(canvas);
     }
-    return handlers;
-}
+};
 
 Graphic* UiSystem::graphicAt(Vec2 windowPixels) const { return hit(collect(), windowToCanvas(windowPixels)); }
 
@@ -452,58 +575,96 @@ void UiSystem::render() {
     renderer_->draw(buildDrawList(), window_, scale_, nullptr);
 }
 
-TargetState UiSystem::reach(const std::vector<Item>& items, const std::vector<Object*>& handlers, Object& o,
-                            Vec2* where) const {
+int UiSystem::hitIndex(const Reading& reading, Vec2 canvas) const {
+    const auto& items = reading.items;
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+        const Item& item = items[static_cast<std::size_t>(i)];
+        if (!item.graphic->raycastTarget || !item.blocks) continue;
+        if (item.clipped && !item.clip.contains(canvas)) continue;
+        if (reading.hits(static_cast<std::size_t>(i), canvas)) return i;
+    }
+    return -1;
+}
+
+TargetState UiSystem::reach(const Reading& reading, Object& o, Vec2* where) const {
     if (!inputEnabled_) return TargetState::InputOff;
     Object* handler = touchHandler(&o);
     auto* r = o.getComponent<RectTransform>();
-    bool shown = false;
-    for (auto& i : items)
-        if (i.alpha() > kVisibleAlpha && (&i.graphic->object() == &o || i.graphic->object().isChildOf(o))) shown = true;
+    const bool shown = reading.shows(o);
     if (!handler || !shown || !r || !o.activeInHierarchy() || !answersTouches(*handler)) return TargetState::Hidden;
     Rect screen{0, 0, canvasSize().x, canvasSize().y};
     Rect area = r->worldRect().intersect(screen);
     if (area.width <= 0 || area.height <= 0) return TargetState::Hidden;
+    const auto corners = r->worldCorners();
     for (int k = 0; k <= kSamples * kSamples; ++k) {
         // The centre first, then a grid over the rectangle.
         Vec2 t =
             k == 0 ? Vec2(0.5f) : Vec2(((k - 1) % kSamples + 0.5f) / kSamples, ((k - 1) / kSamples + 0.5f) / kSamples);
         Vec2 p = area.min() + t * area.size();
-        if (!r->containsWorldPoint(p)) continue;
+        if (!RectTransform::cornersContain(corners, p)) continue;
         // Only the topmost hit gets the press: the point reaches the widget when that is one of its own.
-        int top = hitIndex(items, p);
-        if (top < 0 || handlers[static_cast<std::size_t>(top)] != handler) continue;
+        int top = hitIndex(reading, p);
+        if (top < 0 || reading.handlers[static_cast<std::size_t>(top)] != handler) continue;
         if (where) *where = canvasToWindow(p);
         return TargetState::Reachable;
     }
     return TargetState::Covered;
 }
 
+UiSystem::Reading UiSystem::read() const {
+    Reading reading;
+    collect(false, reading.items, &reading.handlers);
+    reading.corners.resize(reading.items.size());
+    for (auto& i : reading.items)
+        if (i.alpha() > kVisibleAlpha)
+            for (const Object* o = &i.graphic->object(); o; o = o->parent()) reading.showing.push_back(o);
+    std::sort(reading.showing.begin(), reading.showing.end());
+    reading.showing.erase(std::unique(reading.showing.begin(), reading.showing.end()), reading.showing.end());
+    return reading;
+}
+
 std::vector<UiTarget> UiSystem::targets() const {
     std::vector<UiTarget> out;
     if (!inputEnabled_) return out;
-    auto items = collect();
-    const auto handlers = handlersOf(items);
-    std::vector<Object*> seen;
+    const Reading reading = read();
+    const auto& items = reading.items;
+    const auto& handlers = reading.handlers;
+    std::vector<Object*> seen, reached;
     for (std::size_t n = items.size(); n-- > 0;) {
         Object* handler = handlers[n];
         if (!handler || std::find(seen.begin(), seen.end(), handler) != seen.end()) continue;
         seen.push_back(handler);
         Vec2 where;
-        if (reach(items, handlers, *handler, &where) != TargetState::Reachable) continue;
+        if (reach(reading, *handler, &where) != TargetState::Reachable) continue;
+        out.push_back({handler->name(), {}, where});
+        reached.push_back(handler);
+    }
+    // Each target's text: the first one shown on it or below it, in drawing order.
+    std::vector<bool> named(reached.size(), false);
+    std::size_t left = reached.size();
+    for (std::size_t i = 0; i < items.size() && left > 0; ++i) {
+        const Item& item = items[i];
+        if (!item.drawn || item.alpha() <= kVisibleAlpha) continue;
         std::string text;
-        for (auto& i : items) {
-            bool inside = &i.graphic->object() == handler || i.graphic->object().isChildOf(*handler);
-            if (inside && i.drawn && i.alpha() > kVisibleAlpha && text.empty()) text = i.graphic->visibleText();
-        }
-        out.push_back({handler->name(), text, where});
+        bool looked = false;
+        for (const Object* o = &item.graphic->object(); o; o = o->parent())
+            for (std::size_t k = 0; k < reached.size(); ++k)
+                if (reached[k] == o && !named[k]) {
+                    if (!looked) {
+                        text = item.graphic->visibleText();
+                        looked = true;
+                    }
+                    if (text.empty()) continue;
+                    out[k].text = text;
+                    named[k] = true;
+                    --left;
+                }
     }
     return out;
 }
 
 TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
-    auto items = collect();
-    const auto handlers = handlersOf(items);
+    const Reading reading = read();
     TargetState best = TargetState::Missing;
     // Of several objects with the name, the one closest to being touchable counts.
     auto rank = [](TargetState s) {
@@ -514,7 +675,7 @@ TargetState UiSystem::targetState(std::string_view name, Vec2* where) const {
     auto search = [&](auto& self, Object& o) -> void {
         if (o.isDestroying()) return;
         if (o.name() == name) {
-            TargetState s = reach(items, handlers, o, where);
+            TargetState s = reach(reading, o, where);
             if (rank(s) > rank(best)) best = s;
             if (best == TargetState::Reachable) return;
         }

@@ -131,7 +131,11 @@ public:
 private:
     struct Item;
     struct Pointer;
+    struct Reading;
     std::vector<Item> collect(bool worldCanvases = false) const;
+    /// The items of the screen or world canvases in drawing order, and with `handlers` the
+    /// object that answers a touch of each item's graphic (null where none does).
+    void collect(bool worldCanvases, std::vector<Item>& items, std::vector<Object*>* handlers) const;
     Graphic* hit(const std::vector<Item>& items, Vec2 canvas) const;
     void pointerDown(int id, Vec2 window);
     void pointerMove(int id, Vec2 window);
@@ -144,10 +148,10 @@ private:
     Pointer& pointer(int id);
     /// The topmost item that a touch at that point hits; -1 for none.
     int hitIndex(const std::vector<Item>& items, Vec2 canvas) const;
-    /// The object that answers a touch of each item's graphic (null where none does).
-    std::vector<Object*> handlersOf(const std::vector<Item>& items) const;
-    TargetState reach(const std::vector<Item>& items, const std::vector<Object*>& handlers, Object& o,
-                      Vec2* where) const;
+    /// The same over a reading, whose items' corners are worked out once.
+    int hitIndex(const Reading& reading, Vec2 canvas) const;
+    TargetState reach(const Reading& reading, Object& o, Vec2* where) const;
+    Reading read() const;
 
     World* world_;
     Vec2 window_{1280, 720};

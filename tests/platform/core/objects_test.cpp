@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,4 +165,89 @@ TEST(Objects, UnloadingASceneKeepsPersistentObjects) {
     EXPECT_NE(world.find("keeper"), nullptr);
     EXPECT_EQ(world.find("stand"), nullptr);
     EXPECT_NE(std::find(trace.begin(), trace.end(), "st:destroy"), trace.end());
+}
+
+// The physics keeps which body carries which collider until the composition changes: what
+// may change that must move it on, and what only (de)activates or renames must leave it.
+TEST(Objects, CompositionChangesWithTheTreeAndComponentsNotWithActivityOrNames) {
+    World world;
+    Object& a = world.create("a");
+    Object& b = world.create("b");
+    Object& child = world.create("child", &a);
+    Quiet* quiet = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool composition;
+    };
+    const std::vector<Step> steps = {
+        {"deactivate", [&] { a.setActive(false); }, false},
+        {"reactivate", [&] { a.setActive(true); }, false},
+        {"rename", [&] { child.setName("renamed"); }, false},
+        {"make", [&] { world.create("made", &b); }, true},
+        {"reparent", [&] { child.setParent(&b); }, true},
+        {"add a component", [&] { quiet = &child.addComponent<Quiet>(); }, true},
+        {"destroy a component", [&] { quiet->destroy(); }, true},
+        {"end of frame", [&] { world.frame(0.02f); }, true},
+        {"change layer", [&] { child.setLayer(3); }, true},
+        {"destroy an object",
+         [&] {
+             a.destroy();
+             world.frame(0.02f);
+         },
+         true},
+    };
+    for (const Step& s : steps) {
+        const std::uint64_t structure = world.structureVersion(), composition = world.compositionVersion();
+        s.act();
+        EXPECT_NE(world.structureVersion(), structure) << s.what;
+        EXPECT_EQ(world.compositionVersion() != composition, s.composition) << s.what;
+    }
+}
+
+namespace {
+struct Marker : Component {};
+} // namespace
+
+// A search by type is answered from the one component of its kind while there is only one,
+// and by the walk of the trees, first in tree order, while there are more.
+TEST(Objects, FindingByTypeFollowsActivityDestructionAndASecondOfTheKind) {
+    World world;
+    Object& first = world.create("first");
+    Object& holder = world.create("holder");
+    Object& x = world.create("x", &holder);
+    EXPECT_EQ(world.findComponent<Marker>(), nullptr);
+    Marker& mx = x.addComponent<Marker>();
+    EXPECT_EQ(world.findComponent<Marker>(), &mx);
+    holder.setActive(false);
+    EXPECT_EQ(world.findComponent<Marker>(), nullptr);
+    EXPECT_EQ(world.findComponent<Marker>(true), &mx);
+    holder.setActive(true);
+    EXPECT_EQ(world.findComponent<Marker>(), &mx);
+    // A second one, earlier in the trees, is the one found.
+    Object& y = world.create("y", &first);
+    Marker& my = y.addComponent<Marker>();
+    EXPECT_EQ(world.findComponent<Marker>(), &my);
+    my.destroy();
+    EXPECT_EQ(world.findComponent<Marker>(), &mx) << "one being destroyed is passed over";
+    world.frame(0.02f);
+    EXPECT_EQ(world.findComponent<Marker>(), &mx);
+    // Found as the walk finds it while its parent is being deactivated around it.
+    struct Probe : Component {
+        World* w = nullptr;
+        Marker** seen = nullptr;
+        void onDisable() override { *seen = w->findComponent<Marker>(); }
+    };
+    Marker* seen = &mx;
+    Object& inner = world.create("inner", &holder);
+    auto& probe = inner.addComponent<Probe>();
+    probe.w = &world;
+    probe.seen = &seen;
+    x.setParent(&inner);
+    holder.setActive(false);
+    EXPECT_EQ(seen, nullptr);
+    holder.setActive(true);
+    x.destroy();
+    world.frame(0.02f);
+    EXPECT_EQ(world.findComponent<Marker>(true), nullptr);
 }

@@ -226,3 +226,34 @@ TEST(Triggers, AStaticColliderIsSweptAsItIsNowAfterAMoveAResizeOrANewLayer) {
     EXPECT_EQ(count(log, "enter seat"), 0);
     resetProcessState();
 }
+
+// Which body carries a collider is kept from step to step: a body added to the collider's
+// object makes it a mover that sweeps, and one destroyed leaves it standing again, however
+// often other objects come and go from activity meanwhile.
+TEST(Triggers, AColliderIsCarriedByABodyFromWhenItComesUntilItGoes) {
+    PhysicsWorld w;
+    std::vector<std::string> log;
+    Object& gate = w.box("gate", {0, 0, 0}, {2, 2, 0.1f}, true);
+    gate.addComponent<Recorder>(log);
+    Object& idle = w.world.create("idle");
+    Object& runner = w.box("runner", {0, 0, 1}, {0.2f, 0.2f, 0.2f}, true);
+    std::vector<Vec3> path;
+    for (int k = 0; k < 40; ++k) path.push_back({0, 0, k % 2 ? -1.0f : 1.0f});
+    runner.addComponent<PathFollower>().path = path;
+    auto phase = [&](int steps) {
+        log.clear();
+        for (int i = 0; i < steps; ++i) {
+            idle.setActive(i % 2 == 0);
+            w.steps(1);
+        }
+        return count(log, "enter runner");
+    };
+    EXPECT_EQ(phase(4), 0) << "two static colliders meet nothing";
+    Rigidbody& body = runner.addComponent<Rigidbody>();
+    body.setKinematic(true);
+    w.steps(1);
+    EXPECT_EQ(phase(4), 4) << "carried by the body it has now";
+    body.destroy();
+    w.steps(1);
+    EXPECT_EQ(phase(4), 0) << "standing again once the body is gone";
+}

@@ -122,3 +122,30 @@ TEST(Layout, RowsColumnsAndGridsSkipInactiveChildren) {
     expectNear(rectOf(*cells[4]).size(), {200, 100});
     expectNear(grid.preferredSize(), {620, 210});
 }
+
+// A rectangle remembers which layout group and size fitter it answers to until a component
+// comes or goes: one added after it was read lays it out, and one destroyed lets it go.
+TEST(Layout, AGroupOrFitterAddedOrDestroyedAfterARectangleWasReadCounts) {
+    UiFixture ui;
+    Object& col = ui.box("col", {960, 540}, {400, 600});
+    Object& row = ui.box("row", {0, 0}, {100, 50}, &col);
+    // The column's lower-left corner is at (760, 240).
+    EXPECT_NEAR(rectOf(row).worldRect().max().y, 240 + 25, 1e-3f) << "on its anchor, with no group";
+    auto& column = col.addComponent<ColumnLayout>();
+    column.setControlSize(false, false);
+    EXPECT_NEAR(rectOf(row).worldRect().max().y, 540 + 300, 1e-3f) << "at the top of the column";
+    column.destroy();
+    ui.world.frame(0.02f);
+    rectOf(row).setAnchoredPosition({0, 0});
+    rectOf(row).setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rectOf(row).setPivot({0.5f, 0.5f});
+    EXPECT_NEAR(rectOf(row).worldRect().max().y, 540 + 25, 1e-3f) << "free again";
+
+    Object& label = ui.box("label", {0, 0}, {100, 50}, &col);
+    label.addComponent<ColumnLayout>().setControlSize(false, false);
+    ui.box("content", {0, 0}, {100, 120}, &label);
+    EXPECT_NEAR(rectOf(label).size().y, 50, 1e-3f);
+    auto& fitter = label.addComponent<ContentSizeFitter>();
+    fitter.fitHeight = true;
+    EXPECT_NEAR(rectOf(label).size().y, 120, 1e-3f) << "sized by the fitter it has now";
+}
