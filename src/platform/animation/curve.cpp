@@ -120,8 +120,35 @@ T KeyCurve<T>::evaluate(float time) const {
     if (keys_.empty()) return T{};
     if (keys_.size() == 1) return keys_.front().value;
     float t = wrapTime(time);
-    auto next =
-        std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+    return at(
+        t, std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; }));
+}
+
+template <class T>
+T KeyCurve<T>::evaluate(float time, int& hint) const {
+    if (keys_.empty()) return T{};
+    if (keys_.size() == 1) return keys_.front().value;
+    float t = wrapTime(time);
+    // Keys are in strictly rising time order: from a key at or before t, the first key
+    // after t is found by stepping on (a frame passes a few keys of a finely baked clip),
+    // and it is the one that the search would find.
+    const int n = size();
+    int next = -1;
+    if (hint >= 0 && hint <= n && (hint == 0 || keys_[hint - 1].time <= t)) {
+        const int reach = std::min(n, hint + kHintReach);
+        int i = hint;
+        while (i < reach && !(t < keys_[i].time)) ++i;
+        if (i < reach || i == n) next = i;
+    }
+    auto it = next >= 0 ? keys_.begin() + next
+                        : std::upper_bound(keys_.begin(), keys_.end(), t,
+                                           [](float v, const Keyframe<T>& k) { return v < k.time; });
+    hint = static_cast<int>(it - keys_.begin());
+    return at(t, it);
+}
+
+template <class T>
+T KeyCurve<T>::at(float t, typename std::vector<Keyframe<T>>::const_iterator next) const {
     if (next == keys_.begin()) return keys_.front().value;
     const auto& a = *(next - 1);
     if (a.time == t || next == keys_.end()) return a.value;

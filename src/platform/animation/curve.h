@@ -46,6 +46,10 @@ public:
 
     /// The value at a time; a default value for an empty curve.
     T evaluate(float time) const;
+    /// The same value, looking first next to the key that `hint` names: a caller that keeps
+    /// the hint between calls while time moves on finds the keys without a search. Any hint
+    /// is safe; it is updated.
+    T evaluate(float time, int& hint) const;
     /// Applies a function to every key value (used to mirror or re-sign keys) and refreshes tangents.
     template <class F>
     void transformValues(F&& f) {
@@ -62,8 +66,13 @@ public:
     WrapMode preWrap = WrapMode::Clamp, postWrap = WrapMode::Clamp;
 
 private:
+    /// How many keys a hinted evaluation steps over before it searches.
+    static constexpr int kHintReach = 8;
+
     void refreshTangents(int index);
     float wrapTime(float time) const;
+    /// The value at a wrapped time, given the first key after it.
+    T at(float t, typename std::vector<Keyframe<T>>::const_iterator next) const;
 
     std::vector<Keyframe<T>> keys_;
 };
