@@ -558,19 +558,32 @@ void Animator::layersNow(std::vector<PoseLayer>& layers) const {
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         auto& run = layers_[l];
         auto& layer = layers[l];
-        layer.samples.clear();
+        // Written over the samples the buffer held: a clip that stays is not handed over again.
+        std::size_t used = 0;
         auto put = [&](const Playing& p, float weight) {
             const auto* s = stateDef(l, p.state);
             if (!s || weight <= 0) return;
             motions(*s, clips);
             bool loops = stateLoops(*s), m = stateMirrored(*s);
             double pass = loops ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0, 1.0);
-            for (auto& c : clips)
-                layer.samples.push_back({*c.clip, static_cast<float>(pass * (*c.clip)->length), weight * c.weight, m});
+            for (auto& c : clips) {
+                const float time = static_cast<float>(pass * (*c.clip)->length), w = weight * c.weight;
+                if (used == layer.samples.size()) {
+                    layer.samples.push_back({*c.clip, time, w, m});
+                } else {
+                    PoseSample& sample = layer.samples[used];
+                    if (sample.clip != *c.clip) sample.clip = *c.clip;
+                    sample.time = time;
+                    sample.weight = w;
+                    sample.mirror = m;
+                }
+                ++used;
+            }
         };
         float f = run.fading ? clamp01(run.fadeElapsed / run.fadeDuration) : 0.f;
         put(run.current, 1 - f);
         if (run.fading) put(run.next, f);
+        layer.samples.resize(used);
         const auto& mask = controller_->layers[l].mask;
         layer.weight = l == 0 ? 1.f : run.weight;
         layer.mask = mask.empty() ? nullptr : &mask;
@@ -578,7 +591,6 @@ void Animator::layersNow(std::vector<PoseLayer>& layers) const {
 }
 
 void Animator::recycle(std::vector<PoseLayer>&& layers) {
-    for (auto& layer : layers) layer.samples.clear();
     if (spareLayers_.capacity() < layers.capacity()) spareLayers_ = std::move(layers);
 }
 
@@ -665,7 +677,11 @@ void Animator::settle() {
     object().setLatePlacement(nullptr);
     ownBinding().pose(layers, PoseBinding::Channels::Placement);
     if (goals) applyGoals(*goals);
-    recycle(std::move(layers));
+    // The buffer goes back for the next pose to be left due (unused while none is).
+    if (due_.layers.capacity() == 0)
+        due_.layers = std::move(layers);
+    else
+        recycle(std::move(layers));
 }
 
 void Animator::applyGoals(const Goals& goals) {

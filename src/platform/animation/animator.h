@@ -214,7 +214,7 @@ private:
     void reach();
     /// The layers of the pose of now, written over those given (their buffers are kept).
     void layersNow(std::vector<PoseLayer>& layers) const;
-    /// Keeps a layer buffer for the next pose, emptied of its clips.
+    /// Keeps a layer buffer for the next pose (its clips are written over then).
     void recycle(std::vector<PoseLayer>&& layers);
     bool mayDefer() const;
     PoseBinding& ownBinding();
