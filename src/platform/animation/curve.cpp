@@ -49,6 +49,8 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
     if (keys_.empty() || keys_.back().time < key.time) {
         // Recording appends: no search through a long curve.
         keys_.push_back(key);
+        first_ = keys_.front().time;
+        last_ = key.time;
         int last = size() - 1;
         for (int i = std::max(0, last - 1); i <= last; ++i) refreshTangents(i);
         return last;
@@ -60,6 +62,8 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
         *at = key;
     else
         keys_.insert(at, key);
+    first_ = keys_.front().time;
+    last_ = keys_.back().time;
     for (int i = std::max(0, index - 1); i <= std::min(size() - 1, index + 1); ++i) refreshTangents(i);
     return index;
 }
@@ -67,29 +71,40 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
 template <class T>
 void KeyCurve<T>::refreshTangents(int i) {
     auto& k = keys_[i];
-    if (k.mode == TangentMode::Free) return;
     const Keyframe<T>* prev = i > 0 ? &keys_[i - 1] : nullptr;
     const Keyframe<T>* next = i + 1 < size() ? &keys_[i + 1] : nullptr;
-    for (int c = 0; c < componentCount<T>(); ++c) {
-        float v = component(k.value, c);
-        float in = 0, out = 0;
-        switch (k.mode) {
-        case TangentMode::Smooth:
+    // The mode is chosen once for all components (a curve is refreshed at every key recorded).
+    switch (k.mode) {
+    case TangentMode::Smooth:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            float slope = 0;
             if (prev && next)
-                in = out = smoothSlope(component(prev->value, c), prev->time, v, component(next->value, c), next->time);
-            break;
-        case TangentMode::Linear:
+                slope = smoothSlope(component(prev->value, c), prev->time, component(k.value, c),
+                                    component(next->value, c), next->time);
+            component(k.inTangent, c) = slope;
+            component(k.outTangent, c) = slope;
+        }
+        break;
+    case TangentMode::Linear:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            float v = component(k.value, c);
+            float in = 0, out = 0;
             if (prev) in = (v - component(prev->value, c)) / (k.time - prev->time);
             if (next) out = (component(next->value, c) - v) / (next->time - k.time);
             if (!prev) in = out;
             if (!next) out = in;
-            break;
-        case TangentMode::Constant:
-        case TangentMode::Free:
-            break;
+            component(k.inTangent, c) = in;
+            component(k.outTangent, c) = out;
         }
-        component(k.inTangent, c) = in;
-        component(k.outTangent, c) = out;
+        break;
+    case TangentMode::Constant:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            component(k.inTangent, c) = 0;
+            component(k.outTangent, c) = 0;
+        }
+        break;
+    case TangentMode::Free:
+        break;
     }
 }
 

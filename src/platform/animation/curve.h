@@ -36,13 +36,16 @@ public:
     /// the tangents of it and its neighbours. Returns the key's index.
     int addKey(float time, const T& value, TangentMode mode = TangentMode::Smooth);
     int addKey(const Keyframe<T>& key);
-    void clear() { keys_.clear(); }
+    void clear() {
+        keys_.clear();
+        first_ = last_ = 0;
+    }
 
     const std::vector<Keyframe<T>>& keys() const { return keys_; }
     int size() const { return static_cast<int>(keys_.size()); }
     bool empty() const { return keys_.empty(); }
-    float firstTime() const { return keys_.empty() ? 0.f : keys_.front().time; }
-    float lastTime() const { return keys_.empty() ? 0.f : keys_.back().time; }
+    float firstTime() const { return first_; }
+    float lastTime() const { return last_; }
 
     /// The value at a time; a default value for an empty curve.
     T evaluate(float time) const;
@@ -75,6 +78,9 @@ private:
     T at(float t, typename std::vector<Keyframe<T>>::const_iterator next) const;
 
     std::vector<Keyframe<T>> keys_;
+    /// The first and last keys' times (0 without keys), which every evaluation reads: kept
+    /// here, next to the curve, instead of at the two ends of its keys.
+    float first_ = 0, last_ = 0;
 };
 
 extern template class KeyCurve<float>;
