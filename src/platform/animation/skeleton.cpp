@@ -100,6 +100,8 @@ Rig Rig::humanoid(float height) {
 }
 
 RigPose::RigPose(const Rig& rig) {
+    position.reserve(rig.bones.size());
+    rotation.reserve(rig.bones.size());
     for (auto& b : rig.bones) {
         position.push_back(b.position);
         rotation.push_back(b.rotation);
