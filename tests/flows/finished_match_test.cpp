@@ -4,7 +4,7 @@
 // the backend has taken the result but its reply has not yet reached the game (held back on the
 // way by a relay). The next start from any of them has the account with the match credited
 // exactly once, shows that balance, keeps no result still to send, and offers no finished match
-// to play again.
+// to play again. A result kept while the backend could not be reached goes on the way online.
 
 #include "foundation/config.h"
 #include "foundation/constants.h"
@@ -12,6 +12,8 @@
 #include "foundation/save_game_system.h"
 #include "online/model/pending_results.h"
 #include "platform/core/world.h"
+#include "platform/device/reachability.h"
+#include "platform/storage/data_folder.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -257,4 +259,61 @@ TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCre
     }
     EXPECT_GT(ended, 5);
     EXPECT_EQ(takenUnread, 1) << "the stop between the backend taking the result and the game reading its reply";
+}
+
+// A result left by a stop while the backend could not be reached: the next start goes on into
+// the offline menu with it still kept, and GO ONLINE, once the network is back, sends it on
+// the way to the home screen, as the start-up would have.
+TEST(FinishedMatch, AResultKeptWhileOfflineIsSentOnTheWayOnline) {
+    playtest::probeScreensAndPopups();
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_goonline_" + std::to_string(::getpid())));
+    const fs::path stop = scratch.path / "stop";
+    playtest::LaunchOptions options;
+    options.data = gameIn(stop).string();
+    options.seed = kSeed;
+    auto backend = startBackend(stop, options.now);
+    options.server = backend->baseUrl();
+    std::string userId;
+    {
+        playtest::Driver driver(options);
+        startToHome(driver);
+        if (HasFatalFailure()) return;
+        auto* holder = mq::World::current().findComponent<model::Container>(true);
+        ASSERT_TRUE(holder && holder->user);
+        userId = textOr(holder->user->id);
+        driver.quit();
+    }
+    const Account before = accountIn(stop);
+    ASSERT_EQ(before.results, 0);
+    {
+        std::string error;
+        ASSERT_TRUE(mq::DataFolder::open(gameIn(stop), error)) << error;
+        model::PendingResult kept;
+        kept.request.resultId = "left-by-a-stop";
+        kept.request.userId = userId;
+        kept.request.totalRuns = 30;
+        kept.request.isWin = true;
+        ASSERT_TRUE(model::pending_results::keep(kept));
+    }
+
+    options.offline = true;
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return l.popups == std::vector<std::string>{"ConnectionPopupScript"}; }));
+    ASSERT_TRUE(driver.tap("Button2", error)) << error;
+    ASSERT_TRUE(flow::onScreen(driver, "OFFLINE_MAIN_MENU"));
+    EXPECT_TRUE(has(stop, model::pending_results::kSaveName)) << "nothing is sent offline";
+
+    mq::Reachability::setOffline(false);
+    driver.wait(0.5);
+    ASSERT_TRUE(flow::waitForTarget(driver, "GoOnline"));
+    ASSERT_TRUE(driver.tap("GoOnline", error)) << error;
+    ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+    driver.quit();
+    EXPECT_FALSE(has(stop, model::pending_results::kSaveName)) << "the kept result still waits";
+    const Account after = accountIn(stop);
+    EXPECT_EQ(after.results, 1);
+    EXPECT_EQ(after.coins, before.coins + 30 * 2 + 250);
 }

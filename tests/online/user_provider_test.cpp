@@ -1,15 +1,18 @@
 // The backend client against the game's own backend over real HTTP on loopback: the
 // first start signs up and the next logs in to the same account with its balances;
 // a wrong password, a foreign token, an error status, a garbled reply and a closed
-// port each end in FAILURE with the data holder left alone; and the password is in
-// no save, preference or log line.
+// port each end in FAILURE with the data holder left alone; the password is in no save,
+// preference or log line; and the results kept from an earlier stop are sent, dropped when
+// refused for good and kept for the next start after any other failure.
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "online/http/rest_api_manager.h"
 #include "online/model/account_models.h"
+#include "online/model/pending_results.h"
 #include "online/model/result_models.h"
+#include "online/provider/pending_result_sender.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
@@ -346,5 +349,71 @@ TEST(UserProviderPaths, ArgumentsArePercentEncoded) {
         EXPECT_GE(id.size(), 5u);
         EXPECT_LE(id.size(), 99u);
         EXPECT_TRUE(id[0] >= 'a' && id[0] <= 'y') << id;
+    }
+}
+
+// Kept results after a login: the one the backend credits and the one it refuses for good (it
+// names another user) both go, in their order; a refusal for good drops what it refuses and
+// lets the rest be sent, any other failure keeps them all for the next start.
+TEST_F(Online, KeptResultsAreSentAndOnlyARefusalForGoodDropsOne) {
+    namespace pending = model::pending_results;
+    auto kept = [](const std::string& id, const std::string& userId) {
+        model::PendingResult r;
+        r.request.resultId = id;
+        r.request.userId = userId;
+        r.request.totalRuns = 30;
+        r.request.isWin = true;
+        return r;
+    };
+    auto sendKept = [&] {
+        auto& owner = world->create("Screen");
+        provider::PendingResultSender sender;
+        int done = 0;
+        sender.send(container->apiManager, container, owner, [&] { ++done; });
+        pump([&] { return done > 0; });
+        for (int i = 0; i < 5; ++i) world->frame(kFrameSeconds, false);
+        EXPECT_EQ(done, 1);
+        owner.destroy();
+    };
+
+    ASSERT_EQ(signIn(), kSuccess);
+    const std::string id = textOr(container->user->id);
+    const int coins = container->user->coins;
+    ASSERT_TRUE(pending::keep(kept("someone-elses", "no-such-user")));
+    ASSERT_TRUE(pending::keep(kept("mine", id)));
+    sendKept();
+    EXPECT_TRUE(pending::all().empty()) << "the refused result and the credited one are both struck off";
+    EXPECT_EQ(container->user->coins, coins + 30 * 2 + 250);
+    startGame();
+    ASSERT_EQ(signIn(), kSuccess);
+    EXPECT_EQ(container->user->wins, 1);
+
+    BrokenServer down(500, "<html><body>Internal error</body></html>");
+    BrokenServer busy(503, "{}");
+    BrokenServer slow(408, "{}");
+    BrokenServer tooMany(429, "{}");
+    BrokenServer garbled(200, std::string("\x89\x00{\"winBonus\":tr", 16));
+    BrokenServer bad(400, R"({"error":"the body is not a JSON object"})");
+    BrokenServer stranger(401, R"({"error":"the token is not this user's"})");
+    BrokenServer unknown(404, R"({"error":"no such user"})");
+    std::string closed;
+    {
+        BrokenServer gone(200, "{}");
+        closed = gone.url();
+    }
+    struct Case {
+        std::string base;
+        std::size_t keptAfter;
+    };
+    for (const Case& c :
+         {Case{down.url(), 2}, Case{busy.url(), 2}, Case{slow.url(), 2}, Case{tooMany.url(), 2}, Case{garbled.url(), 2},
+          Case{closed, 2}, Case{bad.url(), 0}, Case{stranger.url(), 0}, Case{unknown.url(), 0}}) {
+        SCOPED_TRACE(c.base);
+        for (const auto& r : pending::all()) pending::settle(r.request.resultId.value_or(""));
+        ASSERT_TRUE(pending::keep(kept("first", id)));
+        ASSERT_TRUE(pending::keep(kept("second", id)));
+        startGame(c.base);
+        sendKept();
+        EXPECT_EQ(pending::all().size(), c.keptAfter);
     }
 }

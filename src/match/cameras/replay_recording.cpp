@@ -156,9 +156,10 @@ void ReplayScript::ResetReplayObject() {
         ReplayObejctContainer* entry = _ReplayObejctContainerList[i].get();
         if (entry && entry->_RecordEnableObject && entry->target) entry->target->setActive(true);
     }
+    // The curves keep their room: the next ball records about as many frames again.
     for (auto& c : _ReplayObejctAnimationPlayableContainerList) {
         c._AnimationClipList.clear();
-        for (auto& curve : c._ReplayObejctAnimationCurveContainerList) curve._AnimationCurve = {};
+        for (auto& curve : c._ReplayObejctAnimationCurveContainerList) curve._AnimationCurve.clear();
     }
 }
 
@@ -194,7 +195,7 @@ void ReplayScript::CbOnSubStateChanged(SubState, SubState current) {
         // A ball bowled again without a tap to continue between starts from clean curves.
         for (auto& c : _ReplayObejctAnimationPlayableContainerList) {
             c._AnimationClipList.clear();
-            for (auto& curve : c._ReplayObejctAnimationCurveContainerList) curve._AnimationCurve = {};
+            for (auto& curve : c._ReplayObejctAnimationCurveContainerList) curve._AnimationCurve.clear();
         }
         resolveTargets();
         _ReplayPlayCounter = 0;

@@ -198,6 +198,7 @@ void RunningBeetWeenTheWicket::startRunning() {
     show(_RBWIMainObject, true);
     show(_Cancel_Run_Button, false);
     mIsBallThrown = false;
+    mBallClearsTheRope = false;
     show(_Run_Button, true);
     show(_Dive_Button, false);
     mCountRun = false;
@@ -344,6 +345,12 @@ void RunningBeetWeenTheWicket::CbOnDiveButtonCliked() {
 // ---- Movement ----
 
 void RunningBeetWeenTheWicket::update() {
+    if (mStartRunBeetWeenWicket && !mBallClearsTheRope && !computerBats() && shots() &&
+        ClearsTheRope(field_links::decision(), shots()->MainBallTrajoryList())) {
+        // Shown at the stroke, the Run button goes once the ball is known to be a six.
+        mBallClearsTheRope = true;
+        show(_Run_Button, false);
+    }
     if (!mStartRunBeetWeenWicket || !mIsRunning || _RBWinfoContainerList.size() < 2) return;
     if (mDisablepdateForThisFrame) {
         mDisablepdateForThisFrame = false;
@@ -430,7 +437,7 @@ void RunningBeetWeenTheWicket::strikerEndOfRun(RBWinfoContainer& r) {
                 if (_Curr_BatsmanAI_Run_Count < _BatsmanAI_Run_Count && !mIsBallThrown) CbOnRunButtonClicked();
             }
         }
-        show(_Run_Button, !mIsBallThrown && !mCountRun);
+        show(_Run_Button, !mIsBallThrown && !mBallClearsTheRope && !mCountRun);
     } else {
         show(_Run_Button, false);
     }
@@ -483,6 +490,15 @@ bool RunningBeetWeenTheWicket::isWkSideThrow() {
 void RunningBeetWeenTheWicket::OnBallThrow() {
     mIsBallThrown = true;
     show(_Run_Button, false);
+}
+
+bool RunningBeetWeenTheWicket::ClearsTheRope(const field_links::Decision& decision, const TrajctoryList& path) {
+    if (!decision.made || !decision.boundary || decision.pick) return false;
+    const int last = std::min(KWBBallPhysics::MAX_CHECKINDEX, static_cast<int>(path.size()) - 1);
+    const int bounce = KWBBallPhysics::FIRST_BOUNCE_INDEX;
+    const int landing = bounce >= 0 && bounce <= last ? bounce : last;
+    if (landing < 0 || !path[static_cast<std::size_t>(landing)]) return false;
+    return mq::magnitude(path[static_cast<std::size_t>(landing)]->pos) > CricketShots::kBoundaryRadius;
 }
 
 void RunningBeetWeenTheWicket::OnRunLoopComplete() {

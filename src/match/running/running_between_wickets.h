@@ -120,6 +120,8 @@ public:
     float mPickUpAllowance = 1.5f;
     /// A fielder has thrown the ball this ball.
     bool mIsBallThrown = false;
+    /// The ball is known to clear the rope on the full: no run can be made off it.
+    bool mBallClearsTheRope = false;
 
     int RunCount() const { return mRunCount; }
     bool DoStumping() const { return mCountRun; }
@@ -134,6 +136,10 @@ public:
     bool isWkSideThrow();
     /// A fielder throws: the Run button goes for the rest of the ball.
     void OnBallThrow();
+    /// The ball is a six: nobody fields it and its path first comes down beyond the rope (or
+    /// never comes down before the prediction ends, beyond it). `path` is the published
+    /// prediction, read with the integrator's bounce index; a path with no sample is none.
+    static bool ClearsTheRope(const field_links::Decision& decision, const TrajctoryList& path);
     /// The returned ball is home: the running interface goes.
     void OnRunLoopComplete();
     /// Judges the runner heading for that end (isWKSIde_: the keeper's end) and, after

@@ -80,6 +80,11 @@ void UserProvider::setOwner(const mq::Lifetime& owner) {
     hasOwner_ = true;
 }
 
+bool UserProvider::refusedForGood(std::int64_t status) {
+    constexpr std::int64_t kTimeOut = 408, kTooManyRequests = 429;
+    return status >= 400 && status < 500 && status != kTimeOut && status != kTooManyRequests;
+}
+
 bool UserProvider::handlersLive() const {
     if (!hasOwner_) return true;
     auto life = owner_.lock();
@@ -123,6 +128,7 @@ void UserProvider::call(const char* verb, const std::string& path, const std::st
                         std::function<void()> failed, bool startUp) {
     if (!apiManager) {
         mq::log::error("backend {} {}: no request sender", verb, path);
+        failedStatus_ = 0;
         failed();
         return;
     }
@@ -132,6 +138,7 @@ void UserProvider::call(const char* verb, const std::string& path, const std::st
                                                                       float progress) {
         if (!isSuccess(status)) {
             mq::log::warn("backend {} {}: status {}", verb, path, status);
+            self->failedStatus_ = status;
             failed();
             return;
         }
@@ -140,11 +147,13 @@ void UserProvider::call(const char* verb, const std::string& path, const std::st
         if (startUp) Constants::DOWNLOAD_PROGRESS_VALUE += progress;
         if (!handled(*holder, response)) {
             mq::log::warn("backend {} {}: the reply does not read", verb, path);
+            self->failedStatus_ = status;
             failed();
         }
     };
-    callback.onError = [verb, path, failed](const std::string& error, std::int64_t) {
+    callback.onError = [self, verb, path, failed](const std::string& error, std::int64_t) {
         mq::log::warn("backend {} {}: {}", verb, path, error);
+        self->failedStatus_ = 0;
         failed();
     };
     apiManager->send(verb, path, body, std::move(callback));

@@ -95,6 +95,13 @@ public:
     OnApiCallResponse _onApicallTimeStampResponseEvent;
     /// Ties every handler above to an owner: once it is gone, outcomes are dropped.
     void setOwner(const mq::Lifetime& owner);
+    /// The HTTP status that ended this provider's last failed request: 0 when no reply came
+    /// (or nothing has failed), a 2xx status when the reply did not read.
+    std::int64_t failedStatus() const { return failedStatus_; }
+    /// A refusal that sending the same request again cannot change: a 4xx status other than a
+    /// time-out (408) or too many requests (429). No reply, a server error and a reply that
+    /// does not read may all pass.
+    static bool refusedForGood(std::int64_t status);
 
     static void CheckInternet();
     void ServerError();
@@ -235,6 +242,7 @@ private:
 
     std::weak_ptr<mq::Life> owner_;
     bool hasOwner_ = false;
+    std::int64_t failedStatus_ = 0;
 };
 
 } // namespace provider

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mq {
 
@@ -62,7 +63,7 @@ constexpr float kMinLength = 1e-6f;
 Animator::Animator() = default;
 Animator::~Animator() {
     // Children and their placements are gone by now: nothing is left to settle.
-    if (due_) object().setLatePlacement(nullptr);
+    if (hasDue_) object().setLatePlacement(nullptr);
 }
 
 PoseBinding& Animator::ownBinding() {
@@ -174,7 +175,8 @@ ClipPtr Animator::overrideFor(std::string_view slot) const {
     return it == overrides_.end() ? nullptr : it->second;
 }
 
-ClipPtr Animator::clipOf(const std::string& name, const ClipPtr& authored) const {
+const ClipPtr& Animator::clipOf(const std::string& name, const ClipPtr& authored) const {
+    if (overrides_.empty()) return authored;
     auto it = overrides_.find(name);
     return it == overrides_.end() ? authored : it->second;
 }
@@ -185,15 +187,16 @@ const AnimatorState* Animator::stateDef(int layer, int state) const {
     return state >= 0 && state < static_cast<int>(states.size()) ? &states[state] : nullptr;
 }
 
-void Animator::motions(const AnimatorState& s, std::vector<ClipWeight>& out) const {
+void Animator::motions(const AnimatorState& s, std::vector<Motion>& out) const {
     out.clear();
     if (s.blend.empty()) {
-        if (auto c = clipOf(s.clipName, s.clip)) out.push_back({c, 1});
+        if (const ClipPtr& c = clipOf(s.clipName, s.clip)) out.push_back({&c, 1});
         return;
     }
     Vec2 at(s.blendParameter >= 0 ? values_[s.blendParameter] : 0.f,
             s.blendParameterY >= 0 ? values_[s.blendParameterY] : 0.f);
-    std::vector<float> w(s.blend.size(), 0.f);
+    std::vector<float>& w = blendScratch_;
+    w.assign(s.blend.size(), 0.f);
     if (s.blendParameterY < 0) {
         if (at.x <= s.blend.front().position.x)
             w.front() = 1;
@@ -228,14 +231,21 @@ void Animator::motions(const AnimatorState& s, std::vector<ClipWeight>& out) con
     }
     for (std::size_t i = 0; i < s.blend.size(); ++i)
         if (w[i] > 0)
-            if (auto c = clipOf(s.blend[i].clipName, s.blend[i].clip)) out.push_back({c, w[i]});
+            if (const ClipPtr& c = clipOf(s.blend[i].clipName, s.blend[i].clip)) out.push_back({&c, w[i]});
+}
+
+void Animator::clipWeights(int layer, int state, float weight, std::vector<ClipWeight>& out) const {
+    const auto* s = stateDef(layer, state);
+    if (!s) return;
+    motions(*s, motionScratch_);
+    const bool m = stateMirrored(*s);
+    for (auto& c : motionScratch_) out.push_back({*c.clip, c.weight * weight, m});
 }
 
 float Animator::stateLength(const AnimatorState& s) const {
-    std::vector<ClipWeight> clips;
-    motions(s, clips);
+    motions(s, motionScratch_);
     float len = 0;
-    for (auto& c : clips) len += c.clip->length * c.weight;
+    for (auto& c : motionScratch_) len += (*c.clip)->length * c.weight;
     return len;
 }
 
@@ -246,10 +256,10 @@ float Animator::stateSpeed(const AnimatorState& s) const {
 bool Animator::stateLoops(const AnimatorState& s) const {
     if (s.loop >= 0) return s.loop == 1;
     if (s.blend.empty()) {
-        auto c = clipOf(s.clipName, s.clip);
+        const ClipPtr& c = clipOf(s.clipName, s.clip);
         return c && c->loop;
     }
-    auto c = clipOf(s.blend.front().clipName, s.blend.front().clip);
+    const ClipPtr& c = clipOf(s.blend.front().clipName, s.blend.front().clip);
     return c && c->loop;
 }
 
@@ -370,29 +380,13 @@ float Animator::transitionProgress(int layer) const {
 std::vector<Animator::ClipWeight> Animator::currentClips(int layer) const {
     std::vector<ClipWeight> out;
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return out;
-    const auto* s = stateDef(layer, layers_[layer].current.state);
-    if (!s) return out;
-    motions(*s, out);
-    const float f = 1 - transitionProgress(layer);
-    const bool m = stateMirrored(*s);
-    for (auto& c : out) {
-        c.weight *= f;
-        c.mirrored = m;
-    }
+    clipWeights(layer, layers_[layer].current.state, 1 - transitionProgress(layer), out);
     return out;
 }
 std::vector<Animator::ClipWeight> Animator::nextClips(int layer) const {
     std::vector<ClipWeight> out;
     if (!isInTransition(layer)) return out;
-    const auto* s = stateDef(layer, layers_[layer].next.state);
-    if (!s) return out;
-    motions(*s, out);
-    const float f = transitionProgress(layer);
-    const bool m = stateMirrored(*s);
-    for (auto& c : out) {
-        c.weight *= f;
-        c.mirrored = m;
-    }
+    clipWeights(layer, layers_[layer].next.state, transitionProgress(layer), out);
     return out;
 }
 
@@ -415,10 +409,10 @@ void Animator::clearGoals() { goals_ = Goals{}; }
 void Animator::advance(int layer, Playing& p, float dt, float weight, RootMotion& motion, float& motionWeight) {
     const auto* s = stateDef(layer, p.state);
     if (!s) return;
-    std::vector<ClipWeight> clips;
+    std::vector<Motion>& clips = motionScratch_;
     motions(*s, clips);
     float len = 0;
-    for (auto& c : clips) len += c.clip->length * c.weight;
+    for (auto& c : clips) len += (*c.clip)->length * c.weight;
     p.previous = p.time;
     if (len > kMinLength)
         p.time += static_cast<double>(dt) * stateSpeed(*s) / len;
@@ -427,22 +421,25 @@ void Animator::advance(int layer, Playing& p, float dt, float weight, RootMotion
     bool loops = stateLoops(*s), mirrored = stateMirrored(*s);
 
     // Events come from the clip that shows most, so that a blend does not double them.
-    const ClipWeight* heaviest = nullptr;
+    const Motion* heaviest = nullptr;
     for (auto& c : clips)
         if (!heaviest || c.weight > heaviest->weight) heaviest = &c;
-    if (heaviest && weight > 0 && heaviest->clip->length > kMinLength)
-        for (auto& e : heaviest->clip->events)
-            if (passes(p.previous, p.time, e.time / heaviest->clip->length, loops, p.fresh))
+    if (heaviest && weight > 0 && (*heaviest->clip)->length > kMinLength) {
+        const AnimationClip& clip = **heaviest->clip;
+        for (auto& e : clip.events)
+            if (passes(p.previous, p.time, e.time / clip.length, loops, p.fresh))
                 pending_.push_back({Pending::Fired, e, {}, layer});
+    }
 
     if (layer == 0 && (applyRootMotion || onRootMotion)) {
         MotionSum sum;
         for (auto& c : clips) {
-            if (!c.clip->rootMotion) continue;
-            double l = c.clip->length;
+            const AnimationClip& clip = **c.clip;
+            if (!clip.rootMotion) continue;
+            double l = clip.length;
             double from = loops ? p.previous * l : std::clamp(p.previous, 0.0, 1.0) * l;
             double to = loops ? p.time * l : std::clamp(p.time, 0.0, 1.0) * l;
-            sum.add(rootMotionBetween(*c.clip, from, to, mirrored), c.weight);
+            sum.add(rootMotionBetween(clip, from, to, mirrored), c.weight);
         }
         if (sum.weight > 0) {
             RootMotion m = sum.result();
@@ -555,29 +552,46 @@ void Animator::step(float dt) {
     dispatch();
 }
 
-std::vector<PoseLayer> Animator::layersNow() const {
-    std::vector<PoseLayer> layers(layers_.size());
-    std::vector<ClipWeight> clips;
+void Animator::layersNow(std::vector<PoseLayer>& layers) const {
+    layers.resize(layers_.size());
+    std::vector<Motion>& clips = motionScratch_;
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
         auto& run = layers_[l];
         auto& layer = layers[l];
+        // Written over the samples the buffer held: a clip that stays is not handed over again.
+        std::size_t used = 0;
         auto put = [&](const Playing& p, float weight) {
             const auto* s = stateDef(l, p.state);
             if (!s || weight <= 0) return;
             motions(*s, clips);
             bool loops = stateLoops(*s), m = stateMirrored(*s);
             double pass = loops ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0, 1.0);
-            for (auto& c : clips)
-                layer.samples.push_back({c.clip, static_cast<float>(pass * c.clip->length), weight * c.weight, m});
+            for (auto& c : clips) {
+                const float time = static_cast<float>(pass * (*c.clip)->length), w = weight * c.weight;
+                if (used == layer.samples.size()) {
+                    layer.samples.push_back({*c.clip, time, w, m});
+                } else {
+                    PoseSample& sample = layer.samples[used];
+                    if (sample.clip != *c.clip) sample.clip = *c.clip;
+                    sample.time = time;
+                    sample.weight = w;
+                    sample.mirror = m;
+                }
+                ++used;
+            }
         };
         float f = run.fading ? clamp01(run.fadeElapsed / run.fadeDuration) : 0.f;
         put(run.current, 1 - f);
         if (run.fading) put(run.next, f);
+        layer.samples.resize(used);
         const auto& mask = controller_->layers[l].mask;
         layer.weight = l == 0 ? 1.f : run.weight;
         layer.mask = mask.empty() ? nullptr : &mask;
     }
-    return layers;
+}
+
+void Animator::recycle(std::vector<PoseLayer>&& layers) {
+    if (spareLayers_.capacity() < layers.capacity()) spareLayers_ = std::move(layers);
 }
 
 bool Animator::mayDefer() const {
@@ -587,30 +601,39 @@ bool Animator::mayDefer() const {
 }
 
 void Animator::pose() {
-    auto layers = layersNow();
+    // A local buffer: applying a pose may pose this animator again (a handler of an active flag).
+    std::vector<PoseLayer> layers = std::move(spareLayers_);
+    layersNow(layers);
     auto& b = ownBinding();
     // Binding a clip for the first time reads the objects' placements: the due pose goes first.
-    if (due_ && !b.bound(layers)) settle();
-    const auto& writes = b.reach(layers);
-    if (due_ && !covers(writes.placements)) settle();
+    // Clips that the last reach was worked out for are bound while it holds.
+    const bool held = b.reachHolds(layers);
+    if (hasDue_ && !held && !b.bound(layers)) settle();
+    const auto& writes = held ? b.lastReach() : b.reach(layers);
+    if (hasDue_ && !covers(writes.placements)) settle();
     if (writes.others || !mayDefer()) {
         settle();
         b.pose(layers);
     } else {
         // The rest of the pose is its named floats: none, and nothing to bind afresh, leaves nothing to write.
         if (writes.floats || writes.stale) b.pose(layers, PoseBinding::Channels::Others);
-        due_ = Due{std::move(layers), writes.placements, std::nullopt, writes.root};
+        std::swap(due_.layers, layers);
+        due_.placements = writes.placements;
+        due_.goals.reset();
+        due_.placesRoot = writes.root;
+        hasDue_ = true;
         object().setLatePlacement(this, writes.root);
     }
+    recycle(std::move(layers));
     for (auto& [name, v] : b.floats())
         if (int p = parameter(name, ParameterKind::Float, false); p >= 0) values_[p] = v;
 }
 
 bool Animator::covers(const std::vector<int>& placements) const {
-    if (!due_) return true;
-    if (!std::includes(placements.begin(), placements.end(), due_->placements.begin(), due_->placements.end()))
+    if (!hasDue_) return true;
+    if (!std::includes(placements.begin(), placements.end(), due_.placements.begin(), due_.placements.end()))
         return false;
-    if (!due_->goals) return true;
+    if (!due_.goals) return true;
     // The goals turn bones of the limbs and the head: the new pose must turn them all again.
     auto* skeleton = get<Skeleton>();
     if (!skeleton) return true;
@@ -618,7 +641,7 @@ bool Animator::covers(const std::vector<int>& placements) const {
         Object* o = skeleton->bone(bone);
         return !o || binding_->rotates(placements, o);
     };
-    const auto& g = *due_->goals;
+    const auto& g = *due_.goals;
     if (g.lookAt && !(turned(HumanBone::Neck) && turned(HumanBone::Head))) return false;
     const HumanBone ends[4][3] = {{HumanBone::UpperArmL, HumanBone::LowerArmL, HumanBone::HandL},
                                   {HumanBone::UpperArmR, HumanBone::LowerArmR, HumanBone::HandR},
@@ -636,23 +659,29 @@ void Animator::reach() {
     bool any = goals_.lookAt;
     for (auto& limb : goals_.limbs) any = any || limb.weight > 0;
     if (!any) return;
-    if (!due_) {
+    if (!hasDue_) {
         applyGoals(goals_);
         return;
     }
     // The goals are points in the world: until they are applied, a move of the character
     // (or of what carries it) must wait for them.
-    due_->goals = goals_;
-    object().setLatePlacement(this, due_->placesRoot, true);
+    due_.goals = goals_;
+    object().setLatePlacement(this, due_.placesRoot, true);
 }
 
 void Animator::settle() {
-    if (!due_) return;
-    Due due = std::move(*due_);
-    due_.reset();
+    if (!hasDue_) return;
+    hasDue_ = false;
+    std::vector<PoseLayer> layers = std::move(due_.layers);
+    std::optional<Goals> goals = std::exchange(due_.goals, std::nullopt);
     object().setLatePlacement(nullptr);
-    ownBinding().pose(due.layers, PoseBinding::Channels::Placement);
-    if (due.goals) applyGoals(*due.goals);
+    ownBinding().pose(layers, PoseBinding::Channels::Placement);
+    if (goals) applyGoals(*goals);
+    // The buffer goes back for the next pose to be left due (unused while none is).
+    if (due_.layers.capacity() == 0)
+        due_.layers = std::move(layers);
+    else
+        recycle(std::move(layers));
 }
 
 void Animator::applyGoals(const Goals& goals) {

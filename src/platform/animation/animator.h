@@ -184,10 +184,17 @@ private:
         int layer = 0;
     };
 
+    /// A clip of a state with its blend weight; the clip is the state's or an override's.
+    struct Motion {
+        const ClipPtr* clip;
+        float weight;
+    };
+
     const AnimatorState* stateDef(int layer, int state) const;
-    ClipPtr clipOf(const std::string& name, const ClipPtr& authored) const;
+    const ClipPtr& clipOf(const std::string& name, const ClipPtr& authored) const;
     /// The clips of a state with their weights, from the blend parameters now.
-    void motions(const AnimatorState& s, std::vector<ClipWeight>& out) const;
+    void motions(const AnimatorState& s, std::vector<Motion>& out) const;
+    void clipWeights(int layer, int state, float weight, std::vector<ClipWeight>& out) const;
     float stateLength(const AnimatorState& s) const;
     float stateSpeed(const AnimatorState& s) const;
     bool stateLoops(const AnimatorState& s) const;
@@ -205,7 +212,10 @@ private:
     void pose();
     /// Raises ikPass, then applies the goals (or leaves them due with the pose).
     void reach();
-    std::vector<PoseLayer> layersNow() const;
+    /// The layers of the pose of now, written over those given (their buffers are kept).
+    void layersNow(std::vector<PoseLayer>& layers) const;
+    /// Keeps a layer buffer for the next pose (its clips are written over then).
+    void recycle(std::vector<PoseLayer>&& layers);
     bool mayDefer() const;
     PoseBinding& ownBinding();
     void settle() override;
@@ -220,15 +230,20 @@ private:
     std::vector<LayerRun> layers_;
     std::map<std::string, ClipPtr, std::less<>> overrides_;
     std::unique_ptr<PoseBinding> binding_;
-    /// A pose decided and not yet applied: its layers, the placement slots it writes, and
-    /// the goals to apply after it.
+    /// A pose decided and not yet applied (while hasDue_): its layers, the placement slots
+    /// it writes, and the goals to apply after it. Kept between poses with its buffers.
     struct Due {
         std::vector<PoseLayer> layers;
         std::vector<int> placements;
         std::optional<Goals> goals;
         bool placesRoot = false;
     };
-    std::optional<Due> due_;
+    Due due_;
+    bool hasDue_ = false;
+    /// Buffers reused from step to step, so that a character playing on allocates nothing.
+    std::vector<PoseLayer> spareLayers_;
+    mutable std::vector<Motion> motionScratch_;
+    mutable std::vector<float> blendScratch_;
     std::vector<Pending> pending_;
     Goals goals_;
     float speed_ = 1;

@@ -18,8 +18,14 @@ float ClipEvent::floatArgument() const {
 
 ClipTrack& AnimationClip::track(std::string_view path, TrackProperty property, std::string_view name, int width) {
     auto& all = tracks.edit();
-    for (auto& t : all)
-        if (t.path == path && t.property == property && t.name == name) return t;
+    auto matches = [&](const ClipTrack& t) { return t.property == property && t.path == path && t.name == name; };
+    if (nextTrack_ < all.size() && matches(all[nextTrack_])) return all[nextTrack_++];
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (matches(all[i])) {
+            nextTrack_ = i + 1;
+            return all[i];
+        }
+    nextTrack_ = all.size() + 1;
     ClipTrack& t = all.emplace_back();
     t.path = path;
     t.property = property;

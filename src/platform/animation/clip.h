@@ -101,6 +101,11 @@ public:
     /// A named float curve's value at a time (0 when the clip has no such curve).
     float floatAt(std::string_view curve, float time) const;
     bool hasFloat(std::string_view curve) const { return findTrack("", TrackProperty::Float, curve) != nullptr; }
+
+private:
+    /// Where building looks first for the next track: keys are mostly written track after
+    /// track in the same order, pose after pose.
+    std::size_t nextTrack_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

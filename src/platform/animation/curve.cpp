@@ -49,6 +49,8 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
     if (keys_.empty() || keys_.back().time < key.time) {
         // Recording appends: no search through a long curve.
         keys_.push_back(key);
+        first_ = keys_.front().time;
+        last_ = key.time;
         int last = size() - 1;
         for (int i = std::max(0, last - 1); i <= last; ++i) refreshTangents(i);
         return last;
@@ -60,6 +62,8 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
         *at = key;
     else
         keys_.insert(at, key);
+    first_ = keys_.front().time;
+    last_ = keys_.back().time;
     for (int i = std::max(0, index - 1); i <= std::min(size() - 1, index + 1); ++i) refreshTangents(i);
     return index;
 }
@@ -67,29 +71,40 @@ int KeyCurve<T>::addKey(const Keyframe<T>& key) {
 template <class T>
 void KeyCurve<T>::refreshTangents(int i) {
     auto& k = keys_[i];
-    if (k.mode == TangentMode::Free) return;
     const Keyframe<T>* prev = i > 0 ? &keys_[i - 1] : nullptr;
     const Keyframe<T>* next = i + 1 < size() ? &keys_[i + 1] : nullptr;
-    for (int c = 0; c < componentCount<T>(); ++c) {
-        float v = component(k.value, c);
-        float in = 0, out = 0;
-        switch (k.mode) {
-        case TangentMode::Smooth:
+    // The mode is chosen once for all components (a curve is refreshed at every key recorded).
+    switch (k.mode) {
+    case TangentMode::Smooth:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            float slope = 0;
             if (prev && next)
-                in = out = smoothSlope(component(prev->value, c), prev->time, v, component(next->value, c), next->time);
-            break;
-        case TangentMode::Linear:
+                slope = smoothSlope(component(prev->value, c), prev->time, component(k.value, c),
+                                    component(next->value, c), next->time);
+            component(k.inTangent, c) = slope;
+            component(k.outTangent, c) = slope;
+        }
+        break;
+    case TangentMode::Linear:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            float v = component(k.value, c);
+            float in = 0, out = 0;
             if (prev) in = (v - component(prev->value, c)) / (k.time - prev->time);
             if (next) out = (component(next->value, c) - v) / (next->time - k.time);
             if (!prev) in = out;
             if (!next) out = in;
-            break;
-        case TangentMode::Constant:
-        case TangentMode::Free:
-            break;
+            component(k.inTangent, c) = in;
+            component(k.outTangent, c) = out;
         }
-        component(k.inTangent, c) = in;
-        component(k.outTangent, c) = out;
+        break;
+    case TangentMode::Constant:
+        for (int c = 0; c < componentCount<T>(); ++c) {
+            component(k.inTangent, c) = 0;
+            component(k.outTangent, c) = 0;
+        }
+        break;
+    case TangentMode::Free:
+        break;
     }
 }
 
@@ -120,8 +135,35 @@ T KeyCurve<T>::evaluate(float time) const {
     if (keys_.empty()) return T{};
     if (keys_.size() == 1) return keys_.front().value;
     float t = wrapTime(time);
-    auto next =
-        std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+    return at(
+        t, std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; }));
+}
+
+template <class T>
+T KeyCurve<T>::evaluate(float time, int& hint) const {
+    if (keys_.empty()) return T{};
+    if (keys_.size() == 1) return keys_.front().value;
+    float t = wrapTime(time);
+    // Keys are in strictly rising time order: from a key at or before t, the first key
+    // after t is found by stepping on (a frame passes a few keys of a finely baked clip),
+    // and it is the one that the search would find.
+    const int n = size();
+    int next = -1;
+    if (hint >= 0 && hint <= n && (hint == 0 || keys_[hint - 1].time <= t)) {
+        const int reach = std::min(n, hint + kHintReach);
+        int i = hint;
+        while (i < reach && !(t < keys_[i].time)) ++i;
+        if (i < reach || i == n) next = i;
+    }
+    auto it = next >= 0 ? keys_.begin() + next
+                        : std::upper_bound(keys_.begin(), keys_.end(), t,
+                                           [](float v, const Keyframe<T>& k) { return v < k.time; });
+    hint = static_cast<int>(it - keys_.begin());
+    return at(t, it);
+}
+
+template <class T>
+T KeyCurve<T>::at(float t, typename std::vector<Keyframe<T>>::const_iterator next) const {
     if (next == keys_.begin()) return keys_.front().value;
     const auto& a = *(next - 1);
     if (a.time == t || next == keys_.end()) return a.value;

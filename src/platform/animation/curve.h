@@ -36,16 +36,23 @@ public:
     /// the tangents of it and its neighbours. Returns the key's index.
     int addKey(float time, const T& value, TangentMode mode = TangentMode::Smooth);
     int addKey(const Keyframe<T>& key);
-    void clear() { keys_.clear(); }
+    void clear() {
+        keys_.clear();
+        first_ = last_ = 0;
+    }
 
     const std::vector<Keyframe<T>>& keys() const { return keys_; }
     int size() const { return static_cast<int>(keys_.size()); }
     bool empty() const { return keys_.empty(); }
-    float firstTime() const { return keys_.empty() ? 0.f : keys_.front().time; }
-    float lastTime() const { return keys_.empty() ? 0.f : keys_.back().time; }
+    float firstTime() const { return first_; }
+    float lastTime() const { return last_; }
 
     /// The value at a time; a default value for an empty curve.
     T evaluate(float time) const;
+    /// The same value, looking first next to the key that `hint` names: a caller that keeps
+    /// the hint between calls while time moves on finds the keys without a search. Any hint
+    /// is safe; it is updated.
+    T evaluate(float time, int& hint) const;
     /// Applies a function to every key value (used to mirror or re-sign keys) and refreshes tangents.
     template <class F>
     void transformValues(F&& f) {
@@ -62,10 +69,18 @@ public:
     WrapMode preWrap = WrapMode::Clamp, postWrap = WrapMode::Clamp;
 
 private:
+    /// How many keys a hinted evaluation steps over before it searches.
+    static constexpr int kHintReach = 8;
+
     void refreshTangents(int index);
     float wrapTime(float time) const;
+    /// The value at a wrapped time, given the first key after it.
+    T at(float t, typename std::vector<Keyframe<T>>::const_iterator next) const;
 
     std::vector<Keyframe<T>> keys_;
+    /// The first and last keys' times (0 without keys), which every evaluation reads: kept
+    /// here, next to the curve, instead of at the two ends of its keys.
+    float first_ = 0, last_ = 0;
 };
 
 extern template class KeyCurve<float>;

@@ -5,6 +5,8 @@
 #include "platform/core/object.h"
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 namespace mq {
 
@@ -101,7 +103,13 @@ void lookAt(const Object& frame, Object* neck, Object& head, const Vec3& target,
 }
 
 void poseByTargets(const Rig& rig, RigPose& pose, const PoseTargets& t) {
-    pose = RigPose(rig);
+    // The rest pose, written over the pose's own buffers.
+    pose.position.resize(rig.bones.size());
+    pose.rotation.resize(rig.bones.size());
+    for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+        pose.position[i] = rig.bones[i].position;
+        pose.rotation[i] = rig.bones[i].rotation;
+    }
     for (auto& b : t.bones)
         if (int i = rig.find(b.bone); i >= 0) pose.rotation[i] = b.local;
     int pelvis = static_cast<int>(HumanBone::Pelvis);
@@ -112,15 +120,39 @@ void poseByTargets(const Rig& rig, RigPose& pose, const PoseTargets& t) {
     std::vector<Vec3> p;
     std::vector<Quat> r;
     auto parentRotation = [&](int i) { return rig.bones[i].parent < 0 ? kIdentity : r[rig.bones[i].parent]; };
+    // The placements in the root's frame are worked out again only when a bone that a step
+    // reads has an ancestor (or is itself) among those turned since: the arms, the legs and
+    // the head hang off different bones, so one pass usually serves every step.
+    const bool tracked = rig.bones.size() <= 64;
+    bool fresh = false;
+    std::uint64_t turned = 0;
+    auto reads = [&](std::initializer_list<int> bones) {
+        if (!fresh || !tracked) return true;
+        for (int b : bones)
+            for (int i = b; i >= 0; i = rig.bones[i].parent)
+                if (turned & (std::uint64_t(1) << i)) return true;
+        return false;
+    };
+    auto placeInRoot = [&](std::initializer_list<int> bones) {
+        if (!reads(bones)) return;
+        pose.toRoot(rig, p, r);
+        fresh = true;
+        turned = 0;
+    };
+    auto turn = [&](int bone) {
+        if (tracked) turned |= std::uint64_t(1) << bone;
+    };
 
     if (t.hasLookAt) {
-        pose.toRoot(rig, p, r);
         int neck = static_cast<int>(HumanBone::Neck), head = static_cast<int>(HumanBone::Head);
-        Quat turn = limitedTurn(r[head] * axis::forward, t.lookAtPoint - p[head], 75);
-        Quat neckTurn = glm::slerp(kIdentity, turn, kNeckShare);
+        placeInRoot({neck, head});
+        Quat look = limitedTurn(r[head] * axis::forward, t.lookAtPoint - p[head], 75);
+        Quat neckTurn = glm::slerp(kIdentity, look, kNeckShare);
         Quat neckRoot = neckTurn * r[neck];
         pose.rotation[neck] = glm::normalize(glm::inverse(parentRotation(neck)) * neckRoot);
-        pose.rotation[head] = glm::normalize(glm::inverse(neckRoot) * (turn * r[head]));
+        pose.rotation[head] = glm::normalize(glm::inverse(neckRoot) * (look * r[head]));
+        turn(neck);
+        turn(head);
     }
 
     const Limb limbs[] = {
@@ -131,13 +163,16 @@ void poseByTargets(const Rig& rig, RigPose& pose, const PoseTargets& t) {
     };
     for (auto& limb : limbs) {
         if (!limb.target->enabled) continue;
-        pose.toRoot(rig, p, r);
         int u = static_cast<int>(limb.upper), l = static_cast<int>(limb.lower), e = static_cast<int>(limb.end);
+        placeInRoot({u, l, e});
         Vec3 hint = limb.target->hint == Vec3(0) ? limb.naturalHint : limb.target->hint;
         auto s = solveTwoBone(p[u], p[l], p[e], r[u], r[l], limb.target->position, hint);
         pose.rotation[u] = glm::normalize(glm::inverse(parentRotation(u)) * s.upper);
         pose.rotation[l] = glm::normalize(glm::inverse(s.upper) * s.lower);
         if (limb.target->hasRotation) pose.rotation[e] = glm::normalize(glm::inverse(s.lower) * limb.target->rotation);
+        turn(u);
+        turn(l);
+        if (limb.target->hasRotation) turn(e);
     }
 }
 

@@ -178,7 +178,7 @@ int PoseBinding::slotFor(const ClipTrack& track, bool mirror) {
     return index;
 }
 
-const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
+PoseBinding::Bound& PoseBinding::bindClip(const ClipPtr& clip, bool mirror) {
     auto& b = bound_[clip.get()];
     if (b.clip.lock() != clip) {
         b = Bound{clip, {}, {false, false}};
@@ -195,7 +195,7 @@ const std::vector<int>& PoseBinding::bind(const ClipPtr& clip, bool mirror) {
         }
         b.made[side] = true;
     }
-    return b.slots[side];
+    return b;
 }
 
 bool PoseBinding::inPass(const Slot& slot) const {
@@ -231,7 +231,9 @@ void PoseBinding::beginLayer() {
 
 void PoseBinding::add(const ClipPtr& clip, float time, float weight, bool mirror) {
     if (!clip || weight <= 0 || !root_) return;
-    const auto& slots = bind(clip, mirror);
+    Bound& bound = bindClip(clip, mirror);
+    const auto& slots = bound.slots[mirror ? 1 : 0];
+    if (bound.keyHints.size() != slots.size()) bound.keyHints.assign(slots.size(), 0);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         int index = slots[i];
         if (index < 0) continue;
@@ -242,7 +244,7 @@ void PoseBinding::add(const ClipPtr& clip, float time, float weight, bool mirror
             stale_ = true;
             continue;
         }
-        Vec4 v = track.curve.evaluate(time);
+        Vec4 v = track.curve.evaluate(time, bound.keyHints[i]);
         if (mirror) v = mirrorValue(track.property, v);
         if (!s.inLayer) {
             s.inLayer = true;
@@ -372,7 +374,12 @@ bool PoseBinding::reachStillHolds(const std::vector<PoseLayer>& layers) const {
         }
     }
     if (k != m.keys.size()) return false;
-    return std::all_of(m.watched.begin(), m.watched.end(), [&](int i) { return slots_[i].target.get() != nullptr; });
+    const std::uint64_t structure = root_->world().structureVersion();
+    if (m.watchedAlive == structure) return true;
+    if (!std::all_of(m.watched.begin(), m.watched.end(), [&](int i) { return slots_[i].target.get() != nullptr; }))
+        return false;
+    m.watchedAlive = structure;
+    return true;
 }
 
 void PoseBinding::workOutReach(const std::vector<PoseLayer>& layers) {
@@ -419,6 +426,7 @@ void PoseBinding::workOutReach(const std::vector<PoseLayer>& layers) {
     m.watched.erase(std::unique(m.watched.begin(), m.watched.end()), m.watched.end());
     m.generation = generation_;
     m.structure = root_->world().structureVersion();
+    m.watchedAlive = r.stale ? 0 : m.structure;
     m.valid = !r.stale;
 }
 

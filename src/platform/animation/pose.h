@@ -102,6 +102,10 @@ public:
     /// Remembered for the last layers asked about: a character that plays on in one state
     /// asks again every frame about the same clips.
     const Reach& reach(const std::vector<PoseLayer>& layers);
+    /// Whether the reach last worked out still holds for these layers (then every clip of
+    /// them is bound, and lastReach() is what reach() would answer).
+    bool reachHolds(const std::vector<PoseLayer>& layers) const { return reachStillHolds(layers); }
+    const Reach& lastReach() const { return memo_.reach; }
     /// Whether any of these slots places the root itself, or sets this object's rotation.
     bool placesRoot(const std::vector<int>& slots) const;
     bool rotates(const std::vector<int>& slots, const Object* object) const;
@@ -121,9 +125,14 @@ private:
         std::weak_ptr<const AnimationClip> clip;
         std::vector<int> slots[2];
         bool made[2] = {false, false};
+        /// Per track, the key that its curve was last evaluated near (time mostly moves on).
+        std::vector<int> keyHints;
     };
 
-    const std::vector<int>& bind(const ClipPtr& clip, bool mirror);
+    const std::vector<int>& bind(const ClipPtr& clip, bool mirror) {
+        return bindClip(clip, mirror).slots[mirror ? 1 : 0];
+    }
+    Bound& bindClip(const ClipPtr& clip, bool mirror);
     int slotFor(const ClipTrack& track, bool mirror);
     Object* resolve(std::string_view path, bool mirror) const;
     bool masked(const Slot& slot, const std::vector<std::string>& mask) const;
@@ -152,6 +161,9 @@ private:
         std::vector<Key> keys;
         std::vector<int> watched;
         std::uint64_t generation = 0, structure = 0;
+        /// The world's structure when the watched objects were last all seen alive: an object
+        /// that dies changes the structure, so while it stays the same they need no look.
+        mutable std::uint64_t watchedAlive = 0;
         bool masked = false, valid = false;
         Reach reach;
     } memo_;

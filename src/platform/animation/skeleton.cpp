@@ -4,6 +4,8 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
+#include <cstdint>
+
 namespace mq {
 
 namespace {
@@ -100,6 +102,8 @@ Rig Rig::humanoid(float height) {
 }
 
 RigPose::RigPose(const Rig& rig) {
+    position.reserve(rig.bones.size());
+    rotation.reserve(rig.bones.size());
     for (auto& b : rig.bones) {
         position.push_back(b.position);
         rotation.push_back(b.rotation);
@@ -153,6 +157,59 @@ Vec3 bonePositionAt(const AnimationClip& clip, const Rig& rig, std::string_view 
     RigPose pose(rig);
     sampleRig(clip, rig, time, pose, mirror);
     return pose.rootPosition(rig, index);
+}
+
+void bonePlacementAt(const AnimationClip& clip, const Rig& rig, int bone, float time, bool mirror, Vec3& position,
+                     Quat& rotation) {
+    constexpr std::size_t kMaxChain = 64;
+    if (rig.bones.size() > kMaxChain) {
+        RigPose pose(rig);
+        sampleRig(clip, rig, time, pose, mirror);
+        std::vector<Vec3> p;
+        std::vector<Quat> r;
+        pose.toRoot(rig, p, r);
+        position = p[bone];
+        rotation = r[bone];
+        return;
+    }
+    // The bones on the way from the root, in their rest placement, then keyed as sampleRig keys them.
+    std::uint64_t chain = 0;
+    int path[kMaxChain];
+    int length = 0;
+    Vec3 local[kMaxChain];
+    Quat turn[kMaxChain];
+    for (int i = bone; i >= 0; i = rig.bones[i].parent) {
+        chain |= std::uint64_t(1) << i;
+        path[length++] = i;
+        local[i] = rig.bones[i].position;
+        turn[i] = rig.bones[i].rotation;
+    }
+    for (auto& track : clip.tracks) {
+        if (track.property != TrackProperty::Position && track.property != TrackProperty::Rotation) continue;
+        std::string_view leaf = leafName(track.path);
+        if (leaf.empty()) continue;
+        int index = mirror ? rig.find(mirroredBoneName(leaf)) : rig.find(leaf);
+        if (index < 0 || !(chain & (std::uint64_t(1) << index))) continue;
+        Vec4 v = track.curve.evaluate(time);
+        if (track.property == TrackProperty::Position) {
+            Vec3 p(v);
+            local[index] = mirror ? mirrorPosition(p) : p;
+        } else {
+            Quat q = glm::normalize(Quat(v.w, v.x, v.y, v.z));
+            turn[index] = mirror ? mirrorRotation(q) : q;
+        }
+    }
+    // Down the chain as toRoot goes, parents first.
+    for (int k = length - 1; k >= 0; --k) {
+        int i = path[k];
+        if (rig.bones[i].parent < 0) {
+            position = local[i];
+            rotation = turn[i];
+        } else {
+            position = position + rotation * local[i];
+            rotation = rotation * turn[i];
+        }
+    }
 }
 
 Skeleton& Skeleton::build(Object& root, const Rig& rig) {

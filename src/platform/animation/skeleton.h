@@ -91,6 +91,11 @@ void sampleRig(const AnimationClip& clip, const Rig& rig, float time, RigPose& p
 /// Where a bone of the rig is, in the character's frame, at a time of a clip: contact,
 /// pick-up and release points come from the clips this way instead of being typed twice.
 Vec3 bonePositionAt(const AnimationClip& clip, const Rig& rig, std::string_view bone, float time, bool mirror = false);
+/// Where a bone (by index) is and how it is turned in the character's frame at a time of a
+/// clip: the values that sampleRig on a rest pose and then toRoot give, worked out along the
+/// bones from the root to it alone.
+void bonePlacementAt(const AnimationClip& clip, const Rig& rig, int bone, float time, bool mirror, Vec3& position,
+                     Quat& rotation);
 
 /// The bones of a character, as child objects of its root.
 class Skeleton : public Component {

@@ -7,7 +7,6 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "online/http/rest_api_manager.h"
-#include "online/model/pending_results.h"
 #include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
@@ -27,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -166,33 +164,7 @@ void UIScreeServerLoading::OnApiResonse(provider::APIRESPONSE response) {
 }
 
 void UIScreeServerLoading::sendPendingResults() {
-    std::optional<model::PendingResult> next;
-    if (!pendingSent_)
-        for (auto& r : model::pending_results::all())
-            if (pendingTried_.insert(r.request.resultId.value_or("")).second) {
-                next = std::move(r);
-                break;
-            }
-    if (!next) {
-        pendingSent_ = true;
-        offerToContinue();
-        return;
-    }
-    const model::PendingResult first = std::move(*next);
-    pendingProvider_ = std::make_shared<provider::UserProvider>(apiManager, container);
-    pendingProvider_->setOwner(*this);
-    pendingProvider_->_onApicallResponseEvent = [this,
-                                                 id = first.request.resultId.value_or("")](provider::APIRESPONSE code) {
-        if (code == provider::APIRESPONSE::EXHIBITIONRESULTSUCCESS) {
-            model::pending_results::settle(id);
-        } else {
-            mq::log::warn("a kept result could not be sent; it waits for the next start");
-            pendingSent_ = true;
-        }
-        sendPendingResults();
-    };
-    mq::log::info("sending the result of a match that ended before the game stopped");
-    pendingProvider_->postPendingExhibitionResult(first.request);
+    pendingResults_.send(apiManager, container, *this, [this] { offerToContinue(); });
 }
 
 void UIScreeServerLoading::offerToContinue() {

@@ -6,11 +6,11 @@
 // player may go on offline into the offline menu. The config reply can stop the start-up for good: a force update (the
 // store page) or maintenance (quit).
 
+#include "online/provider/pending_result_sender.h"
 #include "platform/core/fields.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace mq {
@@ -102,13 +102,11 @@ private:
     mq::Task LoadingComplete();
     /// Takes the games-service player into the data holder.
     void takeSignedInPlayer();
-    /// Once signed in: sends, one by one, the results that a stop left unacknowledged, then
-    /// offers "tap to continue". One that fails waits, with the rest, for the next start.
+    /// Once signed in: sends the results that a stop left unacknowledged, then offers "tap to
+    /// continue".
     void sendPendingResults();
     void offerToContinue();
-    std::shared_ptr<provider::UserProvider> pendingProvider_;
-    bool pendingSent_ = false;
-    std::set<std::string> pendingTried_;
+    provider::PendingResultSender pendingResults_;
 };
 
 /// The logo step in front of the start-up: on its first frame it hides and hands over to

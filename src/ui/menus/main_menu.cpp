@@ -375,14 +375,20 @@ mq::Task UIScreenOfflineMainMenu::HandleGoOnline() {
 }
 
 void UIScreenOfflineMainMenu::OnApiResonse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     const auto response = static_cast<provider::APIRESPONSE>(code);
     if (response == provider::APIRESPONSE::SUCCESS) {
-        Constants::IS_OFFLINE_MODE_ACTIVATED = false;
-        ChangeScreenWithLoading(UIScreenState::MAIN_MENU, SceneName::Menu);
-    } else if (response == provider::APIRESPONSE::FAILURE) {
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
+        // Signed in: the results that a stop left unsent go first, as at the start-up, with
+        // the spinner still up.
+        model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+        pendingResults_.send(c ? c->apiManager : nullptr, c, *this, [this] {
+            if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+            Constants::IS_OFFLINE_MODE_ACTIVATED = false;
+            ChangeScreenWithLoading(UIScreenState::MAIN_MENU, SceneName::Menu);
+        });
+        return;
     }
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    if (response == provider::APIRESPONSE::FAILURE) Error_OnConnectionErrorEvent(Constants::serverConnectionError);
 }
 
 void UIScreenOfflineMainMenu::HandleForceUpdate() {

@@ -3,8 +3,9 @@
 // replaces it when the backend cannot be reached. The home screen owns the mode buttons
 // of the home tab (the exhibition's match chooser among them) and answers the back key
 // with the quit question; the offline menu offers an exhibition against the computer,
-// net practice, and a way back online.
+// net practice, and a way back online, which sends the results a stop left unsent first.
 
+#include "online/provider/pending_result_sender.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/event_banners.h"
@@ -187,4 +188,6 @@ private:
     mq::Task HandleGoOnline();
     void OnApiResonse(int code);
     void HandleForceUpdate();
+
+    provider::PendingResultSender pendingResults_;
 };

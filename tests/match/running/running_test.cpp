@@ -7,6 +7,7 @@
 #include "match/bowling/kwb_ball_physics.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
+#include "match/fielding/fielder_manager.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
@@ -305,4 +306,56 @@ TEST_F(Running, TheComputerRunsWhenThePickUpIsLate) {
     EXPECT_EQ(rbw->timeToBall({true, nullptr, true}, path), 0.f);
     // Nobody fields the ball: no run.
     EXPECT_EQ(rbw->decideAiRuns(rbw->timeToBall({true, nullptr, false}, path)), 0);
+}
+
+// The Run button shows at the stroke; once the fielding side has given the ball up and its
+// path first comes down beyond the rope it goes, and stays away after a run completed meanwhile.
+TEST_F(Running, TheRunButtonGoesOnceTheBallIsKnownToBeASix) {
+    FielderManager& fielders = world.create("fielders").addComponent<FielderManager>();
+    // A straight path along +z: 120 samples a metre apart.
+    TrajctoryList path;
+    for (int i = 0; i < 120; ++i) path.push_back(makeSample({0, 1, float(i)}, i * 0.05f));
+    shots.mMainBallTrajoryList = path;
+    KWBBallPhysics::MAX_CHECKINDEX = 119;
+    const auto pick = makeSample({20, 0, 30}, 2);
+    const auto decide = [&](bool decided, bool fielded, int firstBounce) {
+        KWBBallPhysics::FIRST_BOUNCE_INDEX = firstBounce;
+        fielders._IsCurrPickPointSet = decided;
+        fielders.finalFielderContainer = {};
+        fielders.finalFielderContainer.isBoundary = !fielded;
+        if (fielded) fielders.finalFielderContainer.pickPoint = pick;
+    };
+
+    // The batsmen set off at once; the six is known a moment later.
+    decide(false, false, -1);
+    EXPECT_TRUE(runButton.activeSelf());
+    rbw->CbOnRunButtonClicked();
+    play(0.3f);
+    decide(true, false, 90);
+    ASSERT_TRUE(playUntil([&] { return rbw->RunCount() == 1; }));
+    play(1);
+    EXPECT_FALSE(runButton.activeSelf());
+    Actions::OnSubStateChangedEvent().raise(SubState::INGAME_OnShoot, SubState::GameDecision_ValidateResult);
+
+    struct Case {
+        const char* name;
+        bool decided, fielded;
+        int firstBounce; // the sample, and the metres from the centre; -1: it never comes down
+        bool runShown;
+    };
+    for (const Case c : {Case{"a six", true, false, 90, false}, Case{"no bounce, beyond", true, false, -1, false},
+                         Case{"a four", true, false, 70, true}, Case{"not decided", false, false, 90, true},
+                         Case{"fielded", true, true, 90, true}}) {
+        SCOPED_TRACE(c.name);
+        Actions::OnSubStateChangedEvent().raise(SubState::INGAME_ThrowBall, SubState::INGAME_OnShoot);
+        decide(c.decided, c.fielded, c.firstBounce);
+        play(0.2f);
+        EXPECT_EQ(runButton.activeSelf(), c.runShown);
+        EXPECT_EQ(RBW::ClearsTheRope(field_links::decision(), path), !c.runShown);
+    }
+    // A path that ends inside the rope without coming down, or has no sample, is no six.
+    KWBBallPhysics::FIRST_BOUNCE_INDEX = -1;
+    KWBBallPhysics::MAX_CHECKINDEX = 60;
+    EXPECT_FALSE(RBW::ClearsTheRope({true, nullptr, true}, path));
+    EXPECT_FALSE(RBW::ClearsTheRope({true, nullptr, true}, {}));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace mq;
@@ -40,6 +41,34 @@ TEST(Curves, ExactAtKeysSmoothBetweenAndWrapped) {
     step.addKey(1, 5, TangentMode::Constant);
     EXPECT_EQ(step.evaluate(0.99f), 2.f);
     EXPECT_EQ(step.evaluate(1.f), 5.f);
+}
+
+TEST(Curves, HintedEvaluationGivesTheSearchedValue) {
+    // A hint kept by the caller only shortens the search: whatever it holds, and however
+    // time moves (on, back, wrapped, onto a key, past the ends), the value is the same bit for bit.
+    KeyCurve<Vec4> c;
+    for (int i = 0; i < 12; ++i)
+        c.addKey(0.1f * i, Vec4(std::sin(float(i)), 0.5f * i, -0.25f * i, 1),
+                 i == 7 ? TangentMode::Constant : TangentMode::Smooth);
+    const float times[] = {0.f,   0.05f, 0.1f, 0.1f,  0.33f, 0.7f, 0.75f, 0.5f, 1.1f,
+                           1.25f, -0.3f, 2.7f, 0.69f, 0.71f, 1.f,  0.9f,  3.3f};
+    for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Loop, WrapMode::PingPong}) {
+        c.preWrap = c.postWrap = wrap;
+        for (int start : {-5, 0, 3, 11, 12, 1000}) {
+            int hint = start;
+            for (float t : times) {
+                Vec4 want = c.evaluate(t), got = c.evaluate(t, hint);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_EQ(got[i], want[i]) << enumName(wrap) << " from hint " << start << " at " << t;
+                EXPECT_GE(hint, 0);
+                EXPECT_LE(hint, c.size());
+            }
+        }
+    }
+    KeyCurve<Vec4> one;
+    one.addKey(0.5f, Vec4(2));
+    int hint = 7;
+    EXPECT_EQ(one.evaluate(0.1f, hint), Vec4(2));
 }
 
 TEST(Clips, FileReadsTracksCurvesEventsAndPosesByTargets) {

@@ -1,5 +1,6 @@
 #include "animation_fixture.h"
 
+#include "platform/animation/clip.h"
 #include "platform/animation/ik.h"
 #include "platform/animation/skeleton.h"
 
@@ -103,4 +104,37 @@ TEST_F(PoseByTargets, SkeletonFromASceneFileTakesItsBonesByNameAndMakesTheRest) 
     pelvis.setLocalPosition({0, 0.98f, 0});
     EXPECT_NEAR(distance(hand->position(), Vec3(0.71f, 1.45f, 0)), 0, 1e-4f);
     EXPECT_NEAR(distance(skeleton.bone(HumanBone::HandL)->position(), Vec3(-0.71f, 1.45f, 0)), 0, 1e-4f);
+}
+
+TEST(RigSampling, OneBoneInTheRootFrameMatchesTheWholeRig) {
+    // Keys on bones of both arms, the spine and the pelvis (a path and a bare name), and a
+    // root track that sampling leaves alone: one bone worked out along its chain gives what
+    // posing the whole rig gives, bit for bit, plain and mirrored.
+    const Rig rig = Rig::humanoid();
+    AnimationClip clip;
+    clip.positionKey("", 0, Vec3(0.3f, 0, 0.1f));
+    clip.positionKey("pelvis", 0, Vec3(0.02f, 0.95f, 0.01f));
+    clip.positionKey("pelvis", 1, Vec3(-0.04f, 0.9f, 0.2f));
+    clip.rotationKey("pelvis/spine", 0, angleAxis(12, axis::up));
+    clip.rotationKey("pelvis/spine", 1, angleAxis(-20, axis::right));
+    for (const char* bone : {"upper_arm_r", "lower_arm_r", "hand_l", "upper_leg_l"}) {
+        clip.rotationKey(bone, 0, angleAxis(33, normalized(Vec3(1, 2, 3))));
+        clip.rotationKey(bone, 1, angleAxis(-71, normalized(Vec3(-2, 1, 0.5f))));
+    }
+    clip.finish();
+    for (bool mirror : {false, true})
+        for (float t : {0.f, 0.37f, 1.f}) {
+            RigPose pose(rig);
+            sampleRig(clip, rig, t, pose, mirror);
+            std::vector<Vec3> p;
+            std::vector<Quat> r;
+            pose.toRoot(rig, p, r);
+            for (int b = 0; b < static_cast<int>(rig.bones.size()); ++b) {
+                Vec3 position;
+                Quat rotation;
+                bonePlacementAt(clip, rig, b, t, mirror, position, rotation);
+                for (int i = 0; i < 3; ++i) EXPECT_EQ(position[i], p[b][i]) << rig.bones[b].name << " at " << t;
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(rotation[i], r[b][i]) << rig.bones[b].name << " at " << t;
+            }
+        }
 }

@@ -240,6 +240,7 @@ ClipPtr ClipBuilder::bake(float rate) const {
     if (keys_.empty()) return clip;
     int samples = std::max(1, static_cast<int>(std::ceil(length_ * rate)));
     int n = static_cast<int>(keys_.size());
+    RigPose pose; // every sample poses it whole
     for (int s = 0; s <= samples; ++s) {
         float t = length_ * s / samples;
         int i = 0;
@@ -276,7 +277,6 @@ ClipPtr ClipBuilder::bake(float rate) const {
             curveHand(&KeyPose::handR);
         }
         k = shifted(k, travelled(t));
-        RigPose pose;
         poseByTargets(rig, pose, targetsOf(k));
         // Where the top hand cannot reach its place on the handle, the bat comes to the
         // hand: both hands always hold it.

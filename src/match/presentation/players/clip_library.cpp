@@ -1572,15 +1572,13 @@ std::string assetName(std::string_view name) { return "players/" + std::string(n
 /// A point at `offset` in the frame of the clip's right hand's prop (its left hand's when mirrored).
 Vec3 propPointAt(const AnimationClip& clip, float time, bool mirror, Vec3 offset) {
     static const Rig rig = Rig::humanoid();
-    RigPose pose(rig);
-    sampleRig(clip, rig, time, pose, mirror);
-    std::vector<Vec3> p;
-    std::vector<Quat> r;
-    pose.toRoot(rig, p, r);
     // The clip's right hand is the left one when mirrored, and the offset is mirrored with it.
     int prop = static_cast<int>(mirror ? HumanBone::PropL : HumanBone::PropR);
+    Vec3 p;
+    Quat r;
+    bonePlacementAt(clip, rig, prop, time, mirror, p, r);
     if (mirror) offset.x = -offset.x;
-    return p[prop] + r[prop] * offset;
+    return p + r * offset;
 }
 } // namespace
 
@@ -1713,19 +1711,17 @@ ClipPtr groundDrive(float degrees) {
 
 BatPose batPoseAt(const AnimationClip& clip, float time, bool mirror) {
     static const Rig rig = Rig::humanoid();
-    RigPose pose(rig);
-    sampleRig(clip, rig, time, pose, mirror);
-    std::vector<Vec3> p;
-    std::vector<Quat> r;
-    pose.toRoot(rig, p, r);
     int prop = static_cast<int>(mirror ? HumanBone::PropL : HumanBone::PropR);
+    Vec3 p;
+    Quat r;
+    bonePlacementAt(clip, rig, prop, time, mirror, p, r);
     Quat hold = batInHand();
     Vec3 offset = kBatSweetSpot;
     if (mirror) {
         hold = Quat(hold.w, hold.x, -hold.y, -hold.z);
         offset.x = -offset.x;
     }
-    return {p[prop] + r[prop] * (hold * offset), r[prop] * hold};
+    return {p + r * (hold * offset), r * hold};
 }
 
 } // namespace mq::players

@@ -1,0 +1,61 @@
+#include "online/provider/pending_result_sender.h"
+
+#include "foundation/api_response.h"
+#include "online/model/pending_results.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/log.h"
+
+#include <optional>
+
+namespace provider {
+
+void PendingResultSender::send(mq::Ref<http::RestApiManager> api, mq::Ref<model::Container> holder,
+                               const mq::Lifetime& owner, std::function<void()> done) {
+    api_ = std::move(api);
+    holder_ = std::move(holder);
+    owner_ = &owner;
+    done_ = std::move(done);
+    sendNext();
+}
+
+void PendingResultSender::sendNext() {
+    std::optional<model::PendingResult> next;
+    if (!ended_)
+        for (auto& r : model::pending_results::all())
+            if (tried_.insert(r.request.resultId.value_or("")).second) {
+                next = std::move(r);
+                break;
+            }
+    if (!next) {
+        end();
+        return;
+    }
+    const std::string id = next->request.resultId.value_or("");
+    provider_ = std::make_shared<UserProvider>(api_, holder_);
+    provider_->setOwner(*owner_);
+    provider_->_onApicallResponseEvent = [this, id](APIRESPONSE code) {
+        if (code == APIRESPONSE::EXHIBITIONRESULTSUCCESS) {
+            model::pending_results::settle(id);
+        } else if (UserProvider::refusedForGood(provider_->failedStatus())) {
+            mq::log::warn("the backend refused a kept result for good (status {}): it is dropped",
+                          provider_->failedStatus());
+            model::pending_results::settle(id);
+        } else {
+            mq::log::warn("a kept result could not be sent; it waits for the next start");
+            ended_ = true;
+        }
+        sendNext();
+    };
+    mq::log::info("sending the result of a match that ended before the game stopped");
+    provider_->postPendingExhibitionResult(next->request);
+}
+
+void PendingResultSender::end() {
+    ended_ = true;
+    if (auto done = std::move(done_)) {
+        done_ = nullptr;
+        done();
+    }
+}
+
+} // namespace provider

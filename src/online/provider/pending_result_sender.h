@@ -1,0 +1,50 @@
+#pragma once
+// Sends the results of finished exhibitions that a stop left unacknowledged
+// (model::pending_results), once a login chain has run: the start-up screen sends them, and
+// so does the offline menu on its way online. One at a time, oldest first. A result the
+// backend acknowledges is struck off. One it refuses for good (UserProvider::refusedForGood:
+// a bad request, an unknown user) would be refused again at every start: it is dropped, with
+// a log line, and the next is sent. Any other failure (no reply, a server error) ends the
+// sending, and the result waits with the rest for the next login. A sender tries each result
+// once, and after it has ended it sends nothing more.
+
+#include "platform/core/handle.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace http {
+class RestApiManager;
+}
+namespace model {
+class Container;
+}
+
+namespace provider {
+
+class UserProvider;
+
+class PendingResultSender {
+public:
+    /// Sends what is kept and calls `done` once, when nothing more is sent now (within this
+    /// call when nothing is kept or the sender has ended). Replies that come after `owner` is
+    /// gone are dropped, `done` with them: the owner holds the sender.
+    void send(mq::Ref<http::RestApiManager> api, mq::Ref<model::Container> holder, const mq::Lifetime& owner,
+              std::function<void()> done);
+
+private:
+    void sendNext();
+    void end();
+
+    mq::Ref<http::RestApiManager> api_;
+    mq::Ref<model::Container> holder_;
+    const mq::Lifetime* owner_ = nullptr;
+    std::function<void()> done_;
+    std::shared_ptr<UserProvider> provider_;
+    std::set<std::string> tried_;
+    bool ended_ = false;
+};
+
+} // namespace provider
