@@ -92,5 +92,5 @@ TEST(SwipeControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
 }
 
 TEST(JoystickControls, FromEitherCameraWithEitherHandAndEveryCommonResult) {
-    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 5}, {"BOWLER", 6}, {"BOWLER", 8}});
+    playTheControl("JOYSTICK", {{"PRO", 4}, {"BOWLER", 5}, {"BOWLER", 6}, {"BOWLER", 9}});
 }
