@@ -143,12 +143,13 @@ TEST(LawChecker, FindsEachBreachInAShortMatch) {
 
 TEST(Monkey, RandomTouchesAmongSpellsOfTheBotNeitherCrashNorStall) {
     // Seed 8021's touches take the bot into the batting nets, where it bats on ball after ball
-    // with no score to count them by.
+    // with no score to count them by. Seed 8525's bot, held up at a free stadium, closes the
+    // advert that would let it in, and must watch it to its end the next time it opens.
     struct Run {
         std::uint64_t seed;
         double minutes;
     };
-    for (const Run run : {Run{5, 1}, Run{8021, 3}}) {
+    for (const Run run : {Run{5, 1}, Run{8021, 3}, Run{8525, 10}}) {
         SCOPED_TRACE("seed " + std::to_string(run.seed));
         playtest::probeScreensAndPopups();
         playtest::LaunchOptions options;

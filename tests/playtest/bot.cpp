@@ -534,11 +534,20 @@ bool Bot::actInMenus() {
             for (const auto& name : kOnward)
                 if (name != "Skip") onward.push_back(name);
             if (tapOnward(onward)) return true;
-            return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);
+            return giveUpWhenPatienceEnds();
         }
     }
     if (tapOnward(kOnward)) return true;
-    return driver_.gameSeconds() - lastProgress_ > kPatienceSeconds && tapOnward(kGiveUp);
+    return giveUpWhenPatienceEnds();
+}
+
+bool Bot::giveUpWhenPatienceEnds() {
+    // Patience runs from the last progress or the last give-up, whichever is later: an
+    // advert card that opens again after one was closed is watched to its end this time.
+    const double now = driver_.gameSeconds();
+    if (now - std::max(lastProgress_, lastGiveUp_) <= kPatienceSeconds || !tapOnward(kGiveUp)) return false;
+    lastGiveUp_ = now;
+    return true;
 }
 
 bool Bot::turnSides() {

@@ -146,6 +146,8 @@ private:
     /// One decision: a touch or a short wait.
     void act();
     bool actInMenus();
+    /// Closes a card or goes back once nothing has moved the game on for a while.
+    bool giveUpWhenPatienceEnds();
     bool actInPopup();
     bool tapOnward(const std::vector<std::string>& names);
     void remember(const std::string& touch);
@@ -189,6 +191,8 @@ private:
     std::optional<ScoreView> score_;
     int scoredInnings_ = -1;
     double lastProgress_ = 0;
+    /// When the bot last closed a card or went back for want of progress.
+    double lastGiveUp_ = -1e9;
     int balls_ = 0, touches_ = 0, skips_ = 0;
     std::set<std::string> screens_, popups_;
     std::map<std::string, int> visitsSinceBall_;
