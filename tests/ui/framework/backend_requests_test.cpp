@@ -13,10 +13,10 @@
 #include "online/model/account_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/net/http_client.h"
-#include "platform/ui/text.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_module.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
@@ -115,10 +115,12 @@ struct BackendRequestsTest : ::testing::Test, FrameworkFixture {
     }
     bool spinnerUp() const { return !UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON; }
     ConnectionRetry postRetry(int& retries) {
-        return {Constants::serverConnectionError, [this, &retries] {
+        return {Constants::serverConnectionError,
+                [this, &retries] {
                     ++retries;
                     requests->postUserData(noting(), postRetry(retries));
-                }, requests->goOffline()};
+                },
+                requests->goOffline()};
     }
 };
 
@@ -126,13 +128,14 @@ struct BackendRequestsTest : ::testing::Test, FrameworkFixture {
 
 TEST_F(BackendRequestsTest, TwoRequestsInFlightEachReachTheirOwnReactionThoughTheSecondReplacedTheProvider) {
     std::vector<std::string> answers;
-    ASSERT_TRUE(requests->send([](provider::UserProvider& p) { p.getGift(); },
-                               [&](APIRESPONSE code) { answers.push_back("gift " + std::string(mq::enumName(code))); }));
+    ASSERT_TRUE(
+        requests->send([](provider::UserProvider& p) { p.getGift(); },
+                       [&](APIRESPONSE code) { answers.push_back("gift " + std::string(mq::enumName(code))); }));
     provider::UserProvider* first = requests->provider();
     EXPECT_TRUE(spinnerUp());
-    ASSERT_TRUE(requests->send([](provider::UserProvider& p) { p.getNotification(); }, [&](APIRESPONSE code) {
-        answers.push_back("notice " + std::string(mq::enumName(code)));
-    }));
+    ASSERT_TRUE(
+        requests->send([](provider::UserProvider& p) { p.getNotification(); },
+                       [&](APIRESPONSE code) { answers.push_back("notice " + std::string(mq::enumName(code))); }));
     EXPECT_NE(requests->provider(), first);
     EXPECT_EQ(http.inFlight(), 2);
 
@@ -198,7 +201,8 @@ TEST_F(BackendRequestsTest, AReplyAfterItsScreenIsGoneReachesNothing) {
 }
 
 TEST_F(BackendRequestsTest, ADelayedSendRaisesTheSpinnerAtOnceAndSendsAfterThePause) {
-    owner->start(requests->sendAfter(0.1f, [](provider::UserProvider& p) { p.getGift(); }, noting()));
+    owner->start(requests->sendAfter(
+        0.1f, [](provider::UserProvider& p) { p.getGift(); }, noting()));
     EXPECT_TRUE(spinnerUp());
     EXPECT_EQ(http.inFlight(), 0);
     EXPECT_EQ(requests->provider(), nullptr);
