@@ -38,6 +38,21 @@ constexpr std::size_t kUserIdBytes = 12;
 
 using model::ApplicationConfig;
 
+void checkCards(Context& ctx, const List<model::Deck>& cards) {
+    if (!cards) return;
+    for (const auto& entry : *cards)
+        if (!ctx.catalogue || !ctx.catalogue->dictCards.count(textOr(entry.cid)) || entry.level < 0)
+            throw HttpError(status::kBadRequest, "a card that does not exist");
+}
+
+template <class T>
+void takeIfSent(T& member, const T& sent) {
+    if constexpr (requires { sent.has_value(); }) {
+        if (!sent) return;
+    }
+    member = sent;
+}
+
 std::int64_t weekStart(std::int64_t now) {
     std::int64_t day = now / kDaySeconds;
     return (day - (day + kEpochWeekdayFromMonday) % kWeekDays) * kDaySeconds;
@@ -234,25 +249,31 @@ Reply adverts(Context& ctx, const Request& request) {
     return json(record);
 }
 
-void checkCards(Context& ctx, const List<model::Deck>& cards) {
-    if (!cards) return;
-    for (const auto& entry : *cards)
-        if (!ctx.catalogue || !ctx.catalogue->dictCards.count(textOr(entry.cid)) || entry.level < 0)
-            throw HttpError(status::kBadRequest, "a card that does not exist");
+Reply updateUser(Context& ctx, const Request& request) {
+    return json(userJson(applyUserUpdate(ctx, request, parseBody<model::User>(request))));
 }
 
-template <class T>
-void takeIfSent(T& member, const T& sent) {
-    if constexpr (requires { sent.has_value(); }) {
-        if (!sent) return;
-    }
-    member = sent;
+/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
+Reply deductCurrency(Context& ctx, const Request& request) {
+    auto fee = parseBody<model::DeductCurrencyRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(fee.userid));
+    if (fee.ingameBetAmount < 0 || fee.premiumBetAmount < 0 || fee.stadiumNormalCost < 0 || fee.stadiumPremiumCost < 0)
+        throw HttpError(status::kBadRequest, "a negative fee");
+    const std::int64_t coins = std::int64_t{fee.ingameBetAmount} + fee.stadiumNormalCost;
+    const std::int64_t cash = std::int64_t{fee.premiumBetAmount} + fee.stadiumPremiumCost;
+    if (coins > user.coins || cash > user.cash) throw HttpError(status::kConflict, "not enough to pay the fee");
+    user.coins -= static_cast<int>(coins);
+    user.cash -= static_cast<int>(cash);
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
+    return json(userJson(user));
 }
+
+} // namespace
 
 /// The client's record as absolute values, except what the server owns. A member the
 /// client left out keeps its stored value, so that repeating the update changes nothing.
-Reply updateUser(Context& ctx, const Request& request) {
-    auto sent = parseBody<model::User>(request);
+model::User applyUserUpdate(Context& ctx, const Request& request, model::User sent) {
     model::User stored = authorisedUser(ctx, request, textOr(sent.id));
     if (sent.coins < 0 || sent.cash < 0 || sent.superbat < 0 || sent.experience < 0)
         throw HttpError(status::kBadRequest, "a negative balance");
@@ -290,26 +311,8 @@ Reply updateUser(Context& ctx, const Request& request) {
     user.updatedAt = isoTime(ctx.now());
     user.inventorycount = sizeOf(user.inventory);
     saveUser(ctx, user);
-    return json(userJson(user));
+    return user;
 }
-
-/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
-Reply deductCurrency(Context& ctx, const Request& request) {
-    auto fee = parseBody<model::DeductCurrencyRequest>(request);
-    model::User user = authorisedUser(ctx, request, textOr(fee.userid));
-    if (fee.ingameBetAmount < 0 || fee.premiumBetAmount < 0 || fee.stadiumNormalCost < 0 || fee.stadiumPremiumCost < 0)
-        throw HttpError(status::kBadRequest, "a negative fee");
-    const std::int64_t coins = std::int64_t{fee.ingameBetAmount} + fee.stadiumNormalCost;
-    const std::int64_t cash = std::int64_t{fee.premiumBetAmount} + fee.stadiumPremiumCost;
-    if (coins > user.coins || cash > user.cash) throw HttpError(status::kConflict, "not enough to pay the fee");
-    user.coins -= static_cast<int>(coins);
-    user.cash -= static_cast<int>(cash);
-    user.updatedAt = isoTime(ctx.now());
-    saveUser(ctx, user);
-    return json(userJson(user));
-}
-
-} // namespace
 
 void addAccountRoutes(Routes& routes) {
     routes.push_back({Verb::Get, Config::CONFIG, config});

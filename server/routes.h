@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace model {
+struct CustomisationCatalogue;
+}
+
 namespace server {
 
 /// Ends a request with this status and a short JSON error body.
@@ -45,6 +49,8 @@ struct Context {
     std::function<void(unsigned char*, std::size_t)> randomBytes;
     /// The content folder (team sheets).
     std::string contentRoot;
+    /// The items that a user can own.
+    std::shared_ptr<const model::CustomisationCatalogue> customisation;
 
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
@@ -86,6 +92,7 @@ void addAccountRoutes(Routes& routes);
 void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
+void addCustomisationRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);

@@ -517,3 +517,40 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     EXPECT_EQ(client->Get(folder + "..%2FCards.txt")->status, 404);
     EXPECT_EQ(client->Get(folder + "Nowhere_TeamData.txt")->status, 404);
 }
+
+TEST_F(Backend, CustomAppearanceStoresWornAndBoughtItemsAsSentAndRefusesUnknownItems) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    json sent = user(a);
+    sent["bat_pattern"] = 0;
+    sent["bat_pattern_type"] = 1;
+    sent["cash"] = 10;
+    // Premium bat 0 twice (a kit bag bought over an item already owned), a standard banner by position.
+    sent["boughtbatpattern"] = json::array({{{"type", 1}, {"value", 0}}, {{"type", 1}, {"value", 0}}});
+    sent["boughtsloganpattern"] = json::array({{{"type", 0}, {"value", 2}}});
+
+    EXPECT_EQ(post("/custom_appearance", sent, b.token), 401) << "another user's token";
+    auto res = client->Post("/custom_appearance", auth(a.token), sent.dump(), "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    json reply = json::parse(res->body);
+    json stored = user(a);
+    EXPECT_EQ(reply["boughtbatpattern"], stored["boughtbatpattern"]) << "the reply is the stored user";
+    EXPECT_EQ(stored["boughtbatpattern"].size(), 2u) << "repeats are kept";
+    EXPECT_EQ(stored["boughtsloganpattern"], sent["boughtsloganpattern"]);
+    EXPECT_EQ(stored["bat_pattern_type"], 1);
+    EXPECT_EQ(stored["cash"], 10);
+
+    struct Unknown {
+        const char* list;
+        int type, value;
+    };
+    for (Unknown u : {Unknown{"boughtbatpattern", 1, 99}, Unknown{"boughtballpattern", 2, 0},
+                      Unknown{"boughtsloganpattern", 0, 3}, Unknown{"boughtjerseypattern", -1, 0}}) {
+        json bad = stored;
+        bad["coins"] = 1;
+        bad[u.list].push_back({{"type", u.type}, {"value", u.value}});
+        EXPECT_EQ(post("/custom_appearance", bad, a.token), 400) << u.list << " " << u.type << " " << u.value;
+    }
+    EXPECT_EQ(user(a), stored) << "a refused post changes nothing";
+}
