@@ -34,6 +34,8 @@ constexpr int kLeagueEntryFee = 500;
 constexpr int kLeagueMatches = 10;
 /// A password shorter than this is refused at sign-up.
 constexpr std::size_t kMinPasswordLength = 5;
+/// Random bytes of a new account's id.
+constexpr std::size_t kUserIdBytes = 12;
 
 using model::ApplicationConfig;
 
@@ -169,7 +171,13 @@ Reply signUp(Context& ctx, const Request& request) {
 
         const std::int64_t now = ctx.now();
         model::User user;
-        user.id = ctx.randomHex(12);
+        // An id already taken is drawn again: a backend on a seeded source, started afresh on the
+        // same database, draws the ids of the run before.
+        for (bool taken = true; taken;) {
+            user.id = ctx.randomHex(kUserIdBytes);
+            Statement existing(ctx.db, "SELECT 1 FROM users WHERE id = ?");
+            taken = existing.bind(textOr(user.id)).step();
+        }
         user.gid = gid;
         user.hashid = sent.hashid;
         user.username = sent.username;
