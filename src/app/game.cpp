@@ -51,6 +51,7 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "teams/screens/customisation_module.h"
 #include "ui/framework/framework_module.h"
 #include "ui/match/match_ui_module.h"
 #include "ui/menus/menus_module.h"
@@ -94,6 +95,7 @@ void Game::registerModules() {
     registerFoundationComponents();
     registerFrameworkModule();
     registerMenusModule();
+    registerCustomisationModule();
     registerMatchEngineModule();
     registerBowlingModule();
     registerBattingModule();
