@@ -3,6 +3,7 @@
 // and the deduction of match fees.
 
 #include "accounts.h"
+#include "members.h"
 #include "routes.h"
 
 #include "foundation/application_config.h"
@@ -10,8 +11,7 @@
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
-#include <tuple>
-#include <utility>
+#include <string_view>
 
 namespace server {
 
@@ -33,6 +33,8 @@ constexpr int kLeagueEntryFee = 500;
 constexpr int kLeagueMatches = 10;
 /// A password shorter than this is refused at sign-up.
 constexpr std::size_t kMinPasswordLength = 5;
+/// Random bytes of a new account's id.
+constexpr std::size_t kUserIdBytes = 12;
 
 using model::ApplicationConfig;
 
@@ -43,12 +45,22 @@ void checkCards(Context& ctx, const List<model::Deck>& cards) {
             throw HttpError(status::kBadRequest, "a card that does not exist");
 }
 
-template <class T>
-void takeIfSent(T& member, const T& sent) {
-    if constexpr (requires { sent.has_value(); }) {
-        if (!sent) return;
-    }
-    member = sent;
+/// The rules a record must obey before it is stored. `sent` holds what the body named
+/// (the rest at its defaults), `user` the record as it would be stored.
+void validateUpdate(Context& ctx, const model::User& sent, const model::User& user) {
+    if (user.coins < 0 || user.cash < 0 || user.superbat < 0 || user.experience < 0)
+        throw HttpError(status::kBadRequest, "a negative balance");
+    checkCards(ctx, sent.deck);
+    checkCards(ctx, sent.inventory);
+}
+
+/// Every member that the body names takes the value sent; a member it leaves out (or
+/// sends as null) keeps the stored one.
+void takeSentMembers(const mq::Json& body, model::User& user) {
+    mq::forEachField(user, [&](std::string_view name, auto& member) {
+        if (const mq::Json* item = mq::detail::findKey(body, name); item && !item->is_null())
+            mq::readJson(*item, member);
+    });
 }
 
 std::int64_t weekStart(std::int64_t now) {
@@ -156,7 +168,13 @@ Reply signUp(Context& ctx, const Request& request) {
 
     const std::int64_t now = ctx.now();
     model::User user;
-    user.id = ctx.randomHex(12);
+    // An id already taken is drawn again: a backend on a seeded source, started afresh on the
+    // same database, draws the ids of the run before.
+    for (bool taken = true; taken;) {
+        user.id = ctx.randomHex(kUserIdBytes);
+        Statement existing(ctx.db, "SELECT 1 FROM users WHERE id = ?");
+        taken = existing.bind(textOr(user.id)).step();
+    }
     user.gid = gid;
     user.hashid = sent.hashid;
     user.username = sent.username;
@@ -241,9 +259,7 @@ Reply adverts(Context& ctx, const Request& request) {
     return json(record);
 }
 
-Reply updateUser(Context& ctx, const Request& request) {
-    return json(userJson(applyUserUpdate(ctx, request, parseBody<model::User>(request))));
-}
+Reply updateUser(Context& ctx, const Request& request) { return json(userJson(applyUserUpdate(ctx, request))); }
 
 /// Takes a match's fees; a fee that is negative or above the balance takes nothing.
 Reply deductCurrency(Context& ctx, const Request& request) {
@@ -264,19 +280,18 @@ Reply deductCurrency(Context& ctx, const Request& request) {
 } // namespace
 
 /// The client's record as absolute values, except what the server owns. A member the
-/// client left out keeps its stored value, so that repeating the update changes nothing.
-model::User applyUserUpdate(Context& ctx, const Request& request, model::User sent) {
+/// client left out keeps its stored value, so that repeating the update changes nothing;
+/// a member of a type its field cannot hold refuses the whole update.
+model::User applyUserUpdate(Context& ctx, const Request& request) {
+    const mq::Json body = bodyObject(request);
+    refuseMistypedMembers<model::User>(body);
+    model::User sent;
+    mq::readJson(body, sent);
+    refuseLongTexts(sent);
     model::User stored = authorisedUser(ctx, request, textOr(sent.id));
-    if (sent.coins < 0 || sent.cash < 0 || sent.superbat < 0 || sent.experience < 0)
-        throw HttpError(status::kBadRequest, "a negative balance");
-    checkCards(ctx, sent.deck);
-    checkCards(ctx, sent.inventory);
 
     model::User user = stored;
-    auto from = sent.mqFields();
-    auto to = user.mqFields();
-    [&]<std::size_t... I>(std::index_sequence<I...>) { (takeIfSent(std::get<I>(to), std::get<I>(from)), ...); }
-    (std::make_index_sequence<std::tuple_size_v<decltype(from)>>{});
+    takeSentMembers(body, user);
     // What the server owns.
     user.id = stored.id;
     user.gid = stored.gid;
@@ -302,6 +317,7 @@ model::User applyUserUpdate(Context& ctx, const Request& request, model::User se
     user.createdAt = stored.createdAt;
     user.updatedAt = isoTime(ctx.now());
     user.inventorycount = sizeOf(user.inventory);
+    validateUpdate(ctx, sent, user);
     saveUser(ctx, user);
     return user;
 }

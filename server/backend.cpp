@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include "database_copy.h"
 #include "routes.h"
 
 #include "foundation/card_catalogue.h"
@@ -25,6 +26,8 @@ constexpr const char* kDatabaseName = "moraquil.db";
 constexpr auto kStartLimit = std::chrono::seconds(5);
 /// Added to the name of a damaged database kept aside, and of its journal files.
 constexpr const char* kDamagedSuffix = ".damaged";
+/// Added to the name of the database for its copy.
+constexpr const char* kCopySuffix = ".copy";
 
 /// Moves a database and its write-ahead journal out of the way, replacing what an earlier
 /// damage left there.
@@ -98,6 +101,8 @@ std::string isoTime(std::int64_t unixSeconds) {
 struct Backend::Impl {
     BackendOptions options;
     std::unique_ptr<Database> db;
+    std::unique_ptr<DatabaseCopy> copy;
+    Recovery recovery;
     std::unique_ptr<Context> context;
     httplib::Server http;
     std::thread thread;
@@ -131,6 +136,52 @@ struct Backend::Impl {
         out.set_content(reply.body, reply.contentType);
     }
 
+    /// Opens the database, restoring its copy when the file is damaged or holds fewer writes
+    /// than the copy (a damaged journal loses the writes it held), and starts the copies.
+    void openDatabase() {
+        const std::filesystem::path& file = options.databaseFile;
+        const std::filesystem::path copyFile = copyOf(file);
+        const std::optional<Acknowledged> copied = DatabaseCopy::check(copyFile);
+        std::error_code ec;
+        bool damaged = false;
+        if (std::filesystem::exists(file, ec)) {
+            try {
+                db = std::make_unique<Database>(file);
+                if (copied && copied->writes > db->acknowledged().writes) {
+                    mq::log::error("backend: {} holds fewer writes than its copy", file.string());
+                    db.reset();
+                    damaged = true;
+                }
+            } catch (const DamagedDatabase& e) {
+                mq::log::error("backend: {}", e.what());
+                damaged = true;
+            }
+        } else if (copied) {
+            mq::log::error("backend: {} is missing", file.string());
+            damaged = true;
+        }
+        recovery = {};
+        if (damaged) {
+            // Nothing of a damaged file can be served: it is kept aside for a person to look at.
+            setAside(file);
+            std::string why;
+            if (copied && DatabaseCopy::take(copyFile, file, why)) {
+                mq::log::error("backend: the database was kept as {}{} and its copy restored", file.filename().string(),
+                               kDamagedSuffix);
+                recovery = {Recovery::Kind::Restored, copied->at};
+            } else {
+                mq::log::error("backend: the database was kept as {}{}; no sound copy{}{}, starting a new one",
+                               file.filename().string(), kDamagedSuffix, why.empty() ? "" : ": ", why);
+                recovery = {Recovery::Kind::Lost, 0};
+            }
+        }
+        if (!db) db = std::make_unique<Database>(file);
+        db->keepCount(options.now, [this] { copy->written(); });
+        copy = std::make_unique<DatabaseCopy>(file, copyFile);
+        // A missing, damaged or older copy is replaced at once.
+        if (!copied || copied->writes != db->acknowledged().writes) copy->written();
+    }
+
     bool open(std::string& error) {
         if (sodium_init() < 0) {
             error = "the cryptography library did not start";
@@ -146,26 +197,18 @@ struct Backend::Impl {
         if (catalogue->cards)
             for (const auto& card : *catalogue->cards)
                 if (card && card->id) catalogue->dictCards.emplace(*card->id, card);
-        try {
-            try {
-                db = std::make_unique<Database>(options.databaseFile);
-            } catch (const DamagedDatabase& e) {
-                // Nothing of a damaged file can be served: it is kept aside, and the accounts start afresh.
-                mq::log::error("backend: {}; kept as {}{}, starting a new database", e.what(),
-                               options.databaseFile.filename().string(), kDamagedSuffix);
-                setAside(options.databaseFile);
-                db = std::make_unique<Database>(options.databaseFile);
-            }
-        } catch (const DatabaseError& e) {
-            error = e.what();
-            return false;
-        }
         if (!options.now)
             options.now = [] {
                 return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count());
             };
+        try {
+            openDatabase();
+        } catch (const DatabaseError& e) {
+            error = e.what();
+            return false;
+        }
         if (!options.randomBytes)
             options.randomBytes = [](unsigned char* buffer, std::size_t size) { randombytes_buf(buffer, size); };
         auto customisation = model::CustomisationCatalogue::load(options.contentRoot);
@@ -232,6 +275,12 @@ std::filesystem::path Backend::databaseIn(const std::filesystem::path& dataFolde
     return dataFolder / "server" / kDatabaseName;
 }
 
+std::filesystem::path Backend::copyOf(const std::filesystem::path& databaseFile) {
+    std::filesystem::path copy = databaseFile;
+    copy += kCopySuffix;
+    return copy;
+}
+
 Backend::Backend(BackendOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
 
 Backend::~Backend() { stop(); }
@@ -259,9 +308,12 @@ bool Backend::run(std::string& error) {
 void Backend::stop() {
     impl_->http.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->copy) impl_->copy->stop();
 }
 
 int Backend::port() const { return impl_->port; }
+
+Recovery Backend::recovery() const { return impl_->recovery; }
 
 std::string Backend::baseUrl() const { return "http://" + std::string(kLoopback) + ":" + std::to_string(port()); }
 

@@ -26,7 +26,7 @@ Reply customAppearance(Context& ctx, const Request& request) {
     for (auto kind : {CustomizationType::JERSEY, CustomizationType::LOGO, CustomizationType::BAT,
                       CustomizationType::BALL, CustomizationType::FLAG, CustomizationType::BANNER})
         checkBought(*ctx.customisation, kind, *model::boughtList(sent, kind));
-    return json(userJson(applyUserUpdate(ctx, request, std::move(sent))));
+    return json(userJson(applyUserUpdate(ctx, request)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The backend over real HTTP on loopback: what it refuses changes nothing, the user
 // update is absolute and repeatable but leaves the server's own fields alone, fees
-// cannot overdraw, and an acknowledged write survives the process being killed.
+// cannot overdraw, an acknowledged write survives the process being killed, and a
+// damaged database gives way to its copy.
 #include "server/backend.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,14 @@ struct Spawned {
 struct Account {
     std::string id, token;
 };
+
+/// Overwrites the file, keeping its size, with bytes that no reader can make sense of.
+void fillWithNoise(const fs::path& file) {
+    const auto size = fs::file_size(file);
+    std::mt19937 noise(static_cast<unsigned>(size));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(noise()));
+}
 
 struct Backend : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("mq_backend_" + std::to_string(::getpid()));
@@ -188,6 +197,90 @@ TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
     EXPECT_EQ(stored["tournamentiap"], json::array({"VAZ_2020"}));
     EXPECT_TRUE(stored["isdeckupgraded"].get<bool>());
     EXPECT_FALSE(stored.contains("password"));
+}
+
+TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {
+    Account a = signUp("g-1");
+    const json before = user(a);
+    auto update = [&](const json& body) {
+        auto res = client->Post("/user/update", auth(a.token), body.dump(), "application/json");
+        return res ? res->status : -1;
+    };
+
+    ASSERT_EQ(update({{"id", a.id}, {"nickname", "x"}}), 200);
+    json after = user(a);
+    EXPECT_EQ(after["nickname"], "x");
+    after["nickname"] = before["nickname"];
+    after.erase("updatedAt");
+    json expected = before;
+    expected.erase("updatedAt");
+    EXPECT_EQ(after, expected) << "every member the body left out keeps its stored value";
+
+    const char* mistyped[] = {
+        R"({"coins":{"a":1}})",
+        R"({"coins":"5000"})",
+        R"({"coins":2.5})",
+        R"({"coins":1e12})",
+        R"({"cash":true})",
+        R"({"level":[]})",
+        R"({"nickname":5})",
+        R"({"deck":{"cid":"x"}})",
+        R"({"deck":[{"cid":7}]})",
+        R"({"isftuecompleted":"yes"})",
+        R"({"squadpoints":"1"})",
+        R"({"tournaments":[1]})",
+        R"({"duplicatecardinventory":3})",
+        R"({"superbat":null})",
+    };
+    for (const char* text : mistyped) {
+        json body = json::parse(text);
+        body["id"] = a.id;
+        body["username"] = "changed";
+        EXPECT_EQ(update(body), 400) << text;
+    }
+    EXPECT_EQ(user(a)["username"], before["username"]) << "a refused update changes nothing";
+    EXPECT_EQ(user(a)["coins"], before["coins"]);
+
+    // What the model holds in its own terms is taken: whole numbers written as decimals,
+    // 0 and 1 for a flag, null for a member that may be absent.
+    ASSERT_EQ(update({{"id", a.id}, {"coins", 1500.0}, {"isftuecompleted", 1}, {"fbid", nullptr}}), 200);
+    EXPECT_EQ(user(a)["coins"], 1500);
+    EXPECT_TRUE(user(a)["isftuecompleted"].get<bool>());
+}
+
+TEST_F(Backend, TextMembersHaveLengthLimits) {
+    Account a = signUp("g-1");
+    // Characters, not bytes: 32 Devanagari letters are a name of three bytes each.
+    std::string devanagari;
+    for (int i = 0; i < 32; ++i) devanagari += "\u0915";
+    struct Case {
+        const char* member;
+        std::string value;
+        int status;
+    } cases[] = {
+        {"nickname", std::string(32, 'n'), 200}, {"nickname", std::string(33, 'n'), 400},
+        {"nickname", devanagari, 200},           {"username", devanagari + "k", 400},
+        {"fbid", std::string(64, 'f'), 200},     {"fbid", std::string(65, 'f'), 400},
+        {"gcid", std::string(65, 'g'), 400},     {"password", std::string(100, 'p'), 400},
+    };
+    for (const auto& c : cases) {
+        json body = {{"id", a.id}, {c.member, c.value}};
+        EXPECT_EQ(post("/user/update", body, a.token), c.status) << c.member << " of " << c.value.size() << " bytes";
+    }
+    json deck = user(a)["deck"];
+    deck[0]["cid"] = std::string(65, 'c');
+    EXPECT_EQ(post("/user/update", {{"id", a.id}, {"deck", deck}}, a.token), 400) << "a card id in a list";
+    EXPECT_EQ(user(a)["nickname"], devanagari);
+
+    auto signUpWith = [&](const std::string& gid, const std::string& hashid, const std::string& password) {
+        json body = {{"gid", gid}, {"username", "P"}, {"hashid", hashid}, {"password", password}};
+        return client->Post("/user/Signup", body.dump(), "application/json")->status;
+    };
+    EXPECT_EQ(signUpWith("g-2", std::string(99, 'h'), std::string(99, 'p')), 200) << "the longest identity texts";
+    EXPECT_EQ(signUpWith("g-new", std::string(100, 'h'), "pass-word-1"), 400);
+    EXPECT_EQ(signUpWith("g-new", "h", std::string(100, 'p')), 400);
+    EXPECT_EQ(signUpWith(std::string(65, 'g'), "h", "pass-word-1"), 400);
+    EXPECT_EQ(users(), 2);
 }
 
 TEST_F(Backend, ACallForAUserNeedsThatUsersToken) {
@@ -355,26 +448,84 @@ TEST_F(Backend, ALoginThatDrawsATokenAlreadyIssuedDrawsAgain) {
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(second.token))->status, 200);
 }
 
-// A database file that is noise, or cut short, is kept aside and the backend starts afresh.
-TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndANewOneServes) {
-    signUp("g-1");
-    for (const char* damage : {"noise", "cut short"}) {
+// A database file that is noise, has a damaged page, is cut to half or is missing is kept aside and the copy taken at
+// the last stop restored, tokens and all; with the copy damaged too, the accounts start afresh, and the backend says
+// which of the two it did.
+TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndItsCopyRestored) {
+    using Kind = server::Recovery::Kind;
+    Account a = signUp("g-1");
+    ASSERT_EQ(post("/user/deductcurrency", {{"userid", a.id}, {"ingameBetAmount", 700}}, a.token), 200);
+    EXPECT_EQ(backend->recovery().kind, Kind::None);
+    const fs::path file = server::Backend::databaseIn(folder);
+    const fs::path copy = server::Backend::copyOf(file);
+    for (const char* damage : {"noise", "a page of noise in the middle", "cut to half", "missing"}) {
         SCOPED_TRACE(damage);
         client.reset();
         backend.reset();
-        const fs::path file = server::Backend::databaseIn(folder);
-        const auto size = fs::file_size(file);
+        now += 60;
         if (std::string(damage) == "noise") {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(random()));
+            fillWithNoise(file);
+        } else if (std::string(damage) == "a page of noise in the middle") {
+            std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+            for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(random()));
+        } else if (std::string(damage) == "cut to half") {
+            fs::resize_file(file, fs::file_size(file) / 2);
         } else {
-            fs::resize_file(file, 1000);
+            fs::remove(file);
         }
         start();
-        EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
-        EXPECT_EQ(users(), 0) << "the accounts start afresh";
-        EXPECT_FALSE(signUp("g-1").token.empty());
+        EXPECT_EQ(backend->recovery().kind, Kind::Restored);
+        // The login that read the balance of the round before was the last write.
+        EXPECT_EQ(backend->recovery().restoredAt, now - 60) << "the time of the last write that the copy holds";
+        if (std::string(damage) != "missing") { EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged"))); }
+        EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was restored";
+        EXPECT_EQ(user(a)["coins"], 1300);
     }
+
+    client.reset();
+    backend.reset();
+    fillWithNoise(file);
+    fillWithNoise(copy);
+    start();
+    EXPECT_EQ(backend->recovery().kind, Kind::Lost);
+    EXPECT_EQ(users(), 0) << "the accounts start afresh";
+    EXPECT_FALSE(signUp("g-1").token.empty());
+    start();
+    EXPECT_EQ(backend->recovery().kind, Kind::None) << "the new database was copied in its turn";
+    EXPECT_EQ(users(), 1);
+}
+
+// Headless runs seed the backend's source: a sign-up that draws an id already taken draws again.
+TEST_F(Backend, ASignUpThatDrawsATakenIdDrawsAgain) {
+    random.seed(5);
+    Account a = signUp("g-1");
+    random.seed(5);
+    Account b = signUp("g-2");
+    ASSERT_FALSE(b.id.empty());
+    EXPECT_NE(a.id, b.id);
+    EXPECT_EQ(user(a)["gid"], "g-1");
+    EXPECT_EQ(user(b)["gid"], "g-2");
+}
+
+// The database holds the password and token hashes: it, its journals, its copy and its folder
+// are the owner's alone, also when an older version left them open to everyone.
+TEST_F(Backend, TheDatabaseAndItsCopyAreTheOwnersAlone) {
+    Account a = signUp("g-1");
+    const fs::path file = server::Backend::databaseIn(folder);
+    client.reset();
+    backend.reset();
+    const fs::path copy = server::Backend::copyOf(file);
+    ASSERT_TRUE(fs::exists(copy));
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(file.parent_path(), fs::perms::all);
+    start();
+    ASSERT_EQ(post("/user/deductcurrency", {{"userid", a.id}, {"ingameBetAmount", 5}}, a.token), 200);
+    auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    using P = fs::perms;
+    EXPECT_EQ(mode(file.parent_path()), P::owner_all);
+    for (const fs::path& path : {file, fs::path(file.string() + "-wal"), copy})
+        EXPECT_EQ(mode(path), P::owner_read | P::owner_write) << path;
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
@@ -399,6 +550,22 @@ TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
     server.pid = spawnServer();
     EXPECT_EQ(user(a)["coins"], 1300);
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was kept";
+
+    // A killed backend leaves its last writes in the journal. Noise there loses them from the
+    // database, which then holds fewer writes than the copy taken a moment after them.
+    ASSERT_EQ(post("/user/deductcurrency", fee, a.token), 200);
+    const fs::path file = server::Backend::databaseIn(folder);
+    const fs::path copy = server::Backend::copyOf(file);
+    const auto written = fs::file_time_type::clock::now();
+    for (int i = 0; i < 100 && !(fs::exists(copy) && fs::last_write_time(copy) > written); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.end();
+    const fs::path journal = file.string() + "-wal";
+    ASSERT_TRUE(fs::exists(journal));
+    fillWithNoise(journal);
+    server.pid = spawnServer();
+    EXPECT_EQ(user(a)["coins"], 600);
+    EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
 }
 
 TEST_F(Backend, RewardsAndTeamSheets) {
