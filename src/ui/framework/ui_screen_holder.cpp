@@ -132,6 +132,16 @@ void UiScreenHolder::SetNormalCard(CardContainer& widget, const std::shared_ptr<
     widget.Setcard(card, GetCardSprite(*card), sliderBg, isnewCard);
 }
 
+void UiScreenHolder::SetCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool) const {
+    SetNormalCard(widget, card, false);
+}
+
+std::string UiScreenHolder::GetCardTypeText(const model::Card& card) const {
+    return _TierSpriteContainerScriprableObjectContainer
+               ? _TierSpriteContainerScriprableObjectContainer->GetCardTypeIconText(card.cardtype)
+               : "";
+}
+
 void UiScreenHolder::ContainerRef() { mContainer = world().findComponent<model::Container>(true); }
 
 void UiScreenHolder::onStart() {

@@ -4,7 +4,8 @@
 // cut, sweep; left-handers play them mirrored), running, turning, dragging the bat and
 // diving; the bowlers' run-ups and deliveries; the fielders', the keeper's and the
 // umpire's actions. They are registered with the animation assets under "players/NAME"
-// so that the controllers in content/clips/players/ find them.
+// so that the controllers in content/clips/players/ find them. Each role's clips are
+// written in a file of their own (batsman_clips.cpp and its neighbours).
 //
 // Clips face +z. A batsman's clips put his root where he takes guard, facing the
 // bowler; a bowler's end at the point of delivery, his run-up behind it.
@@ -36,6 +37,8 @@ inline constexpr std::string_view kBatDrag = "BatDrag";
 inline constexpr std::string_view kBatsmanDive = "BatsmanDive";
 inline constexpr std::string_view kRightTurn = "RightTurn360";
 inline constexpr std::string_view kNonStrikerIdle = "NonStrikerIdle";
+/// The batsman at ease with his bat, looking ahead (the customisation screen's player).
+inline constexpr std::string_view kStandingWithBat = "StandingWithBat";
 /// The non-striker backing up down the pitch as the bowler runs in.
 inline constexpr std::string_view kNonStrikerBackUp = "NonStrikerBackUp";
 inline constexpr std::string_view kRaiseBat = "RaiseBat";
