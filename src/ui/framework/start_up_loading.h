@@ -11,6 +11,7 @@
 #include "online/provider/pending_result_sender.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -31,9 +32,8 @@ namespace http {
 class RestApiManager;
 }
 namespace provider {
-class UserProvider;
 enum class APIRESPONSE : int;
-} // namespace provider
+}
 class ConnectionPopupScript;
 class PopupForceUpdate;
 class PopupMaintenanceMode;
@@ -53,7 +53,6 @@ public:
     mq::Ref<UiScreenHolder> screenHolder;
     /// True only during the first step of the loading task.
     bool isLoading = false;
-    std::shared_ptr<provider::UserProvider> userProvider;
     mq::Ref<http::RestApiManager> apiManager;
     mq::Ref<model::Container> container;
     mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
@@ -123,6 +122,7 @@ private:
     provider::PendingResultSender pendingResults_;
     /// Why the account cannot be opened, while the connection popup says so.
     std::optional<provider::UserProvider::Unreachable> unreachable_;
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };
 
 /// The logo step in front of the start-up: on its first frame it hides and hands over to
