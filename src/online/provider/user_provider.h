@@ -16,8 +16,8 @@
 #include "foundation/api_response.h"
 #include "foundation/card.h"
 #include "foundation/user.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,9 +72,9 @@ public:
     using OnConnectionError = std::function<void(const std::string& message)>;
 
     /// Raised with one of the fixed connection messages of Constants.
-    static mq::Event<std::string>& OnConnectionErrorEvent();
-    static mq::Event<>& OnFirstFacebookLogin();
-    static mq::Event<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
+    static mq::StaticEvent<std::string>& OnConnectionErrorEvent();
+    static mq::StaticEvent<>& OnFirstFacebookLogin();
+    static mq::StaticEvent<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
 
     /// The protected-store key of this installation's password.
     static constexpr const char* kPasswordKey = "USER_PASSWORD";
