@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace server {
@@ -69,9 +71,18 @@ public:
         return static_cast<ssize_t>(n);
     }
 
+    /// Writes all of it (the library does not always go on after a short write), each wait
+    /// for room within the write timeout.
     ssize_t write(const char* data, size_t size) override {
-        if (waitFor(POLLOUT, limits_.writeTimeout) <= 0) return -1;
-        return ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        std::size_t written = 0;
+        while (written < size) {
+            if (waitFor(POLLOUT, limits_.writeTimeout) <= 0) return -1;
+            const ssize_t sent = ::send(fd_, data + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (sent <= 0) return -1;
+            written += static_cast<std::size_t>(sent);
+        }
+        return static_cast<ssize_t>(written);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(::getpeername, ip, port); }
@@ -133,6 +144,10 @@ BoundedServer::BoundedServer(ConnectionLimits limits) : limits_(limits) {
     set_keep_alive_max_count(limits_.requestsPerConnection);
 }
 
+void BoundedServer::widenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+}
+
 void BoundedServer::bodyFollows() {
     if (tServing) tServing->beginBody();
 }
@@ -142,6 +157,10 @@ void BoundedServer::closeAfterReply() {
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
+    // A reply goes out as its head and then its body: without this the body waits for the
+    // client's delayed acknowledgement of the head.
+    const int on = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     {
         Connection connection(sock, limits_);
         tServing = &connection;

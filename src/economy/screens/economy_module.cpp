@@ -6,6 +6,8 @@
 #include "economy/advertising/secondary_ad_network.h"
 #include "economy/model/currency_controller.h"
 #include "economy/model/total_card_display.h"
+#include "economy/screens/card_packs.h"
+#include "economy/screens/card_store.h"
 #include "economy/screens/daily_reward.h"
 #include "platform/scene/component_registry.h"
 
@@ -20,4 +22,8 @@ void registerEconomyModule() {
     r.add<ForcedAdsCheck>("ForcedAdsCheck");
     r.add<PopupDailyReward>("PopupDailyReward");
     r.add<DailyRewardSlot>("DailyRewardSlot");
+    r.add<CardCatlougue>("CardCatlougue");
+    r.add<PopupCardPurchase>("PopupCardPurchase");
+    r.add<PopupOpenCardPack>("PopupOpenCardPack");
+    r.add<PopupCardUnPack>("PopupCardUnPack");
 }

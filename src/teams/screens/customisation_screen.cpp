@@ -33,7 +33,6 @@ constexpr int kTabs = 7;
 constexpr int kClasses = 3;
 constexpr int kManageCardTab = 2;
 constexpr int kShortfallAdvert = 3, kShortfallShop = 2;
-constexpr int kRetry = 0, kContinueOffline = 1;
 
 const char* closeAnalytics(CustomizationType tab) {
     switch (tab) {
@@ -137,12 +136,19 @@ model::User* UIScreenCharacterCustomization::user() const {
     return holder && holder->user ? holder->user.get() : nullptr;
 }
 
-std::shared_ptr<provider::UserProvider> UIScreenCharacterCustomization::newProvider() {
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!holder) return nullptr;
-    userProvider = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
-    userProvider->setOwner(*this);
-    return userProvider;
+ConnectionRetry UIScreenCharacterCustomization::retrying(std::function<void()> again) {
+    mq::Ref<UIScreenCharacterCustomization> self(this);
+    return ConnectionRetry{Constants::serverConnectionError, std::move(again), [self] {
+                               if (self) self->goOffline();
+                           }};
+}
+
+void UIScreenCharacterCustomization::postUser(BackendRequests::Reaction reaction) {
+    // A failed post is sent again as the custom appearance, which carries the whole record too.
+    mq::Ref<UIScreenCharacterCustomization> self(this);
+    requests_.postUserData(std::move(reaction), retrying([self] {
+                               if (self) self->postCustomAppearance();
+                           }));
 }
 
 CustomItemSelection* UIScreenCharacterCustomization::selection(int tab) const {
@@ -343,21 +349,11 @@ void UIScreenCharacterCustomization::OnItemSelection(CustomizationType tab, int 
         if (tab != CustomizationType::BANNER) customAppearance = model::CustomAppearancePattern{itemClass, index};
     }
     pending_ = Pending::Equip;
-    auto provider = newProvider();
-    if (!provider) return;
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
-    mq::Ref<UIScreenCharacterCustomization> self(this);
-    provider->postUserData(*u, [self](provider::APIRESPONSE code) {
-        if (self) self->OnAdBuyResponse(static_cast<int>(code));
-    });
+    postUser([this](provider::APIRESPONSE code) { OnAdBuyResponse(static_cast<int>(code)); });
 }
 
 void UIScreenCharacterCustomization::OnAdBuyResponse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    if (static_cast<provider::APIRESPONSE>(code) == provider::APIRESPONSE::FAILURE)
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
-    else
-        pending_ = Pending::Nothing;
+    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::FAILURE) pending_ = Pending::Nothing;
 }
 
 void UIScreenCharacterCustomization::onBuyClickEvent(int trPoints, int costType, int cost, int itemClass, int itemIndex,
@@ -392,19 +388,16 @@ void UIScreenCharacterCustomization::onBuyClickEvent(int trPoints, int costType,
 }
 
 void UIScreenCharacterCustomization::postPurchaseSave() {
-    model::User* u = user();
-    auto provider = newProvider();
-    if (!u || !provider) return;
     pending_ = Pending::PurchaseSave;
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
     mq::Ref<UIScreenCharacterCustomization> self(this);
-    provider->postUserData(*u, [self](provider::APIRESPONSE code) {
-        if (self) self->OnBuyApiResponse(static_cast<int>(code));
-    });
+    // A failed save is repeated whole, and the item is added once it is kept.
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnBuyApiResponse(static_cast<int>(code)); },
+                           retrying([self] {
+                               if (self) self->postPurchaseSave();
+                           }));
 }
 
 void UIScreenCharacterCustomization::OnBuyApiResponse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     const auto response = static_cast<provider::APIRESPONSE>(code);
     if (response == provider::APIRESPONSE::SUCCESS) {
         paidIn_ = CharCustomizationCost::NONE;
@@ -413,8 +406,6 @@ void UIScreenCharacterCustomization::OnBuyApiResponse(int code) {
         onBuyUpdateEvent().raise(item_type, value);
         ShowPurchasePopup();
         postCustomAppearance();
-    } else if (response == provider::APIRESPONSE::FAILURE) {
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
     }
 }
 
@@ -454,52 +445,23 @@ void UIScreenCharacterCustomization::ShowPurchasePopup() {
 }
 
 void UIScreenCharacterCustomization::postCustomAppearance() {
-    model::User* u = user();
-    auto provider = newProvider();
-    if (!u || !provider) return;
-    pending_ = Pending::Appearance;
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+    if (!user()) return;
+    pending_ = bought_.empty() ? Pending::Equip : Pending::Appearance;
     mq::Ref<UIScreenCharacterCustomization> self(this);
-    provider->_onApicallResponseEvent = [self](provider::APIRESPONSE code) {
-        if (self) self->OnApiResponse(static_cast<int>(code));
-    };
-    provider->postCustomAppearance(*u);
+    requests_.send(
+        [self](provider::UserProvider& p) {
+            if (self)
+                if (model::User* u = self->user()) p.postCustomAppearance(*u);
+        },
+        [this](provider::APIRESPONSE code) { OnApiResponse(static_cast<int>(code)); }, retrying([self] {
+            if (self) self->postCustomAppearance();
+        }));
 }
 
 void UIScreenCharacterCustomization::OnApiResponse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    const auto response = static_cast<provider::APIRESPONSE>(code);
-    if (response == provider::APIRESPONSE::FAILURE) {
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
-    } else if (response == provider::APIRESPONSE::CUSTOMAPPEARANCE_SUCCESS) {
+    if (static_cast<provider::APIRESPONSE>(code) == provider::APIRESPONSE::CUSTOMAPPEARANCE_SUCCESS) {
         pending_ = Pending::Nothing;
         bought_.clear();
-    }
-}
-
-void UIScreenCharacterCustomization::Error_OnConnectionErrorEvent(const std::string& message) {
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
-    _UiScreeenHolder->DeActivateLoadingSpinner();
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(message);
-    mq::Ref<UIScreenCharacterCustomization> self(this);
-    popup.SetResult([self](int result) {
-        if (self) self->CbConnectionError(result);
-    });
-}
-
-void UIScreenCharacterCustomization::CbConnectionError(int result) {
-    if (result == kContinueOffline) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        goOffline();
-    } else if (result == kRetry && utils::GameUtils::isConnectedToInternet()) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        // A failed save of a purchase is repeated whole: the item is added once it is kept.
-        if (pending_ == Pending::PurchaseSave)
-            postPurchaseSave();
-        else
-            postCustomAppearance();
     }
 }
 
@@ -529,8 +491,7 @@ void UIScreenCharacterCustomization::goOffline() {
         bought_.clear();
     }
     pending_ = Pending::Nothing;
-    Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-    ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+    requests_.goOffline()();
 }
 
 void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
@@ -598,11 +559,5 @@ void UIScreenCharacterCustomization::CbOnVideoAdFinished() {
             u->coins += kAdvertCoins;
     }
     pending_ = Pending::Equip;
-    auto provider = newProvider();
-    if (!provider) return;
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
-    mq::Ref<UIScreenCharacterCustomization> self(this);
-    provider->postUserData(*u, [self](provider::APIRESPONSE code) {
-        if (self) self->OnAdBuyResponse(static_cast<int>(code));
-    });
+    postUser([this](provider::APIRESPONSE code) { OnAdBuyResponse(static_cast<int>(code)); });
 }

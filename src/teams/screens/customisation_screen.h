@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/core/static_event.h"
 #include "teams/model/customisation.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -78,8 +79,6 @@ public:
     const mq::Template* _PopupWagerRequirementTemplate = nullptr;
     mq::Ref<PopupWagerRequirement> mPopupWagerRequirementRef;
     mq::Ref<PopupReward> refPopUpReward;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
-    std::shared_ptr<provider::UserProvider> userProvider;
     BuyType _buy_type = BuyType::TR;
     int item_type = 0, value = 0;
     std::shared_ptr<mq::Sprite> customizationSprite;
@@ -93,7 +92,6 @@ public:
     void OnPlayerScreenDrag(int phase);
     void cbOnBackClicked();
     void addIntoInventory(const model::CustomAppearancePattern& pattern);
-    void Error_OnConnectionErrorEvent(const std::string& message);
     void CbPopupWagerRequirementDelegate(int result);
     void CbOnVideoAdShow();
     void onBuyClickEvent(int trPoints, int costType, int cost, int itemClass, int itemIndex,
@@ -125,12 +123,14 @@ private:
     void OnApiResponse(int code);
     void ShowPurchasePopup();
     void postCustomAppearance();
-    void CbConnectionError(int result);
+    void postUser(BackendRequests::Reaction reaction);
+    /// The connection popup's answers: retry `again`, or go offline.
+    ConnectionRetry retrying(std::function<void()> again);
     void CbOnVideoAdFinished();
     void goOffline();
     model::User* user() const;
-    std::shared_ptr<provider::UserProvider> newProvider();
 
+    BackendRequests requests_{*this, _UiScreeenHolder};
     /// Where the pointer on the preview is, in canvas units.
     mq::Vec2 pointer_{0};
     Pending pending_ = Pending::Nothing;

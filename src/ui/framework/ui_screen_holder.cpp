@@ -1,5 +1,7 @@
 #include "ui/framework/ui_screen_holder.h"
 
+#include "platform/ui/text/translations.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "foundation/constants.h"
@@ -17,6 +19,7 @@
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/info_popup.h"
@@ -134,9 +137,11 @@ void UiScreenHolder::SetCard(CardContainer& widget, const std::shared_ptr<model:
 }
 
 std::string UiScreenHolder::GetCardTypeText(const model::Card& card) const {
-    return _TierSpriteContainerScriprableObjectContainer
-               ? _TierSpriteContainerScriprableObjectContainer->GetCardTypeIconText(card.cardtype)
-               : "";
+    if (!_TierSpriteContainerScriprableObjectContainer) return "";
+    std::string text = _TierSpriteContainerScriprableObjectContainer->GetCardTypeIconText(card.cardtype);
+    // The catalogue names a translation ("@key") or gives the text itself.
+    if (!text.empty() && text.front() == '@') return mq::Translations::shared().get(std::string_view(text).substr(1));
+    return text;
 }
 
 void UiScreenHolder::ContainerRef() { mContainer = world().findComponent<model::Container>(true); }
