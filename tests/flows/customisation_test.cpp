@@ -4,6 +4,7 @@
 // told so and pays nothing; the bought bat is his after a restart and is the bat of his
 // next exhibition.
 
+#include "foundation/constants.h"
 #include "foundation/container.h"
 #include "match/presentation/dressing/player_color_manager.h"
 #include "platform/core/object.h"
@@ -15,7 +16,9 @@
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "playtest/match_view.h"
+#include "server/backend.h"
 #include "teams/model/customisation.h"
+#include "teams/model/pending_appearance.h"
 #include "teams/screens/customisation_screen.h"
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
@@ -42,16 +45,31 @@ constexpr int kFreeBat = 2, kTrBat = 1, kDearJersey = 2, kCoinBag = 0;
 /// Game time to get from the home screen into a match.
 constexpr double kToTheMatch = 300;
 
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
 class Customisation : public ::testing::Test {
 protected:
     const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_customise_" + std::to_string(::getpid()))};
     playtest::LaunchOptions options;
     std::unique_ptr<playtest::Driver> driver;
+    std::unique_ptr<server::Backend> backend;
+    int port = 0;
 
     void SetUp() override {
         playtest::probeScreensAndPopups();
         options.data = (scratch.path / "game").string();
         options.seed = kSeed;
+        backend = startBackend(scratch.path / "backend", 0, options.now);
+        port = backend->port();
+        options.server = backend->baseUrl();
         driver = std::make_unique<playtest::Driver>(options);
         flow::launchToMenu(*driver, false);
         flow::claimTheDailyReward(*driver);
@@ -59,6 +77,29 @@ protected:
     }
     void TearDown() override {
         if (driver) driver->quit();
+    }
+    void backendGone() {
+        backend->stop();
+        backend.reset();
+    }
+    void backendBack() { backend = startBackend(scratch.path / "backend", port, options.now); }
+    /// A later start on the same data: the language is chosen already.
+    void restart() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    bool connectionPopup() {
+        return flow::waitFor(*driver, [](const playtest::Look& l) {
+            return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
+        });
+    }
+    int bought(CustomizationType kind) {
+        const auto* list = model::boughtList(user(), kind);
+        return list && *list ? static_cast<int>((*list)->size()) : 0;
     }
 
     UiScreenHolder* holder() const { return mq::World::current().findComponent<UiScreenHolder>(); }
@@ -165,12 +206,7 @@ TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLac
     toldShort(" You don't have enough cash. ", cash - kPremiumBatCash, coins);
 
     // After a restart the bat is still his, and his next exhibition is played with it.
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
     EXPECT_EQ(user().cash, cash - kPremiumBatCash);
     playtest::Bot bot(*driver, playtest::Skill::Average, kSeed);
@@ -181,4 +217,75 @@ TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLac
     })) << bot.stallReport("no match");
     const auto& bats = customisationCatalogue().bats.premium;
     EXPECT_EQ(dresser->plan().bat, bats.GetTexture(kPremiumBat));
+}
+
+TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAddedOnceOnRetry) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    const int cash = user().cash;
+
+    // The save fails and the player goes offline: the price comes back.
+    show("Bat", "Premium");
+    backendGone();
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    EXPECT_EQ(bought(CustomizationType::BAT), 0) << "not added before the backend has the price";
+    flow::tapWhenReady(*driver, "Button2");
+    ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
+    EXPECT_EQ(user().cash, cash);
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+    backendBack();
+    restart();
+    EXPECT_EQ(user().cash, cash) << "the backend never took it";
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+
+    // The save fails again: RETRY with the backend back saves and then adds the bat, once.
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    show("Bat", "Premium");
+    backendGone();
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    backendBack();
+    flow::tapWhenReady(*driver, "Button1");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::shows(l, UIScreenCharacterCustomization::kPurchaseAdded);
+    }));
+    EXPECT_EQ(bought(CustomizationType::BAT), 1);
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    restart();
+    EXPECT_EQ(bought(CustomizationType::BAT), 1);
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash) << "paid once";
+}
+
+TEST_F(Customisation, AnItemWhoseAppearancePostFailsIsKeptOfflineAndSentAfterTheNextLogin) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    const int cash = user().cash;
+    show("Bat", "Premium");
+    // The save goes through; the backend is gone before the appearance follows it.
+    bool saved = false;
+    driver->afterEachFrame([&] {
+        if (!saved && user().cash == cash - kPremiumBatCash && bought(CustomizationType::BAT) == 1) {
+            saved = true;
+            backendGone();
+        }
+    });
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    driver->afterEachFrame(nullptr);
+    ASSERT_TRUE(saved);
+    flow::tapWhenReady(*driver, "Button2");
+    ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
+    EXPECT_TRUE(model::pendingAppearance()) << "kept for the next login";
+
+    backendBack();
+    restart();
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash) << "paid once";
+    EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look&) { return !model::pendingAppearance(); }));
+    restart();
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat))
+        << "the backend lists it";
 }
