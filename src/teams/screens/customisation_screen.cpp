@@ -32,7 +32,8 @@ namespace {
 constexpr int kTabs = 7;
 constexpr int kClasses = 3;
 constexpr int kManageCardTab = 2;
-constexpr int kShortfallAdvert = 3, kShortfallShop = 2;
+/// The shortfall popup's advert button.
+constexpr int kShortfallAdvert = 3;
 
 const char* closeAnalytics(CustomizationType tab) {
     switch (tab) {
@@ -107,25 +108,16 @@ void UIScreenCharacterCustomization::describe(mq::Fields& f) {
         for (std::size_t i = 0; i < selected.size(); ++i)
             headerBtns.push_back({selected[i], i < notSelected.size() ? notSelected[i] : mq::Ref<mq::Object>{}});
     }
-    f("ClassBtns", ClassBtns);
-    f("HeaderText", HeaderText);
-    f("bodyContents", bodyContents);
+    MQ_FIELDS(f, ClassBtns, HeaderText, bodyContents);
     if (auto s = spriteOf(f, "selectedSprite")) selectedSprite = s;
     mq::readColor(f, "selColor", selColor);
     mq::readColor(f, "deselectColor", deselectColor);
     mq::readColor(f, "selTextColor", selTextColor);
     mq::readColor(f, "deselectTextColor", deselectTextColor);
-    f("playerCustomizationHandler", playerCustomizationHandler);
-    f("previewImage", previewImage);
-    f("custBatSelection", custBatSelection);
-    f("custBallSelection", custBallSelection);
-    f("custSquadSelection", custSquadSelection);
-    f("custKitSelection", custKitSelection);
-    f("custFlagSelection", custFlagSelection);
-    f("custBannerSelection", custBannerSelection);
+    MQ_FIELDS(f, playerCustomizationHandler, previewImage, custBatSelection, custBallSelection, custSquadSelection,
+              custKitSelection, custFlagSelection, custBannerSelection);
     f("CustomKitBagSelection", CustomKitBagSelection_);
-    f("_PopupWagerRequirementTemplate", _PopupWagerRequirementTemplate);
-    f("playerRotationSpeed", playerRotationSpeed);
+    MQ_FIELDS(f, _PopupWagerRequirementTemplate, playerRotationSpeed);
     f.operation("CbOnTapClicked", [this](int tab) { CbOnTapClicked(tab); });
     f.operation("CbOnClassTapClicked", [this](int itemClass) { CbOnClassTapClicked(itemClass); });
     f.operation("cbOnBackClicked", [this] { cbOnBackClicked(); });
@@ -516,7 +508,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
         popup.SetTitleText(cash ? " You don't have enough cash. " : " You don't have enough coins. ");
         popup.EnableButton(1, "", false, false);
         popup.EnableButton(2, "SHOP", true, false);
-        // The store comes later: its way in is shown, not yet open.
+        // SHOP shows but takes no tap: the game has no store screen to open.
         if (popup._Button_2) popup._Button_2->interactable = false;
         popup.EnableAdButton(true, cash, cash ? kAdvertCash : kAdvertCoins);
         break;
@@ -529,7 +521,6 @@ void UIScreenCharacterCustomization::CbPopupWagerRequirementDelegate(int result)
     mPopupWagerRequirementRef = {};
     if (_buy_type == BuyType::TR) return;
     if (result == kShortfallAdvert) CbOnVideoAdShow();
-    (void)kShortfallShop;
 }
 
 void UIScreenCharacterCustomization::CbOnVideoAdShow() {
