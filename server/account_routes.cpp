@@ -281,6 +281,7 @@ Reply updateUser(Context& ctx, const Request& request) {
     user.createdAt = stored.createdAt;
     user.updatedAt = isoTime(ctx.now());
     user.inventorycount = sizeOf(user.inventory);
+    checkSquad(ctx, user);
     saveUser(ctx, user);
     return json(userJson(user));
 }
