@@ -3,6 +3,7 @@
 // and the deduction of match fees.
 
 #include "accounts.h"
+#include "members.h"
 #include "routes.h"
 
 #include "foundation/application_config.h"
@@ -10,8 +11,7 @@
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
-#include <tuple>
-#include <utility>
+#include <string_view>
 
 namespace server {
 
@@ -35,6 +35,32 @@ constexpr int kLeagueMatches = 10;
 constexpr std::size_t kMinPasswordLength = 5;
 
 using model::ApplicationConfig;
+
+void checkCards(Context& ctx, const List<model::Deck>& cards) {
+    if (!cards) return;
+    for (const auto& entry : *cards)
+        if (!ctx.catalogue || !ctx.catalogue->dictCards.count(textOr(entry.cid)) || entry.level < 0)
+            throw HttpError(status::kBadRequest, "a card that does not exist");
+}
+
+/// The rules a record must obey before it is stored. `sent` holds what the body named
+/// (the rest at its defaults), `user` the record as it would be stored.
+void validateUpdate(Context& ctx, const model::User& sent, const model::User& user) {
+    if (user.coins < 0 || user.cash < 0 || user.superbat < 0 || user.experience < 0)
+        throw HttpError(status::kBadRequest, "a negative balance");
+    checkCards(ctx, sent.deck);
+    checkCards(ctx, sent.inventory);
+    checkSquad(ctx, user);
+}
+
+/// Every member that the body names takes the value sent; a member it leaves out (or
+/// sends as null) keeps the stored one.
+void takeSentMembers(const mq::Json& body, model::User& user) {
+    mq::forEachField(user, [&](std::string_view name, auto& member) {
+        if (const mq::Json* item = mq::detail::findKey(body, name); item && !item->is_null())
+            mq::readJson(*item, member);
+    });
+}
 
 std::int64_t weekStart(std::int64_t now) {
     std::int64_t day = now / kDaySeconds;
@@ -226,36 +252,39 @@ Reply adverts(Context& ctx, const Request& request) {
     return json(record);
 }
 
-void checkCards(Context& ctx, const List<model::Deck>& cards) {
-    if (!cards) return;
-    for (const auto& entry : *cards)
-        if (!ctx.catalogue || !ctx.catalogue->dictCards.count(textOr(entry.cid)) || entry.level < 0)
-            throw HttpError(status::kBadRequest, "a card that does not exist");
+Reply updateUser(Context& ctx, const Request& request) { return json(userJson(applyUserUpdate(ctx, request))); }
+
+/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
+Reply deductCurrency(Context& ctx, const Request& request) {
+    auto fee = parseBody<model::DeductCurrencyRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(fee.userid));
+    if (fee.ingameBetAmount < 0 || fee.premiumBetAmount < 0 || fee.stadiumNormalCost < 0 || fee.stadiumPremiumCost < 0)
+        throw HttpError(status::kBadRequest, "a negative fee");
+    const std::int64_t coins = std::int64_t{fee.ingameBetAmount} + fee.stadiumNormalCost;
+    const std::int64_t cash = std::int64_t{fee.premiumBetAmount} + fee.stadiumPremiumCost;
+    if (coins > user.coins || cash > user.cash) throw HttpError(status::kConflict, "not enough to pay the fee");
+    user.coins -= static_cast<int>(coins);
+    user.cash -= static_cast<int>(cash);
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
+    return json(userJson(user));
 }
 
-template <class T>
-void takeIfSent(T& member, const T& sent) {
-    if constexpr (requires { sent.has_value(); }) {
-        if (!sent) return;
-    }
-    member = sent;
-}
+} // namespace
 
 /// The client's record as absolute values, except what the server owns. A member the
-/// client left out keeps its stored value, so that repeating the update changes nothing.
-Reply updateUser(Context& ctx, const Request& request) {
-    auto sent = parseBody<model::User>(request);
+/// client left out keeps its stored value, so that repeating the update changes nothing;
+/// a member of a type its field cannot hold refuses the whole update.
+model::User applyUserUpdate(Context& ctx, const Request& request) {
+    const mq::Json body = bodyObject(request);
+    refuseMistypedMembers<model::User>(body);
+    model::User sent;
+    mq::readJson(body, sent);
+    refuseLongTexts(sent);
     model::User stored = authorisedUser(ctx, request, textOr(sent.id));
-    if (sent.coins < 0 || sent.cash < 0 || sent.superbat < 0 || sent.experience < 0)
-        throw HttpError(status::kBadRequest, "a negative balance");
-    checkCards(ctx, sent.deck);
-    checkCards(ctx, sent.inventory);
 
     model::User user = stored;
-    auto from = sent.mqFields();
-    auto to = user.mqFields();
-    [&]<std::size_t... I>(std::index_sequence<I...>) { (takeIfSent(std::get<I>(to), std::get<I>(from)), ...); }
-    (std::make_index_sequence<std::tuple_size_v<decltype(from)>>{});
+    takeSentMembers(body, user);
     // What the server owns.
     user.id = stored.id;
     user.gid = stored.gid;
@@ -281,28 +310,10 @@ Reply updateUser(Context& ctx, const Request& request) {
     user.createdAt = stored.createdAt;
     user.updatedAt = isoTime(ctx.now());
     user.inventorycount = sizeOf(user.inventory);
-    checkSquad(ctx, user);
+    validateUpdate(ctx, sent, user);
     saveUser(ctx, user);
-    return json(userJson(user));
+    return user;
 }
-
-/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
-Reply deductCurrency(Context& ctx, const Request& request) {
-    auto fee = parseBody<model::DeductCurrencyRequest>(request);
-    model::User user = authorisedUser(ctx, request, textOr(fee.userid));
-    if (fee.ingameBetAmount < 0 || fee.premiumBetAmount < 0 || fee.stadiumNormalCost < 0 || fee.stadiumPremiumCost < 0)
-        throw HttpError(status::kBadRequest, "a negative fee");
-    const std::int64_t coins = std::int64_t{fee.ingameBetAmount} + fee.stadiumNormalCost;
-    const std::int64_t cash = std::int64_t{fee.premiumBetAmount} + fee.stadiumPremiumCost;
-    if (coins > user.coins || cash > user.cash) throw HttpError(status::kConflict, "not enough to pay the fee");
-    user.coins -= static_cast<int>(coins);
-    user.cash -= static_cast<int>(cash);
-    user.updatedAt = isoTime(ctx.now());
-    saveUser(ctx, user);
-    return json(userJson(user));
-}
-
-} // namespace
 
 void addAccountRoutes(Routes& routes) {
     routes.push_back({Verb::Get, Config::CONFIG, config});

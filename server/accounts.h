@@ -24,6 +24,13 @@ bool passwordMatches(const std::string& hash, const std::string& password);
 /// Makes a token for the user and keeps its hash; the user's expired tokens go.
 std::string issueToken(Context& ctx, const std::string& userId);
 
+/// Stores a user record that the client sends whole, as the user update and the custom
+/// appearance do: balances, worn items and lists as sent (so a repeat credits nothing
+/// twice), a member left out as stored, and what the server owns as stored. 401 unless
+/// the request carries a token of the record's user; 400 for a member of a type its field
+/// cannot hold, a text too long, a negative balance or an unknown card.
+model::User applyUserUpdate(Context& ctx, const Request& request);
+
 /// A user record as the backend sends it: the password left out, every list present.
 std::string userJson(model::User user);
 

@@ -4,6 +4,7 @@
 
 #include "foundation/card_catalogue.h"
 #include "platform/core/log.h"
+#include "teams/model/customisation.h"
 
 #include <httplib.h>
 #include <sodium.h>
@@ -167,13 +168,19 @@ struct Backend::Impl {
             };
         if (!options.randomBytes)
             options.randomBytes = [](unsigned char* buffer, std::size_t size) { randombytes_buf(buffer, size); };
-        context = std::make_unique<Context>(
-            Context{*db, catalogue, options.now, options.randomBytes, options.contentRoot.string()});
+        auto customisation = model::CustomisationCatalogue::load(options.contentRoot);
+        if (!customisation) {
+            error = "the customisation catalogue does not read";
+            return false;
+        }
+        context = std::make_unique<Context>(Context{*db, catalogue, options.now, options.randomBytes,
+                                                    options.contentRoot.string(), std::move(customisation)});
 
         addAccountRoutes(routes);
         addRewardRoutes(routes);
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
+        addCustomisationRoutes(routes);
         for (const auto& route : routes) {
             auto handler = [this, &route = route](const httplib::Request& in, httplib::Response& out) {
                 serve(route, in, out);

@@ -11,10 +11,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
+
+namespace model {
+struct CustomisationCatalogue;
+}
 
 namespace server {
 
@@ -45,6 +53,8 @@ struct Context {
     std::function<void(unsigned char*, std::size_t)> randomBytes;
     /// The content folder (team sheets).
     std::string contentRoot;
+    /// The items that a user can own.
+    std::shared_ptr<const model::CustomisationCatalogue> customisation;
 
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
@@ -86,15 +96,63 @@ void addAccountRoutes(Routes& routes);
 void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
+void addCustomisationRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);
 
-/// The request's body as a record; 400 when it is not a JSON object.
+/// The longest text a member may hold, in characters: names 32, the password and the
+/// identity text 99, ids and every other text 64.
+std::size_t textLimit(std::string_view member);
+/// Characters (code points) of UTF-8 text.
+std::size_t characters(std::string_view utf8);
+
+namespace members {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class V>
+struct IsMap<std::map<std::string, V>> : std::true_type {};
+} // namespace members
+
+/// 400 when a text of the value, under the member of that name, is longer than its kind allows.
+template <class T>
+void refuseLongTexts(const T& value, std::string_view member = {}) {
+    if constexpr (mq::Record<T>) {
+        mq::forEachField(value, [](std::string_view name, const auto& item) { refuseLongTexts(item, name); });
+    } else if constexpr (members::IsOptional<T>::value || members::IsShared<T>::value) {
+        if (value) refuseLongTexts(*value, member);
+    } else if constexpr (members::IsVector<T>::value) {
+        for (const auto& element : value) refuseLongTexts(element, member);
+    } else if constexpr (members::IsMap<T>::value) {
+        for (const auto& [key, item] : value) {
+            refuseLongTexts(key, member);
+            refuseLongTexts(item, member);
+        }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (characters(value) > textLimit(member))
+            throw HttpError(status::kBadRequest, "the member " + std::string(member) + " is too long");
+    }
+}
+
+/// The request's body as a record; 400 when it is not a JSON object or a text of it is
+/// too long.
 template <class T>
 T parseBody(const Request& request) {
     T record;
     if (!mq::fromJsonText(request.body, record)) throw HttpError(status::kBadRequest, "the body is not a JSON object");
+    refuseLongTexts(record);
     return record;
 }
 

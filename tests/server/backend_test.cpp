@@ -238,6 +238,88 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     sent["duplicatecardinventory"] = json::array();
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
     EXPECT_EQ(user(a)["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
+TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {
+    Account a = signUp("g-1");
+    const json before = user(a);
+    auto update = [&](const json& body) {
+        auto res = client->Post("/user/update", auth(a.token), body.dump(), "application/json");
+        return res ? res->status : -1;
+    };
+
+    ASSERT_EQ(update({{"id", a.id}, {"nickname", "x"}}), 200);
+    json after = user(a);
+    EXPECT_EQ(after["nickname"], "x");
+    after["nickname"] = before["nickname"];
+    after.erase("updatedAt");
+    json expected = before;
+    expected.erase("updatedAt");
+    EXPECT_EQ(after, expected) << "every member the body left out keeps its stored value";
+
+    const char* mistyped[] = {
+        R"({"coins":{"a":1}})",
+        R"({"coins":"5000"})",
+        R"({"coins":2.5})",
+        R"({"coins":1e12})",
+        R"({"cash":true})",
+        R"({"level":[]})",
+        R"({"nickname":5})",
+        R"({"deck":{"cid":"x"}})",
+        R"({"deck":[{"cid":7}]})",
+        R"({"isftuecompleted":"yes"})",
+        R"({"squadpoints":"1"})",
+        R"({"tournaments":[1]})",
+        R"({"duplicatecardinventory":3})",
+        R"({"superbat":null})",
+    };
+    for (const char* text : mistyped) {
+        json body = json::parse(text);
+        body["id"] = a.id;
+        body["username"] = "changed";
+        EXPECT_EQ(update(body), 400) << text;
+    }
+    EXPECT_EQ(user(a)["username"], before["username"]) << "a refused update changes nothing";
+    EXPECT_EQ(user(a)["coins"], before["coins"]);
+
+    // What the model holds in its own terms is taken: whole numbers written as decimals,
+    // 0 and 1 for a flag, null for a member that may be absent.
+    ASSERT_EQ(update({{"id", a.id}, {"coins", 1500.0}, {"isftuecompleted", 1}, {"fbid", nullptr}}), 200);
+    EXPECT_EQ(user(a)["coins"], 1500);
+    EXPECT_TRUE(user(a)["isftuecompleted"].get<bool>());
+}
+
+TEST_F(Backend, TextMembersHaveLengthLimits) {
+    Account a = signUp("g-1");
+    // Characters, not bytes: 32 Devanagari letters are a name of three bytes each.
+    std::string devanagari;
+    for (int i = 0; i < 32; ++i) devanagari += "\u0915";
+    struct Case {
+        const char* member;
+        std::string value;
+        int status;
+    } cases[] = {
+        {"nickname", std::string(32, 'n'), 200}, {"nickname", std::string(33, 'n'), 400},
+        {"nickname", devanagari, 200},           {"username", devanagari + "k", 400},
+        {"fbid", std::string(64, 'f'), 200},     {"fbid", std::string(65, 'f'), 400},
+        {"gcid", std::string(65, 'g'), 400},     {"password", std::string(100, 'p'), 400},
+    };
+    for (const auto& c : cases) {
+        json body = {{"id", a.id}, {c.member, c.value}};
+        EXPECT_EQ(post("/user/update", body, a.token), c.status) << c.member << " of " << c.value.size() << " bytes";
+    }
+    json deck = user(a)["deck"];
+    deck[0]["cid"] = std::string(65, 'c');
+    EXPECT_EQ(post("/user/update", {{"id", a.id}, {"deck", deck}}, a.token), 400) << "a card id in a list";
+    EXPECT_EQ(user(a)["nickname"], devanagari);
+
+    auto signUpWith = [&](const std::string& gid, const std::string& hashid, const std::string& password) {
+        json body = {{"gid", gid}, {"username", "P"}, {"hashid", hashid}, {"password", password}};
+        return client->Post("/user/Signup", body.dump(), "application/json")->status;
+    };
+    EXPECT_EQ(signUpWith("g-2", std::string(99, 'h'), std::string(99, 'p')), 200) << "the longest identity texts";
+    EXPECT_EQ(signUpWith("g-new", std::string(100, 'h'), "pass-word-1"), 400);
+    EXPECT_EQ(signUpWith("g-new", "h", std::string(100, 'p')), 400);
+    EXPECT_EQ(signUpWith(std::string(65, 'g'), "h", "pass-word-1"), 400);
+    EXPECT_EQ(users(), 2);
 }
 
 TEST_F(Backend, ACallForAUserNeedsThatUsersToken) {
@@ -483,4 +565,41 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     EXPECT_EQ(json::parse(sheet->body)["cardid"].size(), 11u);
     EXPECT_EQ(client->Get(folder + "..%2FCards.txt")->status, 404);
     EXPECT_EQ(client->Get(folder + "Nowhere_TeamData.txt")->status, 404);
+}
+
+TEST_F(Backend, CustomAppearanceStoresWornAndBoughtItemsAsSentAndRefusesUnknownItems) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    json sent = user(a);
+    sent["bat_pattern"] = 0;
+    sent["bat_pattern_type"] = 1;
+    sent["cash"] = 10;
+    // Premium bat 0 twice (a kit bag bought over an item already owned), a standard banner by position.
+    sent["boughtbatpattern"] = json::array({{{"type", 1}, {"value", 0}}, {{"type", 1}, {"value", 0}}});
+    sent["boughtsloganpattern"] = json::array({{{"type", 0}, {"value", 2}}});
+
+    EXPECT_EQ(post("/custom_appearance", sent, b.token), 401) << "another user's token";
+    auto res = client->Post("/custom_appearance", auth(a.token), sent.dump(), "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    json reply = json::parse(res->body);
+    json stored = user(a);
+    EXPECT_EQ(reply["boughtbatpattern"], stored["boughtbatpattern"]) << "the reply is the stored user";
+    EXPECT_EQ(stored["boughtbatpattern"].size(), 2u) << "repeats are kept";
+    EXPECT_EQ(stored["boughtsloganpattern"], sent["boughtsloganpattern"]);
+    EXPECT_EQ(stored["bat_pattern_type"], 1);
+    EXPECT_EQ(stored["cash"], 10);
+
+    struct Unknown {
+        const char* list;
+        int type, value;
+    };
+    for (Unknown u : {Unknown{"boughtbatpattern", 1, 99}, Unknown{"boughtballpattern", 2, 0},
+                      Unknown{"boughtsloganpattern", 0, 3}, Unknown{"boughtjerseypattern", -1, 0}}) {
+        json bad = stored;
+        bad["coins"] = 1;
+        bad[u.list].push_back({{"type", u.type}, {"value", u.value}});
+        EXPECT_EQ(post("/custom_appearance", bad, a.token), 400) << u.list << " " << u.type << " " << u.value;
+    }
+    EXPECT_EQ(user(a), stored) << "a refused post changes nothing";
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,197 +86,234 @@ mq::Event<>& ActionGameDecision::OnCutsceneSkipClicked() {
 
 void ActionGameDecision::SetSubStateTransition(SubState value, StateController& c) {
     BaseSetSubStateTransition(c, value);
-    EventsHandler& events = *c._EventsHandler;
+    using Entry = void (ActionGameDecision::*)(StateController&);
+    static const std::unordered_map<SubState, Entry> entries = {
+        {SubState::Init, &ActionGameDecision::enterInit},
+        {SubState::GameDecision_ValidateResult, &ActionGameDecision::enterValidateResult},
+        {SubState::GameDecision_RunVFX, &ActionGameDecision::enterRunVfx},
+        {SubState::GameDecision_ExtraVFX, &ActionGameDecision::enterExtraVfx},
+        {SubState::GameDecision_BonusObjective, &ActionGameDecision::enterBonusObjective},
+        {SubState::GameDecision_OUTVFX, &ActionGameDecision::enterOutVfx},
+        {SubState::GameDecision_SelectBatsman, &ActionGameDecision::enterSelectBatsman},
+        {SubState::GameDecision_SelectAIBatsman, &ActionGameDecision::enterSelectAIBatsman},
+        {SubState::GameDecision_SelectBowler, &ActionGameDecision::enterSelectBowler},
+        {SubState::GameDecision_SelectAIBowler, &ActionGameDecision::enterSelectAIBowler},
+        {SubState::GameDecision_BatsmanWalkingIn, &ActionGameDecision::enterBatsmanWalkingIn},
+        {SubState::GameDecision_ShowBatsManCard, &ActionGameDecision::enterShowBatsmanCard},
+        {SubState::GameDecision_ShowBowlerCard, &ActionGameDecision::enterShowBowlerCard},
+        {SubState::GameDecision_HawkEye, &ActionGameDecision::enterHawkEye},
+        {SubState::GameDecision_ChallengeValidation, &ActionGameDecision::enterChallengeValidation},
+        {SubState::GameDecision_ExhibitionInningResultScoreboard, &ActionGameDecision::enterInningsScoreboard},
+        {SubState::GameDecision_ExhibitionInningResult, &ActionGameDecision::enterInningsResult},
+        {SubState::GameDecision_Replay, &ActionGameDecision::enterReplay},
+        {SubState::GameDecision_WinningCutScene, &ActionGameDecision::enterWinningCutScene},
+        {SubState::GameDecision_TROPHY, &ActionGameDecision::enterTrophy},
+        {SubState::GameDecision_RetryGame, &ActionGameDecision::enterRetryGame},
+    };
+    if (auto entry = entries.find(value); entry != entries.end()) (this->*entry->second)(c);
+}
+
+void ActionGameDecision::enterInit(StateController& c) {
+    // No ball to score: the paid simulation or the rain rule played on, or a resumed
+    // innings was already over.
+    const bool noBall = c.currBallGameEvent == GameEvents::COUNT;
+    c.RequestSubState(c.mIsAutoplayCompleted || c.mIsDLSCompleted || noBall ? SubState::GameDecision_ChallengeValidation
+                                                                            : SubState::GameDecision_ValidateResult);
+}
+
+void ActionGameDecision::enterValidateResult(StateController& c) {
     const GameEvents event = c.currBallGameEvent;
-    switch (value) {
-    case SubState::Init: {
-        // No ball to score: the paid simulation or the rain rule played on, or a resumed
-        // innings was already over.
-        const bool noBall = event == GameEvents::COUNT;
-        c.RequestSubState(c.mIsAutoplayCompleted || c.mIsDLSCompleted || noBall
-                              ? SubState::GameDecision_ChallengeValidation
-                              : SubState::GameDecision_ValidateResult);
-        break;
-    }
-    case SubState::GameDecision_ValidateResult:
-        if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE) events.HandleGameplayScoreEvents(event, false);
-        ValidateResult(c);
-        if (event == GameEvents::FOUR || event == GameEvents::SIX) onFourSixEvent().raise(event);
-        break;
-    case SubState::GameDecision_RunVFX:
-        c.PlayVfx();
-        SetTimer(0);
-        currUpdateDelegate = [this](StateController& s) {
-            if (!IsTimerReached(s.world().clock().deltaTime())) return;
-            s.StopCutscene();
-            s.RequestSubState(SubState::GameDecision_ExtraVFX);
-        };
-        break;
-    case SubState::GameDecision_ExtraVFX:
-        if (c.IsExtraCutSceneCondition()) {
-            mq::Ref<StateController> ref(&c);
-            c.PlayCutscene(c.GetExtraCutsceneType(), [ref] {
-                if (ref) ref->RequestSubState(SubState::GameDecision_BonusObjective);
-            });
-        } else {
-            c.RequestSubState(SubState::GameDecision_BonusObjective);
-        }
-        break;
-    case SubState::GameDecision_BonusObjective:
-        if (mode() == GameMode::NetPractice)
-            completed(c);
-        else
-            HandleBonusObjectiveVfx(c);
-        break;
-    case SubState::GameDecision_OUTVFX: {
-        // The wicket's card, its celebration, the umpire and the fielders' celebration, then a zero wait.
-        c.PlayVfx();
+    if (mode() != GameMode::NetPractice && mode() != GameMode::FTUE)
+        c._EventsHandler->HandleGameplayScoreEvents(event, false);
+    ValidateResult(c);
+    if (event == GameEvents::FOUR || event == GameEvents::SIX) onFourSixEvent().raise(event);
+}
+
+void ActionGameDecision::enterRunVfx(StateController& c) {
+    c.PlayVfx();
+    SetTimer(0);
+    currUpdateDelegate = [this](StateController& s) {
+        if (!IsTimerReached(s.world().clock().deltaTime())) return;
+        s.StopCutscene();
+        s.RequestSubState(SubState::GameDecision_ExtraVFX);
+    };
+}
+
+void ActionGameDecision::enterExtraVfx(StateController& c) {
+    if (c.IsExtraCutSceneCondition()) {
         mq::Ref<StateController> ref(&c);
-        auto celebrate = [this, ref] {
-            if (!ref) return;
-            ref->PlayCutscene(CutsceneType::UMPIRE_OUT, [this, ref] {
-                if (!ref) return;
-                const bool first = ref->world().random().range(0, 100) <= kHalfChance;
-                ref->PlayCutscene(first ? CutsceneType::EVENT_88_GROUP_CELEBRATION_2_76
-                                        : CutsceneType::EVENT_87_GROUP_CELEBRATION_1_75,
-                                  [this] { SetTimer(0); });
-            });
-        };
-        if (event == GameEvents::OUT_DUCK || event == GameEvents::OUT_BOWLED || event == GameEvents::OUT_CAUGHT) {
-            const bool diary = c.world().random().range(0, 100) <= kHalfChance;
-            if (diary) c.mIsDiaryCutscenPlayed = true;
-            c.PlayCutscene(diary ? CutsceneType::EVENT_121_BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108
-                                 : CutsceneType::EVENT_93_BOWLED_CELEBRATION_81,
-                           celebrate);
-        } else {
-            celebrate();
-        }
-        currUpdateDelegate = [this](StateController& s) {
-            if (!IsTimerReached(s.world().clock().deltaTime())) return;
-            s.StopCutscene();
-            if (mode() == GameMode::NetPractice) {
-                completed(s);
-                return;
-            }
-            afterWicketCelebration(s, true);
-        };
-        break;
-    }
-    case SubState::GameDecision_SelectBatsman:
-        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
-        if (c.presentation.chooseNextBatsman) {
-            c.presentation.chooseNextBatsman();
-        } else {
-            events.AISelectNextBatsman(c);
-            c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
-        }
-        break;
-    case SubState::GameDecision_SelectAIBatsman:
-        events.AISelectNextBatsman(c);
-        saveRunningMatch(c);
-        c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
-        break;
-    case SubState::GameDecision_SelectBowler:
-        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
-        if (c.presentation.chooseNextBowler) {
-            c.presentation.chooseNextBowler();
-        } else {
-            events.UpdateAIBowlercardIndex();
-            c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
-        }
-        break;
-    case SubState::GameDecision_SelectAIBowler:
-        c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
-        break;
-    case SubState::GameDecision_BatsmanWalkingIn: {
-        mq::Ref<StateController> ref(&c);
-        c.PlayCutscene(CutsceneType::BATSMAN_WALKING_IN, [this, ref] {
-            if (ref) CbOnBatsmanWalkinFinished(*ref);
+        c.PlayCutscene(c.GetExtraCutsceneType(), [ref] {
+            if (ref) ref->RequestSubState(SubState::GameDecision_BonusObjective);
         });
-        break;
+    } else {
+        c.RequestSubState(SubState::GameDecision_BonusObjective);
     }
-    case SubState::GameDecision_ShowBatsManCard:
-        if (c.presentation.showBatsmanCard)
-            c.presentation.showBatsmanCard();
-        else
-            c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
-        break;
-    case SubState::GameDecision_ShowBowlerCard:
-        if (events.IsOverLastBall()) {
-            mq::Ref<StateController> ref(&c);
-            c.PlayCutscene(CutsceneType::EVENT_BOWLER_VIEW, [ref] {
-                if (ref) completed(*ref);
-            });
-            c.GetNextBowerCardInExhibition();
-        } else if (isWicketEvent(event)) {
-            completed(c);
+}
+
+void ActionGameDecision::enterBonusObjective(StateController& c) {
+    if (mode() == GameMode::NetPractice)
+        completed(c);
+    else
+        HandleBonusObjectiveVfx(c);
+}
+
+void ActionGameDecision::enterOutVfx(StateController& c) {
+    // The wicket's card, its celebration, the umpire and the fielders' celebration, then a zero wait.
+    const GameEvents event = c.currBallGameEvent;
+    c.PlayVfx();
+    mq::Ref<StateController> ref(&c);
+    auto celebrate = [this, ref] {
+        if (!ref) return;
+        ref->PlayCutscene(CutsceneType::UMPIRE_OUT, [this, ref] {
+            if (!ref) return;
+            const bool first = ref->world().random().range(0, 100) <= kHalfChance;
+            ref->PlayCutscene(first ? CutsceneType::EVENT_88_GROUP_CELEBRATION_2_76
+                                    : CutsceneType::EVENT_87_GROUP_CELEBRATION_1_75,
+                              [this] { SetTimer(0); });
+        });
+    };
+    if (event == GameEvents::OUT_DUCK || event == GameEvents::OUT_BOWLED || event == GameEvents::OUT_CAUGHT) {
+        const bool diary = c.world().random().range(0, 100) <= kHalfChance;
+        if (diary) c.mIsDiaryCutscenPlayed = true;
+        c.PlayCutscene(diary ? CutsceneType::EVENT_121_BowlerSledgingDiary_Tamsel_Sledging_Oskev_Withplayer_108
+                             : CutsceneType::EVENT_93_BOWLED_CELEBRATION_81,
+                       celebrate);
+    } else {
+        celebrate();
+    }
+    currUpdateDelegate = [this](StateController& s) {
+        if (!IsTimerReached(s.world().clock().deltaTime())) return;
+        s.StopCutscene();
+        if (mode() == GameMode::NetPractice) {
+            completed(s);
+            return;
         }
-        break;
-    case SubState::GameDecision_HawkEye:
-        currUpdateDelegate = [](StateController&) {};
-        if (c.presentation.showHawkEye)
-            c.presentation.showHawkEye();
+        afterWicketCelebration(s, true);
+    };
+}
+
+void ActionGameDecision::enterSelectBatsman(StateController& c) {
+    c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+    if (c.presentation.chooseNextBatsman) {
+        c.presentation.chooseNextBatsman();
+    } else {
+        c._EventsHandler->AISelectNextBatsman(c);
+        c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
+    }
+}
+
+void ActionGameDecision::enterSelectAIBatsman(StateController& c) {
+    c._EventsHandler->AISelectNextBatsman(c);
+    saveRunningMatch(c);
+    c.RequestSubState(SubState::GameDecision_BatsmanWalkingIn);
+}
+
+void ActionGameDecision::enterSelectBowler(StateController& c) {
+    c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+    if (c.presentation.chooseNextBowler) {
+        c.presentation.chooseNextBowler();
+    } else {
+        c._EventsHandler->UpdateAIBowlercardIndex();
+        c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+    }
+}
+
+void ActionGameDecision::enterSelectAIBowler(StateController& c) {
+    c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+}
+
+void ActionGameDecision::enterBatsmanWalkingIn(StateController& c) {
+    mq::Ref<StateController> ref(&c);
+    c.PlayCutscene(CutsceneType::BATSMAN_WALKING_IN, [this, ref] {
+        if (ref) CbOnBatsmanWalkinFinished(*ref);
+    });
+}
+
+void ActionGameDecision::enterShowBatsmanCard(StateController& c) {
+    if (c.presentation.showBatsmanCard)
+        c.presentation.showBatsmanCard();
+    else
+        c.RequestSubState(SubState::GameDecision_ShowBowlerCard);
+}
+
+void ActionGameDecision::enterShowBowlerCard(StateController& c) {
+    if (c._EventsHandler->IsOverLastBall()) {
+        mq::Ref<StateController> ref(&c);
+        c.PlayCutscene(CutsceneType::EVENT_BOWLER_VIEW, [ref] {
+            if (ref) completed(*ref);
+        });
+        c.GetNextBowerCardInExhibition();
+    } else if (isWicketEvent(c.currBallGameEvent)) {
+        completed(c);
+    }
+}
+
+void ActionGameDecision::enterHawkEye(StateController& c) {
+    currUpdateDelegate = [](StateController&) {};
+    if (c.presentation.showHawkEye)
+        c.presentation.showHawkEye();
+    else
+        c._EventsHandler->GotoBowlerSelection();
+}
+
+void ActionGameDecision::enterChallengeValidation(StateController& c) {
+    currUpdateDelegate = [this](StateController& s) {
+        if (!IsTimerReached(s.world().clock().deltaTime())) return;
+        const bool pass = s._EventsHandler->IsChallenegePass();
+        const bool fail = s._EventsHandler->IsChallenegeFail();
+        const bool winningCutscene = (pass || fail) &&
+                                     (mode() == GameMode::WAGER_MATCH || mode() == GameMode::LEAGUE) &&
+                                     !Constants::IS_OFFLINE_MODE_ACTIVATED;
+        if (winningCutscene)
+            s.RequestSubState(SubState::GameDecision_WinningCutScene);
         else
-            events.GotoBowlerSelection();
-        break;
-    case SubState::GameDecision_ChallengeValidation:
-        currUpdateDelegate = [this](StateController& s) {
-            if (!IsTimerReached(s.world().clock().deltaTime())) return;
-            const bool pass = s._EventsHandler->IsChallenegePass();
-            const bool fail = s._EventsHandler->IsChallenegeFail();
-            const bool winningCutscene = (pass || fail) &&
-                                         (mode() == GameMode::WAGER_MATCH || mode() == GameMode::LEAGUE) &&
-                                         !Constants::IS_OFFLINE_MODE_ACTIVATED;
-            if (winningCutscene)
-                s.RequestSubState(SubState::GameDecision_WinningCutScene);
-            else
-                OnChallengeValidationGameOver(pass, fail, s);
-        };
-        handleChallengeValidation(c);
-        break;
-    case SubState::GameDecision_ExhibitionInningResultScoreboard:
-        exhibitionPrevOverIndex = Constants::INNING_INDEX;
-        UpdateExhibitionMatchState(c);
-        c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
-        if (c.presentation.showInningsScoreboard)
-            c.presentation.showInningsScoreboard();
-        else
-            c.RequestSubState(SubState::GameDecision_ExhibitionInningResult);
-        break;
-    case SubState::GameDecision_ExhibitionInningResult:
-        if (exhibitionPrevOverIndex != 0) {
-            ExhibitionMatchResult(c);
-        } else {
-            // This scene's machine ends here: the second innings runs in the reloaded scene.
-            c.StopMachine();
-            if (c.presentation.relaunchScene) c.presentation.relaunchScene();
-        }
-        break;
-    case SubState::GameDecision_Replay:
-        // The ball's card and word go before the replay plays under them.
-        match::EndResultEffects(c.world());
-        if (c.presentation.startReplay)
-            c.presentation.startReplay();
-        else
-            c.OnReplayEnded();
-        break;
-    case SubState::GameDecision_WinningCutScene:
-        PlayWinningCutScene(c);
-        break;
-    case SubState::GameDecision_TROPHY:
-        mq::log::info("Show Trophy Cutscene ");
-        c.PlayTrophyCutScene();
-        break;
-    case SubState::GameDecision_RetryGame:
-        if (c.presentation.showRetryOffer) {
-            c.presentation.showRetryOffer();
-        } else {
-            events.FireGameOVerEvent(GamePlayStatus::LOST);
-            c._GameData->isGameOver = true;
-        }
-        break;
-    default:
-        break;
+            OnChallengeValidationGameOver(pass, fail, s);
+    };
+    handleChallengeValidation(c);
+}
+
+void ActionGameDecision::enterInningsScoreboard(StateController& c) {
+    exhibitionPrevOverIndex = Constants::INNING_INDEX;
+    UpdateExhibitionMatchState(c);
+    c.PlayCutscene(CutsceneType::PLAYER_SELECTION, nullptr);
+    if (c.presentation.showInningsScoreboard)
+        c.presentation.showInningsScoreboard();
+    else
+        c.RequestSubState(SubState::GameDecision_ExhibitionInningResult);
+}
+
+void ActionGameDecision::enterInningsResult(StateController& c) {
+    if (exhibitionPrevOverIndex != 0) {
+        ExhibitionMatchResult(c);
+    } else {
+        // This scene's machine ends here: the second innings runs in the reloaded scene.
+        c.StopMachine();
+        if (c.presentation.relaunchScene) c.presentation.relaunchScene();
+    }
+}
+
+void ActionGameDecision::enterReplay(StateController& c) {
+    // The ball's card and word go before the replay plays under them.
+    match::EndResultEffects(c.world());
+    if (c.presentation.startReplay)
+        c.presentation.startReplay();
+    else
+        c.OnReplayEnded();
+}
+
+void ActionGameDecision::enterWinningCutScene(StateController& c) { PlayWinningCutScene(c); }
+
+void ActionGameDecision::enterTrophy(StateController& c) {
+    mq::log::info("Show Trophy Cutscene ");
+    c.PlayTrophyCutScene();
+}
+
+void ActionGameDecision::enterRetryGame(StateController& c) {
+    if (c.presentation.showRetryOffer) {
+        c.presentation.showRetryOffer();
+    } else {
+        c._EventsHandler->FireGameOVerEvent(GamePlayStatus::LOST);
+        c._GameData->isGameOver = true;
     }
 }
 

@@ -129,6 +129,29 @@ public:
     bool mTemp_IS_BOWLING_MODE = false;
 
 private:
+    // The entry work of each sub-state, one function a sub-state.
+    void enterInit(StateController& controller);
+    void enterValidateResult(StateController& controller);
+    void enterRunVfx(StateController& controller);
+    void enterExtraVfx(StateController& controller);
+    void enterBonusObjective(StateController& controller);
+    void enterOutVfx(StateController& controller);
+    void enterSelectBatsman(StateController& controller);
+    void enterSelectAIBatsman(StateController& controller);
+    void enterSelectBowler(StateController& controller);
+    void enterSelectAIBowler(StateController& controller);
+    void enterBatsmanWalkingIn(StateController& controller);
+    void enterShowBatsmanCard(StateController& controller);
+    void enterShowBowlerCard(StateController& controller);
+    void enterHawkEye(StateController& controller);
+    void enterChallengeValidation(StateController& controller);
+    void enterInningsScoreboard(StateController& controller);
+    void enterInningsResult(StateController& controller);
+    void enterReplay(StateController& controller);
+    void enterWinningCutScene(StateController& controller);
+    void enterTrophy(StateController& controller);
+    void enterRetryGame(StateController& controller);
+
     void handleChallengeValidation(StateController& controller);
     void afterWicketCelebration(StateController& controller, bool askReplay);
     void afterBall(StateController& controller);

@@ -210,7 +210,12 @@ public:
     static std::string CreateHashPassword();
 
     /// How a failed call is reported: a code, the connection message, or both in an order.
-    enum class ErrorForm { F, FE, EF, E };
+    enum class ErrorForm {
+        F,  ///< reports FAILURE to the handler and raises nothing (most endpoints)
+        FE, ///< reports FAILURE to the handler, then raises OnConnectionErrorEvent with serverConnectionError
+        EF, ///< raises OnConnectionErrorEvent with serverConnectionError, then reports FAILURE to the handler
+        E,  ///< raises OnConnectionErrorEvent with serverConnectionError and reports no code (nobody waits)
+    };
 
 private:
     struct Reply;

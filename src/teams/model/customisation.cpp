@@ -90,4 +90,128 @@ bool isKitbagLocked(const User& user, const KitbagContainer& bag) {
     return false;
 }
 
+namespace {
+
+bool wearable(CustomizationType kind) { return kind >= CustomizationType::JERSEY && kind <= CustomizationType::BANNER; }
+
+template <class Item>
+bool hasIndex(const List<Item>& list, int index) {
+    return byIndex(list, index) != nullptr;
+}
+
+template <class Catalogue, class Has>
+bool inClass(const ItemClasses<Catalogue>& classes, int itemClass, Has has) {
+    if (itemClass == static_cast<int>(ItemClass::STANDARD)) return has(classes.standard);
+    if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return has(classes.premium);
+    return false;
+}
+
+} // namespace
+
+std::vector<CustomAppearancePattern>* boughtListToFill(User& user, CustomizationType kind) {
+    auto* list = const_cast<List<CustomAppearancePattern>*>(boughtList(user, kind));
+    if (!list) return nullptr;
+    if (!*list) list->emplace();
+    return &**list;
+}
+
+void addBought(User& user, CustomizationType kind, CustomAppearancePattern pattern) {
+    if (auto* list = boughtListToFill(user, kind)) list->push_back(pattern);
+}
+
+std::pair<int*, int*> wornPair(User& user, CustomizationType kind) {
+    switch (kind) {
+    case CustomizationType::JERSEY:
+        return {&user.jersey_pattern, &user.jersey_pattern_type};
+    case CustomizationType::LOGO:
+        return {&user.logo, &user.logo_type};
+    case CustomizationType::BAT:
+        return {&user.bat_pattern, &user.bat_pattern_type};
+    case CustomizationType::BALL:
+        return {&user.ball_pattern, &user.ball_pattern_type};
+    case CustomizationType::FLAG:
+        return {&user.flag, &user.flag_type};
+    case CustomizationType::BANNER:
+        return {&user.slogan, &user.slogan_type};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+
+std::pair<int, int> wornPair(const User& user, CustomizationType kind) {
+    auto pair = wornPair(const_cast<User&>(user), kind);
+    if (!pair.first) return {-1, -1};
+    return {*pair.first, *pair.second};
+}
+
+bool isKitBagUnlocked(const User& user, const KitbagContainer& bag) {
+    if (!bag._KitBagHolderContainerList) return true;
+    for (const auto& item : *bag._KitBagHolderContainerList)
+        if (!wearable(item._CustomizationType) ||
+            !IsItemPurchased(user, item._CustomizationType, static_cast<int>(item._ItemClass), item.index))
+            return false;
+    return true;
+}
+
+bool isKitBagEquipped(const User& user, const KitbagContainer& bag) {
+    if (!bag._KitBagHolderContainerList) return true;
+    for (const auto& item : *bag._KitBagHolderContainerList) {
+        if (!wearable(item._CustomizationType)) return false;
+        auto [index, itemClass] = wornPair(user, item._CustomizationType);
+        if (itemClass != static_cast<int>(item._ItemClass) || index != item.index) return false;
+    }
+    return true;
+}
+
+void wearKitBag(User& user, const KitbagContainer& bag) {
+    if (!bag._KitBagHolderContainerList) return;
+    for (const auto& item : *bag._KitBagHolderContainerList) {
+        if (!wearable(item._CustomizationType)) continue;
+        auto [index, itemClass] = wornPair(user, item._CustomizationType);
+        *index = item.index;
+        *itemClass = static_cast<int>(item._ItemClass);
+    }
+}
+
+void recordKitBagPurchase(User& user, const KitbagContainer& bag) {
+    if (!bag._KitBagHolderContainerList) return;
+    for (const auto& item : *bag._KitBagHolderContainerList)
+        if (wearable(item._CustomizationType))
+            addBought(user, item._CustomizationType, {static_cast<int>(item._ItemClass), item.index});
+}
+
+bool catalogueHasItem(const CustomisationCatalogue& c, CustomizationType kind, int itemClass, int index) {
+    switch (kind) {
+    case CustomizationType::JERSEY:
+        return inClass(c.jerseys, itemClass, [&](const auto& cat) { return hasIndex(cat.jerseyPattern, index); });
+    case CustomizationType::LOGO:
+        return inClass(c.squads, itemClass, [&](const auto& cat) { return hasIndex(cat.logoContainer, index); });
+    case CustomizationType::BAT:
+        return inClass(c.bats, itemClass, [&](const auto& cat) { return hasIndex(cat.batContainer, index); });
+    case CustomizationType::BALL:
+        return inClass(c.balls, itemClass, [&](const auto& cat) { return hasIndex(cat.ballContainer, index); });
+    case CustomizationType::FLAG:
+        return inClass(c.flags, itemClass, [&](const auto& cat) { return hasIndex(cat.flagContainer, index); });
+    case CustomizationType::BANNER:
+        return inClass(c.banners, itemClass,
+                       [&](const auto& cat) { return atPosition(cat.bannerContainer, index) != nullptr; });
+    default:
+        return false;
+    }
+}
+
+const KitbagContainer* kitBag(const CustomisationCatalogue& c, int itemClass, int index) {
+    if (itemClass == static_cast<int>(ItemClass::STANDARD)) return byIndex(c.kitbags.standard.KitbagContainer, index);
+    if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return byIndex(c.kitbags.premium.KitbagContainer, index);
+    return nullptr;
+}
+
+std::optional<BuyType> purchaseShortfall(const User& user, int trPointsRequired, CharCustomizationCost costType,
+                                         int cost) {
+    if (user.experience < trPointsRequired) return BuyType::TR;
+    if (costType == CharCustomizationCost::CASH && user.cash < cost) return BuyType::CASH;
+    if (costType == CharCustomizationCost::COIN && user.coins < cost) return BuyType::COIN;
+    return std::nullopt;
+}
+
 } // namespace model

@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 MQ_ENUM(CustomizationType, JERSEY, LOGO, BAT, BALL, FLAG, BANNER, KITBAG, COUNT = 99)
 MQ_ENUM(ItemClass, STANDARD, PREMMIUM, SPECIAL, COUNT)
@@ -380,5 +383,33 @@ bool IsItemPurchased(const User& user, CustomizationType kind, int itemClass, in
 bool isLocked(const User& user, CustomizationType kind, int itemClass, int index, bool defaultLock);
 /// A kit bag is locked while any item it holds is not owned; an empty bag counts as owned.
 bool isKitbagLocked(const User& user, const KitbagContainer& bag);
+
+/// The bought list of a kind to add to, made when the user has none; null for kit bags.
+std::vector<CustomAppearancePattern>* boughtListToFill(User& user, CustomizationType kind);
+/// Adds an owned item to its kind's bought list (a repeat is added again); a kit bag's kind adds nothing.
+void addBought(User& user, CustomizationType kind, CustomAppearancePattern pattern);
+/// The worn pair (index, class) of a kind; both null for kit bags.
+std::pair<int*, int*> wornPair(User& user, CustomizationType kind);
+std::pair<int, int> wornPair(const User& user, CustomizationType kind);
+
+/// Owned when every item of the bag is; an item of a kind outside jersey to banner never is.
+bool isKitBagUnlocked(const User& user, const KitbagContainer& bag);
+/// Worn when every item of the bag is worn; an item of a kind outside jersey to banner never is.
+bool isKitBagEquipped(const User& user, const KitbagContainer& bag);
+/// Wears every item of the bag; kinds outside jersey to banner are skipped.
+void wearKitBag(User& user, const KitbagContainer& bag);
+/// Adds every item of the bag to its bought list, repeats included; the bag itself gets no entry.
+void recordKitBagPurchase(User& user, const KitbagContainer& bag);
+
+/// Whether a catalogue has the item of this kind, class (standard or premium) and index
+/// (for a banner, its position).
+bool catalogueHasItem(const CustomisationCatalogue& catalogue, CustomizationType kind, int itemClass, int index);
+/// The bag of that class and Index; null when there is none.
+const KitbagContainer* kitBag(const CustomisationCatalogue& catalogue, int itemClass, int index);
+
+/// What a purchase lacks: the TR points first, then the item's one currency. None when it
+/// can be paid (also for an item with no price).
+std::optional<BuyType> purchaseShortfall(const User& user, int trPointsRequired, CharCustomizationCost costType,
+                                         int cost);
 
 } // namespace model

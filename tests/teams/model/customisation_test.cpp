@@ -66,3 +66,91 @@ TEST(Customisation, LookUpsByIndexPositionAndType) {
     EXPECT_FLOAT_EQ(shirts.jerseyLetteringColour("jerseys/x").g, 0.5f) << "the later entry wins";
     EXPECT_FLOAT_EQ(shirts.jerseyLetteringColour("jerseys/z").r, 1) << "else the default";
 }
+
+TEST(Customisation, AKitBagIsOwnedAndWornThroughTheItemsItHolds) {
+    KitbagContainer bag;
+    bag._KitBagHolderContainerList =
+        std::vector<KitBagHolderContainer>{{Text("jersey"), CustomizationType::JERSEY, ItemClass::PREMMIUM, 1},
+                                           {Text("banner"), CustomizationType::BANNER, ItemClass::STANDARD, 2},
+                                           {Text("bat"), CustomizationType::BAT, ItemClass::PREMMIUM, 5}};
+    User user;
+    user.boughtbatpattern = std::vector<CustomAppearancePattern>{{1, 5}};
+    EXPECT_FALSE(isKitBagUnlocked(user, bag));
+
+    recordKitBagPurchase(user, bag);
+    EXPECT_TRUE(isKitBagUnlocked(user, bag)) << "absent lists were made";
+    EXPECT_EQ(user.boughtbatpattern->size(), 2u) << "an item owned already is added again";
+    ASSERT_TRUE(user.boughtsloganpattern);
+    EXPECT_EQ(user.boughtsloganpattern->front().value, 2);
+
+    EXPECT_FALSE(isKitBagEquipped(user, bag));
+    wearKitBag(user, bag);
+    EXPECT_TRUE(isKitBagEquipped(user, bag));
+    EXPECT_EQ(std::make_pair(user.jersey_pattern, user.jersey_pattern_type), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(user.slogan, user.slogan_type), std::make_pair(2, 0));
+
+    KitbagContainer odd = bag;
+    odd._KitBagHolderContainerList->push_back({Text("bag"), CustomizationType::KITBAG, ItemClass::STANDARD, 0});
+    User before = user;
+    recordKitBagPurchase(user, odd);
+    EXPECT_FALSE(isKitBagUnlocked(user, odd)) << "a bag inside a bag is never owned";
+    EXPECT_FALSE(isKitBagEquipped(user, odd)) << "nor worn";
+    EXPECT_EQ(user.boughtbatpattern->size(), before.boughtbatpattern->size() + 1) << "the other items are added";
+
+    KitbagContainer empty;
+    EXPECT_TRUE(isKitBagUnlocked(user, empty));
+    EXPECT_TRUE(isKitBagEquipped(user, empty));
+}
+
+TEST(Customisation, APurchaseLacksTrPointsFirstThenItsOwnCurrency) {
+    User user;
+    user.experience = 10;
+    user.coins = 500;
+    user.cash = 15;
+    struct Case {
+        int tr;
+        CharCustomizationCost cost;
+        int price;
+        std::optional<BuyType> lacks;
+    };
+    for (Case c :
+         {Case{0, CharCustomizationCost::CASH, 15, std::nullopt}, Case{10, CharCustomizationCost::COIN, 500, {}},
+          Case{11, CharCustomizationCost::COIN, 999, BuyType::TR},
+          Case{0, CharCustomizationCost::CASH, 16, BuyType::CASH},
+          Case{0, CharCustomizationCost::COIN, 501, BuyType::COIN},
+          Case{0, CharCustomizationCost::NONE, 9999, std::nullopt}})
+        EXPECT_EQ(purchaseShortfall(user, c.tr, c.cost, c.price), c.lacks) << c.tr << " " << c.price;
+}
+
+TEST(Customisation, TheShippedBagsCanBeBoughtAndNameOnlyCatalogueItems) {
+    auto c = CustomisationCatalogue::load(MQ_CONTENT_DIR);
+    ASSERT_TRUE(c);
+    const KitbagContainer* standard = kitBag(*c, 0, 0);
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->selectCostType, CharCustomizationCost::COIN);
+    EXPECT_EQ(standard->TRPointsRequired, 0);
+    EXPECT_GT(standard->Amount, 2500) << "above a new user's coins after the first daily reward";
+    ASSERT_TRUE(kitBag(*c, 1, 1));
+    bool kitBat = false;
+    for (const auto* list : {&c->kitbags.standard.KitbagContainer, &c->kitbags.premium.KitbagContainer})
+        for (const auto& bag : **list) {
+            EXPECT_TRUE(bag.DefaultLock) << textOr(bag.title);
+            EXPECT_GT(bag.Amount, 0) << textOr(bag.title);
+            for (const auto& item : *bag._KitBagHolderContainerList) {
+                EXPECT_TRUE(
+                    catalogueHasItem(*c, item._CustomizationType, static_cast<int>(item._ItemClass), item.index))
+                    << textOr(bag.title) << " " << textOr(item.name);
+                const auto* bat = item._CustomizationType == CustomizationType::BAT
+                                      ? byIndex(c->bats.of(item._ItemClass).batContainer, item.index)
+                                      : nullptr;
+                kitBat |=
+                    bat && bat->_CharCustomizationSpecialTypeCost == CharCustomizationSpecialTypeCost::KIT_PURCHASE;
+            }
+        }
+    EXPECT_TRUE(kitBat) << "the kit-bag bat is in a bag";
+    const BatContainer* bat = byIndex(c->bats.premium.batContainer, 0);
+    ASSERT_TRUE(bat);
+    EXPECT_EQ(bat->Amount, 15);
+    EXPECT_EQ(bat->TRPointsRequired, 0);
+    EXPECT_FALSE(catalogueHasItem(*c, CustomizationType::BAT, 2, 0)) << "no special catalogue";
+}
