@@ -238,6 +238,8 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     sent["duplicatecardinventory"] = json::array();
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
     EXPECT_EQ(user(a)["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
+}
+
 TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {
     Account a = signUp("g-1");
     const json before = user(a);
