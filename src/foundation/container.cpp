@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "teams/model/squad_point_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -229,6 +230,21 @@ std::optional<std::vector<std::string>> Container::GetNewCardId() {
     auto saved = SaveGameSystem::LoadGame<NewCardIds>(Constants::NEWCARDSAVEGAMEKEY);
     if (!saved) return std::nullopt;
     return std::move(saved->ids);
+}
+
+std::optional<std::vector<std::string>>& Container::NewCardIdList() {
+    if (!newCardIdsRead_) {
+        newCardIds_ = GetNewCardId();
+        newCardIdsRead_ = true;
+    }
+    return newCardIds_;
+}
+
+void Container::AddNewCardId(const std::string& id) {
+    auto& ids = NewCardIdList();
+    if (!ids) ids.emplace();
+    if (std::find(ids->begin(), ids->end(), id) == ids->end()) ids->push_back(id);
+    SaveNewCardId(*ids);
 }
 
 SceneName Container::GetCurrentScenraioScene() const {

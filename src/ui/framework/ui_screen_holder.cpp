@@ -17,6 +17,7 @@
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/info_popup.h"
@@ -130,6 +131,14 @@ void UiScreenHolder::SetNormalCard(CardContainer& widget, const std::shared_ptr<
         if (const auto* set = _TierSpriteContainerScriprableObjectContainer->GetTierSprite(card->tier))
             sliderBg = CardContainer::spriteNamed(set->_TierSliderBgSprite.value_or(""));
     widget.Setcard(card, GetCardSprite(*card), sliderBg, isnewCard);
+}
+
+std::string UiScreenHolder::GetCardTypeText(const model::Card& card) const {
+    if (!_TierSpriteContainerScriprableObjectContainer) return {};
+    std::string text = _TierSpriteContainerScriprableObjectContainer->GetCardTypeIconText(card.cardtype);
+    // The catalogue names the text by its translation key.
+    if (text.size() > 1 && text.front() == '@') return mq::Translations::shared().get(std::string_view(text).substr(1));
+    return text;
 }
 
 void UiScreenHolder::ContainerRef() { mContainer = world().findComponent<model::Container>(true); }

@@ -171,6 +171,12 @@ public:
     std::shared_ptr<mq::Sprite> GetCardSprite(const model::Card& card) const;
     /// Fills a card widget with the card, its role's art and its tier's level-bar background.
     void SetNormalCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool isnewCard) const;
+    /// Fills a card widget that shows no new-card mark.
+    void SetCard(CardContainer& widget, const std::shared_ptr<model::Card>& card) const {
+        SetNormalCard(widget, card, false);
+    }
+    /// The display text of the card's role ("BATSMAN", ...) from the card art catalogue.
+    std::string GetCardTypeText(const model::Card& card) const;
 
     // Small shared services.
     /// Saves the signed-in user (save name "player").

@@ -7,6 +7,8 @@
 #include "modes/online/screens/saved_match_panel.h"
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
+#include "teams/screens/card_info_popup.h"
+#include "teams/screens/squad_screen.h"
 #include "teams/screens/team_carousel.h"
 #include "teams/sheets/team_sheet_downloader.h"
 #include "ui/menus/confirm_bet_popup.h"
@@ -69,4 +71,13 @@ void registerMenusModule() {
     r.add<GiftingPopup>("GiftingPopup");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
+    r.add<UIScreenManageCard>("UIScreenManageCard");
+    r.add<Playing11Script>("Playing11Script");
+    r.add<ManageCardInventory>("ManageCardInventory");
+    r.add<PageScript>("PageScript");
+    r.add<SquadRulePopup>("SquadRulePopup");
+    r.add<PopupCardInfo>("PopupCardInfo");
+    r.add<PopUpSell>("PopUpSell");
+    r.add<popUpSellCardNotification>("popUpSellCardNotification");
+    r.add<PopupInstantPurchaseCard>("PopupInstantPurchaseCard");
 }
