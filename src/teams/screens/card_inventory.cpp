@@ -344,14 +344,17 @@ void ManageCardInventory::onDrag(mq::Object& o, int type, int behaviour, const m
         if (!card || !card->activeSelf()) return;
         mStartDrag = true;
         mStartParent = mq::Ref<mq::Object>(&o);
-        mDragStartPos = card->localPosition();
+        auto* rect = card->getComponent<mq::RectTransform>();
+        const mq::Vec2 at = rect ? rect->anchoredPosition() : mq::Vec2(0);
+        mDragStartPos = {at.x, at.y, 0};
         mCurrDragObject = mq::Ref<mq::Object>(card);
-        if (_UiScreenMangeCardRef->_FakeParent) card->setParent(_UiScreenMangeCardRef->_FakeParent.get(), true);
+        if (_UiScreenMangeCardRef->_FakeParent) card->setParent(_UiScreenMangeCardRef->_FakeParent.get(), false);
         auto* group = card->getComponent<mq::CanvasGroup>();
         if (!group) group = &card->addComponent<mq::CanvasGroup>();
         group->blocksInput = false;
+        follow(e);
     } else if (kind == T::Card && what == B::OnDrag && mStartDrag && mCurrDragObject) {
-        mCurrDragObject->setPosition({e.position.x, e.position.y, 0});
+        follow(e);
     } else if (kind == T::Card && what == B::OnEndDrag) {
         if (mStartDrag)
             endDrag();
@@ -365,25 +368,36 @@ void ManageCardInventory::onDrag(mq::Object& o, int type, int behaviour, const m
     }
 }
 
+void ManageCardInventory::follow(const mq::PointerEvent& e) {
+    mq::Object* layer = _UiScreenMangeCardRef ? _UiScreenMangeCardRef->_FakeParent.get() : nullptr;
+    auto* layerRect = layer ? layer->getComponent<mq::RectTransform>() : nullptr;
+    auto* rect = mCurrDragObject ? mCurrDragObject->getComponent<mq::RectTransform>() : nullptr;
+    mq::Vec2 local{0};
+    // The card's centre under the finger (the layer is stretched over the screen, the card anchored at its centre).
+    if (layerRect && rect && layerRect->worldToLocal(e.position, local)) rect->setAnchoredPosition(local);
+}
+
 void ManageCardInventory::endDrag() {
     Playing11Script* s = strip();
-    if (mStartDrag && s && mStartParent && s->_CurrselectedDragButtonIndex >= 0 &&
-        s->_CurrselectedDragButtonIndex < static_cast<int>(s->mPlaying11ButtonContainerArray.size()))
-        if (auto& slot = s->mPlaying11ButtonContainerArray[s->_CurrselectedDragButtonIndex])
-            s->OnCardDrop(slot->object(), *mStartParent);
+    // The card goes back under its slot first, so that the drop finds it there.
     if (mCurrDragObject) {
         mq::Object& card = *mCurrDragObject;
         if (mStartParent) {
             card.setParent(mStartParent.get(), false);
             card.setAsFirstSibling();
         }
-        card.setLocalPosition(mDragStartPos);
+        if (auto* rect = card.getComponent<mq::RectTransform>())
+            rect->setAnchoredPosition({mDragStartPos.x, mDragStartPos.y});
         mq::tween::cancel(card);
         if (auto* group = card.getComponent<mq::CanvasGroup>()) {
             group->blocksInput = true;
             group->alpha = 1;
         }
     }
+    if (mStartDrag && s && mStartParent && s->_CurrselectedDragButtonIndex >= 0 &&
+        s->_CurrselectedDragButtonIndex < static_cast<int>(s->mPlaying11ButtonContainerArray.size()))
+        if (auto& slot = s->mPlaying11ButtonContainerArray[s->_CurrselectedDragButtonIndex])
+            s->OnCardDrop(slot->object(), *mStartParent);
     mCardTweenId = -1;
     mStartDrag = false;
     mCurrDragObject = {};

@@ -239,6 +239,8 @@ public:
 private:
     void onDrag(mq::Object& object, int type, int behaviour, const mq::PointerEvent& e);
     void endDrag();
+    /// Puts the dragged card under the finger.
+    void follow(const mq::PointerEvent& e);
     void showPlainPages();
     void showRing();
     void showArrows();

@@ -8,6 +8,7 @@
 #include "platform/scene/component_registry.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/screens/card_info_popup.h"
+#include "teams/screens/duplicate_cards.h"
 #include "teams/screens/squad_screen.h"
 #include "teams/screens/team_carousel.h"
 #include "teams/sheets/team_sheet_downloader.h"
@@ -80,4 +81,6 @@ void registerMenusModule() {
     r.add<PopUpSell>("PopUpSell");
     r.add<popUpSellCardNotification>("popUpSellCardNotification");
     r.add<PopupInstantPurchaseCard>("PopupInstantPurchaseCard");
+    r.add<DuplicateCardUiscreen>("DuplicateCardUiscreen");
+    r.add<DuplicateCardSlot>("DuplicateCardSlot");
 }
