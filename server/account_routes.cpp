@@ -11,6 +11,7 @@
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
+#include <optional>
 #include <string_view>
 
 namespace server {
@@ -33,6 +34,8 @@ constexpr int kLeagueEntryFee = 500;
 constexpr int kLeagueMatches = 10;
 /// A password shorter than this is refused at sign-up.
 constexpr std::size_t kMinPasswordLength = 5;
+/// Random bytes of a new account's id.
+constexpr std::size_t kUserIdBytes = 12;
 
 using model::ApplicationConfig;
 
@@ -153,59 +156,81 @@ Reply lookUp(Context& ctx, const Request& request) {
     return json(found.dump());
 }
 
+/// The password is hashed before the transaction, outside the backend's lock.
 Reply signUp(Context& ctx, const Request& request) {
     auto sent = parseBody<model::User>(request);
     const std::string gid = textOr(sent.gid);
     const std::string password = textOr(sent.password);
     if (gid.empty()) throw HttpError(status::kBadRequest, "no games-service id");
     if (password.size() < kMinPasswordLength) throw HttpError(status::kBadRequest, "the password is too short");
-    {
+    const std::string passwordHash = hashPassword(password);
+
+    return ctx.transaction([&] {
         Statement taken(ctx.db, "SELECT 1 FROM users WHERE gid = ?");
         taken.bind(gid);
         if (taken.step()) throw HttpError(status::kConflict, "this games-service id has an account");
-    }
 
-    const std::int64_t now = ctx.now();
-    model::User user;
-    user.id = ctx.randomHex(12);
-    user.gid = gid;
-    user.hashid = sent.hashid;
-    user.username = sent.username;
-    user.nickname = sent.nickname ? sent.nickname : sent.username;
-    user.coins = kStartCoins;
-    user.cash = kStartCash;
-    user.superbat = kStartSuperbats;
-    user.level = kStartLevel;
-    user.energy = kFullEnergy;
-    user.energytimestamp = static_cast<int>(now);
-    user.tournamentiap = std::vector<std::string>{kStartTournament};
-    user.iscardvaluesupgraded = true;
-    user.isdeckupgraded = true;
-    user.createdAt = isoTime(now);
-    user.updatedAt = user.createdAt;
-    dealStarterCards(ctx, user);
+        const std::int64_t now = ctx.now();
+        model::User user;
+        // An id already taken is drawn again: a backend on a seeded source, started afresh on the
+        // same database, draws the ids of the run before.
+        for (bool taken = true; taken;) {
+            user.id = ctx.randomHex(kUserIdBytes);
+            Statement existing(ctx.db, "SELECT 1 FROM users WHERE id = ?");
+            taken = existing.bind(textOr(user.id)).step();
+        }
+        user.gid = gid;
+        user.hashid = sent.hashid;
+        user.username = sent.username;
+        user.nickname = sent.nickname ? sent.nickname : sent.username;
+        user.coins = kStartCoins;
+        user.cash = kStartCash;
+        user.superbat = kStartSuperbats;
+        user.level = kStartLevel;
+        user.energy = kFullEnergy;
+        user.energytimestamp = static_cast<int>(now);
+        user.tournamentiap = std::vector<std::string>{kStartTournament};
+        user.iscardvaluesupgraded = true;
+        user.isdeckupgraded = true;
+        user.createdAt = isoTime(now);
+        user.updatedAt = user.createdAt;
+        dealStarterCards(ctx, user);
 
-    Statement insert(ctx.db, "INSERT INTO users (id, gid, password_hash, record) VALUES (?, ?, ?, ?)");
-    insert.bind(textOr(user.id)).bind(gid).bind(hashPassword(password)).bind(mq::toJsonText(user)).run();
+        Statement insert(ctx.db, "INSERT INTO users (id, gid, password_hash, record) VALUES (?, ?, ?, ?)");
+        insert.bind(textOr(user.id)).bind(gid).bind(passwordHash).bind(mq::toJsonText(user)).run();
 
-    model::SignUpResponse reply{user.id, user.level, user.superbat, user.deck, user.inventory, user.inventorycount};
-    return json(mq::toJsonText(reply));
+        model::SignUpResponse reply{user.id, user.level, user.superbat, user.deck, user.inventory, user.inventorycount};
+        return json(mq::toJsonText(reply));
+    });
 }
 
 /// Checks the password of the account named by id (or else by games-service id)
-/// and answers with the whole record and a fresh token.
+/// and answers with the whole record and a fresh token. The stored hash is read in one
+/// transaction and the token issued in another: the password is checked between them,
+/// outside the backend's lock, and only while the account's failed logins allow it.
 Reply logIn(Context& ctx, const Request& request) {
     auto sent = parseBody<model::User>(request);
-    Statement select(ctx.db, textOr(sent.id).empty() ? "SELECT id, password_hash FROM users WHERE gid = ?"
-                                                     : "SELECT id, password_hash FROM users WHERE id = ?");
-    select.bind(textOr(sent.id).empty() ? textOr(sent.gid) : textOr(sent.id));
+    struct Stored {
+        std::string id, passwordHash;
+    };
+    const auto stored = ctx.transaction([&]() -> std::optional<Stored> {
+        Statement select(ctx.db, textOr(sent.id).empty() ? "SELECT id, password_hash FROM users WHERE gid = ?"
+                                                         : "SELECT id, password_hash FROM users WHERE id = ?");
+        select.bind(textOr(sent.id).empty() ? textOr(sent.gid) : textOr(sent.id));
+        if (!select.step()) return std::nullopt;
+        return Stored{select.text(0), select.text(1)};
+    });
     // One answer for an unknown account and a wrong password.
-    if (!select.step() || !passwordMatches(select.text(1), textOr(sent.password)))
+    if (!stored) throw HttpError(status::kUnauthorised, "wrong account or password");
+    LoginAttempt attempt(ctx, stored->id);
+    if (!passwordMatches(stored->passwordHash, textOr(sent.password)))
         throw HttpError(status::kUnauthorised, "wrong account or password");
-    const std::string id = select.text(0);
-    Reply reply = json(userJson(loadUser(ctx, id)));
-    reply.token = issueToken(ctx, id);
-    return reply;
+    attempt.succeeded();
+    return ctx.transaction([&] {
+        Reply reply = json(userJson(loadUser(ctx, stored->id)));
+        reply.token = issueToken(ctx, stored->id);
+        return reply;
+    });
 }
 
 /// The one-time rescaling of card levels: the levels that the client computed are
@@ -319,8 +344,9 @@ void addAccountRoutes(Routes& routes) {
     routes.push_back({Verb::Get, Config::CONFIG, config});
     routes.push_back({Verb::Get, Config::CURRENT_TIMESTAMP, timeStamp});
     routes.push_back({Verb::Get, std::string(Config::USER_GOOGLEPLAY) + "([^/]+)", lookUp});
-    routes.push_back({Verb::Post, Config::USER_SIGNUP, signUp});
-    routes.push_back({Verb::Put, Config::USER_LOGIN, logIn});
+    // Both hash a password, which they do outside the lock.
+    routes.push_back({Verb::Post, Config::USER_SIGNUP, signUp, false});
+    routes.push_back({Verb::Put, Config::USER_LOGIN, logIn, false});
     routes.push_back({Verb::Post, Config::UPGRADEEXISTINGCARD, upgradeCards});
     routes.push_back({Verb::Post, Config::UPGRADEEXISTINGDECK, upgradeDeck});
     routes.push_back({Verb::Get, std::string(Config::GETADDATA) + "([^/]+)", adverts});

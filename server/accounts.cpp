@@ -6,6 +6,8 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <semaphore>
+#include <thread>
 #include <type_traits>
 
 namespace server {
@@ -21,6 +23,25 @@ constexpr int kStarterBatsmen = 5;
 constexpr int kStarterBowlers = 5;
 constexpr int kStarterReserves = 4;
 constexpr int kStarterLevel = 1;
+/// The newest tokens of a user that stay valid; a login past them revokes the oldest.
+constexpr int kTokensKept = 5;
+/// Failed logins in a row that lock an account, and for how long after the last.
+constexpr int kFreeFailures = 5;
+constexpr std::int64_t kLockSeconds = 300;
+
+/// Password hashes that may run at once.
+std::counting_semaphore<>& hashSlots() {
+    static std::counting_semaphore<> slots(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+    return slots;
+}
+
+/// Holds one of the slots for its lifetime.
+struct HashSlot {
+    HashSlot() { hashSlots().acquire(); }
+    ~HashSlot() { hashSlots().release(); }
+    HashSlot(const HashSlot&) = delete;
+    HashSlot& operator=(const HashSlot&) = delete;
+};
 
 std::string tokenHash(const std::string& token) {
     unsigned char digest[crypto_generichash_BYTES];
@@ -80,6 +101,7 @@ model::User authorisedUser(Context& ctx, const Request& request, const std::stri
 }
 
 std::string hashPassword(const std::string& password) {
+    HashSlot slot;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -88,6 +110,7 @@ std::string hashPassword(const std::string& password) {
 }
 
 bool passwordMatches(const std::string& hash, const std::string& password) {
+    HashSlot slot;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
@@ -104,8 +127,43 @@ std::string issueToken(Context& ctx, const std::string& userId) {
     }
     Statement insert(ctx.db, "INSERT INTO tokens (token_hash, user_id, created) VALUES (?, ?, ?)");
     insert.bind(tokenHash(token)).bind(userId).bind(ctx.now()).run();
+    Statement oldest(ctx.db, "DELETE FROM tokens WHERE user_id = ? AND rowid NOT IN "
+                             "(SELECT rowid FROM tokens WHERE user_id = ? ORDER BY created DESC, rowid DESC LIMIT ?)");
+    oldest.bind(userId).bind(userId).bind(std::int64_t{kTokensKept}).run();
     return token;
 }
+
+void LoginFailures::begin(const std::string& userId, std::int64_t now) {
+    std::lock_guard guard(lock_);
+    Account& account = accounts_[userId];
+    const bool locked = account.failures >= kFreeFailures && now - account.lastFailure < kLockSeconds;
+    // Checks under way count as failures until they end, so that logins sent at once
+    // cannot try more passwords than the limit.
+    const bool full = account.checking > 0 && account.failures + account.checking >= kFreeFailures;
+    if (locked || full) throw HttpError(status::kTooManyRequests, "too many failed logins; try again later");
+    ++account.checking;
+}
+
+void LoginFailures::end(const std::string& userId, std::int64_t now, bool succeeded) {
+    std::lock_guard guard(lock_);
+    auto found = accounts_.find(userId);
+    if (found == accounts_.end()) return;
+    Account& account = found->second;
+    --account.checking;
+    if (succeeded) {
+        account.failures = 0;
+    } else {
+        ++account.failures;
+        account.lastFailure = now;
+    }
+    if (account.failures == 0 && account.checking == 0) accounts_.erase(found);
+}
+
+LoginAttempt::LoginAttempt(Context& ctx, std::string userId) : ctx_(ctx), userId_(std::move(userId)) {
+    ctx_.loginFailures->begin(userId_, ctx_.now());
+}
+
+LoginAttempt::~LoginAttempt() { ctx_.loginFailures->end(userId_, ctx_.now(), succeeded_); }
 
 std::string userJson(model::User user) {
     user.password.reset();

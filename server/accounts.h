@@ -7,6 +7,9 @@
 
 #include "foundation/user.h"
 
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace server {
@@ -18,11 +21,47 @@ void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
 
-/// A salted hash of the password (libsodium's interactive limits).
+/// A salted hash of the password (libsodium's interactive limits). Call it outside the
+/// backend's lock: a hash takes tens of milliseconds and much memory, so only as many
+/// run at once as there are cores, and the others wait their turn.
 std::string hashPassword(const std::string& password);
 bool passwordMatches(const std::string& hash, const std::string& password);
-/// Makes a token for the user and keeps its hash; the user's expired tokens go.
+/// Makes a token for the user and keeps its hash; the user's expired tokens go, and so do
+/// those beyond the newest five.
 std::string issueToken(Context& ctx, const std::string& userId);
+
+/// Failed logins by account, kept in memory (a restart forgets them).
+class LoginFailures {
+public:
+    /// 429 while the account is locked: after five failed logins in a row it takes none for
+    /// five minutes from the last, and then one at a time until one succeeds.
+    void begin(const std::string& userId, std::int64_t now);
+    void end(const std::string& userId, std::int64_t now, bool succeeded);
+
+private:
+    struct Account {
+        int failures = 0;
+        int checking = 0;
+        std::int64_t lastFailure = 0;
+    };
+    std::mutex lock_;
+    std::map<std::string, Account> accounts_;
+};
+
+/// One password check of a login, counted as a failure unless succeeded() is called.
+class LoginAttempt {
+public:
+    LoginAttempt(Context& ctx, std::string userId);
+    ~LoginAttempt();
+    LoginAttempt(const LoginAttempt&) = delete;
+    LoginAttempt& operator=(const LoginAttempt&) = delete;
+    void succeeded() { succeeded_ = true; }
+
+private:
+    Context& ctx_;
+    std::string userId_;
+    bool succeeded_ = false;
+};
 
 /// Stores a user record that the client sends whole, as the user update and the custom
 /// appearance do: balances, worn items and lists as sent (so a repeat credits nothing

@@ -1,12 +1,14 @@
 #include "backend.h"
 
+#include "accounts.h"
+#include "connection.h"
+#include "database_copy.h"
 #include "routes.h"
 
 #include "foundation/card_catalogue.h"
 #include "platform/core/log.h"
 #include "teams/model/customisation.h"
 
-#include <httplib.h>
 #include <sodium.h>
 
 #include <chrono>
@@ -23,8 +25,23 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kTokenHeader = "X-Auth-Token";
 constexpr const char* kDatabaseName = "moraquil.db";
 constexpr auto kStartLimit = std::chrono::seconds(5);
+/// Requests served at once. A connection holds a worker while it sends its request and
+/// while it idles between requests, so there are far more workers than cores; with the
+/// connections' time limits, idle or slow ones leave enough of them for the others.
+constexpr std::size_t kWorkers = 128;
+/// The most of a refused body that is read (and dropped) before its connection is closed.
+constexpr std::size_t kDrainBytes = 8 << 20;
+
+ConnectionLimits connectionLimits() {
+    ConnectionLimits limits;
+    // Room for the chunk framing of a body that is read to its end.
+    limits.bodyBytes = 2 * kDrainBytes;
+    return limits;
+}
 /// Added to the name of a damaged database kept aside, and of its journal files.
 constexpr const char* kDamagedSuffix = ".damaged";
+/// Added to the name of the database for its copy.
+constexpr const char* kCopySuffix = ".copy";
 
 /// Moves a database and its write-ahead journal out of the way, replacing what an earlier
 /// damage left there.
@@ -98,37 +115,132 @@ std::string isoTime(std::int64_t unixSeconds) {
 struct Backend::Impl {
     BackendOptions options;
     std::unique_ptr<Database> db;
+    std::unique_ptr<DatabaseCopy> copy;
+    Recovery recovery;
     std::unique_ptr<Context> context;
-    httplib::Server http;
+    BoundedServer http{connectionLimits()};
     std::thread thread;
     std::mutex lock;
+    LoginFailures loginFailures;
     int port = 0;
     Routes routes;
 
-    /// One request: one transaction, committed only for a 2xx answer.
-    void serve(const Route& route, const httplib::Request& in, httplib::Response& out) {
+    /// One request: one transaction, committed only for a 2xx answer (a route that is not
+    /// locked makes its own).
+    void serve(const Route& route, const httplib::Request& in, std::string body, httplib::Response& out) {
         Request request;
-        request.body = in.body;
+        request.body = std::move(body);
         for (std::size_t i = 1; i < in.matches.size(); ++i) request.captures.push_back(in.matches[i]);
         request.token = in.get_header_value(kTokenHeader);
 
         Reply reply;
-        std::lock_guard guard(lock);
         try {
-            db->begin();
-            reply = route.handler(*context, request);
-            db->commit();
-        } catch (const HttpError& e) {
-            db->rollback();
-            reply = Reply{e.status, errorBody(e.what())};
-        } catch (const std::exception& e) {
-            db->rollback();
+            if (route.locked) {
+                std::lock_guard guard(lock);
+                try {
+                    db->begin();
+                    reply = route.handler(*context, request);
+                    if (reply.status / 100 == 2)
+                        db->commit();
+                    else
+                        db->rollback();
+                } catch (...) {
+                    db->rollback();
+                    throw;
+                }
+            } else {
+                reply = route.handler(*context, request);
+            }
+        } catch (const HttpError& e) { reply = Reply{e.status, errorBody(e.what())}; } catch (const std::exception& e) {
             mq::log::error("backend: {} {}: {}", in.method, in.path, e.what());
             reply = Reply{status::kServerError, errorBody("the server failed")};
         }
         out.status = reply.status;
         if (!reply.token.empty()) out.set_header(kTokenHeader, reply.token);
         out.set_content(reply.body, reply.contentType);
+    }
+
+    /// Reads a request's body, however it is sent (with a length, in chunks, compressed),
+    /// keeping no more than kMaxBodyBytes of it. A longer one is refused with 413: read to
+    /// its end and dropped up to kDrainBytes, so that its sender hears the answer; beyond
+    /// that it is not read on, and the connection is closed. False when the answer is given.
+    static bool readBody(const httplib::Request& in, const httplib::ContentReader& reader, std::string& body,
+                         httplib::Response& out) {
+        auto refuse = [&](int code) {
+            BoundedServer::closeAfterReply();
+            out.status = code;
+            out.set_header("Connection", "close");
+            out.set_content(errorBody(reasonOf(code)), "application/json");
+            return false;
+        };
+        if (in.has_header("Content-Length")) {
+            const std::string declared = in.get_header_value("Content-Length");
+            if (declared.size() > 12 || std::stoull("0" + declared) > kDrainBytes) return refuse(status::kTooLarge);
+        }
+        BoundedServer::bodyFollows();
+        std::size_t seen = 0;
+        bool tooLarge = false;
+        const bool whole = reader([&](const char* data, std::size_t size) {
+            seen += size;
+            if (seen > kDrainBytes) return false;
+            if (tooLarge) return true;
+            if (body.size() + size > kMaxBodyBytes) {
+                tooLarge = true;
+                std::string().swap(body);
+                return true;
+            }
+            body.append(data, size);
+            return true;
+        });
+        if (tooLarge || seen > kDrainBytes) return refuse(status::kTooLarge);
+        if (!whole) return refuse(status::kBadRequest);
+        return true;
+    }
+
+    /// Opens the database, restoring its copy when the file is damaged or holds fewer writes
+    /// than the copy (a damaged journal loses the writes it held), and starts the copies.
+    void openDatabase() {
+        const std::filesystem::path& file = options.databaseFile;
+        const std::filesystem::path copyFile = copyOf(file);
+        const std::optional<Acknowledged> copied = DatabaseCopy::check(copyFile);
+        std::error_code ec;
+        bool damaged = false;
+        if (std::filesystem::exists(file, ec)) {
+            try {
+                db = std::make_unique<Database>(file);
+                if (copied && copied->writes > db->acknowledged().writes) {
+                    mq::log::error("backend: {} holds fewer writes than its copy", file.string());
+                    db.reset();
+                    damaged = true;
+                }
+            } catch (const DamagedDatabase& e) {
+                mq::log::error("backend: {}", e.what());
+                damaged = true;
+            }
+        } else if (copied) {
+            mq::log::error("backend: {} is missing", file.string());
+            damaged = true;
+        }
+        recovery = {};
+        if (damaged) {
+            // Nothing of a damaged file can be served: it is kept aside for a person to look at.
+            setAside(file);
+            std::string why;
+            if (copied && DatabaseCopy::take(copyFile, file, why)) {
+                mq::log::error("backend: the database was kept as {}{} and its copy restored", file.filename().string(),
+                               kDamagedSuffix);
+                recovery = {Recovery::Kind::Restored, copied->at};
+            } else {
+                mq::log::error("backend: the database was kept as {}{}; no sound copy{}{}, starting a new one",
+                               file.filename().string(), kDamagedSuffix, why.empty() ? "" : ": ", why);
+                recovery = {Recovery::Kind::Lost, 0};
+            }
+        }
+        if (!db) db = std::make_unique<Database>(file);
+        db->keepCount(options.now, [this] { copy->written(); });
+        copy = std::make_unique<DatabaseCopy>(file, copyFile);
+        // A missing, damaged or older copy is replaced at once.
+        if (!copied || copied->writes != db->acknowledged().writes) copy->written();
     }
 
     bool open(std::string& error) {
@@ -146,26 +258,18 @@ struct Backend::Impl {
         if (catalogue->cards)
             for (const auto& card : *catalogue->cards)
                 if (card && card->id) catalogue->dictCards.emplace(*card->id, card);
-        try {
-            try {
-                db = std::make_unique<Database>(options.databaseFile);
-            } catch (const DamagedDatabase& e) {
-                // Nothing of a damaged file can be served: it is kept aside, and the accounts start afresh.
-                mq::log::error("backend: {}; kept as {}{}, starting a new database", e.what(),
-                               options.databaseFile.filename().string(), kDamagedSuffix);
-                setAside(options.databaseFile);
-                db = std::make_unique<Database>(options.databaseFile);
-            }
-        } catch (const DatabaseError& e) {
-            error = e.what();
-            return false;
-        }
         if (!options.now)
             options.now = [] {
                 return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count());
             };
+        try {
+            openDatabase();
+        } catch (const DatabaseError& e) {
+            error = e.what();
+            return false;
+        }
         if (!options.randomBytes)
             options.randomBytes = [](unsigned char* buffer, std::size_t size) { randombytes_buf(buffer, size); };
         auto customisation = model::CustomisationCatalogue::load(options.contentRoot);
@@ -181,23 +285,42 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        context->lock = &lock;
+        context->loginFailures = &loginFailures;
+        context->resultBounds = resultBoundsIn(context->contentRoot);
         for (const auto& route : routes) {
-            auto handler = [this, &route = route](const httplib::Request& in, httplib::Response& out) {
-                serve(route, in, out);
+            auto withBody = [this, &route = route](const httplib::Request& in, httplib::Response& out,
+                                                   const httplib::ContentReader& reader) {
+                std::string body;
+                if (readBody(in, reader, body, out)) serve(route, in, std::move(body), out);
             };
             switch (route.verb) {
             case Verb::Get:
-                http.Get(route.pattern, handler);
+                http.Get(route.pattern, [this, &route = route](const httplib::Request& in, httplib::Response& out) {
+                    serve(route, in, {}, out);
+                });
                 break;
             case Verb::Post:
-                http.Post(route.pattern, handler);
+                http.Post(route.pattern, withBody);
                 break;
             case Verb::Put:
-                http.Put(route.pattern, handler);
+                http.Put(route.pattern, withBody);
                 break;
             }
         }
-        http.set_payload_max_length(kMaxBodyBytes);
+        // A body sent to a path that no route serves is not read at all.
+        auto noSuchPath = [](const httplib::Request&, httplib::Response& out, const httplib::ContentReader&) {
+            BoundedServer::closeAfterReply();
+            out.status = status::kNotFound;
+            out.set_header("Connection", "close");
+            out.set_content(errorBody(reasonOf(status::kNotFound)), "application/json");
+        };
+        http.Post(".*", noSuchPath);
+        http.Put(".*", noSuchPath);
+        http.Patch(".*", noSuchPath);
+        http.Delete(".*", noSuchPath);
+        http.set_payload_max_length(kDrainBytes);
+        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         // A reply goes out as its headers and then its body: without this the body waits for
         // the client's delayed acknowledgement of the headers, some 40 ms a request.
         http.set_tcp_nodelay(true);
@@ -232,6 +355,12 @@ std::filesystem::path Backend::databaseIn(const std::filesystem::path& dataFolde
     return dataFolder / "server" / kDatabaseName;
 }
 
+std::filesystem::path Backend::copyOf(const std::filesystem::path& databaseFile) {
+    std::filesystem::path copy = databaseFile;
+    copy += kCopySuffix;
+    return copy;
+}
+
 Backend::Backend(BackendOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
 
 Backend::~Backend() { stop(); }
@@ -259,9 +388,12 @@ bool Backend::run(std::string& error) {
 void Backend::stop() {
     impl_->http.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->copy) impl_->copy->stop();
 }
 
 int Backend::port() const { return impl_->port; }
+
+Recovery Backend::recovery() const { return impl_->recovery; }
 
 std::string Backend::baseUrl() const { return "http://" + std::string(kLoopback) + ":" + std::to_string(port()); }
 

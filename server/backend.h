@@ -3,7 +3,9 @@
 // SQLite file. Each request is one transaction, answered 400 for a malformed body,
 // 413 for an oversized one, 404 for a path it does not serve and 401 for a call made
 // for a user without that user's token; a failed request changes nothing. What it
-// acknowledged survives the process being killed.
+// acknowledged survives the process being killed. A recent copy of the database is kept
+// beside it; a database that is damaged, or holds less than its copy, is kept aside and
+// the copy restored.
 //
 // The game runs one inside itself; moraquil-server runs one alone.
 
@@ -28,10 +30,27 @@ struct BackendOptions {
     std::function<void(unsigned char*, std::size_t)> randomBytes;
 };
 
+/// What the backend found of its database when it opened it.
+struct Recovery {
+    enum class Kind {
+        /// The database was sound (or new, with no copy to restore).
+        None,
+        /// The database was damaged: the accounts are those of its copy.
+        Restored,
+        /// The database was damaged and no sound copy was there: the accounts start afresh.
+        Lost,
+    };
+    Kind kind = Kind::None;
+    /// With Restored, the time of the last write that the copy holds (Unix seconds, 0 when none).
+    std::int64_t restoredAt = 0;
+};
+
 class Backend {
 public:
     /// The database file under a data folder.
     static std::filesystem::path databaseIn(const std::filesystem::path& dataFolder);
+    /// The copy kept of a database file.
+    static std::filesystem::path copyOf(const std::filesystem::path& databaseFile);
     /// Bodies above this are answered 413, in bytes.
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
@@ -53,6 +72,8 @@ public:
     int port() const;
     /// "http://127.0.0.1:<port>".
     std::string baseUrl() const;
+    /// What the last start found of the database.
+    Recovery recovery() const;
 
 private:
     struct Impl;

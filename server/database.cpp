@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace server {
 
@@ -31,6 +34,12 @@ CREATE TABLE IF NOT EXISTS special_rewards (
     user_id TEXT PRIMARY KEY REFERENCES users(id),
     record TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS acknowledged (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    writes INTEGER NOT NULL,
+    at INTEGER NOT NULL
+);
+INSERT OR IGNORE INTO acknowledged (id, writes, at) VALUES (1, 0, 0);
 CREATE TABLE IF NOT EXISTS credited_results (
     user_id TEXT NOT NULL REFERENCES users(id),
     result_id TEXT NOT NULL,
@@ -41,6 +50,15 @@ CREATE TABLE IF NOT EXISTS credited_results (
 
 /// A writer waits this long for another connection's lock, in milliseconds.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr unsigned kOwnerOnlyFile = 0600;
+constexpr unsigned kOwnerOnlyFolder = 0700;
+
+/// Creates the file empty with the owner's mode when it is missing: SQLite gives its journals
+/// the mode of the database file.
+void createOwnerOnly(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
+    if (fd >= 0) ::close(fd);
+}
 
 } // namespace
 
@@ -85,7 +103,13 @@ std::int64_t Statement::number(int column) const { return sqlite3_column_int64(s
 
 Database::Database(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+        // The folder holds the database alone: the password and token hashes are in it.
+        ::chmod(file.parent_path().c_str(), kOwnerOnlyFolder);
+    }
+    createOwnerOnly(file);
+    restrictToOwner(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -99,7 +123,18 @@ Database::Database(const std::filesystem::path& file) {
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA foreign_keys=ON");
         exec(kSchema);
-    } catch (const DatabaseError& e) {
+        // Damaged pages elsewhere in the file would fail only the request that reads them.
+        bool sound = false;
+        {
+            Statement check(*this, "PRAGMA quick_check");
+            sound = check.step() && check.text(0) == "ok";
+        }
+        if (!sound) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw DamagedDatabase(file.string() + ": its pages do not pass the check");
+        }
+    } catch (const DamagedDatabase&) { throw; } catch (const DatabaseError& e) {
         const int code = sqlite3_errcode(db_) & 0xff;
         sqlite3_close(db_);
         db_ = nullptr;
@@ -120,6 +155,32 @@ void Database::exec(std::string_view sql) {
     }
 }
 
+void Database::begin() {
+    exec("BEGIN IMMEDIATE");
+    changesAtBegin_ = sqlite3_total_changes64(db_);
+}
+
+void Database::commit() {
+    const bool wrote = sqlite3_total_changes64(db_) != changesAtBegin_;
+    if (wrote) {
+        Statement count(*this, "UPDATE acknowledged SET writes = writes + 1, at = ? WHERE id = 1");
+        count.bind(now_ ? now_() : std::int64_t{0}).run();
+    }
+    exec("COMMIT");
+    if (wrote && afterWrite_) afterWrite_();
+}
+
+void Database::keepCount(std::function<std::int64_t()> now, std::function<void()> afterWrite) {
+    now_ = std::move(now);
+    afterWrite_ = std::move(afterWrite);
+}
+
+Acknowledged Database::acknowledged() {
+    Statement select(*this, "SELECT writes, at FROM acknowledged WHERE id = 1");
+    if (!select.step()) return {};
+    return {select.number(0), select.number(1)};
+}
+
 void Database::rollback() {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -128,6 +189,15 @@ int Database::changes() const { return sqlite3_changes(db_); }
 
 void Database::fail(std::string_view what) const {
     throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+void restrictToOwner(const std::filesystem::path& databaseFile) {
+    for (const char* part : {"", "-wal", "-shm"}) {
+        std::filesystem::path path = databaseFile;
+        path += part;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0) ::chmod(path.c_str(), kOwnerOnlyFile);
+    }
 }
 
 } // namespace server

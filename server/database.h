@@ -1,10 +1,15 @@
 #pragma once
 // A SQLite database file kept so that what was committed survives a crash or a power
 // cut: write-ahead log with full synchronisation. Statements take their values
-// through bound parameters only. One connection, used by one thread at a time.
+// through bound parameters only. One connection, used by one thread at a time. The
+// file, its journals and its folder are the owner's alone (0600 in 0700); a file whose
+// pages do not pass the quick check at open is refused as damaged. Every committed
+// transaction that changed something is counted in the file itself, so that a copy
+// can tell whether it holds more than the file it was taken from.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +54,13 @@ private:
     int next_ = 1;
 };
 
+/// The count of committed writes that a database holds, and the time of the last one.
+struct Acknowledged {
+    std::int64_t writes = 0;
+    /// Unix seconds by the clock given to keepCount (0 before any write).
+    std::int64_t at = 0;
+};
+
 class Database {
 public:
     /// Opens or creates the file (and its folder), sets the durability options and
@@ -59,9 +71,14 @@ public:
     Database& operator=(const Database&) = delete;
 
     void exec(std::string_view sql);
-    void begin() { exec("BEGIN IMMEDIATE"); }
-    void commit() { exec("COMMIT"); }
+    void begin();
+    /// Commits; a transaction that changed something is counted first, and `afterWrite`
+    /// runs once it is durable.
+    void commit();
     void rollback();
+    /// Where the time of each counted write comes from, and what runs after one.
+    void keepCount(std::function<std::int64_t()> now, std::function<void()> afterWrite);
+    Acknowledged acknowledged();
     /// Rows changed by the last statement.
     int changes() const;
 
@@ -70,6 +87,13 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    std::int64_t changesAtBegin_ = 0;
+    std::function<std::int64_t()> now_;
+    std::function<void()> afterWrite_;
 };
+
+/// Makes a file, its write-ahead journal and its shared-memory index the owner's alone
+/// when they exist.
+void restrictToOwner(const std::filesystem::path& databaseFile);
 
 } // namespace server

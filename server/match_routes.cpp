@@ -11,7 +11,11 @@
 #include "online/model/result_models.h"
 #include "platform/core/record_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -31,6 +35,10 @@ constexpr int kLossExperience = 10;
 constexpr int kMaxBalls = 300;
 constexpr int kMaxRuns = kMaxBalls * 6;
 constexpr int kMaxWickets = 10;
+/// The most runs that one delivery gives: a six off a legal ball; a no-ball's run and a
+/// six off it (a wide is counted as generously).
+constexpr std::int64_t kRunsPerBall = 6;
+constexpr std::int64_t kRunsPerExtra = 7;
 /// A result's id is the client's random token; anything longer is not one.
 constexpr std::size_t kMaxResultIdLength = 64;
 
@@ -46,6 +54,20 @@ std::optional<std::string> creditedReply(Context& ctx, const std::string& userId
     select.bind(userId).bind(resultId);
     if (!select.step()) return std::nullopt;
     return select.text(0);
+}
+
+/// A result's figures within what its own deliveries allow: boundaries are struck off
+/// legal balls, a wicket falls to a delivery, and no delivery gives more than a six and
+/// an extra; the rain rule may raise a first innings' total past that.
+void checkFiguresAgainstDeliveries(const ResultBounds& bounds, const model::ExhibitionResultRequest& result) {
+    const std::int64_t balls = result.numOfBallsBowled, wides = result.numOfWidesBowled,
+                       noBalls = result.numOfNoBallsBowled;
+    if (balls < 0 || balls > bounds.longestInningsBalls || wides < 0 || noBalls < 0)
+        throw HttpError(status::kBadRequest, "a count of deliveries no match can have");
+    const std::int64_t extras = wides + noBalls;
+    if (std::int64_t{result.currentFours} + result.currentSixes > balls || result.wicketsTaken > balls + extras ||
+        result.totalRuns > kRunsPerBall * balls + kRunsPerExtra * extras + bounds.rainRevisionRuns)
+        throw HttpError(status::kBadRequest, "more than the deliveries allow");
 }
 
 Reply exhibitionResult(Context& ctx, const Request& request) {
@@ -64,6 +86,7 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
     if (!within(result.totalRuns, kMaxRuns) || !within(result.currentFours, kMaxBalls) ||
         !within(result.currentSixes, kMaxBalls) || !within(result.wicketsTaken, kMaxWickets))
         throw HttpError(status::kBadRequest, "a count no match can have");
+    checkFiguresAgainstDeliveries(ctx.resultBounds, result);
 
     model::ExhibitionResultResponse reward;
     reward.battingPerformanceReward =
@@ -99,6 +122,25 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
 }
 
 } // namespace
+
+ResultBounds resultBoundsIn(const std::string& contentRoot) {
+    ResultBounds bounds;
+    auto read = [&](const char* file) {
+        std::ifstream in(std::filesystem::path(contentRoot) / "tables" / file);
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    };
+    const auto overs = read("ExhibitionOvers.json");
+    if (overs.is_object() && overs.contains("overData") && overs["overData"].is_array()) {
+        int longest = 0;
+        for (const auto& row : overs["overData"])
+            if (row.is_object() && row.value("overIndex", 0) > longest) longest = row.value("overIndex", 0);
+        if (longest > 0) bounds.longestInningsBalls = longest * 6;
+    }
+    const auto rain = read("match/RainRule.json");
+    if (rain.is_object() && rain.contains("G50") && rain["G50"].is_number_integer())
+        bounds.rainRevisionRuns = std::max(10, rain["G50"].get<int>() + 1);
+    return bounds;
+}
 
 void addMatchRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::POST_EXHIBITION_RESULT, exhibitionResult});

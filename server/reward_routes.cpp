@@ -24,8 +24,11 @@ Reply dailyReward(Context& ctx, const Request& request) {
     auto claim = parseBody<model::DailyLoginCardRequest>(request);
     const std::string id = textOr(claim.userId);
     model::User user = authorisedUser(ctx, request, id);
-    if (claim.tier < 0 || claim.tier > static_cast<int>(Constants::TierType::LEGENDARY))
-        throw HttpError(status::kBadRequest, "no such tier");
+    // Only the card days of the week's rewards can be claimed here: a common card, and an
+    // uncommon one.
+    if (claim.tier != static_cast<int>(Constants::TierType::COMMON) &&
+        claim.tier != static_cast<int>(Constants::TierType::UNCOMMON))
+        throw HttpError(status::kBadRequest, "no daily reward of this tier");
 
     const std::int64_t today = ctx.now() / kDaySeconds;
     Statement last(ctx.db, "SELECT daily_reward_day FROM users WHERE id = ?");

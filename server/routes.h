@@ -1,6 +1,8 @@
 #pragma once
 // What a route of the backend sees and answers. Each request runs inside one
-// transaction: a route that throws HttpError (or anything else) changes nothing.
+// transaction: a route that throws HttpError (or anything else) changes nothing. A
+// route with slow work (a password hash) does it outside the lock, between
+// transactions of its own.
 // Routes are grouped by family, each family registering its own paths; a path that
 // no family registered is answered 404.
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,8 +42,21 @@ constexpr int kUnauthorised = 401;
 constexpr int kNotFound = 404;
 constexpr int kConflict = 409;
 constexpr int kTooLarge = 413;
+constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
 } // namespace status
+
+class LoginFailures;
+
+/// What the content allows a match result to hold.
+struct ResultBounds {
+    /// Balls of the longest innings that an exhibition offers.
+    int longestInningsBalls = 300;
+    /// The most that the rain rule can add to a first innings' total.
+    int rainRevisionRuns = 201;
+};
+/// The bounds from the content folder's tables (the defaults where a table does not read).
+ResultBounds resultBoundsIn(const std::string& contentRoot);
 
 /// The backend's state that routes share: the database, the card catalogue and
 /// the injected clock and random source.
@@ -56,10 +72,37 @@ struct Context {
     /// The items that a user can own.
     std::shared_ptr<const model::CustomisationCatalogue> customisation;
 
+    /// The backend's one lock, held by every transaction.
+    std::mutex* lock = nullptr;
+    /// The accounts' recent failed logins.
+    LoginFailures* loginFailures = nullptr;
+    ResultBounds resultBounds;
+
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
     /// A uniform number in [0, bound).
     std::uint32_t randomBelow(std::uint32_t bound) const;
+
+    /// Runs `work` as one transaction under the backend's lock, for a route that does slow
+    /// work outside it: committed when `work` returns, rolled back when it throws.
+    template <class F>
+    std::invoke_result_t<F&> transaction(F&& work) {
+        std::lock_guard guard(*lock);
+        db.begin();
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+                work();
+                db.commit();
+            } else {
+                auto result = work();
+                db.commit();
+                return result;
+            }
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+    }
 };
 
 struct Request {
@@ -87,6 +130,9 @@ struct Route {
     /// A regular expression that must match the whole path.
     std::string pattern;
     Handler handler;
+    /// False for a handler that runs outside the lock and opens its own transactions
+    /// (Context::transaction), so that its slow work holds up no other request.
+    bool locked = true;
 };
 
 using Routes = std::vector<Route>;

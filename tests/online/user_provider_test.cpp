@@ -191,6 +191,7 @@ TEST_F(Online, TheFirstStartSignsUpAndTheNextLogsInToTheSameAccount) {
     result.currentFours = 4;
     result.currentSixes = 2;
     result.wicketsTaken = 3;
+    result.numOfBallsBowled = 12;
     result.isWin = true;
     result.username = "Āsha Rāo";
     EXPECT_EQ(run([&](UserProvider& p) { p.postExhibitionResult(result); }),

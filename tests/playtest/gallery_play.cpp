@@ -1,8 +1,10 @@
 // Gallery pages of the play tab, the match selection screen and the event banners, filled as
 // the screens fill them (the banners from the live flags, the score tile from its count-down),
 // and of the home tab's small popups: rate-us, news, the server's message and gift, the
-// festive offer and the Christmas gift.
+// festive offer and the Christmas gift; and the home, offline, exhibition and stadium screens as
+// they first show.
 
+#include "modes/online/screens/exhibition_setup.h"
 #include "online/model/account_models.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
@@ -14,11 +16,13 @@
 #include "playtest/gallery.h"
 #include "ui/menus/event_banners.h"
 #include "ui/menus/game_setting.h"
+#include "ui/menus/main_menu.h"
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_popups.h"
 #include "ui/menus/play_screen.h"
 #include "ui/menus/seasonal_popups.h"
+#include "ui/menus/stadium_selection.h"
 
 #include <map>
 
@@ -28,10 +32,10 @@ namespace {
 
 constexpr double kSettleSeconds = 1.5;
 
-/// A screen of the menu scene under its menu bar.
+/// A screen of the menu scene, under its menu bar unless the screen shows alone.
 template <class S, class F>
-GalleryPage menuScreen(std::string name, std::string layout, F fill) {
-    return {"screens", std::move(name), [layout, fill](GalleryShot& shot) {
+GalleryPage menuScreen(std::string name, std::string layout, F fill, bool underMenuBar = true) {
+    return {"screens", std::move(name), [layout, fill, underMenuBar](GalleryShot& shot) {
                 mq::Object& canvas = shot.world.create("GalleryCanvas");
                 canvas.addComponent<mq::Canvas>();
                 S& screen = mq::Template::get(layout).instantiate<S>(&canvas);
@@ -39,7 +43,7 @@ GalleryPage menuScreen(std::string name, std::string layout, F fill) {
                 // Shown as its enter transition leaves it.
                 if (screen.mAnim) screen.mAnim->setEnabled(false);
                 if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
-                mq::Template::get("menus/menu_bar").instantiate(&canvas);
+                if (underMenuBar) mq::Template::get("menus/menu_bar").instantiate(&canvas);
                 shot.wait(0.1);
                 fill(screen);
                 shot.wait(kSettleSeconds);
@@ -92,6 +96,13 @@ const bool registered = [] {
             if (screen._ScoreTimerButtonText)
                 screen._ScoreTimerButtonText->setText(std::string(UIScreenMatchSelection::kEndsIn) + "3D 2H");
         }));
+    addGalleryPage(menuScreen<UIScreenMainMenu>("home", "menus/main_menu", [](UIScreenMainMenu&) {}));
+    addGalleryPage(menuScreen<UIScreenOfflineMainMenu>(
+        "offline_menu", "menus/offline_main_menu", [](UIScreenOfflineMainMenu&) {}, false));
+    addGalleryPage(menuScreen<UIScreenExhibitionMatch>(
+        "exhibition_setup", "menus/exhibition_setup", [](UIScreenExhibitionMatch&) {}, false));
+    addGalleryPage(menuScreen<UIScreenStadiumSelection>(
+        "stadium_selection", "menus/stadium_selection", [](UIScreenStadiumSelection&) {}, false));
     addGalleryPage(homePopup<PopupRateUs>("rate_us", "menus/rate_us_popup", [](PopupRateUs&) {}));
     addGalleryPage(homePopup<PopupNewsScript>("news", "menus/news_popup", [](PopupNewsScript&) {}));
     addGalleryPage(homePopup<MarketingPopup>("marketing_league", "menus/marketing_popup", [](MarketingPopup& p) {

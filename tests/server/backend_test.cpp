@@ -1,6 +1,7 @@
 // The backend over real HTTP on loopback: what it refuses changes nothing, the user
 // update is absolute and repeatable but leaves the server's own fields alone, fees
-// cannot overdraw, and an acknowledged write survives the process being killed.
+// cannot overdraw, an acknowledged write survives the process being killed, and a
+// damaged database gives way to its copy.
 #include "server/backend.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,19 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -43,6 +48,41 @@ int freePort() {
     return ntohs(address.sin_port);
 }
 
+/// A raw connection to the backend, for requests that no well-behaved client sends.
+struct RawConnection {
+    int fd = -1;
+    explicit RawConnection(int port) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        timeval limit{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+    ~RawConnection() { ::close(fd); }
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+    /// Sends `head` and then up to `total` bytes of body in chunks (or as they are, when
+    /// not chunked) until the server stops taking them; the bytes of body it took.
+    std::size_t stream(const std::string& head, std::size_t total, bool chunked) {
+        if (!send(head)) return 0;
+        const std::string block(64 << 10, ' ');
+        const std::string chunk = "10000\r\n" + block + "\r\n";
+        std::size_t sent = 0;
+        while (sent < total && send(chunked ? chunk : block)) sent += block.size();
+        return sent;
+    }
+};
+
 /// Ends a spawned server however the test ends.
 struct Spawned {
     pid_t pid = 0;
@@ -58,6 +98,14 @@ struct Spawned {
 struct Account {
     std::string id, token;
 };
+
+/// Overwrites the file, keeping its size, with bytes that no reader can make sense of.
+void fillWithNoise(const fs::path& file) {
+    const auto size = fs::file_size(file);
+    std::mt19937 noise(static_cast<unsigned>(size));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(noise()));
+}
 
 struct Backend : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("mq_backend_" + std::to_string(::getpid()));
@@ -365,13 +413,9 @@ TEST_F(Backend, FeesAreRefusedWhenNegativeOrAboveTheBalance) {
 TEST_F(Backend, AResultThatNamesItselfIsCreditedOnceHoweverOftenItIsSent) {
     Account a = signUp("g-1");
     Account b = signUp("g-2");
-    const json result = {{"userId", a.id},
-                         {"totalRuns", 20},
-                         {"currentFours", 2},
-                         {"currentSixes", 1},
-                         {"wicketsTaken", 1},
-                         {"isWin", true},
-                         {"resultId", "5f0c2a9e41b7d3a8"}};
+    const json result = {
+        {"userId", a.id},    {"totalRuns", 20},        {"currentFours", 2}, {"currentSixes", 1},
+        {"wicketsTaken", 1}, {"numOfBallsBowled", 12}, {"isWin", true},     {"resultId", "5f0c2a9e41b7d3a8"}};
     const int reward = 20 * 2 + 2 * 4 + 1 * 6 + 25 + 250;
     auto send = [&](const json& body, const std::string& token) {
         auto res = client->Post("/exhibitionresult", auth(token), body.dump(), "application/json");
@@ -411,6 +455,44 @@ TEST_F(Backend, AResultThatNamesItselfIsCreditedOnceHoweverOftenItIsSent) {
     EXPECT_EQ(post("/exhibitionresult", {{"userId", a.id}, {"resultId", std::string(65, 'f')}}, a.token), 400);
 }
 
+// A result's figures must fit its own deliveries; ten made-up results pay nothing.
+TEST_F(Backend, AResultIsPaidOnlyForWhatItsDeliveriesAllow) {
+    Account a = signUp("g-1");
+    struct Case {
+        int balls, wides, noBalls, runs, fours, sixes, wickets, status;
+    } cases[] = {
+        {12, 0, 0, 72, 0, 12, 2, 200},     // a six off every ball of two overs
+        {12, 1, 1, 20, 3, 1, 3, 200},      // wickets may fall to the extras
+        {300, 0, 0, 250, 20, 10, 10, 200}, // fifty overs
+        {0, 0, 0, 0, 0, 0, 0, 200},        // an innings that never began
+        {0, 0, 0, 0, 1, 0, 0, 400},        // a four off no ball
+        {12, 0, 0, 40, 8, 5, 0, 400},      // more boundaries than balls
+        {12, 2, 0, 20, 0, 0, 11, 400},     // all out past the tenth wicket
+        {4, 0, 0, 10, 0, 0, 5, 400},       // more wickets than deliveries
+        {12, 0, 0, 1800, 0, 0, 0, 400},    // more runs than the balls and the rain rule give
+        {301, 0, 0, 10, 0, 0, 0, 400},     // longer than any match offered
+        {12, -1, 0, 10, 0, 0, 0, 400},     // a negative count
+        {2000000000, 2000000000, 2000000000, 1800, 300, 0, 10, 400},
+    };
+    int paid = 0;
+    for (const auto& c : cases) {
+        json result = {{"userId", a.id},
+                       {"numOfBallsBowled", c.balls},
+                       {"numOfWidesBowled", c.wides},
+                       {"numOfNoBallsBowled", c.noBalls},
+                       {"totalRuns", c.runs},
+                       {"currentFours", c.fours},
+                       {"currentSixes", c.sixes},
+                       {"wicketsTaken", c.wickets},
+                       {"isWin", false}};
+        const int status = post("/exhibitionresult", result, a.token);
+        EXPECT_EQ(status, c.status) << result.dump();
+        if (status == 200) paid += c.runs * 2 + c.fours * 4 + c.sixes * 6 + c.wickets * 25;
+    }
+    EXPECT_EQ(user(a)["coins"], 2000 + paid) << "a refused result pays nothing";
+    EXPECT_EQ(user(a)["loses"], 4);
+}
+
 TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
     Account a = signUp("g-1");
     const std::string huge(server::Backend::kMaxBodyBytes + 1, 'x');
@@ -443,6 +525,156 @@ TEST_F(Backend, MalformedOversizedAndUnknownRequestsChangeNothing) {
     EXPECT_EQ(users(), 1);
     EXPECT_EQ(user(a)["coins"], 2000);
     EXPECT_EQ(user(a)["wins"], 0);
+}
+
+TEST_F(Backend, EveryBodyIsLimitedHoweverItIsSent) {
+    Account a = signUp("g-1");
+    auto chunkedUpdate = [&](const std::string& body) {
+        auto res = client->Post(
+            "/user/update", auth(a.token),
+            [&](std::size_t offset, httplib::DataSink& sink) {
+                const std::size_t size = std::min<std::size_t>(body.size() - offset, 1000);
+                if (size) sink.write(body.data() + offset, size);
+                if (offset + size == body.size()) sink.done();
+                return true;
+            },
+            "application/json");
+        return res ? res->status : -1;
+    };
+    // Padding keeps the JSON valid at any length: only the limit can refuse it.
+    const std::string update = json({{"id", a.id}, {"nickname", "chunked"}}).dump();
+    EXPECT_EQ(chunkedUpdate(update + std::string(server::Backend::kMaxBodyBytes + 1, ' ')), 413);
+    EXPECT_EQ(user(a)["nickname"], "Player g-1") << "a body past the limit stores nothing";
+    EXPECT_EQ(chunkedUpdate(update + std::string(1000, ' ')), 200) << "a chunked body within the limit is served";
+    EXPECT_EQ(user(a)["nickname"], "chunked");
+
+    // A body far past the limit is not read to its end, with or without a token, by a length
+    // or in chunks, to a path that is served or to one that is not.
+    constexpr std::size_t kHuge = std::size_t{64} << 20;
+    const std::string token = "X-Auth-Token: " + a.token + "\r\n";
+    struct Case {
+        const char* what;
+        std::string head;
+        bool chunked;
+    } cases[] = {
+        {"chunked with a token",
+         "POST /user/update HTTP/1.1\r\nHost: h\r\n" + token + "Transfer-Encoding: chunked\r\n\r\n", true},
+        {"chunked without a token", "POST /user/update HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n",
+         true},
+        {"chunked to no path", "PUT /no/such/path HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n", true},
+        {"by its length",
+         "PUT /user/login HTTP/1.1\r\nHost: h\r\nContent-Length: " + std::to_string(kHuge) + "\r\n\r\n", false},
+    };
+    for (const auto& c : cases) {
+        RawConnection raw(backend->port());
+        EXPECT_LT(raw.stream(c.head, kHuge, c.chunked), kHuge / 4) << c.what;
+    }
+    EXPECT_EQ(user(a)["nickname"], "chunked");
+}
+
+TEST_F(Backend, IdleAndHalfSentConnectionsStarveNoOtherRequest) {
+    Account a = signUp("g-1");
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < 48; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(backend->port()));
+        if (i % 3 == 0) continue; // connected, silent
+        stalled.back()->send(i % 3 == 1 ? "GET /new_con" : "POST /user/update HTTP/1.1\r\nContent-Length: 90\r\n\r\n{");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto start = std::chrono::steady_clock::now();
+    auto res = client->Post("/user/update", auth(a.token), json({{"id", a.id}, {"nickname", "served"}}).dump(),
+                            "application/json");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_LT(waited, std::chrono::seconds(1)) << "an ordinary request is served beside the stalled ones";
+
+    // A stalled connection is closed soon after it falls silent.
+    char byte;
+    const auto since = std::chrono::steady_clock::now();
+    while (::recv(stalled.back()->fd, &byte, 1, 0) > 0) {}
+    EXPECT_LT(std::chrono::steady_clock::now() - since, std::chrono::seconds(5));
+    stalled.clear();
+}
+
+TEST_F(Backend, FailedLoginsLockTheAccountForAWhile) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    auto login = [&](const std::string& id, const std::string& password) {
+        return client->Put("/user/login", json({{"id", id}, {"password", password}}).dump(), "application/json")
+            ->status;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(login(a.id, "wrong-" + std::to_string(i)), 401);
+    EXPECT_EQ(login(a.id, "pass-word-1"), 429) << "locked, even for the right password";
+    EXPECT_EQ(login(b.id, "pass-word-1"), 200) << "another account is not";
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "a token already held still serves";
+    now += 299;
+    EXPECT_EQ(login(a.id, "pass-word-1"), 429);
+    now += 2;
+    EXPECT_EQ(login(a.id, "wrong-5"), 401) << "once the lock is over, one more try";
+    EXPECT_EQ(login(a.id, "pass-word-1"), 429) << "which failed, and locks again";
+    now += 301;
+    EXPECT_EQ(login(a.id, "pass-word-1"), 200);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(login(a.id, "wrong"), 401);
+    EXPECT_EQ(login(a.id, "pass-word-1"), 200) << "a success starts the count afresh";
+    EXPECT_EQ(login(a.id, "wrong"), 401);
+
+    // Logins sent at once try no more passwords than the limit.
+    std::vector<std::thread> racing;
+    std::atomic<int> refused{0}, tried{0};
+    for (int i = 0; i < 12; ++i)
+        racing.emplace_back([&, port = backend->port()] {
+            httplib::Client own("127.0.0.1", port);
+            auto res = own.Put("/user/login", json({{"id", b.id}, {"password", "wrong"}}).dump(), "application/json");
+            ++(res && res->status == 429 ? refused : tried);
+        });
+    for (auto& thread : racing) thread.join();
+    EXPECT_LE(tried.load(), 5);
+    EXPECT_GE(refused.load(), 7);
+}
+
+TEST_F(Backend, ALoginRevokesTheTokensBeyondTheNewestFive) {
+    Account a = signUp("g-1");
+    std::vector<std::string> tokens{a.token};
+    for (int i = 0; i < 6; ++i) {
+        now += 1;
+        tokens.push_back(logIn(a.id).token);
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        EXPECT_EQ(client->Get("/getad/" + a.id, auth(tokens[i]))->status, i < 2 ? 401 : 200) << "token " << i;
+    // Within one second too: the order of issue decides.
+    for (int i = 0; i < 5; ++i) tokens.push_back(logIn(a.id).token);
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(tokens[6]))->status, 401);
+    EXPECT_EQ(client->Get("/getad/" + a.id, auth(tokens[7]))->status, 200);
+}
+
+TEST_F(Backend, PasswordHashesHoldUpNoOtherRequest) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    auto timed = [](auto&& request) {
+        const auto start = std::chrono::steady_clock::now();
+        request();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double oneLogin = timed([&] { logIn(b.id); });
+
+    // Logins keep the hashes busy while another user's plain request is timed.
+    std::atomic<bool> done{false};
+    std::vector<std::thread> logins;
+    for (int i = 0; i < 6; ++i)
+        logins.emplace_back([&, port = backend->port()] {
+            httplib::Client own("127.0.0.1", port);
+            const std::string body = json({{"id", b.id}, {"password", "pass-word-1"}}).dump();
+            while (!done) own.Put("/user/login", body, "application/json");
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<double> waits;
+    for (int i = 0; i < 30; ++i)
+        waits.push_back(timed([&] { EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200); }));
+    done = true;
+    for (auto& thread : logins) thread.join();
+    std::sort(waits.begin(), waits.end());
+    EXPECT_LT(waits[waits.size() / 2], oneLogin / 2) << "one login takes " << oneLogin << " ms";
 }
 
 TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
@@ -489,26 +721,84 @@ TEST_F(Backend, ALoginThatDrawsATokenAlreadyIssuedDrawsAgain) {
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(second.token))->status, 200);
 }
 
-// A database file that is noise, or cut short, is kept aside and the backend starts afresh.
-TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndANewOneServes) {
-    signUp("g-1");
-    for (const char* damage : {"noise", "cut short"}) {
+// A database file that is noise, has a damaged page, is cut to half or is missing is kept aside and the copy taken at
+// the last stop restored, tokens and all; with the copy damaged too, the accounts start afresh, and the backend says
+// which of the two it did.
+TEST_F(Backend, ADamagedDatabaseIsKeptAsideAndItsCopyRestored) {
+    using Kind = server::Recovery::Kind;
+    Account a = signUp("g-1");
+    ASSERT_EQ(post("/user/deductcurrency", {{"userid", a.id}, {"ingameBetAmount", 700}}, a.token), 200);
+    EXPECT_EQ(backend->recovery().kind, Kind::None);
+    const fs::path file = server::Backend::databaseIn(folder);
+    const fs::path copy = server::Backend::copyOf(file);
+    for (const char* damage : {"noise", "a page of noise in the middle", "cut to half", "missing"}) {
         SCOPED_TRACE(damage);
         client.reset();
         backend.reset();
-        const fs::path file = server::Backend::databaseIn(folder);
-        const auto size = fs::file_size(file);
+        now += 60;
         if (std::string(damage) == "noise") {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(random()));
+            fillWithNoise(file);
+        } else if (std::string(damage) == "a page of noise in the middle") {
+            std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+            for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(random()));
+        } else if (std::string(damage) == "cut to half") {
+            fs::resize_file(file, fs::file_size(file) / 2);
         } else {
-            fs::resize_file(file, 1000);
+            fs::remove(file);
         }
         start();
-        EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
-        EXPECT_EQ(users(), 0) << "the accounts start afresh";
-        EXPECT_FALSE(signUp("g-1").token.empty());
+        EXPECT_EQ(backend->recovery().kind, Kind::Restored);
+        // The login that read the balance of the round before was the last write.
+        EXPECT_EQ(backend->recovery().restoredAt, now - 60) << "the time of the last write that the copy holds";
+        if (std::string(damage) != "missing") { EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged"))); }
+        EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was restored";
+        EXPECT_EQ(user(a)["coins"], 1300);
     }
+
+    client.reset();
+    backend.reset();
+    fillWithNoise(file);
+    fillWithNoise(copy);
+    start();
+    EXPECT_EQ(backend->recovery().kind, Kind::Lost);
+    EXPECT_EQ(users(), 0) << "the accounts start afresh";
+    EXPECT_FALSE(signUp("g-1").token.empty());
+    start();
+    EXPECT_EQ(backend->recovery().kind, Kind::None) << "the new database was copied in its turn";
+    EXPECT_EQ(users(), 1);
+}
+
+// Headless runs seed the backend's source: a sign-up that draws an id already taken draws again.
+TEST_F(Backend, ASignUpThatDrawsATakenIdDrawsAgain) {
+    random.seed(5);
+    Account a = signUp("g-1");
+    random.seed(5);
+    Account b = signUp("g-2");
+    ASSERT_FALSE(b.id.empty());
+    EXPECT_NE(a.id, b.id);
+    EXPECT_EQ(user(a)["gid"], "g-1");
+    EXPECT_EQ(user(b)["gid"], "g-2");
+}
+
+// The database holds the password and token hashes: it, its journals, its copy and its folder
+// are the owner's alone, also when an older version left them open to everyone.
+TEST_F(Backend, TheDatabaseAndItsCopyAreTheOwnersAlone) {
+    Account a = signUp("g-1");
+    const fs::path file = server::Backend::databaseIn(folder);
+    client.reset();
+    backend.reset();
+    const fs::path copy = server::Backend::copyOf(file);
+    ASSERT_TRUE(fs::exists(copy));
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(file.parent_path(), fs::perms::all);
+    start();
+    ASSERT_EQ(post("/user/deductcurrency", {{"userid", a.id}, {"ingameBetAmount", 5}}, a.token), 200);
+    auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    using P = fs::perms;
+    EXPECT_EQ(mode(file.parent_path()), P::owner_all);
+    for (const fs::path& path : {file, fs::path(file.string() + "-wal"), copy})
+        EXPECT_EQ(mode(path), P::owner_read | P::owner_write) << path;
 }
 
 TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
@@ -533,17 +823,37 @@ TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
     server.pid = spawnServer();
     EXPECT_EQ(user(a)["coins"], 1300);
     EXPECT_EQ(client->Get("/getad/" + a.id, auth(a.token))->status, 200) << "the token was kept";
+
+    // A killed backend leaves its last writes in the journal. Noise there loses them from the
+    // database, which then holds fewer writes than the copy taken a moment after them.
+    ASSERT_EQ(post("/user/deductcurrency", fee, a.token), 200);
+    const fs::path file = server::Backend::databaseIn(folder);
+    const fs::path copy = server::Backend::copyOf(file);
+    const auto written = fs::file_time_type::clock::now();
+    for (int i = 0; i < 100 && !(fs::exists(copy) && fs::last_write_time(copy) > written); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.end();
+    const fs::path journal = file.string() + "-wal";
+    ASSERT_TRUE(fs::exists(journal));
+    fillWithNoise(journal);
+    server.pid = spawnServer();
+    EXPECT_EQ(user(a)["coins"], 600);
+    EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
 }
 
 TEST_F(Backend, RewardsAndTeamSheets) {
     Account a = signUp("g-1");
     const std::size_t owned = user(a)["inventory"].size();
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 9}}, a.token), 400) << "no such tier";
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 2}}, a.token), 200);
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 2}}, a.token), 409) << "once a day";
+    // Only the tiers of the card days: common and uncommon.
+    for (int tier : {9, -1, 2, 3, 4})
+        EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", tier}}, a.token), 400) << "tier " << tier;
+    EXPECT_EQ(user(a)["inventory"].size(), owned) << "a refused tier grants nothing";
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 1}}, a.token), 200);
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 1}}, a.token), 409) << "once a day";
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 0}}, a.token), 409) << "whatever the tier";
     json after = user(a);
     ASSERT_EQ(after["inventory"].size(), owned + 1);
-    EXPECT_EQ(after["inventory"].back()["tier"], 2);
+    EXPECT_EQ(after["inventory"].back()["tier"], 1);
 
     auto counted = client->Post("/specialrewardadcount", auth(a.token), json({{"userid", a.id}, {"adcount", 3}}).dump(),
                                 "application/json");
@@ -567,6 +877,8 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     EXPECT_EQ(json::parse(sheet->body)["cardid"].size(), 11u);
     EXPECT_EQ(client->Get(folder + "..%2FCards.txt")->status, 404);
     EXPECT_EQ(client->Get(folder + "Nowhere_TeamData.txt")->status, 404);
+    now += 86400;
+    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 0}}, a.token), 200) << "the next day";
 }
 
 TEST_F(Backend, CustomAppearanceStoresWornAndBoughtItemsAsSentAndRefusesUnknownItems) {

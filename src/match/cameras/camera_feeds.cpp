@@ -6,17 +6,6 @@
 
 namespace match {
 
-namespace {
-/// One event per (type, tag); several events of one type differ by their tag.
-template <class E, int Tag = 0>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-} // namespace
-
 CameraQueries& CameraFeeds::queries() {
     static CameraQueries q;
     static bool registered = mq::onProcessReset([] { q = {}; });
@@ -79,20 +68,57 @@ mq::Object* CameraFeeds::Ball(const mq::World& world) {
     return ball ? &ball->object() : nullptr;
 }
 
-mq::Event<mq::Vec3>& CameraFeeds::OnBallShoot() { return resettable<mq::Event<mq::Vec3>>(); }
-mq::Event<>& CameraFeeds::OnFielderCollecting() { return resettable<mq::Event<>, 0>(); }
-mq::Event<mq::Vec3, bool>& CameraFeeds::OnFielderGoingToCatch() { return resettable<mq::Event<mq::Vec3, bool>>(); }
-mq::Event<mq::Vec3>& CameraFeeds::OnBallThrow() { return resettable<mq::Event<mq::Vec3>, 1>(); }
-mq::Event<>& CameraFeeds::OnWicketKeeperCollect() { return resettable<mq::Event<>, 2>(); }
-mq::Event<>& CameraFeeds::OnLBWAppeal() { return resettable<mq::Event<>, 3>(); }
-mq::Event<PlayerHandType>& CameraFeeds::OnBatsmanSet() { return resettable<mq::Event<PlayerHandType>>(); }
-mq::Event<BowlerType, BowlingDeliverySide>& CameraFeeds::OnBowlerSet() {
-    return resettable<mq::Event<BowlerType, BowlingDeliverySide>>();
+mq::StaticEvent<mq::Vec3>& CameraFeeds::OnBallShoot() {
+    static mq::StaticEvent<mq::Vec3> event;
+    return event;
 }
-mq::Event<CutsceneType>& CameraFeeds::OnCutscenePlay() { return resettable<mq::Event<CutsceneType>, 0>(); }
-mq::Event<CutsceneType>& CameraFeeds::OnCutsceneFinished() { return resettable<mq::Event<CutsceneType>, 1>(); }
-mq::Event<int>& CameraFeeds::OnCameraModeClicked() { return resettable<mq::Event<int>>(); }
-mq::Event<>& CameraFeeds::OnReviewChallengeOpened() { return resettable<mq::Event<>, 4>(); }
-mq::Event<>& CameraFeeds::OnReviewTrackingStarted() { return resettable<mq::Event<>, 5>(); }
+mq::StaticEvent<>& CameraFeeds::OnFielderCollecting() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<mq::Vec3, bool>& CameraFeeds::OnFielderGoingToCatch() {
+    static mq::StaticEvent<mq::Vec3, bool> event;
+    return event;
+}
+mq::StaticEvent<mq::Vec3>& CameraFeeds::OnBallThrow() {
+    static mq::StaticEvent<mq::Vec3> event;
+    return event;
+}
+mq::StaticEvent<>& CameraFeeds::OnWicketKeeperCollect() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& CameraFeeds::OnLBWAppeal() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<PlayerHandType>& CameraFeeds::OnBatsmanSet() {
+    static mq::StaticEvent<PlayerHandType> event;
+    return event;
+}
+mq::StaticEvent<BowlerType, BowlingDeliverySide>& CameraFeeds::OnBowlerSet() {
+    static mq::StaticEvent<BowlerType, BowlingDeliverySide> event;
+    return event;
+}
+mq::StaticEvent<CutsceneType>& CameraFeeds::OnCutscenePlay() {
+    static mq::StaticEvent<CutsceneType> event;
+    return event;
+}
+mq::StaticEvent<CutsceneType>& CameraFeeds::OnCutsceneFinished() {
+    static mq::StaticEvent<CutsceneType> event;
+    return event;
+}
+mq::StaticEvent<int>& CameraFeeds::OnCameraModeClicked() {
+    static mq::StaticEvent<int> event;
+    return event;
+}
+mq::StaticEvent<>& CameraFeeds::OnReviewChallengeOpened() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& CameraFeeds::OnReviewTrackingStarted() {
+    static mq::StaticEvent<> event;
+    return event;
+}
 
 } // namespace match

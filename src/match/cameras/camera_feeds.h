@@ -9,8 +9,8 @@
 #include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <optional>
@@ -78,28 +78,28 @@ public:
 
     // The events of other parts that the cameras follow, relayed here.
     /// The bat hit the ball, with the force (velocity) it was sent off with.
-    static mq::Event<mq::Vec3>& OnBallShoot();
+    static mq::StaticEvent<mq::Vec3>& OnBallShoot();
     /// A fielder is collecting the ball.
-    static mq::Event<>& OnFielderCollecting();
+    static mq::StaticEvent<>& OnFielderCollecting();
     /// A fielder is going to catch the ball there; caught once he has it.
-    static mq::Event<mq::Vec3, bool>& OnFielderGoingToCatch();
+    static mq::StaticEvent<mq::Vec3, bool>& OnFielderGoingToCatch();
     /// A fielder released a throw, aimed at this point.
-    static mq::Event<mq::Vec3>& OnBallThrow();
+    static mq::StaticEvent<mq::Vec3>& OnBallThrow();
     /// The keeper took the ball (a throw or a delivery).
-    static mq::Event<>& OnWicketKeeperCollect();
+    static mq::StaticEvent<>& OnWicketKeeperCollect();
     /// The bowler's appeal for leg-before.
-    static mq::Event<>& OnLBWAppeal();
+    static mq::StaticEvent<>& OnLBWAppeal();
     /// The striker and the bowler of the next ball were announced.
-    static mq::Event<PlayerHandType>& OnBatsmanSet();
-    static mq::Event<BowlerType, BowlingDeliverySide>& OnBowlerSet();
+    static mq::StaticEvent<PlayerHandType>& OnBatsmanSet();
+    static mq::StaticEvent<BowlerType, BowlingDeliverySide>& OnBowlerSet();
     /// A cut-scene piece started, and a cut-scene ended.
-    static mq::Event<CutsceneType>& OnCutscenePlay();
-    static mq::Event<CutsceneType>& OnCutsceneFinished();
+    static mq::StaticEvent<CutsceneType>& OnCutscenePlay();
+    static mq::StaticEvent<CutsceneType>& OnCutsceneFinished();
     /// The settings popup changed the camera mode.
-    static mq::Event<int>& OnCameraModeClicked();
+    static mq::StaticEvent<int>& OnCameraModeClicked();
     /// The review's challenge panel opened, and its tracking view began.
-    static mq::Event<>& OnReviewChallengeOpened();
-    static mq::Event<>& OnReviewTrackingStarted();
+    static mq::StaticEvent<>& OnReviewChallengeOpened();
+    static mq::StaticEvent<>& OnReviewTrackingStarted();
 };
 
 /// Listens to the other parts of the match and relays their events to CameraFeeds; also

@@ -8,18 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
-
-namespace {
-template <class E, class Tag>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-} // namespace
 
 void Commentary_Cutscene::onStart() {
     commentary_Cutscene_AudioPlayer = world().findComponent<Commentary_Cutscene_AudioPlayer>();
@@ -113,11 +102,21 @@ std::string Commentary_PitchView::lineFor() const {
 
 // ---- The toss -------------------------------------------------------------------------
 
-mq::Event<int>& Commentary_Toss::OnSelectCoinHeadTail() { return resettable<mq::Event<int>, struct CoinTag>(); }
-mq::Event<bool>& Commentary_Toss::OnPlayerWonToss() { return resettable<mq::Event<bool>, struct WonTag>(); }
-mq::Event<int>& Commentary_Toss::OnBattingBowlingSelected() { return resettable<mq::Event<int>, struct SelectedTag>(); }
-mq::Event<bool>& Commentary_Toss::OnOpponentWonToss_ChooseBatting() {
-    return resettable<mq::Event<bool>, struct OpponentTag>();
+mq::StaticEvent<int>& Commentary_Toss::OnSelectCoinHeadTail() {
+    static mq::StaticEvent<int> event;
+    return event;
+}
+mq::StaticEvent<bool>& Commentary_Toss::OnPlayerWonToss() {
+    static mq::StaticEvent<bool> event;
+    return event;
+}
+mq::StaticEvent<int>& Commentary_Toss::OnBattingBowlingSelected() {
+    static mq::StaticEvent<int> event;
+    return event;
+}
+mq::StaticEvent<bool>& Commentary_Toss::OnOpponentWonToss_ChooseBatting() {
+    static mq::StaticEvent<bool> event;
+    return event;
 }
 
 void Commentary_Toss::describe(mq::Fields& f) {

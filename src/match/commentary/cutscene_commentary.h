@@ -4,7 +4,7 @@
 // happens. They speak through the cut-scene player, or on a source of their own.
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <string>
 
@@ -64,10 +64,10 @@ protected:
 class Commentary_Toss : public mq::Component {
 public:
     /// Raised by the match screen's toss panels.
-    static mq::Event<int>& OnSelectCoinHeadTail();
-    static mq::Event<bool>& OnPlayerWonToss();
-    static mq::Event<int>& OnBattingBowlingSelected();
-    static mq::Event<bool>& OnOpponentWonToss_ChooseBatting();
+    static mq::StaticEvent<int>& OnSelectCoinHeadTail();
+    static mq::StaticEvent<bool>& OnPlayerWonToss();
+    static mq::StaticEvent<int>& OnBattingBowlingSelected();
+    static mq::StaticEvent<bool>& OnOpponentWonToss_ChooseBatting();
 
     void onStart() override;
     void onEnable() override;

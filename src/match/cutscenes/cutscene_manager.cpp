@@ -27,15 +27,6 @@
 #include <utility>
 
 namespace {
-
-template <class E, class Tag>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-
 CutsceneManager*& instanceSlot() {
     static CutsceneManager* instance = nullptr;
     return instance;
@@ -68,22 +59,30 @@ const std::vector<CutsceneType>& defaultNoSkipTypes() {
 
 CutsceneManager* CutsceneManager::Instance() { return instanceSlot(); }
 
-mq::Event<bool>& CutsceneManager::OnTossCutscene_IsPlayersCall() {
-    return resettable<mq::Event<bool>, struct TossCallTag>();
+mq::StaticEvent<bool>& CutsceneManager::OnTossCutscene_IsPlayersCall() {
+    static mq::StaticEvent<bool> event;
+    return event;
 }
-mq::Event<const CutsceneHolder&>& CutsceneManager::OnCutscenePlayed() {
-    return resettable<mq::Event<const CutsceneHolder&>, struct PlayedTag>();
+mq::StaticEvent<const CutsceneHolder&>& CutsceneManager::OnCutscenePlayed() {
+    static mq::StaticEvent<const CutsceneHolder&> event;
+    return event;
 }
-mq::Event<const CutsceneHolder&>& CutsceneManager::OnCutsceneDone() {
-    return resettable<mq::Event<const CutsceneHolder&>, struct DoneTag>();
+mq::StaticEvent<const CutsceneHolder&>& CutsceneManager::OnCutsceneDone() {
+    static mq::StaticEvent<const CutsceneHolder&> event;
+    return event;
 }
-mq::Event<const CutsceneHolder&>& CutsceneManager::OnCutsceneSkipped() {
-    return resettable<mq::Event<const CutsceneHolder&>, struct SkippedTag>();
+mq::StaticEvent<const CutsceneHolder&>& CutsceneManager::OnCutsceneSkipped() {
+    static mq::StaticEvent<const CutsceneHolder&> event;
+    return event;
 }
-mq::Event<CutsceneType>& CutsceneManager::CbOnCutsceneFinished() {
-    return resettable<mq::Event<CutsceneType>, struct FinishedTag>();
+mq::StaticEvent<CutsceneType>& CutsceneManager::CbOnCutsceneFinished() {
+    static mq::StaticEvent<CutsceneType> event;
+    return event;
 }
-mq::Event<>& CutsceneManager::OnDrsBatsmanDiscuss() { return resettable<mq::Event<>, struct DrsDiscussTag>(); }
+mq::StaticEvent<>& CutsceneManager::OnDrsBatsmanDiscuss() {
+    static mq::StaticEvent<> event;
+    return event;
+}
 
 // ---- Set-up ---------------------------------------------------------------------------
 

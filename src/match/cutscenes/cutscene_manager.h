@@ -18,7 +18,7 @@
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/players/player_kit.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <memory>
@@ -59,15 +59,15 @@ public:
     static CutsceneManager* Instance();
 
     /// Raised at the toss marker: true when the player calls the toss.
-    static mq::Event<bool>& OnTossCutscene_IsPlayersCall();
+    static mq::StaticEvent<bool>& OnTossCutscene_IsPlayersCall();
     /// A piece started, a piece stopped (first step of its end), a skip was asked for.
-    static mq::Event<const CutsceneHolder&>& OnCutscenePlayed();
-    static mq::Event<const CutsceneHolder&>& OnCutsceneDone();
-    static mq::Event<const CutsceneHolder&>& OnCutsceneSkipped();
+    static mq::StaticEvent<const CutsceneHolder&>& OnCutscenePlayed();
+    static mq::StaticEvent<const CutsceneHolder&>& OnCutsceneDone();
+    static mq::StaticEvent<const CutsceneHolder&>& OnCutsceneSkipped();
     /// During the end of every piece, with the holder's type.
-    static mq::Event<CutsceneType>& CbOnCutsceneFinished();
+    static mq::StaticEvent<CutsceneType>& CbOnCutsceneFinished();
     /// The review's opening has reached the batsman's discussion: the review shows its challenge panel.
-    static mq::Event<>& OnDrsBatsmanDiscuss();
+    static mq::StaticEvent<>& OnDrsBatsmanDiscuss();
 
     // Playing.
     void PlayCutscene(CutsceneType type);

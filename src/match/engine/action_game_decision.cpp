@@ -7,7 +7,6 @@
 #include "match/engine/state_controller.h"
 #include "match/presentation/effects/result_effects.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 
@@ -18,15 +17,6 @@
 #include <vector>
 
 namespace {
-/// One event per type and tag: events of the same type need tags of their own.
-template <class E, class Tag = void>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-
 GameMode mode() { return Constants::CURR_GAME_MODE; }
 bool exhibition() { return mode() == GameMode::EXHIBITION_MATCH; }
 bool vazChallenge() { return mode() == GameMode::VAZ && Constants::CURR_VAZ_SUB_MODE == VazSubGameMode::T20_CHALLENGE; }
@@ -47,40 +37,56 @@ void goToBowlerChange(StateController& c) {
 }
 } // namespace
 
-mq::Event<GameEvents>& ActionGameDecision::onFourSixEvent() { return resettable<mq::Event<GameEvents>>(); }
-mq::Event<>& ActionGameDecision::onChellangeComplete() {
-    return resettable<mq::Event<>, struct ChallengeCompleteTag>();
-}
-mq::Event<>& ActionGameDecision::OnGameWin() { return resettable<mq::Event<>, struct GameWinTag>(); }
-mq::Event<>& ActionGameDecision::OnGameLost() { return resettable<mq::Event<>, struct GameLostTag>(); }
-mq::Event<>& ActionGameDecision::OnCutsceneFinished() { return resettable<mq::Event<>, struct CutsceneFinishedTag>(); }
-mq::Event<>& ActionGameDecision::UpdatePlayerTexture() { return resettable<mq::Event<>, struct PlayerTextureTag>(); }
-// The cut-scene events: each has a static of its own (resettable<E> is one per event type).
-mq::Event<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
-    static mq::Event<CutsceneType> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<GameEvents>& ActionGameDecision::onFourSixEvent() {
+    static mq::StaticEvent<GameEvents> event;
     return event;
 }
-mq::Event<Countries>& ActionGameDecision::UpdateCountryFlag() { return resettable<mq::Event<Countries>>(); }
-mq::Event<VAZTeams>& ActionGameDecision::UpdateVAZFlag() { return resettable<mq::Event<VAZTeams>>(); }
-mq::Event<bool>& ActionGameDecision::EnableFlags() { return resettable<mq::Event<bool>, struct EnableFlagsTag>(); }
-mq::Event<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
-    static mq::Event<MainCutsceneType, CutsceneType> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& ActionGameDecision::onChellangeComplete() {
+    static mq::StaticEvent<> event;
     return event;
 }
-mq::Event<CutsceneUIType>& ActionGameDecision::OnCutsceneUiShown() {
-    static mq::Event<CutsceneUIType> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& ActionGameDecision::OnGameWin() {
+    static mq::StaticEvent<> event;
     return event;
 }
-mq::Event<>& ActionGameDecision::OnCutsceneSkipClicked() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& ActionGameDecision::OnGameLost() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& ActionGameDecision::OnCutsceneFinished() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& ActionGameDecision::UpdatePlayerTexture() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<CutsceneType>& ActionGameDecision::OnCutscenePlay() {
+    static mq::StaticEvent<CutsceneType> event;
+    return event;
+}
+mq::StaticEvent<Countries>& ActionGameDecision::UpdateCountryFlag() {
+    static mq::StaticEvent<Countries> event;
+    return event;
+}
+mq::StaticEvent<VAZTeams>& ActionGameDecision::UpdateVAZFlag() {
+    static mq::StaticEvent<VAZTeams> event;
+    return event;
+}
+mq::StaticEvent<bool>& ActionGameDecision::EnableFlags() {
+    static mq::StaticEvent<bool> event;
+    return event;
+}
+mq::StaticEvent<MainCutsceneType, CutsceneType>& ActionGameDecision::OnStartUpMatchCutsceneEnded() {
+    static mq::StaticEvent<MainCutsceneType, CutsceneType> event;
+    return event;
+}
+mq::StaticEvent<CutsceneUIType>& ActionGameDecision::OnCutsceneUiShown() {
+    static mq::StaticEvent<CutsceneUIType> event;
+    return event;
+}
+mq::StaticEvent<>& ActionGameDecision::OnCutsceneSkipClicked() {
+    static mq::StaticEvent<> event;
     return event;
 }
 

@@ -10,7 +10,7 @@
 #include "modes/online/model/game_events.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <memory>
@@ -55,13 +55,13 @@ MQ_ENUM(MatchAchievement, THREE_WICKETS_IN_A_ROW, FIRST_SIX, THREE_FOURS_IN_A_RO
 
 class EventsHandler : public mq::Component {
 public:
-    using OnGameOver = mq::Event<GamePlayStatus>;
+    using OnGameOver = mq::StaticEvent<GamePlayStatus>;
     static OnGameOver& OnGameOverEvent();
-    static mq::Event<>& UpdateScoreEvent();
-    static mq::Event<>& OnWicketEvent();
+    static mq::StaticEvent<>& UpdateScoreEvent();
+    static mq::StaticEvent<>& OnWicketEvent();
     /// An achievement unlocked (or, for the two run totals, advanced by one step);
     /// followed by the games-service integration.
-    static mq::Event<MatchAchievement>& OnAchievementEvent();
+    static mq::StaticEvent<MatchAchievement>& OnAchievementEvent();
 
     void onCreate() override;
 

@@ -4,21 +4,11 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/scene/assets.h"
 
 #include <algorithm>
 
 namespace {
-/// One event per type and tag: events of the same type need tags of their own.
-template <class E, class Tag = void>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-
 // Preference keys that scoring keeps.
 constexpr const char* kSuperBatUseKey = "BOOLSUPERBATUSE";
 constexpr const char* kThreeSuperBatsKey = "THREESUPERBATSINAROW";
@@ -29,10 +19,22 @@ bool isPlainWicket(GameEvents e) {
 }
 } // namespace
 
-EventsHandler::OnGameOver& EventsHandler::OnGameOverEvent() { return resettable<OnGameOver>(); }
-mq::Event<>& EventsHandler::UpdateScoreEvent() { return resettable<mq::Event<>, struct UpdateScoreTag>(); }
-mq::Event<>& EventsHandler::OnWicketEvent() { return resettable<mq::Event<>, struct WicketTag>(); }
-mq::Event<MatchAchievement>& EventsHandler::OnAchievementEvent() { return resettable<mq::Event<MatchAchievement>>(); }
+EventsHandler::OnGameOver& EventsHandler::OnGameOverEvent() {
+    static OnGameOver event;
+    return event;
+}
+mq::StaticEvent<>& EventsHandler::UpdateScoreEvent() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& EventsHandler::OnWicketEvent() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<MatchAchievement>& EventsHandler::OnAchievementEvent() {
+    static mq::StaticEvent<MatchAchievement> event;
+    return event;
+}
 
 void EventsHandler::onCreate() {
     if (!_StateControllerRef) _StateControllerRef = mq::Ref<StateController>(object().getComponent<StateController>());

@@ -12,6 +12,7 @@
 #include "match/engine/state_machine.h"
 #include "modes/online/model/game_events.h"
 #include "modes/online/model/score_records.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <vector>
@@ -71,25 +72,25 @@ class ActionGameDecision : public TimedActions {
 public:
     void SetSubStateTransition(SubState value, StateController& controller) override;
 
-    static mq::Event<GameEvents>& onFourSixEvent();
-    static mq::Event<>& onChellangeComplete();
-    static mq::Event<>& OnGameWin();
-    static mq::Event<>& OnGameLost();
+    static mq::StaticEvent<GameEvents>& onFourSixEvent();
+    static mq::StaticEvent<>& onChellangeComplete();
+    static mq::StaticEvent<>& OnGameWin();
+    static mq::StaticEvent<>& OnGameLost();
     /// A cut-scene starts; the match screen hides its pre-match panels and answers some kinds.
-    static mq::Event<CutsceneType>& OnCutscenePlay();
+    static mq::StaticEvent<CutsceneType>& OnCutscenePlay();
     /// A cut-scene of the opening chain (or another main kind) has ended.
-    static mq::Event<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
+    static mq::StaticEvent<MainCutsceneType, CutsceneType>& OnStartUpMatchCutsceneEnded();
     /// The match screen shows the panel of a pre-match step.
-    static mq::Event<CutsceneUIType>& OnCutsceneUiShown();
+    static mq::StaticEvent<CutsceneUIType>& OnCutsceneUiShown();
     /// The pre-match cut-scenes are over, and the players are about to be shown in kit.
-    static mq::Event<>& OnCutsceneFinished();
-    static mq::Event<>& UpdatePlayerTexture();
+    static mq::StaticEvent<>& OnCutsceneFinished();
+    static mq::StaticEvent<>& UpdatePlayerTexture();
     /// The stadium's flags: all in one country's flag, all in one cup side's, shown or hidden.
-    static mq::Event<Countries>& UpdateCountryFlag();
-    static mq::Event<VAZTeams>& UpdateVAZFlag();
-    static mq::Event<bool>& EnableFlags();
+    static mq::StaticEvent<Countries>& UpdateCountryFlag();
+    static mq::StaticEvent<VAZTeams>& UpdateVAZFlag();
+    static mq::StaticEvent<bool>& EnableFlags();
     /// The player asked to skip the cut-scene that plays.
-    static mq::Event<>& OnCutsceneSkipClicked();
+    static mq::StaticEvent<>& OnCutsceneSkipClicked();
 
     void ValidateResult(StateController& controller);
     void HandleBonusObjectiveVfx(StateController& controller);

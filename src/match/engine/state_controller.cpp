@@ -9,7 +9,6 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 
@@ -17,20 +16,20 @@ namespace {
 /// The wait between the match screen opening and the pre-game state starting, in seconds.
 constexpr float kStartUpDelaySeconds = 2.0f;
 
-template <class E>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
 } // namespace
 
-StateController::currBallDelegate& StateController::currBallEvent() { return resettable<currBallDelegate>(); }
-StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEvent() {
-    return resettable<OnCricketGameDelegate>();
+StateController::currBallDelegate& StateController::currBallEvent() {
+    static currBallDelegate event;
+    return event;
 }
-mq::Event<float>& StateController::OnDelayBeforeBowledOut() { return resettable<mq::Event<float>>(); }
+StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEvent() {
+    static OnCricketGameDelegate event;
+    return event;
+}
+mq::StaticEvent<float>& StateController::OnDelayBeforeBowledOut() {
+    static mq::StaticEvent<float> event;
+    return event;
+}
 
 void StateController::onCreate() {
     if (!states_)

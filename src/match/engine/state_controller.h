@@ -10,7 +10,7 @@
 #include "modes/online/model/game_events.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <memory>
 #include <string>
@@ -47,13 +47,13 @@ public:
     using SubState = ::SubState;
     using IngameState = ::IngameState;
     /// The ball's result, whether it started an over, whether it was a no-ball.
-    using currBallDelegate = mq::Event<GameEvents, bool /*isoverFirstBall*/, bool /*isnoball*/>;
-    using OnCricketGameDelegate = mq::Event<int /*CricketGameEvent*/>;
+    using currBallDelegate = mq::StaticEvent<GameEvents, bool /*isoverFirstBall*/, bool /*isnoball*/>;
+    using OnCricketGameDelegate = mq::StaticEvent<int /*CricketGameEvent*/>;
 
     static currBallDelegate& currBallEvent();
     static OnCricketGameDelegate& OnCricketGameDelegateEvent();
     /// The delay before a bowled wicket is shown, in seconds.
-    static mq::Event<float>& OnDelayBeforeBowledOut();
+    static mq::StaticEvent<float>& OnDelayBeforeBowledOut();
 
     void onCreate() override;
     void update() override;

@@ -12,7 +12,7 @@
 #include "match/fielding/fielder_script.h"
 #include "match/fielding/fielding_types.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <string>
 #include <vector>
@@ -46,15 +46,15 @@ public:
     };
 
     // Raised only from the decision.
-    static mq::Event<>& OnGoingToCatch();
-    static mq::Event<>& OnLoftedShot();
-    static mq::Event<>& OnLoftedShot_Safe();
-    static mq::Event<>& OnLoftedShot_Four();
-    static mq::Event<>& OnLoftedShot_Six();
-    static mq::Event<>& OnGroundedShot();
-    static mq::Event<>& OnGroundedShot_Four();
+    static mq::StaticEvent<>& OnGoingToCatch();
+    static mq::StaticEvent<>& OnLoftedShot();
+    static mq::StaticEvent<>& OnLoftedShot_Safe();
+    static mq::StaticEvent<>& OnLoftedShot_Four();
+    static mq::StaticEvent<>& OnLoftedShot_Six();
+    static mq::StaticEvent<>& OnGroundedShot();
+    static mq::StaticEvent<>& OnGroundedShot_Four();
     /// Raised after every placement of the field (the radar refreshes its label).
-    static mq::Event<>& OnFieldSet();
+    static mq::StaticEvent<>& OnFieldSet();
 
     /// The manager of the match scene, or null.
     static FielderManager* instance();

@@ -8,7 +8,7 @@
 
 #include "foundation/constants.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <vector>
 
@@ -28,7 +28,7 @@ class CricketShots;
 class FielderRadarScript : public mq::Component {
 public:
     /// The user asks to change the field.
-    static mq::Event<>& OnRadarClickedEvent();
+    static mq::StaticEvent<>& OnRadarClickedEvent();
 
     /// The scene object whose children are the fielders (found by name when not set).
     mq::Ref<mq::Object> _FiederParent;

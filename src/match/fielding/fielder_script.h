@@ -17,7 +17,7 @@
 #include "match/fielding/fielding_types.h"
 #include "platform/animation/clip.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <optional>
@@ -48,18 +48,18 @@ public:
 
     // Static events (cleared with the process state).
     /// A fielder's hand meets the ball (catch, stop, pick-up).
-    static mq::Event<FielderScript*>& OnFielderCollectingBallEvent();
+    static mq::StaticEvent<FielderScript*>& OnFielderCollectingBallEvent();
     /// A fielder starts running to a catch (false), and holds it (true).
-    static mq::Event<mq::Vec3, bool>& OnFielderGoingToCatch();
-    static mq::Event<FielderScript*, FielderEvent>& OnFielderEvent_Event();
+    static mq::StaticEvent<mq::Vec3, bool>& OnFielderGoingToCatch();
+    static mq::StaticEvent<FielderScript*, FielderEvent>& OnFielderEvent_Event();
     /// A fielder enters THROW.
-    static mq::Event<FielderScript*>& OnFielderThrowEvent();
+    static mq::StaticEvent<FielderScript*>& OnFielderThrowEvent();
     /// The ball leaves a thrower's hand: the target and the flight time.
-    static mq::Event<FielderScript*, mq::Vec3, float>& OnFielderThrowDataEvent();
+    static mq::StaticEvent<FielderScript*, mq::Vec3, float>& OnFielderThrowDataEvent();
     /// At the release, before the ball gets its velocity.
-    static mq::Event<>& OnBallThrow();
+    static mq::StaticEvent<>& OnBallThrow();
     /// Never raised; every other fielder goes idle on hearing it.
-    static mq::Event<FielderScript*>& OnFielderGoingToDiveEvent();
+    static mq::StaticEvent<FielderScript*>& OnFielderGoingToDiveEvent();
 
     /// The name of the fielder who last caught or threw the ball.
     static std::string& CATCH_FIELDERNAME();

@@ -5,30 +5,34 @@
 #include "platform/core/reset.h"
 
 namespace match {
-namespace {
-template <class E, int Tag = 0>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+
+mq::StaticEvent<FielderScript*>& FielderScript::OnFielderCollectingBallEvent() {
+    static mq::StaticEvent<FielderScript*> event;
     return event;
 }
-} // namespace
-
-mq::Event<FielderScript*>& FielderScript::OnFielderCollectingBallEvent() {
-    return resettable<mq::Event<FielderScript*>, 1>();
+mq::StaticEvent<mq::Vec3, bool>& FielderScript::OnFielderGoingToCatch() {
+    static mq::StaticEvent<mq::Vec3, bool> event;
+    return event;
 }
-mq::Event<mq::Vec3, bool>& FielderScript::OnFielderGoingToCatch() { return resettable<mq::Event<mq::Vec3, bool>>(); }
-mq::Event<FielderScript*, FielderScript::FielderEvent>& FielderScript::OnFielderEvent_Event() {
-    return resettable<mq::Event<FielderScript*, FielderEvent>>();
+mq::StaticEvent<FielderScript*, FielderScript::FielderEvent>& FielderScript::OnFielderEvent_Event() {
+    static mq::StaticEvent<FielderScript*, FielderEvent> event;
+    return event;
 }
-mq::Event<FielderScript*>& FielderScript::OnFielderThrowEvent() { return resettable<mq::Event<FielderScript*>, 2>(); }
-mq::Event<FielderScript*, mq::Vec3, float>& FielderScript::OnFielderThrowDataEvent() {
-    return resettable<mq::Event<FielderScript*, mq::Vec3, float>>();
+mq::StaticEvent<FielderScript*>& FielderScript::OnFielderThrowEvent() {
+    static mq::StaticEvent<FielderScript*> event;
+    return event;
 }
-mq::Event<>& FielderScript::OnBallThrow() { return resettable<mq::Event<>, 1>(); }
-mq::Event<FielderScript*>& FielderScript::OnFielderGoingToDiveEvent() {
-    return resettable<mq::Event<FielderScript*>, 3>();
+mq::StaticEvent<FielderScript*, mq::Vec3, float>& FielderScript::OnFielderThrowDataEvent() {
+    static mq::StaticEvent<FielderScript*, mq::Vec3, float> event;
+    return event;
+}
+mq::StaticEvent<>& FielderScript::OnBallThrow() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<FielderScript*>& FielderScript::OnFielderGoingToDiveEvent() {
+    static mq::StaticEvent<FielderScript*> event;
+    return event;
 }
 
 std::string& FielderScript::CATCH_FIELDERNAME() {
@@ -44,15 +48,42 @@ bool& FielderScript::IS_FIELDING() {
     return fielding;
 }
 
-mq::Event<>& FielderManager::OnGoingToCatch() { return resettable<mq::Event<>, 2>(); }
-mq::Event<>& FielderManager::OnLoftedShot() { return resettable<mq::Event<>, 3>(); }
-mq::Event<>& FielderManager::OnLoftedShot_Safe() { return resettable<mq::Event<>, 4>(); }
-mq::Event<>& FielderManager::OnLoftedShot_Four() { return resettable<mq::Event<>, 5>(); }
-mq::Event<>& FielderManager::OnLoftedShot_Six() { return resettable<mq::Event<>, 6>(); }
-mq::Event<>& FielderManager::OnGroundedShot() { return resettable<mq::Event<>, 7>(); }
-mq::Event<>& FielderManager::OnGroundedShot_Four() { return resettable<mq::Event<>, 8>(); }
-mq::Event<>& FielderManager::OnFieldSet() { return resettable<mq::Event<>, 9>(); }
+mq::StaticEvent<>& FielderManager::OnGoingToCatch() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnLoftedShot() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnLoftedShot_Safe() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnLoftedShot_Four() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnLoftedShot_Six() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnGroundedShot() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnGroundedShot_Four() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+mq::StaticEvent<>& FielderManager::OnFieldSet() {
+    static mq::StaticEvent<> event;
+    return event;
+}
 
-mq::Event<>& FielderRadarScript::OnRadarClickedEvent() { return resettable<mq::Event<>, 10>(); }
+mq::StaticEvent<>& FielderRadarScript::OnRadarClickedEvent() {
+    static mq::StaticEvent<> event;
+    return event;
+}
 
 } // namespace match

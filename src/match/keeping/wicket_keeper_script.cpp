@@ -21,19 +21,9 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 
 namespace {
-
-template <class E>
-E& resettable() {
-    static E event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
-    return event;
-}
-
 /// The reaction animations fade in over this many seconds.
 constexpr float kReactionFadeSeconds = 0.13f;
 /// Metres: he stands on the run target once this close.
@@ -120,27 +110,25 @@ void WicketKeeperPositionContainer::describe(mq::Fields& f) {
 // ---- Events.
 
 WicketKeeperScript::OnKeeperThrowCatch& WicketKeeperScript::OnKeeperThrowCatchEvent() {
-    return resettable<OnKeeperThrowCatch>();
-}
-mq::Event<>& WicketKeeperScript::OnWicketKeeperCollect() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+    static OnKeeperThrowCatch event;
     return event;
 }
-mq::Event<>& WicketKeeperScript::OnEdgeCollect() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& WicketKeeperScript::OnWicketKeeperCollect() {
+    static mq::StaticEvent<> event;
     return event;
 }
-mq::Event<>& WicketKeeperScript::OnBallMiss() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& WicketKeeperScript::OnEdgeCollect() {
+    static mq::StaticEvent<> event;
     return event;
 }
-WicketKeeperScript::OnStumphitByWK& WicketKeeperScript::OnStumphitByWKEvent() { return resettable<OnStumphitByWK>(); }
+mq::StaticEvent<>& WicketKeeperScript::OnBallMiss() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+WicketKeeperScript::OnStumphitByWK& WicketKeeperScript::OnStumphitByWKEvent() {
+    static OnStumphitByWK event;
+    return event;
+}
 
 // ---- Life.
 

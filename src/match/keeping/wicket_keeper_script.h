@@ -19,7 +19,7 @@
 #include "match/keeping/keeping_types.h"
 #include "platform/animation/clip.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <optional>
@@ -101,18 +101,18 @@ public:
 class WicketKeeperScript : public mq::Component {
 public:
     using WKUpdateDelgate = std::function<void()>;
-    using OnKeeperThrowCatch = mq::Event<>;
+    using OnKeeperThrowCatch = mq::StaticEvent<>;
     /// The stumps broken: the keeper's run target, and whether the bowler broke them at his end.
-    using OnStumphitByWK = mq::Event<mq::Vec3 /*WkPOs*/, bool /*isBowler*/>;
+    using OnStumphitByWK = mq::StaticEvent<mq::Vec3 /*WkPOs*/, bool /*isBowler*/>;
 
     /// Every frame in which he waits at the stumps with the ball within 5 m of his wrist.
     static OnKeeperThrowCatch& OnKeeperThrowCatchEvent();
     /// A throw reaches him.
-    static mq::Event<>& OnWicketKeeperCollect();
+    static mq::StaticEvent<>& OnWicketKeeperCollect();
     /// He catches an edge before its first bounce (not off a no-ball or a free hit).
-    static mq::Event<>& OnEdgeCollect();
+    static mq::StaticEvent<>& OnEdgeCollect();
     /// He takes a delivery that the batsman missed and that was not a wide.
-    static mq::Event<>& OnBallMiss();
+    static mq::StaticEvent<>& OnBallMiss();
     static OnStumphitByWK& OnStumphitByWKEvent();
 
     // Authored.

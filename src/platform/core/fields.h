@@ -10,11 +10,23 @@
 // The scene loader fills fields from the attributes of a layout or scene file, and an
 // event attribute (onClick="answer(1)") calls a named operation with its argument.
 // Errors name the file and line.
+//
+// Where the authored name is the member's own, MQ_FIELDS binds a list of members
+// without writing each name twice:
+//
+//   void describe(Fields& f) override {
+//       Screen::describe(f);
+//       MQ_FIELDS(f, _ScreeName, canvasGroup, titleText);   // f("_ScreeName", _ScreeName); ...
+//       f("iconSprite", _icon);                             // a name of its own stays explicit
+//   }
+//
+// Its arguments are plain member names; each is read exactly as f(name, member) reads it.
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/record.h"
 
 #include <charconv>
 #include <functional>
@@ -221,4 +233,21 @@ T* Fields::findComponent(std::string_view path) {
     return o ? o->getComponent<T>() : nullptr;
 }
 
+/// Binds each member under the matching name, in order; the work of MQ_FIELDS.
+template <class... T>
+void bindFields(Fields& f, const std::vector<std::string_view>& names, T&... members) {
+    std::size_t i = 0;
+    (f(names[i++], members), ...);
+}
+
 } // namespace mq
+
+/// Binds members whose authored name is the member's own name (see the comment at the top).
+#define MQ_FIELDS(fields, ...)                                                                                         \
+    ::mq::bindFields(                                                                                                  \
+        fields,                                                                                                        \
+        []() -> const std::vector<std::string_view>& {                                                                 \
+            static const std::vector<std::string_view> names = ::mq::detail::splitNames(#__VA_ARGS__);                 \
+            return names;                                                                                              \
+        }(),                                                                                                           \
+        __VA_ARGS__)

@@ -83,17 +83,10 @@ std::vector<T*> childrenWith(const mq::Object& parent) {
 
 // ---- The authored records ---------------------------------------------------------------------
 
-void DynamicCondtionContainerContainer::describe(mq::Fields& f) {
-    f("name", name);
-    f("_HUDDisplayInfoType", _HUDDisplayInfoType);
-    f("_Text", _Text);
-}
+void DynamicCondtionContainerContainer::describe(mq::Fields& f) { MQ_FIELDS(f, name, _HUDDisplayInfoType, _Text); }
 
 void PanelInfoContiner::describe(mq::Fields& f) {
-    f("_HUDDisplayInfoType", _HUDDisplayInfoType);
-    f("_Duration", _Duration);
-    f("_Loopabale", _Loopabale);
-    f("_ConditionEvent", _ConditionEvent);
+    MQ_FIELDS(f, _HUDDisplayInfoType, _Duration, _Loopabale, _ConditionEvent);
 }
 
 void DynamicPanelListHolder::describe(mq::Fields& f) { f("_PanelIndex", _PanelIndex); }
@@ -101,24 +94,16 @@ std::vector<PanelInfoContiner*> DynamicPanelListHolder::_PanelInfoContinerList()
     return childrenWith<PanelInfoContiner>(object());
 }
 
-void DynamicPanelModeListHolder::describe(mq::Fields& f) {
-    f("name", name);
-    f("_DynamicPanelModeType", _DynamicPanelModeType);
-}
+void DynamicPanelModeListHolder::describe(mq::Fields& f) { MQ_FIELDS(f, name, _DynamicPanelModeType); }
 std::vector<DynamicPanelListHolder*> DynamicPanelModeListHolder::_DynamicPanelListHolderList() const {
     return childrenWith<DynamicPanelListHolder>(object());
 }
 
 void Panel3Container_CanvasGroupHolder::describe(mq::Fields& f) {
-    f("_Seconds", _Seconds);
-    f("_Loopable", _Loopable);
-    f("_HUDDisplayInfoType", _HUDDisplayInfoType);
+    MQ_FIELDS(f, _Seconds, _Loopable, _HUDDisplayInfoType);
 }
 
-void Panel3Container::describe(mq::Fields& f) {
-    f("name", name);
-    f("_DynamicPanelModeType", _DynamicPanelModeType);
-}
+void Panel3Container::describe(mq::Fields& f) { MQ_FIELDS(f, name, _DynamicPanelModeType); }
 std::vector<Panel3Container_CanvasGroupHolder*> Panel3Container::_Panel3Container_CanvasGroupHolderList() const {
     return childrenWith<Panel3Container_CanvasGroupHolder>(object());
 }
@@ -126,7 +111,7 @@ std::vector<Panel3Container_CanvasGroupHolder*> Panel3Container::_Panel3Containe
 // ---- The over strip ---------------------------------------------------------------------------
 
 void currentOverSpawner::describe(mq::Fields& f) {
-    f("overBalls", overBalls);
+    MQ_FIELDS(f, overBalls);
     // "EVENT:label, EVENT:label": the label of each ball result.
     if (const std::string* t = f.text("gameBallEvents")) {
         gameBallEvents.clear();
@@ -240,17 +225,11 @@ void registerInfoPanels(mq::ComponentRegistry& r) {
 // ---- The match screen's panels ----------------------------------------------------------------
 
 void UIScreenHUD::describePanels(mq::Fields& f) {
-    f("_InfoPanelData", _InfoPanelData);
-    f("_HUD_Text_DynamicPanel_1", _HUD_Text_DynamicPanel_1);
-    f("_HUD_Text_DynamicPanel_2", _HUD_Text_DynamicPanel_2);
-    f("_HUD_Panel3_Text", _HUD_Panel3_Text);
-    f("_HUD_CanvasGroup_Parent_Text_Panel3", _HUD_CanvasGroup_Parent_Text_Panel3);
-    f("_HUD_CanvasGroup_Parent_ThisOver", _HUD_CanvasGroup_Parent_ThisOver);
-    f("_HUD_CanvasGroup_Parent_ShotSelction", _HUD_CanvasGroup_Parent_ShotSelction);
-    f("_Panel3_ShotSelectionPanel_Slot_1_Heading_Text", _Panel3_ShotSelectionPanel_Slot_1_Heading_Text);
-    f("_Panel3_ShotSelectionPanel_Slot_1_Result_Text", _Panel3_ShotSelectionPanel_Slot_1_Result_Text);
-    f("_Panel3_ShotSelectionPanel_Slot_2_Heading_Text", _Panel3_ShotSelectionPanel_Slot_2_Heading_Text);
-    f("_Panel3_ShotSelectionPanel_Slot_2_Result_Text", _Panel3_ShotSelectionPanel_Slot_2_Result_Text);
+    MQ_FIELDS(f, _InfoPanelData, _HUD_Text_DynamicPanel_1, _HUD_Text_DynamicPanel_2, _HUD_Panel3_Text,
+              _HUD_CanvasGroup_Parent_Text_Panel3, _HUD_CanvasGroup_Parent_ThisOver,
+              _HUD_CanvasGroup_Parent_ShotSelction, _Panel3_ShotSelectionPanel_Slot_1_Heading_Text,
+              _Panel3_ShotSelectionPanel_Slot_1_Result_Text, _Panel3_ShotSelectionPanel_Slot_2_Heading_Text,
+              _Panel3_ShotSelectionPanel_Slot_2_Result_Text);
 }
 
 void UIScreenHUD::gatherPanelData() {

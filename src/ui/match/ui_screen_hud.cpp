@@ -65,43 +65,18 @@ mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss
 
 void UIScreenHUD::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("_StateController", _StateController);
-    f("_HudAllObject", _HudAllObject);
-    f("_CanvasGroupHud", _CanvasGroupHud);
-    f("_MainHudCanvasGroup", _MainHudCanvasGroup);
-    f("_NetPracticeHudHudCanvasGroup", _NetPracticeHudHudCanvasGroup);
-    f("_NetPracticeHudRef", _NetPracticeHudRef);
-    f("_InGameFTUE", _InGameFTUE);
-    f("_currentOverSpawner", _currentOverSpawner);
-    f("_FieldindRadarParent", _FieldindRadarParent);
-    f("_SelectionArrow", _SelectionArrow);
-    f("_SelctionArrowLayer", _SelctionArrowLayer);
-    f("_PauseButton", _PauseButton);
-    f("_Image_KWBLive", _Image_KWBLive);
-    f("_GroundText", _GroundText);
-    f("_GroundTextScoreMode", _GroundTextScoreMode);
-    f("ballsRemainingText", ballsRemainingText);
-    f("runsRemainingText", runsRemainingText);
+    MQ_FIELDS(f, _StateController, _HudAllObject, _CanvasGroupHud, _MainHudCanvasGroup, _NetPracticeHudHudCanvasGroup,
+              _NetPracticeHudRef, _InGameFTUE, _currentOverSpawner, _FieldindRadarParent, _SelectionArrow,
+              _SelctionArrowLayer, _PauseButton, _Image_KWBLive, _GroundText, _GroundTextScoreMode, ballsRemainingText,
+              runsRemainingText);
 
-    f("_HUD_Text_TeamName_1", _HUD_Text_TeamName_1);
-    f("_HUD_Text_TeamName_2", _HUD_Text_TeamName_2);
-    f("_HUD_Text_TeamScore", _HUD_Text_TeamScore);
-    f("_FlagImage", _FlagImage);
-    f("_HUD_Text_StrikerName", _HUD_Text_StrikerName);
-    f("_HUD_Text_StrikerRun", _HUD_Text_StrikerRun);
-    f("_HUD_Text_StrikerBall", _HUD_Text_StrikerBall);
-    f("_HUD_Image_Striker_Arrow", _HUD_Image_Striker_Arrow);
-    f("_HUD_Text_NonStrikerName", _HUD_Text_NonStrikerName);
-    f("_HUD_Text_NonStrikerRun", _HUD_Text_NonStrikerRun);
-    f("_HUD_Text_NonStrikerBall", _HUD_Text_NonStrikerBall);
-    f("_HUD_Image_NonStriker_Arrow", _HUD_Image_NonStriker_Arrow);
-    f("_HUD_Text_BowlerName", _HUD_Text_BowlerName);
-    f("_HUD_Text_BowlerRun", _HUD_Text_BowlerRun);
-    f("_HUD_Text_BowlerOvers", _HUD_Text_BowlerOvers);
+    MQ_FIELDS(f, _HUD_Text_TeamName_1, _HUD_Text_TeamName_2, _HUD_Text_TeamScore, _FlagImage, _HUD_Text_StrikerName,
+              _HUD_Text_StrikerRun, _HUD_Text_StrikerBall, _HUD_Image_Striker_Arrow, _HUD_Text_NonStrikerName,
+              _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall, _HUD_Image_NonStriker_Arrow, _HUD_Text_BowlerName,
+              _HUD_Text_BowlerRun, _HUD_Text_BowlerOvers);
     mq::readColor(f, "strikerColor", strikerColor);
     mq::readColor(f, "nonStrikerColor", nonStrikerColor);
-    f("valSixDisTopVal", valSixDisTopVal);
-    f("valSixDisHideVal", valSixDisHideVal);
+    MQ_FIELDS(f, valSixDisTopVal, valSixDisHideVal);
 
     // "TYPE:path, TYPE:path": the pre-match panels by their step.
     if (const std::string* t = f.text("cutsceneUIs")) {
@@ -120,52 +95,24 @@ void UIScreenHUD::describe(mq::Fields& f) {
             cutsceneUIs.push_back(std::move(entry));
         }
     }
-    f("cutsceneTapToSkip", cutsceneTapToSkip);
-    f("_TapToContinueInGameButton", _TapToContinueInGameButton);
-    f("_CardShowParent", _CardShowParent);
-    f("matchSummery", matchSummery);
-    f("_FloatAdButton", _FloatAdButton);
+    MQ_FIELDS(f, cutsceneTapToSkip, _TapToContinueInGameButton, _CardShowParent, matchSummery, _FloatAdButton);
 
-    f("_LoftButton", _LoftButton);
-    f("_DefenceButton", _DefenceButton);
-    f("_Button_Shot_Joystick", _Button_Shot_Joystick);
-    f("_Swipe_LoftButton_Text", _Swipe_LoftButton_Text);
+    MQ_FIELDS(f, _LoftButton, _DefenceButton, _Button_Shot_Joystick, _Swipe_LoftButton_Text);
     if (const std::string* t = f.text("_LoftSelectedSprite")) {
         if (auto* s = static_cast<const mq::SpriteAsset*>(f.asset(mq::SpriteAsset::kAssetKind, *t)))
             _LoftSelectedSprite = s->sprite;
         else
             f.error("_LoftSelectedSprite", "no sprite \"" + *t + "\"");
     }
-    f("_UseNewControl", _UseNewControl);
-    f("_OLD_Control_Parent", _OLD_Control_Parent);
-    f("_2019_Control_Parent", _2019_Control_Parent);
-    f("_2019_PRO_Control_Parent", _2019_PRO_Control_Parent);
-    f("_2019_CASUAL_Control_Parent", _2019_CASUAL_Control_Parent);
-    f("_PRO_ToggleImage", _PRO_ToggleImage);
-    f("_CASUAL_ToggleImage", _CASUAL_ToggleImage);
-    f("_SpinMeterParentObject", _SpinMeterParentObject);
-    f("_SpinMeterTapObject", _SpinMeterTapObject);
-    f("_DragPadParent", _DragPadParent);
+    MQ_FIELDS(f, _UseNewControl, _OLD_Control_Parent, _2019_Control_Parent, _2019_PRO_Control_Parent,
+              _2019_CASUAL_Control_Parent, _PRO_ToggleImage, _CASUAL_ToggleImage, _SpinMeterParentObject,
+              _SpinMeterTapObject, _DragPadParent);
 
-    f("popupPlayerSelect", popupPlayerSelect);
-    f("popupChangeLineup", popupChangeLineup);
-    f("_PopupExhibitionPause", _PopupExhibitionPause);
-    f("popupWagerPause", popupWagerPause);
-    f("popupNetPractice", popupNetPractice);
-    f("exitMatchPopup", exitMatchPopup);
-    f("_popupAudioSetting", _popupAudioSetting);
-    f("popupScoreBoard", popupScoreBoard);
-    f("popupRetry", popupRetry);
-    f("_PopupHelp2019prefab", _PopupHelp2019prefab);
-    f("popupWagerRequirement", popupWagerRequirement);
-    f("popupFieldingSelection", popupFieldingSelection);
-    f("popupWinning", popupWinning);
+    MQ_FIELDS(f, popupPlayerSelect, popupChangeLineup, _PopupExhibitionPause, popupWagerPause, popupNetPractice,
+              exitMatchPopup, _popupAudioSetting, popupScoreBoard, popupRetry, _PopupHelp2019prefab,
+              popupWagerRequirement, popupFieldingSelection, popupWinning);
 
-    f("maxNumberRetry", maxNumberRetry);
-    f("retry1Coin", retry1Coin);
-    f("retry2Coin", retry2Coin);
-    f("retry2Cash", retry2Cash);
-    f("retry3Cash", retry3Cash);
+    MQ_FIELDS(f, maxNumberRetry, retry1Coin, retry2Coin, retry2Cash, retry3Cash);
     describePanels(f);
 
     // Buttons of the authored screen.

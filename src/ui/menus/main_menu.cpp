@@ -45,11 +45,7 @@ const bool kReset = mq::onProcessReset([] { UIScreenMainMenu::IS_DAILYREWARD_SHO
 
 void PopupMatchChoose::describe(mq::Fields& f) {
     Popup::describe(f);
-    f("cash", cash);
-    f("boosterPack", boosterPack);
-    f("specialOffer", specialOffer);
-    f("boosterPackLabel", boosterPackLabel);
-    f("cashLabel", cashLabel);
+    MQ_FIELDS(f, cash, boosterPack, specialOffer, boosterPackLabel, cashLabel);
     f.operation("CbOnButtonClicked", [this](int i) { CbOnButtonClicked(i); });
     f.operation("ClosePopupAbstarct", [this] { ClosePopupAbstarct(); });
 }
@@ -85,11 +81,10 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupDailyReward", popupDailyReward);
     f("PopupGameSetting", popupGameSetting);
     f.operation("CbOnGPGButtonClicked", [this] { CbOnGPGButtonClicked(); });
-    f("starterPack1", starterPack1);
-    f("starterPack2", starterPack2);
+    MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
-    f("dynaminModePriority", dynaminModePriority);
+    MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
     f.operation("ShowNewsPopup", [this] { ShowNewsPopup(); });
@@ -98,8 +93,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupDiwali", popupDiwali);
     f("PopupChristmas", popupChristmas);
     f("TournamentSlotPopup", popupGenericNotice);
-    f("_ChristmasGiftButton", _ChristmasGiftButton);
-    f("_Claim_Icon", _Claim_Icon);
+    MQ_FIELDS(f, _ChristmasGiftButton, _Claim_Icon);
     f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
 }
 
@@ -285,9 +279,7 @@ void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {
 
 void UIScreenOfflineMainMenu::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("_Text_Login", _Text_Login);
-    f("_LoginButton", _LoginButton);
-    f("popupForceUpdate", popupForceUpdate);
+    MQ_FIELDS(f, _Text_Login, _LoginButton, popupForceUpdate);
     f.operation("CbOnExhibitionMatchClicked", [this] { CbOnExhibitionMatchClicked(); });
     f.operation("CbOnNetPracticeButtonClicked", [this] { CbOnNetPracticeButtonClicked(); });
     f.operation("CbOnGoOnlineClicked", [this] { CbOnGoOnlineClicked(); });

@@ -39,8 +39,7 @@ void restartCountDown(Timer& timer, int seconds) {
 void UIScreenMatchSelection::describe(mq::Fields& f) {
     UIScreen::describe(f);
     exhibition.describe(f);
-    f("_ScoreButton", _ScoreButton);
-    f("_ScoreTimerButtonText", _ScoreTimerButtonText);
+    MQ_FIELDS(f, _ScoreButton, _ScoreTimerButtonText);
     f.operation("CbOnBackClicked", [this] { CbOnBackClicked(); });
     f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });

@@ -49,32 +49,17 @@ std::string nameAt(const Names& names, int index) {
 // The shared pages.
 
 void NetPracticeChooser::describe(mq::Fields& f) {
-    f("_TierButton_Parent", _TierButton_Parent);
-    f("_HandButton_Parent", _HandButton_Parent);
-    f("_BowlerType_Parent", _BowlerType_Parent);
-    f("_Control_Parent", _Control_Parent);
+    MQ_FIELDS(f, _TierButton_Parent, _HandButton_Parent, _BowlerType_Parent, _Control_Parent);
     const mq::SpriteAsset* active = nullptr;
     f("_ActiveCuttonSprite", active);
     if (active) _ActiveCuttonSprite = active->sprite;
     mq::readColor(f, "_DeActiveColorButton", _DeActiveColorButton);
     mq::readColor(f, "_Color_Text_ActiveColorButton", _Color_Text_ActiveColorButton);
     mq::readColor(f, "_Color_Text_DeActiveColorButton", _Color_Text_DeActiveColorButton);
-    f("_Button_Next_Main", _Button_Next_Main);
-    f("_Button_Back_Main", _Button_Back_Main);
-    f("_Button_MainScreen_Batsman", _Button_MainScreen_Batsman);
-    f("_Button_MainScreen_Bowler", _Button_MainScreen_Bowler);
-    f("_MainScreenParent", _MainScreenParent);
-    f("_InfoScreenParent", _InfoScreenParent);
-    f("_Text_TierHeading", _Text_TierHeading);
-    f("_Text_HandHeading", _Text_HandHeading);
-    f("_ThirdSlotPos", _ThirdSlotPos);
-    f("_Parent_TierCommon", _Parent_TierCommon);
-    f("_Parent_HandCommon", _Parent_HandCommon);
-    f("_Parent_Control", _Parent_Control);
-    f("_Parent_BowlerType", _Parent_BowlerType);
-    f("cardTemplate", cardTemplate);
-    f("_CardParent", _CardParent);
-    f("_TempCardListJsonString", _TempCardListJsonString);
+    MQ_FIELDS(f, _Button_Next_Main, _Button_Back_Main, _Button_MainScreen_Batsman, _Button_MainScreen_Bowler,
+              _MainScreenParent, _InfoScreenParent, _Text_TierHeading, _Text_HandHeading, _ThirdSlotPos,
+              _Parent_TierCommon, _Parent_HandCommon, _Parent_Control, _Parent_BowlerType, cardTemplate, _CardParent,
+              _TempCardListJsonString);
 }
 
 void NetPracticeChooser::CacheButton(const mq::Lifetime& owner) {
@@ -317,7 +302,7 @@ void storeSetUp(const NetPracticeChooser& chooser, UiScreenHolder* holder) {
 void UiScreenNetPracticeMenu::describe(mq::Fields& f) {
     UIScreen::describe(f);
     chooser.describe(f);
-    f("_Text_Title", _Text_Title);
+    MQ_FIELDS(f, _Text_Title);
     f.operation("CbOnMainChoosepracticeButtonClicked", [this](int i) { CbOnMainChoosepracticeButtonClicked(i); });
     f.operation("CbOnNextButtonCliked", [this] { CbOnNextButtonCliked(); });
     f.operation("CbOnBackButtonCliked", [this] { CbOnBackButtonCliked(); });
@@ -380,8 +365,7 @@ void UiScreenNetPracticeMenu::LoadIngame() {
 void PopupNetPractice::describe(mq::Fields& f) {
     Popup::describe(f);
     chooser.describe(f);
-    f("_FirstDot", _FirstDot);
-    f("_SecondDot", _SecondDot);
+    MQ_FIELDS(f, _FirstDot, _SecondDot);
     f.operation("CbOnMainChoosepracticeButtonClicked",
                 [this](int i) { chooser.CbOnMainChoosepracticeButtonClicked(i); });
     f.operation("CbOnNextButtonCliked", [this] { chooser.CbOnNextButtonCliked(); });

@@ -29,8 +29,7 @@ void UIScreenMainMenuPlay::describe(mq::Fields& f) {
     UIScreen::describe(f);
     exhibition.describe(f);
     f("PopupLeagueNotEnoughCoins", popupLeagueNotEnoughCoins);
-    f("netPracticeButton", netPracticeButton);
-    f("dynaminModePriority", dynaminModePriority);
+    MQ_FIELDS(f, netPracticeButton, dynaminModePriority);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnExhibitionClicked", [this] { CbOnExhibitionClicked(); });
     f.operation("CbOnWagerSelection", [this] { CbOnWagerSelection(); });

@@ -41,7 +41,7 @@ void GameSettingAudio::describe(mq::Fields& f) {
     // Each row is an object named after its kind, with a Slider, Low and High labels, the
     // slider's Fill image and a Mute button.
     std::vector<mq::Ref<mq::Object>> rows;
-    f("rows", rows);
+    MQ_FIELDS(f, rows);
     if (!rows.empty()) {
         _AudioSliderInfoContainerList.clear();
         for (auto& r : rows) {
@@ -61,8 +61,7 @@ void GameSettingAudio::describe(mq::Fields& f) {
             _AudioSliderInfoContainerList.push_back(row);
         }
     }
-    f("_SoundOnTextColor", _SoundOnTextColor);
-    f("_SoundOffTextColor", _SoundOffTextColor);
+    MQ_FIELDS(f, _SoundOnTextColor, _SoundOffTextColor);
     spriteField(f, "_SoundOnSprite", _SoundOnSprite);
     spriteField(f, "_SoundOffSprite", _SoundOffSprite);
 }
@@ -152,9 +151,7 @@ void GameSettingAudio::UpdateAudioPanelTextAndImage(AudioVolumeSliderType kind, 
 
 void PopupAudioSetting::describe(mq::Fields& f) {
     Popup::describe(f);
-    f("images", images);
-    f("soundBtn", soundBtn);
-    f("musicBtn", musicBtn);
+    MQ_FIELDS(f, images, soundBtn, musicBtn);
     f.operation("CbOnSetCommenrtryLanguage", [this](std::string language) { CbOnSetCommenrtryLanguage(language); });
     f.operation("CbOnCloseButtonClicked", [this] { CbOnCloseButtonClicked(); });
 }

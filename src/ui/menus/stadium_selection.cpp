@@ -65,14 +65,8 @@ bool exhibitionVersusPlayer() {
 // A stadium slot.
 
 void StadiumPrefab::describe(mq::Fields& f) {
-    f("stadiumNameText", stadiumNameText);
-    f("stadiumCost", stadiumCost);
-    f("stadiumPurchaseablePrice", stadiumPurchaseablePrice);
-    f("stadiumImage", stadiumImage);
-    f("currencyimage", currencyimage);
-    f("img_Tint", img_Tint);
-    f("img_Highlight", img_Highlight);
-    f("btn_Lock", btn_Lock);
+    MQ_FIELDS(f, stadiumNameText, stadiumCost, stadiumPurchaseablePrice, stadiumImage, currencyimage, img_Tint,
+              img_Highlight, btn_Lock);
     mq::readColor(f, "freeColor", freeColor);
     if (auto* s = readSprite(f, "cashImage")) cashImage = s->sprite;
     if (auto* s = readSprite(f, "videoadImage")) videoadImage = s->sprite;
@@ -158,24 +152,10 @@ void StadiumPrefab::CheckIfStadiumIsPurchased(bool isOfflineStadium) {
 
 void UIScreenStadiumSelection::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("slotTemplate", slotTemplate);
-    f("_ContentParent", _ContentParent);
-    f("stadiumSelectedImage", stadiumSelectedImage);
-    f("stadiumSelectedName", stadiumSelectedName);
-    f("TimePCTab", TimePCTab);
-    f("TimePPTab", TimePPTab);
-    f("pitchDeadImage", pitchDeadImage);
-    f("pitchDustyImage", pitchDustyImage);
-    f("pitchGreenImage", pitchGreenImage);
-    f("pitchDeadText", pitchDeadText);
-    f("pitchDustyText", pitchDustyText);
-    f("pitchGreenText", pitchGreenText);
+    MQ_FIELDS(f, slotTemplate, _ContentParent, stadiumSelectedImage, stadiumSelectedName, TimePCTab, TimePPTab,
+              pitchDeadImage, pitchDustyImage, pitchGreenImage, pitchDeadText, pitchDustyText, pitchGreenText);
     if (auto* s = readSprite(f, "pitchSelectedSprite")) pitchSelectedSprite = s->sprite;
-    f("overTabParent", overTabParent);
-    f("overParentPanel", overParentPanel);
-    f("overTemplate", overTemplate);
-    f("mDefaultStadiumType", mDefaultStadiumType);
-    f("mDefaultStadiumType_Online", mDefaultStadiumType_Online);
+    MQ_FIELDS(f, overTabParent, overParentPanel, overTemplate, mDefaultStadiumType, mDefaultStadiumType_Online);
     mq::readColor(f, "freeColor", freeColor);
     mq::readColor(f, "selectedTextColor", selectedTextColor);
     mq::readColor(f, "deselectedTextColor", deselectedTextColor);
@@ -187,10 +167,7 @@ void UIScreenStadiumSelection::describe(mq::Fields& f) {
     mq::readColor(f, "txtDeselectColor", txtDeselectColor);
     mq::readColor(f, "coinImgSelectColor", coinImgSelectColor);
     mq::readColor(f, "coinImgDeselectColor", coinImgDeselectColor);
-    f("popupNotEnoughCoins", popupNotEnoughCoins);
-    f("popupNoAds", popupNoAds);
-    f("popupConfirmBet", popupConfirmBet);
-    f("_popupOpponentSearching", _popupOpponentSearching);
+    MQ_FIELDS(f, popupNotEnoughCoins, popupNoAds, popupConfirmBet, _popupOpponentSearching);
     // The time-of-day buttons: "<path>:<TIME>" pairs; each button's selected sprite is
     // `timeSelectedSprite`.
     std::shared_ptr<mq::Sprite> selected;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace mq;
 
 TEST(Maths, EulerOrderAndLookRotationAreLeftHandedYUp) {
@@ -60,4 +62,35 @@ TEST(Maths, AuthoredValuesParse) {
     std::vector<float> list;
     EXPECT_TRUE(Fields::parse("0.5 1 2", list));
     EXPECT_EQ(list.size(), 3u);
+}
+
+namespace {
+
+// Authored attributes from a map; errors are kept by field name.
+struct MapFields : Fields {
+    std::map<std::string, std::string, std::less<>> authored;
+    std::vector<std::string> errors;
+    const std::string* text(std::string_view name) override {
+        auto it = authored.find(name);
+        return it == authored.end() ? nullptr : &it->second;
+    }
+    Object* object(std::string_view) override { return nullptr; }
+    void error(std::string_view name, std::string_view) override { errors.emplace_back(name); }
+};
+
+} // namespace
+
+TEST(Maths, MembersBindUnderTheirOwnNames) {
+    MapFields f;
+    f.authored = {{"speed", "2.5"}, {"_Title", "Toss"}, {"laps", "3x"}, {"visible", "false"}};
+    float speed = 0;
+    std::string _Title;
+    int laps = 7, unset = 4;
+    bool visible = true;
+    MQ_FIELDS(f, speed, _Title, laps, unset, visible);
+    EXPECT_FLOAT_EQ(speed, 2.5f);
+    EXPECT_EQ(_Title, "Toss");
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(unset, 4) << "a name that is not authored leaves its member alone";
+    EXPECT_EQ(f.errors, std::vector<std::string>{"laps"});
 }

@@ -46,13 +46,7 @@ struct Panel : Component {
     int answered = -1;
     std::string said;
     void describe(Fields& f) override {
-        f("title", title);
-        f("body", body);
-        f("labels", labels);
-        f("parts", parts);
-        f("row", row);
-        f("rows", rows);
-        f("mood", mood);
+        MQ_FIELDS(f, title, body, labels, parts, row, rows, mood);
         f.operation("answer", [this](int button) { answered = button; });
         f.operation("say", [this](std::string text) { said = text; });
         f.operation("calm", [this](Mood m) { mood = m; });

@@ -37,6 +37,8 @@ public:
         Close();
     }
     void InitScreen() override { note("init"); }
+    /// Runs a task as the screen's own, as its handlers would.
+    void start(mq::Task task) { run(std::move(task)); }
 
 protected:
     void onBackPressed() override { ++backs; }

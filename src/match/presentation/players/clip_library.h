@@ -4,7 +4,8 @@
 // cut, sweep; left-handers play them mirrored), running, turning, dragging the bat and
 // diving; the bowlers' run-ups and deliveries; the fielders', the keeper's and the
 // umpire's actions. They are registered with the animation assets under "players/NAME"
-// so that the controllers in content/clips/players/ find them.
+// so that the controllers in content/clips/players/ find them. Each role's clips are
+// written in a file of their own (batsman_clips.cpp and its neighbours).
 //
 // Clips face +z. A batsman's clips put his root where he takes guard, facing the
 // bowler; a bowler's end at the point of delivery, his run-up behind it.

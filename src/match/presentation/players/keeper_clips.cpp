@@ -1,14 +1,13 @@
 #include "match/presentation/players/keeper_clips.h"
 
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/clip_poses.h"
 
 #include <string>
 
 namespace mq::players {
 
 namespace {
-
-Vec3 dir(float x, float y, float z) { return normalized(Vec3(x, y, z)); }
 
 /// Both gloves together round a point, fingers pointing at the ball's coming, palms to it.
 void gloves(KeyPose& k, const Vec3& at, const Vec3& fingers) {

@@ -224,48 +224,28 @@ mq::MeshRenderer& meshOn(mq::Object& o, Mesh mesh, std::shared_ptr<mq::Material>
     return r;
 }
 
-/// The look of a time of day.
+/// The look of a time of day, as the light table gives it.
 struct Light {
     Vec4 skyTop, skyHorizon, skyBottom, ambientSky, ambientEquator, ambientGround, fog, sun;
     float sunIntensity, shadowStrength, sunGlow, fogStart, fogEnd, elevation;
 };
 
 Light lightOf(StadiumTime time) {
-    switch (time) {
-    case StadiumTime::NIGHT:
-        return {rgb(0x03060F),
-                rgb(0x1A2748),
-                rgb(0x0B1530),
-                rgb(0x2E3958),
-                rgb(0x222A40),
-                rgb(0x12170F),
-                rgb(0x121B35),
-                rgb(0xE6EEFF),
-                0.88f,
-                0.55f,
-                0,
-                200,
-                900,
-                64};
-    case StadiumTime::RAINY:
-        return {rgb(0x59626C),
-                rgb(0xA3ABB3),
-                rgb(0x4A5052),
-                rgb(0x6C747E),
-                rgb(0x59606A),
-                rgb(0x2B2F2A),
-                rgb(0x8E979E),
-                rgb(0xD9DEE4),
-                0.62f,
-                0.3f,
-                0,
-                70,
-                420,
-                55};
-    default:
-        return {rgb(0x2A67C9), rgb(0xC4DCF0), rgb(0x3A4036), rgb(0x5C6E8E), rgb(0x4C4E52), rgb(0x2A2C22), rgb(0xBCD2E6),
-                rgb(0xFFF1D8), 1.05f,         0.72f,         0.6f,          170,           900,           48};
-    }
+    const TimeOfDayLight& l = LightTable::shared().of(time);
+    return {Venue::colour(l.skyTop),
+            Venue::colour(l.skyHorizon),
+            Venue::colour(l.skyBottom),
+            Venue::colour(l.ambientSky),
+            Venue::colour(l.ambientEquator),
+            Venue::colour(l.ambientGround),
+            Venue::colour(l.fog),
+            Venue::colour(l.sun),
+            l.sunIntensity,
+            l.shadowStrength,
+            l.sunGlow,
+            l.fogStart,
+            l.fogEnd,
+            l.elevation};
 }
 
 class Builder {

@@ -9,11 +9,13 @@
 #include <set>
 
 MQ_RECORD_IMPL(match::VenueTable)
+MQ_RECORD_IMPL(match::LightTable)
 
 namespace match {
 
 namespace {
 const mq::Vec4 kUnreadable{0.5f, 0.5f, 0.5f, 1};
+constexpr StadiumTime kTimes[] = {StadiumTime::DAY, StadiumTime::NIGHT, StadiumTime::RAINY};
 
 bool readsAsColour(const std::string& hex) {
     mq::Vec4 c;
@@ -94,6 +96,46 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
 
 const VenueTable& VenueTable::shared() {
     static const VenueTable table = load(mq::Assets::shared().root() / "tables" / "venues.json");
+    return table;
+}
+
+const TimeOfDayLight& LightTable::of(StadiumTime time) const {
+    const TimeOfDayLight* day = nullptr;
+    for (const auto& l : lights) {
+        if (l.time == mq::enumName(time)) return l;
+        if (l.time == mq::enumName(StadiumTime::DAY)) day = &l;
+    }
+    return *day;
+}
+
+LightTable LightTable::load(const std::filesystem::path& file) {
+    ContentFile content(file);
+    LightTable table;
+    content.read(table);
+    std::set<std::string> times;
+    for (const auto& l : table.lights) {
+        auto time = mq::enumFromName<StadiumTime>(l.time);
+        content.check(time.has_value() && time != StadiumTime::RANDOM, l.time, "no such time of day");
+        content.check(times.insert(l.time).second, l.time, "a second row for the same time of day");
+        for (const auto* hex : {&l.skyTop, &l.skyHorizon, &l.skyBottom, &l.ambientSky, &l.ambientEquator,
+                                &l.ambientGround, &l.fog, &l.sun})
+            content.check(readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
+        content.check(l.sunIntensity >= 0, l.time, "sunIntensity is not below 0");
+        content.check(l.shadowStrength >= 0 && l.shadowStrength <= 1, l.time, "shadowStrength runs from 0 to 1");
+        content.check(l.sunGlow >= 0 && l.sunGlow <= 1, l.time, "sunGlow runs from 0 to 1");
+        content.check(l.fogStart >= 0 && l.fogStart < l.fogEnd, l.time, "the fog ends beyond where it starts");
+        content.check(l.elevation > 0 && l.elevation <= 90, l.time, "elevation runs from above 0 to 90 degrees");
+    }
+    for (auto time : kTimes) {
+        std::string name(mq::enumName(time));
+        content.check(times.count(name) == 1, "lights", "no row for " + name);
+    }
+    content.finish();
+    return table;
+}
+
+const LightTable& LightTable::shared() {
+    static const LightTable table = load(mq::Assets::shared().root() / "tables" / "lights.json");
     return table;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The venues: one parametric stadium dressed by a row of tables/venues.json for each
 // stadium type (its shape, stands, colours and floodlights), and the stadium scenes
-// that each venue serves by day, by night and in the rain.
+// that each venue serves by day, by night and in the rain. And the look of each of those
+// times of day, a row of tables/lights.json each: the sky's gradient, the ambient light
+// from above, from the horizon and from below, the fog, and the sun's colour, strength,
+// shadows and height.
 
 #include "foundation/game_enums.h"
 #include "platform/core/math.h"
@@ -71,6 +74,36 @@ struct VenueTable {
     static VenueTable load(const std::filesystem::path& file);
     /// The shipped table, read once.
     static const VenueTable& shared();
+};
+
+struct TimeOfDayLight {
+    /// The StadiumTime by its name.
+    std::string time;
+    /// Colours as "#RRGGBB".
+    std::string skyTop, skyHorizon, skyBottom, ambientSky, ambientEquator, ambientGround, fog, sun;
+    /// The sun's brightness (1 is full), the darkness of its shadows (0..1) and the glow round it in the sky (0..1).
+    float sunIntensity = 1, shadowStrength = 0, sunGlow = 0;
+    /// Metres from the camera where the fog begins and where it hides everything.
+    float fogStart = 0, fogEnd = 0;
+    /// Degrees of the sun above the horizon.
+    float elevation = 45;
+    MQ_RECORD(TimeOfDayLight, time, skyTop, skyHorizon, skyBottom, ambientSky, ambientEquator, ambientGround, fog, sun,
+              sunIntensity, shadowStrength, sunGlow, fogStart, fogEnd, elevation)
+};
+
+struct LightTable {
+    std::vector<TimeOfDayLight> lights;
+    MQ_RECORD(LightTable, lights)
+
+    /// The light of a time of day; one without a row of its own (RANDOM) has the day's.
+    const TimeOfDayLight& of(StadiumTime time) const;
+
+    /// Reads the file and checks that each of the day, the night and the rain has one row, with
+    /// colours that read and numbers in their ranges; throws mq::ContentError naming the file
+    /// and line of the first fault.
+    static LightTable load(const std::filesystem::path& file);
+    /// The shipped table, read once.
+    static const LightTable& shared();
 };
 
 /// Whether a scene is the nets rather than a match ground.

@@ -136,28 +136,26 @@ void UIScreenExhibitionResult::Update2XButtonOnStart() {
 }
 
 void UIScreenExhibitionResult::PostExhibitionResult() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
     ExhibitionMatchHandler* handler = controller_ ? controller_->exhibitionMatchHandler.get() : nullptr;
-    if (!holder || !handler) return;
+    if (!requests_.container() || !handler) return;
     // The result was kept as the match ended; a match that ended by no other way is ended now.
     if (!handler->KeptResult()) handler->EndMatch(*controller_);
     const model::PendingResult* kept = handler->KeptResult();
     if (!kept) return;
-    userProvider_ = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
-    userProvider_->setOwner(*this);
-    userProvider_->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        OnApiResponse(static_cast<int>(code));
-    };
     // Input waits for the answer: a result left behind while it is being sent would be lost
     // unseen when the backend cannot take it, instead of offered again.
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
-    userProvider_->postExhibitionResult(kept->request);
+    requests_.send([&](provider::UserProvider& p) { p.postExhibitionResult(kept->request); },
+                   [this](provider::APIRESPONSE code) { OnApiResponse(code); }, resultRetry());
 }
 
-void UIScreenExhibitionResult::OnApiResponse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+ConnectionRetry UIScreenExhibitionResult::resultRetry() {
+    return {Constants::internetConnectionError, [this] { PostExhibitionResult(); }, requests_.goOffline(),
+            requests_.goOffline()};
+}
+
+void UIScreenExhibitionResult::OnApiResponse(provider::APIRESPONSE code) {
     show(loadingIndicator, false);
-    switch (static_cast<provider::APIRESPONSE>(code)) {
+    switch (code) {
     case provider::APIRESPONSE::EXHIBITIONRESULTSUCCESS:
         if (const model::PendingResult* kept = controller_ && controller_->exhibitionMatchHandler
                                                    ? controller_->exhibitionMatchHandler->KeptResult()
@@ -169,9 +167,6 @@ void UIScreenExhibitionResult::OnApiResponse(int code) {
         Constants::ISAUTOPLAY = false;
         Constants::IS_BATTING_AUTOPLAY_USED = false;
         Constants::IS_BOWLING_AUTOPLAY_USED = false;
-        break;
-    case provider::APIRESPONSE::FAILURE:
-        connectionError(Constants::internetConnectionError, true);
         break;
     case provider::APIRESPONSE::SUCCESS:
         if (mIsTrphyPostCall) {
@@ -295,7 +290,7 @@ void UIScreenExhibitionResult::Show2XConfirmationPopup() {
 
 void UIScreenExhibitionResult::OnShow2XAds() {
     if (!utils::GameUtils::isConnectedToInternet()) {
-        connectionError(Constants::internetConnectionError, false);
+        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
         return;
     }
     auto* ads = AdvertisingManager::instance();
@@ -319,44 +314,13 @@ void UIScreenExhibitionResult::CbOnIs2xAdComplete() {
     Toggle2XButton(false);
     model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
     if (holder && holder->currencyController) holder->currencyController->AddCoins(totalRewars);
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
     Post2XCoins();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
 }
 
 void UIScreenExhibitionResult::Post2XCoins() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!holder || !holder->user) return;
-    userProvider_ = std::make_shared<provider::UserProvider>(holder->apiManager, mq::Ref<model::Container>(holder));
-    userProvider_->setOwner(*this);
-    mq::Ref<UIScreenExhibitionResult> self(this);
-    userProvider_->postUserData(*holder->user, [self](provider::APIRESPONSE code) {
-        if (self) self->OnApiResponse(static_cast<int>(code));
-    });
-}
-
-void UIScreenExhibitionResult::connectionError(const std::string& message, bool retryPosts) {
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    connectionPopup_ = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(message);
-    popup.SetResult([this, retryPosts](int answer) {
-        if (!retryPosts) {
-            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
-            connectionPopup_ = {};
-            return;
-        }
-        if (answer != 0) {
-            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
-            connectionPopup_ = {};
-            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-        } else if (utils::GameUtils::isConnectedToInternet()) {
-            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
-            connectionPopup_ = {};
-            PostExhibitionResult();
-        }
-    });
+    // A failed post offers the result's retry, as the result post's own failure does.
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResponse(code); }, resultRetry());
 }
 
 void UIScreenExhibitionResult::sendAnalytics() {

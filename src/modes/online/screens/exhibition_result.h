@@ -3,6 +3,7 @@
 // the bowling and the win, an offer to double them by a rewarded video, sharing, and the
 // way back to the menus. Offline it shows the result alone.
 
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -13,11 +14,7 @@ namespace mq {
 class Template;
 class Text;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 class StateController;
-class ConnectionPopupScript;
 class NoAdPopup;
 class Popup;
 class quitPopUp;
@@ -62,7 +59,7 @@ private:
     void Update2XButtonOnStart();
     void Toggle2XButton(bool on);
     void PostExhibitionResult();
-    void OnApiResponse(int code);
+    void OnApiResponse(provider::APIRESPONSE code);
     void UpdateUIText();
     void UpdateWinningText(const std::string& ours, const std::string& theirs, bool offlineToo);
     void UpdateTieTitle();
@@ -74,10 +71,10 @@ private:
     void sendAnalytics();
     void leave();
     std::string opponentName() const;
-    void connectionError(const std::string& message, bool retryPosts);
+    /// The connection popup of a failed post: retry posts the result again, any other answer goes offline.
+    ConnectionRetry resultRetry();
 
     mq::Ref<StateController> controller_;
-    std::shared_ptr<provider::UserProvider> userProvider_;
-    mq::Ref<ConnectionPopupScript> connectionPopup_;
+    BackendRequests requests_{*this, _UiScreeenHolder};
     mq::Ref<Popup> popup_;
 };

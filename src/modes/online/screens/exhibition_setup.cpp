@@ -45,11 +45,7 @@ void setTextColour(const mq::Ref<mq::Text>& text, mq::Vec4 colour) {
 // One over option.
 
 void UIExhibitionMatchOverPanel::describe(mq::Fields& f) {
-    f("txtOverCount", txtOverCount);
-    f("txtCost", txtCost);
-    f("coinImage", coinImage);
-    f("highlightImage", highlightImage);
-    f("button", button);
+    MQ_FIELDS(f, txtOverCount, txtCost, coinImage, highlightImage, button);
     const mq::SpriteAsset* cash = nullptr;
     const mq::SpriteAsset* ad = nullptr;
     f("cashSprite", cash);
@@ -111,20 +107,9 @@ void UIExhibitionMatchOverPanel::SelectRow(const std::vector<mq::Ref<UIExhibitio
 
 void UIScreenExhibitionMatch::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("overTemplate", overTemplate);
-    f("overParent", overParent);
-    f("ourTeamChanger", ourTeamChanger);
-    f("oppTeamChanger", oppTeamChanger);
-    f("ourCountryTeamChanger", ourCountryTeamChanger);
-    f("oppCountryTeamChanger", oppCountryTeamChanger);
-    f("diffBtns", diffBtns);
-    f("countryTabButton", countryTabButton);
-    f("clubTabButton", clubTabButton);
-    f("countryContent", countryContent);
-    f("clubContent", clubContent);
-    f("_ContinueButton", _ContinueButton);
-    f("_updateSquadButton", _updateSquadButton);
-    f("popupNotEnoughCoins", popupNotEnoughCoins);
+    MQ_FIELDS(f, overTemplate, overParent, ourTeamChanger, oppTeamChanger, ourCountryTeamChanger, oppCountryTeamChanger,
+              diffBtns, countryTabButton, clubTabButton, countryContent, clubContent, _ContinueButton,
+              _updateSquadButton, popupNotEnoughCoins);
     mq::readColor(f, "diffSelectColor", diffSelectColor);
     mq::readColor(f, "diffDeselectColor", diffDeselectColor);
     mq::readColor(f, "selectedTextColor", selectedTextColor);

@@ -126,6 +126,48 @@ TEST(Venues, EveryStadiumSceneResolvesToAVenueAndALight) {
     EXPECT_EQ(table.resolve(SceneName::MELBOURNE_RAIN)->time, StadiumTime::RAINY);
 }
 
+TEST(Lights, EveryTimeOfDayHasItsOwnRowAndRandomTakesTheDays) {
+    LightTable table = LightTable::load(kContent / "tables" / "lights.json");
+    for (auto time : {StadiumTime::DAY, StadiumTime::NIGHT, StadiumTime::RAINY})
+        EXPECT_EQ(table.of(time).time, mq::enumName(time));
+    EXPECT_EQ(table.of(StadiumTime::RANDOM).time, "DAY");
+    EXPECT_LT(table.of(StadiumTime::RAINY).fogEnd, table.of(StadiumTime::DAY).fogEnd) << "rain closes the ground in";
+}
+
+TEST(Lights, ABrokenRowIsRefusedWithItsLine) {
+    fs::path file = fs::temp_directory_path() / "lights_broken.json";
+    std::ifstream in(kContent / "tables" / "lights.json");
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    auto lineOf = [&](const std::string& text) {
+        return 1 + static_cast<int>(std::count(good.begin(), good.begin() + good.find(text), '\n'));
+    };
+    // A number out of its range is reported at its row's time.
+    struct Case {
+        std::string from, to, at, words;
+    };
+    const Case cases[] = {
+        {"\"time\": \"NIGHT\"", "\"time\": \"DUSK\"", "\"time\": \"NIGHT\"", "no such time of day"},
+        {"\"skyTop\": \"#03060F\"", "\"skyTop\": \"#03060\"", "\"skyTop\": \"#03060F\"", "#RRGGBB"},
+        {"\"time\": \"RAINY\"", "\"time\": \"DAY\"", "\"time\": \"DAY\"", "a second row"},
+        {"\"fogStart\": 70,", "\"fogStart\": 700,", "\"time\": \"RAINY\"", "the fog ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::ofstream(file) << text;
+        try {
+            LightTable::load(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const mq::ContentError& e) {
+            EXPECT_EQ(e.line(), lineOf(c.at)) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+        }
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
 TEST(Crowd, TheGraphicsLevelHidesItsShareOfEveryGroup) {
     // (1 - share) x n in single precision, truncated: 0.6 of 25 hides 9, not 10.
     EXPECT_EQ(hiddenFigures(0.5f, 20), 10);
