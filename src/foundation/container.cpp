@@ -95,13 +95,18 @@ void Container::setUser(Shared<User> replacement) {
     updateDeck();
 }
 
-void Container::UpdateModelCards(provider::OnApiCallResponse apiResonse_) {
+void Container::WriteCardLists() {
     if (!user) return;
     auto& inventory = user->inventory.emplace();
     auto& deck = user->deck.emplace();
     for (const auto& card : user->userInventory) inventory.push_back({card->level, card->tier, card->id});
     for (const auto& card : user->userDeck) deck.push_back({card->level, card->tier, card->id});
     user->inventorycount = static_cast<int>(user->userInventory.size());
+}
+
+void Container::UpdateModelCards(provider::OnApiCallResponse apiResonse_) {
+    if (!user) return;
+    WriteCardLists();
     if (!createUserProvider) {
         mq::log::error("no backend client to post the user with");
         if (apiResonse_) apiResonse_(provider::APIRESPONSE::FAILURE);

@@ -170,6 +170,8 @@ public:
     void setUser(Shared<User> replacement);
     /// Writes the card lists back to the wire lists and posts the user.
     void UpdateModelCards(provider::OnApiCallResponse apiResonse_);
+    /// Writes the card lists back to the wire lists (deck, inventory and its count) only.
+    void WriteCardLists();
     /// Rebuilds user.deck from user.userDeck in its current order.
     void autoArrangeDeck();
     void updateOpponentCards();

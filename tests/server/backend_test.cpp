@@ -246,7 +246,15 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
     const json catalogue = json::parse(file);
     Account a = signUp("g-1");
-    const json record = user(a);
+    // Each look at the record is a login, whose token the next post uses (a user keeps only his newest).
+    auto current = [&] {
+        auto res =
+            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
+        if (!res || res->status != 200) return json();
+        a.token = res->get_header_value("X-Auth-Token");
+        return json::parse(res->body);
+    };
+    const json record = current();
     std::set<std::string> owned;
     for (const char* list : {"deck", "inventory"})
         for (const auto& entry : record[list]) owned.insert(entry["cid"].get<std::string>());
@@ -273,19 +281,19 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
         {"a batsman swapped with a reserve", [](json& u) { std::swap(u["deck"][0], u["inventory"][0]); }, 200},
     };
     for (const Case& c : cases) {
-        json sent = user(a);
+        json sent = current();
         c.change(sent);
         EXPECT_EQ(post("/user/update", sent, a.token), c.status) << c.what;
-        if (c.status != 200) { EXPECT_EQ(user(a)["deck"], record["deck"]) << c.what << " changed the squad"; }
+        if (c.status != 200) { EXPECT_EQ(current()["deck"], record["deck"]) << c.what << " changed the squad"; }
     }
-    EXPECT_EQ(user(a)["deck"][0], record["inventory"][0]) << "the legal swap is stored";
+    EXPECT_EQ(current()["deck"][0], record["inventory"][0]) << "the legal swap is stored";
 
-    json sent = user(a);
+    json sent = current();
     sent["duplicatecardinventory"] = json::array({"SA01", "SA02"});
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
     sent["duplicatecardinventory"] = json::array();
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
-    EXPECT_EQ(user(a)["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
+    EXPECT_EQ(current()["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
 }
 
 TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {

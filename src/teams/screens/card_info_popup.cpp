@@ -5,7 +5,6 @@
 #include "foundation/app_pause.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "online/analytics/match_analytics_stats.h"
 #include "online/social/games_service_ids.h"
@@ -31,7 +30,6 @@
 
 namespace {
 
-constexpr int kConnectionRetry = 0, kConnectionOffline = 1;
 constexpr int kShortageShop = 2, kShortageAdvert = 3;
 
 std::string tierName(int tier) { return std::string(mq::enumName(static_cast<Constants::TierType>(tier))); }
@@ -349,53 +347,38 @@ void PopupCardInfo::postChanges() { run(postServerData()); }
 mq::Task PopupCardInfo::postServerData() {
     if (_UiScreenHolderRef) _UiScreenHolderRef->ActivateLoadingSpinner();
     co_await mq::seconds(kPostDelaySeconds);
-    if (!mContainer) {
-        if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
-        co_return;
-    }
+    if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
+    if (!mContainer) co_return;
+    mContainer->WriteCardLists();
+    ConnectionRetry retry{Constants::serverConnectionError};
+    // The changes are on the device already: a retry only posts again.
     mq::Ref<PopupCardInfo> self(this);
-    mq::Ref<UiScreenHolder> holder = _UiScreenHolderRef;
-    mContainer->UpdateModelCards([self, holder](provider::APIRESPONSE code) {
-        if (holder) holder->DeActivateLoadingSpinner();
-        if (self) self->onPostReply(code == provider::APIRESPONSE::SUCCESS);
-    });
+    retry.retry = [self] {
+        if (self) self->postChanges();
+    };
+    retry.offline = [self] {
+        if (self) self->answer(kOffline);
+    };
+    retry.back = [] {};
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            isUpgradebuttonClicked = isSellButtonClicked = false;
+            if (code == provider::APIRESPONSE::SUCCESS) onPosted();
+        },
+        std::move(retry));
 }
 
-void PopupCardInfo::onPostReply(bool success) {
-    isUpgradebuttonClicked = isSellButtonClicked = false;
-    if (success) {
-        const std::string coins = std::move(mSaleCoinsPending);
-        mSaleCoinsPending.clear();
-        answer(kDone);
-        if (coins.empty() || !_SellNotificationTemplate || !_UiScreenHolderRef) return;
-        // The notification outlives this popup, which its opener closes now.
-        auto& note = _UiScreenHolderRef->openPopup<popUpSellCardNotification>(*_SellNotificationTemplate);
-        if (note.textCoins) note.textCoins->setText("Congratualation You Have Received " + coins + " COINS");
-        mq::Ref<popUpSellCardNotification> opened(&note);
-        note.SetResult([opened](int) {
-            if (opened) opened->ClosePopupAbstarct();
-        });
-        if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
-        return;
-    }
-    if (!_UiScreenHolderRef || !_UiScreenHolderRef->mConnectionErrorGenericPopup) return;
-    auto& popup =
-        _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
-    mConnectionPopup = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(Constants::serverConnectionError);
-    mq::Ref<PopupCardInfo> self(this);
-    mq::Ref<ConnectionPopupScript> opened(&popup);
-    popup.SetResult([self, opened](int result) {
-        if (!self) return;
-        if (result == kConnectionOffline) {
-            if (opened) opened->ClosePopupAbstarct();
-            self->answer(kOffline);
-        } else if (result == kConnectionRetry && utils::GameUtils::isConnectedToInternet()) {
-            // The changes are on the device already: only the post is repeated.
-            if (opened) opened->ClosePopupAbstarct();
-            self->postChanges();
-        } else if (result == ConnectionPopupScript::kBackAnswer) {
-            if (opened) opened->ClosePopupAbstarct();
-        }
+void PopupCardInfo::onPosted() {
+    const std::string coins = std::move(mSaleCoinsPending);
+    mSaleCoinsPending.clear();
+    answer(kDone);
+    if (coins.empty() || !_SellNotificationTemplate || !_UiScreenHolderRef) return;
+    // The notification outlives this popup, which its opener closes now.
+    auto& note = _UiScreenHolderRef->openPopup<popUpSellCardNotification>(*_SellNotificationTemplate);
+    if (note.textCoins) note.textCoins->setText("Congratualation You Have Received " + coins + " COINS");
+    mq::Ref<popUpSellCardNotification> opened(&note);
+    note.SetResult([opened](int) {
+        if (opened) opened->ClosePopupAbstarct();
     });
+    if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
 }

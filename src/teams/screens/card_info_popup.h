@@ -10,6 +10,7 @@
 #include "foundation/card.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -134,11 +135,10 @@ private:
     void sell();
     void postChanges();
     mq::Task postServerData();
-    void onPostReply(bool success);
+    void onPosted();
     mq::Task flipDemonstration();
     std::string mCardId;
     /// The coins text of a sale whose post has not been acknowledged yet; empty when none.
     std::string mSaleCoinsPending;
-    std::shared_ptr<provider::UserProvider> mProvider;
-    mq::Ref<ConnectionPopupScript> mConnectionPopup;
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 };

@@ -4,7 +4,6 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
@@ -18,8 +17,6 @@
 #include "ui/framework/ui_screen_holder.h"
 
 namespace {
-
-constexpr int kConnectionRetry = 0, kConnectionOffline = 1;
 
 void show(mq::Button* button, bool on) {
     if (button) button->object().setActive(on);
@@ -164,42 +161,18 @@ void DuplicateCardUiscreen::CbonSellButtonClicked() {
 mq::Task DuplicateCardUiscreen::postSale() {
     if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
     co_await mq::seconds(kPostDelaySeconds);
-    model::Container* c = container();
-    if (!c || !c->user) {
-        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-        co_return;
-    }
-    mProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     mq::Ref<DuplicateCardUiscreen> self(this);
-    mq::Ref<UiScreenHolder> holder = _UiScreeenHolder;
-    mProvider->postUserData(*c->user, [self, holder](provider::APIRESPONSE code) {
-        if (holder) holder->DeActivateLoadingSpinner();
-        if (self) self->onReply(code == provider::APIRESPONSE::SUCCESS);
-    });
-}
-
-void DuplicateCardUiscreen::onReply(bool success) {
-    if (success) {
-        OpenDupliCatecard();
-        return;
-    }
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    mConnectionPopup = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(Constants::internetConnectionError);
-    mq::Ref<DuplicateCardUiscreen> self(this);
-    mq::Ref<ConnectionPopupScript> opened(&popup);
-    popup.SetResult([self, opened](int result) {
-        if (!self) return;
-        if (result == kConnectionOffline) {
-            if (opened) opened->ClosePopupAbstarct();
-            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-            self->ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-        } else if (result == kConnectionRetry) {
-            if (opened) opened->ClosePopupAbstarct();
-            self->run(self->postSale());
-        } else if (opened) {
-            opened->ClosePopupAbstarct();
-        }
-    });
+    ConnectionRetry retry{Constants::internetConnectionError};
+    // The list was cleared and the coins added once: a retry only posts again.
+    retry.retry = [self] {
+        if (self) self->run(self->postSale());
+    };
+    retry.offline = requests_.goOffline();
+    retry.back = [] {};
+    requests_.postUserData(
+        [self](provider::APIRESPONSE code) {
+            if (self && code == provider::APIRESPONSE::SUCCESS) self->OpenDupliCatecard();
+        },
+        std::move(retry));
 }

@@ -6,6 +6,7 @@
 #include "foundation/card.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -74,7 +75,5 @@ private:
     void OpenDupliCatecard();
     void showPage();
     mq::Task postSale();
-    void onReply(bool success);
-    std::shared_ptr<provider::UserProvider> mProvider;
-    mq::Ref<ConnectionPopupScript> mConnectionPopup;
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

@@ -5,7 +5,6 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
-#include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
 #include "platform/core/fields.h"
@@ -203,12 +202,9 @@ void UIScreenManageCard::CloseAbstart() {
 }
 
 void UIScreenManageCard::postUser() {
-    model::Container* c = container();
-    if (!c || !c->user) return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    // The reply is not waited for; a failure is only noted, and posted again silently.
-    userProvider->postUserData(
-        *c->user, [](provider::APIRESPONSE code) { POST_PENDING = code != provider::APIRESPONSE::SUCCESS; });
+    // Silent: no spinner, no popup. A failure is only noted, and posted again at the next opening.
+    requests_.postUserData([](provider::APIRESPONSE code) { POST_PENDING = code != provider::APIRESPONSE::SUCCESS; },
+                           {}, BackendRequests::Spinner::None);
 }
 
 model::CardRef UIScreenManageCard::liveCard(const std::string& id) const {

@@ -12,6 +12,7 @@
 #include "foundation/card.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
 
@@ -72,7 +73,6 @@ public:
     mq::Ref<ManageCardInventory> _ManageCardInventoryRef;
     /// Where a dragged card goes while it follows the finger.
     mq::Ref<mq::Object> _FakeParent;
-    std::shared_ptr<provider::UserProvider> userProvider;
     mq::Ref<model::Container> _CardContainer;
     const mq::Template* _ChangeLineUppopup = nullptr;
     const mq::Template* _CardInfoPopupTemplate = nullptr;
@@ -137,6 +137,7 @@ private:
     void postUser();
     mq::Task lineUpAfterAdvert();
     bool mInitialised = false;
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };
 
 /// The strip of the eleven in the squad editor: one slot per position, onto which a reserve
