@@ -3,10 +3,12 @@
 #include "foundation/constants.h"
 #include "platform/core/record_json.h"
 
+#include <sched.h>
 #include <sodium.h>
 
 #include <algorithm>
-#include <semaphore>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 
@@ -29,9 +31,49 @@ constexpr int kTokensKept = 5;
 constexpr int kFreeFailures = 5;
 constexpr std::int64_t kLockSeconds = 300;
 
-/// Password hashes that may run at once.
-std::counting_semaphore<>& hashSlots() {
-    static std::counting_semaphore<> slots(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+/// Argon2id with 19 MiB and two passes. A hash is bound by memory traffic rather than by
+/// the cores: libsodium's interactive limits (64 MiB) held a machine to some twenty logins
+/// a second however many ran at once; these take a third of the time and traffic. A
+/// stored hash names its own limits, so older ones still verify.
+constexpr unsigned long long kHashPasses = 2;
+constexpr std::size_t kHashMemory = std::size_t{19} << 20;
+
+/// The cores this process may run on.
+int usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+/// Password hashes that may run at once, handed out in the order they were asked for (an
+/// unfair semaphore lets a waiting login starve behind later ones): half the cores, since
+/// more only share the memory traffic and make each one slower.
+class HashSlots {
+public:
+    HashSlots() : free_(std::clamp(usableCores() / 2, 2, 8)) {}
+    void acquire() {
+        std::unique_lock guard(lock_);
+        const std::uint64_t ticket = next_++;
+        turn_.wait(guard, [&] { return ticket == serving_ && free_ > 0; });
+        ++serving_;
+        --free_;
+        turn_.notify_all();
+    }
+    void release() {
+        std::lock_guard guard(lock_);
+        ++free_;
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable turn_;
+    std::uint64_t next_ = 0, serving_ = 0;
+    int free_;
+};
+
+HashSlots& hashSlots() {
+    static HashSlots slots;
     return slots;
 }
 
@@ -103,8 +145,7 @@ model::User authorisedUser(Context& ctx, const Request& request, const std::stri
 std::string hashPassword(const std::string& password) {
     HashSlot slot;
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(hash, password.data(), password.size(), kHashPasses, kHashMemory) != 0)
         throw DatabaseError("out of memory while hashing a password");
     return hash;
 }

@@ -21,9 +21,9 @@ void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
 
-/// A salted hash of the password (libsodium's interactive limits). Call it outside the
-/// backend's lock: a hash takes tens of milliseconds and much memory, so only as many
-/// run at once as there are cores, and the others wait their turn.
+/// A salted hash of the password (Argon2id). Call it outside the backend's lock: a hash
+/// takes tens of milliseconds and much memory, so only a few run at once, and the others
+/// wait their turn.
 std::string hashPassword(const std::string& password);
 bool passwordMatches(const std::string& hash, const std::string& password);
 /// Makes a token for the user and keeps its hash; the user's expired tokens go, and so do

@@ -120,7 +120,7 @@ struct Backend::Impl {
     std::unique_ptr<Context> context;
     BoundedServer http{connectionLimits()};
     std::thread thread;
-    std::mutex lock;
+    std::unique_ptr<Transactions> transactions;
     LoginFailures loginFailures;
     int port = 0;
     Routes routes;
@@ -135,22 +135,13 @@ struct Backend::Impl {
 
         Reply reply;
         try {
-            if (route.locked) {
-                std::lock_guard guard(lock);
-                try {
-                    db->begin();
+            if (route.locked)
+                transactions->run([&] {
                     reply = route.handler(*context, request);
-                    if (reply.status / 100 == 2)
-                        db->commit();
-                    else
-                        db->rollback();
-                } catch (...) {
-                    db->rollback();
-                    throw;
-                }
-            } else {
+                    return reply.status / 100 == 2;
+                });
+            else
                 reply = route.handler(*context, request);
-            }
         } catch (const HttpError& e) { reply = Reply{e.status, errorBody(e.what())}; } catch (const std::exception& e) {
             mq::log::error("backend: {} {}: {}", in.method, in.path, e.what());
             reply = Reply{status::kServerError, errorBody("the server failed")};
@@ -285,7 +276,8 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
-        context->lock = &lock;
+        transactions = std::make_unique<Transactions>(*db);
+        context->transactions = transactions.get();
         context->loginFailures = &loginFailures;
         context->resultBounds = resultBoundsIn(context->contentRoot);
         for (const auto& route : routes) {
@@ -334,6 +326,7 @@ struct Backend::Impl {
             error = "cannot listen on " + std::string(kLoopback) + ":" + std::to_string(options.port);
             return false;
         }
+        http.widenBacklog();
         return true;
     }
 };

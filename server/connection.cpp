@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -133,6 +134,10 @@ BoundedServer::BoundedServer(ConnectionLimits limits) : limits_(limits) {
     set_keep_alive_max_count(limits_.requestsPerConnection);
 }
 
+void BoundedServer::widenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+}
+
 void BoundedServer::bodyFollows() {
     if (tServing) tServing->beginBody();
 }
@@ -142,6 +147,10 @@ void BoundedServer::closeAfterReply() {
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
+    // A reply goes out as its head and then its body: without this the body waits for the
+    // client's delayed acknowledgement of the head.
+    const int on = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     {
         Connection connection(sock, limits_);
         tServing = &connection;

@@ -33,6 +33,10 @@ class BoundedServer : public httplib::Server {
 public:
     explicit BoundedServer(ConnectionLimits limits);
 
+    /// Lets connections queue while every worker is busy: called once the port is bound, it
+    /// widens the queue of connections not yet accepted past the library's five.
+    void widenBacklog();
+
     /// Called by a handler on the worker that serves its request: the head has been read,
     /// and what is read from here on is the body, with its own budget.
     static void bodyFollows();

@@ -7,6 +7,7 @@
 // no family registered is answered 404.
 
 #include "database.h"
+#include "transactions.h"
 
 #include "foundation/card.h"
 #include "platform/core/record.h"
@@ -15,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,8 +72,8 @@ struct Context {
     /// The items that a user can own.
     std::shared_ptr<const model::CustomisationCatalogue> customisation;
 
-    /// The backend's one lock, held by every transaction.
-    std::mutex* lock = nullptr;
+    /// The backend's one lock and its shared commits.
+    Transactions* transactions = nullptr;
     /// The accounts' recent failed logins.
     LoginFailures* loginFailures = nullptr;
     ResultBounds resultBounds;
@@ -84,23 +84,23 @@ struct Context {
     std::uint32_t randomBelow(std::uint32_t bound) const;
 
     /// Runs `work` as one transaction under the backend's lock, for a route that does slow
-    /// work outside it: committed when `work` returns, rolled back when it throws.
+    /// work outside it: kept when it returns (and on the disk before this returns), undone
+    /// when it throws.
     template <class F>
     std::invoke_result_t<F&> transaction(F&& work) {
-        std::lock_guard guard(*lock);
-        db.begin();
-        try {
-            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+        using Result = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<Result>) {
+            transactions->run([&] {
                 work();
-                db.commit();
-            } else {
-                auto result = work();
-                db.commit();
-                return result;
-            }
-        } catch (...) {
-            db.rollback();
-            throw;
+                return true;
+            });
+        } else {
+            std::optional<Result> result;
+            transactions->run([&] {
+                result.emplace(work());
+                return true;
+            });
+            return std::move(*result);
         }
     }
 };

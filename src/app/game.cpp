@@ -6,6 +6,7 @@
 #include "online/online_module.h"
 #include "server/backend.h"
 
+#include "economy/screens/economy_module.h"
 #include "foundation/config.h"
 #include "foundation/foundation_module.h"
 #include "foundation/game_utils.h"
@@ -22,6 +23,8 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
+#include "modes/events/events_module.h"
+#include "modes/online/screens/online_modes_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -51,6 +54,7 @@
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "teams/screens/teams_module.h"
 #include "ui/framework/framework_module.h"
 #include "ui/match/match_ui_module.h"
 #include "ui/menus/menus_module.h"
@@ -93,6 +97,11 @@ void Game::registerModules() {
     registerUiModule();
     registerFoundationComponents();
     registerFrameworkModule();
+    registerOnlineModule();
+    registerTeamsModule();
+    registerEconomyModule();
+    registerEventsModule();
+    registerOnlineModesModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();
@@ -104,7 +113,6 @@ void Game::registerModules() {
     registerCutscenesModule();
     registerCommentaryModule();
     registerMatchUiModule();
-    registerOnlineModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 

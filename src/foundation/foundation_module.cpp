@@ -1,7 +1,5 @@
 #include "foundation/foundation_module.h"
 
-#include "economy/model/currency_controller.h"
-#include "economy/model/total_card_display.h"
 #include "foundation/app_pause.h"
 #include "foundation/container.h"
 #include "foundation/debug_overrides.h"
@@ -10,7 +8,6 @@
 #include "foundation/object_pool.h"
 #include "foundation/time_synchronizer.h"
 #include "foundation/timer.h"
-#include "modes/events/model/cup_event_models.h"
 #include "platform/scene/component_registry.h"
 
 void registerFoundationComponents() {
@@ -25,9 +22,5 @@ void registerFoundationComponents() {
     r.add<PooledObject>("PooledObject");
     r.add<AndroidToast>("AndroidToast");
     r.add<MoraquilGames::Tools::MQVButtons>("MQVButtons");
-    r.add<CurrencyController>("CurrencyController");
-    r.add<ReqXPManager>("ReqXPManager");
-    r.add<TotalCardDisplay>("TotalCardDisplay");
-    r.add<model::VAZMatchHandler>("VAZMatchHandler");
     r.add<DebugEditorContainer>("DebugEditorContainer");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the component classes of the foundation and of the record folders, so that
-// scene files can put them on objects. The app and tests call it once at start-up.
+// Registers the component classes of the foundation, so that scene files can put them on
+// objects. The app calls it once at start-up, beside each feature's own module.
 
 void registerFoundationComponents();

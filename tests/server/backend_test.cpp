@@ -685,6 +685,27 @@ TEST_F(Backend, PasswordHashesHoldUpNoOtherRequest) {
     EXPECT_LT(waits[waits.size() / 2], oneLogin / 2) << "one login takes " << oneLogin << " ms";
 }
 
+// Requests that arrive together share a commit; one that fails undoes its own work alone.
+TEST_F(Backend, RequestsCommittedTogetherStandOrFallAlone) {
+    Account a = signUp("g-1");
+    std::atomic<int> paid{0}, refused{0}, other{0};
+    std::vector<std::thread> racing;
+    for (int i = 0; i < 40; ++i)
+        racing.emplace_back([&, i, port = backend->port()] {
+            httplib::Client own("127.0.0.1", port);
+            // Every fourth asks for a negative fee as well, which is refused whole.
+            json fee = {{"userid", a.id}, {"ingameBetAmount", 100}, {"stadiumNormalCost", i % 4 == 0 ? -1 : 0}};
+            auto res = own.Post("/user/deductcurrency", auth(a.token), fee.dump(), "application/json");
+            const int status = res ? res->status : -1;
+            ++(status == 200 ? paid : status == 409 ? refused : other);
+        });
+    for (auto& thread : racing) thread.join();
+    EXPECT_EQ(paid.load(), 20) << "2000 coins pay twenty fees of 100";
+    EXPECT_EQ(refused.load(), 10);
+    EXPECT_EQ(other.load(), 10) << "the negative ones";
+    EXPECT_EQ(user(a)["coins"], 0);
+}
+
 TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
     auto res = client->Get("/new_config");
     ASSERT_TRUE(res && res->status == 200);

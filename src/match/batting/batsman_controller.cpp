@@ -35,8 +35,6 @@ bool registerReset() {
         BatsmanController::checkTiming = false;
         BatsmanController::PlayAnim = false;
         BatsmanController::IsBallHitCheck = false;
-        BatsmanController::OnBatsmanSetDelegateEvent().clear();
-        BatsmanController::OnNetPracticeShotInput().clear();
         BatsmanController::computerBatsman() = {};
     });
 }
@@ -54,8 +52,8 @@ BatsmanController::OnBatsmanSetDelegate& BatsmanController::OnBatsmanSetDelegate
     return event;
 }
 
-mq::Event<>& BatsmanController::OnNetPracticeShotInput() {
-    static mq::Event<> event;
+mq::StaticEvent<>& BatsmanController::OnNetPracticeShotInput() {
+    static mq::StaticEvent<> event;
     return event;
 }
 

@@ -25,8 +25,8 @@
 #include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 #include "platform/physics/layers.h"
 
 #include <functional>
@@ -52,7 +52,7 @@ class BatsmanFigure;
 class BatsmanController : public mq::Component {
 public:
     using ShotType = ::ShotType;
-    using OnBatsmanSetDelegate = mq::Event<PlayerHandType>;
+    using OnBatsmanSetDelegate = mq::StaticEvent<PlayerHandType>;
 
     /// One classic timing window of width perc percent; a list is read cumulatively.
     struct ShotPerContainer {
@@ -72,7 +72,7 @@ public:
     static inline bool IsBallHitCheck = false;
     static OnBatsmanSetDelegate& OnBatsmanSetDelegateEvent();
     /// Net practice: the user's stroke of this ball was taken, and it is not a defence.
-    static mq::Event<>& OnNetPracticeShotInput();
+    static mq::StaticEvent<>& OnNetPracticeShotInput();
 
     /// The computer batsman lives beside the bowler; it plugs into these hooks, each
     /// called only while the user bowls: the preparation at INGAME_StartBowling, and the

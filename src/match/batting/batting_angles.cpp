@@ -4,7 +4,6 @@
 #include "match/batting/gesture_recognition.h"
 #include "match/batting/grid_tables.h"
 #include "match/batting/shot_input.h"
-#include "platform/core/reset.h"
 
 #include <cmath>
 
@@ -35,8 +34,6 @@ bool BatsmanController::IsAngleAvailabe(float angle, float min, float max) {
 
 GestureRecognition::OnSwipeDone& GestureRecognition::OnSwipeDoneEvent() {
     static OnSwipeDone event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
     return event;
 }
 

@@ -12,8 +12,8 @@
 #include "foundation/game_enums.h"
 #include "match/batting/batting_types.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 
 namespace match {
 
@@ -21,7 +21,7 @@ class BatsmanController;
 
 class GestureRecognition : public mq::Component {
 public:
-    using OnSwipeDone = mq::Event<float /*angle*/, bool /*isDefenceShot*/>;
+    using OnSwipeDone = mq::StaticEvent<float /*angle*/, bool /*isDefenceShot*/>;
     static OnSwipeDone& OnSwipeDoneEvent();
     /// Raised on behalf of the match screen's stroke buttons.
     static void CbOnFireSwipeDoneEvent(float angle, bool isDefenceShot_);

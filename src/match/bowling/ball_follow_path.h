@@ -21,8 +21,8 @@
 #include "match/bowling/bowler_data_scriptable.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 #include "platform/physics/physics.h"
 
 class StateController;
@@ -53,17 +53,17 @@ public:
     /// The predicted continuation past the stumps, a second path (always null), the
     /// ball, the bowler's type, the playback clock (s) and the match.
     using OnFakeBallForceApply =
-        mq::Event<const TrajctoryList&, const TrajctoryList*, mq::Object&, BowlerType, float, StateController*>;
+        mq::StaticEvent<const TrajctoryList&, const TrajctoryList*, mq::Object&, BowlerType, float, StateController*>;
     /// Raised once per delivery when the ball passes z -8.5 (the keeper listens).
     static OnFakeBallForceApply OnFakeBallForceApplyEvent;
     /// Raised when a delivery is flagged wide, and when the user's delivery is a no-ball.
-    static mq::Event<> OnWideBall, OnNoBall;
+    static mq::StaticEvent<> OnWideBall, OnNoBall;
     /// True while a delivery is being played back; batting, fielding and the triggers read it.
     static bool isBowling;
     /// The field chosen for the computer's delivery, in the grid set of presets or the
     /// older one; the fielding manager sets it.
-    static mq::Event<FielderPresetNew> OnSetupFieldNew;
-    static mq::Event<FielderPreset> OnSetupField;
+    static mq::StaticEvent<FielderPresetNew> OnSetupFieldNew;
+    static mq::StaticEvent<FielderPreset> OnSetupField;
     /// A length zone of the pitch grid, from the smaller z to the larger.
     struct BowlingLegthDataHolder {
         BowlingLengthType _BowlingLengthType = BowlingLengthType::SHORT;

@@ -37,21 +37,14 @@ constexpr float kNetsBowledSpeedShare = 0.25f;
 } // namespace
 
 BallFollowPath::OnFakeBallForceApply BallFollowPath::OnFakeBallForceApplyEvent;
-mq::Event<> BallFollowPath::OnWideBall;
-mq::Event<> BallFollowPath::OnNoBall;
+mq::StaticEvent<> BallFollowPath::OnWideBall;
+mq::StaticEvent<> BallFollowPath::OnNoBall;
 bool BallFollowPath::isBowling = false;
-mq::Event<FielderPresetNew> BallFollowPath::OnSetupFieldNew;
-mq::Event<FielderPreset> BallFollowPath::OnSetupField;
+mq::StaticEvent<FielderPresetNew> BallFollowPath::OnSetupFieldNew;
+mq::StaticEvent<FielderPreset> BallFollowPath::OnSetupField;
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] {
-    BallFollowPath::OnFakeBallForceApplyEvent.clear();
-    BallFollowPath::OnWideBall.clear();
-    BallFollowPath::OnNoBall.clear();
-    BallFollowPath::OnSetupFieldNew.clear();
-    BallFollowPath::OnSetupField.clear();
-    BallFollowPath::isBowling = false;
-});
+[[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] { BallFollowPath::isBowling = false; });
 } // namespace
 
 void BallFollowPath::onCreate() {

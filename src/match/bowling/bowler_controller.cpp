@@ -15,7 +15,6 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
@@ -25,18 +24,11 @@
 namespace match {
 
 BowlerController::OnBowlerSetDelegate BowlerController::OnBowlerSetDelegateEvent;
-mq::Event<> BowlerController::OnLBWAppeal;
-mq::Event<mq::Object&, mq::ClipPtr, float> BowlerController::OnBowlerBodyTaken;
-mq::Event<mq::Object&> BowlerController::OnBowlerBodyReturned;
+mq::StaticEvent<> BowlerController::OnLBWAppeal;
+mq::StaticEvent<mq::Object&, mq::ClipPtr, float> BowlerController::OnBowlerBodyTaken;
+mq::StaticEvent<mq::Object&> BowlerController::OnBowlerBodyReturned;
 
 namespace {
-
-[[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] {
-    BowlerController::OnBowlerSetDelegateEvent.clear();
-    BowlerController::OnLBWAppeal.clear();
-    BowlerController::OnBowlerBodyTaken.clear();
-    BowlerController::OnBowlerBodyReturned.clear();
-});
 
 /// The bowler faces the striker, down -z; his clips face +z.
 const mq::Quat kFacingStriker = mq::euler(0, 180, 0);

@@ -12,8 +12,8 @@
 #include "match/engine/sub_state.h"
 #include "platform/animation/clip.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 
 #include <string>
 #include <vector>
@@ -60,13 +60,13 @@ public:
     /// The match event of a leg-before appeal.
     static constexpr int kOnLbwAppealEvent = 2;
 
-    using OnBowlerSetDelegate = mq::Event<BowlerType, BowlingDeliverySide>;
+    using OnBowlerSetDelegate = mq::StaticEvent<BowlerType, BowlingDeliverySide>;
     static OnBowlerSetDelegate OnBowlerSetDelegateEvent;
-    static mq::Event<> OnLBWAppeal;
+    static mq::StaticEvent<> OnLBWAppeal;
     /// Fielding takes the bowler's body after the shot (his object, the clip he is in and
     /// its normalised time), and gives it back before the next delivery.
-    static mq::Event<mq::Object&, mq::ClipPtr, float> OnBowlerBodyTaken;
-    static mq::Event<mq::Object&> OnBowlerBodyReturned;
+    static mq::StaticEvent<mq::Object&, mq::ClipPtr, float> OnBowlerBodyTaken;
+    static mq::StaticEvent<mq::Object&> OnBowlerBodyReturned;
 
     /// Chooses the style for the current bowler card and sets him up.
     void InitBowler(BowlerType bowlerTpe_, bool toggleSide);

@@ -14,7 +14,7 @@
 
 #include "match/bowling/ball_path.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 namespace match {
 
@@ -28,7 +28,7 @@ public:
     static constexpr float kRestSqrSpeed = 0.1f;
 
     /// Raised after every step with the velocity and the new position.
-    using OnBallPhysicsUpdate = mq::Event<mq::Vec3, mq::Vec3>;
+    using OnBallPhysicsUpdate = mq::StaticEvent<mq::Vec3, mq::Vec3>;
     static OnBallPhysicsUpdate OnBallPhysicsUpdateEvent;
     /// Raised at every ground contact of the moving ball (not of a prediction).
     mq::Event<> OnFakeGroundCollision;

@@ -7,7 +7,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/tween.h"
@@ -20,11 +19,6 @@ PitchMarkerHandler::OnBatsManDragInput PitchMarkerHandler::OnBatsManDragInputEve
 PitchMarkerHandler::OnDrag PitchMarkerHandler::OnDragEvent;
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = mq::onProcessReset([] {
-    PitchMarkerHandler::OnBatsManDragInputEvent.clear();
-    PitchMarkerHandler::OnDragEvent.clear();
-});
-
 /// The speed drag moves this many times faster than the turn drag.
 constexpr float kSpeedDragFactor = 20;
 constexpr float kPulseLow = 0.8f, kPulseHigh = 1.2f, kPulseSeconds = 0.5f;

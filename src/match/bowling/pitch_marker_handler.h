@@ -8,9 +8,9 @@
 #include "foundation/game_enums.h"
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/render/billboards.h"
 #include "platform/ui/pointer.h"
 
@@ -64,10 +64,10 @@ public:
     };
 
     /// Batsman-move drags: the pad's two axes, and whether the drag has ended.
-    using OnBatsManDragInput = mq::Event<float, float, bool>;
+    using OnBatsManDragInput = mq::StaticEvent<float, float, bool>;
     static OnBatsManDragInput OnBatsManDragInputEvent;
     /// True when a drag starts, false when it ends.
-    using OnDrag = mq::Event<bool>;
+    using OnDrag = mq::StaticEvent<bool>;
     static OnDrag OnDragEvent;
 
     void SetXMinMax(float min, float max) {

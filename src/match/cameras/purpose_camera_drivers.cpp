@@ -4,7 +4,6 @@
 #include "match/engine/state_machine.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 
@@ -101,10 +100,8 @@ void Camera_BowlingInGame::describe(mq::Fields& f) {
 
 // The shot driver.
 
-mq::Event<>& Camera_ShotPlayedInGame::OnSwitchCollectCamera() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& Camera_ShotPlayedInGame::OnSwitchCollectCamera() {
+    static mq::StaticEvent<> event;
     return event;
 }
 

@@ -8,7 +8,7 @@
 
 #include "foundation/constants.h"
 #include "match/cameras/purpose_cameras.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 namespace mq {
 class Animator;
@@ -50,7 +50,7 @@ private:
 class Camera_ShotPlayedInGame : public mq::Component {
 public:
     /// Raised once per ball when the late cut to the collect camera happens.
-    static mq::Event<>& OnSwitchCollectCamera();
+    static mq::StaticEvent<>& OnSwitchCollectCamera();
 
     mq::Task SwitchCameraDelayed(mq::Vec3 force);
     void OnBallShoot(const mq::Vec3& force);

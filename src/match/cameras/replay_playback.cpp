@@ -11,7 +11,6 @@
 #include "match/engine/state_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
@@ -35,10 +34,8 @@ float at(const ReplayScript::ReplayObejctAnimationPlayableContainer& c, VT type,
 }
 } // namespace
 
-mq::Event<>& ReplayScript::OnDrsReplayComplete() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& ReplayScript::OnDrsReplayComplete() {
+    static mq::StaticEvent<> event;
     return event;
 }
 

@@ -17,9 +17,9 @@
 #include "platform/animation/curve.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 
 #include <memory>
 #include <optional>
@@ -144,7 +144,7 @@ public:
     void OnFourAndSixReplay();
     /// The review's replay in two slow cuts; OnDrsReplayComplete is raised when it is done.
     void ShowDrsReplay();
-    static mq::Event<>& OnDrsReplayComplete();
+    static mq::StaticEvent<>& OnDrsReplayComplete();
     void UpdateReplayObject(float time, bool isDrs = false);
     void SetPlayState(ReplayPlayStatus status);
     void ToggleLineRenderer(bool visible);

@@ -9,14 +9,11 @@ CommentaryManager*& instanceSlot() {
     static CommentaryManager* instance = nullptr;
     return instance;
 }
-[[maybe_unused]] const bool registered = mq::onProcessReset([] {
-    instanceSlot() = nullptr;
-    CommentaryManager::OnSetCommentaryLanguage().clear();
-});
+[[maybe_unused]] const bool registered = mq::onProcessReset([] { instanceSlot() = nullptr; });
 } // namespace
 
-mq::Event<CommentryLanguage>& CommentaryManager::OnSetCommentaryLanguage() {
-    static mq::Event<CommentryLanguage> event;
+mq::StaticEvent<CommentryLanguage>& CommentaryManager::OnSetCommentaryLanguage() {
+    static mq::StaticEvent<CommentryLanguage> event;
     return event;
 }
 

@@ -5,7 +5,7 @@
 
 #include "match/commentary/commentary_types.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 class StateController;
 
@@ -15,7 +15,7 @@ public:
 
     /// The stored instance, else the one found in the scene (then stored); null without one.
     static CommentaryManager* Instance();
-    static mq::Event<CommentryLanguage>& OnSetCommentaryLanguage();
+    static mq::StaticEvent<CommentryLanguage>& OnSetCommentaryLanguage();
     /// The language in the preference store (ENGLISH when absent).
     static CommentryLanguage storedLanguage();
 

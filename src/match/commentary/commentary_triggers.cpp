@@ -12,7 +12,6 @@
 #include "match/running/running_between_wickets.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "ui/framework/audio_handler.h"
 
@@ -303,10 +302,8 @@ void Commentary_Runup::onEnable() {
     });
 }
 
-mq::Event<>& Commentary_SetField::OnFieldChangedByPlayer() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& Commentary_SetField::OnFieldChangedByPlayer() {
+    static mq::StaticEvent<> event;
     return event;
 }
 void Commentary_SetField::describe(mq::Fields& f) { f("delay", delay); }

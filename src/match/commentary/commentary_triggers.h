@@ -7,6 +7,7 @@
 
 #include "match/commentary/commentary_types.h"
 #include "platform/core/component.h"
+#include "platform/core/static_event.h"
 
 #include <vector>
 
@@ -165,7 +166,7 @@ public:
 /// The field was changed by the player: raised by the field-setting popup.
 class Commentary_SetField : public CommentaryTrigger {
 public:
-    static mq::Event<>& OnFieldChangedByPlayer();
+    static mq::StaticEvent<>& OnFieldChangedByPlayer();
     void onEnable() override;
     void describe(mq::Fields& f) override;
     float delay = 0;

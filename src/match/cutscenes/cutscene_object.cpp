@@ -5,7 +5,6 @@
 #include "platform/animation/timeline.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 
 namespace {
 constexpr std::string_view kNoActor = "NO_ACTOR";
@@ -15,11 +14,10 @@ constexpr float kMoved = 0.01f;
 
 bool bindable(std::string_view groupName) { return !groupName.empty() && groupName != kNoActor; }
 
-[[maybe_unused]] const bool registered = mq::onProcessReset([] { CutsceneObject::OnCutsceneObjCallback().clear(); });
 } // namespace
 
-mq::Event<std::string_view>& CutsceneObject::OnCutsceneObjCallback() {
-    static mq::Event<std::string_view> event;
+mq::StaticEvent<std::string_view>& CutsceneObject::OnCutsceneObjCallback() {
+    static mq::StaticEvent<std::string_view> event;
     return event;
 }
 

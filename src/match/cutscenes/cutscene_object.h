@@ -8,7 +8,7 @@
 #include "match/commentary/commentary_types.h"
 #include "match/cutscenes/cutscene_types.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ class StateController;
 class CutsceneObject : public mq::Component {
 public:
     /// Every marker of every piece, by its text.
-    static mq::Event<std::string_view>& OnCutsceneObjCallback();
+    static mq::StaticEvent<std::string_view>& OnCutsceneObjCallback();
 
     /// Plays from the start at speed 1 (the flag changes nothing: a piece's own wrap decides).
     void PlayCutscene(bool isLooping);

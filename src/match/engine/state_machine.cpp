@@ -2,7 +2,6 @@
 
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
-#include "platform/core/reset.h"
 
 bool DecisionGameDecisionComplete::Decide(StateController& controller) { return controller._IsGameDecisionCompleted; }
 
@@ -30,8 +29,6 @@ void Actions::BaseSetSubStateTransition(StateController& controller, SubState va
 
 Actions::OnSubStateChanged& Actions::OnSubStateChangedEvent() {
     static OnSubStateChanged event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
     return event;
 }
 

@@ -6,7 +6,7 @@
 // a request made inside that broadcast runs to its end first.
 
 #include "match/engine/sub_state.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <memory>
@@ -65,7 +65,7 @@ struct Transitions {
 class Actions {
 public:
     using CurrUpdateDelegate = std::function<void(StateController&)>;
-    using OnSubStateChanged = mq::Event<SubState /*prevstate_*/, SubState /*currstate_*/>;
+    using OnSubStateChanged = mq::StaticEvent<SubState /*prevstate_*/, SubState /*currstate_*/>;
 
     virtual ~Actions() = default;
 

@@ -25,7 +25,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -40,16 +39,9 @@ namespace match {
 CricketShots::OnBallShoot CricketShots::OnBallShootEvent;
 CricketShots::OnSix CricketShots::OnSixEvent;
 CricketShots::OnRunCalCaulate CricketShots::OnRunCalCaulateEvent;
-mq::Event<> CricketShots::UpdateSpinInputsEvent;
+mq::StaticEvent<> CricketShots::UpdateSpinInputsEvent;
 
 namespace {
-const bool kEventsReset = mq::onProcessReset([] {
-    CricketShots::OnBallShootEvent.clear();
-    CricketShots::OnSixEvent.clear();
-    CricketShots::OnRunCalCaulateEvent.clear();
-    CricketShots::UpdateSpinInputsEvent.clear();
-});
-
 constexpr float kStep = mq::Clock::kFixedStep;
 /// Team rating used when the player's own is not to be used.
 constexpr int kDefaultTeamRating = 100;

@@ -19,9 +19,9 @@
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 
@@ -56,18 +56,18 @@ public:
     /// A hit ball (or an unplayed delivery the keeper lets through) starts its flight:
     /// launch velocity, launch position, launch speed, the predicted path and the fielding
     /// side's team rating.
-    using OnBallShoot = mq::Event<mq::Vec3 /*forceVector*/, mq::Vec3 /*shootPos*/, float /*force*/,
-                                  const TrajctoryList& /*traj*/, int /*tr*/>;
+    using OnBallShoot = mq::StaticEvent<mq::Vec3 /*forceVector*/, mq::Vec3 /*shootPos*/, float /*force*/,
+                                        const TrajctoryList& /*traj*/, int /*tr*/>;
     static OnBallShoot OnBallShootEvent;
     /// The first ground contact lies beyond the rope; the distance from the striker.
-    using OnSix = mq::Event<float>;
+    using OnSix = mq::StaticEvent<float>;
     static OnSix OnSixEvent;
     /// The ball's result is set and the match has moved to the ball's result.
-    using OnRunCalCaulate = mq::Event<>;
+    using OnRunCalCaulate = mq::StaticEvent<>;
     static OnRunCalCaulate OnRunCalCaulateEvent;
     /// The once-per-ball update of the match screen's shot-selection panel (the screen
     /// listens; in net practice the net-practice display does).
-    static mq::Event<> UpdateSpinInputsEvent;
+    static mq::StaticEvent<> UpdateSpinInputsEvent;
 
     // ---- The launch request and the swipe.
     bool _isShoot = false;

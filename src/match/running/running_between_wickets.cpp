@@ -17,25 +17,17 @@
 #include "platform/animation/clip.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
 namespace match {
 
-mq::Event<> RunningBeetWeenTheWicket::OnRunClicked;
-mq::Event<> RunningBeetWeenTheWicket::OnRunCancelClicked;
-mq::Event<> RunningBeetWeenTheWicket::OnRunOut;
-mq::Event<int> RunningBeetWeenTheWicket::OnRunTaken;
+mq::StaticEvent<> RunningBeetWeenTheWicket::OnRunClicked;
+mq::StaticEvent<> RunningBeetWeenTheWicket::OnRunCancelClicked;
+mq::StaticEvent<> RunningBeetWeenTheWicket::OnRunOut;
+mq::StaticEvent<int> RunningBeetWeenTheWicket::OnRunTaken;
 
 namespace {
-const bool kEventsReset = mq::onProcessReset([] {
-    RunningBeetWeenTheWicket::OnRunClicked.clear();
-    RunningBeetWeenTheWicket::OnRunCancelClicked.clear();
-    RunningBeetWeenTheWicket::OnRunOut.clear();
-    RunningBeetWeenTheWicket::OnRunTaken.clear();
-});
-
 using Type = RunningBeetWeenTheWicket::RBWTargetPositionType;
 using Character = RunningBeetWeenTheWicket::RunBeetWeenTheWicketCharacterType;
 

@@ -13,9 +13,9 @@
 #include "match/engine/sub_state.h"
 #include "match/running/field_links.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 
 #include <string>
@@ -69,12 +69,12 @@ public:
 
     // ---- Events (sound and commentary listen).
     /// The batsmen set off on the first run of the ball.
-    static mq::Event<> OnRunClicked;
-    static mq::Event<> OnRunCancelClicked;
+    static mq::StaticEvent<> OnRunClicked;
+    static mq::StaticEvent<> OnRunCancelClicked;
     /// A run-out was found (raised before the check's delay).
-    static mq::Event<> OnRunOut;
+    static mq::StaticEvent<> OnRunOut;
     /// The run count after each completed run.
-    static mq::Event<int> OnRunTaken;
+    static mq::StaticEvent<int> OnRunTaken;
 
     std::vector<RunBeetweenWicketContainer> _RunBeetweenWicketContainerList;
     mq::Ref<StateController> _StateController;

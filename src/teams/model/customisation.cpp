@@ -138,7 +138,7 @@ std::pair<int*, int*> wornPair(User& user, CustomizationType kind) {
     }
 }
 
-std::pair<int, int> wornPair(const User& user, CustomizationType kind) {
+std::pair<int, int> wornItem(const User& user, CustomizationType kind) {
     auto pair = wornPair(const_cast<User&>(user), kind);
     if (!pair.first) return {-1, -1};
     return {*pair.first, *pair.second};
@@ -157,7 +157,7 @@ bool isKitBagEquipped(const User& user, const KitbagContainer& bag) {
     if (!bag._KitBagHolderContainerList) return true;
     for (const auto& item : *bag._KitBagHolderContainerList) {
         if (!wearable(item._CustomizationType)) return false;
-        auto [index, itemClass] = wornPair(user, item._CustomizationType);
+        auto [index, itemClass] = wornItem(user, item._CustomizationType);
         if (itemClass != static_cast<int>(item._ItemClass) || index != item.index) return false;
     }
     return true;
@@ -204,6 +204,94 @@ const KitbagContainer* kitBag(const CustomisationCatalogue& c, int itemClass, in
     if (itemClass == static_cast<int>(ItemClass::STANDARD)) return byIndex(c.kitbags.standard.KitbagContainer, index);
     if (itemClass == static_cast<int>(ItemClass::PREMMIUM)) return byIndex(c.kitbags.premium.KitbagContainer, index);
     return nullptr;
+}
+
+namespace {
+
+template <class Item>
+ItemView viewOf(const Item& item, Text Item::*sprite, Text Item::*preview) {
+    ItemView v;
+    v.index = item.Index;
+    v.title = textOr(item.title);
+    v.description = textOr(item.description);
+    v.sprite = textOr(item.*sprite);
+    if (preview) v.preview = textOr(item.*preview);
+    v.costType = item.selectCostType;
+    v.trPoints = item.TRPointsRequired;
+    v.amount = item.Amount;
+    v.defaultLock = item.DefaultLock;
+    v.special = item._CharCustomizationSpecialTypeCost;
+    return v;
+}
+
+template <class Item>
+std::vector<ItemView> viewsOf(const List<Item>& list, Text Item::*sprite, Text Item::*preview) {
+    std::vector<ItemView> views;
+    if (list)
+        for (const auto& item : *list) views.push_back(viewOf(item, sprite, preview));
+    return views;
+}
+
+} // namespace
+
+std::vector<ItemView> itemsOf(const CustomisationCatalogue& c, CustomizationType kind, int itemClass) {
+    if (itemClass != static_cast<int>(ItemClass::STANDARD) && itemClass != static_cast<int>(ItemClass::PREMMIUM))
+        return {};
+    const auto k = static_cast<ItemClass>(itemClass);
+    const bool standard = k == ItemClass::STANDARD;
+    std::vector<ItemView> views;
+    switch (kind) {
+    case CustomizationType::JERSEY:
+        return viewsOf(c.jerseys.of(k).jerseyPattern, &JerseyContainer::uiSprite,
+                       &JerseyContainer::jerseyTextureHigh_addr);
+    case CustomizationType::LOGO:
+        views = viewsOf(c.squads.of(k).logoContainer, &LogoContainer::logoSprite,
+                        static_cast<Text LogoContainer::*>(nullptr));
+        break;
+    case CustomizationType::BAT:
+        return viewsOf(c.bats.of(k).batContainer, &BatContainer::uiSprite, &BatContainer::batTexture);
+    case CustomizationType::BALL:
+        views = viewsOf(c.balls.of(k).ballContainer, &BallContainer::uiSprite, &BallContainer::ballTexture);
+        break;
+    case CustomizationType::FLAG:
+        return viewsOf(c.flags.of(k).flagContainer, &FlagContainer::uiSprite,
+                       static_cast<Text FlagContainer::*>(nullptr));
+    case CustomizationType::BANNER: {
+        const auto& list = c.banners.of(k).bannerContainer;
+        if (list)
+            for (std::size_t p = 0; p < list->size(); ++p) {
+                ItemView v;
+                v.index = static_cast<int>(p);
+                v.sprite = textOr((*list)[p].uiSprite);
+                views.push_back(std::move(v));
+            }
+        return views;
+    }
+    case CustomizationType::KITBAG: {
+        const auto& list = c.kitbags.of(k).KitbagContainer;
+        if (list)
+            for (const auto& bag : *list) {
+                ItemView v;
+                v.index = bag.Index;
+                v.title = textOr(bag.title);
+                v.description = textOr(bag.description);
+                v.sprite = textOr(bag.uiSprite);
+                v.costType = bag.selectCostType;
+                v.trPoints = bag.TRPointsRequired;
+                v.amount = bag.Amount;
+                v.defaultLock = bag.DefaultLock;
+                v.special = bag._CharCustomizationSpecialTypeCost;
+                views.push_back(std::move(v));
+            }
+        return views;
+    }
+    default:
+        return {};
+    }
+    // Standard balls and logos always offer their price.
+    if (standard)
+        for (auto& v : views) v.special = CharCustomizationSpecialTypeCost::NONE;
+    return views;
 }
 
 std::optional<BuyType> purchaseShortfall(const User& user, int trPointsRequired, CharCustomizationCost costType,

@@ -390,7 +390,8 @@ std::vector<CustomAppearancePattern>* boughtListToFill(User& user, Customization
 void addBought(User& user, CustomizationType kind, CustomAppearancePattern pattern);
 /// The worn pair (index, class) of a kind; both null for kit bags.
 std::pair<int*, int*> wornPair(User& user, CustomizationType kind);
-std::pair<int, int> wornPair(const User& user, CustomizationType kind);
+/// The worn (index, class) of a kind; (-1, -1) for kit bags.
+std::pair<int, int> wornItem(const User& user, CustomizationType kind);
 
 /// Owned when every item of the bag is; an item of a kind outside jersey to banner never is.
 bool isKitBagUnlocked(const User& user, const KitbagContainer& bag);
@@ -406,6 +407,22 @@ void recordKitBagPurchase(User& user, const KitbagContainer& bag);
 bool catalogueHasItem(const CustomisationCatalogue& catalogue, CustomizationType kind, int itemClass, int index);
 /// The bag of that class and Index; null when there is none.
 const KitbagContainer* kitBag(const CustomisationCatalogue& catalogue, int itemClass, int index);
+
+/// One item of a kind and class as its card shows it: picture, texts, price and lock, and
+/// the address its preview wears (none for logos, flags, banners and bags).
+struct ItemView {
+    int index = 0;
+    std::string title, description, sprite, preview;
+    CharCustomizationCost costType = CharCustomizationCost::NONE;
+    int trPoints = 0;
+    int amount = 0;
+    bool defaultLock = false;
+    CharCustomizationSpecialTypeCost special = CharCustomizationSpecialTypeCost::NONE;
+};
+/// The items of a kind and class (standard or premium) in catalogue order. A banner's index
+/// is its position, and it has no price, texts or lock; standard balls and logos always
+/// carry no special way of winning them.
+std::vector<ItemView> itemsOf(const CustomisationCatalogue& catalogue, CustomizationType kind, int itemClass);
 
 /// What a purchase lacks: the TR points first, then the item's one currency. None when it
 /// can be paid (also for an item with no price).

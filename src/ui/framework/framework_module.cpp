@@ -1,9 +1,5 @@
 #include "ui/framework/framework_module.h"
 
-#include "economy/advertising/advertising_manager.h"
-#include "economy/advertising/forced_ads_check.h"
-#include "economy/advertising/primary_ad_network.h"
-#include "economy/advertising/secondary_ad_network.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
 #include "platform/scene/component_registry.h"
@@ -59,10 +55,6 @@ void registerFrameworkModule() {
     r.add<PopupReward>("PopupReward");
     r.add<NoAdPopup>("NoAdPopup");
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
-    r.add<AdvertisingManager>("AdvertisingManager");
-    r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
-    r.add<SecondaryAdNetwork>("SecondaryAdNetwork");
-    r.add<ForcedAdsCheck>("ForcedAdsCheck");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<UIScreenRewardVfx>("UIScreenRewardVfx");

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_screen_holder.h"
 
+#include "platform/ui/text/translations.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "foundation/constants.h"
@@ -133,11 +135,15 @@ void UiScreenHolder::SetNormalCard(CardContainer& widget, const std::shared_ptr<
     widget.Setcard(card, GetCardSprite(*card), sliderBg, isnewCard);
 }
 
+void UiScreenHolder::SetCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool) const {
+    SetNormalCard(widget, card, false);
+}
+
 std::string UiScreenHolder::GetCardTypeText(const model::Card& card) const {
-    if (!_TierSpriteContainerScriprableObjectContainer) return {};
+    if (!_TierSpriteContainerScriprableObjectContainer) return "";
     std::string text = _TierSpriteContainerScriprableObjectContainer->GetCardTypeIconText(card.cardtype);
-    // The catalogue names the text by its translation key.
-    if (text.size() > 1 && text.front() == '@') return mq::Translations::shared().get(std::string_view(text).substr(1));
+    // The catalogue names a translation ("@key") or gives the text itself.
+    if (!text.empty() && text.front() == '@') return mq::Translations::shared().get(std::string_view(text).substr(1));
     return text;
 }
 

@@ -171,11 +171,9 @@ public:
     std::shared_ptr<mq::Sprite> GetCardSprite(const model::Card& card) const;
     /// Fills a card widget with the card, its role's art and its tier's level-bar background.
     void SetNormalCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool isnewCard) const;
-    /// Fills a card widget that shows no new-card mark.
-    void SetCard(CardContainer& widget, const std::shared_ptr<model::Card>& card) const {
-        SetNormalCard(widget, card, false);
-    }
-    /// The display text of the card's role ("BATSMAN", ...) from the card art catalogue.
+    /// As SetNormalCard, never marked new.
+    void SetCard(CardContainer& widget, const std::shared_ptr<model::Card>& card, bool isnewCard = false) const;
+    /// The text of the card's playing type from the card art catalogue; "" without one.
     std::string GetCardTypeText(const model::Card& card) const;
 
     // Small shared services.

@@ -9,9 +9,9 @@
 #include "match/engine/sub_state.h"
 #include "match/presentation/players/player_looks.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 
 #include <memory>
 #include <string>
@@ -41,8 +41,8 @@ struct JerseyTextData {
     const std::vector<mq::players::FontValue>& FontValues() const { return fontValues; }
 };
 
-using OnUpdateJersey = mq::Event<ActorType, const std::string& /*name*/, const std::string& /*number*/,
-                                 const mq::Vec4& /*colour*/, const JerseyTextData&, const model::Card*>;
+using OnUpdateJersey = mq::StaticEvent<ActorType, const std::string& /*name*/, const std::string& /*number*/,
+                                       const mq::Vec4& /*colour*/, const JerseyTextData&, const model::Card*>;
 
 /// Raises the shirt event of each role when the cards may have changed: the cut-scenes that
 /// bring the players out and the toss, the opening and incoming batsmen's and the bowlers'

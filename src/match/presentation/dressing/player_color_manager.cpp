@@ -110,8 +110,8 @@ bool fields(PlayerRole role) {
 
 } // namespace
 
-mq::Event<>& PlayerColorManager::OnUpdateColor() {
-    static mq::Event<> e;
+mq::StaticEvent<>& PlayerColorManager::OnUpdateColor() {
+    static mq::StaticEvent<> e;
     return e;
 }
 

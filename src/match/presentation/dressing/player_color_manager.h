@@ -11,8 +11,8 @@
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_kit.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ struct SideDress {
 class PlayerColorManager : public mq::Component {
 public:
     /// Raised when a dressing pass is done.
-    static mq::Event<>& OnUpdateColor();
+    static mq::StaticEvent<>& OnUpdateColor();
 
     mq::Ref<StateController> refStateContainer;
     mq::Ref<match::GroundTextureUpdater> _groundTextureUpdater;

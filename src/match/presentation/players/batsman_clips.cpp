@@ -381,6 +381,23 @@ ClipBuilder nonStrikerIdle() {
     return b;
 }
 
+/// The non-striker's stance, looking ahead instead of down the pitch behind him.
+ClipBuilder standingWithBat() {
+    ClipBuilder b(std::string(clip::kStandingWithBat), 2.4f, true);
+    KeyPose k = standing(0);
+    k.handR = carriedBat(Vec3(0.3f, 0.8f, 0.25f), Vec3(0, 1, 0.1f));
+    k.look = Vec3(0, 1.6f, 20);
+    b.key(k);
+    KeyPose m = k;
+    m.time = 1.2f;
+    m.pelvis.y = 0.95f;
+    m.chest = {4, -2, 0};
+    b.key(m);
+    k.time = 2.4f;
+    b.key(k);
+    return b;
+}
+
 /// Backing up: from his place beside the bowler's stumps the non-striker walks down the
 /// pitch with the bowler, bat in hand, so that he is out of his ground and on his way as
 /// the ball is played. Root motion carries him; the clip holds its last stride.
@@ -526,6 +543,7 @@ std::vector<ClipBuilder> batsmanClips() {
     b.push_back(batsmanDive());
     b.push_back(turn());
     b.push_back(nonStrikerIdle());
+    b.push_back(standingWithBat());
     b.push_back(nonStrikerBackUp());
     b.push_back(raiseBat());
     b.push_back(walk(std::string(clip::kBatsmanWalk), true));

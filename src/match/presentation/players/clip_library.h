@@ -37,6 +37,8 @@ inline constexpr std::string_view kBatDrag = "BatDrag";
 inline constexpr std::string_view kBatsmanDive = "BatsmanDive";
 inline constexpr std::string_view kRightTurn = "RightTurn360";
 inline constexpr std::string_view kNonStrikerIdle = "NonStrikerIdle";
+/// The batsman at ease with his bat, looking ahead (the customisation screen's player).
+inline constexpr std::string_view kStandingWithBat = "StandingWithBat";
 /// The non-striker backing up down the pitch as the bowler runs in.
 inline constexpr std::string_view kNonStrikerBackUp = "NonStrikerBackUp";
 inline constexpr std::string_view kRaiseBat = "RaiseBat";

@@ -3,7 +3,6 @@
 #include "match/engine/match_actions.h"
 #include "match/presentation/stadium/content_file.h"
 #include "modes/events/model/cup_event_models.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -24,10 +23,8 @@ mq::Vec3 flat(mq::Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kNoAngle = 360;
 } // namespace
 
-mq::Event<DirectionalLightSetting::ControlModeType>& DirectionalLightSetting::OnCameraModeClicked() {
-    static mq::Event<ControlModeType> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<DirectionalLightSetting::ControlModeType>& DirectionalLightSetting::OnCameraModeClicked() {
+    static mq::StaticEvent<ControlModeType> event;
     return event;
 }
 

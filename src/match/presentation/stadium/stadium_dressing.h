@@ -6,9 +6,9 @@
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 
 #include <memory>
 #include <vector>
@@ -48,7 +48,7 @@ public:
     mq::Ref<mq::Camera> cutsceneCamera;
 
     /// The player changed the camera mode in the settings (the popup, above the match, raises it).
-    static mq::Event<ControlModeType>& OnCameraModeClicked();
+    static mq::StaticEvent<ControlModeType>& OnCameraModeClicked();
 
     void onEnable() override;
     void onStart() override;

@@ -1,0 +1,381 @@
+#include "economy/screens/card_store.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/model/card_art.h"
+#include "economy/model/currency_controller.h"
+#include "foundation/card.h"
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "online/provider/user_provider.h"
+#include "online/social/games_service_ids.h"
+#include "online/social/google_play_games.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/device/analytics.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "ui/framework/audio_handler.h"
+#include "ui/framework/reward_popup.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <algorithm>
+
+namespace {
+
+using Tier = Constants::TierType;
+
+std::shared_ptr<mq::Sprite> spriteField(mq::Fields& f, std::string_view name) {
+    const mq::SpriteAsset* sprite = nullptr;
+    f(name, sprite);
+    return sprite ? sprite->sprite : nullptr;
+}
+
+/// The card of that id in a list; null when it is not there.
+std::vector<model::CardRef>::iterator findCard(std::vector<model::CardRef>& list, const std::string& id) {
+    return std::find_if(list.begin(), list.end(), [&](const model::CardRef& c) { return c && textOr(c->id) == id; });
+}
+
+} // namespace
+
+// The purchase popup.
+
+PopupCardPurchase::onFreeAdWatchedCard& PopupCardPurchase::OnFreeAdEvent() {
+    static onFreeAdWatchedCard event;
+    return event;
+}
+
+int PopupCardPurchase::priceOf(int tier) {
+    switch (static_cast<Tier>(tier)) {
+    case Tier::COMMON:
+        return 8000;
+    case Tier::UNCOMMON:
+        return 10000;
+    case Tier::RARE:
+        return 20000;
+    case Tier::EPIC:
+        return 50000;
+    case Tier::LEGENDARY:
+        return 100000;
+    default:
+        return -1;
+    }
+}
+
+void PopupCardPurchase::describe(mq::Fields& f) {
+    Popup::describe(f);
+    f("_PurchaseCurrencyType", _PurchaseCurrencyType);
+    f("cardTemplate", cardTemplate);
+    f("cardParent", cardParent);
+    f("nameText", nameText);
+    f("handText", handText);
+    f("battingText", battingText);
+    f("bowlingText", bowlingText);
+    f("priceText", priceText);
+    f("currencyIcon", currencyIcon);
+    f("buyButton", buyButton);
+    f("advertButton", advertButton);
+    f("noAdPopupTemplate", noAdPopupTemplate);
+    f("rewardPopupTemplate", rewardPopupTemplate);
+    f.operation("CbOnCoinPurchaseClicked", [this] { CbOnCoinPurchaseClicked(); });
+    f.operation("CbOnWatchVideoAdButtonClicked", [this] { CbOnWatchVideoAdButtonClicked(); });
+    f.operation("CbOnCloseButtonClicked", [this] { CbOnCloseButtonClicked(); });
+    f.operation("CBResult", [this](int index) { CBResult(index); });
+}
+
+void PopupCardPurchase::onCreate() {
+    Popup::onCreate();
+    widget();
+}
+
+CardContainer* PopupCardPurchase::widget() {
+    if (cardWidget) return cardWidget.get();
+    if (!cardTemplate || !cardParent) return nullptr;
+    auto& widget = cardTemplate->instantiate<CardContainer>(cardParent.get());
+    if (auto* rect = widget.object().getComponent<mq::RectTransform>()) {
+        rect->setAnchors({0, 0}, {1, 1});
+        rect->setSizeDelta({0, 0});
+        rect->setAnchoredPosition({0, 0});
+    }
+    widget.object().setLocalScale(mq::Vec3(1));
+    cardWidget = &widget;
+    return &widget;
+}
+
+void PopupCardPurchase::onStart() {
+    const auto art = CardContainer::cardArt();
+    if (!currencyIcon || !art) return;
+    const bool cash = _PurchaseCurrencyType == Constants::CurrencyType::PREMIUM;
+    currencyIcon->setSprite(
+        CardContainer::spriteNamed(textOr(cash ? art->_PremiumGameCurrencyIcon : art->_IngameCurrencyIcon)));
+}
+
+void PopupCardPurchase::SetCard(UiScreenHolder& holder, const std::shared_ptr<model::Card>& card,
+                                const model::TierSpriteScriptabelObject* tierObject) {
+    mMycard = card;
+    mUiScreenHolderRef = mq::Ref<UiScreenHolder>(&holder);
+    if (!card) return;
+    if (nameText) nameText->setText(textOr(card->name));
+    if (handText)
+        handText->setText(std::string(card->bathand != 0 ? "Right Handed" : "Left Handed") + " " +
+                          holder.GetCardTypeText(*card));
+    if (battingText) battingText->setText("BATTING  : " + std::to_string(card->batting));
+    if (bowlingText) bowlingText->setText("BOWLING : " + std::to_string(card->bowling));
+    mCardGameCoinCost = priceOf(card->tier);
+    if (priceText) priceText->setText(std::to_string(mCardGameCoinCost));
+    if (CardContainer* shown = widget()) {
+        std::shared_ptr<mq::Sprite> slider =
+            tierObject ? CardContainer::spriteNamed(textOr(tierObject->_TierSliderBgSprite)) : nullptr;
+        shown->Setcard(card, holder.GetCardSprite(*card), slider, false);
+    }
+}
+
+model::Card* PopupCardPurchase::offered() const {
+    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    if (!holder || !holder->user || !mMycard) return nullptr;
+    auto& onSale = holder->user->userIapInventory;
+    auto it = findCard(onSale, textOr(mMycard->id));
+    return it == onSale.end() ? nullptr : it->get();
+}
+
+void PopupCardPurchase::CbOnCoinPurchaseClicked() {
+    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    if (granted_ || !holder || !holder->user || !offered()) return;
+    auto* currency = holder->currencyController.get();
+    const int coins = currency ? currency->GetCoins() : holder->user->coins;
+    if (coins < mCardGameCoinCost) {
+        // The shop's shortage popup comes with the store: until then the shortage is noted.
+        mq::Analytics::logEvent("NotEnoughCoins");
+        return;
+    }
+    if (currency)
+        currency->DeductCoins(mCardGameCoinCost);
+    else
+        holder->user->coins -= mCardGameCoinCost;
+    auto& parameters = mUiScreenHolderRef->analyticsDictionary;
+    parameters.clear();
+    parameters["CoinAmount"] = std::to_string(mCardGameCoinCost);
+    parameters["Location"] = "Card Purchased";
+    parameters["Balance after earning"] = std::to_string(currency ? currency->GetCoins() : holder->user->coins);
+    mq::Analytics::logEvent("CoinsSpent", {parameters.begin(), parameters.end()});
+    grantCard();
+}
+
+void PopupCardPurchase::CbOnWatchVideoAdButtonClicked() {
+    if (granted_ || !offered()) return;
+    auto* ads = AdvertisingManager::instance();
+    if (ads && ads->IsRewardedVideoAdAvailable()) {
+        mq::Ref<PopupCardPurchase> self(this);
+        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_1_COMMONCARD_ID, [self](int) {
+            if (!self || self->granted_) return;
+            OnFreeAdEvent().raise(kFreeCard);
+            self->grantCard();
+        });
+        return;
+    }
+    if (!noAdPopupTemplate) return;
+    mq::Object* parent = &object();
+    if (mUiScreenHolderRef) parent = &mUiScreenHolderRef->object();
+    auto& popup = noAdPopupTemplate->instantiate<NoAdPopup>(parent);
+    mq::Ref<NoAdPopup> ref(&popup);
+    popup.SetResult([ref](int) {
+        if (ref) ref->ClosePopupAbstarct();
+    });
+}
+
+void PopupCardPurchase::grantCard() {
+    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    if (!holder || !holder->user || !mMycard) return;
+    auto& user = *holder->user;
+    auto it = findCard(user.userIapInventory, textOr(mMycard->id));
+    if (it == user.userIapInventory.end()) return;
+    model::CardRef card = *it;
+    user.userInventory.push_back(card);
+    user.userIapInventory.erase(it);
+    granted_ = true;
+    if (buyButton) buyButton->interactable = false;
+    if (advertButton) advertButton->interactable = false;
+
+    auto* achievements = GoogleAchievements::Instance();
+    const int total = PlayerPrefsPlus::GetInt(kTotalPurchasedKey, 0) + 1;
+    PlayerPrefsPlus::StoreData(kTotalPurchasedKey, total);
+    const bool legendary = card->tier == static_cast<int>(Tier::LEGENDARY);
+    if (legendary && PlayerPrefsPlus::GetInt(kFirstLegendaryKey, 0) == 0) {
+        PlayerPrefsPlus::StoreData(kFirstLegendaryKey, 1);
+        if (achievements) achievements->showAchievement(GPGSIds::achievement_first_legendary_bought);
+    }
+    if (total <= kEleven && achievements) achievements->incrementAchievement(GPGSIds::achievement_new_squad_bought, 1);
+    if (legendary) {
+        const int legends = PlayerPrefsPlus::GetInt(kLegendCountKey, 0) + 1;
+        PlayerPrefsPlus::StoreData(kLegendCountKey, legends);
+        if (legends <= kEleven && achievements)
+            achievements->incrementAchievement(GPGSIds::achievement_eleven_legendary_bought, 1);
+    }
+    postUser();
+}
+
+void PopupCardPurchase::postUser() {
+    mq::Ref<PopupCardPurchase> self(this);
+    // The card is the user's already: a retry only posts again, and nothing is paid twice.
+    ConnectionRetry answers{Constants::serverConnectionError,
+                            [self] {
+                                if (self) self->postUser();
+                            },
+                            [self] {
+                                if (self) self->answer(static_cast<int>(Result::OFFLINE));
+                            }};
+    run(requests_.sendAfter(
+        kPostDelay,
+        [self](provider::UserProvider& p) {
+            auto* holder = self && self->mUiScreenHolderRef ? self->mUiScreenHolderRef->Container_Ref() : nullptr;
+            if (holder) holder->UpdateModelCards(p._onApicallResponseEvent);
+        },
+        [this](provider::APIRESPONSE code) { onPosted(static_cast<int>(code)); }, std::move(answers)));
+}
+
+void PopupCardPurchase::onPosted(int code) {
+    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::SUCCESS) return;
+    const mq::Template* rewardTemplate =
+        rewardPopupTemplate ? rewardPopupTemplate : (mUiScreenHolderRef ? mUiScreenHolderRef->_rewardPopup : nullptr);
+    if (!rewardTemplate || !mUiScreenHolderRef) return;
+    auto& popup = mUiScreenHolderRef->openPopup<PopupReward>(*rewardTemplate);
+    rewardPopup_ = &popup;
+    mq::Ref<PopupCardPurchase> self(this);
+    popup.SetResult([self](int result) {
+        if (!self || result != 0) return;
+        if (self->rewardPopup_) self->rewardPopup_->ClosePopupAbstarct();
+        self->answer(static_cast<int>(Result::DONE));
+    });
+    popup.SetText("Congratulation You Got " + textOr(mMycard->name) + " Card !!",
+                  PopupReward::ShareLocation::SHOP_CARD);
+    if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
+}
+
+// The list.
+
+void CardCatlougue::describe(mq::Fields& f) {
+    f("_TierButtonParent", _TierButtonParent);
+    f("_UiScreenHolderRef", _UiScreenHolderRef);
+    if (auto s = spriteField(f, "_TierButtonSelectedSprite")) _TierButtonSelectedSprite = s;
+    f("_LoopScrollRect", _LoopScrollRect);
+    f("_PopupCardPurchaseTemplate", _PopupCardPurchaseTemplate);
+    f("cardTemplate", cardTemplate);
+    f.operation("CbOnTieButtonCliked", [this](std::string type) { CbOnTieButtonCliked(type); });
+}
+
+const std::vector<std::shared_ptr<model::Card>>* CardCatlougue::tempAllCcard() const {
+    auto* holder = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    return holder && holder->user ? &holder->user->userIapInventory : nullptr;
+}
+
+void CardCatlougue::InitCardCatlougue() {
+    InitCardDictionary();
+    _TierButtonList.clear();
+    if (_TierButtonParent)
+        for (auto* child : _TierButtonParent->children())
+            if (auto* image = child->getComponent<mq::Image>()) _TierButtonList.emplace_back(image);
+}
+
+void CardCatlougue::InitCardDictionary() {
+    _TierDictionList.clear();
+    for (int tier = static_cast<int>(Tier::COMMON); tier <= static_cast<int>(Tier::LEGENDARY); ++tier)
+        _TierDictionList[tier] = {};
+    if (const auto* onSale = tempAllCcard())
+        for (const auto& card : *onSale)
+            if (card && _TierDictionList.count(card->tier)) _TierDictionList[card->tier].push_back(card);
+}
+
+void CardCatlougue::CbOnTieButtonCliked(const std::string& type) {
+    if (_RefreshDisplay)
+        _RefreshDisplay = false;
+    else if (type == _CurrSelectedTier)
+        return;
+    _CurrSelectedTier = type;
+    for (auto& button : _TierButtonList)
+        if (button) button->setOverrideSprite(button->object().name() == type ? _TierButtonSelectedSprite : nullptr);
+    mCurrcardList.clear();
+    if (type == kAll) {
+        if (const auto* onSale = tempAllCcard()) mCurrcardList = *onSale;
+    } else if (auto tier = mq::enumFromName<Tier>(type)) {
+        mCurrcardList = _TierDictionList[static_cast<int>(*tier)];
+    }
+    fillList();
+}
+
+void CardCatlougue::fillList() {
+    if (!_LoopScrollRect) return;
+    const int cards = static_cast<int>(mCurrcardList.size());
+    const int rows = (cards + kCardsPerRow - 1) / kCardsPerRow;
+    mq::Ref<CardCatlougue> self(this);
+    _LoopScrollRect->setup(
+        rows, kRowHeight, kRowGap,
+        [self](mq::Object& content) -> mq::Object& {
+            mq::Object& row = mq::Template::get("economy/store_card_row").instantiate(&content);
+            if (self && self->cardTemplate)
+                for (int i = 0; i < kCardsPerRow; ++i) {
+                    auto& widget = self->cardTemplate->instantiate<CardContainer>(&row);
+                    widget.mShopcardAgent = self.get();
+                }
+            return row;
+        },
+        [](mq::Object& row, int index) {
+            int cell = 0;
+            for (auto* child : row.children())
+                if (auto* widget = child->getComponent<CardContainer>())
+                    widget->ScrollCellIndex(index * kCardsPerRow + cell++);
+        });
+    _LoopScrollRect->scrollTo(0);
+}
+
+void CardCatlougue::SetMycard(CardContainer& widget, int index) {
+    const bool shown = index >= 0 && index < static_cast<int>(mCurrcardList.size());
+    widget.object().setActive(shown);
+    if (!shown || !_UiScreenHolderRef) return;
+    _UiScreenHolderRef->SetNormalCard(widget, mCurrcardList[static_cast<std::size_t>(index)], false);
+}
+
+void CardCatlougue::ShowCardPurchasePopup(const std::shared_ptr<model::Card>& card) {
+    if (!_PopupCardPurchaseTemplate || !_UiScreenHolderRef || !card) return;
+    auto& popup = _UiScreenHolderRef->openPopup<PopupCardPurchase>(*_PopupCardPurchaseTemplate);
+    mPopupCardPurchaseTemplateRef = &popup;
+    const auto art = CardContainer::cardArt();
+    popup.SetCard(*_UiScreenHolderRef, card, art ? art->GetTierSprite(card->tier) : nullptr);
+    mq::Ref<CardCatlougue> self(this);
+    popup.SetResult([self](int result) {
+        if (self) self->cbPopupCardPurchaseDelegate(result);
+    });
+}
+
+void CardCatlougue::cbPopupCardPurchaseDelegate(int result) {
+    auto close = [this] {
+        if (mPopupCardPurchaseTemplateRef) mPopupCardPurchaseTemplateRef->ClosePopupAbstarct();
+        mPopupCardPurchaseTemplateRef = {};
+    };
+    switch (static_cast<PopupCardPurchase::Result>(result)) {
+    case PopupCardPurchase::Result::DONE:
+        InitCardDictionary();
+        _RefreshDisplay = true;
+        CbOnTieButtonCliked(_CurrSelectedTier.empty() ? kAll : _CurrSelectedTier);
+        close();
+        break;
+    case PopupCardPurchase::Result::MORE_COINS:
+        // The store's coin tab comes with the store.
+        close();
+        break;
+    case PopupCardPurchase::Result::OFFLINE: {
+        close();
+        Constants::IS_OFFLINE_MODE_ACTIVATED = true;
+        auto* screen = _UiScreenHolderRef ? _UiScreenHolderRef->screen(UIScreen::currentScreen) : nullptr;
+        if (screen) screen->ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,29 @@
+#include "economy/screens/economy_module.h"
+
+#include "economy/advertising/advertising_manager.h"
+#include "economy/advertising/forced_ads_check.h"
+#include "economy/advertising/primary_ad_network.h"
+#include "economy/advertising/secondary_ad_network.h"
+#include "economy/model/currency_controller.h"
+#include "economy/model/total_card_display.h"
+#include "economy/screens/card_packs.h"
+#include "economy/screens/card_store.h"
+#include "economy/screens/daily_reward.h"
+#include "platform/scene/component_registry.h"
+
+void registerEconomyModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<CurrencyController>("CurrencyController");
+    r.add<ReqXPManager>("ReqXPManager");
+    r.add<TotalCardDisplay>("TotalCardDisplay");
+    r.add<AdvertisingManager>("AdvertisingManager");
+    r.add<PrimaryAdNetwork>("PrimaryAdNetwork");
+    r.add<SecondaryAdNetwork>("SecondaryAdNetwork");
+    r.add<ForcedAdsCheck>("ForcedAdsCheck");
+    r.add<PopupDailyReward>("PopupDailyReward");
+    r.add<DailyRewardSlot>("DailyRewardSlot");
+    r.add<CardCatlougue>("CardCatlougue");
+    r.add<PopupCardPurchase>("PopupCardPurchase");
+    r.add<PopupOpenCardPack>("PopupOpenCardPack");
+    r.add<PopupCardUnPack>("PopupCardUnPack");
+}
