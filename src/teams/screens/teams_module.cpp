@@ -7,6 +7,7 @@
 #include "teams/screens/duplicate_cards.h"
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
+#include "teams/screens/my_squad_screen.h"
 #include "teams/screens/preview_player.h"
 #include "teams/screens/squad_screen.h"
 #include "teams/screens/team_carousel.h"
@@ -42,4 +43,5 @@ void registerTeamsModule() {
     r.add<PopupInstantPurchaseCard>("PopupInstantPurchaseCard");
     r.add<DuplicateCardUiscreen>("DuplicateCardUiscreen");
     r.add<DuplicateCardSlot>("DuplicateCardSlot");
+    r.add<UIScreenMySquad>("UIScreenMySquad");
 }
