@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace server {
@@ -70,9 +71,18 @@ public:
         return static_cast<ssize_t>(n);
     }
 
+    /// Writes all of it (the library does not always go on after a short write), each wait
+    /// for room within the write timeout.
     ssize_t write(const char* data, size_t size) override {
-        if (waitFor(POLLOUT, limits_.writeTimeout) <= 0) return -1;
-        return ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        std::size_t written = 0;
+        while (written < size) {
+            if (waitFor(POLLOUT, limits_.writeTimeout) <= 0) return -1;
+            const ssize_t sent = ::send(fd_, data + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (sent <= 0) return -1;
+            written += static_cast<std::size_t>(sent);
+        }
+        return static_cast<ssize_t>(written);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(::getpeername, ip, port); }

@@ -20,6 +20,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/secrets.h"
 #include "server/backend.h"
+#include "teams/model/pending_appearance.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -417,4 +418,50 @@ TEST_F(Online, KeptResultsAreSentAndOnlyARefusalForGoodDropsOne) {
         sendKept();
         EXPECT_EQ(pending::all().size(), c.keptAfter);
     }
+}
+
+TEST_F(Online, ItemsBoughtBeforeGoingOfflineAreSentAfterTheNextLoginOnce) {
+    ASSERT_EQ(signIn(), kSuccess);
+    auto sendKept = [&] {
+        auto& owner = world->create("Screen");
+        provider::PendingResultSender sender;
+        int done = 0;
+        sender.send(container->apiManager, container, owner, [&] { ++done; });
+        pump([&] { return done > 0; });
+        for (int i = 0; i < 5; ++i) world->frame(kFrameSeconds, false);
+        EXPECT_EQ(done, 1);
+        owner.destroy();
+    };
+    auto bats = [&] {
+        return container->user->boughtbatpattern.value_or(std::vector<model::CustomAppearancePattern>{});
+    };
+    // Paid for and saved, but the appearance post failed: the premium bat 0.
+    model::keepPendingAppearance({{CustomizationType::BAT, {1, 0}}});
+
+    // A start with the backend unreachable keeps the item for the next one.
+    std::string closed;
+    {
+        BrokenServer gone(200, "{}");
+        closed = gone.url();
+    }
+    startGame(closed);
+    container->user = std::make_shared<model::User>();
+    sendKept();
+    EXPECT_TRUE(model::pendingAppearance()) << "no reply: the item waits";
+
+    startGame();
+    ASSERT_EQ(signIn(), kSuccess);
+    EXPECT_TRUE(bats().empty()) << "the login's user lacks the item";
+    sendKept();
+    EXPECT_FALSE(model::pendingAppearance()) << "stored: struck off";
+    ASSERT_EQ(bats().size(), 1u);
+    startGame();
+    ASSERT_EQ(signIn(), kSuccess);
+    ASSERT_EQ(bats().size(), 1u) << "the backend lists it after the next login";
+    EXPECT_EQ(bats()[0].type, 1);
+
+    // An item the backend refuses for good (no such bat) is dropped.
+    model::keepPendingAppearance({{CustomizationType::BAT, {1, 99}}});
+    sendKept();
+    EXPECT_FALSE(model::pendingAppearance());
 }

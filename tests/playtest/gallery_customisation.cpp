@@ -15,6 +15,7 @@
 #include "teams/screens/item_selection.h"
 #include "teams/screens/preview_player.h"
 #include "ui/framework/popup.h"
+#include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <functional>
@@ -129,12 +130,19 @@ const bool registered = [] {
     addGalleryPage(customisation("customise_special", "", tab(K::JERSEY, ItemClass::SPECIAL)));
     addGalleryPage(customisation("customise_kit_bag_special_bat", "", buyPanel(K::BAT, premium, 5)));
     addGalleryPage(customisation("customise_kit_bag_standard", "", buyPanel(K::KITBAG, standard, 0)));
-    addGalleryPage(customisation("customise_description", "", [](Screen& s, GalleryShot& shot) {
-        tab(K::BAT, premium)(s, shot);
-        if (auto* c = card(s, K::BAT, premium, 0)) c->onInfoBtnClick();
-    }));
     for (auto [suffix, language] : {std::pair{"", ""}, std::pair{"_hindi", "hi"}, std::pair{"_marathi", "mr"}}) {
         const std::string s = suffix;
+        // The notice of a bought item, as the purchase's save has come back.
+        addGalleryPage(customisation("customise_purchase_added" + s, language, [](Screen& screen, GalleryShot& shot) {
+            tab(K::BAT, ItemClass::PREMMIUM)(screen, shot);
+            auto* holder = screen._UiScreeenHolder.get();
+            auto& popup = holder->openPopup<PopupReward>(*holder->_rewardPopup);
+            popup.SetText(Screen::kPurchaseAdded, screen.selection(static_cast<int>(K::BAT))->getSprite(0, 1));
+        }));
+        addGalleryPage(customisation("customise_description" + s, language, [](Screen& screen, GalleryShot& shot) {
+            tab(K::KITBAG, ItemClass::PREMMIUM)(screen, shot);
+            if (auto* c = card(screen, K::KITBAG, ItemClass::PREMMIUM, 1)) c->onInfoBtnClick();
+        }));
         addGalleryPage(customisation("customise_short_of_tr" + s, language, buy(K::BAT, premium, 2)));
         addGalleryPage(customisation("customise_short_of_coins" + s, language, buy(K::KITBAG, standard, 0)));
         addGalleryPage(customisation("customise_short_of_cash" + s, language, buy(K::JERSEY, premium, 2)));

@@ -184,7 +184,7 @@ const bool registered = [] {
     for (bool won : {true, false})
         addGalleryPage({"screens", won ? "exhibition_result_won" : "exhibition_result_lost", [won](GalleryShot& shot) {
                             Stage s = stage(shot);
-                            auto& screen = mq::Template::get("menus/exhibition_result").instantiate(&s.canvas);
+                            auto& screen = mq::Template::get("modes/online/exhibition_result").instantiate(&s.canvas);
                             if (auto* animator = screen.getComponent<mq::Animator>()) animator->setEnabled(false);
                             if (auto* group = screen.getComponent<mq::CanvasGroup>()) group->alpha = 1;
                             const std::string panel = won ? "Page/Win" : "Page/Lose";
@@ -209,7 +209,7 @@ const bool registered = [] {
              mq::Object& backdrop = shot.world.create("Backdrop", &s.canvas);
              backdrop.addComponent<mq::RectTransform>().stretch();
              backdrop.addComponent<mq::Image>().setSprite(CardContainer::spriteNamed("ui/backdrop"));
-             auto& screen = mq::Template::get("menus/exhibition_result").instantiate(&s.canvas);
+             auto& screen = mq::Template::get("modes/online/exhibition_result").instantiate(&s.canvas);
              auto* summary = screen.getComponentInChildren<UIExhibitionMatchSummery>(true);
              if (!summary) return;
              // Shown as it stands, without the screen's entrance.

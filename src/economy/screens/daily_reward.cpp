@@ -216,59 +216,31 @@ void PopupDailyReward::CbOnContinueButtonClicked() {
 }
 
 mq::Task PopupDailyReward::PostServerData() {
-    if (_UiScreenHolderRef) _UiScreenHolderRef->ActivateLoadingSpinner();
-    co_await mq::seconds(kStepSeconds);
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
-    if (!c || !c->user) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    mq::Ref<PopupDailyReward> self(this);
-    userProvider->postUserData(*c->user, [self](provider::APIRESPONSE code) {
-        if (self) self->OnApiResonse(static_cast<int>(code));
-    });
+    return requests_.postUserDataAfter(
+        kStepSeconds, [this](provider::APIRESPONSE code) { OnApiResonse(code); }, claimRetry());
 }
 
 mq::Task PopupDailyReward::PostCardServedata(int tier) {
-    if (_UiScreenHolderRef) _UiScreenHolderRef->ActivateLoadingSpinner();
-    co_await mq::seconds(kStepSeconds);
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
-    if (!c) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        OnApiResonse(static_cast<int>(code));
-    };
     model::DailyLoginCardRequest request;
     request.tier = tier;
-    if (c->user) request.userId = c->user->id;
-    userProvider->getDailyLoginReward(request);
+    return requests_.sendAfter(
+        kStepSeconds,
+        [this, request](provider::UserProvider& p) mutable {
+            if (model::Container* c = requests_.container(); c && c->user) request.userId = c->user->id;
+            p.getDailyLoginReward(request);
+        },
+        [this](provider::APIRESPONSE code) { OnApiResonse(code); }, claimRetry());
 }
 
-void PopupDailyReward::OnApiResonse(int code) {
-    if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
-    const auto response = static_cast<provider::APIRESPONSE>(code);
-    if (response == provider::APIRESPONSE::SUCCESS || response == provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS) {
+ConnectionRetry PopupDailyReward::claimRetry() {
+    // The coins or cash are on the device already: a retry only repeats the post.
+    return {
+        Constants::internetConnectionError, [this] { CbOnContinueButtonClicked(); }, [this] { answer(1); }, {}, false};
+}
+
+void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::SUCCESS || code == provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS)
         ShowResponsepopup();
-    } else if (response == provider::APIRESPONSE::FAILURE && _UiScreenHolderRef &&
-               _UiScreenHolderRef->mConnectionErrorGenericPopup) {
-        auto& popup =
-            _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
-        refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
-        popup.SetText(Constants::internetConnectionError);
-        popup.SetResult([this](int result) { CbConnectionErrorMethod(result); });
-    }
-}
-
-void PopupDailyReward::CbConnectionErrorMethod(int result) {
-    if (result == 1) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        refConnectionErrorPopup = {};
-        answer(1);
-    } else if (result == 0) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        refConnectionErrorPopup = {};
-        // The coins or cash are on the device already: only the post is repeated.
-        CbOnContinueButtonClicked();
-    }
 }
 
 void PopupDailyReward::ShowResponsepopup() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/enum.h"
 #include "platform/core/math.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -19,10 +20,6 @@ class Sprite;
 class Template;
 class Text;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
-class ConnectionPopupScript;
 class PopupDailyReward;
 class PopupReward;
 class UiScreenHolder;
@@ -59,12 +56,10 @@ public:
 
     std::vector<mq::Ref<DailyRewardSlot>> _DailyRewardSlotList;
     std::vector<DailyRewardInfoHolder> _DailyRewardInfoHolderList;
-    std::shared_ptr<provider::UserProvider> userProvider;
     mq::Ref<mq::Button> _ContinueButton;
     mq::Vec4 _TextSelected_Color{1}, _TextDeSelected_Color{1}, _TextClaimed_Color{1};
     std::shared_ptr<mq::Sprite> backgroundClaimedSprite, backgroundCurrentSprite, backgroundFutureSprite;
     int mCurrRewardId = -1;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
     const mq::Template* _RewardPopupTemplate = nullptr;
     mq::Ref<PopupReward> mPoupRewardRef;
 
@@ -91,7 +86,10 @@ private:
     mq::Task giveLater();
     mq::Task PostServerData();
     mq::Task PostCardServedata(int tier);
-    void OnApiResonse(int code);
+    void OnApiResonse(provider::APIRESPONSE code);
+    /// A failed claim: retry posts it again, play offline reports 1.
+    ConnectionRetry claimRetry();
     void ShowResponsepopup();
-    void CbConnectionErrorMethod(int result);
+
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 };

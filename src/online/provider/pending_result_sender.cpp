@@ -1,9 +1,11 @@
 #include "online/provider/pending_result_sender.h"
 
 #include "foundation/api_response.h"
+#include "foundation/container.h"
 #include "online/model/pending_results.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/log.h"
+#include "teams/model/pending_appearance.h"
 
 #include <optional>
 
@@ -50,7 +52,33 @@ void PendingResultSender::sendNext() {
     provider_->postPendingExhibitionResult(next->request);
 }
 
+bool PendingResultSender::sendAppearance() {
+    appearanceSent_ = true;
+    auto kept = model::pendingAppearance();
+    model::Container* holder = holder_.get();
+    if (!kept || !holder || !holder->user) return false;
+    model::applyPendingAppearance(*holder->user, *kept);
+    provider_ = std::make_shared<UserProvider>(api_, holder_);
+    provider_->setOwner(*owner_);
+    provider_->_onApicallResponseEvent = [this](APIRESPONSE code) {
+        if (code == APIRESPONSE::CUSTOMAPPEARANCE_SUCCESS) {
+            model::clearPendingAppearance();
+        } else if (UserProvider::refusedForGood(provider_->failedStatus())) {
+            mq::log::warn("the backend refused the kept items for good (status {}): they are dropped",
+                          provider_->failedStatus());
+            model::clearPendingAppearance();
+        } else {
+            mq::log::warn("the kept items could not be sent; they wait for the next start");
+        }
+        end();
+    };
+    mq::log::info("sending the items bought before the game went offline");
+    provider_->postCustomAppearance(*holder->user);
+    return true;
+}
+
 void PendingResultSender::end() {
+    if (!appearanceSent_ && sendAppearance()) return;
     ended_ = true;
     if (auto done = std::move(done_)) {
         done_ = nullptr;

@@ -7,6 +7,11 @@
 // a log line, and the next is sent. Any other failure (no reply, a server error) ends the
 // sending, and the result waits with the rest for the next login. A sender tries each result
 // once, and after it has ended it sends nothing more.
+//
+// Then, once, the bought customisation items that a failed custom-appearance post left
+// unlisted (model::pendingAppearance): they go back into the login's user, which lacks
+// them, and the user goes with "/custom_appearance". They are struck off when the backend
+// stores them or refuses them for good, and otherwise wait for the next login.
 
 #include "platform/core/handle.h"
 
@@ -36,6 +41,8 @@ public:
 
 private:
     void sendNext();
+    /// Sends the kept items; false when there are none to send.
+    bool sendAppearance();
     void end();
 
     mq::Ref<http::RestApiManager> api_;
@@ -45,6 +52,7 @@ private:
     std::shared_ptr<UserProvider> provider_;
     std::set<std::string> tried_;
     bool ended_ = false;
+    bool appearanceSent_ = false;
 };
 
 } // namespace provider

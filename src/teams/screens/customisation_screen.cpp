@@ -107,25 +107,16 @@ void UIScreenCharacterCustomization::describe(mq::Fields& f) {
         for (std::size_t i = 0; i < selected.size(); ++i)
             headerBtns.push_back({selected[i], i < notSelected.size() ? notSelected[i] : mq::Ref<mq::Object>{}});
     }
-    f("ClassBtns", ClassBtns);
-    f("HeaderText", HeaderText);
-    f("bodyContents", bodyContents);
+    MQ_FIELDS(f, ClassBtns, HeaderText, bodyContents);
     if (auto s = spriteOf(f, "selectedSprite")) selectedSprite = s;
     mq::readColor(f, "selColor", selColor);
     mq::readColor(f, "deselectColor", deselectColor);
     mq::readColor(f, "selTextColor", selTextColor);
     mq::readColor(f, "deselectTextColor", deselectTextColor);
-    f("playerCustomizationHandler", playerCustomizationHandler);
-    f("previewImage", previewImage);
-    f("custBatSelection", custBatSelection);
-    f("custBallSelection", custBallSelection);
-    f("custSquadSelection", custSquadSelection);
-    f("custKitSelection", custKitSelection);
-    f("custFlagSelection", custFlagSelection);
-    f("custBannerSelection", custBannerSelection);
+    MQ_FIELDS(f, playerCustomizationHandler, previewImage, custBatSelection, custBallSelection, custSquadSelection,
+              custKitSelection, custFlagSelection, custBannerSelection);
     f("CustomKitBagSelection", CustomKitBagSelection_);
-    f("_PopupWagerRequirementTemplate", _PopupWagerRequirementTemplate);
-    f("playerRotationSpeed", playerRotationSpeed);
+    MQ_FIELDS(f, _PopupWagerRequirementTemplate, playerRotationSpeed);
     f.operation("CbOnTapClicked", [this](int tab) { CbOnTapClicked(tab); });
     f.operation("CbOnClassTapClicked", [this](int itemClass) { CbOnClassTapClicked(itemClass); });
     f.operation("cbOnBackClicked", [this] { cbOnBackClicked(); });

@@ -91,8 +91,8 @@ std::function<void()> BackendRequests::goOffline() const {
     };
 }
 
-bool BackendRequests::start(const Call& call, Reaction reaction, ConnectionRetry onFailure, bool spinner,
-                            bool userPost) {
+bool BackendRequests::start(const Call& call, Reaction reaction, ConnectionRetry onFailure, bool spinner, bool userPost,
+                            bool raised) {
     model::Container* c = container();
     if (!c || (userPost && !c->user)) return false;
     provider_ = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
@@ -106,7 +106,7 @@ bool BackendRequests::start(const Call& call, Reaction reaction, ConnectionRetry
         if (reaction) reaction(code);
         if (code == provider::APIRESPONSE::FAILURE && !onFailure.message.empty()) state->openPopup(state, onFailure);
     };
-    if (spinner)
+    if (spinner && !raised)
         if (UiScreenHolder* h = holder()) h->ActivateLoadingSpinner();
     // Held here as well: the handler may send the next request, which replaces provider_.
     const std::shared_ptr<provider::UserProvider> sending = provider_;
@@ -127,10 +127,18 @@ bool BackendRequests::postUserData(Reaction reaction, ConnectionRetry onFailure,
     return start({}, std::move(reaction), std::move(onFailure), spinner == Spinner::Shown, true);
 }
 
-mq::Task BackendRequests::sendAfter(float seconds, Call call, Reaction reaction, ConnectionRetry onFailure) {
+mq::Task BackendRequests::later(float seconds, Call call, Reaction reaction, ConnectionRetry onFailure, bool userPost) {
     UiScreenHolder* h = holder();
     if (!h) co_return;
     h->ActivateLoadingSpinner();
     co_await mq::seconds(seconds);
-    if (!start(call, std::move(reaction), std::move(onFailure), true, false)) state_->lowerSpinner();
+    if (!start(call, std::move(reaction), std::move(onFailure), true, userPost, true)) state_->lowerSpinner();
+}
+
+mq::Task BackendRequests::sendAfter(float seconds, Call call, Reaction reaction, ConnectionRetry onFailure) {
+    return later(seconds, std::move(call), std::move(reaction), std::move(onFailure), false);
+}
+
+mq::Task BackendRequests::postUserDataAfter(float seconds, Reaction reaction, ConnectionRetry onFailure) {
+    return later(seconds, {}, std::move(reaction), std::move(onFailure), true);
 }

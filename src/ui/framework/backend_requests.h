@@ -78,8 +78,11 @@ public:
     bool send(Call call, Reaction reaction, ConnectionRetry onFailure = {}, Spinner spinner = Spinner::Shown);
     /// Raises the spinner now and sends after `seconds` of game time: `run(requests_.sendAfter(...))`.
     mq::Task sendAfter(float seconds, Call call, Reaction reaction, ConnectionRetry onFailure = {});
-    /// Posts the data holder's user record, whose outcome reaches `reaction` alone.
+    /// Posts the data holder's user record, whose outcome reaches `reaction` alone; false, and
+    /// nothing sent, without a user.
     bool postUserData(Reaction reaction, ConnectionRetry onFailure = {}, Spinner spinner = Spinner::Shown);
+    /// postUserData after a pause, as sendAfter.
+    mq::Task postUserDataAfter(float seconds, Reaction reaction, ConnectionRetry onFailure = {});
 
     /// The provider of the last request (null before the first).
     provider::UserProvider* provider() const { return provider_.get(); }
@@ -95,7 +98,10 @@ public:
 
 private:
     struct State;
-    bool start(const Call& call, Reaction reaction, ConnectionRetry onFailure, bool spinner, bool userPost);
+    /// `spinner`: this request lowers the spinner on its outcome, and raises it unless `raised`.
+    bool start(const Call& call, Reaction reaction, ConnectionRetry onFailure, bool spinner, bool userPost,
+               bool raised = false);
+    mq::Task later(float seconds, Call call, Reaction reaction, ConnectionRetry onFailure, bool userPost);
     std::shared_ptr<State> state_;
     std::shared_ptr<provider::UserProvider> provider_;
 };

@@ -231,13 +231,15 @@ void UIScreeServerLoading::cbOnMaintenanceModeClicked(int) { SceneHandler::QuitA
 
 mq::Task UIScreeServerLoading::LoadingComplete() {
     co_await mq::seconds(kBeforeConfigSeconds);
-    userProvider = std::make_shared<provider::UserProvider>(apiManager, container);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE response) { OnApiResonse(response); };
-    userProvider->onForceUpdate = [this] { HandleForceUpdate(); };
-    userProvider->onMaintenanceMode = [this] { handleMaintenanceMode(); };
-    userProvider->setOwner(*this);
     mIsLoadingStarted = true;
-    userProvider->GetConfig();
+    // The progress bar shows the chain's progress: no spinner.
+    requests_.send(
+        [this](provider::UserProvider& p) {
+            p.onForceUpdate = [this] { HandleForceUpdate(); };
+            p.onMaintenanceMode = [this] { handleMaintenanceMode(); };
+            p.GetConfig();
+        },
+        [this](provider::APIRESPONSE response) { OnApiResonse(response); }, {}, BackendRequests::Spinner::None);
 }
 
 void VideoLogoScript::describe(mq::Fields& f) { f("onHidden", onHidden); }

@@ -8,6 +8,7 @@
 
 #include "online/provider/pending_result_sender.h"
 #include "platform/core/fields.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -27,9 +28,8 @@ namespace http {
 class RestApiManager;
 }
 namespace provider {
-class UserProvider;
 enum class APIRESPONSE : int;
-} // namespace provider
+}
 class ConnectionPopupScript;
 class PopupForceUpdate;
 class PopupMaintenanceMode;
@@ -49,7 +49,6 @@ public:
     mq::Ref<UiScreenHolder> screenHolder;
     /// True only during the first step of the loading task.
     bool isLoading = false;
-    std::shared_ptr<provider::UserProvider> userProvider;
     mq::Ref<http::RestApiManager> apiManager;
     mq::Ref<model::Container> container;
     mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
@@ -107,6 +106,7 @@ private:
     void sendPendingResults();
     void offerToContinue();
     provider::PendingResultSender pendingResults_;
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };
 
 /// The logo step in front of the start-up: on its first frame it hides and hands over to

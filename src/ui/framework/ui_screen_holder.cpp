@@ -167,19 +167,18 @@ mq::Task UiScreenHolder::postSpecialAdCount() {
     mq::log::info("UiScreenHolder UpdateAdCount_Coroutine_Api_Call {} {}", mContainer->specialRewardResponse->adscount,
                   watched);
     MenuArrival::POST_SPECIAL_AD_COUNT = false;
-    userProvider = std::make_shared<provider::UserProvider>(mContainer->apiManager, mContainer);
     model::SpecialRewardAdCountRequest request;
     request.adcount = mContainer->specialRewardResponse->adscount + watched;
     if (mContainer->user) request.userid = mContainer->user->id;
-    userProvider->_onApicallResponseEvent = [&watched](provider::APIRESPONSE response) {
-        mq::log::info("apiResponse_ {}", mq::enumName(response));
-        // Any other answer keeps the count for the next post.
-        if (response != provider::APIRESPONSE::SEPCIALREWARD_AD_COUNT) return;
-        watched = 0;
-        OnSpecialRewardResponseEvent();
-    };
-    userProvider->setOwner(*this);
-    userProvider->setSpecialRewardAdCount(request);
+    requests_.send([request](provider::UserProvider& p) { p.setSpecialRewardAdCount(request); },
+                   [&watched](provider::APIRESPONSE response) {
+                       mq::log::info("apiResponse_ {}", mq::enumName(response));
+                       // Any other answer keeps the count for the next post.
+                       if (response != provider::APIRESPONSE::SEPCIALREWARD_AD_COUNT) return;
+                       watched = 0;
+                       OnSpecialRewardResponseEvent();
+                   },
+                   {}, BackendRequests::Spinner::None);
 }
 
 void UiScreenHolder::onEnable() {

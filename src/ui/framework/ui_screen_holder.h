@@ -11,6 +11,7 @@
 #include "platform/core/enum.h"
 #include "platform/core/event.h"
 #include "platform/core/record.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen_state.h"
 
 #include <functional>
@@ -25,9 +26,6 @@ struct Sprite;
 class Template;
 class UiSystem;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 namespace model {
 class Container;
 struct Card;
@@ -110,8 +108,6 @@ public:
     /// Raised when the player takes the advert-removal offer; the store screen then takes
     /// the product and completes its grant.
     static mq::Event<> OnRemoveAdsOfferTaken;
-    /// The backend client of the special-reward advert count post.
-    std::shared_ptr<provider::UserProvider> userProvider;
     /// The back-key gate: false while the busy spinner shows.
     static bool GLOBAL_HANDLE_BACK_BUTTON;
     int mRateUsCoolDownThreshold = kRateUsCoolDownMinutes;
@@ -205,6 +201,8 @@ private:
     mq::Task postSpecialAdCount();
     std::map<UIScreenState, mq::Ref<UIScreen>> mScreenDictionary;
     std::vector<mq::Ref<UIScreen>> mScreenOrder;
+    /// The special-reward advert count post.
+    BackendRequests requests_{*this, [this] { return this; }};
 };
 
 #include "platform/scene/template.h"

@@ -233,45 +233,26 @@ void UIScreenHUD::CbOnVideoAdFinished() {
 }
 
 void UIScreenHUD::postUserData() {
-    StateController* c = controller();
-    if (!c || !c->container || !_UiScreeenHolder) return;
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    userProvider = std::make_shared<provider::UserProvider>(c->container->apiManager, c->container);
-    userProvider->setOwner(*this);
-    mq::Ref<UIScreenHUD> self(this);
-    userProvider->postUserData(*c->container->user, [self](provider::APIRESPONSE code) {
-        if (self) self->OnBuyApiResponse(static_cast<int>(code));
-    });
+    if (!controller()) return;
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnBuyApiResponse(code); },
+                           retryOffer(Constants::serverConnectionError, true));
 }
 
-void UIScreenHUD::OnBuyApiResponse(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    if (code == static_cast<int>(provider::APIRESPONSE::SUCCESS))
-        restoreBall();
-    else if (code == static_cast<int>(provider::APIRESPONSE::FAILURE))
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
+void UIScreenHUD::OnBuyApiResponse(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::SUCCESS) restoreBall();
 }
 
-void UIScreenHUD::openConnectionError(const std::string& message, bool retryGame) {
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = &popup;
-    popup.SetText(message);
-    popup.SetResult([this, retryGame](int result) {
-        if (result == 1) {
-            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-        } else if (result == 0 && utils::GameUtils::isConnectedToInternet()) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            if (!retryGame) postUserData();
-        }
-    });
+ConnectionRetry UIScreenHUD::retryOffer(const std::string& message, bool postAgain) {
+    // The retry was paid for already: posting again deducts nothing.
+    return {message, postAgain ? std::function<void()>([this] { postUserData(); }) : [] {}, requests_.goOffline()};
 }
 
-void UIScreenHUD::Error_OnConnectionErrorEvent(const std::string& message) { openConnectionError(message, false); }
+void UIScreenHUD::Error_OnConnectionErrorEvent(const std::string& message) {
+    requests_.showConnectionPopup(retryOffer(message, true));
+}
 
 void UIScreenHUD::Error_RetryGameOnConnectionErrorEvent(const std::string& message) {
-    openConnectionError(message, true);
+    requests_.showConnectionPopup(retryOffer(message, false));
 }
 
 // ---- The result over the winning cut-scene -----------------------------------------------------

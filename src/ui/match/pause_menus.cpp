@@ -156,13 +156,11 @@ void PauseMenuPopup::leaveOnline(bool costsTrPoint) {
 }
 
 void PauseMenuPopup::postLeave() {
-    StateController* c = world().findComponent<StateController>();
-    auto container = c ? c->container : decltype(c->container)();
-    if (!container || !container->user || !_UiScreenHolderRef) {
+    model::Container* container = requests_.container();
+    if (!container || !container->user) {
         answer(kLeave);
         return;
     }
-    _UiScreenHolderRef->ActivateLoadingSpinner();
     if (!mTrPointTaken) {
         if (CurrencyController* currency = container->currencyController.get())
             currency->DeductXP(1);
@@ -170,37 +168,24 @@ void PauseMenuPopup::postLeave() {
             container->user->experience -= 1;
         mTrPointTaken = true;
     }
-    userProvider = std::make_shared<provider::UserProvider>(container->apiManager, container);
-    userProvider->setOwner(*this);
-    mq::Ref<PauseMenuPopup> self(this);
-    userProvider->postUserData(*container->user, [self](provider::APIRESPONSE code) {
-        if (!self) return;
-        if (self->_UiScreenHolderRef) self->_UiScreenHolderRef->DeActivateLoadingSpinner();
-        if (code == provider::APIRESPONSE::SUCCESS)
-            self->answer(kLeave);
-        else if (code == provider::APIRESPONSE::FAILURE)
-            self->openLeaveConnectionError();
-    });
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS) answer(kLeave);
+        },
+        leaveRetry());
 }
 
-void PauseMenuPopup::openLeaveConnectionError() {
-    if (!_UiScreenHolderRef || !_UiScreenHolderRef->mConnectionErrorGenericPopup) return;
-    auto& popup =
-        _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = &popup;
-    popup.SetText(Constants::serverConnectionError);
-    popup.SetResult([this](int result) {
-        if (result == 1) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            answer(kLeaveOffline);
-        } else if (result == 0 && utils::GameUtils::isConnectedToInternet()) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            if (mLeaveCostsTrPoint)
-                postLeave();
-            else
-                answer(kLeave);
-        }
-    });
+void PauseMenuPopup::openLeaveConnectionError() { requests_.showConnectionPopup(leaveRetry()); }
+
+ConnectionRetry PauseMenuPopup::leaveRetry() {
+    return {Constants::serverConnectionError,
+            [this] {
+                if (mLeaveCostsTrPoint)
+                    postLeave();
+                else
+                    answer(kLeave);
+            },
+            [this] { answer(kLeaveOffline); }};
 }
 
 void PauseMenuPopup::openScoreBoardLater(int innings, bool markPause) {

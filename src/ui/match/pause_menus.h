@@ -5,6 +5,7 @@
 // matches. Each reports 0 resume, 1 leave for the main menu, 6 leave into offline play;
 // the match screen applies the controls chosen in their settings on resume.
 
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
 #include <functional>
@@ -19,9 +20,6 @@ class Template;
 class Text;
 struct Sprite;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 class StateController;
 class ConnectionPopupScript;
 class ExitMatchPopup;
@@ -39,8 +37,6 @@ public:
     const mq::Template* popupWagonWheel = nullptr;
     mq::Ref<ExitMatchPopup> refExitMatchPopup;
     mq::Ref<Popup> refPopupGameSetting, refPopupScoreBoard, refPopupWagonWheel;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
-    std::shared_ptr<provider::UserProvider> userProvider;
 
     /// Settings taken from the settings popup, read by the match screen on resume.
     bool mIsControlModeChanged = false;
@@ -58,6 +54,8 @@ public:
 
     void ClosePopupAbstarct() override;
     void describe(mq::Fields& f) override;
+    /// The connection popup that is open, if any.
+    ConnectionPopupScript* connectionPopup() const { return requests_.connectionPopup(); }
 
 protected:
     void OnBackKeyPressed() override { answer(kResume); }
@@ -78,6 +76,10 @@ protected:
 private:
     void postLeave();
     void openLeaveConnectionError();
+    /// Retry leaves again, play offline reports 6.
+    ConnectionRetry leaveRetry();
+
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 
     bool mLeaveCostsTrPoint = false;
     bool mTrPointTaken = false;

@@ -179,49 +179,29 @@ void PopupPauseAutoplay::CbOnClick(int offer) {
 }
 
 void PopupPauseAutoplay::postPayment() {
-    StateController* c = refStateController.get();
-    if (!c || !c->container || !_UiScreenHolderRef) return;
-    _UiScreenHolderRef->ActivateLoadingSpinner();
+    if (!refStateController || !requests_.container()) return;
     if (!utils::GameUtils::isConnectedToInternet()) {
-        _UiScreenHolderRef->DeActivateLoadingSpinner();
         openConnectionError();
         return;
     }
-    userProvider = std::make_shared<provider::UserProvider>(c->container->apiManager, c->container);
-    userProvider->setOwner(*this);
-    mq::Ref<PopupPauseAutoplay> self(this);
-    userProvider->postUserData(*c->container->user, [self](provider::APIRESPONSE code) {
-        if (self) self->onPaymentSaved(static_cast<int>(code));
-    });
+    requests_.postUserData([this](provider::APIRESPONSE code) { onPaymentSaved(code); }, paymentRetry());
 }
 
-void PopupPauseAutoplay::onPaymentSaved(int code) {
-    if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
-    if (code == static_cast<int>(provider::APIRESPONSE::FAILURE))
-        openConnectionError();
-    else if (code == static_cast<int>(provider::APIRESPONSE::SUCCESS))
-        runSimulation();
+void PopupPauseAutoplay::onPaymentSaved(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::SUCCESS) runSimulation();
     if (_UiScreenHolderRef) _UiScreenHolderRef->isAutoPlay = false;
 }
 
-void PopupPauseAutoplay::openConnectionError() {
-    if (!_UiScreenHolderRef || !_UiScreenHolderRef->mConnectionErrorGenericPopup) return;
-    auto& popup =
-        _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = &popup;
-    popup.SetText(Constants::serverConnectionError);
-    popup.SetResult([this](int result) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        if (result == 0) {
-            postPayment();
-        } else if (result == 1) {
-            refund();
-            answer(kLeaveOffline);
-        } else {
-            // Dismissed: the offers stay open, and nothing was bought.
-            refund();
-        }
-    });
+void PopupPauseAutoplay::openConnectionError() { requests_.showConnectionPopup(paymentRetry()); }
+
+ConnectionRetry PopupPauseAutoplay::paymentRetry() {
+    // Dismissed, the offers stay open and nothing was bought.
+    return {Constants::serverConnectionError, [this] { postPayment(); },
+            [this] {
+                refund();
+                answer(kLeaveOffline);
+            },
+            [this] { refund(); }, false};
 }
 
 void PopupPauseAutoplay::refund() {

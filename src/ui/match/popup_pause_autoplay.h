@@ -6,6 +6,7 @@
 // ratings of the striker and the bowler, under caps that keep the innings close to the
 // run rate and the wickets projected for the two squads.
 
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -19,9 +20,6 @@ class Random;
 class Template;
 class Text;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 namespace match {
 struct OverSimulationTables;
 }
@@ -61,9 +59,7 @@ public:
     const mq::Template* popupWagerRequirement = nullptr;
     mq::Ref<StateController> refStateController;
     int numOfOvers = 0;
-    std::shared_ptr<provider::UserProvider> userProvider;
     mq::Ref<PopupWagerRequirement> refRequirementPopup;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
 
     /// The two sides as the pause menu shows them (flag sprite names and names).
     void UpdateTeamNames(const std::string& homeTeamSpr, const std::string& homeTeamName,
@@ -85,6 +81,8 @@ public:
     void onStart() override;
     void ClosePopupAbstarct() override { ClosePopup(); }
     void describe(mq::Fields& f) override;
+    /// The connection popup that is open, if any.
+    ConnectionPopupScript* connectionPopup() const { return requests_.connectionPopup(); }
 
 protected:
     void OnBackKeyPressed() override { answer(kClosed); }
@@ -92,9 +90,11 @@ protected:
 private:
     void buildOffers();
     void postPayment();
-    void onPaymentSaved(int code);
+    void onPaymentSaved(provider::APIRESPONSE code);
     void runSimulation();
     void openConnectionError();
+    /// Retry posts the payment again; play offline and the back key give the coins back.
+    ConnectionRetry paymentRetry();
     /// Gives back the coins of a simulation that never ran.
     void refund();
     int remainingOvers() const;
@@ -103,4 +103,5 @@ private:
     std::vector<std::string> offerCaptions;
     std::vector<int> offerPrices, offerOvers;
     int mPaid = 0;
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 };

@@ -146,49 +146,25 @@ void RainPanels::showMessage(const std::string& heading, const std::string& text
 }
 
 void RainPanels::postUserData(std::function<void(bool succeeded)> done) {
-    model::Container* c = rain ? containerOf(*rain) : nullptr;
-    UiScreenHolder* h = holder();
+    model::Container* c = requests_.container();
     if (!c || !c->user) {
         done(true);
         return;
     }
-    if (h) h->ActivateLoadingSpinner();
-    userProvider_ = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider_->setOwner(*this);
-    mq::Ref<RainPanels> self(this);
-    userProvider_->postUserData(*c->user, [self, done = std::move(done)](provider::APIRESPONSE code) {
-        if (!self) return;
-        if (UiScreenHolder* h = self->holder()) h->DeActivateLoadingSpinner();
-        if (code == provider::APIRESPONSE::SUCCESS) {
-            done(true);
-        } else if (code == provider::APIRESPONSE::FAILURE) {
-            done(false);
-            self->openConnectionError(done);
-        }
-    });
-}
-
-void RainPanels::openConnectionError(std::function<void(bool succeeded)> done) {
-    UiScreenHolder* h = holder();
-    if (!h || !h->mConnectionErrorGenericPopup) return;
-    auto& popup = h->openPopup<ConnectionPopupScript>(*h->mConnectionErrorGenericPopup);
-    popup.SetText(Constants::serverConnectionError);
-    mq::Ref<ConnectionPopupScript> ref(&popup);
-    mq::Ref<RainPanels> self(this);
-    popup.SetResult([self, ref, done = std::move(done)](int answer) {
-        if (!self) return;
-        UiScreenHolder* h = self->holder();
-        if (answer == 1) {
-            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-            if (UIScreen* screen = h ? h->screen(UIScreen::currentScreen) : nullptr)
-                screen->ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-        } else if (answer == 0 && utils::GameUtils::isConnectedToInternet()) {
-            if (ref) ref->ClosePopupAbstarct();
-            // The rain rule marks the payment as running again while it is posted once more.
-            if (self->rain) self->rain->_IsApiCallRunning = true;
-            self->postUserData(done);
-        }
-    });
+    requests_.postUserData(
+        [done](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS)
+                done(true);
+            else if (code == provider::APIRESPONSE::FAILURE)
+                done(false);
+        },
+        {Constants::serverConnectionError,
+         [this, done] {
+             // The rain rule marks the payment as running again while it is posted once more.
+             if (rain) rain->_IsApiCallRunning = true;
+             postUserData(done);
+         },
+         requests_.goOffline()});
 }
 
 void registerRainPanels() { mq::ComponentRegistry::shared().add<RainPanels>("RainPanels"); }

@@ -7,6 +7,7 @@
 // says, every frame.
 
 #include "platform/core/component.h"
+#include "ui/framework/backend_requests.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,6 @@ class Image;
 class Template;
 class Text;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 class DLSScript;
 class UiScreenHolder;
 
@@ -46,10 +44,9 @@ private:
     void unwire(DLSScript& rule);
     void showMessage(const std::string& heading, const std::string& text);
     void postUserData(std::function<void(bool succeeded)> done);
-    void openConnectionError(std::function<void(bool succeeded)> done);
     UiScreenHolder* holder();
 
-    std::shared_ptr<provider::UserProvider> userProvider_;
+    BackendRequests requests_{*this, [this] { return holder(); }};
 };
 
 /// Registers the panels' component.

@@ -32,6 +32,7 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/task.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/match/hud_info_panels.h"
 
@@ -52,17 +53,12 @@ struct Sprite;
 namespace model {
 struct Card;
 }
-namespace provider {
-class UserProvider;
-}
-
 namespace match {
 class FielderRadarScript;
 }
 class StateController;
 struct Gamedata;
 class Popup;
-class ConnectionPopupScript;
 class PopupWagerRequirement;
 class ExitMatchPopup;
 class PopupWinningAndManOfTheMatch;
@@ -177,7 +173,6 @@ public:
     mq::Ref<Popup> refPopupScoreBoard;
     mq::Ref<Popup> refRetryPopUpRef;
     mq::Ref<PopupWagerRequirement> mPopupWagerRequirementRef;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
     mq::Ref<PopupWinningAndManOfTheMatch> mPopupWinning;
 
     // ---- State of the screen ---------------------------------------------------------------
@@ -205,7 +200,6 @@ public:
     RetryTypes retryType = RetryTypes::NONE;
     int amount = 0;
     int maxNumberRetry = 3, retry1Coin = 1000, retry2Coin = 3000, retry2Cash = 1, retry3Cash = 3;
-    std::shared_ptr<provider::UserProvider> userProvider;
     /// The games service's incremental achievement for runs scored in won matches.
     std::string runsAchievementId = "achievement_runs_in_wins";
 
@@ -343,7 +337,7 @@ public:
     void CbOnVideoAdFinished();
     void Error_OnConnectionErrorEvent(const std::string& message);
     void Error_RetryGameOnConnectionErrorEvent(const std::string& message);
-    void OnBuyApiResponse(int code);
+    void OnBuyApiResponse(provider::APIRESPONSE code);
     /// The result over the winning cut-scene; then the player of the match; and closing it.
     void ShowWinningPopup();
     void ShowManOfTheMatch();
@@ -445,7 +439,8 @@ private:
     void postUserData();
     void showTerminatePopup(RetryTypes type);
     void showScoreboardNow();
-    void openConnectionError(const std::string& message, bool retryGame);
+    /// The connection popup of the retry offer: retry posts the user record again when `postAgain`.
+    ConnectionRetry retryOffer(const std::string& message, bool postAgain);
     void subStateShowsPanels(SubState cur);
     /// Moves the current state's first action to the sub-state.
     void moveTo(SubState sub);
@@ -461,4 +456,5 @@ private:
     mq::Task atEndOfFrame(std::function<void()> fn);
 
     mq::TaskHandle skipTask_;
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

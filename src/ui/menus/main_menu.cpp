@@ -348,30 +348,26 @@ mq::Task UIScreenOfflineMainMenu::HandleAuthenticate() {
 }
 
 mq::Task UIScreenOfflineMainMenu::HandleGoOnline() {
-    if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        OnApiResonse(static_cast<int>(code));
-    };
-    userProvider->onForceUpdate = [this] { HandleForceUpdate(); };
-    // A maintenance notice has no handler of its own here: the spinner goes and the notice says why.
-    userProvider->onMaintenanceMode = [this] {
-        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
-    };
-    userProvider->GetConfig();
+    return requests_.sendAfter(
+        kRequestDelaySeconds,
+        [this](provider::UserProvider& p) {
+            p.onForceUpdate = [this] { HandleForceUpdate(); };
+            // A maintenance notice has no handler of its own here: the spinner goes and the notice says why.
+            p.onMaintenanceMode = [this] {
+                if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+                Error_OnConnectionErrorEvent(Constants::serverConnectionError);
+            };
+            p.GetConfig();
+        },
+        [this](provider::APIRESPONSE code) { OnApiResonse(code); });
 }
 
-void UIScreenOfflineMainMenu::OnApiResonse(int code) {
-    const auto response = static_cast<provider::APIRESPONSE>(code);
-    if (response == provider::APIRESPONSE::SUCCESS) {
+void UIScreenOfflineMainMenu::OnApiResonse(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::SUCCESS) {
         // Signed in: the results that a stop left unsent go first, as at the start-up, with
         // the spinner still up.
-        model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+        if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+        model::Container* c = requests_.container();
         pendingResults_.send(c ? c->apiManager : nullptr, c, *this, [this] {
             if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
             Constants::IS_OFFLINE_MODE_ACTIVATED = false;
@@ -379,8 +375,7 @@ void UIScreenOfflineMainMenu::OnApiResonse(int code) {
         });
         return;
     }
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    if (response == provider::APIRESPONSE::FAILURE) Error_OnConnectionErrorEvent(Constants::serverConnectionError);
+    if (code == provider::APIRESPONSE::FAILURE) Error_OnConnectionErrorEvent(Constants::serverConnectionError);
 }
 
 void UIScreenOfflineMainMenu::HandleForceUpdate() {

@@ -6,6 +6,7 @@
 // net practice, and a way back online, which sends the results a stop left unsent first.
 
 #include "online/provider/pending_result_sender.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/event_banners.h"
@@ -26,9 +27,6 @@ namespace model {
 class Container;
 struct SpecialRewardResponse;
 } // namespace model
-namespace provider {
-class UserProvider;
-}
 class ConnectionPopupScript;
 class quitPopUp;
 
@@ -57,7 +55,6 @@ public:
     static inline bool IS_DAILYREWARD_SHOWN = false;
 
     mq::Ref<model::Container> container;
-    std::shared_ptr<provider::UserProvider> userProvider;
     /// The match chooser and the saved-match question, as on the play tab.
     ExhibitionEntry exhibition;
     const mq::Template* quitPopUpTemplate = nullptr;
@@ -150,11 +147,13 @@ protected:
 private:
     mq::Task fetchNotification();
     mq::Task fetchGift();
-    void onNotification(int code);
-    void onGift(int code);
+    void onNotification(provider::APIRESPONSE code);
+    void onGift(provider::APIRESPONSE code);
     void onChristmasGift();
     void closeChristmasGift();
     void showChristmasGiftButton();
+
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };
 
 class UIScreenOfflineMainMenu : public UIScreen {
@@ -163,7 +162,6 @@ public:
     mq::Ref<mq::Button> _LoginButton;
     /// What a press of the sign-in button does: 1 sign in, 2 go online, 3 the offline notice.
     int mLoginButtonBehaviour = -1;
-    std::shared_ptr<provider::UserProvider> userProvider;
     const mq::Template* popupForceUpdate = nullptr;
     mq::Ref<Popup> refPopupForceupdate;
     mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
@@ -186,8 +184,9 @@ protected:
 private:
     mq::Task HandleAuthenticate();
     mq::Task HandleGoOnline();
-    void OnApiResonse(int code);
+    void OnApiResonse(provider::APIRESPONSE code);
     void HandleForceUpdate();
 
+    BackendRequests requests_{*this, _UiScreeenHolder};
     provider::PendingResultSender pendingResults_;
 };

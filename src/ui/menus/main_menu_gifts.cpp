@@ -37,24 +37,15 @@ constexpr int kDecember = 11, kJanuary = 0;
 // The server's message and gift.
 
 mq::Task UIScreenMainMenu::fetchNotification() {
-    if (!_UiScreeenHolder) co_return;
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        onNotification(static_cast<int>(code));
-    };
-    userProvider->getNotification();
+    return requests_.sendAfter(
+        kRequestDelaySeconds, [](provider::UserProvider& p) { p.getNotification(); },
+        [this](provider::APIRESPONSE code) { onNotification(code); });
 }
 
-void UIScreenMainMenu::onNotification(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::NOTIFICATION_GET_SUCCESS || !c ||
-        !c->notficationResponse || !c->notficationResponse->ismessageset || !popupMarketing || refPopupMarketing)
+void UIScreenMainMenu::onNotification(provider::APIRESPONSE code) {
+    model::Container* c = requests_.container();
+    if (code != provider::APIRESPONSE::NOTIFICATION_GET_SUCCESS || !c || !c->notficationResponse ||
+        !c->notficationResponse->ismessageset || !popupMarketing || refPopupMarketing)
         return;
     auto& popup = _UiScreeenHolder->openPopup<MarketingPopup>(*popupMarketing);
     refPopupMarketing = mq::Ref<Popup>(&popup);
@@ -67,22 +58,14 @@ void UIScreenMainMenu::onNotification(int code) {
 }
 
 mq::Task UIScreenMainMenu::fetchGift() {
-    if (!_UiScreeenHolder) co_return;
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) { onGift(static_cast<int>(code)); };
-    userProvider->getGift();
+    return requests_.sendAfter(
+        kRequestDelaySeconds, [](provider::UserProvider& p) { p.getGift(); },
+        [this](provider::APIRESPONSE code) { onGift(code); });
 }
 
-void UIScreenMainMenu::onGift(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::GIFT_GET_SUCCESS || !c || !c->giftResponse ||
-        !popupGifting || refPopupGifting)
+void UIScreenMainMenu::onGift(provider::APIRESPONSE code) {
+    model::Container* c = requests_.container();
+    if (code != provider::APIRESPONSE::GIFT_GET_SUCCESS || !c || !c->giftResponse || !popupGifting || refPopupGifting)
         return;
     auto& popup = _UiScreeenHolder->openPopup<GiftingPopup>(*popupGifting);
     refPopupGifting = mq::Ref<Popup>(&popup);
@@ -169,26 +152,12 @@ void UIScreenMainMenu::onChristmasGift() {
     c->currencyController->AddBats(kChristmasSuperBats);
     PlayerPrefsPlus::StoreData(kChristmasGift, 1);
     _UiScreeenHolder->SavePlayerData();
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->postUserData(*c->user, [this](provider::APIRESPONSE code) {
-        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-        if (code == provider::APIRESPONSE::SUCCESS) {
-            closeChristmasGift();
-        } else if (code == provider::APIRESPONSE::FAILURE) {
-            // The gift is on the device; the connection popup says the server has not heard yet.
-            if (_UiScreeenHolder && _UiScreeenHolder->mConnectionErrorGenericPopup) {
-                auto& popup =
-                    _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-                popup.SetText(Constants::serverConnectionError);
-                mq::Ref<Popup> open(&popup);
-                popup.SetResult([open](int) {
-                    if (open) open->ClosePopupAbstarct();
-                });
-            }
-        }
-    });
+    // The gift is on the device; on a failure the connection popup says the server has not heard yet.
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS) closeChristmasGift();
+        },
+        ConnectionRetry::dismissable(Constants::serverConnectionError));
 }
 
 // The special rewards' badge.

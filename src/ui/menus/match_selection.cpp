@@ -186,25 +186,14 @@ mq::Task UIScreenMatchSelection::afterCountDownToStart() {
 // The score competition's reward claim.
 
 mq::Task UIScreenMatchSelection::claimReward() {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c || !c->user) co_return;
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
     const std::string id = textOr(c->user->scoreid);
-    if (id.empty()) co_return;
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c) co_return;
-    mUserProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    mUserProvider->setOwner(*this);
-    mUserProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        onClaimAnswer(static_cast<int>(code));
-    };
-    mUserProvider->claimScoreReward(id);
-}
-
-void UIScreenMatchSelection::onClaimAnswer(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    // The claimed reward is in the holder; the button follows the windows again.
-    if (static_cast<provider::APIRESPONSE>(code) == provider::APIRESPONSE::SCORE_REWARD_SUCCESS)
-        UpdateScoreButtonData();
+    if (id.empty()) return {};
+    return requests_.sendAfter(
+        kRequestDelaySeconds, [id](provider::UserProvider& p) { p.claimScoreReward(id); },
+        [this](provider::APIRESPONSE code) {
+            // The claimed reward is in the holder; the button follows the windows again.
+            if (code == provider::APIRESPONSE::SCORE_REWARD_SUCCESS) UpdateScoreButtonData();
+        });
 }

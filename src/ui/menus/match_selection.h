@@ -4,6 +4,7 @@
 // offers the reward of the last one.
 
 #include "platform/core/task.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/exhibition_entry.h"
 
@@ -15,9 +16,6 @@ class Button;
 class Template;
 class Text;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
 class Timer;
 
 class UIScreenMatchSelection : public UIScreen {
@@ -40,7 +38,6 @@ public:
     mq::Ref<Timer> mScoreTimer;
     bool mIsScoreLive = false;
     bool mIsScoreClaimRewardPending = false;
-    std::shared_ptr<provider::UserProvider> mUserProvider;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -68,5 +65,6 @@ private:
     mq::Task afterWindowEnded();
     mq::Task afterCountDownToStart();
     mq::Task claimReward();
-    void onClaimAnswer(int code);
+
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

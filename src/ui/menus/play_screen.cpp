@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr int kHomeTab = 0, kStoreTab = 3;
-constexpr int kRetry = 0, kPlayOffline = 1;
 
 } // namespace
 
@@ -243,99 +242,44 @@ void UIScreenMainMenuPlay::claimCheck() {
 }
 
 mq::Task UIScreenMainMenuPlay::claimReward() {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c || !c->user) co_return;
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
     const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
     const std::string id = textOr(league ? c->user->leagueid : c->user->scoreid);
-    if (id.empty()) co_return;
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c) co_return;
-    mUserProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    mUserProvider->setOwner(*this);
-    mUserProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        onClaimAnswer(static_cast<int>(code));
-    };
-    if (league)
-        mUserProvider->claimLeagueReward(id);
-    else
-        mUserProvider->claimScoreReward(id);
-}
-
-void UIScreenMainMenuPlay::onClaimAnswer(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    const auto answer = static_cast<provider::APIRESPONSE>(code);
-    if (answer == provider::APIRESPONSE::FAILURE) {
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError);
-        return;
-    }
-    // The claimed reward is in the holder; the mode's button and the banners follow.
-    if (answer == provider::APIRESPONSE::SUCCESS)
-        UpdateLeagueButton::onLeagueEventStatusChange();
-    else if (answer == provider::APIRESPONSE::SCORE_REWARD_SUCCESS)
-        UpdateScoreButton::onScoreEventStatusChange();
+    if (id.empty()) return {};
+    return requests_.sendAfter(
+        kRequestDelaySeconds,
+        [league, id](provider::UserProvider& p) {
+            if (league)
+                p.claimLeagueReward(id);
+            else
+                p.claimScoreReward(id);
+        },
+        [](provider::APIRESPONSE code) {
+            // The claimed reward is in the holder; the mode's button and the banners follow.
+            if (code == provider::APIRESPONSE::SUCCESS)
+                UpdateLeagueButton::onLeagueEventStatusChange();
+            else if (code == provider::APIRESPONSE::SCORE_REWARD_SUCCESS)
+                UpdateScoreButton::onScoreEventStatusChange();
+        },
+        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
 }
 
 // The scenario events.
 
 mq::Task UIScreenMainMenuPlay::fetchScenarioEvents() {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c || !c->user) co_return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    _UiScreeenHolder->ActivateLoadingSpinner();
-    co_await mq::seconds(kRequestDelaySeconds);
-    c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-    if (!c || !c->user || !userProvider) co_return;
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) {
-        onScenarioAnswer(static_cast<int>(code));
-    };
-    userProvider->getProgressionMainEvents(textOr(c->user->id));
-}
-
-void UIScreenMainMenuPlay::onScenarioAnswer(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-    if (userProvider) userProvider->_onApicallResponseEvent = nullptr;
-    const auto answer = static_cast<provider::APIRESPONSE>(code);
-    if (answer == provider::APIRESPONSE::PROGRESSION_MAIN_EVENT_SUCCESS) {
-        mIsScenarioEventDatafetchedFromServer = true;
-        ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
-    } else if (answer == provider::APIRESPONSE::FAILURE) {
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError, [this](int result) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            refConnectionErrorPopup = {};
-            if (result == kPlayOffline) {
-                Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-                ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-            } else if (result == kRetry) {
-                run(fetchScenarioEvents());
-            }
-        });
-    }
-}
-
-// The connection popup.
-
-void UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message, ConnectionResult result) {
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup || refConnectionErrorPopup) return;
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(message);
-    if (result)
-        popup.SetResult(std::move(result));
-    else
-        popup.SetResult([this](int answer) { defaultConnectionAnswer(answer); });
-}
-
-void UIScreenMainMenuPlay::defaultConnectionAnswer(int answer) {
-    if (answer == kPlayOffline) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        refConnectionErrorPopup = {};
-        Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-        ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-    } else if (answer == kRetry && utils::GameUtils::isConnectedToInternet()) {
-        if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-        refConnectionErrorPopup = {};
-    }
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
+    return requests_.sendAfter(
+        kRequestDelaySeconds,
+        [this](provider::UserProvider& p) {
+            const model::Container* now = requests_.container();
+            p.getProgressionMainEvents(now && now->user ? textOr(now->user->id) : "");
+        },
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::PROGRESSION_MAIN_EVENT_SUCCESS) return;
+            mIsScenarioEventDatafetchedFromServer = true;
+            ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
+        },
+        {Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }, requests_.goOffline(), {}, false});
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/task.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/event_banners.h"
 #include "ui/menus/exhibition_entry.h"
@@ -19,24 +20,17 @@ namespace mq {
 class Button;
 class Template;
 } // namespace mq
-namespace provider {
-class UserProvider;
-}
-class ConnectionPopupScript;
 
 class UIScreenMainMenuPlay : public UIScreen {
 public:
     using onEventCheckCompletion = mq::Event<>;
-    using ConnectionResult = std::function<void(int)>;
     /// Raised after every refresh of the live-mode flags.
     static inline onEventCheckCompletion EventCheckCompletion;
 
-    std::shared_ptr<provider::UserProvider> userProvider, mUserProvider;
     ExhibitionEntry exhibition;
     /// The notice that the team-rating points fall short of the league's entry.
     const mq::Template* popupLeagueNotEnoughCoins = nullptr;
     mq::Ref<Popup> mPopupLeagueNotEnoughCoinsRef;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
     /// Shown only while the scene has the nets to open.
     mq::Ref<mq::Button> netPracticeButton;
     bool mIsScenarioEventDatafetchedFromServer = false;
@@ -52,7 +46,6 @@ public:
     /// Recomputes the live-mode flags and announces them.
     void UpdateDynamicEventData();
     const std::map<int, bool>& getActiveEventList() const { return dynamicEventActive; }
-    void Error_OnConnectionErrorEvent(const std::string& message, ConnectionResult result = nullptr);
 
     // The buttons.
     void CbOnExhibitionSelection();
@@ -85,8 +78,7 @@ private:
     /// The league and score buttons: the weekly board, unless a reward of the mode waits.
     void claimCheck();
     mq::Task claimReward();
-    void onClaimAnswer(int code);
     mq::Task fetchScenarioEvents();
-    void onScenarioAnswer(int code);
-    void defaultConnectionAnswer(int answer);
+
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

@@ -15,10 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kRetry = 0, kOffline = 1;
-} // namespace
-
 // The marketing message.
 
 void MarketingPopup::describe(mq::Fields& f) {
@@ -82,7 +78,7 @@ void GiftingPopup::SetPopup(const model::GiftUserResponse& gift) {
 }
 
 void GiftingPopup::CbOnClaimClicked() {
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    model::Container* c = requests_.container();
     if (!c || !c->currencyController) return;
     // The gift is added once; a retry after a failed post only posts again.
     if (!granted_) {
@@ -95,34 +91,11 @@ void GiftingPopup::CbOnClaimClicked() {
 }
 
 void GiftingPopup::post() {
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
-    if (!c || !c->user) return;
-    _UiScreenHolderRef->ActivateLoadingSpinner();
-    userProvider_ = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider_->setOwner(*this);
-    userProvider_->postUserData(*c->user, [this](provider::APIRESPONSE code) {
-        if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
-        if (code == provider::APIRESPONSE::SUCCESS) {
-            answer(kPosted);
-            return;
-        }
-        if (code != provider::APIRESPONSE::FAILURE || !_UiScreenHolderRef ||
-            !_UiScreenHolderRef->mConnectionErrorGenericPopup || connectionPopup_)
-            return;
-        auto& popup =
-            _UiScreenHolderRef->openPopup<ConnectionPopupScript>(*_UiScreenHolderRef->mConnectionErrorGenericPopup);
-        connectionPopup_ = mq::Ref<Popup>(&popup);
-        popup.SetText(Constants::internetConnectionError);
-        popup.SetResult([this](int result) {
-            if (result != kRetry && result != kOffline) return;
-            if (connectionPopup_) connectionPopup_->ClosePopupAbstarct();
-            connectionPopup_ = {};
-            if (result == kOffline)
-                answer(kPlayOffline);
-            else
-                post();
-        });
-    });
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS) answer(kPosted);
+        },
+        {Constants::internetConnectionError, [this] { post(); }, [this] { answer(kPlayOffline); }, {}, false});
 }
 
 // The festive offer and the Christmas gift.

@@ -5,6 +5,7 @@
 #include "foundation/record_types.h"
 #include "platform/core/enum.h"
 #include "platform/core/event.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -18,9 +19,6 @@ struct Sprite;
 } // namespace mq
 namespace model {
 struct GiftUserResponse;
-}
-namespace provider {
-class UserProvider;
 }
 
 /// A message of the server about a part of the game, under that part's heading and picture.
@@ -71,8 +69,7 @@ private:
     void post();
     int coins_ = 0, cash_ = 0;
     bool granted_ = false;
-    std::shared_ptr<provider::UserProvider> userProvider_;
-    mq::Ref<Popup> connectionPopup_;
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 };
 
 /// The festive offer of the store, in its season: 1 opens the store.

@@ -222,9 +222,7 @@ void UIScreenStadiumSelection::onCreate() {
             std::shared_ptr<const model::ExhibitionCountryDataContainer>(teams, &teams->countries);
 }
 
-model::Container* UIScreenStadiumSelection::holderContainer() const {
-    return _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-}
+model::Container* UIScreenStadiumSelection::holderContainer() const { return requests_.container(); }
 
 bool UIScreenStadiumSelection::IsSunday(double realTimeStamp, double shiftMinutes) {
     const auto seconds = static_cast<std::time_t>(realTimeStamp + shiftMinutes * 60);
@@ -570,7 +568,6 @@ void UIScreenStadiumSelection::cupConfirmation() {
     popup.UpdateOnScoreMatch();
     popup.SetResult([this](int answer) {
         if (answer == 1) {
-            if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
             deductFees();
         } else if (answer == 0) {
             if (mPopupConfirmBetRef) mPopupConfirmBetRef->ClosePopupAbstarct();
@@ -580,30 +577,27 @@ void UIScreenStadiumSelection::cupConfirmation() {
 }
 
 void UIScreenStadiumSelection::deductFees() {
-    model::Container* c = holderContainer();
-    if (!c) return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->setOwner(*this);
-    userProvider->_onApicallResponseEvent = [this](provider::APIRESPONSE code) { onDeduction(static_cast<int>(code)); };
     model::DeductCurrencyRequest request;
-    if (c->user) request.userid = c->user->id;
+    if (model::Container* c = holderContainer(); c && c->user) request.userid = c->user->id;
     request.ingameBetAmount = Constants::CURR_INGAME_BET_AMOUNT;
     request.premiumBetAmount = Constants::CURR_PREMIUM_BET_AMOUNT;
     request.stadiumNormalCost = Constants::SELECTED_STADIUM_NORMAL_COST;
     request.stadiumPremiumCost = Constants::SELECTED_STADIUM_PREMIUM_COST;
-    userProvider->deductCurrency(request);
+    // A failed deduction offers the way back to the match set-up, or offline.
+    requests_.send([request](provider::UserProvider& p) { p.deductCurrency(request); },
+                   [this](provider::APIRESPONSE code) { onDeduction(code); },
+                   {Constants::serverConnectionError,
+                    [this] {
+                        ChangeScreenWitoutLoading(Constants::IS_ASIA_2018_EVENT ? UIScreenState::VAZ_MODE
+                                                                                : UIScreenState::EXHIBITION_MATCH);
+                    },
+                    requests_.goOffline()});
 }
 
-void UIScreenStadiumSelection::onDeduction(int code) {
-    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+void UIScreenStadiumSelection::onDeduction(provider::APIRESPONSE code) {
     if (mPopupConfirmBetRef) mPopupConfirmBetRef->ClosePopupAbstarct();
     mPopupConfirmBetRef = {};
-    const auto response = static_cast<provider::APIRESPONSE>(code);
-    if (response == provider::APIRESPONSE::FAILURE) {
-        connectionError(Constants::serverConnectionError);
-        return;
-    }
-    if (response != provider::APIRESPONSE::SUCCESS) return;
+    if (code != provider::APIRESPONSE::SUCCESS) return;
     model::Container* c = holderContainer();
     const bool tournament = c && c->exhibitionData && c->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
     if (tournament && c->_Curr_Tournament_WorldCup)
@@ -615,32 +609,7 @@ void UIScreenStadiumSelection::onDeduction(int code) {
     ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
 }
 
-void UIScreenStadiumSelection::postUser() {
-    model::Container* c = holderContainer();
-    if (!c || !c->user) return;
-    userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-    userProvider->postUserData(*c->user, [](provider::APIRESPONSE) {});
-}
-
-void UIScreenStadiumSelection::connectionError(const std::string& message) {
-    if (!_UiScreeenHolder || !_UiScreeenHolder->mConnectionErrorGenericPopup) return;
-    auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
-    refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
-    popup.SetText(message);
-    popup.SetResult([this](int answer) {
-        if (answer == 1) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            refConnectionErrorPopup = {};
-            Constants::IS_OFFLINE_MODE_ACTIVATED = true;
-            ChangeScreenWithLoading(UIScreenState::OFFLINE_MAIN_MENU, SceneName::Menu);
-        } else if (answer == 0 && utils::GameUtils::isConnectedToInternet()) {
-            if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
-            refConnectionErrorPopup = {};
-            ChangeScreenWitoutLoading(Constants::IS_ASIA_2018_EVENT ? UIScreenState::VAZ_MODE
-                                                                    : UIScreenState::EXHIBITION_MATCH);
-        }
-    });
-}
+void UIScreenStadiumSelection::postUser() { requests_.postUserData({}, {}, BackendRequests::Spinner::None); }
 
 void UIScreenStadiumSelection::ShowRandomOpponentPopup() {
     UiScreenHolder::GameTrigger = "QuickMatch";

@@ -9,6 +9,7 @@
 #include "modes/online/model/exhibition_selection.h"
 #include "platform/core/math.h"
 #include "platform/core/record.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
@@ -26,10 +27,6 @@ namespace model {
 class Container;
 struct ExhibitionCountryDataContainer;
 } // namespace model
-namespace provider {
-class UserProvider;
-}
-class ConnectionPopupScript;
 class NoAdPopup;
 class PopupConfirmBet;
 class PopupWagerRequirement;
@@ -132,12 +129,10 @@ public:
     mq::Ref<PopupWagerRequirement> refPopupNotEnoughCoins;
     mq::Ref<NoAdPopup> refPopupNoAds;
     mq::Ref<PopupConfirmBet> mPopupConfirmBetRef;
-    mq::Ref<ConnectionPopupScript> refConnectionErrorPopup;
     int coinAdReward = 10, cashAdReward = 10;
     bool isVideoAdCash = true;
     bool isNotEnoughNormalCoins = false, isNotEnoughPremiumCoins = false;
     float opponentStartTime = 0, opponentEndTime = 0;
-    std::shared_ptr<provider::UserProvider> userProvider;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -173,12 +168,13 @@ private:
     void exhibitionConfirmation();
     void cupConfirmation();
     void deductFees();
-    void onDeduction(int code);
+    void onDeduction(provider::APIRESPONSE code);
     void ShowRandomOpponentPopup();
     mq::Task searchOpponent();
     void ShowNotEnoughCoinPopup(const std::string& title, bool isCash);
     void CbNotEnoughCoinsDelegate(int answer);
-    void connectionError(const std::string& message);
     void postUser();
     model::Container* holderContainer() const;
+
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

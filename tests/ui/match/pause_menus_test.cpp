@@ -162,17 +162,17 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     ASSERT_TRUE(tapAndSettle("Quit"));
     ASSERT_TRUE(tapAndSettle("Leave"));
     auto* wager = dynamic_cast<PauseMenuPopup*>(hud->mPopupWagerPauseRef.get());
-    ASSERT_TRUE(wager && wager->refConnectionErrorPopup);
+    ASSERT_TRUE(wager && wager->connectionPopup());
     EXPECT_EQ(match->container->user->experience, 4);
     EXPECT_TRUE(hud->isPause);
     for (int retry = 0; retry < 2; ++retry) {
-        ASSERT_TRUE(wager->refConnectionErrorPopup);
-        wager->refConnectionErrorPopup->OnButtonClicked(0);
+        ASSERT_TRUE(wager->connectionPopup());
+        wager->connectionPopup()->OnButtonClicked(0);
         run(0.3f);
     }
     EXPECT_EQ(match->container->user->experience, 4);
-    ASSERT_TRUE(wager->refConnectionErrorPopup);
-    wager->refConnectionErrorPopup->OnButtonClicked(1);
+    ASSERT_TRUE(wager->connectionPopup());
+    wager->connectionPopup()->OnButtonClicked(1);
     EXPECT_TRUE(Constants::IS_OFFLINE_MODE_ACTIVATED);
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);
 }
@@ -253,7 +253,7 @@ TEST_F(PauseMenuTest, BuyingTakesTheCoinsAndAConnectionThatCannotBeMadeGivesThem
     online = false;
     ASSERT_TRUE(tapAndSettle("Offer1"));
     EXPECT_EQ(user().coins, 150);
-    ASSERT_TRUE(offers()->refConnectionErrorPopup);
+    ASSERT_TRUE(offers()->connectionPopup());
     // Dismissed with the back key: the offers stay, and the coins come back.
     back();
     run(0.3f);
@@ -262,7 +262,7 @@ TEST_F(PauseMenuTest, BuyingTakesTheCoinsAndAConnectionThatCannotBeMadeGivesThem
     EXPECT_EQ(g().TeamRuns, 47);
     // Left into offline play: the coins come back too, and the pause leaves the match.
     ASSERT_TRUE(tapAndSettle("Offer1"));
-    offers()->refConnectionErrorPopup->OnButtonClicked(1);
+    offers()->connectionPopup()->OnButtonClicked(1);
     EXPECT_EQ(user().coins, 500);
     EXPECT_TRUE(Constants::IS_OFFLINE_MODE_ACTIVATED);
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);

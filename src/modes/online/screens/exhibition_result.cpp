@@ -194,7 +194,7 @@ void UIScreenExhibitionResult::countUp(const mq::Ref<mq::Text>& text, int from, 
 }
 
 std::string UIScreenExhibitionResult::opponentName() const {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
     if (!setup) return "";
     if (!Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER) return setup->oppTeamName;
@@ -203,7 +203,7 @@ std::string UIScreenExhibitionResult::opponentName() const {
 }
 
 void UIScreenExhibitionResult::UpdateUIText() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
     if (!setup) return;
     const bool tournament = setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
@@ -257,7 +257,7 @@ void UIScreenExhibitionResult::UpdateTieTitle() {
 }
 
 void UIScreenExhibitionResult::UpdateValues() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     if (!holder || !holder->exhibitionResultResponse) return;
     const auto& reply = *holder->exhibitionResultResponse;
     battingPerformance = reply.battingPerformanceReward;
@@ -312,7 +312,7 @@ void UIScreenExhibitionResult::OnShow2XAds() {
 
 void UIScreenExhibitionResult::CbOnIs2xAdComplete() {
     Toggle2XButton(false);
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     if (holder && holder->currencyController) holder->currencyController->AddCoins(totalRewars);
     Post2XCoins();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
@@ -324,7 +324,7 @@ void UIScreenExhibitionResult::Post2XCoins() {
 }
 
 void UIScreenExhibitionResult::sendAnalytics() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
     if (setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT) return;
     const bool bat = Constants::IS_BATTING_AUTOPLAY_USED, bowl = Constants::IS_BOWLING_AUTOPLAY_USED;
@@ -357,7 +357,7 @@ void UIScreenExhibitionResult::CbOnContinueClicked() {
 }
 
 void UIScreenExhibitionResult::leave() {
-    model::Container* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* holder = requests_.container();
     const bool tournament =
         holder && holder->exhibitionData && holder->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {

@@ -391,10 +391,7 @@ void UIScreenExhibitionMatch::CbNotEnoughCoinsDelegate(int answer) {
         else
             currency->AddCoins(amount);
         // The grant reaches the server before the stadium screen has the fee deducted there.
-        model::Container* c = self ? holderContainer(self->_UiScreeenHolder) : nullptr;
-        if (!c || !c->user) return;
-        self->userProvider = std::make_shared<provider::UserProvider>(c->apiManager, mq::Ref<model::Container>(c));
-        self->userProvider->postUserData(*c->user, [](provider::APIRESPONSE) {});
+        if (self) self->requests_.postUserData({}, {}, BackendRequests::Spinner::None);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "modes/online/model/exhibition_selection.h"
 #include "platform/core/math.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <filesystem>
@@ -25,9 +26,6 @@ struct Card;
 class CountryTeamChanger;
 class ClubTeamChanger;
 class PopupWagerRequirement;
-namespace provider {
-class UserProvider;
-}
 
 /// Every card an exhibition side can field, as the catalogue gives it: with the play
 /// attributes (power, timing, pace and the rest) that the card rules derive from its ratings.
@@ -70,7 +68,6 @@ public:
     int coinAdReward = 250;
     int cashAdReward = 1;
     bool isVideoAdCash = true;
-    std::shared_ptr<provider::UserProvider> userProvider;
 
     // Authored.
     std::shared_ptr<const model::ExhibitionMatchSelectionDataContainer> dataContainer;
@@ -127,4 +124,6 @@ private:
     /// The continue button follows the classic-team lock of both sides.
     void classicTeamLock(ExhibitionCountry mine, ExhibitionCountry other);
     void CbNotEnoughCoinsDelegate(int answer);
+
+    BackendRequests requests_{*this, _UiScreeenHolder};
 };

@@ -1,0 +1,291 @@
+// The customisation screen as a new player takes it, by touch over the real backend: the
+// player turns when dragged, a free bat is worn at once, the premium bat is bought for its
+// cash and unlocks with the purchase notice, a player short of TR points, coins or cash is
+// told so and pays nothing; the bought bat is his after a restart and is the bat of his
+// next exhibition.
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "match/presentation/dressing/player_color_manager.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "playtest/bot.h"
+#include "playtest/driver.h"
+#include "playtest/framework_probe.h"
+#include "playtest/match_view.h"
+#include "server/backend.h"
+#include "teams/model/customisation.h"
+#include "teams/model/pending_appearance.h"
+#include "teams/screens/customisation_screen.h"
+#include "teams/screens/item_card.h"
+#include "teams/screens/item_selection.h"
+#include "teams/screens/preview_player.h"
+#include "touch_steps.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 4;
+constexpr int kStandard = 0, kPremium = 1;
+/// The premium bat a new player can buy at once, and its price in cash.
+constexpr int kPremiumBat = 0, kPremiumBatCash = 15;
+/// A free standard bat; a premium bat that needs TR points; a premium jersey dearer than a new
+/// player's cash; the standard kit bag, dearer than his coins.
+constexpr int kFreeBat = 2, kTrBat = 1, kDearJersey = 2, kCoinBag = 0;
+/// Game time to get from the home screen into a match.
+constexpr double kToTheMatch = 300;
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+class Customisation : public ::testing::Test {
+protected:
+    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_customise_" + std::to_string(::getpid()))};
+    playtest::LaunchOptions options;
+    std::unique_ptr<playtest::Driver> driver;
+    std::unique_ptr<server::Backend> backend;
+    int port = 0;
+
+    void SetUp() override {
+        playtest::probeScreensAndPopups();
+        options.data = (scratch.path / "game").string();
+        options.seed = kSeed;
+        backend = startBackend(scratch.path / "backend", 0, options.now);
+        port = backend->port();
+        options.server = backend->baseUrl();
+        driver = std::make_unique<playtest::Driver>(options);
+        flow::launchToMenu(*driver, false);
+        flow::claimTheDailyReward(*driver);
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    void TearDown() override {
+        if (driver) driver->quit();
+    }
+    void backendGone() {
+        backend->stop();
+        backend.reset();
+    }
+    void backendBack() { backend = startBackend(scratch.path / "backend", port, options.now); }
+    /// A later start on the same data: the language is chosen already.
+    void restart() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    bool connectionPopup() {
+        return flow::waitFor(*driver, [](const playtest::Look& l) {
+            return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
+        });
+    }
+    int bought(CustomizationType kind) {
+        const auto* list = model::boughtList(user(), kind);
+        return list && *list ? static_cast<int>((*list)->size()) : 0;
+    }
+
+    UiScreenHolder* holder() const { return mq::World::current().findComponent<UiScreenHolder>(); }
+    model::User& user() const { return *holder()->Container_Ref()->user; }
+    UIScreenCharacterCustomization& screen() const {
+        return *static_cast<UIScreenCharacterCustomization*>(holder()->screen(UIScreenState::CHARCTER_CUSTOMIZATION));
+    }
+
+    void openCustomisation() {
+        if (!holder()->screen(UIScreenState::MANAGE_CARD)) {
+            holder()->screen(UIScreen::currentScreen)->ChangeScreenWitoutLoading(UIScreenState::CHARCTER_CUSTOMIZATION);
+            ASSERT_TRUE(flow::onScreen(*driver, "CHARCTER_CUSTOMIZATION"));
+            return;
+        }
+        flow::tapWhenReady(*driver, "Squad");
+        ASSERT_TRUE(flow::onScreen(*driver, "MANAGE_CARD"));
+        flow::tapWhenReady(*driver, "Customise");
+        ASSERT_TRUE(flow::onScreen(*driver, "CHARCTER_CUSTOMIZATION"));
+    }
+
+    void tapAt(mq::Object& o) {
+        const mq::Vec2 centre = o.getComponent<mq::RectTransform>()->worldRect().center();
+        driver->tap(mq::UiSystem::current().canvasToWindow(centre));
+        driver->wait(flow::kStep);
+    }
+    CustomInfoPanel* card(CustomizationType tab, int itemClass, int index) {
+        auto* list = screen().selection(static_cast<int>(tab));
+        if (!list) return nullptr;
+        for (auto& c : itemClass == kPremium ? list->PremiumList : list->StandardList)
+            if (c && c->value_index == index) return c.get();
+        return nullptr;
+    }
+    /// Opens a tab and a class, as the player taps them.
+    void show(const std::string& tab, const std::string& itemClass) {
+        flow::tapWhenReady(*driver, tab);
+        flow::tapWhenReady(*driver, itemClass);
+    }
+    /// Unlocks a card's buy panel and taps its buy button.
+    void buy(CustomizationType tab, int itemClass, int index) {
+        CustomInfoPanel* c = card(tab, itemClass, index);
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(c->unlockButton && c->unlockButton->activeInHierarchy()) << "the card is locked";
+        tapAt(*c->unlockButton);
+        driver->wait(CustomInfoPanel::kPanelSeconds + flow::kStep);
+        mq::Object* button = c->object().find("BuyPanel/Cost/Buy");
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        tapAt(*button);
+    }
+    /// A shortfall popup with this message, which pays nothing and closes on its first button.
+    void toldShort(const std::string& message, int cash, int coins) {
+        ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look& l) {
+            return flow::popupOpen(l, "PopupWagerRequirement") && flow::shows(l, message);
+        })) << message;
+        EXPECT_EQ(user().cash, cash);
+        EXPECT_EQ(user().coins, coins);
+        driver->back();
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLacks) {
+    openCustomisation();
+    // The player turns with a drag across him, once the screen takes touches.
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    mq::Object* table = screen().playerCustomizationHandler->turntable();
+    ASSERT_TRUE(table);
+    const float facing = table->localEulerAngles().y;
+    const mq::Vec2 at = mq::UiSystem::current().canvasToWindow(
+        screen().previewImage->object().getComponent<mq::RectTransform>()->worldRect().center());
+    driver->press(at);
+    for (int i = 1; i <= 10; ++i) driver->move(at + mq::Vec2(20.f * i, 0));
+    driver->release();
+    EXPECT_NE(table->localEulerAngles().y, facing);
+
+    // A free bat is worn at once.
+    show("Bat", "Standard");
+    tapAt(card(CustomizationType::BAT, kStandard, kFreeBat)->object());
+    EXPECT_EQ(user().bat_pattern, kFreeBat);
+    EXPECT_EQ(user().bat_pattern_type, kStandard);
+
+    // The premium bat for 15 cash: the notice, and the card unlocks.
+    const int cash = user().cash, coins = user().coins;
+    show("Bat", "Premium");
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::shows(l, UIScreenCharacterCustomization::kPurchaseAdded);
+    }));
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    EXPECT_FALSE(card(CustomizationType::BAT, kPremium, kPremiumBat)->isLocked);
+
+    // Short of TR points, of coins, of cash: told, and nothing is paid.
+    buy(CustomizationType::BAT, kPremium, kTrBat);
+    toldShort(" You don't have enought TR points. ", cash - kPremiumBatCash, coins);
+    show("KitBag", "Standard");
+    buy(CustomizationType::KITBAG, kStandard, kCoinBag);
+    toldShort(" You don't have enough coins. ", cash - kPremiumBatCash, coins);
+    show("Jersey", "Premium");
+    buy(CustomizationType::JERSEY, kPremium, kDearJersey);
+    toldShort(" You don't have enough cash. ", cash - kPremiumBatCash, coins);
+
+    // After a restart the bat is still his, and his next exhibition is played with it.
+    restart();
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    playtest::Bot bot(*driver, playtest::Skill::Average, kSeed);
+    const PlayerColorManager* dresser = nullptr;
+    ASSERT_TRUE(bot.play(kToTheMatch, [&] {
+        dresser = mq::World::current().findComponent<PlayerColorManager>();
+        return dresser && dresser->plan().path != match::DressPath::Nothing;
+    })) << bot.stallReport("no match");
+    const auto& bats = customisationCatalogue().bats.premium;
+    EXPECT_EQ(dresser->plan().bat, bats.GetTexture(kPremiumBat));
+}
+
+TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAddedOnceOnRetry) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    const int cash = user().cash;
+
+    // The save fails and the player goes offline: the price comes back.
+    show("Bat", "Premium");
+    backendGone();
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    EXPECT_EQ(bought(CustomizationType::BAT), 0) << "not added before the backend has the price";
+    flow::tapWhenReady(*driver, "Button2");
+    ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
+    EXPECT_EQ(user().cash, cash);
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+    backendBack();
+    restart();
+    EXPECT_EQ(user().cash, cash) << "the backend never took it";
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+
+    // The save fails again: RETRY with the backend back saves and then adds the bat, once.
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    show("Bat", "Premium");
+    backendGone();
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    backendBack();
+    flow::tapWhenReady(*driver, "Button1");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::shows(l, UIScreenCharacterCustomization::kPurchaseAdded);
+    }));
+    EXPECT_EQ(bought(CustomizationType::BAT), 1);
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    restart();
+    EXPECT_EQ(bought(CustomizationType::BAT), 1);
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash) << "paid once";
+}
+
+TEST_F(Customisation, AnItemWhoseAppearancePostFailsIsKeptOfflineAndSentAfterTheNextLogin) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    const int cash = user().cash;
+    show("Bat", "Premium");
+    // The save goes through; the backend is gone before the appearance follows it.
+    bool saved = false;
+    driver->afterEachFrame([&] {
+        if (!saved && user().cash == cash - kPremiumBatCash && bought(CustomizationType::BAT) == 1) {
+            saved = true;
+            backendGone();
+        }
+    });
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(connectionPopup());
+    driver->afterEachFrame(nullptr);
+    ASSERT_TRUE(saved);
+    flow::tapWhenReady(*driver, "Button2");
+    ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
+    EXPECT_TRUE(model::pendingAppearance()) << "kept for the next login";
+
+    backendBack();
+    restart();
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash) << "paid once";
+    EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look&) { return !model::pendingAppearance(); }));
+    restart();
+    EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat))
+        << "the backend lists it";
+}

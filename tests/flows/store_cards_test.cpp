@@ -1,0 +1,249 @@
+// The store's cards as the store will mount them, driven by touch over the real backend: a
+// card bought for its exact price leaves the list of all cards and of its tier, and one coin
+// short buys nothing; a card taken free for an advert; a purchase whose post finds the
+// backend gone shows the connection popup, keeps the card and the price taken once, and
+// lands on retry; and the pack reveal of no, one and five cards.
+
+#include "economy/model/currency_controller.h"
+#include "economy/screens/card_packs.h"
+#include "economy/screens/card_store.h"
+#include "foundation/container.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/device/adverts.h"
+#include "platform/device/analytics.h"
+#include "platform/scene/template.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "playtest/driver.h"
+#include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "touch_steps.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 3;
+constexpr int kRarePrice = 20000;
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+int analyticsCount(const std::string& name) {
+    const auto& recent = mq::Analytics::recent();
+    return static_cast<int>(
+        std::count_if(recent.begin(), recent.end(), [&](const mq::AnalyticsEvent& e) { return e.name == name; }));
+}
+
+bool listed(const std::vector<std::shared_ptr<model::Card>>& cards, const std::string& id) {
+    return std::any_of(cards.begin(), cards.end(), [&](const auto& c) { return c && textOr(c->id) == id; });
+}
+
+class StoreCards : public ::testing::Test {
+protected:
+    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_store_cards_" + std::to_string(::getpid()))};
+    playtest::LaunchOptions options;
+    std::unique_ptr<server::Backend> backend;
+    int port = 0;
+    std::unique_ptr<playtest::Driver> driver;
+
+    void SetUp() override {
+        playtest::probeScreensAndPopups();
+        options.data = (scratch.path / "game").string();
+        options.seed = kSeed;
+        backend = startBackend(scratch.path / "backend", 0, options.now);
+        port = backend->port();
+        options.server = backend->baseUrl();
+        mq::Adverts::script().cardSeconds = 2;
+        launch();
+        flow::claimTheDailyReward(*driver);
+    }
+    void TearDown() override {
+        if (driver) driver->quit();
+        mq::Adverts::script() = {};
+    }
+    void launch() {
+        if (driver) driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        flow::launchToMenu(*driver, false);
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    /// A later start on the same data: the language is chosen already.
+    void relaunch() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+
+    UiScreenHolder* holder() const {
+        auto* h = mq::World::current().findComponent<UiScreenHolder>();
+        return h;
+    }
+    model::Container& data() const { return *holder()->Container_Ref(); }
+    void setCoins(int coins) {
+        data().user->coins = coins;
+        if (auto* currency = data().currencyController.get()) currency->TriggerCurrencyUpdateEvent();
+    }
+
+    /// The card tab as the store opens it: all cards, from the first.
+    CardCatlougue& mountList() {
+        auto& list = mq::Template::get("economy/store_cards").instantiate<CardCatlougue>(&holder()->object());
+        list._UiScreenHolderRef = mq::Ref<UiScreenHolder>(holder());
+        list.InitCardCatlougue();
+        list._RefreshDisplay = true;
+        list.CbOnTieButtonCliked(CardCatlougue::kAll);
+        driver->wait(flow::kStep);
+        return list;
+    }
+    /// Taps the widget that shows the first card of the list.
+    std::shared_ptr<model::Card> tapFirstCard(CardCatlougue& list) {
+        if (list.mCurrcardList.empty()) return nullptr;
+        auto card = list.mCurrcardList.front();
+        for (auto* widget : list.object().getComponentsInChildren<CardContainer>())
+            if (widget->_MyCard && textOr(widget->_MyCard->id) == textOr(card->id)) {
+                const mq::Vec2 centre = widget->object().getComponent<mq::RectTransform>()->worldRect().center();
+                driver->tap(mq::UiSystem::current().canvasToWindow(centre));
+                driver->wait(flow::kStep);
+                return card;
+            }
+        return nullptr;
+    }
+    bool popupOpen(const std::string& name) {
+        return flow::waitFor(*driver, [&](const playtest::Look& l) { return flow::popupOpen(l, name); });
+    }
+    bool popupGone(const std::string& name) {
+        return flow::waitFor(*driver, [&](const playtest::Look& l) { return !flow::popupOpen(l, name); });
+    }
+    bool ownsCard(const std::string& id) {
+        const auto& mine = data().user->userInventory;
+        return std::any_of(mine.begin(), mine.end(), [&](const auto& c) { return c && textOr(c->id) == id; });
+    }
+};
+
+} // namespace
+
+TEST_F(StoreCards, TheExactPriceBuysACardThatLeavesItsListsAndOneCoinShortBuysNothing) {
+    CardCatlougue* list = &mountList();
+    flow::tapWhenReady(*driver, "RARE");
+    ASSERT_FALSE(list->mCurrcardList.empty());
+
+    setCoins(kRarePrice - 1);
+    const int shortBefore = analyticsCount("NotEnoughCoins");
+    auto card = tapFirstCard(*list);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(popupOpen("PopupCardPurchase"));
+    flow::tapWhenReady(*driver, "Buy");
+    driver->wait(1);
+    EXPECT_EQ(analyticsCount("NotEnoughCoins"), shortBefore + 1);
+    EXPECT_EQ(data().user->coins, kRarePrice - 1) << "nothing is paid";
+    EXPECT_FALSE(ownsCard(textOr(card->id)));
+    EXPECT_TRUE(flow::popupOpen(driver->look(), "PopupCardPurchase")) << "the card is still offered";
+
+    setCoins(kRarePrice);
+    flow::tapWhenReady(*driver, "Buy");
+    ASSERT_TRUE(popupOpen("PopupReward"));
+    EXPECT_TRUE(flow::shows(driver->look(), "Congratulation You Got " + textOr(card->name) + " Card !!"));
+    EXPECT_EQ(data().user->coins, 0);
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(popupGone("PopupCardPurchase"));
+    EXPECT_FALSE(listed(list->mCurrcardList, textOr(card->id))) << "gone from its tier";
+    flow::tapWhenReady(*driver, "ALL");
+    EXPECT_FALSE(listed(list->mCurrcardList, textOr(card->id))) << "and from all cards";
+
+    // Kept by the backend: the next start has the card and the coins it left.
+    relaunch();
+    EXPECT_TRUE(ownsCard(textOr(card->id)));
+    EXPECT_EQ(data().user->coins, 0);
+}
+
+TEST_F(StoreCards, AnAdvertGivesTheCardShownAndTakesNoCoins) {
+    CardCatlougue& list = mountList();
+    int free = 0;
+    auto watch = PopupCardPurchase::OnFreeAdEvent().subscribe([&](const std::string& what) {
+        EXPECT_EQ(what, PopupCardPurchase::kFreeCard);
+        ++free;
+    });
+    const int coins = data().user->coins;
+    const int spent = analyticsCount("CoinsSpent");
+    auto card = tapFirstCard(list);
+    ASSERT_TRUE(card);
+    flow::tapWhenReady(*driver, "Advert");
+    ASSERT_TRUE(popupOpen("PopupReward"));
+    EXPECT_EQ(free, 1);
+    EXPECT_TRUE(ownsCard(textOr(card->id)));
+    EXPECT_EQ(data().user->coins, coins);
+    EXPECT_EQ(analyticsCount("CoinsSpent"), spent);
+}
+
+TEST_F(StoreCards, APostThatFindsTheBackendGoneKeepsTheCardAndTakesThePriceOnce) {
+    CardCatlougue& list = mountList();
+    setCoins(PopupCardPurchase::priceOf(static_cast<int>(Constants::TierType::LEGENDARY)));
+    auto card = tapFirstCard(list);
+    ASSERT_TRUE(card);
+    const int price = PopupCardPurchase::priceOf(card->tier);
+    const int coins = data().user->coins;
+    backend->stop();
+    backend.reset();
+    flow::tapWhenReady(*driver, "Buy");
+    const bool told = popupOpen("ConnectionPopupScript");
+    ASSERT_TRUE(told) << [&] {
+        std::string shown;
+        for (const auto& p : driver->look().popups) shown += p + " ";
+        return shown;
+    }();
+    EXPECT_TRUE(ownsCard(textOr(card->id))) << "nothing is lost";
+    EXPECT_EQ(data().user->coins, coins - price);
+
+    backend = startBackend(scratch.path / "backend", port, options.now);
+    flow::tapWhenReady(*driver, "Button1");
+    ASSERT_TRUE(popupOpen("PopupReward"));
+    EXPECT_EQ(data().user->coins, coins - price) << "a retry pays nothing more";
+    relaunch();
+    EXPECT_TRUE(ownsCard(textOr(card->id)));
+    EXPECT_EQ(data().user->coins, coins - price);
+}
+
+TEST_F(StoreCards, APackShowsItsCardsAndContinueOnceTheLastHasLanded) {
+    for (int count : {0, 1, 5}) {
+        SCOPED_TRACE(count);
+        auto& popup = holder()->openPopup<PopupOpenCardPack>(mq::Template::get("economy/card_pack_popup"));
+        popup._UiScreenHolderRef = mq::Ref<UiScreenHolder>(holder());
+        std::vector<std::shared_ptr<model::Card>> cards(data().user->userIapInventory.begin(),
+                                                        data().user->userIapInventory.begin() + count);
+        popup.InitCards(cards, 1);
+        int answers = 0;
+        mq::Ref<PopupOpenCardPack> ref(&popup);
+        popup.SetResult([&, ref](int) {
+            ++answers;
+            if (ref) ref->ClosePopupAbstarct();
+        });
+        EXPECT_EQ(static_cast<int>(popup.cards.size()), count);
+        flow::tapWhenReady(*driver, "Open");
+        driver->back();
+        driver->wait(popup.cardRevealTime);
+        EXPECT_TRUE(flow::popupOpen(driver->look(), "PopupOpenCardPack")) << "the back key never closes it";
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Continue"));
+        EXPECT_EQ(popup.animationCount, 0);
+        flow::tapWhenReady(*driver, "Continue");
+        EXPECT_EQ(answers, 1);
+        ASSERT_TRUE(popupGone("PopupOpenCardPack"));
+    }
+}
