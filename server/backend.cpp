@@ -234,6 +234,11 @@ struct Backend::Impl {
         if (!copied || copied->writes != db->acknowledged().writes) copy->written();
     }
 
+    /// Ends the copies with one of the last writes, if they are not in it yet.
+    void takeLastCopy() {
+        if (copy) copy->stop();
+    }
+
     bool open(std::string& error) {
         if (sodium_init() < 0) {
             error = "the cryptography library did not start";
@@ -356,7 +361,10 @@ std::filesystem::path Backend::copyOf(const std::filesystem::path& databaseFile)
 
 Backend::Backend(BackendOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
 
-Backend::~Backend() { stop(); }
+Backend::~Backend() {
+    stop();
+    impl_->takeLastCopy();
+}
 
 bool Backend::start(std::string& error) {
     if (!impl_->open(error)) return false;
@@ -375,13 +383,19 @@ bool Backend::start(std::string& error) {
 
 bool Backend::run(std::string& error) {
     if (!impl_->open(error)) return false;
-    return impl_->http.listen_after_bind();
+    const bool served = impl_->http.listen_after_bind();
+    impl_->takeLastCopy();
+    return served;
 }
 
 void Backend::stop() {
     impl_->http.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
-    if (impl_->copy) impl_->copy->stop();
+    // Served on a thread of its own: no request is left once it has ended. (Served by run(),
+    // this may be called from a signal handler: run() takes the last copy itself.)
+    if (impl_->thread.joinable()) {
+        impl_->thread.join();
+        impl_->takeLastCopy();
+    }
 }
 
 int Backend::port() const { return impl_->port; }

@@ -8,6 +8,7 @@
 
 #include "economy/screens/economy_module.h"
 #include "foundation/config.h"
+#include "foundation/constants.h"
 #include "foundation/foundation_module.h"
 #include "foundation/game_utils.h"
 #include "match/batting/batting_module.h"
@@ -83,6 +84,8 @@ void Game::stop() {
     world_->removeSystem(*http_);
     http_.reset();
     world_.reset();
+    // The backend's last writes go into its copy while the data folder is surely still there.
+    if (backend_) backend_->stop();
 }
 
 void Game::registerModules() {
@@ -155,6 +158,10 @@ bool Game::open(const GameOptions& options, std::string& error) {
         std::string why;
         if (backend_->start(why)) {
             Config::setApiBaseUrl(backend_->baseUrl());
+            if (const auto found = backend_->recovery(); found.kind == server::Recovery::Kind::Restored) {
+                Constants::SERVER_DATA_RESTORED = true;
+                Constants::SERVER_DATA_RESTORED_AT = found.restoredAt;
+            }
         } else {
             // The game still plays offline; its requests fail and it says so.
             log::error("the backend inside the game did not start: {}", why);

@@ -68,6 +68,10 @@ struct ConstantsRunState {
     std::string FACEBOOK_FRIEND_ID;
     /// The match scene is the current one (kept by the scene switcher).
     bool currentSceneIsMatch = false;
+    /// The backend inside the game found its database damaged and restored the copy, whose
+    /// last write was at SERVER_DATA_RESTORED_AT (Unix seconds, 0 when it held none).
+    bool SERVER_DATA_RESTORED = false;
+    long long SERVER_DATA_RESTORED_AT = 0;
 };
 
 class Constants {
@@ -147,6 +151,9 @@ public:
     static inline std::string& FACEBOOK_FRIEND_ID = state().FACEBOOK_FRIEND_ID;
     /// Whether SceneHandler's current scene is InGame; the scene switcher keeps it.
     static inline bool& currentSceneIsMatch = state().currentSceneIsMatch;
+    /// The start-up screen tells the player of a restored copy once, after the login.
+    static inline bool& SERVER_DATA_RESTORED = state().SERVER_DATA_RESTORED;
+    static inline long long& SERVER_DATA_RESTORED_AT = state().SERVER_DATA_RESTORED_AT;
 
     /// km/h to m/s.
     static constexpr float ONE_KMPERHOUR_METERPERSECOND = 0.277778f;

@@ -15,3 +15,5 @@ std::optional<model::User> LoadPlayer() {
     if (!text) return std::nullopt;
     return parser::JsonParser::parseJsonToModel<model::User>(*text);
 }
+
+bool DeletePlayer() { return SaveGameSystem::DeleteSaveGame(Constants::PLAYER); }

@@ -10,3 +10,5 @@
 bool SavePlayer(const model::User& user);
 /// The saved user; nothing when there is no intact save.
 std::optional<model::User> LoadPlayer();
+/// Forgets the saved user; true also when there was none.
+bool DeletePlayer();

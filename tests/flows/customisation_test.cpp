@@ -137,13 +137,16 @@ protected:
         flow::tapWhenReady(*driver, tab);
         flow::tapWhenReady(*driver, itemClass);
     }
-    /// Unlocks a card's buy panel and taps its buy button.
+    /// Slides a locked card's buy panel up (unless it is up) and taps its buy button.
     void buy(CustomizationType tab, int itemClass, int index) {
         CustomInfoPanel* c = card(tab, itemClass, index);
         ASSERT_TRUE(c);
-        ASSERT_TRUE(c->unlockButton && c->unlockButton->activeInHierarchy()) << "the card is locked";
-        tapAt(*c->unlockButton);
-        driver->wait(CustomInfoPanel::kPanelSeconds + flow::kStep);
+        ASSERT_TRUE(c->isLocked);
+        if (!c->isbuyPanelOpen) {
+            ASSERT_TRUE(c->unlockButton && c->unlockButton->activeInHierarchy());
+            tapAt(*c->unlockButton);
+            driver->wait(CustomInfoPanel::kPanelSeconds + flow::kStep);
+        }
         mq::Object* button = c->object().find("BuyPanel/Cost/Buy");
         ASSERT_TRUE(button && button->activeInHierarchy());
         tapAt(*button);
@@ -201,14 +204,23 @@ TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLac
     show("KitBag", "Standard");
     buy(CustomizationType::KITBAG, kStandard, kCoinBag);
     toldShort(" You don't have enough coins. ", cash - kPremiumBatCash, coins);
+    // The coin popup's advert gives 250 coins and buys nothing.
+    buy(CustomizationType::KITBAG, kStandard, kCoinBag);
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupWagerRequirement"); }));
+    flow::tapWhenReady(*driver, "Advert");
+    ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look&) { return user().coins == coins + 250; }));
+    EXPECT_TRUE(card(CustomizationType::KITBAG, kStandard, kCoinBag)->isLocked);
+    EXPECT_EQ(user().cash, cash - kPremiumBatCash);
     show("Jersey", "Premium");
     buy(CustomizationType::JERSEY, kPremium, kDearJersey);
-    toldShort(" You don't have enough cash. ", cash - kPremiumBatCash, coins);
+    toldShort(" You don't have enough cash. ", cash - kPremiumBatCash, coins + 250);
 
     // After a restart the bat is still his, and his next exhibition is played with it.
     restart();
     EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
     EXPECT_EQ(user().cash, cash - kPremiumBatCash);
+    EXPECT_EQ(user().coins, coins + 250) << "the advert's coins were posted";
     playtest::Bot bot(*driver, playtest::Skill::Average, kSeed);
     const PlayerColorManager* dresser = nullptr;
     ASSERT_TRUE(bot.play(kToTheMatch, [&] {

@@ -1,12 +1,17 @@
 // The data folder of a game left in the middle of an exhibition, with each of its files in
 // turn cut short or filled with noise: the game starts on it and comes to a home screen (a
 // clean start, or offline after a message that it cannot sign in), then plays on, without
-// a crash, an exception or a stall.
+// a crash, an exception or a stall; and it is on the account that it left, or a popup told
+// the player why not.
 
+#include "foundation/config.h"
+#include "platform/device/games_service.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -27,8 +32,25 @@ constexpr int kBallsBeforeLeaving = 3;
 
 bool atHome(const playtest::Look& look) { return look.screen == "MAIN_MENU" || look.screen == "OFFLINE_MAIN_MENU"; }
 
-/// Plays into an exhibition and leaves the game after a few balls.
-void leaveInTheMiddleOfAMatch(const fs::path& data) {
+/// The backend's account for the signed-in games-service player ("" when it has none).
+std::string accountOfThePlayer() {
+    httplib::Client client(Config::API_BASE_URL());
+    auto found = client.Get("/user/gplay/" + mq::GamesService::playerId());
+    if (!found || found->status != 200) return {};
+    return nlohmann::json::parse(found->body, nullptr, false).value("id", "");
+}
+
+/// Whether a popup now tells the player that his account cannot be opened, or was restored.
+bool tellsOfTheAccount(playtest::Driver& driver, const playtest::Look& seen) {
+    if (seen.popups.empty()) return false;
+    for (const auto& text : driver.look().texts)
+        for (const char* told : {"cannot be opened here", "was not found on the server", "has been restored"})
+            if (text.find(told) != std::string::npos) return true;
+    return false;
+}
+
+/// Plays into an exhibition and leaves the game after a few balls; the account it played on.
+void leaveInTheMiddleOfAMatch(const fs::path& data, std::string& account) {
     playtest::LaunchOptions options;
     options.data = data.string();
     options.seed = kSeed;
@@ -39,6 +61,7 @@ void leaveInTheMiddleOfAMatch(const fs::path& data) {
     int balls = 0;
     bot.onBall = [&](const playtest::BallRecord&) { ++balls; };
     ASSERT_TRUE(bot.play(kToHome * 3, [&] { return balls >= kBallsBeforeLeaving; })) << bot.stallReport("stall");
+    account = accountOfThePlayer();
 }
 
 void damage(const fs::path& file, bool noise) {
@@ -59,7 +82,9 @@ TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
     const fs::path root = fs::temp_directory_path() / ("mq_damaged_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path left = root / "left";
-    leaveInTheMiddleOfAMatch(left);
+    std::string account;
+    leaveInTheMiddleOfAMatch(left, account);
+    ASSERT_FALSE(account.empty());
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(left))
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), left));
@@ -80,10 +105,14 @@ TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
             std::string error;
             ASSERT_TRUE(driver.launch(error)) << error;
             playtest::Bot bot(driver, playtest::Skill::Average, kSeed + 1);
-            bool home = false;
-            EXPECT_TRUE(bot.play(kToHome, [&] { return home = home || atHome(bot.lastLook()); }))
-                << bot.stallReport("stall");
+            bool home = false, told = false;
+            EXPECT_TRUE(bot.play(kToHome, [&] {
+                told = told || tellsOfTheAccount(driver, bot.lastLook());
+                return home = home || atHome(bot.lastLook());
+            })) << bot.stallReport("stall");
             EXPECT_TRUE(home) << bot.stallReport("not at home");
+            const bool reached = bot.lastLook().screen == "MAIN_MENU" && accountOfThePlayer() == account;
+            EXPECT_TRUE(reached || told) << "on another account, and nothing said why";
             EXPECT_TRUE(bot.play(kPlayOn)) << bot.stallReport("stall after the home screen");
         }
     fs::remove_all(root);

@@ -1,11 +1,21 @@
 // The start-up as a player goes through it on a first run: the language screen with the
 // permission explainer, the start-up screen, then the menu scene, online through the
-// login chain and "tap to continue", offline through "PLAY OFFLINE".
+// login chain and "tap to continue", offline through "PLAY OFFLINE". On a later run over a
+// damaged data folder: an account that cannot be opened is told and a fresh start offered,
+// and a database restored from its copy is told before "tap to continue".
 
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,6 +42,43 @@ void answerTheExplainer(playtest::Driver& driver) {
     ASSERT_TRUE(driver.tap("Ok", error)) << error;
     driver.wait(0.5);
 }
+
+bool shows(const playtest::Look& look, std::string_view text) {
+    return std::any_of(look.texts.begin(), look.texts.end(),
+                       [&](const std::string& t) { return t.find(text) != std::string::npos; });
+}
+
+/// A data folder of the test's own, with an account signed up in a first run that ended cleanly.
+struct AfterAFirstRun {
+    fs::path data = fs::temp_directory_path() / ("mq_start_up_" + std::to_string(::getpid()));
+
+    AfterAFirstRun() {
+        fs::remove_all(data);
+        playtest::LaunchOptions options;
+        options.data = data.string();
+        playtest::Driver driver(options);
+        std::string error;
+        EXPECT_TRUE(driver.launch(error)) << error;
+        answerTheExplainer(driver);
+        EXPECT_TRUE(waitForTarget(driver, "TapToContinue", kLoginSeconds));
+    }
+    ~AfterAFirstRun() { fs::remove_all(data); }
+
+    void fillWithNoise(const fs::path& file) {
+        const auto size = fs::file_size(data / file);
+        std::ofstream out(data / file, std::ios::binary | std::ios::trunc);
+        for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(i * 131 + 7));
+    }
+    std::unique_ptr<playtest::Driver> launchAgain() {
+        playtest::LaunchOptions options;
+        options.data = data.string();
+        auto driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        EXPECT_TRUE(driver->launch(error)) << error;
+        driver->wait(2);
+        return driver;
+    }
+};
 
 } // namespace
 
@@ -70,4 +117,45 @@ TEST(StartUp, OfflineTheConnectionPopupOffersPlayOfflineWhichOpensTheOfflineMenu
     look = driver.look();
     EXPECT_EQ(look.screen, "OFFLINE_MAIN_MENU");
     EXPECT_TRUE(look.popups.empty());
+}
+
+// Both copies of the protected store damaged: the password is gone, the account is there. The
+// popup says so and offers a fresh start in place of a retry that could never succeed.
+TEST(StartUp, AnAccountWhosePasswordIsLostIsToldAndAFreshStartSignsUpAnew) {
+    playtest::probeScreensAndPopups();
+    AfterAFirstRun folder;
+    folder.fillWithNoise("secrets.bin");
+    folder.fillWithNoise("secrets.bin.copy");
+    auto driver = folder.launchAgain();
+    for (double t = 0; t < kLoginSeconds && driver->look().popups.empty(); t += kStep) driver->wait(kStep);
+    auto look = driver->look();
+    ASSERT_EQ(look.popups, std::vector<std::string>{"ConnectionPopupScript"});
+    EXPECT_TRUE(shows(look, "sign-in key is damaged")) << "the popup says why";
+    EXPECT_TRUE(shows(look, "START AFRESH"));
+    std::string error;
+    ASSERT_TRUE(driver->tap("Button1", error)) << error;
+    ASSERT_TRUE(waitForTarget(*driver, "TapToContinue", kLoginSeconds)) << "a new account signed up";
+    EXPECT_TRUE(driver->look().popups.empty());
+    ASSERT_TRUE(driver->tap("TapToContinue", error)) << error;
+    driver->wait(3);
+    EXPECT_EQ(driver->look().screen, "MAIN_MENU");
+}
+
+TEST(StartUp, ADatabaseRestoredFromItsCopyIsToldBeforeTapToContinue) {
+    playtest::probeScreensAndPopups();
+    AfterAFirstRun folder;
+    folder.fillWithNoise("server/moraquil.db");
+    auto driver = folder.launchAgain();
+    // The message comes once the restored account has logged in, over "tap to continue".
+    ASSERT_TRUE(waitForTarget(*driver, "Ok", kLoginSeconds));
+    auto look = driver->look();
+    ASSERT_EQ(look.popups, std::vector<std::string>{"GenericPopup"});
+    EXPECT_TRUE(shows(look, "has been restored as it stood at 2026-01-01 00:00 UTC")) << "the time of the copy";
+    std::string error;
+    ASSERT_TRUE(driver->tap("Ok", error)) << error;
+    driver->wait(1);
+    EXPECT_TRUE(driver->look().popups.empty());
+    ASSERT_TRUE(driver->tap("TapToContinue", error)) << error;
+    driver->wait(3);
+    EXPECT_EQ(driver->look().screen, "MAIN_MENU");
 }

@@ -1,4 +1,4 @@
-// The store's cards as the store will mount them, driven by touch over the real backend: a
+// The store's cards as a store screen mounts them, driven by touch over the real backend: a
 // card bought for its exact price leaves the list of all cards and of its tier, and one coin
 // short buys nothing; a card taken free for an advert; a purchase whose post finds the
 // backend gone shows the connection popup, keeps the card and the price taken once, and

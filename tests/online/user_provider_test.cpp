@@ -250,19 +250,41 @@ TEST_F(Online, ALostPasswordIsToldAndNeverReplaced) {
     // The protected store was damaged: the account is there, its password is not.
     startGame();
     ASSERT_TRUE(mq::Secrets::remove(UserProvider::kPasswordKey));
-    std::vector<std::string> messages;
-    auto sub = UserProvider::OnConnectionErrorEvent().subscribe([&](std::string m) { messages.push_back(m); });
-    auto client = provider();
-    client->GetConfig();
-    pump([&] { return !messages.empty(); });
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("sign-in key"), std::string::npos) << messages[0];
+    std::vector<UserProvider::Unreachable> told;
+    auto sub = UserProvider::OnAccountUnreachableEvent().subscribe([&](auto why) { told.push_back(why); });
+    EXPECT_EQ(signIn(), kFailure) << "the chain ends, so that nothing waits for it";
+    EXPECT_EQ(told, std::vector{UserProvider::Unreachable::PasswordLost});
+    EXPECT_EQ(UserProvider::UnreachableMessage(told.at(0)), "@account_key_lost");
     EXPECT_FALSE(container->user);
     EXPECT_FALSE(mq::Secrets::get(UserProvider::kPasswordKey)) << "no new password that the account would refuse";
 
     startGame();
     ASSERT_TRUE(mq::Secrets::put(UserProvider::kPasswordKey, password));
     EXPECT_EQ(signIn(), kSuccess);
+}
+
+// An account that signed up here and that the backend no longer has (its database lost with no
+// copy) is told, not silently replaced; the fresh start then signs up a new one.
+TEST_F(Online, AnAccountTheBackendLostIsToldAndAFreshStartSignsUpAgain) {
+    ASSERT_EQ(signIn(), kSuccess);
+    const std::string first = textOr(container->user->id);
+
+    backend.reset();
+    fs::remove_all(folder / "game" / "server");
+    startBackend();
+    startGame();
+    std::vector<UserProvider::Unreachable> told;
+    auto sub = UserProvider::OnAccountUnreachableEvent().subscribe([&](auto why) { told.push_back(why); });
+    EXPECT_EQ(signIn(), kFailure);
+    EXPECT_EQ(told, std::vector{UserProvider::Unreachable::NotFound});
+    EXPECT_FALSE(container->user);
+
+    ASSERT_TRUE(UserProvider::StartAfresh(told.at(0)));
+    EXPECT_EQ(signIn(), kSuccess);
+    ASSERT_TRUE(container->user);
+    EXPECT_NE(textOr(container->user->id), first);
+    EXPECT_EQ(textOr(container->user->gid), "player-1");
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(Online, ACallWithAnotherUsersIdIsRefused) {

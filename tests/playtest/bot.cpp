@@ -102,7 +102,7 @@ double Bot::leaveWideChance() const { return figures(skill_).leaveWide; }
 double Bot::bestPlayerChance() const { return figures(skill_).bestPlayer; }
 double Bot::errorShare() const { return (1 - choiceSkill()) / (1 - kAverage.choice); }
 
-// ---- Watching ----
+// Watching the game.
 
 void Bot::progress() {
     lastProgress_ = driver_.gameSeconds();
@@ -325,7 +325,7 @@ std::string Bot::stallReport(const std::string& reason) const {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// ---- Touching ----
+// Touching the screen.
 
 namespace {
 std::string point(mq::Vec2 p) {
@@ -390,8 +390,6 @@ const Target* Bot::target(const std::string& name) const {
 }
 
 bool Bot::hasTarget(const std::string& name) const { return target(name) != nullptr; }
-
-// ---- Playing ----
 
 bool Bot::play(double seconds, const std::function<bool()>& done) {
     const double end = driver_.gameSeconds() + seconds;

@@ -2,12 +2,14 @@
 // bare menu screens and every shared popup, with sample texts.
 
 #include "foundation/constants.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
@@ -130,6 +132,32 @@ const bool registered = [] {
     addGalleryPage(popupPage<GenericPopup>("generic", "framework/generic_popup", [](GenericPopup& p) {
         p.Settext("Your squad is saved. Pick your eleven before the next match.");
     }));
+    // An account that cannot be opened, and a database restored from its copy, in each language.
+    for (const char* code : {"en", "hi", "mr"}) {
+        auto inLanguage = [code](GalleryPage page) {
+            return [code, page](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(code);
+                page.build(shot);
+                mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
+            };
+        };
+        using provider::UserProvider;
+        for (auto why : {UserProvider::Unreachable::PasswordLost, UserProvider::Unreachable::NotFound})
+            addGalleryPage({"popups",
+                            std::string(why == UserProvider::Unreachable::PasswordLost ? "account_key_lost_"
+                                                                                       : "account_not_found_") +
+                                code,
+                            inLanguage(popupPage<ConnectionPopupScript>(
+                                "", "framework/connection_popup", [why](ConnectionPopupScript& p) {
+                                    p.SetText(UserProvider::UnreachableMessage(why));
+                                    p.SetButton1Text("@start_afresh");
+                                    p.SetButton2Text("@play_offline");
+                                }))});
+        addGalleryPage({"popups", std::string("data_restored_") + code,
+                        inLanguage(popupPage<GenericPopup>("", "framework/generic_popup", [](GenericPopup& p) {
+                            p.Settext(UIScreeServerLoading::RestoredMessage(1767225600));
+                        }))});
+    }
     addGalleryPage(popupPage<quitPopUp>("quit", "framework/quit_popup", [](quitPopUp& p) {
         p.UpdateText("QUIT GAME", "Do you really want to leave the ground?", "YES", "NO");
     }));

@@ -121,16 +121,16 @@ const bool registered = [] {
                             [](Store& s, GalleryShot& shot) { cardList(s, shot, CardCatlougue::kAll); }));
         addGalleryPage(page("popups", "card_purchase" + l, language, purchase));
         addGalleryPage(page("popups", "card_pack_five_opened" + l, language, pack(5, 1, true)));
+        addGalleryPage(page("popups", "card_pack_closed" + l, language, pack(5, 0, false)));
+        addGalleryPage(page("popups", "card_unpack" + l, language, [](Store& s, GalleryShot&) {
+            auto& popup = s.holder.openPopup<PopupCardUnPack>(mq::Template::get("economy/card_unpack_popup"));
+            popup.ShowCardUnPack(true);
+        }));
     }
     addGalleryPage(page("screens", "store_cards_legendary", "",
                         [](Store& s, GalleryShot& shot) { cardList(s, shot, "LEGENDARY"); }));
-    addGalleryPage(page("popups", "card_pack_closed", "", pack(5, 0, false)));
     addGalleryPage(page("popups", "card_pack_one_opened", "", pack(1, 2, true)));
     addGalleryPage(page("popups", "card_pack_empty_opened", "", pack(0, 3, true)));
-    addGalleryPage(page("popups", "card_unpack", "", [](Store& s, GalleryShot&) {
-        auto& popup = s.holder.openPopup<PopupCardUnPack>(mq::Template::get("economy/card_unpack_popup"));
-        popup.ShowCardUnPack(true);
-    }));
     addGalleryPage(page("popups", "card_purchase_done", "", [](Store& s, GalleryShot& shot) {
         purchase(s, shot);
         lift(s);

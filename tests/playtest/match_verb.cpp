@@ -177,7 +177,7 @@ bool checkOvers(int overs, bool offline, std::string& error) {
     return true;
 }
 
-// ---- The fastest ball at the stumps ----
+// The fastest ball at the stumps.
 
 namespace {
 /// Lengths (metres from the popping crease towards the bowler) and lines (from the middle stump) in turn: from

@@ -150,7 +150,7 @@ void PopupCardPurchase::CbOnCoinPurchaseClicked() {
     auto* currency = holder->currencyController.get();
     const int coins = currency ? currency->GetCoins() : holder->user->coins;
     if (coins < mCardGameCoinCost) {
-        // The shop's shortage popup comes with the store: until then the shortage is noted.
+        // No shop popup to send the player to: the shortage is noted and nothing is bought.
         mq::Analytics::logEvent("NotEnoughCoins");
         return;
     }
@@ -365,7 +365,7 @@ void CardCatlougue::cbPopupCardPurchaseDelegate(int result) {
         close();
         break;
     case PopupCardPurchase::Result::MORE_COINS:
-        // The store's coin tab comes with the store.
+        // No store screen to switch to: the popup only closes.
         close();
         break;
     case PopupCardPurchase::Result::OFFLINE: {

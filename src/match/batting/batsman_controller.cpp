@@ -68,8 +68,6 @@ const ShotDataContainer& BatsmanController::shots() const {
 
 mq::Random& BatsmanController::random() const { return world().random(); }
 
-// ---- Authored data ----
-
 void BatsmanController::describe(mq::Fields& f) {
     f("_StateControllerRef", _StateControllerRef);
     f("_BatColliderObject", _BatColliderObject);
@@ -100,8 +98,6 @@ void BatsmanController::describe(mq::Fields& f) {
     f("_DisplayGrid", _DisplayGrid);
     f("_ZThreshold", _ZThreshold);
 }
-
-// ---- Set-up ----
 
 void BatsmanController::onCreate() {
     // The grid, the hit zones and the pose-test collider are read by casts of their own;
@@ -299,8 +295,6 @@ void BatsmanController::MakeMeBatsman() {
         if (o) o->setActive(true);
 }
 
-// ---- Movement ----
-
 void BatsmanController::OnBatsManDragInput(float hor, float ver, bool isDragEnd_) {
     // The tutorial lets the striker move only where a lesson allows it, and in its lesson of
     // moving across only to the left, while the game stands still.
@@ -359,8 +353,6 @@ void BatsmanController::BattingAICbPitchMarkerHandler_OnBatsManDragInputEvent(fl
     }
 }
 
-// ---- Animation ----
-
 void BatsmanController::PlayBatsmanPlayingIdle() {
     if (mAnim) mAnim->play("BatsmanPlayingIdle");
 }
@@ -397,8 +389,6 @@ void BatsmanController::OnCricketGameEvent(int e) {
     const int r = random().range(0, 100);
     mAnim->crossFadeSeconds(r > 50 ? ANIM_BATSMAN_BOWLED_REACTION_1 : ANIM_BATSMAN_BOWLED_REACTION_2, 0.1f);
 }
-
-// ---- Per frame ----
 
 void BatsmanController::update() {
     const float dt = world().clock().deltaTime();
@@ -466,8 +456,6 @@ void BatsmanController::UpdateLean() {
     else
         _Figure->ReachBat(mq::Vec3(0), 0);
 }
-
-// ---- Sub-states ----
 
 void BatsmanController::OnSubStateChanged(SubState previous, SubState current) {
     switch (current) {
@@ -540,7 +528,7 @@ mq::Task BatsmanController::OpenInputAtEndOfFrame() {
     HANDLE_SWIPE = true;
 }
 
-// ---- Bat colliders and cells ----
+// Bat colliders and cells.
 
 void GridCellScript::describe(mq::Fields& f) {
     f("_MyId", _MyId);

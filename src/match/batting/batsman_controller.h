@@ -60,7 +60,7 @@ public:
         float perc = 0;
     };
 
-    // ---- Per-ball statics shared with the ball playback, input and the match screen ----
+    // Per-ball statics shared with the ball playback, input and the match screen.
     /// Shot input is accepted now.
     static inline bool HANDLE_SWIPE = false;
     static inline PlayerHandType CURR_PLAYERHANDTYPE = PlayerHandType::RIGHT_HAND;
@@ -85,7 +85,6 @@ public:
     };
     static ComputerBatsman& computerBatsman();
 
-    // ---- Authored ----
     mq::Ref<StateController> _StateControllerRef;
     /// The batting tuning asset; the shipped one when not set.
     const ShotDataContainer* _ShotDataContainer = nullptr;
@@ -121,7 +120,7 @@ public:
     std::string ANIM_BATSMAN_BOWLED_REACTION_1 = "BatsmanbowledReaction1",
                 ANIM_BATSMAN_BOWLED_REACTION_2 = "BatsmanbowledReaction2";
 
-    // ---- Run state (read by the other parts of the match) ----
+    // Run state (read by the other parts of the match).
     mq::Ref<BallFollowPath> ball;
     /// The ball's shot component, when it is in the scene.
     mq::Ref<CricketShots> shot;
@@ -200,7 +199,7 @@ public:
     bool IsAIDRSTakeen() const { return mIsAIDRSTakeen; }
     void IsAIDRSTakeen(bool v) { mIsAIDRSTakeen = v; }
 
-    // ---- Called by other parts ----
+    // Called by other parts.
     /// Places the striker for a hand: stance x, mirroring, drag limits, wide lines.
     void SetBatsMan(PlayerHandType hand);
     /// Every ball starts with the striker at his guard for the hand of the card on strike.
@@ -236,7 +235,7 @@ public:
     void OnBatsManDragInput(float hor, float ver, bool isDragEnd_);
     void BattingAICbPitchMarkerHandler_OnBatsManDragInputEvent(float hor, float ver, bool isDragEnd_);
 
-    // ---- Shot choice and timing (classic and grid) ----
+    // Shot choice and timing (classic and grid).
     /// The shot input of both systems (the swipe detector and the match screen's buttons).
     void CbGestureRecognition_OnSwipeDoneEvent(float angle, bool isDefenceShot_);
     void DecideShot(float angle, bool isDefenceShot_);
@@ -271,7 +270,7 @@ public:
     /// Clears every pending shot of the last ball; called at each release and when bowled.
     void ClearPendingShot();
 
-    // ---- Angle helpers (degrees; x right, y up in the swipe plane) ----
+    // Angle helpers (degrees; x right, y up in the swipe plane).
     static mq::Vec2 GetVectorFromAngel(float a);
     static float GetAngelFromVector(float x, float y);
     static float Get180AngelFromVector(float x, float y);

@@ -75,7 +75,7 @@ void BatsmanController::ClearPendingShot() {
     PlayAnim = false;
 }
 
-// ---- The shared swipe handler ----
+// The swipe handler that both batting systems share.
 
 void BatsmanController::CbGestureRecognition_OnSwipeDoneEvent(float angle, bool isDefenceShot_) {
     const bool netStroke =
@@ -106,7 +106,7 @@ void BatsmanController::CbGestureRecognition_OnSwipeDoneEvent(float angle, bool 
     PlayAnim = true;
 }
 
-// ---- Classic ----
+// Classic batting.
 
 void BatsmanController::DecideShot(float angle, bool isDefenceShot_) {
     mAvailbaleCurrShot.clear();
@@ -363,8 +363,6 @@ void BatsmanController::SetCurrShotPerContainer() {
         _ShotPerContainerList[i].perc = (*source)[i].perc;
 }
 
-// ---- Playing a shot ----
-
 void BatsmanController::PlayShotAnimation() {
     mCheckforshotToIdleRotation = true;
     if (mAnim) {
@@ -403,8 +401,6 @@ void BatsmanController::OnBallHitShotCollider() {
     mq::log::info("Shot Played By Batsman");
 }
 
-// ---- Per frame ----
-
 void BatsmanController::UpdateShotDuties() {
     if (!ball) return;
     if (mStartAITimingCheck && ball->_TimeCounter > mBattingAI_SwipeDuration) {
@@ -423,8 +419,6 @@ void BatsmanController::UpdateShotDuties() {
         PlayOut();
     }
 }
-
-// ---- Hit zones ----
 
 void BatsmanController::CheckGridHitting() {
     mHittingGridIndex = -1;
@@ -446,7 +440,7 @@ void BatsmanController::CheckGridHitting() {
     }
 }
 
-// ---- Grid ----
+// Grid batting.
 
 float BatsmanController::GetIncremeteTimerTiming(int shotTimeRating) const {
     // A real division: a rating of 50 earns half the widening.

@@ -14,8 +14,6 @@ ShotInput& ShotInput::get() {
     return input;
 }
 
-// ---- Angle helpers ----
-
 mq::Vec2 BatsmanController::GetVectorFromAngel(float a) {
     return {std::cos(a * mq::kDeg2Rad), std::sin(a * mq::kDeg2Rad)};
 }

@@ -332,7 +332,7 @@ void BowlerController::describe(mq::Fields& f) {
     f.operation("OnBowlerAnimationEnd", [this] { OnBowlerAnimationEnd(); });
 }
 
-// ---- The separately animated ball.
+// The separately animated ball.
 
 void BallController::onStart() {
     hideBall();

@@ -25,8 +25,6 @@ constexpr float kPulseLow = 0.8f, kPulseHigh = 1.2f, kPulseSeconds = 0.5f;
 constexpr int kPulseLoops = 5000;
 } // namespace
 
-// ---- The pad.
-
 void PitchMarkerTouchPad::onPointerDown(const mq::PointerEvent&) {
     down_ = true;
     axes_ = mq::Vec2(0);
@@ -46,8 +44,6 @@ void PitchMarkerTouchPad::follow(const mq::PointerEvent& e) {
 }
 
 void PitchMarkerTouchPad::describe(mq::Fields& f) { f("range", range); }
-
-// ---- The marker.
 
 void PitchMarkerHandler::onCreate() {
     if (_PitchMarkerTouchObject) _PitchMarkerTouchObject->setActive(false);

@@ -32,8 +32,6 @@ BowlingMeters*& currentMeters() {
 }
 } // namespace
 
-// ---- One dial.
-
 void UiMeterScript::New_SetMeter(float perc, float duration, float greenPerc_) {
     mq::log::debug("_MeterType {}perc_ {}duration_ {}greenPerc_ {}", static_cast<int>(_MeterType), perc, duration,
                    greenPerc_);
@@ -121,7 +119,7 @@ void UiMeterScript::describe(mq::Fields& f) {
     f("_Circle_Knob_Offset", _Circle_Knob_Offset);
 }
 
-// ---- The two dials of a delivery.
+// The two dials of a delivery.
 
 BowlingMeters* BowlingMeters::current() { return currentMeters(); }
 

@@ -62,7 +62,7 @@ mq::Task CommentarySpeaker::speakAfter(mq::AudioSource* source, std::shared_ptr<
     target->playDelayed(delay);
 }
 
-// ---- Ball by ball ---------------------------------------------------------------------
+// Ball by ball.
 
 void Commentary_AudioPlayer::onEnable() {}
 
@@ -83,8 +83,6 @@ void Commentary_AudioPlayer::StopAudioSource() {
     if (enabled_ && audioSource_Commentary_InGame && audioSource_Commentary_InGame->isPlaying())
         audioSource_Commentary_InGame->stop();
 }
-
-// ---- Over the cut-scenes --------------------------------------------------------------
 
 void Commentary_Cutscene_AudioPlayer::onEnable() {
     listen(CutsceneManager::OnCutsceneDone(), [this](const CutsceneHolder&) { StopAudioSource(); });

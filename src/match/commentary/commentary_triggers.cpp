@@ -49,8 +49,6 @@ void CommentaryTrigger::cheer(float delay) {
 
 int CommentaryTrigger::percent() { return world().random().range(0, 100); }
 
-// ---- Wickets --------------------------------------------------------------------------
-
 void Commentary_Bowled::describe(mq::Fields& f) {
     f("bowledClips", bowledClips);
     f("delay", delay);
@@ -94,8 +92,6 @@ void Commentary_Challenge::onEnable() {
     });
 }
 
-// ---- Fielding -------------------------------------------------------------------------
-
 void Commentary_Collect::describe(mq::Fields& f) {
     f("collectClips", collectClips);
     f("probabilityFactor", probabilityFactor);
@@ -136,8 +132,6 @@ void Commentary_Miss::onEnable() {
         draw(missClips, clip);
     });
 }
-
-// ---- Boundaries -----------------------------------------------------------------------
 
 void BoundaryCommentary::onEnable() {
     auto reset = [this] { ResetContinous(); };
@@ -231,8 +225,6 @@ void Commentary_Six::OnSix() {
     if (draw(*clips, clip)) sayLater(clip, delay);
     cheer(delay);
 }
-
-// ---- The ball and the running ---------------------------------------------------------
 
 void Commentary_NoBall::describe(mq::Fields& f) { f("delay", delay); }
 void Commentary_NoBall::onEnable() {

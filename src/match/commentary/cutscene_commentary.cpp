@@ -23,7 +23,7 @@ void Commentary_Cutscene::onEnable() {
     });
 }
 
-// ---- Team list and pitch --------------------------------------------------------------
+// Team list and pitch.
 
 void PieceCommentary::describe(mq::Fields& f) { f("delay", delay); }
 
@@ -99,8 +99,6 @@ std::string Commentary_PitchView::lineFor() const {
     }
     return {};
 }
-
-// ---- The toss -------------------------------------------------------------------------
 
 mq::StaticEvent<int>& Commentary_Toss::OnSelectCoinHeadTail() {
     static mq::StaticEvent<int> event;

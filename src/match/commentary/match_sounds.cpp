@@ -40,8 +40,6 @@ std::shared_ptr<const mq::AudioClip> soundFolderClip(const std::string& name) {
     return clip;
 }
 
-// ---- The match's effects --------------------------------------------------------------
-
 void SFX_InGame::describe(mq::Fields& f) {
     f("audioSource_SFX", audioSource_SFX);
     f("delay_TossCoin_Player", delay_TossCoin_Player);
@@ -164,7 +162,7 @@ void SFX_InGame::onEnable() {
     });
 }
 
-// ---- The crowd ------------------------------------------------------------------------
+// The crowd.
 
 void SFX_Other::describe(mq::Fields& f) {
     f("audioSource_OtherSFX", audioSource_OtherSFX);
@@ -217,8 +215,6 @@ void SFX_Other::onEnable() {
         if (!bowling()) clap(delay_Clap_Six);
     });
 }
-
-// ---- Buttons --------------------------------------------------------------------------
 
 void ButtonSoundScript::describe(mq::Fields& f) { f("_ButtonSound", _ButtonSound); }
 

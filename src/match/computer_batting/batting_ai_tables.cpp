@@ -125,7 +125,7 @@ float BattingAITables::Weight(const DifferenceWeights& w, float d, float span) {
     return ShotDataContainer::differenceValue(w.top, w.zero, w.bottom, d, span);
 }
 
-// ---- Classic readers.
+// Classic batting.
 
 BattinAIShotPlayDecider BattingAITables::GetBattingShotPlaydecide(bool isBallHittingWicket_, float battingVal,
                                                                   float bowlingVal, bool iswide_,
@@ -222,7 +222,7 @@ ShotType BattingAITables::BattinAI_GetTiming(int battingVal, int bowlingVal, int
     return d ? d->_BatsmanShotTiming : ShotType::MISS;
 }
 
-// ---- Grid readers.
+// Grid batting.
 
 BattingAI_BattingShotOutput BattingAITables::GetBattingAI_BattingShotOutput(Constants::GameplayControlType control,
                                                                             BowlngDeliveryResult result, float _PP,
@@ -311,8 +311,6 @@ ShotSelectionResult BattingAITables::GetBattingAI_ShotSelectionResult(BattingSho
     const auto* s = draw(d->_BattingAI2019_ShotSelectionResult_ShotSelctionList, _PP, kGridSpan, random);
     return s ? s->_ShotSelectionResult : ShotSelectionResult::OK;
 }
-
-// ---- Loading.
 
 namespace {
 

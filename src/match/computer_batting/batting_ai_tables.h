@@ -30,7 +30,7 @@ struct DifferenceWeights {
     float top = 0, zero = 0, bottom = 0;
 };
 
-// ---- Classic set.
+// The classic batting's tables.
 
 struct BattingAI_ShotPlayDecider_Bowled_Container {
     std::string name;
@@ -95,7 +95,7 @@ struct BattingAI_Timing_Matrix_ShotAggession_Container {
     std::vector<BattingAI_Timing_Matrix_Container> BattingAI_Timing_Matrix_Container_List;
 };
 
-// ---- Grid set.
+// The grid batting's tables.
 
 struct BATTINAI2019_BattingAI_BattingShotOutput {
     std::string name;

@@ -118,8 +118,6 @@ void ComputerBatsman::install() {
     hooks.Grid_HandleAI = [](BatsmanController& b) { Grid_HandleAI(b); };
 }
 
-// ---- Grid batting.
-
 void ComputerBatsman::Grid_HandleAI(BatsmanController& b) {
     b.mStartGridAiSwipCheck = false;
     if (!b.UsesGridBatting()) return;
@@ -184,8 +182,6 @@ GridStrikerView ComputerBatsman::ViewOf(BatsmanController& b) {
     v.delivery = GetBowlngDeliveryResult(b);
     return v;
 }
-
-// ---- Classic batting.
 
 ComputerBatsman::ClassicRatings ComputerBatsman::Ratings(const BatsmanController& b) {
     ClassicRatings r;

@@ -84,8 +84,6 @@ mq::StaticEvent<>& CutsceneManager::OnDrsBatsmanDiscuss() {
     return event;
 }
 
-// ---- Set-up ---------------------------------------------------------------------------
-
 void CutsceneManager::onCreate() {
     instanceSlot() = this;
     if (noSkipTypes.empty()) noSkipTypes = defaultNoSkipTypes();
@@ -326,8 +324,6 @@ void CutsceneManager::SwapUmpire() {
     }
 }
 
-// ---- Requests -------------------------------------------------------------------------
-
 void CutsceneManager::PlayCutscene(CutsceneType type) {
     if (cameraObject) cameraObject->setActive(false);
     StopCutsceneifPlaying();
@@ -413,8 +409,6 @@ mq::Timeline* CutsceneManager::GetCutSceneSequencerObject(CutsceneValue value) c
 CutsceneType CutsceneManager::_CurrCutSceneType() const {
     return refCurrentCutsceneHolder ? refCurrentCutsceneHolder->_type : CutsceneType::NONE;
 }
-
-// ---- The catalogue --------------------------------------------------------------------
 
 void CutsceneManager::AssignToRefHolder(CutsceneType type) {
     Constants::CURR_CUTSCENE_TYPE = type;
@@ -549,8 +543,6 @@ void CutsceneManager::setKit(mq::Object& actor, bool on) {
     if (!on) kits_.emplace_back(kit);
     kit->UpdateKit(on);
 }
-
-// ---- Playing a piece ------------------------------------------------------------------
 
 void CutsceneManager::startPiece() {
     std::shared_ptr<CutsceneHolder> holder = refCurrentCutsceneHolder;

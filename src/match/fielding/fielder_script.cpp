@@ -63,8 +63,6 @@ std::optional<ExhibitionCountry> fieldingCountry() {
 }
 } // namespace
 
-// ---- Creation and wiring.
-
 void FielderScript::onCreate() {
     if (!_FielderDataScriptable) _FielderDataScriptable = &FielderDataScriptable::shared();
     if (_PickPointContainerList.empty()) _PickPointContainerList = fielderPickPoints();
@@ -220,8 +218,6 @@ void FielderScript::describe(mq::Fields& f) {
     f.operation("OnBowledAppeal", [this] { PlayRandomCelebration(); });
     f.operation("OnCacthCelbrationComplete", [this] { OnCacthCelbrationComplete(); });
 }
-
-// ---- Reactions.
 
 void FielderScript::onEnable() {
     listen(CricketShots::OnBallShootEvent, [this](mq::Vec3 force, mq::Vec3 at, float speed, const TrajctoryList& traj,
@@ -417,8 +413,6 @@ void FielderScript::restoreReach(const ReachResult& r) {
     mMainAnimtionPickPointDuration = r.contact;
 }
 
-// ---- States.
-
 void FielderScript::SetCurrentFiederState(FIELDERSTATE state) {
     mFiederlDerUpdateDelgate = nullptr;
     if (mAnim) mAnim->setSpeed(1);
@@ -568,8 +562,6 @@ const TrajctoryContainer* FielderScript::lastPathSample() const {
     if (i < 0 || i >= static_cast<int>(_CurrentBallTrajectory.size())) return nullptr;
     return _CurrentBallTrajectory[i].get();
 }
-
-// ---- Helpers.
 
 void FielderScript::InitFielder() { LookAtDirectPoint(strikerStumps()); }
 

@@ -207,8 +207,6 @@ bool FielderScript::IsGoingToPickupAndThrow() {
     return false;
 }
 
-// ---- Running to a catch or a stop.
-
 void FielderScript::enterRunToBall() {
     PlayAnimation(ANIM_TRIGGER_RUN);
     mIsMainAniamtionPlayed = mDiveBallColledted = mIsWaitForBall = false;
@@ -315,8 +313,6 @@ void FielderScript::OnCacthCelbrationComplete() {
     SetCurrentFiederState(State::IDLE);
     if (auto* s = shot()) s->FireCatchState(0);
 }
-
-// ---- Picking up and throwing.
 
 void FielderScript::enterPickupThrow() {
     mq::log::debug("Inside PICKUP_THROW State");

@@ -245,8 +245,6 @@ void FielderScript::SetNotInInangleThrowPoint(const mq::Vec3& finalPoint, float 
     startTurn(finalPoint, time, false);
 }
 
-// ---- Holding the ball.
-
 bool FielderScript::holdsBall() const {
     mq::Object* b = ball();
     return b && b->isChildOf(object());

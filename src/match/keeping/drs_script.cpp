@@ -68,7 +68,7 @@ void DRSScript::update() {
                               static_cast<int>(left));
 }
 
-// ---- The three tests.
+// The three tests.
 
 bool DRSScript::IsOutsidePitching(float x) {
     if (_Pitching_MinX < x && x < _Pitching_MaxX) {
@@ -118,8 +118,6 @@ bool DRSScript::IsWicketHittiing() const {
         if (path[i] && path[i + 1] && IsBallColliding(path[i]->pos, path[i + 1]->pos)) return true;
     return false;
 }
-
-// ---- The decision.
 
 bool DRSScript::userDecides() const { return !review_links::computerDecides(world()); }
 
@@ -245,8 +243,6 @@ mq::Task DRSScript::reviewDeclined() {
         _StateControlleRef->RequestSubState(SubState::INGAME_MISS);
     }
 }
-
-// ---- The tracking sequence.
 
 void DRSScript::OnDrsReplayComplete() {
     review_links::noCamera();

@@ -41,8 +41,6 @@ mq::Object& placeBallCopy(mq::World& world, const mq::Object& ball, mq::Object* 
     return copy;
 }
 
-// ---- One line.
-
 mq::LineRenderer* HawkEyeLineRender::Line() {
     if (!mLine) mLine = object().getComponent<mq::LineRenderer>();
     return mLine.get();
@@ -119,8 +117,6 @@ void HawkEyeLineRender::SetPostion(int index) {
     }
     if (mIsTarget && mHawkEyeRef) mHawkEyeRef->FollowTarget();
 }
-
-// ---- The view.
 
 void HawkEye::describe(mq::Fields& f) {
     f("_HawkEyeLinerenderPrefab", _HawkEyeLinerenderPrefab);

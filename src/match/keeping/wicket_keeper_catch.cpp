@@ -181,8 +181,6 @@ void WicketKeeperScript::CbCricketShots_OnBallShootEvent(const mq::Vec3& forceVe
     if (mStateController) mStateController->_IsWkCheckDone = true;
 }
 
-// ---- The routines.
-
 void WicketKeeperScript::Delgate_COLLECT_CATCH() {
     float dt = world().clock().deltaTime();
     mCatchTimeCounter += dt;
@@ -292,7 +290,7 @@ mq::Task WicketKeeperScript::ballInGlove(float delay, bool isWide, bool isCatch)
     }
 }
 
-// ---- Throws and stumpings.
+// Throws and stumpings.
 
 void WicketKeeperScript::StartCollectThrowTimer(float time) {
     mStartCollectThrowTimer = true;

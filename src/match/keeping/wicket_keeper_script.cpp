@@ -34,8 +34,6 @@ constexpr float kRunTargetBehind = 1;
 constexpr float kBoundary = 82;
 } // namespace
 
-// ---- Rows.
-
 float WKcatchTypeContainer::ClipDuration() const { return _Clip && _Clip->length > 0 ? _Clip->length : 1.f; }
 
 mq::Vec3 WKcatchTypeContainer::LocalPosition() const {
@@ -107,8 +105,6 @@ void WicketKeeperPositionContainer::describe(mq::Fields& f) {
     f("_WicketKeeperPositionContainerObjectList", _WicketKeeperPositionContainerObjectList);
 }
 
-// ---- Events.
-
 WicketKeeperScript::OnKeeperThrowCatch& WicketKeeperScript::OnKeeperThrowCatchEvent() {
     static OnKeeperThrowCatch event;
     return event;
@@ -129,8 +125,6 @@ WicketKeeperScript::OnStumphitByWK& WicketKeeperScript::OnStumphitByWKEvent() {
     static OnStumphitByWK event;
     return event;
 }
-
-// ---- Life.
 
 void WicketKeeperScript::describe(mq::Fields& f) {
     f("_WKcatchTypeContainerList", _WKcatchTypeContainerList);
@@ -203,8 +197,6 @@ void WicketKeeperScript::update() {
         PlayRandomCelebration();
     }
 }
-
-// ---- States.
 
 void WicketKeeperScript::SetWkState(WKState state) {
     mCurrWKState = state;
@@ -294,8 +286,6 @@ void WicketKeeperScript::SetIdleRandom() {
     mIdleRandomIndex = mq::Random::shared().range(0, 3);
     if (mAnim) mAnim->setInteger("IdleRandom", mIdleRandomIndex);
 }
-
-// ---- Reactions.
 
 float WicketKeeperScript::reactionFade() const {
     if (!mAnim) return 0;
@@ -415,7 +405,7 @@ mq::Task WicketKeeperScript::waitToRun() {
     SetWkState(WKState::RUN);
 }
 
-// ---- The run to the stumps.
+// The run to the stumps.
 
 void WicketKeeperScript::computeRunTarget() {
     mq::Vec3 rest = keeper_links::ballRestPoint(mShotPath);
@@ -459,8 +449,6 @@ void WicketKeeperScript::runToStumps() {
     object().setRotation(mRunFacing);
     SetWkState(WKState::COLLECT_THROW);
 }
-
-// ---- Head and hand.
 
 void WicketKeeperScript::ikPass(mq::Animator& animator) {
     animator.setLookAt(ballPosition(), headLookAtIKWeight);

@@ -53,8 +53,6 @@ bool computerBats() { return Constants::IS_BOWLING_MODE; }
 float horizontal(const mq::Vec3& v) { return std::hypot(v.x, v.z); }
 } // namespace
 
-// ---- Maths and properties ----
-
 CricketShots::LaunchData CricketShots::CalculateLaunchData(const mq::Vec3& ballPos_, const mq::Vec3& targetPos_,
                                                            float gravity, float height) {
     const auto s = launch::solve(ballPos_, targetPos_, gravity, height);
@@ -72,8 +70,6 @@ float CricketShots::GetAngelFromVector(float dir_x, float dir_y) {
 
 KWBBallPhysics* CricketShots::KWBBallPhysicsRef() const { return mKWBBallPhysics.get(); }
 BallFollowPath* CricketShots::BallFollowPathRef() const { return ball.get(); }
-
-// ---- Life ----
 
 void CricketShots::onCreate() {
     ball = get<BallFollowPath>();
@@ -123,8 +119,6 @@ void CricketShots::describe(mq::Fields& f) {
     f("_NormalBounciness", _NormalMaterial.bounciness);
 }
 
-// ---- Input ----
-
 void CricketShots::mouseBegin(const mq::Vec3& pos) {
     _isShoot = false;
     _prePos = _curPos = beginPos = pos;
@@ -173,8 +167,6 @@ void CricketShots::UpdateSpinInputs() {
     if (tutorial()) return;
     UpdateSpinInputsEvent();
 }
-
-// ---- The launch ----
 
 mq::Vec3 CricketShots::controlledDirection() const {
     if (computerBats()) return direction;
@@ -383,7 +375,7 @@ void CricketShots::launch() {
     _ShotTimeCounter = 0;
 }
 
-// ---- Prediction and publication ----
+// Prediction and publication.
 
 int CricketShots::teamRating(bool needsConnection) const {
     if (netPractice()) return kDefaultTeamRating;
@@ -451,7 +443,7 @@ mq::Task CricketShots::commentry() {
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHEER_UP_6_RUNS);
 }
 
-// ---- The flight ----
+// The flight.
 
 void CricketShots::fixedUpdate() {
     if (_isShooting) flightWatch();
@@ -565,8 +557,6 @@ void CricketShots::onBallPhysicsUpdate(const mq::Vec3& velocity, const mq::Vec3&
     mKWBBallPhysics->Velocity(next);
 }
 
-// ---- The result ----
-
 void CricketShots::CalculateRun(bool isFielded, bool isFour, bool isSix, float delayState, bool isBowler, bool isWK,
                                 int runfromrbw) {
     if (mIsRunCalculated) return;
@@ -677,8 +667,6 @@ void CricketShots::ResetKWBPhysics() {
     mKWBBallPhysics->_IsKinematic = true;
     mKWBBallPhysics->Velocity(mq::Vec3(0));
 }
-
-// ---- The match ----
 
 void CricketShots::toSubState(SubState s) {
     if (mStatecontroller) mStatecontroller->RequestSubState(s);

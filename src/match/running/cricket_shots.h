@@ -69,7 +69,7 @@ public:
     /// listens; in net practice the net-practice display does).
     static mq::StaticEvent<> UpdateSpinInputsEvent;
 
-    // ---- The launch request and the swipe.
+    // The launch request and the swipe.
     bool _isShoot = false;
     mq::Vec3 _prePos{0}, _curPos{0}, beginPos{0};
     /// The shot direction on the ground plane (x, 0, z); screen up maps to +z.
@@ -95,7 +95,7 @@ public:
     /// Where the ball was fielded or left the field.
     mq::Vec3 _CurrBallPickPoint{0};
 
-    // ---- The flight.
+    // The flight.
     /// Live seconds since the end tests last fired; the dead-ball test needs more than 1 s.
     float mForceCounter = 0;
     /// Metres from the ball to the striker when an unfielded result is decided.
@@ -112,14 +112,13 @@ public:
     /// The ball's collider in the nets and in a match.
     mq::PhysicsMaterial _NetPracticeMaterial{0.3f, 0.8f}, _NormalMaterial{0.45f, 0.6f};
 
-    // ---- References taken at creation.
+    // References taken at creation.
     mq::Ref<StateController> mStatecontroller;
     mq::Ref<BatsmanController> batsman;
     mq::Ref<BallFollowPath> ball;
     mq::Ref<mq::Rigidbody> _ballBody;
     mq::Ref<KWBBallPhysics> mKWBBallPhysics;
 
-    // ---- Properties.
     bool IsShoot() const { return _isShoot; }
     void IsShoot(bool v) { _isShoot = v; }
     bool IsShooting() const { return _isShooting; }
@@ -128,7 +127,7 @@ public:
     KWBBallPhysics* KWBBallPhysicsRef() const;
     BallFollowPath* BallFollowPathRef() const;
 
-    // ---- Input and the computer's direction.
+    // Input and the computer's direction.
     /// Start of a swipe: clears the launch request; the three positions become pos.
     void mouseBegin(const mq::Vec3& pos);
     void mouseBegin(float x, float y, float z) { mouseBegin(mq::Vec3(x, y, z)); }
@@ -147,7 +146,7 @@ public:
     /// The match screen's once-per-ball update after the shot or spin input.
     void UpdateSpinInputs();
 
-    // ---- The launch.
+    // The launch.
     /// One classic shot parameter for the current shot.
     float GetFinalPowers(ShotParaMeterType type);
     /// The power play cuts the power of the striker's first balls.
@@ -161,7 +160,7 @@ public:
     /// atan2(y, x) in degrees, in [0, 360).
     static float GetAngelFromVector(float dir_x, float dir_y);
 
-    // ---- The flight and its result.
+    // The flight and its result.
     /// Predicts the hit ball's path and publishes it.
     void FireFielderEvent(const mq::Vec3& forceVector);
     /// Publishes the path of an unplayed delivery that the keeper will not take.

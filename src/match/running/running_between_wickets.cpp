@@ -98,8 +98,6 @@ mq::Vec3 RunningBeetWeenTheWicket::targetPosition(RBWTargetPositionType type) co
     return mq::Vec3(0);
 }
 
-// ---- Life ----
-
 void RunningBeetWeenTheWicket::onCreate() {
     if (!_StateController) _StateController = world().findComponent<StateController>(true);
     show(_Cancel_Run_Button, false);
@@ -140,8 +138,6 @@ bool RunningBeetWeenTheWicket::computerBats() const { return Constants::IS_BOWLI
 void RunningBeetWeenTheWicket::show(mq::Ref<mq::Object>& o, bool on) {
     if (o) o->setActive(on);
 }
-
-// ---- The match ----
 
 void RunningBeetWeenTheWicket::onSubState(SubState, SubState to) {
     switch (to) {
@@ -241,8 +237,6 @@ void RunningBeetWeenTheWicket::endRunning() {
     mIsRunning = false;
 }
 
-// ---- The buttons ----
-
 void RunningBeetWeenTheWicket::setTargets(RBWinfoContainer& r, RBWTargetPositionType from, RBWTargetPositionType to,
                                           bool isStriker) {
     r._Curr_RBWTargetPositionType = from;
@@ -333,8 +327,6 @@ void RunningBeetWeenTheWicket::CbOnDiveButtonCliked() {
         striker._PlayDiveAnimation = false;
     }
 }
-
-// ---- Movement ----
 
 void RunningBeetWeenTheWicket::update() {
     if (mStartRunBeetWeenWicket && !mBallClearsTheRope && !computerBats() && shots() &&
@@ -452,8 +444,6 @@ void RunningBeetWeenTheWicket::nonStrikerEndOfRun(RBWinfoContainer& r) {
     if (dive && computerBats() && _BatsmanAI_CheckForAiDive) CbOnDiveButtonCliked();
     show(_Dive_Button, dive && !computerBats());
 }
-
-// ---- The fielding side ----
 
 float RunningBeetWeenTheWicket::flightTime(const mq::Vec3& from, const mq::Vec3& to) const {
     const float h = mq::distance(from, to) / 85.f * 10.f;

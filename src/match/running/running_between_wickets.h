@@ -67,7 +67,7 @@ public:
         bool _PlayDiveAnimation = false;
     };
 
-    // ---- Events (sound and commentary listen).
+    // Events (sound and commentary listen).
     /// The batsmen set off on the first run of the ball.
     static mq::StaticEvent<> OnRunClicked;
     static mq::StaticEvent<> OnRunCancelClicked;
@@ -126,12 +126,12 @@ public:
     int RunCount() const { return mRunCount; }
     bool DoStumping() const { return mCountRun; }
 
-    // ---- The buttons (and the computer).
+    // The buttons (and the computer).
     void CbOnRunButtonClicked();
     void CbOnCancelRunButtonClicked();
     void CbOnDiveButtonCliked();
 
-    // ---- The fielding side.
+    // The fielding side.
     /// The end a fielder throws at: true the keeper's, false the bowler's.
     bool isWkSideThrow();
     /// A fielder throws: the Run button goes for the rest of the ball.
@@ -146,7 +146,7 @@ public:
     /// delay seconds, settles the ball.
     void CheckForRunOut(float delay, bool isWKSIde_);
 
-    // ---- The computer.
+    // The computer.
     mq::Task HandleRUnAI();
     /// Seconds from the launch until the fielding side has the ball, with the pick-up allowance.
     float GetTimeRequireTorachBall() const;

@@ -18,6 +18,7 @@
 #include "online/model/account_models.h"
 #include "online/provider/provider_calls.h"
 #include "platform/core/log.h"
+#include "platform/device/games_service.h"
 #include "platform/scene/assets.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/secrets.h"
@@ -34,8 +35,8 @@ using detail::parsed;
 namespace {
 
 constexpr std::int64_t kNotFound = 404;
-constexpr const char* kPasswordLostMessage =
-    "This device's sign-in key is damaged, so your account cannot be opened here. You can play offline.";
+constexpr const char* kPasswordLostMessage = "@account_key_lost";
+constexpr const char* kNotFoundMessage = "@account_not_found";
 /// Card levels were once counted from 0 to this; the upgrade maps them onto each card's own top level.
 constexpr float kOldTopLevel = 20;
 constexpr float kLookUpProgressCorrection = 2;
@@ -60,6 +61,29 @@ std::optional<std::string> newPassword() {
 mq::Event<std::string>& UserProvider::OnConnectionErrorEvent() {
     static mq::Event<std::string> event;
     return event;
+}
+
+mq::Event<UserProvider::Unreachable>& UserProvider::OnAccountUnreachableEvent() {
+    static mq::Event<Unreachable> event;
+    return event;
+}
+
+std::string UserProvider::UnreachableMessage(Unreachable why) {
+    return why == Unreachable::PasswordLost ? kPasswordLostMessage : kNotFoundMessage;
+}
+
+bool UserProvider::StartAfresh(Unreachable why) {
+    mq::log::warn("a fresh start in place of an account that cannot be opened");
+    // The old account keeps its games-service id: a new account needs a new player.
+    if (why == Unreachable::PasswordLost && !mq::GamesService::replacePlayer()) return false;
+    return DeletePlayer();
+}
+
+void UserProvider::unreachable(Unreachable why) {
+    if (!handlersLive()) return;
+    // The failure first, so that a caller that waits for the chain's end stops waiting; then why.
+    report(APIRESPONSE::FAILURE);
+    OnAccountUnreachableEvent().raise(why);
 }
 
 mq::Event<>& UserProvider::OnFirstFacebookLogin() {
@@ -294,6 +318,13 @@ void UserProvider::onLookUp(const std::string& gid, std::int64_t status, const s
     }
     std::optional<model::User> account;
     if (status == kNotFound) {
+        // This player signed up here before: the backend lost the account, and a new one
+        // would silently take its place.
+        if (auto saved = LoadPlayer(); saved && textOr(saved->gid) == gid && !textOr(saved->id).empty()) {
+            mq::log::error("the account of {} that signed up here is not on the backend", gid);
+            unreachable(Unreachable::NotFound);
+            return;
+        }
         account.emplace();
         account->gid = gid;
         account->username = holder->username;
@@ -312,7 +343,7 @@ void UserProvider::onLookUp(const std::string& gid, std::int64_t status, const s
         // The account's password went with a damaged protected store: no login can open it, and
         // a new password would only be refused.
         mq::log::error("the account of {} exists, but this installation's password is lost", gid);
-        if (handlersLive()) OnConnectionErrorEvent().raise(kPasswordLostMessage);
+        unreachable(Unreachable::PasswordLost);
         return;
     }
     if (!password) password = newPassword();

@@ -76,6 +76,22 @@ public:
     static mq::Event<>& OnFirstFacebookLogin();
     static mq::Event<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
 
+    /// Why this installation's account cannot be opened.
+    enum class Unreachable {
+        /// The account is there, but the password kept for it went with a damaged protected store.
+        PasswordLost,
+        /// The backend has no account for the games-service player that signed up here.
+        NotFound,
+    };
+    /// Raised, after the login chain's FAILURE, with why the account cannot be opened.
+    static mq::Event<Unreachable>& OnAccountUnreachableEvent();
+    /// What tells the player why, and that a fresh start is open to him (a translation key).
+    static std::string UnreachableMessage(Unreachable why);
+    /// A fresh start: forgets the account that cannot be opened, and takes a new games-service
+    /// player when the old one's account is there but cannot be opened, so that the next login
+    /// chain signs up a new account. False when the new player cannot be kept.
+    static bool StartAfresh(Unreachable why);
+
     /// The protected-store key of this installation's password.
     static constexpr const char* kPasswordKey = "USER_PASSWORD";
     static constexpr const char* kFirstFacebookLoginKey = "FIRSTFACEBOOKLOGIN";
@@ -235,6 +251,7 @@ private:
 
     void onConfig(const model::ApplicationConfig& config);
     void onLookUp(const std::string& gid, std::int64_t status, const std::string& body);
+    void unreachable(Unreachable why);
     void afterLogin(model::Container& holder);
     void rescaleCardLevels(model::User& user) const;
     void addCoins(model::Container& holder, int amount) const;

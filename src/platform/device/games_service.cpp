@@ -72,7 +72,7 @@ std::string userName() {
     return std::string(kFallbackName);
 }
 
-bool save() { return SaveFiles::writeRecord(GamesService::kSaveName, state().player); }
+bool save() { return SaveFiles::writeRecordKept(GamesService::kSaveName, state().player); }
 
 void answerLater(GamesService::Answer answer, bool ok, const Lifetime* owner) {
     if (answer) device_detail::nextFrame([answer = std::move(answer), ok] { answer(ok); }, owner);
@@ -97,9 +97,9 @@ void GamesService::signIn(Answer answer, const Lifetime* owner) {
     auto& s = state();
     if (!s.signedIn && !s.script.signInFails) {
         LocalPlayer player;
-        if (!SaveFiles::readRecord(kSaveName, player) || player.id.empty()) {
+        if (!SaveFiles::readRecordKept(kSaveName, player) || player.id.empty()) {
             player = LocalPlayer{newId(), userName(), {}, {}, {}};
-            if (player.id.empty() || !SaveFiles::writeRecord(kSaveName, player)) {
+            if (player.id.empty() || !SaveFiles::writeRecordKept(kSaveName, player)) {
                 log::error("games service: the local player could not be kept");
                 answerLater(std::move(answer), false, owner);
                 return;
@@ -110,6 +110,19 @@ void GamesService::signIn(Answer answer, const Lifetime* owner) {
         log::info("games service: signed in as {}", s.player.name);
     }
     answerLater(std::move(answer), s.signedIn, owner);
+}
+
+bool GamesService::replacePlayer() {
+    auto& s = state();
+    if (!s.signedIn) return false;
+    LocalPlayer player{newId(), s.player.name, {}, {}, {}};
+    if (player.id.empty() || !SaveFiles::writeRecordKept(kSaveName, player)) {
+        log::error("games service: the new local player could not be kept");
+        return false;
+    }
+    s.player = std::move(player);
+    log::info("games service: a new local player in place of the last");
+    return true;
 }
 
 const std::string& GamesService::playerId() {

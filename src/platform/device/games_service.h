@@ -1,9 +1,10 @@
 #pragma once
 // The platform games service: sign-in, leaderboard scores and achievements. The
 // desktop signs in a local player whose id and name are made once and kept in the
-// data folder, with the best score of each leaderboard and the progress of each
-// achievement. Answers arrive in a later frame; a callback tied to an owner is
-// dropped when the owner dies first. Tests script failures through script().
+// data folder (a kept save: one damaged file loses nothing), with the best score of
+// each leaderboard and the progress of each achievement. Answers arrive in a later
+// frame; a callback tied to an owner is dropped when the owner dies first. Tests script
+// failures through script().
 
 #include "platform/core/handle.h"
 
@@ -25,6 +26,10 @@ public:
     /// The signed-in player (empty while signed out).
     static const std::string& playerId();
     static const std::string& playerName();
+    /// Puts a new local player (a new id, the same name, nothing reported yet) in place of the
+    /// signed-in one: the fresh start of a player whose account can no longer be opened.
+    /// False when signed out or when the new player could not be kept.
+    static bool replacePlayer();
 
     /// Reports a score; the leaderboard keeps the best.
     static void reportScore(std::string_view leaderboard, std::int64_t score, Answer answer = {},

@@ -87,8 +87,6 @@ Mesh planarShadowMesh(const Mesh& caster) {
     return out;
 }
 
-// ---- PlanarShadow
-
 void PlanarShadow::onCreate() { definePlanarShadowShaders(); }
 void PlanarShadow::onEnable() { Registry<PlanarShadow>::add(this); }
 void PlanarShadow::onDisable() { Registry<PlanarShadow>::remove(this); }
@@ -131,8 +129,6 @@ void PlanarShadow::UseLightSourceNum(int n) {
     if (n < 1 || n > kPlanarShadowLights || !m_Rd) return;
     if (const Shader* s = m_Sdr[static_cast<std::size_t>(n - 1)]) m_Rd->ownMaterial().shader = s;
 }
-
-// ---- PlanarShadowControl
 
 void PlanarShadowControl::describe(Fields& f) {
     f("m_Intensity", m_Intensity);
@@ -191,8 +187,6 @@ void PlanarShadowControl::UpdateShadows() {
         }
     }
 }
-
-// ---- PlanarShadowSimple
 
 void PlanarShadowSimple::onStart() {
     if (auto* r = object().getComponent<Renderer>(); r && r->material)

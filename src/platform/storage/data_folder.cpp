@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace mq {
 namespace {
 constexpr std::string_view kAppFolder = "moraquil";
 constexpr std::string_view kProbeFile = ".write-check";
+constexpr unsigned kOwnerOnly = 0700;
 
 struct State {
     std::filesystem::path folder;
@@ -53,7 +55,11 @@ bool DataFolder::open(const std::filesystem::path& folder, std::string& error) {
         error = fmt::format("The data folder \"{}\" is not a valid path.", folder.string());
         return false;
     }
+    const bool existed = std::filesystem::exists(absolute, ec);
     std::filesystem::create_directories(absolute, ec);
+    // A folder the game makes is the owner's alone; one that was there keeps its mode, for it
+    // may be shared with other things (the saves in it are the owner's alone all the same).
+    if (!existed) ::chmod(absolute.c_str(), kOwnerOnly);
     if (!std::filesystem::is_directory(absolute)) {
         error = fmt::format("The data folder \"{}\" cannot be created: {}.", absolute.string(),
                             ec ? ec.message() : std::string("a file of that name is in the way"));

@@ -11,7 +11,8 @@ namespace mq {
 
 class DataFolder {
 public:
-    /// Creates the folder if needed and checks that a file can be written in it.
+    /// Creates the folder if needed (the owner's alone, mode 0700) and checks that a file can
+    /// be written in it.
     /// On failure returns false with a message for the user in `error`.
     static bool open(const std::filesystem::path& folder, std::string& error);
     /// $XDG_DATA_HOME/moraquil, else ~/.local/share/moraquil, else ./moraquil-data.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <sys/stat.h>
 #include <system_error>
 
 MQ_RECORD_IMPL(mq::DateTime)
@@ -24,6 +25,8 @@ constexpr std::size_t kHashBytes = 16;
 constexpr std::size_t kSizeOffset = 8;
 constexpr std::size_t kHashOffset = kSizeOffset + 8;
 constexpr std::size_t kHeaderBytes = kHashOffset + kHashBytes;
+constexpr unsigned kOwnerOnly = 0600;
+constexpr std::string_view kCopySuffix = ".copy";
 
 std::array<std::uint8_t, kHashBytes> checksum(std::span<const std::uint8_t> payload) {
     std::array<std::uint8_t, kHashBytes> hash{};
@@ -64,6 +67,9 @@ std::optional<std::vector<std::uint8_t>> load(std::string_view name, SaveFiles::
     if (path.empty()) return std::nullopt;
     auto file = readWholeFile(path);
     if (!file) return std::nullopt;
+    // A save written before saves were the owner's alone becomes so when it is next read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0) ::chmod(path.c_str(), kOwnerOnly);
     return decode(*file, kind);
 }
 } // namespace
@@ -81,11 +87,37 @@ bool SaveFiles::write(std::string_view name, std::span<const std::uint8_t> bytes
         return false;
     }
     std::string error;
-    if (!writeFileAtomically(path, encode(bytes, kind), error)) {
+    if (!writeFileAtomically(path, encode(bytes, kind), error, kOwnerOnly)) {
         log::error("Save file {}: {}", name, error);
         return false;
     }
     return true;
+}
+
+std::string SaveFiles::copyName(std::string_view name) { return std::string(name) + std::string(kCopySuffix); }
+
+bool SaveFiles::writeKept(std::string_view name, std::span<const std::uint8_t> bytes, Kind kind) {
+    // Both are tried: either one alone still keeps the save.
+    const bool file = write(name, bytes, kind);
+    const bool copy = write(copyName(name), bytes, kind);
+    return file && copy;
+}
+
+std::optional<std::vector<std::uint8_t>> SaveFiles::readKept(std::string_view name, Kind kind) {
+    auto file = read(name, kind);
+    auto copy = read(copyName(name), kind);
+    if (file) {
+        // A stop between the two writes of writeKept leaves the copy one save behind.
+        if (copy != file) {
+            if (!copy) log::warn("Save file {}: its copy is missing or damaged; written again", name);
+            write(copyName(name), *file, kind);
+        }
+        return file;
+    }
+    if (!copy) return std::nullopt;
+    log::warn("Save file {} is missing or damaged; restored from its copy", name);
+    write(name, *copy, kind);
+    return copy;
 }
 
 bool SaveFiles::writeText(std::string_view name, std::string_view text) {

@@ -4,6 +4,8 @@
 // temporary file that replaces the old one only when complete, so that a crash
 // mid-write keeps the earlier save. A damaged, truncated or foreign file, or one
 // written as another kind (bytes, text, record), reads as absent, never as garbage.
+// Saves are the owner's alone (mode 0600). A kept save has a second copy beside it
+// ("<name>.copy"), so that one damaged file loses nothing.
 
 #include "platform/core/record.h"
 
@@ -40,6 +42,23 @@ public:
         auto bytes = read(name, Kind::Record);
         return bytes && fromBinary(*bytes, record);
     }
+
+    /// Writes the save and then its copy.
+    static bool writeKept(std::string_view name, std::span<const std::uint8_t> bytes, Kind kind = Kind::Bytes);
+    /// The save, or else its copy; whichever of the two is missing, damaged or older is written
+    /// again from the one that is read.
+    static std::optional<std::vector<std::uint8_t>> readKept(std::string_view name, Kind kind = Kind::Bytes);
+    template <Record T>
+    static bool writeRecordKept(std::string_view name, const T& record) {
+        return writeKept(name, toBinary(record), Kind::Record);
+    }
+    template <Record T>
+    static bool readRecordKept(std::string_view name, T& record) {
+        auto bytes = readKept(name, Kind::Record);
+        return bytes && fromBinary(*bytes, record);
+    }
+    /// The name of a kept save's copy.
+    static std::string copyName(std::string_view name);
 
     /// Whether a sound save of that name is there (of any kind).
     static bool exists(std::string_view name);

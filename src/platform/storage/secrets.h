@@ -1,7 +1,8 @@
 #pragma once
 // Short secret texts (a password, a token) under a key, encrypted at rest with a key
 // of their own. Both the key file and the secrets file are readable by the user
-// alone (mode 0600). Values are never logged.
+// alone (mode 0600), and each has a second copy, so that one damaged file loses no
+// secret. Values are never logged.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
 
     static constexpr std::string_view kKeyFile = "secrets.key";
     static constexpr std::string_view kStoreFile = "secrets.bin";
+    /// Added to each file's name for its copy.
+    static constexpr std::string_view kCopySuffix = ".copy";
 };
 
 } // namespace mq

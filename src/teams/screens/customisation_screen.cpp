@@ -32,7 +32,8 @@ namespace {
 constexpr int kTabs = 7;
 constexpr int kClasses = 3;
 constexpr int kManageCardTab = 2;
-constexpr int kShortfallAdvert = 3, kShortfallShop = 2;
+/// The shortfall popup's advert button.
+constexpr int kShortfallAdvert = 3;
 
 const char* closeAnalytics(CustomizationType tab) {
     switch (tab) {
@@ -507,7 +508,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
         popup.SetTitleText(cash ? " You don't have enough cash. " : " You don't have enough coins. ");
         popup.EnableButton(1, "", false, false);
         popup.EnableButton(2, "SHOP", true, false);
-        // The store comes later: its way in is shown, not yet open.
+        // SHOP shows but takes no tap: the game has no store screen to open.
         if (popup._Button_2) popup._Button_2->interactable = false;
         popup.EnableAdButton(true, cash, cash ? kAdvertCash : kAdvertCoins);
         break;
@@ -520,7 +521,6 @@ void UIScreenCharacterCustomization::CbPopupWagerRequirementDelegate(int result)
     mPopupWagerRequirementRef = {};
     if (_buy_type == BuyType::TR) return;
     if (result == kShortfallAdvert) CbOnVideoAdShow();
-    (void)kShortfallShop;
 }
 
 void UIScreenCharacterCustomization::CbOnVideoAdShow() {

@@ -19,6 +19,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -35,6 +37,13 @@ constexpr float kHighestPercent = 99;
 constexpr float kBeforeConfigSeconds = 0.001f;
 constexpr const char* kFacebookNameSet = "FACEBOOKNAMESET";
 constexpr const char* kPlayOffline = "PLAY OFFLINE";
+constexpr const char* kPlayOfflineKey = "@play_offline";
+constexpr const char* kStartAfresh = "@start_afresh";
+/// The message of a restored database, with the time of its copy in place of the placeholder.
+constexpr const char* kRestoredMessage = "data_restored";
+constexpr const char* kRestoredNothing = "data_restored_empty";
+constexpr const char* kPlaceholder = "{0}";
+constexpr const char* kRestoredTimeFormat = "%Y-%m-%d %H:%M UTC";
 
 } // namespace
 
@@ -48,6 +57,7 @@ void UIScreeServerLoading::describe(mq::Fields& f) {
     f("container", container);
     f("popupForceUpdate", popupForceUpdate);
     f("popupMaintenanceMode", popupMaintenanceMode);
+    f("popupMessage", popupMessage);
     f("loadingFillPanel", loadingFillPanel);
     f("slider", slider);
     f("enableGlowPercentage", enableGlowPercentage);
@@ -63,6 +73,8 @@ void UIScreeServerLoading::onEnable() {
     UIScreen::onEnable();
     listen(provider::UserProvider::OnConnectionErrorEvent(),
            [this](const std::string& message) { Error_OnConnectionErrorEvent(message, true); });
+    listen(provider::UserProvider::OnAccountUnreachableEvent(),
+           [this](provider::UserProvider::Unreachable why) { accountUnreachable(why); });
 }
 
 void UIScreeServerLoading::onStart() {
@@ -172,6 +184,41 @@ void UIScreeServerLoading::offerToContinue() {
     ToggleUI(false);
     if (tapToContinueButton) tapToContinueButton->setActive(true);
     if (tapCanvasImage) tapCanvasImage->setEnabled(true);
+    if (Constants::SERVER_DATA_RESTORED) tellRestored();
+}
+
+std::string UIScreeServerLoading::RestoredMessage(long long restoredAt) {
+    std::string message = mq::Translations::shared().get(kRestoredMessage);
+    std::string when = mq::Translations::shared().get(kRestoredNothing);
+    if (restoredAt > 0) {
+        const auto time = static_cast<std::time_t>(restoredAt);
+        std::tm utc{};
+        gmtime_r(&time, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, kRestoredTimeFormat, &utc);
+        when = text;
+    }
+    if (auto at = message.find(kPlaceholder); at != std::string::npos)
+        message.replace(at, std::string_view(kPlaceholder).size(), when);
+    return message;
+}
+
+void UIScreeServerLoading::tellRestored() {
+    Constants::SERVER_DATA_RESTORED = false;
+    if (!screenHolder || !popupMessage) return;
+    auto& popup = screenHolder->openPopup<GenericPopup>(*popupMessage);
+    popup.Settext(RestoredMessage(Constants::SERVER_DATA_RESTORED_AT));
+    popup.SetResult([popup = mq::Ref<GenericPopup>(&popup)](int) {
+        if (popup) popup->ClosePopupAbstarct();
+    });
+}
+
+void UIScreeServerLoading::accountUnreachable(provider::UserProvider::Unreachable why) {
+    Error_OnConnectionErrorEvent(provider::UserProvider::UnreachableMessage(why), true);
+    if (!refConnectionErrorPopup) return;
+    unreachable_ = why;
+    refConnectionErrorPopup->SetButton1Text(kStartAfresh);
+    refConnectionErrorPopup->SetButton2Text(kPlayOfflineKey);
 }
 
 void UIScreeServerLoading::Error_OnConnectionErrorEvent(const std::string& message, bool isfromAutheticate_) {
@@ -193,10 +240,14 @@ void UIScreeServerLoading::CbConnectionErrorMethod(int answer) {
     if (answer == 1) {
         if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
         refConnectionErrorPopup = {};
+        unreachable_.reset();
         GoToOffLine();
     } else if (answer == 0 && utils::GameUtils::isConnectedToInternet()) {
         if (refConnectionErrorPopup) refConnectionErrorPopup->ClosePopupAbstarct();
         refConnectionErrorPopup = {};
+        // In place of the retry, the fresh start that the popup offered.
+        if (unreachable_) provider::UserProvider::StartAfresh(*unreachable_);
+        unreachable_.reset();
         object().setActive(true);
         authenticateGooglePlay();
     }

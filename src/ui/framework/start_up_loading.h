@@ -3,15 +3,19 @@
 // signs the player in to the games service, waits for the splash to reach its loop,
 // runs the backend's login chain with a progress bar, and offers "tap to continue",
 // which loads the menu; results that a stop left unsent go first. Without a connection, or when sign-in fails, the
-// player may go on offline into the offline menu. The config reply can stop the start-up for good: a force update (the
+// player may go on offline into the offline menu. An account that can no longer be opened is told in the connection
+// popup, which offers a fresh start in place of the retry. A database that the backend restored from its copy is told
+// in the message popup before "tap to continue". The config reply can stop the start-up for good: a force update (the
 // store page) or maintenance (quit).
 
 #include "online/provider/pending_result_sender.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mq {
@@ -56,6 +60,8 @@ public:
     mq::Ref<PopupForceUpdate> refPopupForceupdate;
     const mq::Template* popupMaintenanceMode = nullptr;
     mq::Ref<PopupMaintenanceMode> refPopupMaintenanceMode;
+    /// The message popup (GenericPopup).
+    const mq::Template* popupMessage = nullptr;
     mq::Ref<mq::Object> loadingFillPanel;
     mq::Ref<mq::Slider> slider;
     float enableGlowPercentage = kDefaultGlowPercentage;
@@ -70,6 +76,10 @@ public:
     void OpenAbstart() override;
     void CloseAbstart() override { Close(); }
     void InitScreen() override {}
+
+    /// What the message popup says of a database restored from its copy, whose last write was at
+    /// that time (Unix seconds; 0 when it held none).
+    static std::string RestoredMessage(long long restoredAt);
 
     void UpdateVersionNumber();
     void InitMemeberVars();
@@ -105,7 +115,13 @@ private:
     /// continue".
     void sendPendingResults();
     void offerToContinue();
+    /// Tells why the account cannot be opened, in the connection popup, which then offers a fresh start.
+    void accountUnreachable(provider::UserProvider::Unreachable why);
+    /// The message popup that tells the player what the backend restored.
+    void tellRestored();
     provider::PendingResultSender pendingResults_;
+    /// Why the account cannot be opened, while the connection popup says so.
+    std::optional<provider::UserProvider::Unreachable> unreachable_;
     BackendRequests requests_{*this, _UiScreeenHolder};
 };
 

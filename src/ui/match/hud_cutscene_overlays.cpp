@@ -34,8 +34,6 @@ void show(const mq::Ref<mq::Object>& o, bool on) {
 }
 } // namespace
 
-// ---- Cut-scene events ---------------------------------------------------------------------
-
 void UIScreenHUD::OnCutscenePlay(CutsceneType type) {
     HideAllPanels();
     switch (type) {
@@ -90,8 +88,6 @@ void UIScreenHUD::OnCutsceneFinished() {
 }
 
 void UIScreenHUD::OnCutsceneStateChanged() { EnableSkipButton(false); }
-
-// ---- Skip prompt and tap to continue --------------------------------------------------------
 
 void UIScreenHUD::EnableSkipButton(bool enable) {
     show(cutsceneTapToSkip, false);
@@ -153,8 +149,6 @@ void UIScreenHUD::CbOnInGameTapButtonClicked() {
     StateController* c = controller();
     if (c && c->CurrentSubState() == SubState::INGAME_TAPTOCONTINUE) moveTo(SubState::INGAME_ShowPitch);
 }
-
-// ---- The bowling-side arrow -----------------------------------------------------------------
 
 void UIScreenHUD::SetSelectionArrowPos(BowlingDeliverySide side) {
     if (!_SelectionArrow) return;
@@ -225,8 +219,6 @@ void UIScreenHUD::CbOnFeildingRadarClose(int) {
     else
         fielders->SetupField(fielders->CurrFielderPreset);
 }
-
-// ---- Player cards ---------------------------------------------------------------------------
 
 InagameCardDisplay* UIScreenHUD::cardDisplay() const {
     return _CardShowParent ? _CardShowParent->getComponent<InagameCardDisplay>() : nullptr;

@@ -81,8 +81,6 @@ std::vector<T*> childrenWith(const mq::Object& parent) {
 
 } // namespace
 
-// ---- The authored records ---------------------------------------------------------------------
-
 void DynamicCondtionContainerContainer::describe(mq::Fields& f) { MQ_FIELDS(f, name, _HUDDisplayInfoType, _Text); }
 
 void PanelInfoContiner::describe(mq::Fields& f) {
@@ -108,7 +106,7 @@ std::vector<Panel3Container_CanvasGroupHolder*> Panel3Container::_Panel3Containe
     return childrenWith<Panel3Container_CanvasGroupHolder>(object());
 }
 
-// ---- The over strip ---------------------------------------------------------------------------
+// The over strip.
 
 void currentOverSpawner::describe(mq::Fields& f) {
     MQ_FIELDS(f, overBalls);
@@ -221,8 +219,6 @@ void registerInfoPanels(mq::ComponentRegistry& r) {
     r.add<Panel3Container>("Panel3Container");
     r.add<currentOverSpawner>("currentOverSpawner");
 }
-
-// ---- The match screen's panels ----------------------------------------------------------------
 
 void UIScreenHUD::describePanels(mq::Fields& f) {
     MQ_FIELDS(f, _InfoPanelData, _HUD_Text_DynamicPanel_1, _HUD_Text_DynamicPanel_2, _HUD_Panel3_Text,

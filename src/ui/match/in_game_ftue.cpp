@@ -65,8 +65,6 @@ MQ_RECORD_IMPL(ActionStringContainer)
 MQ_RECORD_IMPL(ftue_file::BowlingRow)
 MQ_RECORD_IMPL(ftue_file::TablesFile)
 
-// ---- The tables ------------------------------------------------------------------------------
-
 FtueTables FtueTables::load(const std::string& file) {
     match::ContentFile content(file);
     ftue_file::TablesFile f;
@@ -103,8 +101,6 @@ const FtueTables& FtueTables::shared() {
         load((mq::Assets::shared().root() / "tables" / "match" / "Tutorial.json").string());
     return tables;
 }
-
-// ---- Life cycle ------------------------------------------------------------------------------
 
 void InGameFTUE::describe(mq::Fields& f) {
     f("_TapObject", _TapObject);
@@ -206,8 +202,6 @@ bool InGameFTUE::swipeControl() const {
     return Constants::GetCurrentGamePlayControlModeType() == Constants::GameplayControlType::SWIPE;
 }
 
-// ---- Counters --------------------------------------------------------------------------------
-
 void InGameFTUE::UpdateActionCounter() {
     const int action = mActionCounter + 1;
     mActionCounter = action;
@@ -266,8 +260,6 @@ void InGameFTUE::OnFtueComplete() {
     if (_UIScreenHUD) _UIScreenHUD->GoTomainMenu();
 }
 
-// ---- Answers ---------------------------------------------------------------------------------
-
 const FTUE_BowlingDataContainer& InGameFTUE::GetCurrentBowlingdataContaier() const {
     const auto& rows = FtueTables::shared()._FTUE_BowlingDataContainerList;
     return rows[size_t(std::clamp(mBallCounter, 0, static_cast<int>(rows.size()) - 1))];
@@ -293,7 +285,7 @@ bool InGameFTUE::IsIsJoyStickModeFirstBallFTUEAngle(float angle) const {
     return false;
 }
 
-// ---- The delivery's sub-states ----------------------------------------------------------------
+// The delivery's sub-states.
 
 namespace {
 bool isOut(GameEvents e) {

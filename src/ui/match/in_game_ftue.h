@@ -61,7 +61,6 @@ public:
     /// The number of tutorial balls.
     static constexpr int kBalls = 6;
 
-    // ---- Authored references ---------------------------------------------------------------
     /// The full-screen tap catcher of a step, and the explanation box with its text.
     mq::Ref<mq::Object> _TapObject, _DisplayObjectParent;
     mq::Ref<mq::Text> _Text_Info;
@@ -77,7 +76,6 @@ public:
     /// show, and the tutorial has no pause.
     std::vector<mq::Ref<mq::Object>> _HudParts, _HudHiddenParts;
 
-    // ---- Run state -----------------------------------------------------------------------
     int mBallCounter = 0, mActionCounter = 0;
     GameEvents mCurrGameEvent = GameEvents::COUNT;
     bool mChkNormalBallFTUECondition = false;
@@ -87,7 +85,7 @@ public:
     int mTweenID = 0;
     bool mLoftedShown = false, mGroundedShown = false;
 
-    // ---- Life cycle (in_game_ftue.cpp) -------------------------------------------------------
+    // Life cycle (in_game_ftue.cpp).
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
@@ -102,7 +100,6 @@ public:
     /// The explanation of a step, "NA" when it has none.
     std::string GetDisplayString(int ball, int action) const;
 
-    // ---- Steps ---------------------------------------------------------------------------
     void UpdateActionCounter() override;
     /// Runs the step of (ball, action) from the table of the batting control in use.
     void OnAction();
@@ -113,7 +110,7 @@ public:
     /// The end: time runs again, the tutorial is stored as done and the game goes to the menu.
     void OnFtueComplete();
 
-    // ---- Answers to the match parts ----------------------------------------------------------
+    // Answers to the match parts.
     int BallCounter() const override { return mBallCounter; }
     int ActionCounter() const override { return mActionCounter; }
     const FTUE_BowlingDataContainer& GetCurrentBowlingdataContaier() const override;
@@ -128,7 +125,7 @@ public:
     bool IsJoyStickModeFirstBallFTUE() const override;
     bool IsIsJoyStickModeFirstBallFTUEAngle(float angle) const override;
 
-    // ---- Arrows and highlights (in_game_ftue_steps.cpp) --------------------------------------
+    // Arrows and highlights (in_game_ftue_steps.cpp).
     /// The arrow along the lesson's shot, or straight to the left.
     void StartArrowAnimation(bool left);
     /// The arrow from dist along the angle (degrees) through the centre to the opposite side.

@@ -51,8 +51,6 @@ mq::Vec2 direction(float degrees) {
 
 } // namespace
 
-// ---- Shorthands ------------------------------------------------------------------------------
-
 void InGameFTUE::prompt() {
     show(_TapObject.get(), true);
     text();
@@ -177,8 +175,6 @@ void InGameFTUE::resumeFromArrow() {
     freeze(false);
 }
 
-// ---- The joystick table ---------------------------------------------------------------------
-
 void InGameFTUE::joystickStep(int ball, int action) {
     if (ball >= 4) {
         bowlingStep(ball, action, false);
@@ -283,8 +279,6 @@ void InGameFTUE::joystickStep(int ball, int action) {
     }
 }
 
-// ---- The swipe table ------------------------------------------------------------------------
-
 void InGameFTUE::swipeStep(int ball, int action) {
     if (ball >= 4) {
         bowlingStep(ball, action, true);
@@ -354,8 +348,6 @@ void InGameFTUE::swipeStep(int ball, int action) {
         break;
     }
 }
-
-// ---- The bowling balls, under either control -----------------------------------------------
 
 void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
     auto* meters = match::BowlingMeters::current();
@@ -476,8 +468,6 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         break;
     }
 }
-
-// ---- Arrows and highlights -----------------------------------------------------------------
 
 void InGameFTUE::StartArrowAnimation(bool left) {
     float minAngle = 0, maxAngle = 0;

@@ -51,8 +51,6 @@ model::CardRef battingCard(const StateController& c, int index) {
 
 } // namespace
 
-// ---- The batsman panel ----------------------------------------------------------------------
-
 void BatsmanInfoPanel::describe(mq::Fields& f) {
     f("txtPlayerName", txtPlayerName);
     f("txtTotalRuns", txtTotalRuns);
@@ -170,8 +168,6 @@ void BatsmanInfoPanel::UpdateFielderNames(bool iscenturyPanel) {
         break;
     }
 }
-
-// ---- The card display -----------------------------------------------------------------------
 
 void InagameCardDisplay::describe(mq::Fields& f) {
     f("cardTemplate", cardTemplate);
@@ -340,8 +336,6 @@ void InagameCardDisplay::UpdateBatsmanCenturyPanel(StateController& controller, 
     if (batsmanInfoPanel) batsmanInfoPanel->UpdateCenturyInfoInfo(controller, batsmanIndex);
 }
 
-// ---- Taps -----------------------------------------------------------------------------------
-
 void InagameCardDisplay::CbOnCardTapClicked() {
     isSkipClicked = true;
     OnCardTapClicked();
@@ -403,8 +397,6 @@ void InagameCardDisplay::CloseCardInfoPanel() {
     currentCardDisplayType = CardDisplayType::NONE;
     object().setActive(false);
 }
-
-// ---- The tutorial pages ---------------------------------------------------------------------
 
 void InagameCardDisplay::ShowIngameTutorial() {
     object().setActive(true);

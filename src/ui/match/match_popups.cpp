@@ -25,8 +25,6 @@ void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
 }
 } // namespace
 
-// ---- Leaving a match ------------------------------------------------------------------------
-
 void ExitMatchPopup::describe(mq::Fields& f) {
     Popup::describe(f);
     f("loseTrText", loseTrText);
@@ -45,8 +43,6 @@ void ExitMatchPopup::ClosePopupAbstarct() {
 void ExitMatchPopup::ToggleText(bool on) {
     if (loseTrText) loseTrText->setActive(on);
 }
-
-// ---- The result ------------------------------------------------------------------------------
 
 void PopupWinningAndManOfTheMatch::describe(mq::Fields& f) {
     Popup::describe(f);

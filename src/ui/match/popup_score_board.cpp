@@ -225,8 +225,6 @@ void PopupScoreBoard::clearRows(const mq::Ref<mq::Object>& parent) {
     }
 }
 
-// ---- The cards ------------------------------------------------------------------------------
-
 void PopupScoreBoard::CbOnDetailsBtnClicked(int index) {
     detailsPanelIndex = 0;
     matchDetailsIndex = index;
@@ -362,8 +360,6 @@ void PopupScoreBoard::fillBowlingCard(const InningData& innings) {
                        std::to_string(figures.wickets), BowlerSelectionPanelInfo::Economy(figures.GetEconomy()));
     }
 }
-
-// ---- Charts ---------------------------------------------------------------------------------
 
 int PopupScoreBoard::ChartInningsIndex() const {
     if (Constants::CURR_GAME_MODE != GameMode::EXHIBITION_MATCH || Constants::INNING_INDEX != 1 || !refStateController)

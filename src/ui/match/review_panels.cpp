@@ -16,8 +16,6 @@ void showText(const mq::Ref<mq::Text>& t, bool shown) {
 }
 } // namespace
 
-// ---- The review's panel.
-
 void ReviewPanel::describe(mq::Fields& f) {
     f("_Parent_UI", _Parent_UI);
     f("_Parent_DRS_Info_UI", _Parent_DRS_Info_UI);
@@ -109,8 +107,6 @@ void ReviewPanel::SetRow(Row row, const std::string& value, bool supportsOut) {
     (*text)->color = supportsOut ? _RedColor : _GreenColor;
     showText(*text, true);
 }
-
-// ---- The over's strip.
 
 void OverTrackingStrip::describe(mq::Fields& f) {
     f("_UiObjectParent", _UiObjectParent);

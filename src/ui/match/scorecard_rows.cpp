@@ -37,8 +37,6 @@ std::string cardName(const model::Card& card) { return card.name.value_or(""); }
 
 } // namespace
 
-// ---- Summary row ----------------------------------------------------------------------------
-
 void SummeryInfoPanel::describe(mq::Fields& f) {
     f("txtPlayerName", txtPlayerName);
     f("txtValue", txtValue);
@@ -71,8 +69,6 @@ void SummeryInfoPanel::UpdateInformation(const model::Card& card, std::shared_pt
 void SummeryInfoPanel::ToggleSeperator(bool show) {
     if (lightingSpr) lightingSpr->setActive(show);
 }
-
-// ---- Batting-card row -----------------------------------------------------------------------
 
 void ScoreCardcardInfoPanel::describe(mq::Fields& f) {
     f("txtPlayerName", txtPlayerName);
@@ -151,8 +147,6 @@ void ScoreCardcardInfoPanel::UpdateStrikerText(const std::string& text) {
     showText(txtStriker, true);
     setText(txtStriker, text);
 }
-
-// ---- Bowling row ----------------------------------------------------------------------------
 
 void BowlerSelectionPanelInfo::describe(mq::Fields& f) {
     f("playerName", playerName);

@@ -290,6 +290,13 @@ void UIScreenOfflineMainMenu::OpenAbstart() {
     Constants::IS_OFFLINE_MODE_ACTIVATED = true;
 }
 
+void UIScreenOfflineMainMenu::onEnable() {
+    UIScreen::onEnable();
+    listen(provider::UserProvider::OnAccountUnreachableEvent(), [this](provider::UserProvider::Unreachable why) {
+        if (refConnectionErrorPopup) refConnectionErrorPopup->SetText(provider::UserProvider::UnreachableMessage(why));
+    });
+}
+
 void UIScreenOfflineMainMenu::update() {
     UIScreen::update();
     if (!_LoginButton) return;

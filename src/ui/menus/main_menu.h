@@ -175,6 +175,9 @@ public:
     void CbOnGoOnlineClicked();
     void Error_OnConnectionErrorEvent(const std::string& message);
 
+    /// An account that cannot be opened on the way online: the connection popup says why (the
+    /// start-up screen offers the fresh start).
+    void onEnable() override;
     void update() override;
     void describe(mq::Fields& f) override;
 

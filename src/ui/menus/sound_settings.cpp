@@ -147,8 +147,6 @@ void GameSettingAudio::UpdateAudioPanelTextAndImage(AudioVolumeSliderType kind, 
             if (auto* image = icon->getComponent<mq::Image>()) image->setSprite(off ? _SoundOffSprite : _SoundOnSprite);
 }
 
-// ---- The popup ------------------------------------------------------------------------
-
 void PopupAudioSetting::describe(mq::Fields& f) {
     Popup::describe(f);
     MQ_FIELDS(f, images, soundBtn, musicBtn);

@@ -101,6 +101,26 @@ TEST_F(Device, GamesServiceKeepsALastingLocalPlayer) {
     EXPECT_EQ(GamesService::achievementPercent("first_six"), 60) << "progress never goes back";
     EXPECT_EQ(GamesService::achievementSteps("hundred_fours"), 7);
     EXPECT_FALSE(GamesService::bestScore("wickets"));
+
+    // The player's id is what finds the account: a damaged save keeps it through the copy.
+    std::ofstream(folder / GamesService::kSaveName, std::ios::binary | std::ios::trunc) << "noise";
+    restart();
+    GamesService::signIn({});
+    frames();
+    EXPECT_EQ(GamesService::playerId(), id) << "the same player after a damaged save";
+    EXPECT_EQ(GamesService::bestScore("runs"), 40);
+
+    // A fresh start: a new id under the same name, kept for the next run.
+    const std::string name = GamesService::playerName();
+    ASSERT_TRUE(GamesService::replacePlayer());
+    const std::string fresh = GamesService::playerId();
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(GamesService::playerName(), name);
+    EXPECT_FALSE(GamesService::bestScore("runs"));
+    restart();
+    GamesService::signIn({});
+    frames();
+    EXPECT_EQ(GamesService::playerId(), fresh);
 }
 
 TEST_F(Device, AnswersToADeadOwnerAreDropped) {

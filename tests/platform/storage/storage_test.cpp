@@ -170,6 +170,52 @@ TEST_F(SaveFiles_, DamagedTruncatedOrForeignFilesReadAsAbsent) {
     }
 }
 
+// A kept save reads from either of its two files and writes the other again; only both damaged
+// lose it. A stop between the two writes leaves the copy behind: the newer file wins.
+TEST_F(SaveFiles_, AKeptSaveSurvivesAnyOneDamagedFileAndIsMended) {
+    const std::string name = "identity.sav", copy = SaveFiles::copyName(name);
+    auto text = [](std::string_view t) { return std::vector<std::uint8_t>(t.begin(), t.end()); };
+    ASSERT_TRUE(SaveFiles::writeKept(name, text("local-1")));
+    const std::string sound = readRaw(folder / name);
+    const std::pair<std::string, std::string> cases[] = {
+        {name, "noise of no save"},  {name, sound.substr(0, sound.size() / 2)}, {name, ""}, {copy, "noise of no save"},
+        {copy, sound.substr(0, 10)},
+    };
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file + " damaged to " + std::to_string(bytes.size()) + " bytes");
+        writeRaw(folder / file, bytes);
+        EXPECT_EQ(SaveFiles::readKept(name), text("local-1"));
+        EXPECT_EQ(SaveFiles::read(name), text("local-1")) << "the file is written again";
+        EXPECT_EQ(SaveFiles::read(copy), text("local-1")) << "the copy is written again";
+    }
+    std::filesystem::remove(folder / copy);
+    EXPECT_EQ(SaveFiles::readKept(name), text("local-1")) << "a lost copy";
+
+    ASSERT_TRUE(SaveFiles::write(name, text("local-2")));
+    EXPECT_EQ(SaveFiles::readKept(name), text("local-2")) << "the copy was one save behind";
+    EXPECT_EQ(SaveFiles::read(copy), text("local-2"));
+
+    writeRaw(folder / name, "x");
+    writeRaw(folder / copy, "y");
+    EXPECT_FALSE(SaveFiles::readKept(name)) << "both damaged";
+}
+
+// Saves are the owner's alone, also one that an older version wrote open to everyone.
+TEST_F(SaveFiles_, SavesAreTheOwnersAlone) {
+    ASSERT_TRUE(SaveFiles::writeText("player.sav", "Rohit"));
+    ASSERT_TRUE(SaveFiles::writeKept("games_service.sav", std::vector<std::uint8_t>{1, 2}));
+    for (const char* file : {"player.sav", "games_service.sav", "games_service.sav.copy"})
+        EXPECT_EQ(modeOf(folder / file), 0600u) << file;
+    ::chmod((folder / "player.sav").c_str(), 0644);
+    EXPECT_EQ(SaveFiles::readText("player.sav"), "Rohit");
+    EXPECT_EQ(modeOf(folder / "player.sav"), 0600u) << "tightened when read";
+
+    const auto made = folder / "made" / "here";
+    std::string error;
+    ASSERT_TRUE(DataFolder::open(made, error)) << error;
+    EXPECT_EQ(modeOf(made), 0700u) << "a data folder the game makes";
+}
+
 TEST_F(SaveFiles_, NamesThatLeaveTheFolderAreRefused) {
     for (const char* name : {"../escape.sav", "sub/dir.sav", "..", "", "/etc/passwd"}) {
         EXPECT_FALSE(SaveFiles::writeText(name, "x")) << name;
@@ -197,18 +243,42 @@ TEST_F(Secrets_, StoredEncryptedAndReadableByTheUserAlone) {
     EXPECT_EQ(Secrets::get("password"), "tr0ub4dor&3");
 }
 
-TEST_F(Secrets_, ATamperedStoreOrALostKeyReadsAsAbsent) {
+// The key and the store each have a copy: any one file damaged or lost keeps the secrets
+// (and is written again at the next read); a store whose copies are both damaged, or a key
+// lost twice, reads as absent, and a new secret can still be kept.
+TEST_F(Secrets_, AnyOneDamagedFileKeepsTheSecretsAndIsMended) {
     ASSERT_TRUE(Secrets::put("password", "secret"));
-    std::string sealed = readRaw(folder / Secrets::kStoreFile);
-    std::string tampered = sealed;
-    tampered.back() ^= 1;
-    writeRaw(folder / Secrets::kStoreFile, tampered);
-    EXPECT_FALSE(Secrets::get("password"));
+    const std::string key(Secrets::kKeyFile), store(Secrets::kStoreFile);
+    const std::string keyCopy = key + std::string(Secrets::kCopySuffix);
+    const std::string storeCopy = store + std::string(Secrets::kCopySuffix);
+    auto tamper = [&](const std::string& name) {
+        std::string bytes = readRaw(folder / name);
+        bytes.back() ^= 1;
+        writeRaw(folder / name, bytes);
+    };
+    for (const std::string& name : {key, keyCopy, store, storeCopy})
+        for (bool lost : {false, true}) {
+            SCOPED_TRACE(name + (lost ? " lost" : " tampered with"));
+            const std::string sound = readRaw(folder / name);
+            if (lost)
+                std::filesystem::remove(folder / name);
+            else
+                tamper(name);
+            restart();
+            EXPECT_EQ(Secrets::get("password"), "secret");
+            EXPECT_TRUE(std::filesystem::exists(folder / name)) << "written again";
+            EXPECT_EQ(modeOf(folder / name), 0600u);
+            if (name == key || name == keyCopy) { EXPECT_EQ(readRaw(folder / name), sound); }
+        }
 
-    writeRaw(folder / Secrets::kStoreFile, sealed);
-    EXPECT_EQ(Secrets::get("password"), "secret");
-    std::filesystem::remove(folder / Secrets::kKeyFile);
-    EXPECT_FALSE(Secrets::get("password"));
+    tamper(store);
+    tamper(storeCopy);
+    EXPECT_FALSE(Secrets::get("password")) << "both copies of the store damaged";
+    ASSERT_TRUE(Secrets::put("password", "again"));
+    EXPECT_EQ(Secrets::get("password"), "again");
+    std::filesystem::remove(folder / key);
+    std::filesystem::remove(folder / keyCopy);
+    EXPECT_FALSE(Secrets::get("password")) << "both copies of the key lost";
     ASSERT_TRUE(Secrets::put("password", "new"));
     EXPECT_EQ(Secrets::get("password"), "new");
 }

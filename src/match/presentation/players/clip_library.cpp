@@ -91,8 +91,6 @@ Vec3 pickUpPoint(const AnimationClip& clip, bool mirror, bool keeperGlove) {
     return propPointAt(clip, t < 0 ? 0 : t, mirror, ballInHandOffset(keeperGlove));
 }
 
-// ---- The strokes of the batting tables ----
-
 ClipPtr groundDrive(float degrees) {
     static std::map<int, ClipPtr> made;
     int key = static_cast<int>(std::lround(degrees));

@@ -133,7 +133,7 @@ Vec3 pickUpPoint(const AnimationClip& clip, bool mirror = false, bool keeperGlov
 /// The middle of the blade at a time of a clip (the bat in the right hand; mirror for a left-hander).
 Vec3 batSweetSpotAt(const AnimationClip& clip, float time, bool mirror = false);
 
-// ---- The strokes of the batting tables ----
+// The strokes of the batting tables.
 
 /// A grounded drive whose ball goes at `degrees` from straight (negative to the leg side).
 ClipPtr groundDrive(float degrees);

@@ -182,7 +182,7 @@ TEST(JerseyArt, TheFirstThreeColoursFilledAreShirtTrousersAndTrim) {
         }
 }
 
-// ---- The sides on the field: shirts by role, and the fielders' dress colours.
+// The sides on the field: shirts by role, and the fielders' dress colours.
 
 namespace {
 
