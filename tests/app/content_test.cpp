@@ -4,7 +4,9 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text/translations.h"
 #include "started_game.h"
+#include "ui/framework/custom_messages.h"
 
 using namespace mq;
 
@@ -33,4 +35,29 @@ TEST_F(Content, EveryAssetLayoutAndSceneLoads) {
             world.unloadScene(loadSceneNow(name, SceneLoadMode::Beside));
         } catch (const ContentError& e) { ADD_FAILURE() << e.what(); }
     }
+}
+
+// A confirmation shows a title, a question and two labelled answers in every language: each text of
+// its table is a translation that each language has, never words that only English can show.
+TEST_F(Content, EveryConfirmationHasItsTextsInEveryLanguage) {
+    auto table = CustomMessageContainer::shipped();
+    ASSERT_TRUE(table);
+    Translations& tr = Translations::shared();
+    for (auto where : {CustomPopupLocations::EXHIBITION_NEW_MATCH, CustomPopupLocations::COINS_2x}) {
+        const MessageContainer m = table->GetMessage(where);
+        SCOPED_TRACE(static_cast<int>(where));
+        ASSERT_EQ(m.customPopupLocation, where);
+        for (const std::string& text : {m.messageTitle, m.messageString, m.btnYesString, m.btnNoString}) {
+            ASSERT_TRUE(text.size() > 1 && text[0] == '@') << '"' << text << "\" is not a translation";
+            const std::string key = text.substr(1);
+            tr.setLanguage(Translations::kEnglish);
+            ASSERT_TRUE(tr.has(key)) << key;
+            const std::string english = tr.get(key);
+            for (const char* code : {"hi", "mr"}) {
+                tr.setLanguage(code);
+                EXPECT_NE(tr.get(key), english) << key << " in " << code;
+            }
+        }
+    }
+    tr.setLanguage(Translations::kEnglish);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/driver.h"
 
 #include <system_error>
@@ -32,7 +33,8 @@ bool addGalleryPage(GalleryPage page) {
     return true;
 }
 
-int runGallery(Driver& driver, const std::filesystem::path& out, const std::string& filter) {
+int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOptions& options) {
+    const std::string& filter = options.filter;
     mq::World& world = mq::World::current();
     int written = 0, failed = 0;
     for (auto& page : galleryPages()) {
@@ -50,6 +52,7 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         mq::Scene* previous = world.activeScene();
         mq::Scene& scene = world.createScene("Gallery");
         world.setActiveScene(scene);
+        mq::Translations::shared().setLanguage(options.language);
         GalleryShot shot{driver, world, [&](double s) { driver.wait(s); },
                          [&](const std::string& suffix) {
                              std::string file = (out / page.folder / (page.name + suffix + ".png")).string();
@@ -72,6 +75,7 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const std::stri
         for (auto& root : hidden)
             if (root) root->setActive(true);
     }
+    mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
     mq::log::info("gallery: {} pictures in {}", written, out.string());
     return failed == 0 && written > 0 ? 0 : 1;
 }

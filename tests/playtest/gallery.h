@@ -51,7 +51,14 @@ std::vector<GalleryPage>& galleryPages();
 /// Adds a page; returns true so that it can initialise a static.
 bool addGalleryPage(GalleryPage page);
 
-/// Draws the pages whose "folder/name" contains filter; the exit code.
-int runGallery(Driver& driver, const std::filesystem::path& out, const std::string& filter);
+struct GalleryOptions {
+    /// Pages whose "folder/name" contains this (all when empty).
+    std::string filter;
+    /// The language each page starts in (a page may switch for itself).
+    std::string language = "en";
+};
+
+/// Draws the chosen pages; the exit code.
+int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOptions& options);
 
 } // namespace playtest

@@ -8,7 +8,10 @@
 #include "platform/core/world.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
+#include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/main_menu.h"
 
@@ -62,6 +65,26 @@ const bool registered = [] {
     addGalleryPage(menuPopup<PopupExhibitionMatchConflict>(
         "saved_match", "menus/saved_match_popup",
         [](PopupExhibitionMatchConflict& p) { p.UpdateExhibitionData(secondInnings()); }));
+    // NEW MATCH on the saved-match popup asks first, in each language.
+    for (const char* code : {"en", "hi", "mr"})
+        addGalleryPage({"popups", std::string("saved_match_confirm_") + code, [code](GalleryShot& shot) {
+                            mq::Translations::shared().setLanguage(code);
+                            mq::Object& canvas = shot.world.create("GalleryCanvas");
+                            canvas.addComponent<mq::Canvas>();
+                            mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@home"}});
+                            mq::Object& holderObject = shot.world.create("GalleryHolder", &canvas);
+                            holderObject.addComponent<mq::RectTransform>().stretch();
+                            auto& holder = holderObject.addComponent<UiScreenHolder>();
+                            auto& popup = holder.openPopup<PopupExhibitionMatchConflict>(
+                                mq::Template::get("menus/saved_match_popup"));
+                            popup._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&holder);
+                            popup.UpdateExhibitionData(secondInnings());
+                            popup.CbOnBtnclicked(1);
+                            shot.wait(kSettleSeconds);
+                            shot.shoot("");
+                            canvas.destroy();
+                            mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
+                        }});
     addGalleryPage(menuPopup<PopupMatchChoose>("match_chooser", "menus/match_choose_popup", [](PopupMatchChoose&) {}));
     addGalleryPage(menuPopup<PopupConfirmBet>("match_fee", "menus/confirm_bet_popup", [](PopupConfirmBet& p) {
         Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;

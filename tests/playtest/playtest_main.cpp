@@ -35,9 +35,12 @@ int main(int argc, char** argv) {
     common(drive);
     auto* gallery = app.add_subcommand("gallery", "Write pictures of every screen, popup and scene");
     common(gallery);
-    std::string galleryDir, galleryFilter;
+    std::string galleryDir;
+    playtest::GalleryOptions galleryOptions;
     gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
-    gallery->add_option("FILTER", galleryFilter, "Only pages whose folder/name contains this");
+    gallery->add_option("FILTER", galleryOptions.filter, "Only pages whose folder/name contains this");
+    gallery->add_option("--language", galleryOptions.language, "The language of the pages: en, hi or mr (en)")
+        ->check(CLI::IsMember({"en", "hi", "mr"}));
     auto* match = app.add_subcommand("match", "Play exhibitions against the computer from launch to their results");
     common(match);
     playtest::MatchOptions matchOptions;
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
         if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout, filmFromBall);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
-        return playtest::runGallery(driver, galleryDir, galleryFilter);
+        return playtest::runGallery(driver, galleryDir, galleryOptions);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "playtest: %s\n", e.what());
         return 1;

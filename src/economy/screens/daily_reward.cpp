@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
@@ -159,7 +160,9 @@ void PopupDailyReward::SetReward(DailyRewardSlot& slot, RewardType state, const 
         background(backgroundFutureSprite);
         colour(slot.mText_Coin_AmountText, _TextDeSelected_Color);
         colour(slot.mText_Claim_AmountText, _TextDeSelected_Color);
-        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("DAY " + std::to_string(slotId + 1));
+        if (slot.mText_Claim_AmountText)
+            slot.mText_Claim_AmountText->setText(mq::Translations::shared().get("day") + " " +
+                                                 std::to_string(slotId + 1));
         break;
     case RewardType::CURR_CLAIM:
         if (slot._SlotButton) slot._SlotButton->interactable = true;
@@ -168,7 +171,7 @@ void PopupDailyReward::SetReward(DailyRewardSlot& slot, RewardType state, const 
         if (reward.animatingObj) reward.animatingObj->setActive(true);
         colour(slot.mText_Coin_AmountText, _TextSelected_Color);
         colour(slot.mText_Claim_AmountText, _TextSelected_Color);
-        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("CLAIM");
+        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("@claim");
         break;
     case RewardType::CLAIMED_REWARD:
         if (auto* group = slot.object().getComponent<mq::CanvasGroup>()) group->alpha = kClaimedAlpha;
@@ -177,7 +180,7 @@ void PopupDailyReward::SetReward(DailyRewardSlot& slot, RewardType state, const 
         background(backgroundClaimedSprite);
         colour(slot.mText_Coin_AmountText, _TextClaimed_Color);
         colour(slot.mText_Claim_AmountText, _TextClaimed_Color);
-        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("CLAIMED");
+        if (slot.mText_Claim_AmountText) slot.mText_Claim_AmountText->setText("@claimed");
         break;
     }
     if (slot._DailyRewardType != DailyRewardSlot::DailyRewardType::CARD && slot.mText_Coin_AmountText)

@@ -7,7 +7,6 @@
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/template.h"
@@ -90,8 +89,6 @@ void UIPlayerInfoPanel::ToggleLightingSprite(bool on) {
 
 UIMatchDetailsViewer::OnContinueButtonClickDelegate& UIMatchDetailsViewer::continueButtonClickDelegate() {
     static OnContinueButtonClickDelegate event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
     return event;
 }
 

@@ -11,7 +11,6 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -54,7 +53,7 @@ std::string matchVenueName(const StateController* controller) {
 
 // ---- The toss panel ----------------------------------------------------------------------
 
-mq::Event<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
+mq::StaticEvent<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
     return Commentary_Toss::OnOpponentWonToss_ChooseBatting();
 }
 

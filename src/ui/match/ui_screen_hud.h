@@ -29,8 +29,8 @@
 #include "match/cutscenes/cutscene_types.h"
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
@@ -81,11 +81,11 @@ class UIScreenHUD : public UIScreen, public CutsceneScreen {
 public:
     // Events of the toss, raised for the toss commentary and sounds.
     /// The user called: 1 heads, 0 tails (before the draw).
-    static mq::Event<int>& OnSelectCoinHeadTail();
+    static mq::StaticEvent<int>& OnSelectCoinHeadTail();
     /// Right after the draw: whether the user won.
-    static mq::Event<bool>& OnPlayerWonToss();
+    static mq::StaticEvent<bool>& OnPlayerWonToss();
     /// The user's choice: 0 bat, 1 bowl (before any advert).
-    static mq::Event<int>& OnBattingBowlingSelected();
+    static mq::StaticEvent<int>& OnBattingBowlingSelected();
 
     // Counters of the whole match (reset when the screen is created).
     static inline int superbatUsedCount = 0;
