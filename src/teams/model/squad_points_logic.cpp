@@ -79,6 +79,11 @@ void SquadPointsLogic::onDisable() { hooks() = Hooks{}; }
 
 void SquadPointsLogic::onStart() {
     if (!squadData && containerRef) squadData = containerRef->_SquadPointData;
+    // Nothing else reads the squad-point settings into the data holder: the first logic to start does.
+    if (!squadData && !contentRoot.empty()) {
+        squadData = model::SquadPointModel::load(contentRoot);
+        if (containerRef && !containerRef->_SquadPointData) containerRef->_SquadPointData = squadData;
+    }
     if (squadData) {
         noOfBatsman = squadData->numberOfBatsman;
         dividend = squadData->dividend;

@@ -40,8 +40,6 @@ void interactable(const mq::Ref<mq::Button>& b, bool on) {
 
 } // namespace
 
-// ---- A squad row ------------------------------------------------------------------------------
-
 void UIPlayerInfoPanel::describe(mq::Fields& f) {
     f("playerName", playerName);
     f("playerTypeIcon", playerTypeIcon);
@@ -88,8 +86,6 @@ void UIPlayerInfoPanel::ToggleContent(bool on) {
 void UIPlayerInfoPanel::ToggleLightingSprite(bool on) {
     if (lightingObject) lightingObject->setActive(on);
 }
-
-// ---- The viewer -------------------------------------------------------------------------------
 
 UIMatchDetailsViewer::OnContinueButtonClickDelegate& UIMatchDetailsViewer::continueButtonClickDelegate() {
     static OnContinueButtonClickDelegate event;

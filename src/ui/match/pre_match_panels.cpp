@@ -51,8 +51,6 @@ std::string matchVenueName(const StateController* controller) {
     return Constants::GetStadiumName(static_cast<int>(Constants::stadiumName));
 }
 
-// ---- The toss panel ----------------------------------------------------------------------
-
 mq::StaticEvent<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
     return Commentary_Toss::OnOpponentWonToss_ChooseBatting();
 }
@@ -126,8 +124,6 @@ void UICutsceneToss::RefreshHeadingAndVenue() {
     setText(_TossScreenHeading, heading);
     setText(txtStadiumName, matchVenueName(c));
 }
-
-// ---- The match condition panel -------------------------------------------------------------
 
 void UIMatchConditionTeamName::describe(mq::Fields& f) {
     f("wagerMatch", wagerMatch);
@@ -243,8 +239,6 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
                                                             chase.RemainingBalls, saved->_IS_DLS_Calculation_Apply));
     if (txtExhiStadiumName) txtExhiStadiumName->color = mq::Vec4(1);
 }
-
-// ---- The pitch condition panel ---------------------------------------------------------------
 
 void UIPitchCondition::describe(mq::Fields& f) {
     f("txtStadiumName", txtStadiumName);
