@@ -279,9 +279,8 @@ void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode)
     Constants::SetCurrentControlModeType(static_cast<int>(*parsed));
     if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(*parsed);
     // The match's cameras and the stadium's lights hear it through their own feeds, which live below the menus.
-    match::CameraFeeds::OnCameraModeClicked().raise(static_cast<int>(*parsed));
-    match::DirectionalLightSetting::OnCameraModeClicked().raise(
-        static_cast<match::DirectionalLightSetting::ControlModeType>(*parsed));
+    match::CameraFeeds::OnCameraModeClicked().raise(*parsed);
+    match::DirectionalLightSetting::OnCameraModeClicked().raise(*parsed);
     const mq::Button* chosen = nullptr;
     for (const auto& b : _CameraTypeButtonList)
         if (b && b->object().name() == mode) chosen = b.get();
