@@ -1,4 +1,5 @@
 #include "ui/menus/game_setting.h"
+#include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
 #include "foundation/config.h"
@@ -11,7 +12,6 @@
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
-#include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -336,4 +336,4 @@ void PopupGameSetting::CbCreditBackButtonClicked() {
     CbOnTabBtnClicked(_ExtratabIndex);
 }
 
-void PopupGameSetting::CbExtra_Feedback_Clicked() { mq::Links::open(Config::URL_ANDROID()); }
+void PopupGameSetting::CbExtra_Feedback_Clicked() { openLinkWithNotice(Config::URL_ANDROID()); }
