@@ -41,9 +41,9 @@ TEST(PlayTab, TheMatchTypesLeadThroughTheChooserIntoTheExhibitionSetUpAndBack) {
     ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
     driver.wait(1);
     look = driver.look();
-    EXPECT_TRUE(std::none_of(look.texts.begin(), look.texts.end(),
-                             [](const std::string& t) { return t.find("Ends in") != std::string::npos; }))
-        << "the score tile is locked: no count-down of a window it cannot enter";
+    EXPECT_TRUE(std::none_of(look.texts.begin(), look.texts.end(), [](const std::string& t) {
+        return t.find("Ends in") != std::string::npos;
+    })) << "the score tile is locked: no count-down of a window it cannot enter";
     EXPECT_FALSE(hasTarget(look, "Score"));
     EXPECT_FALSE(hasTarget(driver.look(), "Wager")) << "the wager match is not offered yet";
 
