@@ -21,6 +21,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/framework/audio_handler.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -137,7 +138,7 @@ void PopupCardPurchase::SetCard(UiScreenHolder& holder, const std::shared_ptr<mo
 }
 
 model::Card* PopupCardPurchase::offered() const {
-    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    auto* holder = containerOf(mUiScreenHolderRef);
     if (!holder || !holder->user || !mMycard) return nullptr;
     auto& onSale = holder->user->userIapInventory;
     auto it = findCard(onSale, textOr(mMycard->id));
@@ -145,7 +146,7 @@ model::Card* PopupCardPurchase::offered() const {
 }
 
 void PopupCardPurchase::CbOnCoinPurchaseClicked() {
-    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    auto* holder = containerOf(mUiScreenHolderRef);
     if (granted_ || !holder || !holder->user || !offered()) return;
     auto* currency = holder->currencyController.get();
     const int coins = currency ? currency->GetCoins() : holder->user->coins;
@@ -190,7 +191,7 @@ void PopupCardPurchase::CbOnWatchVideoAdButtonClicked() {
 }
 
 void PopupCardPurchase::grantCard() {
-    auto* holder = mUiScreenHolderRef ? mUiScreenHolderRef->Container_Ref() : nullptr;
+    auto* holder = containerOf(mUiScreenHolderRef);
     if (!holder || !holder->user || !mMycard) return;
     auto& user = *holder->user;
     auto it = findCard(user.userIapInventory, textOr(mMycard->id));
@@ -235,7 +236,7 @@ void PopupCardPurchase::postUser() {
     run(requests_.sendAfter(
         kPostDelay,
         [self](provider::UserProvider& p) {
-            auto* holder = self && self->mUiScreenHolderRef ? self->mUiScreenHolderRef->Container_Ref() : nullptr;
+            auto* holder = self ? containerOf(self->mUiScreenHolderRef) : nullptr;
             if (holder) holder->UpdateModelCards(p._onApicallResponseEvent);
         },
         [this](provider::APIRESPONSE code) { onPosted(static_cast<int>(code)); }, std::move(answers)));
@@ -272,7 +273,7 @@ void CardCatlougue::describe(mq::Fields& f) {
 }
 
 const std::vector<std::shared_ptr<model::Card>>* CardCatlougue::tempAllCcard() const {
-    auto* holder = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreenHolderRef);
     return holder && holder->user ? &holder->user->userIapInventory : nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
 #include "teams/screens/preview_player.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
@@ -124,7 +125,7 @@ void UIScreenCharacterCustomization::describe(mq::Fields& f) {
 }
 
 model::User* UIScreenCharacterCustomization::user() const {
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreeenHolder);
     return holder && holder->user ? holder->user.get() : nullptr;
 }
 
@@ -351,7 +352,7 @@ void UIScreenCharacterCustomization::OnAdBuyResponse(int code) {
 void UIScreenCharacterCustomization::onBuyClickEvent(int trPoints, int costType, int cost, int itemClass, int itemIndex,
                                                      std::shared_ptr<mq::Sprite>) {
     model::User* u = user();
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreeenHolder);
     if (!u || !holder) return;
     item_type = itemClass;
     value = itemIndex;
@@ -459,7 +460,7 @@ void UIScreenCharacterCustomization::OnApiResponse(int code) {
 
 void UIScreenCharacterCustomization::goOffline() {
     model::User* u = user();
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreeenHolder);
     if (pending_ == Pending::PurchaseSave && u && paid_ > 0) {
         // The backend never took the price: it is given back.
         auto* currency = holder ? holder->currencyController.get() : nullptr;
@@ -534,7 +535,7 @@ void UIScreenCharacterCustomization::CbOnVideoAdShow() {
 
 void UIScreenCharacterCustomization::CbOnVideoAdFinished() {
     mq::Analytics::logEvent("ShopAdWatched");
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreeenHolder);
     model::User* u = user();
     if (!holder || !u) return;
     auto* currency = holder->currencyController.get();

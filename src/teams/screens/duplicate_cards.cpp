@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -56,9 +57,7 @@ void DuplicateCardUiscreen::describe(mq::Fields& f) {
     f.operation("CbonBackButtonClicked", [this] { CbonBackButtonClicked(); });
 }
 
-model::Container* DuplicateCardUiscreen::container() const {
-    return _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
-}
+model::Container* DuplicateCardUiscreen::container() const { return containerOf(_UiScreeenHolder); }
 
 model::CardRef DuplicateCardUiscreen::GetCard(const std::string& id) const {
     model::Container* c = container();

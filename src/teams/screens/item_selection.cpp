@@ -13,6 +13,7 @@
 #include "teams/screens/item_card.h"
 #include "teams/screens/preview_player.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
 
 namespace {
@@ -63,7 +64,7 @@ void CustomItemSelection::describe(mq::Fields& f) {
 }
 
 model::User* CustomItemSelection::user() const {
-    auto* holder = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    auto* holder = containerOf(_UiScreeenHolder);
     return holder && holder->user ? holder->user.get() : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -32,7 +33,7 @@ void UIScreenMySquad::describe(mq::Fields& f) {
 }
 
 const std::vector<model::CardRef>* UIScreenMySquad::shownDeck() const {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (!c) return nullptr;
     if (_ScreeName == UIScreenState::MY_SQUAD) return c->user ? &c->user->userDeck : nullptr;
     return c->opponentResponse && c->opponentResponse->opponent ? &c->opponentResponse->opponent->opponentDeck

@@ -6,6 +6,7 @@
 #include "foundation/game_utils.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/component.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -71,7 +72,7 @@ UiScreenHolder* BackendRequests::holder() const { return state_->holderNow(); }
 
 model::Container* BackendRequests::container() const {
     UiScreenHolder* h = holder();
-    return h ? h->Container_Ref() : nullptr;
+    return containerOf(h);
 }
 
 ConnectionPopupScript* BackendRequests::connectionPopup() const { return state_->popup.get(); }

@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/scenario_scorecard.h"
@@ -214,7 +215,7 @@ void PopupScoreBoard::UpdateExhibitinoMatchSummery(StateController& controller, 
 void PopupScoreBoard::UpdateScenarioScoreCardMatchSummery(std::shared_ptr<const ScenarioScorecard> screen) {
     mUiScreenScenarioChallenge = std::move(screen);
     mIsFromScenarioScorebaord = true;
-    mScenarioContainer = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    mScenarioContainer = containerOf(_UiScreenHolderRef);
     if (!mScenarioContainer) mScenarioContainer = world().findComponent<model::Container>(true);
     show(background, true);
     const ScenarioScorecard& s = *mUiScreenScenarioChallenge;

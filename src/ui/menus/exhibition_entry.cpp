@@ -7,6 +7,7 @@
 #include "modes/online/screens/saved_match.h"
 #include "platform/core/fields.h"
 #include "platform/device/analytics.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/forced_advert.h"
@@ -66,7 +67,7 @@ void ExhibitionEntry::OnMatchChosen(UIScreen& screen, int answer) {
     }
     // An exhibition chosen here is a plain one, never an earlier fixture or cup match.
     Constants::IS_ASIA_2018_EVENT = false;
-    if (model::Container* c = screen._UiScreeenHolder ? screen._UiScreeenHolder->Container_Ref() : nullptr) {
+    if (model::Container* c = containerOf(screen._UiScreeenHolder)) {
         if (!c->exhibitionData) c->exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
         c->exhibitionData->_ExhibitionType = ExhibitionType::NORMAL;
     }

@@ -1,12 +1,13 @@
 // The home screen's event banners: which timed modes are live.
 
 #include "foundation/container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/competition_windows.h"
 #include "ui/menus/main_menu.h"
 
 void UIScreenMainMenu::UpdateDynamicEventData() {
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = containerOf(_UiScreeenHolder);
     for (int k = 0; k < static_cast<int>(dynaminModePriority.size()); ++k) {
         bool live = false;
         switch (dynaminModePriority[k]) {

@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
@@ -83,7 +84,7 @@ void UIMenuHUD::describe(mq::Fields& f) {
     f.operation("showSQUADInfoPopup", [this] { showSQUADInfoPopup(); });
 }
 
-model::Container* UIMenuHUD::container() const { return mUiScreenHolder ? mUiScreenHolder->Container_Ref() : nullptr; }
+model::Container* UIMenuHUD::container() const { return containerOf(mUiScreenHolder); }
 
 void UIMenuHUD::onCreate() {
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;

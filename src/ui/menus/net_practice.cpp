@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/menu_bar.h"
@@ -316,8 +317,7 @@ namespace {
 
 /// Hands the set-up to the match: the record, who bowls, and the mode.
 void storeSetUp(const NetPracticeChooser& chooser, UiScreenHolder* holder) {
-    if (model::Container* c = holder ? holder->Container_Ref() : nullptr)
-        c->_NetPracticeDataContainer = chooser.BuildSetUp();
+    if (model::Container* c = containerOf(holder)) c->_NetPracticeDataContainer = chooser.BuildSetUp();
     Constants::IS_BOWLING_MODE = chooser._CurrNetPracticeType == NetPracticeType::BOWLING;
     Constants::CURR_GAME_MODE = GameMode::NetPractice;
 }
@@ -418,7 +418,7 @@ void PopupNetPractice::OpenAbstart() {
     chooser.IgnoreTransparentTouches();
     chooser._CurrNetPracticeScreenStatus = NetPracticeScreenStatus::SELECTION_SCREEN;
     // The pages start from the running practice; its bowling type is the one chosen, not the card's.
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    model::Container* c = containerOf(_UiScreenHolderRef);
     if (const auto* running = c ? c->_NetPracticeDataContainer.get() : nullptr) {
         if (running->_BatsmnaCard) chooser.mCurrBatsmanTier = running->_BatsmnaCard->tier;
         if (running->_BowlerCard) chooser.mCurrBowlerTier = running->_BowlerCard->tier;

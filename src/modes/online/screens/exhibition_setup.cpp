@@ -21,6 +21,7 @@
 #include "teams/model/team_data.h"
 #include "teams/screens/team_carousel.h"
 #include "teams/sheets/team_sheet_downloader.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -30,10 +31,6 @@
 namespace {
 constexpr int kClubTab = 1;
 constexpr int kDefaultOvers = 2;
-
-model::Container* holderContainer(const mq::Ref<UiScreenHolder>& holder) {
-    return holder ? holder->Container_Ref() : nullptr;
-}
 
 bool isClassicTeam(ExhibitionCountry c) { return static_cast<int>(c) >= static_cast<int>(ExhibitionCountry::Dovra_11); }
 
@@ -140,7 +137,7 @@ void UIScreenExhibitionMatch::onEnable() {
 }
 
 void UIScreenExhibitionMatch::InitScreen() {
-    if (model::Container* c = holderContainer(_UiScreeenHolder))
+    if (model::Container* c = containerOf(_UiScreeenHolder))
         c->exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
     if (!dataContainer)
         dataContainer = model::ExhibitionMatchSelectionDataContainer::shared(mq::Assets::shared().root());
@@ -149,7 +146,7 @@ void UIScreenExhibitionMatch::InitScreen() {
 void UIScreenExhibitionMatch::OpenAbstart() {
     Open();
     // An exhibition opened here is a plain one, never an earlier fixture or cup match.
-    if (model::Container* c = holderContainer(_UiScreeenHolder)) {
+    if (model::Container* c = containerOf(_UiScreeenHolder)) {
         if (!c->exhibitionData) c->exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
         c->exhibitionData->_ExhibitionType = ExhibitionType::NORMAL;
     }
@@ -157,7 +154,7 @@ void UIScreenExhibitionMatch::OpenAbstart() {
     InitOvers();
     CbOnBtnClicked(0);
     // The difficulty that the match would be played at shows as chosen.
-    if (model::Container* c = holderContainer(_UiScreeenHolder); c && c->exhibitionData)
+    if (model::Container* c = containerOf(_UiScreeenHolder); c && c->exhibitionData)
         CbOnDiffSet(static_cast<int>(c->exhibitionData->challangeDifficulty));
     CheckForSqadUpdate();
 }
@@ -212,7 +209,7 @@ void UIScreenExhibitionMatch::OnButtonClicked(int row) {
 }
 
 void UIScreenExhibitionMatch::UpdateOverValue(int row) {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (!c || !c->exhibitionData || !dataContainer || row < 0 ||
         row >= static_cast<int>(dataContainer->overData.size()))
         return;
@@ -238,7 +235,7 @@ void UIScreenExhibitionMatch::CbOnBtnClicked(int tab) {
 }
 
 void UIScreenExhibitionMatch::CbOnDiffSet(int index) {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (c && c->exhibitionData) c->exhibitionData->challangeDifficulty = static_cast<ChallengeDifficulty>(index);
     for (int i = 0; i < static_cast<int>(diffBtns.size()); ++i) {
         auto& button = diffBtns[i];
@@ -254,12 +251,12 @@ void UIScreenExhibitionMatch::CbOnDiffSet(int index) {
 }
 
 void UIScreenExhibitionMatch::OnTeamSelect(ExhibitionClubTeams club) {
-    if (model::Container* c = holderContainer(_UiScreeenHolder); c && c->exhibitionData)
+    if (model::Container* c = containerOf(_UiScreeenHolder); c && c->exhibitionData)
         c->exhibitionData->ourClubType = club;
 }
 
 void UIScreenExhibitionMatch::OnOppTeamSelect(ExhibitionClubTeams club) {
-    if (model::Container* c = holderContainer(_UiScreeenHolder); c && c->exhibitionData)
+    if (model::Container* c = containerOf(_UiScreeenHolder); c && c->exhibitionData)
         c->exhibitionData->oppClubType = club;
 }
 
@@ -269,7 +266,7 @@ void UIScreenExhibitionMatch::classicTeamLock(ExhibitionCountry mine, Exhibition
         _ContinueButton->interactable = true;
         return;
     }
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     const std::vector<std::string>* owned =
         c && c->user && c->user->classicteamiap ? &*c->user->classicteamiap : nullptr;
     auto ownedTeam = [&](ExhibitionCountry team) {
@@ -280,14 +277,14 @@ void UIScreenExhibitionMatch::classicTeamLock(ExhibitionCountry mine, Exhibition
 }
 
 void UIScreenExhibitionMatch::OnCountryTeamSelect(ExhibitionCountry country) {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (!c || !c->exhibitionData) return;
     classicTeamLock(country, c->exhibitionData->oppCountryType);
     c->exhibitionData->ourCountryType = country;
 }
 
 void UIScreenExhibitionMatch::OppCountryTeamSelect(ExhibitionCountry country) {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (!c || !c->exhibitionData) return;
     classicTeamLock(country, c->exhibitionData->ourCountryType);
     c->exhibitionData->oppCountryType = country;
@@ -314,7 +311,7 @@ void UIScreenExhibitionMatch::CbOnBackClicked() {
 void UIScreenExhibitionMatch::ContinueWithStadiumElection() {
     Constants::CURR_INGAME_BET_AMOUNT = selectedOvercurrency.ingameCurrency;
     Constants::CURR_PREMIUM_BET_AMOUNT = selectedOvercurrency.premiumCurrency;
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     const int overs = c && c->exhibitionData ? c->exhibitionData->totalOvers : 0;
     mq::Analytics::logEvent(std::to_string(overs) + "OversSelected");
     auto* ads = AdvertisingManager::instance();
@@ -342,7 +339,7 @@ void UIScreenExhibitionMatch::PlayWithAds() {
 }
 
 void UIScreenExhibitionMatch::CheckForCoins() {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     const bool enoughCoins = offline || (c && c->user && c->user->coins >= Constants::CURR_INGAME_BET_AMOUNT);
     const bool enoughCash = offline || (c && c->user && c->user->cash >= Constants::CURR_PREMIUM_BET_AMOUNT);
@@ -379,7 +376,7 @@ void UIScreenExhibitionMatch::CbNotEnoughCoinsDelegate(int answer) {
     if (answer != 3) return;
     auto* ads = AdvertisingManager::instance();
     if (!ads || !ads->IsRewardedVideoAdAvailable()) return;
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     mq::Ref<CurrencyController> currency = c ? c->currencyController : mq::Ref<CurrencyController>{};
     const bool cash = isVideoAdCash;
     const int amount = cash ? cashAdReward : coinAdReward;
@@ -413,7 +410,7 @@ std::shared_ptr<model::Card> UIScreenExhibitionMatch::FindCardById(const std::st
 }
 
 void UIScreenExhibitionMatch::loadElevens() {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     auto tables = model::TeamTables::shared();
     if (!c || !c->exhibitionData || !tables) return;
     auto& data = *c->exhibitionData;
@@ -458,7 +455,7 @@ void UIScreenExhibitionMatch::loadElevens() {
 }
 
 void UIScreenExhibitionMatch::ContinueTheMatch() {
-    model::Container* c = holderContainer(_UiScreeenHolder);
+    model::Container* c = containerOf(_UiScreeenHolder);
     if (c && c->exhibitionData) {
         // The sides on the carousels now, whether or not they were turned since the screen opened.
         auto& data = *c->exhibitionData;

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/custom_messages.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -77,7 +78,7 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
         theirs = s.isCountryType ? Constants::GetExhibitionCountryName(static_cast<int>(setup.oppCountryType))
                                  : Constants::GetExhibitionclubName(static_cast<int>(setup.oppClubType));
     } else {
-        model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+        model::Container* c = containerOf(_UiScreenHolderRef);
         ours = c && c->user && c->user->username && !c->user->username->empty() ? *c->user->username : "Guest";
         theirs = setup.oppTeamName;
     }

@@ -14,6 +14,7 @@
 #include "teams/model/customisation.h"
 #include "teams/model/team_data.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ void MainMenuExhibitionHandler::cancelSlides() {
 void MainMenuExhibitionHandler::updatePanel() {
     const bool vsComputer = SaveGameSystem::DoesSaveGameExist(Constants::EXHIBITION_MATCH_DATA_FILE);
     const bool vsPlayer = SaveGameSystem::DoesSaveGameExist(Constants::EXHIBITION_MATCH_PvP_DATA_FILE);
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = containerOf(_UiScreeenHolder);
     auto fillVsPlayer = [&](DisplayExihitionData& card) {
         auto snapshot = SaveGameSystem::LoadGame<model::ExhibitionMatchData>(Constants::EXHIBITION_MATCH_PvP_DATA_FILE);
         if (!snapshot) return;
