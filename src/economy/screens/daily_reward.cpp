@@ -242,9 +242,20 @@ mq::Task PopupDailyReward::PostCardServedata(int tier) {
 }
 
 ConnectionRetry PopupDailyReward::claimRetry() {
-    // The coins or cash are on the device already: a retry only repeats the post.
-    return {
-        Constants::internetConnectionError, [this] { CbOnContinueButtonClicked(); }, [this] { answer(1); }, {}, false};
+    return {Constants::internetConnectionError,
+            [this] { CbConnectionErrorMethod(0); },
+            [this] { CbConnectionErrorMethod(1); },
+            {},
+            false};
+}
+
+void PopupDailyReward::CbConnectionErrorMethod(int result) {
+    if (result == 1) {
+        answer(1);
+    } else if (result == 0) {
+        // The coins or cash are on the device already: a retry only repeats the post.
+        CbOnContinueButtonClicked();
+    }
 }
 
 void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {

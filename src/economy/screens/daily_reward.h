@@ -92,6 +92,8 @@ private:
     void OnApiResonse(provider::APIRESPONSE code);
     /// A failed claim: retry posts it again, play offline reports 1.
     ConnectionRetry claimRetry();
+    /// The connection popup's answer (it is closed already): 1 plays offline, 0 posts the claim again.
+    void CbConnectionErrorMethod(int result);
     void ShowResponsepopup();
 
     BackendRequests requests_{*this, _UiScreenHolderRef};
