@@ -53,6 +53,7 @@ void validateUpdate(Context& ctx, const model::User& sent, const model::User& us
         throw HttpError(status::kBadRequest, "a negative balance");
     checkCards(ctx, sent.deck);
     checkCards(ctx, sent.inventory);
+    checkSquad(ctx, user);
 }
 
 /// Every member that the body names takes the value sent; a member it leaves out (or

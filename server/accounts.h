@@ -77,4 +77,9 @@ std::string userJson(model::User user);
 /// and a few reserves, all of the lowest tiers and at level 1.
 void dealStarterCards(Context& ctx, model::User& user);
 
+/// Refuses (400) a squad that holds a card twice across the eleven and the reserve, an
+/// eleven that is not eleven cards obeying the composition rule, or a card whose level
+/// is outside 1..its maximum.
+void checkSquad(const Context& ctx, const model::User& user);
+
 } // namespace server

@@ -177,8 +177,19 @@ bool Game::open(const GameOptions& options, std::string& error) {
         error = e.what();
         return false;
     }
+    restoreInterfaceLanguage();
     log::info("data in {}, content in {}", data.string(), content.string());
     return true;
+}
+
+void Game::restoreInterfaceLanguage() {
+    Translations& translations = Translations::shared();
+    const std::string kept = Preferences::getString(kInterfaceLanguageKey);
+    for (const Language& language : translations.offered())
+        if (language.code == kept) translations.setLanguage(kept);
+    // Stored in the frame it is chosen, so that a process killed right after keeps it.
+    languageStore_ = translations.languageChanged.subscribe(
+        [](const std::string& code) { Preferences::setString(kInterfaceLanguageKey, code); });
 }
 
 bool Game::start(Window* window, std::string& error) {

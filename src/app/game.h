@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 class Backend;
@@ -77,6 +78,11 @@ public:
     void stop();
 
 private:
+    /// The preference that holds the interface language's code.
+    static constexpr std::string_view kInterfaceLanguageKey = "INTERFACE_LANGUAGE";
+    /// Switches to the stored interface language and stores every later choice.
+    void restoreInterfaceLanguage();
+
     GameOptions options_;
     /// The backend inside the game; it outlives the world that talks to it.
     std::unique_ptr<server::Backend> backend_;
@@ -90,6 +96,8 @@ private:
     std::unique_ptr<RenderSystem> renderer_;
     std::unique_ptr<UiSystem> ui_;
     Subscription windowEvents_;
+    /// Keeps the interface language that the player chose in the preferences.
+    Subscription languageStore_;
     bool quitRequested_ = false;
 };
 

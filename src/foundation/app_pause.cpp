@@ -3,8 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
 
-mq::Event<bool>& interruptHandler::OnAppplicationPauseEvent() {
-    static mq::Event<bool> event;
+mq::StaticEvent<bool>& interruptHandler::OnAppplicationPauseEvent() {
+    static mq::StaticEvent<bool> event;
     return event;
 }
 
@@ -14,10 +14,7 @@ bool& AppPaused::isPaused() {
 }
 
 namespace {
-const bool kReset = mq::onProcessReset([] {
-    interruptHandler::OnAppplicationPauseEvent().clear();
-    AppPaused::isPaused() = false;
-});
+const bool kReset = mq::onProcessReset([] { AppPaused::isPaused() = false; });
 } // namespace
 
 void interruptHandler::SetIsPaused(bool paused) {

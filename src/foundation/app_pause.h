@@ -4,7 +4,7 @@
 // the game's time scale is 0).
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 
 /// Raises OnAppplicationPauseEvent once per change of the paused value: true when the
@@ -13,7 +13,7 @@ class interruptHandler : public mq::Component {
 public:
     /// What a listener is: one bool, paused.
     using OnAppplicationPauseDelegate = void(bool paused);
-    static mq::Event<bool>& OnAppplicationPauseEvent();
+    static mq::StaticEvent<bool>& OnAppplicationPauseEvent();
 
     bool IsPaused() const { return mIsPaused; }
     /// Setting an equal value does nothing; a different one is stored and announced.

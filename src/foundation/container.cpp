@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "teams/model/squad_point_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -94,13 +95,18 @@ void Container::setUser(Shared<User> replacement) {
     updateDeck();
 }
 
-void Container::UpdateModelCards(provider::OnApiCallResponse apiResonse_) {
+void Container::WriteCardLists() {
     if (!user) return;
     auto& inventory = user->inventory.emplace();
     auto& deck = user->deck.emplace();
     for (const auto& card : user->userInventory) inventory.push_back({card->level, card->tier, card->id});
     for (const auto& card : user->userDeck) deck.push_back({card->level, card->tier, card->id});
     user->inventorycount = static_cast<int>(user->userInventory.size());
+}
+
+void Container::UpdateModelCards(provider::OnApiCallResponse apiResonse_) {
+    if (!user) return;
+    WriteCardLists();
     if (!createUserProvider) {
         mq::log::error("no backend client to post the user with");
         if (apiResonse_) apiResonse_(provider::APIRESPONSE::FAILURE);
@@ -229,6 +235,21 @@ std::optional<std::vector<std::string>> Container::GetNewCardId() {
     auto saved = SaveGameSystem::LoadGame<NewCardIds>(Constants::NEWCARDSAVEGAMEKEY);
     if (!saved) return std::nullopt;
     return std::move(saved->ids);
+}
+
+std::optional<std::vector<std::string>>& Container::NewCardIdList() {
+    if (!newCardIdsRead_) {
+        newCardIds_ = GetNewCardId();
+        newCardIdsRead_ = true;
+    }
+    return newCardIds_;
+}
+
+void Container::AddNewCardId(const std::string& id) {
+    auto& ids = NewCardIdList();
+    if (!ids) ids.emplace();
+    if (std::find(ids->begin(), ids->end(), id) == ids->end()) ids->push_back(id);
+    SaveNewCardId(*ids);
 }
 
 SceneName Container::GetCurrentScenraioScene() const {

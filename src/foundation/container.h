@@ -170,6 +170,8 @@ public:
     void setUser(Shared<User> replacement);
     /// Writes the card lists back to the wire lists and posts the user.
     void UpdateModelCards(provider::OnApiCallResponse apiResonse_);
+    /// Writes the card lists back to the wire lists (deck, inventory and its count) only.
+    void WriteCardLists();
     /// Rebuilds user.deck from user.userDeck in its current order.
     void autoArrangeDeck();
     void updateOpponentCards();
@@ -194,6 +196,11 @@ public:
     CardRef GetRandomNewCard();
     bool SaveNewCardId(const std::vector<std::string>& cardlist_);
     std::optional<std::vector<std::string>> GetNewCardId();
+    /// The ids of cards received and not yet looked at, read from their save the first
+    /// time they are asked for; absent while there is neither a list nor a save.
+    std::optional<std::vector<std::string>>& NewCardIdList();
+    /// Marks a received card as new: the list (and its save) is created when there is none.
+    void AddNewCardId(const std::string& id);
     SceneName GetCurrentScenraioScene() const;
 
     /// The catalogue shipped with the game (content/tables/Cards.json); null when it does not read.
@@ -205,6 +212,8 @@ private:
     CardRef levelledCopy(const Deck& entry) const;
     void rebuildOnSale();
     std::shared_ptr<provider::FoundationBackend> userProvider;
+    std::optional<std::vector<std::string>> newCardIds_;
+    bool newCardIdsRead_ = false;
 };
 
 } // namespace model

@@ -6,10 +6,7 @@
 namespace MoraquilGames::Tools {
 
 namespace {
-const bool kReset = mq::onProcessReset([] {
-    MQVEventManager::Clear();
-    MQVButtons::OnGotActionFromButton().clear();
-});
+const bool kReset = mq::onProcessReset([] { MQVEventManager::Clear(); });
 /// Wide enough to see from a broadcast camera, thin enough to read as a line (metres).
 constexpr float kDrawnLineWidth = 0.02f;
 } // namespace
@@ -36,8 +33,8 @@ std::map<std::type_index, std::vector<MQVEventListenerBase*>>& MQVEventManager::
     return list;
 }
 
-mq::Event<MQVButtons::ButtonType>& MQVButtons::OnGotActionFromButton() {
-    static mq::Event<ButtonType> event;
+mq::StaticEvent<MQVButtons::ButtonType>& MQVButtons::OnGotActionFromButton() {
+    static mq::StaticEvent<ButtonType> event;
     return event;
 }
 

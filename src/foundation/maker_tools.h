@@ -9,6 +9,7 @@
 #include "platform/core/enum.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
+#include "platform/core/static_event.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/pointer.h"
@@ -125,7 +126,7 @@ struct MQVLists {
 class MQVButtons : public mq::Component, public mq::PointerDownHandler, public mq::PointerUpHandler {
 public:
     MQ_NESTED_ENUM(ButtonType, None, Run, Jump)
-    static mq::Event<ButtonType>& OnGotActionFromButton();
+    static mq::StaticEvent<ButtonType>& OnGotActionFromButton();
 
     ButtonType buttonType = ButtonType::None;
     bool isContinuous = false;

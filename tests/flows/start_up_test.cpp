@@ -159,3 +159,42 @@ TEST(StartUp, ADatabaseRestoredFromItsCopyIsToldBeforeTapToContinue) {
     driver->wait(3);
     EXPECT_EQ(driver->look().screen, "MAIN_MENU");
 }
+
+// The language chosen in the settings is stored in the frame it is chosen: a copy of the data
+// folder taken while the game still runs, which is what a killed game leaves, starts in it.
+TEST(StartUp, ALanguageChosenInTheSettingsSurvivesAKill) {
+    playtest::probeScreensAndPopups();
+    AfterAFirstRun folder;
+    const fs::path killed = folder.data.string() + "_killed";
+    fs::remove_all(killed);
+    {
+        auto driver = folder.launchAgain();
+        std::string error;
+        ASSERT_TRUE(waitForTarget(*driver, "TapToContinue", kLoginSeconds));
+        ASSERT_TRUE(driver->tap("TapToContinue", error)) << error;
+        // The day's reward comes first: claim it and collect it.
+        ASSERT_TRUE(waitForTarget(*driver, "Button", kLoginSeconds));
+        ASSERT_TRUE(driver->tap("Button", error)) << error;
+        ASSERT_TRUE(waitForTarget(*driver, "Collect", kLoginSeconds));
+        ASSERT_TRUE(driver->tap("Collect", error)) << error;
+        driver->wait(2);
+        ASSERT_TRUE(driver->tap("Settings", error)) << error;
+        driver->wait(1);
+        ASSERT_TRUE(driver->tap("Language", error)) << error;
+        driver->wait(0.5);
+        ASSERT_TRUE(driver->tap("Marathi", error)) << error;
+        driver->wait(0.1);
+        fs::copy(folder.data, killed, fs::copy_options::recursive);
+    }
+    playtest::LaunchOptions options;
+    options.data = killed.string();
+    options.offline = true;
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    driver.wait(2);
+    const auto look = driver.look();
+    fs::remove_all(killed);
+    ASSERT_EQ(look.popups, std::vector<std::string>{"ConnectionPopupScript"});
+    EXPECT_TRUE(shows(look, "सूचना")) << "the popup's NOTICE in Marathi";
+}

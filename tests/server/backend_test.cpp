@@ -20,7 +20,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -236,6 +238,62 @@ TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
     EXPECT_EQ(stored["tournamentiap"], json::array({"VAZ_2020"}));
     EXPECT_TRUE(stored["isdeckupgraded"].get<bool>());
     EXPECT_FALSE(stored.contains("password"));
+}
+
+TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
+    // The sign-up eleven is five batsmen, the keeper at position 5, then five who bowl.
+    constexpr int kKeeper = 5;
+    std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
+    const json catalogue = json::parse(file);
+    Account a = signUp("g-1");
+    // Each look at the record is a login, whose token the next post uses (a user keeps only his newest).
+    auto current = [&] {
+        auto res =
+            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
+        if (!res || res->status != 200) return json();
+        a.token = res->get_header_value("X-Auth-Token");
+        return json::parse(res->body);
+    };
+    const json record = current();
+    std::set<std::string> owned;
+    for (const char* list : {"deck", "inventory"})
+        for (const auto& entry : record[list]) owned.insert(entry["cid"].get<std::string>());
+    std::string batsman;
+    for (const auto& card : catalogue.is_array() ? catalogue : catalogue["cards"])
+        if (card["cardtype"] == 0 && !owned.count(card["id"].get<std::string>())) batsman = card["id"];
+    ASSERT_FALSE(batsman.empty());
+
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        int status;
+    };
+    const Case cases[] = {
+        {"a card twice in the eleven", [](json& u) { u["deck"][1]["cid"] = u["deck"][0]["cid"]; }, 400},
+        {"a card in the eleven and the reserve", [](json& u) { u["inventory"][0]["cid"] = u["deck"][0]["cid"]; }, 400},
+        {"ten cards", [](json& u) { u["deck"].erase(0); }, 400},
+        {"twelve cards", [](json& u) { u["deck"].push_back(u["inventory"][0]), u["inventory"].erase(0); }, 400},
+        {"no keeper", [&](json& u) { u["deck"][kKeeper]["cid"] = batsman; }, 400},
+        {"four who bowl", [&](json& u) { u["deck"][kKeeper + 1]["cid"] = batsman; }, 400},
+        {"level 0", [](json& u) { u["inventory"][0]["level"] = 0; }, 400},
+        {"a level above the card's maximum", [](json& u) { u["deck"][0]["level"] = 99; }, 400},
+        {"an unknown card", [](json& u) { u["inventory"][0]["cid"] = "NO-SUCH-CARD"; }, 400},
+        {"a batsman swapped with a reserve", [](json& u) { std::swap(u["deck"][0], u["inventory"][0]); }, 200},
+    };
+    for (const Case& c : cases) {
+        json sent = current();
+        c.change(sent);
+        EXPECT_EQ(post("/user/update", sent, a.token), c.status) << c.what;
+        if (c.status != 200) { EXPECT_EQ(current()["deck"], record["deck"]) << c.what << " changed the squad"; }
+    }
+    EXPECT_EQ(current()["deck"][0], record["inventory"][0]) << "the legal swap is stored";
+
+    json sent = current();
+    sent["duplicatecardinventory"] = json::array({"SA01", "SA02"});
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    sent["duplicatecardinventory"] = json::array();
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    EXPECT_EQ(current()["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
 }
 
 TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {

@@ -20,10 +20,7 @@ namespace {
 
 mq::Ref<AdvertisingManager> sharedInstance;
 
-const bool resetRegistered = mq::onProcessReset([] {
-    sharedInstance = nullptr;
-    AdvertisingManager::onForceAdCompleteGeneric.clear();
-});
+const bool resetRegistered = mq::onProcessReset([] { sharedInstance = nullptr; });
 
 /// The switch of each location, by the location's value.
 constexpr std::array kExhibitionSwitches{"ModeSelected",

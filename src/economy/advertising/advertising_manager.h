@@ -8,7 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <string>
@@ -35,7 +35,7 @@ MQ_ENUM(Miscellaneous, SHOP_ON_BACK, SCENARIOS_ON_BACK, TOURNAMENT_ON_BACK, GENE
 class AdvertisingManager : public mq::Component {
 public:
     using OnAdComplete = std::function<void(int rewardAmount)>;
-    using OnForceAdCompleteGeneric = mq::Event<>;
+    using OnForceAdCompleteGeneric = mq::StaticEvent<>;
 
     /// Rewarded videos finished since their count was last posted (the holder posts and resets it).
     static int& SPECIAL_REWARD_VIDEO_AD_COUNT();

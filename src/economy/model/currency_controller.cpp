@@ -14,18 +14,15 @@ Hooks& hooks() {
     static Hooks h;
     return h;
 }
-const bool kReset = mq::onProcessReset([] {
-    hooks() = Hooks{};
-    CurrencyController::OnCurrencyUpdateEvent().clear();
-});
+const bool kReset = mq::onProcessReset([] { hooks() = Hooks{}; });
 void track(std::string_view event) {
     if (hooks().analytics) hooks().analytics(event);
 }
 int floorAtZero(int value) { return std::max(0, value); }
 } // namespace
 
-mq::Event<>& CurrencyController::OnCurrencyUpdateEvent() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CurrencyController::OnCurrencyUpdateEvent() {
+    static mq::StaticEvent<> event;
     return event;
 }
 std::function<void(std::string_view)>& CurrencyController::analytics() { return hooks().analytics; }

@@ -5,7 +5,7 @@
 // that the menu bar can redraw. It never talks to the backend.
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <string_view>
@@ -20,7 +20,7 @@ public:
     /// Raised after a balance was written; shared by every scene.
     /// What a listener is: no arguments.
     using OnCurrencyUpdateDelegate = void();
-    static mq::Event<>& OnCurrencyUpdateEvent();
+    static mq::StaticEvent<>& OnCurrencyUpdateEvent();
     /// Where analytics events go (the analytics wrappers); dropped when not wired.
     static std::function<void(std::string_view event)>& analytics();
 

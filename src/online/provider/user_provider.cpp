@@ -58,13 +58,13 @@ std::optional<std::string> newPassword() {
 
 } // namespace
 
-mq::Event<std::string>& UserProvider::OnConnectionErrorEvent() {
-    static mq::Event<std::string> event;
+mq::StaticEvent<std::string>& UserProvider::OnConnectionErrorEvent() {
+    static mq::StaticEvent<std::string> event;
     return event;
 }
 
-mq::Event<UserProvider::Unreachable>& UserProvider::OnAccountUnreachableEvent() {
-    static mq::Event<Unreachable> event;
+mq::StaticEvent<UserProvider::Unreachable>& UserProvider::OnAccountUnreachableEvent() {
+    static mq::StaticEvent<Unreachable> event;
     return event;
 }
 
@@ -86,13 +86,13 @@ void UserProvider::unreachable(Unreachable why) {
     OnAccountUnreachableEvent().raise(why);
 }
 
-mq::Event<>& UserProvider::OnFirstFacebookLogin() {
-    static mq::Event<> event;
+mq::StaticEvent<>& UserProvider::OnFirstFacebookLogin() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
-mq::Event<const model::User&, const model::User&>& UserProvider::OnCloudSaveConflictEvent() {
-    static mq::Event<const model::User&, const model::User&> event;
+mq::StaticEvent<const model::User&, const model::User&>& UserProvider::OnCloudSaveConflictEvent() {
+    static mq::StaticEvent<const model::User&, const model::User&> event;
     return event;
 }
 

@@ -16,8 +16,8 @@
 #include "foundation/api_response.h"
 #include "foundation/card.h"
 #include "foundation/user.h"
-#include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/static_event.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,9 +72,9 @@ public:
     using OnConnectionError = std::function<void(const std::string& message)>;
 
     /// Raised with one of the fixed connection messages of Constants.
-    static mq::Event<std::string>& OnConnectionErrorEvent();
-    static mq::Event<>& OnFirstFacebookLogin();
-    static mq::Event<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
+    static mq::StaticEvent<std::string>& OnConnectionErrorEvent();
+    static mq::StaticEvent<>& OnFirstFacebookLogin();
+    static mq::StaticEvent<const model::User&, const model::User&>& OnCloudSaveConflictEvent();
 
     /// Why this installation's account cannot be opened.
     enum class Unreachable {
@@ -84,7 +84,7 @@ public:
         NotFound,
     };
     /// Raised, after the login chain's FAILURE, with why the account cannot be opened.
-    static mq::Event<Unreachable>& OnAccountUnreachableEvent();
+    static mq::StaticEvent<Unreachable>& OnAccountUnreachableEvent();
     /// What tells the player why, and that a fresh start is open to him (a translation key).
     static std::string UnreachableMessage(Unreachable why);
     /// A fresh start: forgets the account that cannot be opened, and takes a new games-service

@@ -6,7 +6,6 @@
 #include "platform/animation/pose.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 
 #include <cmath>
 
@@ -17,26 +16,21 @@ Object* under(Object& actor, const std::string& path) {
     if (path.empty()) return &actor;
     return path.find('/') != std::string::npos ? actor.find(path) : actor.findDeep(path);
 }
-[[maybe_unused]] const bool registered = onProcessReset([] {
-    Timeline::anyStarted().clear();
-    Timeline::anyStopped().clear();
-    Timeline::soundCue().clear();
-});
 } // namespace
 
 Timeline::Timeline() = default;
 Timeline::~Timeline() = default;
 
-Event<Timeline&>& Timeline::anyStarted() {
-    static Event<Timeline&> e;
+StaticEvent<Timeline&>& Timeline::anyStarted() {
+    static StaticEvent<Timeline&> e;
     return e;
 }
-Event<Timeline&>& Timeline::anyStopped() {
-    static Event<Timeline&> e;
+StaticEvent<Timeline&>& Timeline::anyStopped() {
+    static StaticEvent<Timeline&> e;
     return e;
 }
-Event<Object&, std::string_view>& Timeline::soundCue() {
-    static Event<Object&, std::string_view> e;
+StaticEvent<Object&, std::string_view>& Timeline::soundCue() {
+    static StaticEvent<Object&, std::string_view> e;
     return e;
 }
 

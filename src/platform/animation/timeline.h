@@ -25,7 +25,7 @@
 #include "platform/animation/clip.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <cstdint>
 #include <map>
@@ -161,10 +161,10 @@ public:
 
     Event<Timeline&> started, stopped;
     Event<const TimelineMarker&> marker;
-    static Event<Timeline&>& anyStarted();
-    static Event<Timeline&>& anyStopped();
+    static StaticEvent<Timeline&>& anyStarted();
+    static StaticEvent<Timeline&>& anyStopped();
     /// A sound track's cue: the object it belongs to and the sound's name.
-    static Event<Object&, std::string_view>& soundCue();
+    static StaticEvent<Object&, std::string_view>& soundCue();
 
     /// Advances by dt seconds (called by the AnimationSystem).
     void step(float dt);

@@ -25,20 +25,7 @@ State& state() {
     return s;
 }
 
-void clearEvents() {
-    Adverts::rewardedVideoRewarded().clear();
-    Adverts::rewardedVideoEnded().clear();
-    Adverts::interstitialClosed().clear();
-    Adverts::rewardedVideoFailedToShow().clear();
-    Adverts::interstitialFailedToShow().clear();
-    Adverts::houseCardShown().clear();
-    Adverts::houseCardHidden().clear();
-    Adverts::bannerChanged().clear();
-}
-[[maybe_unused]] const bool gReset = onProcessReset([] {
-    state() = State();
-    clearEvents();
-});
+[[maybe_unused]] const bool gReset = onProcessReset([] { state() = State(); });
 
 int rewardOf(std::string_view placement) {
     const auto& rewards = state().script.rewards;
@@ -125,8 +112,8 @@ std::optional<BannerPosition> Adverts::banner() { return state().banner; }
 void Adverts::setPaused(bool paused) { state().paused = paused; }
 
 #define MQ_ADVERT_EVENT(Name, ...)                                                                                     \
-    Event<__VA_ARGS__>& Adverts::Name() {                                                                              \
-        static Event<__VA_ARGS__> event;                                                                               \
+    StaticEvent<__VA_ARGS__>& Adverts::Name() {                                                                        \
+        static StaticEvent<__VA_ARGS__> event;                                                                         \
         return event;                                                                                                  \
     }
 MQ_ADVERT_EVENT(rewardedVideoRewarded, const std::string&, int)

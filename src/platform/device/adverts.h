@@ -6,7 +6,7 @@
 // houseCardHidden and reads houseCard() for the countdown; the banner's screen
 // listens to bannerChanged. Tests script readiness, failures and rewards.
 
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <map>
 #include <optional>
@@ -54,14 +54,14 @@ public:
     /// The app went to the background (true) or came back: the countdown holds meanwhile.
     static void setPaused(bool paused);
 
-    static Event<const std::string&, int>& rewardedVideoRewarded(); // placement, reward amount
-    static Event<>& rewardedVideoEnded();
-    static Event<>& interstitialClosed();
-    static Event<>& rewardedVideoFailedToShow();
-    static Event<>& interstitialFailedToShow();
-    static Event<const HouseCard&>& houseCardShown();
-    static Event<>& houseCardHidden();
-    static Event<>& bannerChanged();
+    static StaticEvent<const std::string&, int>& rewardedVideoRewarded(); // placement, reward amount
+    static StaticEvent<>& rewardedVideoEnded();
+    static StaticEvent<>& interstitialClosed();
+    static StaticEvent<>& rewardedVideoFailedToShow();
+    static StaticEvent<>& interstitialFailedToShow();
+    static StaticEvent<const HouseCard&>& houseCardShown();
+    static StaticEvent<>& houseCardHidden();
+    static StaticEvent<>& bannerChanged();
 
     /// What tests make the service do.
     struct Script {

@@ -1,16 +1,11 @@
 #include "platform/device/toast.h"
 
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 
 namespace mq {
 
-namespace {
-[[maybe_unused]] const bool gReset = onProcessReset([] { Toast::shown().clear(); });
-}
-
-Event<const std::string&, float>& Toast::shown() {
-    static Event<const std::string&, float> event;
+StaticEvent<const std::string&, float>& Toast::shown() {
+    static StaticEvent<const std::string&, float> event;
     return event;
 }
 

@@ -2,7 +2,7 @@
 // Toasts: a short text shown for a while over everything. The service logs it and
 // raises shown(); the screen that draws toasts listens.
 
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@ public:
 
     static void show(std::string_view text, ToastLength length = ToastLength::Short);
     /// Raised with the text and how long it stays, in real seconds.
-    static Event<const std::string&, float>& shown();
+    static StaticEvent<const std::string&, float>& shown();
 };
 
 } // namespace mq

@@ -26,10 +26,7 @@ Hooks& hooks() {
     static Hooks h;
     return h;
 }
-const bool kReset = mq::onProcessReset([] {
-    hooks() = Hooks{};
-    SquadPointAction::actionSquadPoint().clear();
-});
+const bool kReset = mq::onProcessReset([] { hooks() = Hooks{}; });
 constexpr float kStars = 5;
 
 std::vector<model::CardRef> ordered(std::vector<model::CardRef> cards, int model::Card::*rating) {
@@ -39,8 +36,8 @@ std::vector<model::CardRef> ordered(std::vector<model::CardRef> cards, int model
 }
 } // namespace
 
-mq::Event<>& SquadPointAction::actionSquadPoint() {
-    static mq::Event<> event;
+mq::StaticEvent<>& SquadPointAction::actionSquadPoint() {
+    static mq::StaticEvent<> event;
     return event;
 }
 std::function<float(ExhibitionCountry)>& SquadRatings::OnCalculateCountrySquadRating() { return hooks().country; }
@@ -82,6 +79,11 @@ void SquadPointsLogic::onDisable() { hooks() = Hooks{}; }
 
 void SquadPointsLogic::onStart() {
     if (!squadData && containerRef) squadData = containerRef->_SquadPointData;
+    // Nothing else reads the squad-point settings into the data holder: the first logic to start does.
+    if (!squadData && !contentRoot.empty()) {
+        squadData = model::SquadPointModel::load(contentRoot);
+        if (containerRef && !containerRef->_SquadPointData) containerRef->_SquadPointData = squadData;
+    }
     if (squadData) {
         noOfBatsman = squadData->numberOfBatsman;
         dividend = squadData->dividend;

@@ -6,7 +6,7 @@
 #include "foundation/card.h"
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +25,7 @@ struct TornamentDataHolderScriptable;
 
 /// Raised wherever the eleven or a card in it may have changed.
 struct SquadPointAction {
-    static mq::Event<>& actionSquadPoint();
+    static mq::StaticEvent<>& actionSquadPoint();
 };
 
 /// The rating answers that the selection screens ask for; empty while no logic is enabled.

@@ -10,8 +10,8 @@
 // is given back when the player goes offline instead. A failed post of the appearance is
 // sent again, or kept to be sent after the next login.
 
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "teams/model/customisation.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
@@ -51,7 +51,7 @@ struct HeaderSelection {
 
 class UIScreenCharacterCustomization : public UIScreen {
 public:
-    using onBuyUpdateDelegate = mq::Event<int, int>;
+    using onBuyUpdateDelegate = mq::StaticEvent<int, int>;
     /// Raised with (item class, item index) once a bought item was added to the user.
     static onBuyUpdateDelegate& onBuyUpdateEvent();
 

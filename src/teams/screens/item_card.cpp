@@ -13,8 +13,8 @@
 
 bool CustomInfoPanel::ISANIMATIONPLAYING = false;
 
-mq::Event<CustomInfoPanel*>& CustomInfoPanel::OnUnlockClicked() {
-    static mq::Event<CustomInfoPanel*> event;
+mq::StaticEvent<CustomInfoPanel*>& CustomInfoPanel::OnUnlockClicked() {
+    static mq::StaticEvent<CustomInfoPanel*> event;
     return event;
 }
 

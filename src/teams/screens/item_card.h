@@ -9,7 +9,7 @@
 // Beside it: the description popup and the slogan row.
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "teams/model/customisation.h"
 #include "ui/framework/popup.h"
 
@@ -26,13 +26,13 @@ struct Sprite;
 class CustomInfoPanel : public mq::Component {
 public:
     /// The buy request: TR points required, cost type, cost, item class, item index, picture.
-    using onBuyButtonDelegate = mq::Event<int, int, int, int, int, std::shared_ptr<mq::Sprite>>;
+    using onBuyButtonDelegate = mq::StaticEvent<int, int, int, int, int, std::shared_ptr<mq::Sprite>>;
 
     /// Local y of the buy panel when down and when up, and the seconds of its slide.
     static constexpr float kPanelDownY = -300, kPanelUpY = 0, kPanelSeconds = 0.3f;
 
     /// "Close the buy panels"; the argument is the card that asked, or null.
-    static mq::Event<CustomInfoPanel*>& OnUnlockClicked();
+    static mq::StaticEvent<CustomInfoPanel*>& OnUnlockClicked();
     /// Set when an item tap closed the buy panels; cleared when a buy panel has slid up.
     static bool ISANIMATIONPLAYING;
     static onBuyButtonDelegate& buyButtonDelegate();

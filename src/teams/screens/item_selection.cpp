@@ -200,8 +200,8 @@ void CustomItemSelection::CbOnClicked(int index, int itemClass) {
 
 // The ball, bat, flag and logo lists.
 
-mq::Event<>& CustomBallSelection::onballselectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomBallSelection::onballselectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
@@ -213,8 +213,8 @@ void CustomBallSelection::UpdateballPattern(int itemClass, int index) {
     if (const auto* view = item(itemClass, index)) preview(itemClass, *view);
 }
 
-mq::Event<>& CustomBatSelection::onBatselectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomBatSelection::onBatselectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
@@ -244,13 +244,13 @@ void CustomBatSelection::Spawn() {
     }
 }
 
-mq::Event<>& CustomFlagSelection::onFlagsSelectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomFlagSelection::onFlagsSelectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
-mq::Event<>& CustomSquadSelection::onLogoSelectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomSquadSelection::onLogoSelectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
@@ -278,8 +278,8 @@ void CustomBannerSelection::CbOnClicked(int index, int itemClass) {
 
 // Jerseys.
 
-mq::Event<>& CustomKitSelection::onJerseyselectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomKitSelection::onJerseyselectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
@@ -361,8 +361,8 @@ void CustomKitSelection::Update3DjerseyPattern(int itemClass, int index) {
 
 // Kit bags.
 
-mq::Event<>& CustomKitBagSelection::onKitbagselectUnlock() {
-    static mq::Event<> event;
+mq::StaticEvent<>& CustomKitBagSelection::onKitbagselectUnlock() {
+    static mq::StaticEvent<> event;
     return event;
 }
 

@@ -11,7 +11,7 @@
 // wears and buys a bag through the items it holds.
 
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 #include "teams/model/customisation.h"
 
@@ -84,7 +84,7 @@ private:
 
 class CustomBallSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onballselectUnlock();
+    static mq::StaticEvent<>& onballselectUnlock();
     mq::Event<int, int>& OnBallSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::BALL; }
     /// Previews ball `index` of a class (standard or premium).
@@ -97,7 +97,7 @@ protected:
 
 class CustomBatSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onBatselectUnlock();
+    static mq::StaticEvent<>& onBatselectUnlock();
     mq::Event<int, int>& OnBatSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::BAT; }
     void UpdateBatpattern(int itemClass, int index);
@@ -111,7 +111,7 @@ protected:
 
 class CustomFlagSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onFlagsSelectUnlock();
+    static mq::StaticEvent<>& onFlagsSelectUnlock();
     mq::Event<int, int>& OnFlagSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::FLAG; }
 
@@ -121,7 +121,7 @@ protected:
 
 class CustomSquadSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onLogoSelectUnlock();
+    static mq::StaticEvent<>& onLogoSelectUnlock();
     mq::Event<int, int>& OnLogoSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::LOGO; }
 
@@ -147,7 +147,7 @@ protected:
 /// has arrived, and a tap reports an available jersey once its art has arrived (or failed).
 class CustomKitSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onJerseyselectUnlock();
+    static mq::StaticEvent<>& onJerseyselectUnlock();
     mq::Event<int, int>& OnJerseyPatternSelection() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::JERSEY; }
     void setClassBody(int itemClass) override;
@@ -169,7 +169,7 @@ private:
 /// it has no entry of its own. It opens on the premium class.
 class CustomKitBagSelection : public CustomItemSelection {
 public:
-    static mq::Event<>& onKitbagselectUnlock();
+    static mq::StaticEvent<>& onKitbagselectUnlock();
     mq::Ref<UIScreenCharacterCustomization> _UIScreenCharacterCustomization;
     mq::Event<int, int>& OnKitbagSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::KITBAG; }

@@ -25,6 +25,10 @@ public:
 
     /// Writes the tab name, the section name and currentUIName into the inner tab's texts.
     virtual void updateInnerTab() = 0;
+    /// The selected main tab's title ("MY SQUAD"); it also makes that tab's screen MainMenuScreenName.
+    virtual std::string getSelectedTabName() { return {}; }
+    /// The section of the current tab that the inner tab names ("INVENTORY").
+    virtual void setSelectedSectionName(const std::string& /*name*/) {}
 
     void describe(mq::Fields& f) override;
 };

@@ -29,7 +29,6 @@ void placeInStack(Popup& popup, int id) {
 const bool kReset = mq::onProcessReset([] {
     Popup::CURR_POPUP_ID = 0;
     countedPopups().clear();
-    Popup::OnPopupOpenCloseEvent.clear();
 });
 } // namespace
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     /// The opener's answer callback: by convention the number of the pressed button.
     using Result = std::function<void(int)>;
     /// Raised when any popup opens (true) or closes (false).
-    using OnPopupOpenClose = mq::Event<mq::Object&, bool>;
+    using OnPopupOpenClose = mq::StaticEvent<mq::Object&, bool>;
 
     /// Seconds of real time of a SCALE transition.
     static constexpr float kScaleSeconds = 0.1f;

@@ -25,7 +25,6 @@ namespace {
 const bool kReset = mq::onProcessReset([] {
     UIScreen::currentScreen = UIScreen::previousScreen = UIScreen::afterLoadingScreen = UIScreenState::NONE;
     UIScreen::isPreviousScreenPlaywithFriends = false;
-    UIScreen::OnGenericAnimationEvent.clear();
     MenuArrival::POST_SPECIAL_AD_COUNT = MenuArrival::_SHOW_DIWALI_POPUP = false;
 });
 

@@ -16,7 +16,7 @@
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/ui_screen_state.h"
 
 #include <string>
@@ -43,7 +43,7 @@ class UIScreen : public mq::Component {
 public:
     MQ_NESTED_ENUM(AnimationType, FADE, DIRECT, GENERIC)
     MQ_NESTED_ENUM(GenericAnimationEventType, EnterStart, EnterEnd, ExitStart, ExitEnd)
-    using OnGenericAnimation = mq::Event<GenericAnimationEventType>;
+    using OnGenericAnimation = mq::StaticEvent<GenericAnimationEventType>;
 
     /// Seconds of game time of a FADE transition.
     static constexpr float kFadeSeconds = 1;

@@ -38,7 +38,7 @@ bool UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
 bool UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
 UiScreenHolder::MainMenuTransition UiScreenHolder::MainMenuTransitionEvent;
 UiScreenHolder::OnSpecialRewardResponseDelegate UiScreenHolder::OnSpecialRewardResponseEvent;
-mq::Event<> UiScreenHolder::OnRemoveAdsOfferTaken;
+mq::StaticEvent<> UiScreenHolder::OnRemoveAdsOfferTaken;
 std::function<void(InterfaceSound)> UiScreenHolder::soundService;
 
 namespace {
@@ -47,9 +47,6 @@ const bool kReset = mq::onProcessReset([] {
     UiScreenHolder::GameTrigger.clear();
     UiScreenHolder::IS_LEAGUE_MATCH_PLAYING = false;
     UiScreenHolder::GLOBAL_HANDLE_BACK_BUTTON = true;
-    UiScreenHolder::MainMenuTransitionEvent.clear();
-    UiScreenHolder::OnSpecialRewardResponseEvent.clear();
-    UiScreenHolder::OnRemoveAdsOfferTaken.clear();
     SpecialRewardAdverts::SPECIAL_REWARD_VIDEO_AD_COUNT = 0;
 });
 

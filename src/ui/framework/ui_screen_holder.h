@@ -9,8 +9,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
 #include "platform/core/record.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen_state.h"
 
@@ -64,8 +64,8 @@ MQ_ENUM(InterfaceSound, POPUP = 11, SCREEN_SWIPE = 12)
 
 class UiScreenHolder : public mq::Component {
 public:
-    using MainMenuTransition = mq::Event<int>;
-    using OnSpecialRewardResponseDelegate = mq::Event<>;
+    using MainMenuTransition = mq::StaticEvent<int>;
+    using OnSpecialRewardResponseDelegate = mq::StaticEvent<>;
 
     /// Rate-us cool-down in minutes.
     static constexpr int kRateUsCoolDownMinutes = 1440;
@@ -107,7 +107,7 @@ public:
     mq::Ref<UIScreen> uiScreenShopMenu;
     /// Raised when the player takes the advert-removal offer; the store screen then takes
     /// the product and completes its grant.
-    static mq::Event<> OnRemoveAdsOfferTaken;
+    static mq::StaticEvent<> OnRemoveAdsOfferTaken;
     /// The back-key gate: false while the busy spinner shows.
     static bool GLOBAL_HANDLE_BACK_BUTTON;
     int mRateUsCoolDownThreshold = kRateUsCoolDownMinutes;

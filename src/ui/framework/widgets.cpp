@@ -2,7 +2,6 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -20,11 +19,6 @@ Draggable::OnDraggable Draggable::OnDraggableEvent;
 textAnimation::DoneAction textAnimation::onDone;
 
 namespace {
-
-const bool kReset = mq::onProcessReset([] {
-    Draggable::OnDraggableEvent.clear();
-    textAnimation::onDone.clear();
-});
 
 /// A sprite field by asset name.
 void spriteField(mq::Fields& f, std::string_view name, std::shared_ptr<mq::Sprite>& sprite) {

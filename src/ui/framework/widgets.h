@@ -5,8 +5,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
 #include "platform/core/random.h"
+#include "platform/core/static_event.h"
 #include "platform/ui/pointer.h"
 
 #include <memory>
@@ -35,7 +35,7 @@ public:
     MQ_NESTED_ENUM(DragObjectType, Button, Card)
     MQ_NESTED_ENUM(DragBehaviour, OnBeginDrag, OnDrag, OnEndDrag, OnDrop, OnPointerEnter, OnPointerExit, OnPointerUp,
                    OnPointerDown, OnPointerClickHandler)
-    using OnDraggable = mq::Event<mq::Object&, DragObjectType, DragBehaviour, const mq::PointerEvent&>;
+    using OnDraggable = mq::StaticEvent<mq::Object&, DragObjectType, DragBehaviour, const mq::PointerEvent&>;
 
     static OnDraggable OnDraggableEvent;
     DragObjectType _DragType = DragObjectType::Button;
@@ -141,7 +141,7 @@ private:
 /// Counts a number up or down on a text, with two digits at least, and ends with a sign.
 class textAnimation : public mq::Component {
 public:
-    using DoneAction = mq::Event<>;
+    using DoneAction = mq::StaticEvent<>;
 
     mq::Ref<mq::Text> txt;
     int start = 0, end = 0;

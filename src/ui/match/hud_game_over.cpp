@@ -64,8 +64,6 @@ void UIScreenHUD::EventsHandler_OnGameOverEvent(GamePlayStatus status) {
     }
 }
 
-// ---- The innings break ------------------------------------------------------------------------
-
 void UIScreenHUD::ShowInningScoreBoard() {
     CloseWinningPopup();
     AdvertisingManager* ads = AdvertisingManager::instance();
@@ -105,7 +103,7 @@ void UIScreenHUD::CbOnPlayerScoreboardClicked(int) {
 
 void UIScreenHUD::RelaunchInGameScene() { ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame); }
 
-// ---- Retry offers ---------------------------------------------------------------------------
+// Retry offers.
 
 void UIScreenHUD::loseMatch() {
     StateController* c = controller();
@@ -255,7 +253,7 @@ void UIScreenHUD::Error_RetryGameOnConnectionErrorEvent(const std::string& messa
     requests_.showConnectionPopup(retryOffer(message, false));
 }
 
-// ---- The result over the winning cut-scene -----------------------------------------------------
+// The result over the winning cut-scene.
 
 void UIScreenHUD::ShowWinningPopup() {
     StateController* c = controller();

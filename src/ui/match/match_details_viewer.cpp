@@ -7,7 +7,6 @@
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/template.h"
@@ -40,8 +39,6 @@ void interactable(const mq::Ref<mq::Button>& b, bool on) {
 }
 
 } // namespace
-
-// ---- A squad row ------------------------------------------------------------------------------
 
 void UIPlayerInfoPanel::describe(mq::Fields& f) {
     f("playerName", playerName);
@@ -90,12 +87,8 @@ void UIPlayerInfoPanel::ToggleLightingSprite(bool on) {
     if (lightingObject) lightingObject->setActive(on);
 }
 
-// ---- The viewer -------------------------------------------------------------------------------
-
 UIMatchDetailsViewer::OnContinueButtonClickDelegate& UIMatchDetailsViewer::continueButtonClickDelegate() {
     static OnContinueButtonClickDelegate event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
     return event;
 }
 

@@ -6,8 +6,8 @@
 
 #include "foundation/card.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 
 #include <string>
@@ -48,7 +48,7 @@ private:
 
 class UIMatchDetailsViewer : public mq::Component {
 public:
-    using OnContinueButtonClickDelegate = mq::Event<>;
+    using OnContinueButtonClickDelegate = mq::StaticEvent<>;
     /// Both sides' cards seen: the match screen goes on.
     static OnContinueButtonClickDelegate& continueButtonClickDelegate();
 

@@ -85,7 +85,7 @@ std::string scoreCountryFlag(Countries country) {
 
 } // namespace
 
-// ---- What every pause menu shares -----------------------------------------------------------
+// What every pause menu shares.
 
 void PauseMenuPopup::describe(mq::Fields& f) {
     Popup::describe(f);
@@ -205,8 +205,6 @@ void PauseMenuPopup::openScoreBoardLater(int innings, bool markPause) {
         },
         /*realTime=*/true);
 }
-
-// ---- The exhibition's pause menu ------------------------------------------------------------
 
 void PopupExhibitionPause::describe(mq::Fields& f) {
     PauseMenuPopup::describe(f);
@@ -400,8 +398,6 @@ void PopupExhibitionPause::CbOnAutoplayResult(int result) {
     answer(kResume);
 }
 
-// ---- The score mode's pause menu ------------------------------------------------------------
-
 void PopupScorePause::describe(mq::Fields& f) {
     PauseMenuPopup::describe(f);
     f("objective", objective);
@@ -461,7 +457,7 @@ void PopupScorePause::CbOnScoreBoardClicked() {
     });
 }
 
-// ---- The pause menu of wager, league, cup-event and scenario matches -----------------------
+// The pause menu of wager, league, cup-event and scenario matches.
 
 void PopupWagerPause::describe(mq::Fields& f) {
     PauseMenuPopup::describe(f);

@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/tween.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/scorecard_rows.h"
@@ -55,6 +56,30 @@ void Playing11ButtonContainer::SetPopupButton(const model::CardRef& card, std::s
     if (_PopupTierText) _PopupTierText->setText(TierLetter(card->tier));
 }
 
+void Playing11ButtonContainer::Setcard(const model::CardRef& card, std::shared_ptr<mq::Sprite> tierSprite,
+                                       std::shared_ptr<mq::Sprite> playinSprite, bool isLastElement) {
+    _MyCard = card;
+    if (!card) return;
+    if (_NameText) _NameText->setText(card->name.value_or(""));
+    if (_PlayingTypeImage) _PlayingTypeImage->setSprite(std::move(playinSprite));
+    if (_TierImage) _TierImage->setSprite(std::move(tierSprite));
+    if (_TierTypeText) _TierTypeText->setText(TierLetter(card->tier));
+    show(_LightImage.get(), !isLastElement);
+    PlayScaleUpTween();
+}
+
+void Playing11ButtonContainer::PlayScaleDownTween() {
+    show(_HolderLightImage.get(), true);
+    if (_NameText) _NameText->color = _SelctedColor;
+    if (_PlayingTypeImage) _PlayingTypeImage->color = _SelctedColor;
+}
+
+void Playing11ButtonContainer::PlayScaleUpTween() {
+    show(_HolderLightImage.get(), false);
+    if (_NameText) _NameText->color = _DeSeectedColor;
+    if (_PlayingTypeImage) _PlayingTypeImage->color = _DeSeectedColor;
+}
+
 void Playing11ButtonContainer::paint(const mq::Vec4& color) {
     for (mq::Text* t : {_PopupName.get(), _PopupHandType.get(), _PopupBattingStat.get(), _PopupBowlingStat.get(),
                         _PopupTierText.get()})
@@ -71,6 +96,15 @@ void Playing11ButtonContainer::describe(mq::Fields& f) {
     f("_PopupBowlingStat", _PopupBowlingStat);
     f("_PopupTierText", _PopupTierText);
     f("_LightObject", _LightObject);
+    f("_NameText", _NameText);
+    f("_TierTypeText", _TierTypeText);
+    f("_TierImage", _TierImage);
+    f("_PlayingTypeImage", _PlayingTypeImage);
+    f("_cardparent", _cardparent);
+    f("_LightImage", _LightImage);
+    f("_HolderLightImage", _HolderLightImage);
+    mq::readColor(f, "_SelctedColor", _SelctedColor);
+    mq::readColor(f, "_DeSeectedColor", _DeSeectedColor);
 }
 
 // PopupChangeLineUp

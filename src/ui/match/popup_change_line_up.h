@@ -29,9 +29,26 @@ class VAZMatchHandler;
 } // namespace model
 
 /// One row of the line-up: the card's tier and playing-type icons, its name, batting hand,
-/// both ratings and tier letter, in the selected or the deselected colour.
+/// both ratings and tier letter, in the selected or the deselected colour. The same widget
+/// is a slot of the squad screen's strip of the eleven, filled by Setcard, which a dragged
+/// card highlights while it is over the slot.
 class Playing11ButtonContainer : public mq::Component {
 public:
+    // The strip's slot.
+    mq::Ref<mq::Text> _NameText, _TierTypeText;
+    mq::Ref<mq::Image> _TierImage, _PlayingTypeImage;
+    /// The part that scales; the separator light towards the next slot; the highlight.
+    mq::Ref<mq::Object> _cardparent, _LightImage, _HolderLightImage;
+    mq::Vec4 _SelctedColor{1}, _DeSeectedColor{1};
+
+    void Setcard(const model::CardRef& card, std::shared_ptr<mq::Sprite> tierSprite,
+                 std::shared_ptr<mq::Sprite> playinSprite, bool isLastElement);
+    /// A dragged card is over the slot: highlighted.
+    void PlayScaleDownTween();
+    /// The dragged card has left the slot.
+    void PlayScaleUpTween();
+
+    // The line-up popup's row.
     mq::Ref<mq::Image> _PopupTierType, _PopupPlayingType;
     mq::Ref<mq::Text> _PopupName, _PopupHandType, _PopupBattingStat, _PopupBowlingStat, _PopupTierText;
     /// The separator towards the next row, hidden on the last.

@@ -9,7 +9,6 @@
 #include "match/fielding/fielder_manager.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
-#include "platform/core/reset.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -28,14 +27,12 @@ float signOf(float v) { return v < 0 ? -1.f : 1.f; }
 
 } // namespace
 
-mq::Event<>& PopupFieldingSelction::OnFieldingChangedEvent() {
-    static mq::Event<> event;
-    static bool registered = mq::onProcessReset([] { event.clear(); });
-    (void)registered;
+mq::StaticEvent<>& PopupFieldingSelction::OnFieldingChangedEvent() {
+    static mq::StaticEvent<> event;
     return event;
 }
 
-mq::Event<>& PopupFieldingSelction::OnSetFielding() { return Commentary_SetField::OnFieldChangedByPlayer(); }
+mq::StaticEvent<>& PopupFieldingSelction::OnSetFielding() { return Commentary_SetField::OnFieldChangedByPlayer(); }
 
 void PopupFieldingSelction::describe(mq::Fields& f) {
     Popup::describe(f);

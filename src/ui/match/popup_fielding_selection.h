@@ -6,8 +6,8 @@
 // offer only the fields that the restrictions allow.
 
 #include "foundation/game_enums.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/popup.h"
 
 #include <vector>
@@ -25,9 +25,9 @@ class StateController;
 class PopupFieldingSelction : public Popup {
 public:
     /// The close button was used while the user bowls outside the nets: the radar renames its field.
-    static mq::Event<>& OnFieldingChangedEvent();
+    static mq::StaticEvent<>& OnFieldingChangedEvent();
     /// A field of the newer catalogue was chosen while the user bats (the commentary's own event).
-    static mq::Event<>& OnSetFielding();
+    static mq::StaticEvent<>& OnSetFielding();
 
     /// One child per fielder dot, in fielder order.
     mq::Ref<mq::Object> _FiederUIParent;

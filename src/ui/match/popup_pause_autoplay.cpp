@@ -66,8 +66,6 @@ int ratingAt(const std::vector<model::CardRef>& deck, int cardIndex, int model::
 
 } // namespace
 
-// ---- One offer's button ---------------------------------------------------------------------
-
 void AutoplayButton::describe(mq::Fields& f) {
     f("buttontext", buttontext);
     f("currencyvalue", currencyvalue);
@@ -77,8 +75,6 @@ void AutoplayButton::UpdateValue(int price, const std::string& text) {
     setText(currencyvalue, std::to_string(price));
     setText(buttontext, text);
 }
-
-// ---- The offers ---------------------------------------------------------------------------
 
 void PopupPauseAutoplay::describe(mq::Fields& f) {
     Popup::describe(f);
@@ -148,7 +144,7 @@ void PopupPauseAutoplay::buildOffers() {
     }
 }
 
-// ---- Buying ---------------------------------------------------------------------------------
+// Buying an offer.
 
 void PopupPauseAutoplay::CbOnClick(int offer) {
     StateController* c = refStateController.get();
@@ -232,8 +228,6 @@ void PopupPauseAutoplay::runSimulation() {
     else
         Constants::IS_BATTING_AUTOPLAY_USED = true;
 }
-
-// ---- The simulation -----------------------------------------------------------------------
 
 void PopupPauseAutoplay::TestSimulation(StateController& c, const match::OverSimulationTables& tables,
                                         mq::Random& random, int overs, int matchOvers, int inningsBalls, int target) {

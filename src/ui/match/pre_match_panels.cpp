@@ -11,7 +11,6 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/core/fields.h"
-#include "platform/core/reset.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -52,9 +51,7 @@ std::string matchVenueName(const StateController* controller) {
     return Constants::GetStadiumName(static_cast<int>(Constants::stadiumName));
 }
 
-// ---- The toss panel ----------------------------------------------------------------------
-
-mq::Event<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
+mq::StaticEvent<bool>& UICutsceneToss::OnOpponentWonToss_ChooseBatting() {
     return Commentary_Toss::OnOpponentWonToss_ChooseBatting();
 }
 
@@ -127,8 +124,6 @@ void UICutsceneToss::RefreshHeadingAndVenue() {
     setText(_TossScreenHeading, heading);
     setText(txtStadiumName, matchVenueName(c));
 }
-
-// ---- The match condition panel -------------------------------------------------------------
 
 void UIMatchConditionTeamName::describe(mq::Fields& f) {
     f("wagerMatch", wagerMatch);
@@ -244,8 +239,6 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
                                                             chase.RemainingBalls, saved->_IS_DLS_Calculation_Apply));
     if (txtExhiStadiumName) txtExhiStadiumName->color = mq::Vec4(1);
 }
-
-// ---- The pitch condition panel ---------------------------------------------------------------
 
 void UIPitchCondition::describe(mq::Fields& f) {
     f("txtStadiumName", txtStadiumName);

@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ class UICutsceneToss : public mq::Component {
 public:
     MQ_NESTED_ENUM(TossEnum, HEAD_TEAL_SELCTION, CHOOSE_BATTING_BOWLING, OPP_WIN_TOSS)
     /// The opponent won the toss: true when it chose to bat.
-    static mq::Event<bool>& OnOpponentWonToss_ChooseBatting();
+    static mq::StaticEvent<bool>& OnOpponentWonToss_ChooseBatting();
 
     mq::Ref<mq::Text> txtTeamName, txtOppTeamName, txtOvers, txtOppTossWinningMsg, txtStadiumName, _TossScreenHeading;
     mq::Ref<mq::Image> imgTeamFlag, oppTeamFlag;

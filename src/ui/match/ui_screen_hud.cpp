@@ -22,7 +22,6 @@
 #include "online/analytics/match_analytics_stats.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
 #include "platform/ui/canvas.h"
@@ -59,9 +58,9 @@ void group(const mq::Ref<mq::CanvasGroup>& g, float alpha, bool interactable) {
 } // namespace
 
 // The toss events are the toss commentary's own: one event each, whoever names it.
-mq::Event<int>& UIScreenHUD::OnSelectCoinHeadTail() { return Commentary_Toss::OnSelectCoinHeadTail(); }
-mq::Event<bool>& UIScreenHUD::OnPlayerWonToss() { return Commentary_Toss::OnPlayerWonToss(); }
-mq::Event<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss::OnBattingBowlingSelected(); }
+mq::StaticEvent<int>& UIScreenHUD::OnSelectCoinHeadTail() { return Commentary_Toss::OnSelectCoinHeadTail(); }
+mq::StaticEvent<bool>& UIScreenHUD::OnPlayerWonToss() { return Commentary_Toss::OnPlayerWonToss(); }
+mq::StaticEvent<int>& UIScreenHUD::OnBattingBowlingSelected() { return Commentary_Toss::OnBattingBowlingSelected(); }
 
 void UIScreenHUD::describe(mq::Fields& f) {
     UIScreen::describe(f);

@@ -29,8 +29,8 @@
 #include "match/cutscenes/cutscene_types.h"
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
@@ -81,18 +81,18 @@ class UIScreenHUD : public UIScreen, public CutsceneScreen {
 public:
     // Events of the toss, raised for the toss commentary and sounds.
     /// The user called: 1 heads, 0 tails (before the draw).
-    static mq::Event<int>& OnSelectCoinHeadTail();
+    static mq::StaticEvent<int>& OnSelectCoinHeadTail();
     /// Right after the draw: whether the user won.
-    static mq::Event<bool>& OnPlayerWonToss();
+    static mq::StaticEvent<bool>& OnPlayerWonToss();
     /// The user's choice: 0 bat, 1 bowl (before any advert).
-    static mq::Event<int>& OnBattingBowlingSelected();
+    static mq::StaticEvent<int>& OnBattingBowlingSelected();
 
     // Counters of the whole match (reset when the screen is created).
     static inline int superbatUsedCount = 0;
     static inline int superBatUsedCount = 0;
     static inline int retryCounter = 0;
 
-    // ---- References of the authored screen --------------------------------------------------
+    // References of the authored screen.
     /// The match's controller; found in the loaded scenes when the layout leaves it unset.
     mq::Ref<StateController> _StateController;
     mq::Ref<mq::Object> _HudAllObject;
@@ -175,7 +175,6 @@ public:
     mq::Ref<PopupWagerRequirement> mPopupWagerRequirementRef;
     mq::Ref<PopupWinningAndManOfTheMatch> mPopupWinning;
 
-    // ---- State of the screen ---------------------------------------------------------------
     bool isGamePaused = false;
     bool isSoundOn = true;
     bool isPause = false;
@@ -203,7 +202,7 @@ public:
     /// The games service's incremental achievement for runs scored in won matches.
     std::string runsAchievementId = "achievement_runs_in_wins";
 
-    // ---- Life cycle (ui_screen_hud.cpp) ----------------------------------------------------
+    // Life cycle (ui_screen_hud.cpp).
     void onCreate() override;
     void onStart() override;
     void onEnable() override;
@@ -226,7 +225,7 @@ public:
     void UpdateCurrency() {}
     void LoadAndUpdateFont(const std::string&, float) {}
 
-    // ---- Score strip (hud_score_strip.cpp) ---------------------------------------------------
+    // Score strip (hud_score_strip.cpp).
     void UpdateHud();
     void UpdateHudTeamText();
     static std::string GetCountryShortName(int country);
@@ -236,7 +235,7 @@ public:
     void disable3dGroundText() override;
     void Cb_onSixEvent(float) {}
 
-    // ---- Pre-match panels and the toss (hud_pre_match.cpp) -------------------------------
+    // Pre-match panels and the toss (hud_pre_match.cpp).
     void ShowSquadDetaulsUI();
     void ShowMatchConditionAndTeamNames();
     void ShowPitchCondition();
@@ -254,7 +253,7 @@ public:
     /// The chase's last line of the match condition panel; exposed for its tests.
     static std::string ChaseObjective(const std::string& team, int runsNeeded, int ballsLeft, bool dls);
 
-    // ---- Cut-scene overlays, cards, skip and tap to continue (hud_cutscene_overlays.cpp) ----
+    // Cut-scene overlays, cards, skip and tap to continue (hud_cutscene_overlays.cpp).
     void OnCutscenePlay(CutsceneType type);
     void OnCutsceneEnded(MainCutsceneType main, CutsceneType type);
     void CbOnCutsceneFinished(CutsceneType type);
@@ -289,7 +288,7 @@ public:
     /// Sets the field to the current preset again.
     void resetField();
 
-    // ---- Choosing players (hud_selection.cpp) ------------------------------------------------
+    // Choosing players (hud_selection.cpp).
     void ShowOpeningBatsmanSelection();
     void ShowSelectUpcomingBatsman();
     void ShowSelectOpeningBowler();
@@ -302,7 +301,7 @@ public:
     void CbOnBowlerSelction(int);
     void CbOnExhibitionNextBowlerSelection(int);
 
-    // ---- Pause, quit and back key (hud_pause.cpp) --------------------------------------------
+    // Pause, quit and back key (hud_pause.cpp).
     void OnPauseEvent(bool paused);
     void CbOnGPGButtonClicked();
     void ShowPausePopup();
@@ -322,12 +321,12 @@ public:
     void CbWagerAPauseResultDelegate(int result);
     void CbExitPopupDelegate(int result);
 
-    // ---- The first match's help (hud_help.cpp) ------------------------------------------------
+    // The first match's help (hud_help.cpp).
     void ShowHelp2019popup();
     void CbPopupHelp2019tDelegate(int result);
     void CloseHelpPopup();
 
-    // ---- Game over, innings break and retry (hud_game_over.cpp) ------------------------------
+    // Game over, innings break and retry (hud_game_over.cpp).
     void EventsHandler_OnGameOverEvent(GamePlayStatus status);
     void ShowInningScoreBoard();
     void CbOnPlayerScoreboardClicked(int);
@@ -345,7 +344,7 @@ public:
     void HideManOtheMatchPopup(bool hide);
     void CloseWinningPopup();
 
-    // ---- Information panels (hud_info_panels.cpp) ------------------------------------------
+    // Information panels (hud_info_panels.cpp).
     /// Where the panels' authored data lies: templates, and each mode's panel lists.
     mq::Ref<mq::Object> _InfoPanelData;
     std::vector<mq::Ref<DynamicCondtionContainerContainer>> _DynamicCondtionContainerContainerList;
@@ -390,7 +389,7 @@ public:
     /// The read-out of the last delivery: shot and timing when the user bats, spin and speed when he bowls.
     void UpdateShotSelectionInput();
 
-    // ---- Batting controls (hud_batting_controls.cpp) ---------------------------------------
+    // Batting controls (hud_batting_controls.cpp).
     void CbOnLoftBatButtonClicked();
     void UpdateLoftButtonSprite();
     void SetDefenceButtonPositon();

@@ -9,7 +9,6 @@
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
-#include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
 #include "platform/device/share.h"
@@ -154,10 +153,8 @@ mq::Task PopupGraphicSetting::LoadingCoroutine() {
 
 // The popup.
 
-mq::Event<Constants::ControlModeType>& PopupGameSetting::OnCameraModeClicked() {
-    static mq::Event<Constants::ControlModeType> event;
-    static const bool reset = mq::onProcessReset([] { event.clear(); });
-    (void)reset;
+mq::StaticEvent<Constants::ControlModeType>& PopupGameSetting::OnCameraModeClicked() {
+    static mq::StaticEvent<Constants::ControlModeType> event;
     return event;
 }
 

@@ -5,8 +5,8 @@
 // Every choice is stored at once; the camera mode is also announced so that the view changes.
 
 #include "foundation/constants.h"
-#include "platform/core/event.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/popup.h"
 
 #include <memory>
@@ -59,7 +59,7 @@ private:
 
 class PopupGameSetting : public Popup {
 public:
-    static mq::Event<Constants::ControlModeType>& OnCameraModeClicked();
+    static mq::StaticEvent<Constants::ControlModeType>& OnCameraModeClicked();
 
     std::vector<mq::Ref<mq::Button>> headerTabs;
     std::vector<mq::Ref<mq::Object>> tabs;

@@ -6,6 +6,7 @@
 // net practice, and a way back online, which sends the results a stop left unsent first.
 
 #include "online/provider/pending_result_sender.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
@@ -81,7 +82,7 @@ public:
     static std::string LocalDateTimeText(long long serverTime);
 
     // The event banners of the home tab.
-    using onEventCheckCompletion = mq::Event<>;
+    using onEventCheckCompletion = mq::StaticEvent<>;
     /// Raised after every refresh of the live-mode flags.
     static inline onEventCheckCompletion EventCheckCompletion;
     /// The modes of the event banners, highest priority first (authored).

@@ -47,9 +47,9 @@ public:
     const mq::Template* tournamentSlotpopup = nullptr;
 
     void onTabClick(int index) override;
-    std::string getSelectedTabName();
+    std::string getSelectedTabName() override;
     void setCurrentUIName(const std::string& name);
-    void setSelectedSectionName(const std::string& name) { selectedSectionName = name; }
+    void setSelectedSectionName(const std::string& name) override { selectedSectionName = name; }
     void updateInnerTab() override;
     void ActivatePrefab(bool value) { object().setActive(value); }
     void EnableBG(bool enable);

@@ -4,7 +4,7 @@
 // scenarios, tournaments, live events), the way out to the store and the match history, and
 // the flags of the timed modes that the tab's event banners show.
 
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "platform/core/task.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
@@ -23,7 +23,7 @@ class Template;
 
 class UIScreenMainMenuPlay : public UIScreen {
 public:
-    using onEventCheckCompletion = mq::Event<>;
+    using onEventCheckCompletion = mq::StaticEvent<>;
     /// Raised after every refresh of the live-mode flags.
     static inline onEventCheckCompletion EventCheckCompletion;
 

@@ -4,7 +4,7 @@
 
 #include "foundation/record_types.h"
 #include "platform/core/enum.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 
@@ -87,7 +87,7 @@ protected:
 /// to whoever listens to the static Result, and it stays until OnClosePopup.
 class PopupChristmas : public mq::Component {
 public:
-    static inline mq::Event<int> Result;
+    static inline mq::StaticEvent<int> Result;
 
     void OnButtonClicked(int buttonNumber) { Result(buttonNumber); }
     void OnClosePopup();
