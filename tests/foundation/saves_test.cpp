@@ -1,12 +1,14 @@
 // Saves replace the earlier file at once, read back what was written, and read a
 // damaged or foreign file as absent. The player save never holds the password.
 #include "foundation/constants.h"
+#include "foundation/container.h"
 #include "foundation/player_data.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/player_save.h"
 #include "foundation/save_game_system.h"
 #include "foundation/timer.h"
 #include "platform/core/reset.h"
+#include "platform/core/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -143,4 +145,19 @@ TEST_F(Saves, ProfileValuesLastAcrossARunAndTheSecretStaysOutOfThePlainSave) {
     EXPECT_EQ(back->HighScore, 88);
     EXPECT_EQ(back->secret, "hunter2-token");
     EXPECT_FALSE(MySaveGame::Load("other"));
+}
+
+TEST_F(Saves, AReceivedCardIsMarkedNewInAListThatIsMadeWhenThereIsNone) {
+    mq::World world;
+    auto& holder = world.create("Data").addComponent<model::Container>();
+    EXPECT_FALSE(holder.NewCardIdList()) << "no list and no save: no card is new";
+    holder.AddNewCardId("SA01");
+    holder.AddNewCardId("SA01");
+    holder.AddNewCardId("IND02");
+    const std::vector<std::string> marked = {"SA01", "IND02"};
+    EXPECT_EQ(holder.NewCardIdList(), marked);
+    EXPECT_EQ(holder.GetNewCardId(), marked) << "saved as it is made";
+    restart();
+    auto& later = world.create("Later").addComponent<model::Container>();
+    EXPECT_EQ(later.NewCardIdList(), marked) << "read from its save";
 }

@@ -22,6 +22,8 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kStepSeconds = 0.1f;
 constexpr float kClaimedAlpha = 0.8f;
@@ -229,7 +231,11 @@ mq::Task PopupDailyReward::PostCardServedata(int tier) {
     return requests_.sendAfter(
         kStepSeconds,
         [this, request](provider::UserProvider& p) mutable {
-            if (model::Container* c = requests_.container(); c && c->user) request.userId = c->user->id;
+            if (model::Container* c = requests_.container(); c && c->user) {
+                request.userId = c->user->id;
+                auto& ids = mInventoryBefore.emplace();
+                for (const auto& card : c->user->userInventory) ids.push_back(card->id.value_or(""));
+            }
             p.getDailyLoginReward(request);
         },
         [this](provider::APIRESPONSE code) { OnApiResonse(code); }, claimRetry());
@@ -242,8 +248,17 @@ ConnectionRetry PopupDailyReward::claimRetry() {
 }
 
 void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {
-    if (code == provider::APIRESPONSE::SUCCESS || code == provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS)
-        ShowResponsepopup();
+    if (code != provider::APIRESPONSE::SUCCESS && code != provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS) return;
+    // A card that went to the reserve (not to the duplicates) is new to the squad screen.
+    if (model::Container* c = requests_.container(); c && c->user && mInventoryBefore) {
+        for (const auto& card : c->user->userInventory) {
+            const std::string id = card->id.value_or("");
+            if (std::find(mInventoryBefore->begin(), mInventoryBefore->end(), id) == mInventoryBefore->end())
+                c->AddNewCardId(id);
+        }
+        mInventoryBefore.reset();
+    }
+    ShowResponsepopup();
 }
 
 void PopupDailyReward::ShowResponsepopup() {

@@ -10,6 +10,7 @@
 #include "ui/framework/popup.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     mq::Vec4 _TextSelected_Color{1}, _TextDeSelected_Color{1}, _TextClaimed_Color{1};
     std::shared_ptr<mq::Sprite> backgroundClaimedSprite, backgroundCurrentSprite, backgroundFutureSprite;
     int mCurrRewardId = -1;
+    /// The reserve's card ids before a card reward was asked for; what the reply adds to them is new.
+    std::optional<std::vector<std::string>> mInventoryBefore;
     const mq::Template* _RewardPopupTemplate = nullptr;
     mq::Ref<PopupReward> mPoupRewardRef;
 
