@@ -109,11 +109,6 @@ protected:
     }
 
     void openCustomisation() {
-        if (!holder()->screen(UIScreenState::MANAGE_CARD)) {
-            holder()->screen(UIScreen::currentScreen)->ChangeScreenWitoutLoading(UIScreenState::CHARCTER_CUSTOMIZATION);
-            ASSERT_TRUE(flow::onScreen(*driver, "CHARCTER_CUSTOMIZATION"));
-            return;
-        }
         flow::tapWhenReady(*driver, "Squad");
         ASSERT_TRUE(flow::onScreen(*driver, "MANAGE_CARD"));
         flow::tapWhenReady(*driver, "Customise");
@@ -215,6 +210,9 @@ TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLac
     show("Jersey", "Premium");
     buy(CustomizationType::JERSEY, kPremium, kDearJersey);
     toldShort(" You don't have enough cash. ", cash - kPremiumBatCash, coins + 250);
+    // Back leads to the squad tab it came from.
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "MANAGE_CARD"));
 
     // After a restart the bat is still his, and his next exhibition is played with it.
     restart();

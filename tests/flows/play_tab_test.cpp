@@ -39,10 +39,12 @@ TEST(PlayTab, TheMatchTypesLeadThroughTheChooserIntoTheExhibitionSetUpAndBack) {
 
     tapWhenReady(driver, "MatchTypes");
     ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
-    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
-        return std::any_of(l.texts.begin(), l.texts.end(),
-                           [](const std::string& t) { return t.rfind(" Ends in ", 0) == 0; });
-    })) << "the score tile counts down to the end of the week's window";
+    driver.wait(1);
+    look = driver.look();
+    EXPECT_TRUE(std::none_of(look.texts.begin(), look.texts.end(), [](const std::string& t) {
+        return t.find("Ends in") != std::string::npos;
+    })) << "the score tile is locked: no count-down of a window it cannot enter";
+    EXPECT_FALSE(hasTarget(look, "Score"));
     EXPECT_FALSE(hasTarget(driver.look(), "Wager")) << "the wager match is not offered yet";
 
     // Back to the tab, and in again.

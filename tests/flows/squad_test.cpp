@@ -1,7 +1,8 @@
 // The squad as a new player finds it, by touch: the eleven on the MY SQUAD tab, a card's
 // popup, a reserve dragged onto the keeper (refused) and onto a batsman (taken, and still
 // there after a restart), an upgrade for coins, a sale, and a sale of duplicates whose post
-// finds the backend gone and is paid once when a retry lands it.
+// finds the backend gone and is paid once when a retry lands it; and a card sale whose post
+// finds the backend gone, kept on the device and paid once by the retry.
 
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
@@ -257,4 +258,34 @@ TEST_F(SquadFlow, TheElevenIsArrangedUpgradedAndSoldByTouchAndADuplicateSaleIsPa
     record = stored();
     EXPECT_EQ(record["coins"], beforeSale + total) << "paid once";
     EXPECT_EQ(record["duplicatecardinventory"], json::array());
+}
+
+TEST_F(SquadFlow, ASaleWhosePostFindsTheBackendGoneIsKeptAndPaidOnceByTheRetry) {
+    ASSERT_NO_FATAL_FAILURE(launch(true));
+    ASSERT_NO_FATAL_FAILURE(openTab());
+    tap("Edit");
+    ASSERT_TRUE(flow::onScreen(*driver, "INEVTORY"));
+    driver->wait(1);
+    json record = stored();
+    const int coins = record["coins"];
+    const std::string soldId = record["inventory"][0]["cid"];
+    const int sellcost = card(soldId).sellcost;
+    auto first = all("Slot", 250).at(0);
+    driver->tap({first.x, first.y});
+    tap("Sell");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopUpSell"); }));
+    backend.reset();
+    tap("Sell");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
+    }));
+    EXPECT_EQ(stored()["coins"], coins) << "nothing is paid before the backend has it";
+    ASSERT_NO_FATAL_FAILURE(startBackend());
+    tap("Button1");
+    ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look& l) {
+        return flow::shows(l, "Congratualation You Have Received " + std::to_string(sellcost) + " COINS");
+    }));
+    record = stored();
+    EXPECT_EQ(record["coins"], coins + sellcost) << "paid once";
+    for (const auto& entry : record["inventory"]) EXPECT_NE(entry["cid"], soldId);
 }

@@ -162,6 +162,8 @@ TEST_F(StoreCards, TheExactPriceBuysACardThatLeavesItsListsAndOneCoinShortBuysNo
     ASSERT_TRUE(popupOpen("PopupReward"));
     EXPECT_TRUE(flow::shows(driver->look(), "Congratulation You Got " + textOr(card->name) + " Card !!"));
     EXPECT_EQ(data().user->coins, 0);
+    const auto& fresh = data().NewCardIdList();
+    EXPECT_TRUE(fresh && std::count(fresh->begin(), fresh->end(), textOr(card->id)) == 1) << "marked new";
     flow::tapWhenReady(*driver, "Collect");
     ASSERT_TRUE(popupGone("PopupCardPurchase"));
     EXPECT_FALSE(listed(list->mCurrcardList, textOr(card->id))) << "gone from its tier";

@@ -193,9 +193,8 @@ struct FastestAtTheStumps::Subscriptions {
 };
 
 FastestAtTheStumps::FastestAtTheStumps() : listening_(std::make_unique<Subscriptions>()) {
-    listening_->bowled = StateController::OnCricketGameDelegateEvent().subscribe([this](int e) {
-        if (e == static_cast<int>(CricketGameEvent::ONBOWLED) && inFlight_ && !deliveries_.empty())
-            deliveries_.back().bowled = true;
+    listening_->bowled = StateController::OnCricketGameDelegateEvent().subscribe([this](CricketGameEvent e) {
+        if (e == CricketGameEvent::ONBOWLED && inFlight_ && !deliveries_.empty()) deliveries_.back().bowled = true;
     });
 }
 

@@ -198,6 +198,8 @@ void PopupCardPurchase::grantCard() {
     model::CardRef card = *it;
     user.userInventory.push_back(card);
     user.userIapInventory.erase(it);
+    // The squad screen marks it new until the player has looked at it.
+    holder->AddNewCardId(textOr(card->id));
     granted_ = true;
     if (buyButton) buyButton->interactable = false;
     if (advertButton) advertButton->interactable = false;

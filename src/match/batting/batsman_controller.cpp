@@ -193,7 +193,7 @@ void BatsmanController::onEnable() {
     listen(GestureRecognition::OnSwipeDoneEvent(),
            [this](float angle, bool isDefence) { CbGestureRecognition_OnSwipeDoneEvent(angle, isDefence); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState prev, SubState cur) { OnSubStateChanged(prev, cur); });
-    listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { OnCricketGameEvent(e); });
+    listen(StateController::OnCricketGameDelegateEvent(), [this](CricketGameEvent e) { OnCricketGameEvent(e); });
     // The player's drag across the pad while the bowler runs in.
     listen(PitchMarkerHandler::OnBatsManDragInputEvent,
            [this](float hor, float ver, bool isDragEnd) { OnBatsManDragInput(hor, ver, isDragEnd); });
@@ -380,8 +380,8 @@ void BatsmanController::PlayLeaveAnimation() {
     mAnim->setTrigger("Leave");
 }
 
-void BatsmanController::OnCricketGameEvent(int e) {
-    if (e != 0 /*ONBOWLED*/) return;
+void BatsmanController::OnCricketGameEvent(CricketGameEvent e) {
+    if (e != CricketGameEvent::ONBOWLED) return;
     // Bowled: the ball is dead, no stroke may follow.
     HANDLE_SWIPE = false;
     ClearPendingShot();

@@ -24,6 +24,7 @@
 #include "match/batting/shot_data_container.h"
 #include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
+#include "modes/online/model/game_events.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/static_event.h"
@@ -301,7 +302,7 @@ public:
 
 private:
     void OnSubStateChanged(SubState previous, SubState current);
-    void OnCricketGameEvent(int e);
+    void OnCricketGameEvent(CricketGameEvent e);
     void BuildHitZones();
     void BuildGrid();
     void BuildWideLines();

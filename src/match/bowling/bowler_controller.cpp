@@ -215,7 +215,7 @@ void BowlerController::SetDefault() {
 
 void BowlerController::PlayAppealAnim() {
     OnLBWAppeal.raise();
-    if (_StateController) _StateController->FireCricketGameEvent(kOnLbwAppealEvent);
+    if (_StateController) _StateController->FireCricketGameEvent(CricketGameEvent::ONLBWAPPEAL);
     if (mAnim) {
         mAnim->resetTrigger(BOWLING_ANIM_TRIGGER);
         mAnim->resetTrigger(BOWLING_ANIM_APPEAL);

@@ -57,9 +57,6 @@ public:
     /// Release time when there is no style or bowl clip, seconds.
     static constexpr float kDefaultReleaseSeconds = 0.5f;
 
-    /// The match event of a leg-before appeal.
-    static constexpr int kOnLbwAppealEvent = 2;
-
     using OnBowlerSetDelegate = mq::StaticEvent<BowlerType, BowlingDeliverySide>;
     static OnBowlerSetDelegate OnBowlerSetDelegateEvent;
     static mq::StaticEvent<> OnLBWAppeal;

@@ -108,8 +108,8 @@ mq::StaticEvent<CutsceneType>& CameraFeeds::OnCutsceneFinished() {
     static mq::StaticEvent<CutsceneType> event;
     return event;
 }
-mq::StaticEvent<int>& CameraFeeds::OnCameraModeClicked() {
-    static mq::StaticEvent<int> event;
+mq::StaticEvent<Constants::ControlModeType>& CameraFeeds::OnCameraModeClicked() {
+    static mq::StaticEvent<Constants::ControlModeType> event;
     return event;
 }
 mq::StaticEvent<>& CameraFeeds::OnReviewChallengeOpened() {

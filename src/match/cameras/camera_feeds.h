@@ -6,6 +6,7 @@
 // the ball's path and the ground alone; the events are raised here by the relay that
 // listens to those parts, and tests raise them directly.
 
+#include "foundation/constants.h"
 #include "foundation/game_enums.h"
 #include "match/bowling/ball_path.h"
 #include "platform/core/component.h"
@@ -96,7 +97,7 @@ public:
     static mq::StaticEvent<CutsceneType>& OnCutscenePlay();
     static mq::StaticEvent<CutsceneType>& OnCutsceneFinished();
     /// The settings popup changed the camera mode.
-    static mq::StaticEvent<int>& OnCameraModeClicked();
+    static mq::StaticEvent<Constants::ControlModeType>& OnCameraModeClicked();
     /// The review's challenge panel opened, and its tracking view began.
     static mq::StaticEvent<>& OnReviewChallengeOpened();
     static mq::StaticEvent<>& OnReviewTrackingStarted();

@@ -35,8 +35,7 @@ void Camera_BowlingInGame::onEnable() {
     listen(CameraFeeds::OnBallShoot(), [this](mq::Vec3 force) { OnBallShoot(force); });
     listen(CameraFeeds::OnLBWAppeal(), [this] { OnLBWAppeal(); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { CbOnSubStateChanged(p, c); });
-    listen(CameraFeeds::OnCameraModeClicked(),
-           [this](int mode) { ToggleControlMode(static_cast<Constants::ControlModeType>(mode)); });
+    listen(CameraFeeds::OnCameraModeClicked(), [this](Constants::ControlModeType mode) { ToggleControlMode(mode); });
 }
 
 void Camera_BowlingInGame::ToggleControlMode(Constants::ControlModeType mode) {

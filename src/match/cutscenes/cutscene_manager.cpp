@@ -580,8 +580,7 @@ void CutsceneManager::onSequenceStarted(mq::Timeline& timeline) {
     OnCutscenePlayed().raise(*holder);
     if (holder != refCurrentCutsceneHolder) return;
     // The stands rise for the pieces of a win.
-    if (auto* crowd = world().findComponent<match::CrowdAnimation>())
-        crowd->onCutscenePlayed(static_cast<int>(holder->playingValue()));
+    if (auto* crowd = world().findComponent<match::CrowdAnimation>()) crowd->onCutscenePlayed(holder->playingValue());
     const bool noSkip = std::find(noSkipTypes.begin(), noSkipTypes.end(), holder->_type) != noSkipTypes.end();
     if (screen) {
         screen->EnableSkipButton(!noSkip);

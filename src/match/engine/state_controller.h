@@ -48,7 +48,7 @@ public:
     using IngameState = ::IngameState;
     /// The ball's result, whether it started an over, whether it was a no-ball.
     using currBallDelegate = mq::StaticEvent<GameEvents, bool /*isoverFirstBall*/, bool /*isnoball*/>;
-    using OnCricketGameDelegate = mq::StaticEvent<int /*CricketGameEvent*/>;
+    using OnCricketGameDelegate = mq::StaticEvent<CricketGameEvent>;
 
     static currBallDelegate& currBallEvent();
     static OnCricketGameDelegate& OnCricketGameDelegateEvent();
@@ -75,7 +75,7 @@ public:
     void UseStates(std::unique_ptr<MatchStates> states);
     MatchStates& Machine() { return *states_; }
 
-    void FireCricketGameEvent(int e) { OnCricketGameDelegateEvent().raise(e); }
+    void FireCricketGameEvent(CricketGameEvent e) { OnCricketGameDelegateEvent().raise(e); }
     /// Announces the ball's result and adds it to the innings' history.
     void FireCurrentBallEvent(GameEvents event, bool isOverFirstBall);
     /// Keeps the score before this ball for the retry.

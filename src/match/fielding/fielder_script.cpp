@@ -245,9 +245,9 @@ void FielderScript::onEnable() {
         if (other != this) SetCurrentFiederState(State::IDLE);
     });
     listen(CricketShots::OnRunCalCaulateEvent, [this] { SetCurrentFiederState(State::IDLE); });
-    listen(StateController::OnCricketGameDelegateEvent(), [this](int e) {
-        if (e == kOnBowled) PlayRandomCelebration();
-        if (e == kOnBoundarySix && CurrFielderState == State::PlayerNotInAngle) PlayFrustrationAnim();
+    listen(StateController::OnCricketGameDelegateEvent(), [this](CricketGameEvent e) {
+        if (e == CricketGameEvent::ONBOWLED) PlayRandomCelebration();
+        if (e == CricketGameEvent::ONBOUNDRYSIX && CurrFielderState == State::PlayerNotInAngle) PlayFrustrationAnim();
     });
     listen(StateController::OnDelayBeforeBowledOut(),
            [](float) { mq::log::debug("Bowled Out!... Playing Celebration Animation"); });

@@ -92,8 +92,6 @@ public:
 
     /// The clip events that carry the flow: the release of a throw and the bowler breaking his stumps.
     static constexpr std::string_view kReleaseEvent = "CbOnPickUpThrowEvent", kStumpEvent = "OnStumpHit";
-    /// The match's cricket events (StateController::OnCricketGameDelegateEvent).
-    static constexpr int kOnBowled = 0, kOnCatch = 1, kOnLbwAppeal = 2, kOnBoundarySix = 3;
     /// A shot harder than this (m/s) may be stopped rather than picked up on the run.
     static constexpr float kStrongShot = 17.f;
     /// Of a draw 0..99, this or more lets a fielder stop a strong shot.

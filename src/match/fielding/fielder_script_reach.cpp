@@ -289,7 +289,7 @@ void FielderScript::updateRunToBall() {
 void FielderScript::heldCatch() {
     if (mAnim) mAnim->setBool(ANIM_BOOL_IS_CATCH, true);
     OnFielderEvent_Event().raise(this, FielderEvent::CatchEvent);
-    if (auto* c = controller()) c->FireCricketGameEvent(kOnCatch);
+    if (auto* c = controller()) c->FireCricketGameEvent(CricketGameEvent::ONCATCH);
     float L = 0.7f * clipLength(_CurrFielderAniamtionContainer->_Clip);
     float c = mMainAnimtionPickPointDuration;
     const int serial = mBallSerial;

@@ -237,14 +237,14 @@ void WicketKeeperScript::OnBallCollected() {
             OnEdgeCollect().raise();
             keeper_links::ballCaught(world());
             AttchobjectinHand(kBallInGloveSeconds, false, true);
-            mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
+            mStateController->FireCricketGameEvent(CricketGameEvent::ONCATCH);
             mPlayAfterWkCatchCelebration = true;
             keeper_links::setCatchFielderName(_PlayerName);
             return;
         }
         AttchobjectinHand(kBallInGloveSeconds, false, false);
         if (beforeBounce) {
-            mStateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONCATCH));
+            mStateController->FireCricketGameEvent(CricketGameEvent::ONCATCH);
             mPlayAfterWkCatchCelebration = true;
         }
         keeper_links::calculateRunByKeeper(world());

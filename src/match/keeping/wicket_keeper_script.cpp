@@ -161,7 +161,7 @@ void WicketKeeperScript::onCreate() {
 
 void WicketKeeperScript::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState p, SubState c) { onSubStateChanged(p, c); });
-    listen(StateController::OnCricketGameDelegateEvent(), [this](int e) { onGameEvent(e); });
+    listen(StateController::OnCricketGameDelegateEvent(), [this](CricketGameEvent e) { onGameEvent(e); });
     listen(match::BallFollowPath::OnFakeBallForceApplyEvent,
            [this](const match::TrajctoryList& traj, const match::TrajctoryList* afterBounce, mq::Object& ball,
                   BowlerType type, float duration, StateController* controller) {
@@ -332,8 +332,8 @@ void WicketKeeperScript::LookAtPoint(const mq::Vec3& point, float speed) {
     object().setRotation(mq::slerp(object().rotation(), want, world().clock().deltaTime() * speed));
 }
 
-void WicketKeeperScript::onGameEvent(int e) {
-    switch (static_cast<CricketGameEvent>(e)) {
+void WicketKeeperScript::onGameEvent(CricketGameEvent e) {
+    switch (e) {
     case CricketGameEvent::ONBOWLED:
     case CricketGameEvent::ONCATCH:
         PlayRandomCelebration();

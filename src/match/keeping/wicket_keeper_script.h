@@ -17,6 +17,7 @@
 #include "match/bowling/delivery_peers.h"
 #include "match/engine/sub_state.h"
 #include "match/keeping/keeping_types.h"
+#include "modes/online/model/game_events.h"
 #include "platform/animation/clip.h"
 #include "platform/core/component.h"
 #include "platform/core/static_event.h"
@@ -244,7 +245,7 @@ private:
     void OnBallCollected();
     void AttchobjectinHand(float delay, bool isWide, bool isCatch);
     void onSubStateChanged(SubState previous, SubState current);
-    void onGameEvent(int cricketGameEvent);
+    void onGameEvent(CricketGameEvent e);
     void onClipEvent(std::string_view name);
     void ikPass(mq::Animator& animator);
     mq::Task waitToRun();

@@ -73,7 +73,7 @@ void WicketScript::OnStumpsEntered(const mq::Object& other) {
     if (_isColliding || !_StateController) return;
     if (!_StateController->OnBowled()) return;
     _isColliding = true;
-    _StateController->FireCricketGameEvent(static_cast<int>(CricketGameEvent::ONBOWLED));
+    _StateController->FireCricketGameEvent(CricketGameEvent::ONBOWLED);
     PlayAnimation("Bowled");
 }
 

@@ -77,7 +77,7 @@ void BallMarkerLinks::onCreate() {
 
 void BallMarkerLinks::onEnable() {
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState current) {
-        if (markers_) markers_->onSubStateChanged(static_cast<int>(current));
+        if (markers_) markers_->onSubStateChanged(current);
     });
     auto fielder = [this](FielderScript* f) {
         if (markers_ && f) markers_->onFielderEvent(markerState(*f));

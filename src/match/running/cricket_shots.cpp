@@ -565,7 +565,7 @@ void CricketShots::CalculateRun(bool isFielded, bool isFour, bool isSix, float d
     if (mStatecontroller && mStatecontroller->currBallGameEvent == GameEvents::OUT_BOWLED) return;
     const mq::Vec3 pos = object().position();
     if (isFour || isSix) {
-        if (mStatecontroller) mStatecontroller->FireCricketGameEvent(3 /* ONBOUNDRYSIX */);
+        if (mStatecontroller) mStatecontroller->FireCricketGameEvent(CricketGameEvent::ONBOUNDRYSIX);
         _CurrBallPickPoint = pos;
     }
     mq::log::info("CalculateRun mIsRunCalculated");

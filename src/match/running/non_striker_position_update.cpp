@@ -12,9 +12,7 @@
 
 namespace match {
 
-namespace {
-constexpr int kOnCatchEvent = 1;
-}
+namespace {}
 
 void NonStrikerPositionUpdate::onCreate() {
     // There is no non-striker in the nets.
@@ -43,8 +41,8 @@ void NonStrikerPositionUpdate::onEnable() {
     listen(BowlerController::OnBowlerSetDelegateEvent,
            [this](BowlerType, BowlingDeliverySide side) { OnBowlerSet(side); });
     listen(Actions::OnSubStateChangedEvent(), [this](SubState from, SubState to) { onSubState(from, to); });
-    listen(StateController::OnCricketGameDelegateEvent(), [this](int e) {
-        if (e == kOnCatchEvent) destroyBanner();
+    listen(StateController::OnCricketGameDelegateEvent(), [this](CricketGameEvent e) {
+        if (e == CricketGameEvent::ONCATCH) destroyBanner();
     });
     listen(FielderScript::OnFielderThrowDataEvent(), [this](FielderScript*, mq::Vec3, float) { destroyBanner(); });
 }

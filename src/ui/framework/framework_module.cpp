@@ -13,6 +13,7 @@
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
+#include "ui/framework/toast_view.h"
 #include "ui/framework/tween_widgets.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/framework/widgets.h"
@@ -55,6 +56,7 @@ void registerFrameworkModule() {
     r.add<PopupReward>("PopupReward");
     r.add<NoAdPopup>("NoAdPopup");
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
+    r.add<ToastView>("ToastView");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<UIScreenRewardVfx>("UIScreenRewardVfx");

@@ -1,10 +1,10 @@
 #include "ui/framework/reward_popup.h"
+#include "ui/framework/device_notices.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
-#include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -104,7 +104,7 @@ void PopupReward::SetHeadingText(const std::string& text) { setText(_HeadingText
 
 std::string PopupReward::shareText() const { return ShareMessageContainer::Compose(shareLocation, {}, storeLink); }
 
-void PopupReward::CbOnShareClicked() { mq::Share::text(shareText()); }
+void PopupReward::CbOnShareClicked() { shareWithNotice(shareText()); }
 
 void PopupReward::UpdateTextAsset() {
     if (!_DisplayText) return;

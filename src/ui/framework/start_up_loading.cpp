@@ -1,4 +1,5 @@
 #include "ui/framework/start_up_loading.h"
+#include "ui/framework/device_notices.h"
 
 #include "foundation/api_response.h"
 #include "foundation/config.h"
@@ -15,7 +16,6 @@
 #include "platform/core/world.h"
 #include "platform/device/app_version.h"
 #include "platform/device/games_service.h"
-#include "platform/device/share.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -270,7 +270,7 @@ void UIScreeServerLoading::HandleForceUpdate() {
     refPopupForceupdate->SetResult([this](int answer) { CbOnForcePopupClicked(answer); });
 }
 
-void UIScreeServerLoading::CbOnForcePopupClicked(int) { mq::Links::open(Config::URL_ANDROID()); }
+void UIScreeServerLoading::CbOnForcePopupClicked(int) { openLinkWithNotice(Config::URL_ANDROID()); }
 
 void UIScreeServerLoading::handleMaintenanceMode() {
     if (!screenHolder || !popupMaintenanceMode) return;

@@ -225,6 +225,7 @@ std::string InagameCardDisplay::BowlerSubHeading(int bowlerType) {
     case BowlerType::FAST:
         return "FAST BOWLER";
     case BowlerType::MEDIUM_FAST:
+        return "MEDIUM FAST BOWLER";
     case BowlerType::Medium:
         return "MEDIUM BOWLER";
     default:
@@ -289,6 +290,8 @@ void InagameCardDisplay::ShowSingleCard(const model::CardRef& card, bool isBowle
     mIsAnimyplaying = true;
     setCard(mNormal_CardContainer.get(), card);
     if (card && isBowler) {
+        // The card itself names the bowling arm too, as the headings beside it do.
+        if (mNormal_CardContainer) setText(mNormal_CardContainer->_HandText, ArmText(card->bowlhand));
         setText(_HeadindHandText, ArmText(card->bowlhand));
         setText(_HeadindText, BowlerHeading(mBowlerTypeList, card->bowlertype));
         setText(_SingleCardHeadindText, BowlerSubHeading(card->bowlertype));

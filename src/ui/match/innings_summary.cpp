@@ -70,8 +70,11 @@ std::vector<BatsmanScoreContainer> UIExhibitionMatchSummery::BestBatsmen(std::ve
 }
 
 std::vector<BowlerContainer> UIExhibitionMatchSummery::BestBowlers(std::vector<BowlerContainer> records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto& a, const auto& b) { return a.wickets > b.wickets; });
+    // Equal wickets: a bowler who has bowled comes before one who has not.
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+        if (a.wickets != b.wickets) return a.wickets > b.wickets;
+        return a.balls > 0 && b.balls == 0;
+    });
     if (records.size() > kRowsPerColumn) records.resize(kRowsPerColumn);
     return records;
 }

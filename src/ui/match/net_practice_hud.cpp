@@ -34,6 +34,9 @@ std::string tierIcon(const model::CardRef& card) {
     return set ? set->_Tier_IconSprite.value_or("") : "";
 }
 
+/// The card's player, or "" without a card.
+std::string cardName(const model::CardRef& card) { return card ? card->name.value_or("") : ""; }
+
 } // namespace
 
 void NetPracticeHud::describe(mq::Fields& f) {
@@ -45,6 +48,8 @@ void NetPracticeHud::describe(mq::Fields& f) {
     f("_Text_Feedback_2_Heading", _Text_Feedback_2_Heading);
     f("_Text_Feedback_2_Result", _Text_Feedback_2_Result);
     f("_Text_Speed", _Text_Speed);
+    f("_Text_BatsmanName", _Text_BatsmanName);
+    f("_Text_BowlerName", _Text_BowlerName);
 }
 
 void NetPracticeHud::onEnable() {
@@ -86,6 +91,8 @@ void NetPracticeHud::ResetHud(bool fromFTUE) {
     const auto* setup = container ? container->_NetPracticeDataContainer.get() : nullptr;
     setSpriteByName(_Image_BatsmanTier.get(), tierIcon(setup ? setup->_BatsmnaCard : nullptr));
     setSpriteByName(_Image_BowlerTier.get(), tierIcon(setup ? setup->_BowlerCard : nullptr));
+    setText(_Text_BatsmanName, cardName(setup ? setup->_BatsmnaCard : nullptr));
+    setText(_Text_BowlerName, cardName(setup ? setup->_BowlerCard : nullptr));
     setText(_Text_Speed, "");
 }
 

@@ -21,9 +21,11 @@ public:
     mq::Ref<mq::Text> _Text_Feedback_1_Heading, _Text_Feedback_1_Result, _Text_Feedback_2_Heading,
         _Text_Feedback_2_Result;
     mq::Ref<mq::Text> _Text_Speed;
+    /// The names of the two cards, beside their badges.
+    mq::Ref<mq::Text> _Text_BatsmanName, _Text_BowlerName;
 
     /// Ready for the next ball: the headings of the side the user plays, empty results;
-    /// unless from the tutorial, the two cards' tier badges and no speed.
+    /// unless from the tutorial, the two cards' tier badges and names, and no speed.
     void ResetHud(bool fromFTUE);
     /// The verdict on the ball just played: the shot and its timing, and the ball's speed.
     void UpdateNetPracticeShotSelectionInput();

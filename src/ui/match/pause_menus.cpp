@@ -316,11 +316,12 @@ void PopupExhibitionPause::UpdateRunsInfo() {
         if (name.empty() || name == "GUEST") name = "Guest";
         const bool inBalls = g.TOTAL_OVERS <= 10 || (g.OVER_ID == 20 && g.RemainingBalls <= 48) ||
                              (g.OVER_ID == 50 && g.RemainingBalls <= 90);
+        const bool revised = saved->_IS_DLS_Calculation_Apply;
         if (inBalls)
-            target =
-                name + " need " + std::to_string(runs) + " Runs off " + std::to_string(g.RemainingBalls) + " balls";
+            target = std::string(revised ? "As Per D / L Method " : "") + name + " need " + std::to_string(runs) +
+                     " Runs off " + std::to_string(g.RemainingBalls) + " balls";
         else
-            target = UIScreenHUD::ChaseObjective(name, runs, chase.RemainingBalls, false);
+            target = UIScreenHUD::ChaseObjective(name, runs, chase.RemainingBalls, revised);
     }
     setText(targetText, target);
 }

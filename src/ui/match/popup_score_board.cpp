@@ -185,8 +185,11 @@ std::vector<int> PopupScoreBoard::GetSortedBowlerList(const std::vector<BowlerCo
     order = a;
     for (int i : b)
         if (!listed(i)) order.push_back(i);
-    for (int i = 0; i < n; ++i)
-        if (!listed(i)) order.push_back(i);
+    // The rest have no wicket and nothing against them: those who have bowled come before those
+    // who have not, so that the man on now is not crowded out of the summary.
+    for (bool bowled : {true, false})
+        for (int i = 0; i < n; ++i)
+            if ((bowlers[i].balls > 0) == bowled && !listed(i)) order.push_back(i);
     return order;
 }
 

@@ -171,6 +171,8 @@ std::string BowlerSelectionPanelInfo::Economy(float economy) {
     std::string e = text;
     while (e.back() == '0') e.pop_back();
     if (e.back() == '.') e.pop_back();
+    // No digit before the point below 1.
+    if (e.rfind("0.", 0) == 0) e.erase(0, 1);
     return e;
 }
 

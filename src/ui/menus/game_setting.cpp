@@ -1,4 +1,5 @@
 #include "ui/menus/game_setting.h"
+#include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
 #include "foundation/config.h"
@@ -11,7 +12,6 @@
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
-#include "platform/device/share.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -279,9 +279,8 @@ void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode)
     Constants::SetCurrentControlModeType(static_cast<int>(*parsed));
     if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(*parsed);
     // The match's cameras and the stadium's lights hear it through their own feeds, which live below the menus.
-    match::CameraFeeds::OnCameraModeClicked().raise(static_cast<int>(*parsed));
-    match::DirectionalLightSetting::OnCameraModeClicked().raise(
-        static_cast<match::DirectionalLightSetting::ControlModeType>(*parsed));
+    match::CameraFeeds::OnCameraModeClicked().raise(*parsed);
+    match::DirectionalLightSetting::OnCameraModeClicked().raise(*parsed);
     const mq::Button* chosen = nullptr;
     for (const auto& b : _CameraTypeButtonList)
         if (b && b->object().name() == mode) chosen = b.get();
@@ -337,4 +336,4 @@ void PopupGameSetting::CbCreditBackButtonClicked() {
     CbOnTabBtnClicked(_ExtratabIndex);
 }
 
-void PopupGameSetting::CbExtra_Feedback_Clicked() { mq::Links::open(Config::URL_ANDROID()); }
+void PopupGameSetting::CbExtra_Feedback_Clicked() { openLinkWithNotice(Config::URL_ANDROID()); }

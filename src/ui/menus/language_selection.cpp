@@ -1,10 +1,10 @@
 #include "ui/menus/language_selection.h"
+#include "ui/framework/device_notices.h"
 
 #include "foundation/player_prefs_plus.h"
 #include "platform/core/fields.h"
 #include "platform/device/analytics.h"
 #include "platform/device/permissions.h"
-#include "platform/device/share.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -31,7 +31,7 @@ void PopupPermissionHandle::describe(mq::Fields& f) {
     f.operation("OnPoliciesClicked", [this](std::string url) { OnPoliciesClicked(url); });
 }
 
-void PopupPermissionHandle::OnPoliciesClicked(const std::string& url) { mq::Links::open(url); }
+void PopupPermissionHandle::OnPoliciesClicked(const std::string& url) { openLinkWithNotice(url); }
 
 void PopupLanguageSelection::describe(mq::Fields& f) {
     UIScreen::describe(f);

@@ -1,4 +1,5 @@
 #include "ui/menus/main_menu.h"
+#include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/screens/daily_reward.h"
@@ -19,7 +20,6 @@
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 #include "platform/device/games_service.h"
-#include "platform/device/share.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/framework/scene_loading.h"
@@ -390,7 +390,7 @@ void UIScreenOfflineMainMenu::HandleForceUpdate() {
     if (!popupForceUpdate || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<PopupForceUpdate>(*popupForceUpdate);
     refPopupForceupdate = mq::Ref<Popup>(&popup);
-    popup.SetResult([](int) { mq::Links::open(Config::URL_ANDROID()); });
+    popup.SetResult([](int) { openLinkWithNotice(Config::URL_ANDROID()); });
 }
 
 void UIScreenOfflineMainMenu::Error_OnConnectionErrorEvent(const std::string& message) {

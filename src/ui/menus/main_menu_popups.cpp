@@ -3,7 +3,7 @@
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/time_synchronizer.h"
-#include "platform/device/share.h"
+#include "ui/framework/device_notices.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/menu_popups.h"
@@ -39,7 +39,7 @@ void UIScreenMainMenu::CbOnRateUsClicked(int result) {
     if (refPopupRateUs) refPopupRateUs->ClosePopupAbstarct();
     refPopupRateUs = {};
     if (result != kRateNow) return;
-    mq::Links::open(Config::URL_ANDROID());
+    openLinkWithNotice(Config::URL_ANDROID());
     if (auto record = Constants::GetRateUs<RateUsInfoContainer>()) {
         record->_RateUsDone = true;
         Constants::SaveRateUs(*record);

@@ -99,6 +99,9 @@ void UIScreenMatchSelection::setScoreButton(bool interactable, const std::string
     // The button leads to the weekly board; it is pressed only in a scene that holds one.
     const bool boardOpen = _UiScreeenHolder && _UiScreeenHolder->screen(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
     if (_ScoreButton) _ScoreButton->interactable = interactable && boardOpen;
+    // A tile that leads nowhere yet is shown locked, with no count-down of a window it cannot enter.
+    if (_ScoreTimerButtonText)
+        if (mq::Object* chip = _ScoreTimerButtonText->object().parent()) chip->setActive(boardOpen);
     if (_ScoreTimerButtonText && _ScoreTimerButtonText->source() != label) _ScoreTimerButtonText->setText(label);
 }
 

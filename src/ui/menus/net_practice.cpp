@@ -3,6 +3,7 @@
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "foundation/game_enums.h"
 #include "foundation/json_parser.h"
 #include "modes/events/model/cup_event_models.h"
 #include "platform/core/fields.h"
@@ -210,11 +211,13 @@ void NetPracticeChooser::CbOnPlayerHandButtonCliked(int handType) {
     else if (_CurrNetPracticeScreenStatus == NetPracticeScreenStatus::BATSMAN_INPUT)
         mCurrBatsmanHand = handType;
     restyle(_HandButtonList, handType);
+    UpdateCard();
 }
 
 void NetPracticeChooser::CbOnBowlerTypeButtonCliked(int bowlerType) {
     mCurrBowlerType = bowlerType;
     restyle(_BowlerTypeButtonList, bowlerType);
+    UpdateCard();
 }
 
 void NetPracticeChooser::CbOnControlTypeButtonCliked(int controlType) {
@@ -229,12 +232,36 @@ std::shared_ptr<model::Card> NetPracticeChooser::CardOfTier(const std::vector<st
     return nullptr;
 }
 
+namespace {
+
+/// A copy of the card with the chosen hand for batting and bowling (a card's hand is 1 for the right).
+std::shared_ptr<model::Card> withHand(const std::shared_ptr<model::Card>& card, int handType) {
+    if (!card) return nullptr;
+    auto chosen = card->Clone();
+    const int hand = handType == static_cast<int>(PlayerHandType::RIGHT_HAND) ? 1 : 0;
+    chosen->bathand = hand;
+    chosen->bowlhand = hand;
+    return chosen;
+}
+
+} // namespace
+
+std::shared_ptr<model::Card> NetPracticeChooser::ChosenBatsman() const {
+    return withHand(CardOfTier(mBatsmanCardList, mCurrBatsmanTier), mCurrBatsmanHand);
+}
+
+std::shared_ptr<model::Card> NetPracticeChooser::ChosenBowler() const {
+    auto card = withHand(CardOfTier(mBowlerCardList, mCurrBowlerTier), mCurrBowlerHand);
+    if (card) card->bowlertype = mCurrBowlerType;
+    return card;
+}
+
 void NetPracticeChooser::UpdateCard() {
     std::shared_ptr<model::Card> card;
     if (_CurrNetPracticeScreenStatus == NetPracticeScreenStatus::BOWLER_INPUT)
-        card = CardOfTier(mBowlerCardList, mCurrBowlerTier);
+        card = ChosenBowler();
     else if (_CurrNetPracticeScreenStatus == NetPracticeScreenStatus::BATSMAN_INPUT)
-        card = CardOfTier(mBatsmanCardList, mCurrBatsmanTier);
+        card = ChosenBatsman();
     if (card && mNetPracticeCardRef && holder) holder->SetNormalCard(*mNetPracticeCardRef, card, false);
 }
 

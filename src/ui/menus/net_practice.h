@@ -106,6 +106,10 @@ public:
 
     /// The card shown for a tier: the first of its list with that tier, or null.
     std::shared_ptr<model::Card> CardOfTier(const std::vector<std::shared_ptr<model::Card>>& list, int tier) const;
+    /// The batsman or the bowler as chosen: a copy of his tier's card with the chosen hand
+    /// (and, for the bowler, the chosen bowling type), so that the card says what the match plays.
+    std::shared_ptr<model::Card> ChosenBatsman() const;
+    std::shared_ptr<model::Card> ChosenBowler() const;
     /// The set-up of the choices as they stand.
     std::shared_ptr<model::NetPracticeDataContainer> BuildSetUp() const;
     /// Splits a card list into the practice lists; false when it does not read.

@@ -249,7 +249,7 @@ TEST_F(Batsman, LateSwipeNeverPlaysTheNextBall) {
 
     BatsmanController::HANDLE_SWIPE = true;
     striker->mStartGridShotCheck = true;
-    StateController::OnCricketGameDelegateEvent().raise(0 /*ONBOWLED*/);
+    StateController::OnCricketGameDelegateEvent().raise(CricketGameEvent::ONBOWLED);
     EXPECT_FALSE(BatsmanController::HANDLE_SWIPE);
     EXPECT_FALSE(striker->mStartGridShotCheck);
 }

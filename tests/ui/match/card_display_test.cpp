@@ -30,19 +30,21 @@ TEST_F(CardDisplayTest, EachCardCarriesTheHeadingsOfItsPlayer) {
         BowlerType type;
         int hand;
         bool bowler;
-        const char *heading, *hand_, *role;
+        const char *heading, *hand_, *role, *onCard;
     };
+    // A bowler's batting hand is the other one: the card and its headings still name one arm.
     const Case cases[] = {
-        {BowlerType::Medium, 1, false, "BATSMAN", "Right Handed", "Right Handed"},
-        {BowlerType::Medium, 0, false, "BATSMAN", "Left Handed", "Left Handed"},
-        {BowlerType::MEDIUM_FAST, 1, true, "MEDIUM FAST BOWLER", "Right Arm", "MEDIUM BOWLER"},
-        {BowlerType::FAST, 0, true, "FAST BOWLER", "Left Arm", "FAST BOWLER"},
-        {BowlerType::LEG_SPIN, 1, true, "LEG SPIN BOWLER", "Right Arm", "SPIN BOWLER"},
+        {BowlerType::Medium, 1, false, "BATSMAN", "Right Handed", "Right Handed", "Right Hand"},
+        {BowlerType::Medium, 0, false, "BATSMAN", "Left Handed", "Left Handed", "Left Hand"},
+        {BowlerType::MEDIUM_FAST, 1, true, "MEDIUM FAST BOWLER", "Right Arm", "MEDIUM FAST BOWLER", "Right Arm"},
+        {BowlerType::Medium, 0, true, "MEDIUM BOWLER", "Left Arm", "MEDIUM BOWLER", "Left Arm"},
+        {BowlerType::FAST, 0, true, "FAST BOWLER", "Left Arm", "FAST BOWLER", "Left Arm"},
+        {BowlerType::LEG_SPIN, 1, true, "LEG SPIN BOWLER", "Right Arm", "SPIN BOWLER", "Right Arm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         auto card = hud_sample::card("Nikhil Joshi", Constants::PlayingType::BOWLER, c.type, 40, 80, 3);
-        card->bathand = c.hand;
+        card->bathand = c.bowler ? 1 - c.hand : c.hand;
         card->bowlhand = c.hand;
         hud->_CardShowParent->setActive(true);
         display().ShowSingleCard(card, c.bowler);
@@ -51,6 +53,8 @@ TEST_F(CardDisplayTest, EachCardCarriesTheHeadingsOfItsPlayer) {
         EXPECT_EQ(textIn(display()._HeadindHandText), c.hand_);
         EXPECT_EQ(textIn(display()._SingleCardHeadindText), c.role);
         EXPECT_TRUE(visible(display()._SingleCardHeadindText));
+        ASSERT_TRUE(display().mNormal_CardContainer);
+        EXPECT_EQ(textIn(display().mNormal_CardContainer->_HandText), c.onCard);
     }
     // A pair's card shows the batsman's hand under it instead.
     auto striker = hud_sample::card("Arjun Mehta", Constants::PlayingType::BATSMAN, BowlerType::Medium, 88, 20, 0);

@@ -114,6 +114,37 @@ TEST_F(PauseMenuTest, TheWagerMenuShowsTheScoreAndWhatIsLeftOfTheChase) {
               "Score MOST runs with 1 wicket");
 }
 
+TEST_F(PauseMenuTest, TheChaseLineNamesTheRevisedTargetInEitherForm) {
+    beforeTheBall();
+    match->handler->UpdateCurrentState(controller(), false);
+    // India chase 60 with 47 on the board and 11 balls left.
+    Constants::INNING_INDEX = 1;
+    g().TotalChallengeRuns = 60;
+    match->handler->UpdateCurrentState(controller(), false);
+    struct Case {
+        bool revised;
+        int overs, ballsLeft;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, 5, 11, "India need 14 Runs off 11 balls"},
+        {true, 5, 11, "As Per D / L Method India need 14 Runs off 11 balls"},
+        // A twenty-over chase with more than 48 balls left reads as a rate.
+        {false, 20, 60, "India need 14 runs to win at 1.40 runs per over"},
+        {true, 20, 60, "As Per D / L Method India need 14 runs to win at 1.40 runs per over"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        match->handler->exhibitionMatchData()->_IS_DLS_Calculation_Apply = c.revised;
+        g().TOTAL_OVERS = g().OVER_ID = c.overs;
+        g().RemainingBalls = match->handler->exhibitionMatchData()->innings[1].RemainingBalls = c.ballsLeft;
+        ASSERT_TRUE(tapAndSettle("Pause"));
+        ASSERT_TRUE(pause());
+        EXPECT_EQ(pause()->targetText->shown(), c.line);
+        ASSERT_TRUE(tapAndSettle("Resume"));
+    }
+}
+
 TEST_F(PauseMenuTest, AScenarioChasedFromTheStartShowsTheOpponentAtNothing) {
     auto challenge = std::make_shared<model::ProgressionChallenge>();
     challenge->userteam = "INDIA";

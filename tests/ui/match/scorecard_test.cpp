@@ -260,6 +260,11 @@ TEST(ScorecardBowlers, SummaryOrderPutsWicketTakersFirstByEconomy) {
                                                   bowler(3, 6, 0, 0),   bowler(4, 6, 3, 1), bowler(5, 6, 5, 0),
                                                   bowler(6, 0, 0, 0)};
     EXPECT_EQ(PopupScoreBoard::GetSortedBowlerList(bowlers), (std::vector<int>{4, 2, 0, 5, 1, 3, 6}));
+    // 1 for 1 after 1.2 overs: the wicket-taker, then the man on now with 0 off 2 balls, then
+    // those who have not bowled, in their order.
+    const std::vector<BowlerContainer> early = {bowler(0, 0, 0, 0), bowler(1, 0, 0, 0), bowler(2, 0, 0, 0),
+                                                bowler(3, 2, 0, 0), bowler(4, 6, 1, 1)};
+    EXPECT_EQ(PopupScoreBoard::GetSortedBowlerList(early), (std::vector<int>{4, 3, 0, 1, 2}));
 }
 
 TEST(ScorecardRows, FiguresAndDismissalsAsTheCardWritesThem) {
@@ -272,6 +277,8 @@ TEST(ScorecardRows, FiguresAndDismissalsAsTheCardWritesThem) {
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(0), "");
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(4.5f), "4.5");
     EXPECT_EQ(BowlerSelectionPanelInfo::Economy(7.3333f), "7.33");
+    EXPECT_EQ(BowlerSelectionPanelInfo::Economy(6), "6");
+    EXPECT_EQ(BowlerSelectionPanelInfo::Economy(0.5f), ".5");
     InningData none;
     none.TotalChallengeBalls = 30;
     none.RemainingBalls = 26;

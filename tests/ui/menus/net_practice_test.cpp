@@ -93,6 +93,28 @@ TEST_F(NetPracticeChooserTest, EachPageStoresItsOwnSideAndTheSetUpCarriesBoth) {
     EXPECT_NE(setUp->_BowlerCard->bowlertype, setUp->_BowlerType);
 }
 
+// The card beside the choices says the hand and the bowling type that were chosen, whatever
+// the practice card itself holds, and the practice card is left as it was.
+TEST_F(NetPracticeChooserTest, TheCardShownCarriesTheChosenHandAndBowlingType) {
+    for (int hand : {0, 1}) {
+        chooser.CbOnMainChoosepracticeButtonClicked(0);
+        chooser.CbOnPlayerHandButtonCliked(hand);
+        auto batsman = chooser.ChosenBatsman();
+        ASSERT_TRUE(batsman);
+        EXPECT_EQ(batsman->bathand, hand) << "a right hand is 1 on a card";
+
+        chooser.CbOnMainChoosepracticeButtonClicked(1);
+        chooser.CbOnPlayerHandButtonCliked(hand);
+        chooser.CbOnBowlerTypeButtonCliked(static_cast<int>(BowlerType::OFF_SPIN));
+        auto bowler = chooser.ChosenBowler();
+        ASSERT_TRUE(bowler);
+        EXPECT_EQ(bowler->bathand, hand);
+        EXPECT_EQ(bowler->bowlhand, hand);
+        EXPECT_EQ(bowler->bowlertype, static_cast<int>(BowlerType::OFF_SPIN));
+        EXPECT_NE(chooser.CardOfTier(chooser.mBowlerCardList, chooser.mCurrBowlerTier).get(), bowler.get());
+    }
+}
+
 TEST(NetPracticeCards, AListThatDoesNotReadLeavesNoCards) {
     NetPracticeChooser chooser;
     EXPECT_FALSE(chooser.ReadCards("{not a list"));

@@ -11,10 +11,6 @@
 
 namespace match {
 
-static_assert(static_cast<int>(SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) ==
-              substate::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW);
-static_assert(static_cast<int>(SubState::INGAME_TAPTOCONTINUE) == substate::INGAME_TAPTOCONTINUE);
-
 int hiddenFigures(float share, int n) { return static_cast<int>((1.f - share) * static_cast<float>(n)); }
 
 void OptimizeCrowd::ReduceCrowd() {
@@ -48,8 +44,7 @@ void OptimizeCrowd::ReduceCrowd() {
 
 void OptimizeCrowd::onEnable() {
     listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents) { onFourSix(); });
-    listen(Actions::OnSubStateChangedEvent(),
-           [this](SubState, SubState now) { onSubStateChanged(static_cast<int>(now)); });
+    listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState now) { onSubStateChanged(now); });
 }
 
 void OptimizeCrowd::onFourSix() {
@@ -57,20 +52,19 @@ void OptimizeCrowd::onFourSix() {
         if (f) f->play();
 }
 
-void OptimizeCrowd::onSubStateChanged(int subState) {
+void OptimizeCrowd::onSubStateChanged(SubState subState) {
     for (auto& f : flashes) {
         if (!f) continue;
-        if (subState == substate::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) f->play();
-        if (subState == substate::INGAME_TAPTOCONTINUE) f->stop();
+        if (subState == SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) f->play();
+        if (subState == SubState::INGAME_TAPTOCONTINUE) f->stop();
     }
 }
 
 void CrowdAnimation::onEnable() {
     listen(StateController::OnCricketGameDelegateEvent(),
-           [this](int moment) { onGameMoment(static_cast<GameMoment>(moment), Constants::IS_BOWLING_MODE); });
+           [this](CricketGameEvent moment) { onGameMoment(moment, Constants::IS_BOWLING_MODE); });
     listen(ActionGameDecision::onFourSixEvent(), [this](GameEvents) { onFourSix(); });
-    listen(Actions::OnSubStateChangedEvent(),
-           [this](SubState, SubState now) { onSubStateChanged(static_cast<int>(now)); });
+    listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState now) { onSubStateChanged(now); });
 }
 
 void CrowdAnimation::CreateUVAnimList() {
@@ -105,19 +99,20 @@ mq::Task CrowdAnimation::play(std::shared_ptr<mq::Material> material) {
     }
 }
 
-void CrowdAnimation::onGameMoment(GameMoment moment, bool userBowls) {
-    if (moment == GameMoment::ONBOUNDRYSIX ||
-        (userBowls && (moment == GameMoment::ONBOWLED || moment == GameMoment::ONCATCH)))
+void CrowdAnimation::onGameMoment(CricketGameEvent moment, bool userBowls) {
+    if (moment == CricketGameEvent::ONBOUNDRYSIX ||
+        (userBowls && (moment == CricketGameEvent::ONBOWLED || moment == CricketGameEvent::ONCATCH)))
         EnableAnimation();
 }
 
-void CrowdAnimation::onCutscenePlayed(int piece) {
+void CrowdAnimation::onCutscenePlayed(CutsceneValue piece) {
+    using enum CutsceneValue;
     if (piece == MATCH_WIN_CUTSCENE_61 || piece == MATCH_WINNING_83 || piece == Victory_Thanks_97) EnableAnimation();
 }
 
-void CrowdAnimation::onSubStateChanged(int subState) {
-    if (subState == substate::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) EnableAnimation();
-    if (subState == substate::INGAME_TAPTOCONTINUE) DisableAnimation();
+void CrowdAnimation::onSubStateChanged(SubState subState) {
+    if (subState == SubState::PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW) EnableAnimation();
+    if (subState == SubState::INGAME_TAPTOCONTINUE) DisableAnimation();
 }
 
 } // namespace match

@@ -3,6 +3,9 @@
 // by the graphics level when the stadium starts, and brought to its feet through the
 // frames of its sprite sheet on boundaries, wickets and wins.
 
+#include "match/cutscenes/cutscene_types.h"
+#include "match/engine/sub_state.h"
+#include "modes/online/model/game_events.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/handle.h"
@@ -18,14 +21,6 @@ class ParticleSystem;
 } // namespace mq
 
 namespace match {
-
-/// Sub-states of the match that the stadium answers, by their values in the match's list.
-namespace substate {
-inline constexpr int PREGAME_SHOW_INDIVIDUAL_STADIUM_VIEW = 4;
-inline constexpr int INGAME_OnShoot = 30;
-inline constexpr int INGAME_ThrowBall = 29;
-inline constexpr int INGAME_TAPTOCONTINUE = 35;
-} // namespace substate
 
 /// The share of every crowd group that stays visible at each graphics level (0..1).
 struct OptimizeCrowdData {
@@ -57,16 +52,12 @@ public:
     void ReduceCrowd();
     /// A four or a six was hit.
     void onFourSix();
-    void onSubStateChanged(int subState);
+    void onSubStateChanged(SubState subState);
 };
 
 /// Plays the crowd's sprite sheet (two columns by four rows) on its materials.
 class CrowdAnimation : public mq::Component {
 public:
-    MQ_NESTED_ENUM(GameMoment, ONBOWLED, ONCATCH, ONLBWAPPEAL, ONBOUNDRYSIX)
-
-    /// Cut-scene pieces after which the crowd celebrates.
-    static constexpr int MATCH_WIN_CUTSCENE_61 = 61, MATCH_WINNING_83 = 83, Victory_Thanks_97 = 97;
     static constexpr mq::Vec2 kRestingFrame{0, -0.25f};
 
     std::vector<std::shared_ptr<mq::Material>> crowdMaterials;
@@ -82,10 +73,11 @@ public:
     void DisableAnimation();
 
     /// A moment of the game; wickets count only when the user's side bowls.
-    void onGameMoment(GameMoment moment, bool userBowls);
+    void onGameMoment(CricketGameEvent moment, bool userBowls);
     void onFourSix() { EnableAnimation(); }
-    void onCutscenePlayed(int piece);
-    void onSubStateChanged(int subState);
+    /// A piece of a cut-scene started; the crowd celebrates after the winning ones.
+    void onCutscenePlayed(CutsceneValue piece);
+    void onSubStateChanged(SubState subState);
 
 private:
     mq::Task play(std::shared_ptr<mq::Material> material);

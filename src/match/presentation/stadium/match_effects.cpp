@@ -92,9 +92,9 @@ void BallBoundSystem::stopGround() {
     _lerpGroundBoundScaleStates = LerpStates::STOPGROUNDBOUNDSCALELERP;
 }
 
-void BallBoundSystem::onSubStateChanged(int subState) {
-    if (subState == substate::INGAME_ThrowBall) return;
-    if (subState == substate::INGAME_OnShoot) {
+void BallBoundSystem::onSubStateChanged(SubState subState) {
+    if (subState == SubState::INGAME_ThrowBall) return;
+    if (subState == SubState::INGAME_OnShoot) {
         triggerCheck = true;
         startGround();
         if (_ballBound && redBound) _ballBound->material = redBound;

@@ -3,6 +3,7 @@
 // shows while it is high, one on the ground under it), and the game's own logo wipe,
 // a full-screen transition of 1.5 s that covers a change of camera.
 
+#include "match/engine/sub_state.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/handle.h"
@@ -38,7 +39,7 @@ public:
 
     void update() override;
     void describe(mq::Fields& f) override;
-    void onSubStateChanged(int subState);
+    void onSubStateChanged(SubState subState);
     /// A fielder collecting or throwing the ball.
     void onFielderEvent(MarkerFielderState state);
     void onKeeperThrowCatch();

@@ -23,13 +23,13 @@ mq::Vec3 flat(mq::Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kNoAngle = 360;
 } // namespace
 
-mq::StaticEvent<DirectionalLightSetting::ControlModeType>& DirectionalLightSetting::OnCameraModeClicked() {
-    static mq::StaticEvent<ControlModeType> event;
+mq::StaticEvent<Constants::ControlModeType>& DirectionalLightSetting::OnCameraModeClicked() {
+    static mq::StaticEvent<Constants::ControlModeType> event;
     return event;
 }
 
 void DirectionalLightSetting::onEnable() {
-    listen(OnCameraModeClicked(), [this](ControlModeType mode) { onCameraModeClicked(mode); });
+    listen(OnCameraModeClicked(), [this](Constants::ControlModeType mode) { onCameraModeClicked(mode); });
 }
 
 void DirectionalLightSetting::onStart() {
@@ -84,9 +84,9 @@ void DirectionalLightSetting::ToggleLight(const mq::Camera& camera) {
         if (light) light->setEnabled(light.get() == chosen);
 }
 
-void DirectionalLightSetting::onCameraModeClicked(ControlModeType mode) {
+void DirectionalLightSetting::onCameraModeClicked(Constants::ControlModeType mode) {
     DisableAllLights();
-    std::size_t keep = mode == ControlModeType::PRO ? 1 : 0;
+    std::size_t keep = mode == Constants::ControlModeType::PRO ? 1 : 0;
     if (keep < currentLights.size() && currentLights[keep]) currentLights[keep]->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 // the scrolling boards, the confetti, the flags, and the small texture and drift
 // animations of the authored scene.
 
+#include "foundation/constants.h"
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
@@ -33,8 +34,6 @@ namespace match {
 /// ground lit from behind it.
 class DirectionalLightSetting : public mq::Component {
 public:
-    /// The camera modes of the settings popup.
-    MQ_NESTED_ENUM(ControlModeType, PRO, BOWLER)
     static constexpr const char* kCutsceneCameraName = "Render Camera";
     static constexpr float kCutsceneCameraSearchSeconds = 0.5f;
 
@@ -48,7 +47,7 @@ public:
     mq::Ref<mq::Camera> cutsceneCamera;
 
     /// The player changed the camera mode in the settings (the popup, above the match, raises it).
-    static mq::StaticEvent<ControlModeType>& OnCameraModeClicked();
+    static mq::StaticEvent<Constants::ControlModeType>& OnCameraModeClicked();
 
     void onEnable() override;
     void onStart() override;
@@ -56,7 +55,7 @@ public:
     void DisableAllLights();
     /// Switches on the light nearest the camera's direction, the others off.
     void ToggleLight(const mq::Camera& camera);
-    void onCameraModeClicked(ControlModeType mode);
+    void onCameraModeClicked(Constants::ControlModeType mode);
 };
 
 /// Scrolls a board's messages: left by one advert, then up by one, changing direction

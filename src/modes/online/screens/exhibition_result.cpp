@@ -1,4 +1,5 @@
 #include "modes/online/screens/exhibition_result.h"
+#include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
@@ -24,7 +25,6 @@
 #include "platform/core/task.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
-#include "platform/device/share.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
@@ -372,7 +372,7 @@ void UIScreenExhibitionResult::leave() {
 void UIScreenExhibitionResult::CbOnShareClicked(int) {
     using Where = ShareMessageContainer::ShareLocation;
     const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
-    mq::Share::text(ShareMessageContainer::Compose(
+    shareWithNotice(ShareMessageContainer::Compose(
         result() == Result::WIN ? Where::EXHIBITION_RESULT_WIN : Where::EXHIBITION_RESULT_LOSE,
         {std::to_string(g ? g->OVER_ID : 0), opponentName()}, Config::SHARE_LINK()));
 }

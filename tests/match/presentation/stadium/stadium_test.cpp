@@ -213,14 +213,14 @@ TEST(Crowd, CelebratesOnSixesAndTheUsersWicketsAndRestsOnTapToContinue) {
     EXPECT_EQ(crowd.uvAnim.front(), mq::Vec2(0.5f, -0.25f));
     EXPECT_EQ(crowd.uvAnim.back(), mq::Vec2(0.5f, 0.5f));
 
-    crowd.onGameMoment(CrowdAnimation::GameMoment::ONBOWLED, false);
-    crowd.onGameMoment(CrowdAnimation::GameMoment::ONLBWAPPEAL, true);
+    crowd.onGameMoment(CricketGameEvent::ONBOWLED, false);
+    crowd.onGameMoment(CricketGameEvent::ONLBWAPPEAL, true);
     EXPECT_FALSE(crowd.canAnimate) << "a wicket while the user bats, or an appeal, leaves the crowd seated";
-    crowd.onGameMoment(CrowdAnimation::GameMoment::ONBOUNDRYSIX, false);
+    crowd.onGameMoment(CricketGameEvent::ONBOUNDRYSIX, false);
     EXPECT_TRUE(crowd.canAnimate);
     for (int i = 0; i < 3; ++i) world.frame(0.1f);
     EXPECT_NE(material->textureOffset, CrowdAnimation::kRestingFrame);
-    crowd.onSubStateChanged(substate::INGAME_TAPTOCONTINUE);
+    crowd.onSubStateChanged(SubState::INGAME_TAPTOCONTINUE);
     EXPECT_FALSE(crowd.canAnimate);
     EXPECT_EQ(material->textureOffset, CrowdAnimation::kRestingFrame);
 }
@@ -396,7 +396,7 @@ TEST(Stadium, TheStandsAnswerTheMatchsBoundariesWicketsAndChallenge) {
     auto raiseSubState = [](SubState now) { Actions::OnSubStateChangedEvent().raise(SubState::None, now); };
 
     Constants::IS_BOWLING_MODE = false;
-    StateController::OnCricketGameDelegateEvent().raise(static_cast<int>(CricketGameEvent::ONBOWLED));
+    StateController::OnCricketGameDelegateEvent().raise(CricketGameEvent::ONBOWLED);
     EXPECT_FALSE(crowd.canAnimate) << "the user's own wicket leaves the stands seated";
     ActionGameDecision::onFourSixEvent().raise(GameEvents::SIX);
     EXPECT_TRUE(crowd.canAnimate);
@@ -407,7 +407,7 @@ TEST(Stadium, TheStandsAnswerTheMatchsBoundariesWicketsAndChallenge) {
     EXPECT_FALSE(optimize.flashes.front()->isPlaying());
 
     Constants::IS_BOWLING_MODE = true;
-    StateController::OnCricketGameDelegateEvent().raise(static_cast<int>(CricketGameEvent::ONCATCH));
+    StateController::OnCricketGameDelegateEvent().raise(CricketGameEvent::ONCATCH);
     EXPECT_TRUE(crowd.canAnimate) << "a catch taken by the user's side brings them up";
     raiseSubState(SubState::INGAME_TAPTOCONTINUE);
 
@@ -461,9 +461,9 @@ TEST(StadiumLight, TheSettingsCameraModeSwitchesToItsLightUntilTheNextFrame) {
         for (auto& l : lights.currentLights) v.push_back(l->enabled());
         return v;
     };
-    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::PRO);
+    DirectionalLightSetting::OnCameraModeClicked().raise(Constants::ControlModeType::PRO);
     EXPECT_EQ(on(), (std::vector<bool>{false, true, false}));
-    DirectionalLightSetting::OnCameraModeClicked().raise(DirectionalLightSetting::ControlModeType::BOWLER);
+    DirectionalLightSetting::OnCameraModeClicked().raise(Constants::ControlModeType::BOWLER);
     EXPECT_EQ(on(), (std::vector<bool>{true, false, false}));
     mq::resetProcessState();
 }
@@ -545,7 +545,7 @@ TEST(Markers, TheGroundMarkerShowsForAShotAndGoesOnACatch) {
     markers._maxAlphaValue = 1;
     markers.ballHeightTrigger = 3;
 
-    markers.onSubStateChanged(substate::INGAME_OnShoot);
+    markers.onSubStateChanged(SubState::INGAME_OnShoot);
     ball.setPosition({0, 8, 0});
     for (int i = 0; i < 120; ++i) w.world.frame(0.02f);
     EXPECT_GT(onGround.colour.a, 0.95f);

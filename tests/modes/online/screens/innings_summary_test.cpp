@@ -37,4 +37,10 @@ TEST(InningsSummary, TheBestFourComeFirstAndEqualFiguresKeepTheirOrder) {
     EXPECT_EQ(bowlers[0].cardIndex, 8);
     EXPECT_EQ(bowlers[1].cardIndex, 7);
     EXPECT_EQ(bowlers[2].cardIndex, 9);
+
+    // No wickets yet: the two who have bowled come before those who have not.
+    const auto early = UIExhibitionMatchSummery::BestBowlers(
+        {bowler(0, 0), bowler(1, 0), bowler(2, 0), bowler(8, 0, 7, 6), bowler(9, 0, 0, 2)});
+    const int order[] = {8, 9, 0, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(early[i].cardIndex, order[i]) << "place " << i;
 }
