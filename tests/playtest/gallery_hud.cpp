@@ -107,6 +107,10 @@ const bool registered = [] {
         s.hud->EnbaleHUDParent(false);
         s.hud->ShowPlayerCard(false);
     }));
+    addGalleryPage(hudPage("screens", "hud_player_card_bowler", [](HudStage& s) {
+        s.hud->EnbaleHUDParent(false);
+        s.hud->ShowPlayerCard(true);
+    }));
     addGalleryPage(hudPage("screens", "hud_skip_prompt", [](HudStage& s) {
         s.hud->EnbaleHUDParent(false);
         s.hud->EnableSkipButton(true);

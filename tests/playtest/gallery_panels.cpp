@@ -98,6 +98,14 @@ const bool registered = [] {
         s.g().IsFreeHit = true;
         s.scored(E::WIDE, 0);
     }));
+    addGalleryPage(panelPage("hud_panels_this_over_no_balls", 0.3, [](PanelStage& s) {
+        s.innings(GameMode::EXHIBITION_MATCH, 0, {{E::ONE, false}});
+        // Two no-balls, one hit for four and one left alone.
+        auto* strip = s.hud->object().find("All/Hud/Main/Panels/Three/ThisOver")->getComponent<currentOverSpawner>();
+        strip->setGameEvent(E::FOUR, false, true);
+        strip->setGameEvent(E::DOT, false, true);
+        strip->setGameEvent(E::WIDE, false, false, true);
+    }));
     addGalleryPage(panelPage("hud_panels_chase_target", 0.3, [](PanelStage& s) {
         s.innings(GameMode::EXHIBITION_MATCH, 1, {{E::DOT, false}});
         s.g().TotalChallengeRuns = 71;

@@ -201,7 +201,10 @@ void StateController::PlayVfx() {
     const GameEvents event = currBallGameEvent;
     if (event == GameEvents::ONE || event == GameEvents::TWO || event == GameEvents::THREE)
         _VFXContainer->PlayVFX(event, kResultEffectSeconds);
-    if (_VFXContainer->PlayDynamicVFX(event, _SIX_DISTANCE, kResultEffectSeconds) || !_ParticlePrefab) return;
+    // A leg-before is scored as a catch with its own flag: its card says out, not caught.
+    const bool legBefore = event == GameEvents::OUT_CAUGHT && _EventsHandler && _EventsHandler->facts.isLBWOut;
+    const GameEvents shown = legBefore ? GameEvents::OUT : event;
+    if (_VFXContainer->PlayDynamicVFX(shown, _SIX_DISTANCE, kResultEffectSeconds) || !_ParticlePrefab) return;
     auto& word = _ParticlePrefab->instantiate<match::ParticleCricket>(nullptr);
     word.object().setPosition({0, 1, 0});
     word.ShowParticle(std::string(mq::enumName(event)), kResultEffectSeconds);

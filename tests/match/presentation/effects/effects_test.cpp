@@ -1,6 +1,7 @@
 // The result effects as shipped: which result gets a card, which the floating word, the
 // six's card without its distance, and the engine's result step choosing between them.
 #include "foundation/constants.h"
+#include "match/engine/events_handler.h"
 #include "match/engine/state_controller.h"
 #include "match/presentation/effects/result_effects.h"
 #include "platform/core/reset.h"
@@ -117,10 +118,23 @@ TEST_F(Effects, TheResultStepShowsACardOrTheResultsNameOverThePitch) {
     auto& controller = world.create("Engine").addComponent<StateController>();
     controller._VFXContainer = effects;
     controller._ParticlePrefab = &mq::Template::get("effects/result_word");
+    auto& events = controller.object().addComponent<EventsHandler>();
+    controller._EventsHandler = mq::Ref<EventsHandler>(&events);
     controller.currBallGameEvent = GameEvents::OUT_CAUGHT;
     controller.PlayVfx();
-    EXPECT_EQ(live<DynamicVFX>().size(), 1u);
+    ASSERT_EQ(live<DynamicVFX>().size(), 1u);
+    EXPECT_EQ(live<DynamicVFX>().front()->eventSpr->sprite()->name, "effects/caught");
     EXPECT_TRUE(live<ParticleCricket>().empty());
+    match::EndResultEffects(world);
+    frames(1);
+    // A leg-before is scored as a catch: its card is the plain wicket's.
+    events.facts.isLBWOut = true;
+    controller.PlayVfx();
+    ASSERT_EQ(live<DynamicVFX>().size(), 1u);
+    EXPECT_EQ(live<DynamicVFX>().front()->eventSpr->sprite()->name, "effects/out");
+    events.facts.isLBWOut = false;
+    match::EndResultEffects(world);
+    frames(1);
 
     controller.currBallGameEvent = GameEvents::TWO;
     controller.PlayVfx();
