@@ -7,7 +7,7 @@
 
 #include "foundation/constants.h"
 #include "platform/core/component.h"
-#include "platform/core/event.h"
+#include "platform/core/static_event.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/popup.h"
@@ -35,7 +35,7 @@ class UiScreenHolder;
 
 class PopupCardPurchase : public Popup {
 public:
-    using onFreeAdWatchedCard = mq::Event<std::string>;
+    using onFreeAdWatchedCard = mq::StaticEvent<std::string>;
     /// Raised with "cardfree" when a card was earned by a rewarded video.
     static onFreeAdWatchedCard& OnFreeAdEvent();
 
