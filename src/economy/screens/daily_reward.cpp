@@ -197,7 +197,7 @@ const PopupDailyReward::DailyRewardInfoHolder* PopupDailyReward::reward() const 
 void PopupDailyReward::GiveReward() {
     const DailyRewardInfoHolder* r = reward();
     if (!r) return;
-    model::Container* c = _UiScreenHolderRef ? _UiScreenHolderRef->Container_Ref() : nullptr;
+    model::Container* c = requests_.container();
     if (r->_DailyRewardType != DailyRewardSlot::DailyRewardType::CARD && c) {
         const bool cash = r->_DailyRewardType == DailyRewardSlot::DailyRewardType::PREMIUM_CURRENCY;
         if (c->currencyController) c->currencyController->AddCoins(r->_Amount, cash);

@@ -19,8 +19,9 @@
 // - Replacing the provider cancels nothing: a request in flight keeps its provider alive
 //   until its reply, and several requests, of one provider or of several, may be in
 //   flight at once. A reply that comes after the owner is gone reaches nothing.
-// - sendAfter() is a task for the owner to run: it raises the spinner at once and sends after
-//   a pause of game time (nothing, if the owner is deactivated first).
+// - sendAfter() and postUserDataAfter() are tasks for the owner to run: they raise the spinner
+//   at once and send after a pause of game time (nothing, if the owner is deactivated first;
+//   the spinner comes down again when there is nothing to send with by then).
 // - Without a holder or a data holder nothing is sent, no spinner shows and send() answers false.
 
 #include "foundation/api_response.h"

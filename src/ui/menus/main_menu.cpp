@@ -151,7 +151,7 @@ std::optional<int> UIScreenMainMenu::DaysSince(const std::string& stored, long l
 
 void UIScreenMainMenu::HandleDailyReward() {
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* c = requests_.container();
     if (!c || !c->appConfig || !c->appConfig->appConfig) return;
     const long long serverTime = c->appConfig->appConfig->currenttime;
     const auto seconds_ = static_cast<std::time_t>(serverTime);
@@ -201,7 +201,7 @@ void UIScreenMainMenu::ShowDailyreward(int rewardId, int seconds) {
 }
 
 void UIScreenMainMenu::OnsuccessFullDailyreward() {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* c = requests_.container();
     if (!c || !c->appConfig || !c->appConfig->appConfig) return;
     PlayerPrefsPlus::StoreData(kDailyRewardTime, LocalDateTimeText(c->appConfig->appConfig->currenttime));
     PlayerPrefsPlus::StoreData(kDailyRewardId, mDailyrewardKey);
@@ -344,7 +344,7 @@ mq::Task UIScreenOfflineMainMenu::HandleAuthenticate() {
                 Error_OnConnectionErrorEvent(Constants::autheticationErrorConnectionError);
                 return;
             }
-            model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+            model::Container* c = requests_.container();
             if (c) {
                 if (PlayerPrefsPlus::GetInt(kFacebookNameSet, 0) != 1) c->username = mq::GamesService::playerName();
                 c->googleid = mq::GamesService::playerId();

@@ -92,7 +92,7 @@ void UIScreenMainMenu::onGift(provider::APIRESPONSE code) {
 
 void UIScreenMainMenu::ShowDiwaliPopup() {
     const TimeSynchronizer* clock = TimeSynchronizer::Instance();
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     if (!MenuArrival::_SHOW_DIWALI_POPUP || !clock || !clock->TimeStampReceivedFlag() || !c) return;
     const auto now = static_cast<long long>(std::trunc(clock->TimeStamp()));
     if (now <= mDiwaliStartTimerTimeStamp || now >= mDiwaliEndTimerTimeStamp) return;
@@ -141,7 +141,7 @@ void UIScreenMainMenu::CbChristmasGiftClicked() {
 }
 
 void UIScreenMainMenu::onChristmasGift() {
-    model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    model::Container* c = requests_.container();
     if (!c || !c->currencyController || !c->user) return;
     if (PlayerPrefsPlus::GetInt(kChristmasGift, 0) == 1) {
         closeChristmasGift();
@@ -171,7 +171,7 @@ bool UIScreenMainMenu::IsSpecialRewardClaimPending(const model::SpecialRewardRes
 }
 
 bool UIScreenMainMenu::IsSpecialRewardClaimPending() const {
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     return IsSpecialRewardClaimPending(c ? c->specialRewardResponse.get() : nullptr,
                                        AdvertisingManager::SPECIAL_REWARD_VIDEO_AD_COUNT());
 }

@@ -85,7 +85,7 @@ void UIScreenMatchSelection::CbOnWagerSelection() {
 void UIScreenMatchSelection::CbOnScoreModeSelection() {
     Constants::IS_BOWLING_MODE = false;
     Constants::CURR_GAME_MODE = GameMode::Score;
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     if (Constants::IS_OFFLINE_MODE_ACTIVATED || !c || !competition::IsScoreRewardClaimPending(*c)) {
         ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
         return;
@@ -107,7 +107,7 @@ void UIScreenMatchSelection::setScoreButton(bool interactable, const std::string
 
 void UIScreenMatchSelection::UpdateScoreTimer() {
     TimeSynchronizer* clock = TimeSynchronizer::Instance();
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     mScoreTimer = mq::Ref<Timer>(clock ? clock->GetTimer(TimeSynchronizer::TIMER_SCORE) : nullptr);
     if (!mScoreTimer || !c) return;
     const competition::Window window = competition::scoreWindow(*c);
@@ -125,7 +125,7 @@ void UIScreenMatchSelection::UpdateScoreTimer() {
 
 void UIScreenMatchSelection::UpdateScoreButtonData() {
     mIsScoreClaimRewardPending = false;
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     const bool online = !Constants::IS_OFFLINE_MODE_ACTIVATED && c;
     if (online && competition::IsScoreRewardClaimPending(*c)) {
         setScoreButton(true, kClaimReward);

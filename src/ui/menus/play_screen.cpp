@@ -80,7 +80,7 @@ void UIScreenMainMenuPlay::onBackPressed() { UiScreenHolder::MainMenuTransitionE
 
 void UIScreenMainMenuPlay::UpdateDynamicEventData() {
     // The user is read afresh: replies replace it.
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     for (int k = 0; k < static_cast<int>(dynaminModePriority.size()); ++k) {
         bool live = false;
         switch (dynaminModePriority[k]) {
@@ -230,7 +230,7 @@ void UIScreenMainMenuPlay::ShowNotEnoughTrpointPopup() {
 // The league's and the score competition's reward claim.
 
 void UIScreenMainMenuPlay::claimCheck() {
-    const model::Container* c = _UiScreeenHolder ? _UiScreeenHolder->Container_Ref() : nullptr;
+    const model::Container* c = requests_.container();
     const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
     const bool pending =
         c && (league ? competition::IsLeagueRewardClaimPending(*c) : competition::IsScoreRewardClaimPending(*c));

@@ -542,9 +542,7 @@ void UIScreenStadiumSelection::exhibitionConfirmation() {
             auto* ads = AdvertisingManager::instance();
             mq::Ref<UIScreenStadiumSelection> self(this);
             auto deduct = [self](int) {
-                if (!self) return;
-                if (self->_UiScreeenHolder) self->_UiScreeenHolder->ActivateLoadingSpinner();
-                self->deductFees();
+                if (self) self->deductFees();
             };
             if (ads && ads->CanShowForcedAd())
                 ads->ShowExhibitionForcedAds(deduct, ExhibitionAdLocation::POPUP_CONFIRMATION);
