@@ -5,7 +5,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/driver.h"
+#include "playtest/gallery_check.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace playtest {
@@ -34,12 +36,14 @@ bool addGalleryPage(GalleryPage page) {
 }
 
 int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOptions& options) {
-    const std::string& filter = options.filter;
     mq::World& world = mq::World::current();
-    int written = 0, failed = 0;
+    int written = 0, failed = 0, problems = 0;
     for (auto& page : galleryPages()) {
         std::string id = page.folder + "/" + page.name;
-        if (!filter.empty() && id.find(filter) == std::string::npos) continue;
+        if (!options.filters.empty() &&
+            std::none_of(options.filters.begin(), options.filters.end(),
+                         [&](const std::string& f) { return id.find(f) != std::string::npos; }))
+            continue;
         std::error_code ec;
         std::filesystem::create_directories(out / page.folder, ec);
 
@@ -62,6 +66,12 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOp
                                  return false;
                              }
                              ++written;
+                             if (options.check)
+                                 for (const std::string& problem : checkShownTexts()) {
+                                     mq::log::error("gallery check: {}{} [{}]: {}", id, suffix,
+                                                    mq::Translations::shared().language(), problem);
+                                     ++problems;
+                                 }
                              return true;
                          }};
         try {
@@ -77,7 +87,8 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOp
     }
     mq::Translations::shared().setLanguage(mq::Translations::kEnglish);
     mq::log::info("gallery: {} pictures in {}", written, out.string());
-    return failed == 0 && written > 0 ? 0 : 1;
+    if (options.check) mq::log::info("gallery check: {} problems of text", problems);
+    return failed == 0 && problems == 0 && written > 0 ? 0 : 1;
 }
 
 } // namespace playtest

@@ -52,10 +52,12 @@ std::vector<GalleryPage>& galleryPages();
 bool addGalleryPage(GalleryPage page);
 
 struct GalleryOptions {
-    /// Pages whose "folder/name" contains this (all when empty).
-    std::string filter;
+    /// Pages whose "folder/name" contains one of these (all when empty).
+    std::vector<std::string> filters;
     /// The language each page starts in (a page may switch for itself).
     std::string language = "en";
+    /// Checks the texts of each picture (gallery_check.h) and fails on any problem.
+    bool check = false;
 };
 
 /// Draws the chosen pages; the exit code.

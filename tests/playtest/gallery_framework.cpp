@@ -104,7 +104,7 @@ const bool registered = [] {
     addGalleryPage(popupPage<ConnectionPopupScript>("connection_one_button", "framework/connection_popup",
                                                     [](ConnectionPopupScript& p) {
                                                         p.SetText("Error While Downloading");
-                                                        p.SetButton1Text("MENU");
+                                                        p.SetButton1Text("@menu");
                                                         p.EnbaleButton(1, true, true);
                                                         p.EnbaleButton(2, false, false);
                                                     }));
@@ -173,15 +173,15 @@ const bool registered = [] {
     addGalleryPage(popupPage<PopupWagerRequirement>("requirement_coins", "framework/requirement_popup",
                                                     [](PopupWagerRequirement& p) {
                                                         p.SetTitleText("You need 500 more coins to place this bet.");
-                                                        p.EnableButton(1, "OK", false, true);
-                                                        p.EnableButton(2, "SHOP", true, false);
+                                                        p.EnableButton(1, "@ok", false, true);
+                                                        p.EnableButton(2, "@shop", true, false);
                                                         p.EnableAdButton(true, false, 250);
                                                         p.UpdateNotEnoughCurrencyTitle();
                                                     }));
     addGalleryPage(popupPage<PopupWagerRequirement>("requirement_points", "framework/requirement_popup",
                                                     [](PopupWagerRequirement& p) {
                                                         p.SetTitleText("Your team needs 1,200 TR points to enter.");
-                                                        p.EnableButton(1, "MY SQUAD", true, true);
+                                                        p.EnableButton(1, "@tab_squad", true, true);
                                                         p.EnableButton(2, "", false, false);
                                                         p.EnableAdButton(false);
                                                     }));

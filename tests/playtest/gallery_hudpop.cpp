@@ -170,7 +170,7 @@ const bool registered = [] {
         if (auto* nets = s.hud->_NetPracticeHudRef->getComponent<NetPracticeHud>()) {
             nets->ResetHud(false);
             nets->SetFeedBackText(1, "SHOT", "GOOD SHOT");
-            nets->SetFeedBackText(2, "TIMING", "PERFECT");
+            nets->SetFeedBackText(2, "@timing", "PERFECT");
             if (nets->_Text_Speed) nets->_Text_Speed->setText(NetPracticeHud::SpeedText(132.456f));
         }
     }));

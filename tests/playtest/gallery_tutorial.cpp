@@ -93,7 +93,7 @@ const bool registered = [] {
         s.at(1, 4);
         Constants::IS_BOWLING_MODE = false;
         s.tutorial->SetFeedBackText(1, "SHOT", "GOOD SHOT");
-        s.tutorial->SetFeedBackText(2, "TIMING", "PERFECT");
+        s.tutorial->SetFeedBackText(2, "@timing", "PERFECT");
         if (s.tutorial->_Text_Speed_) s.tutorial->_Text_Speed_->setText("131");
     }));
     return true;

@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
     std::string galleryDir;
     playtest::GalleryOptions galleryOptions;
     gallery->add_option("DIR", galleryDir, "Folder for the pictures")->required();
-    gallery->add_option("FILTER", galleryOptions.filter, "Only pages whose folder/name contains this");
+    gallery->add_option("FILTER", galleryOptions.filters, "Only pages whose folder/name contains one of these");
+    gallery->add_flag("--check", galleryOptions.check,
+                      "Fail on a text that does not fit its box, overlaps another or is left untranslated");
     gallery->add_option("--language", galleryOptions.language, "The language of the pages: en, hi or mr (en)")
         ->check(CLI::IsMember({"en", "hi", "mr"}));
     auto* match = app.add_subcommand("match", "Play exhibitions against the computer from launch to their results");

@@ -695,4 +695,11 @@ std::vector<std::string> UiSystem::visibleTexts() const {
     return out;
 }
 
+std::vector<UiSystem::Shown> UiSystem::shownGraphics() const {
+    std::vector<Shown> out;
+    for (auto& i : collect())
+        if (i.drawn && i.alpha() > kVisibleAlpha) out.push_back({i.graphic, i.clipped, i.clip});
+    return out;
+}
+
 } // namespace mq

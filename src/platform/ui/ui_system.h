@@ -116,6 +116,14 @@ public:
     TargetState targetState(std::string_view name, Vec2* where = nullptr) const;
     /// Every text drawn now, in drawing order.
     std::vector<std::string> visibleTexts() const;
+    /// A graphic drawn now and seen, with the rectangle its masks clip it to.
+    struct Shown {
+        Graphic* graphic;
+        bool clipped;
+        Rect clip;
+    };
+    /// Every graphic of the screen canvases drawn now and seen, in drawing order.
+    std::vector<Shown> shownGraphics() const;
 
     // Drawing.
     /// The quads of every screen canvas in drawing order (or of every world canvas).

@@ -499,7 +499,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
     switch (kind) {
     case BuyType::TR:
         popup.SetTitleText(" You don't have enought TR points. ");
-        popup.EnableButton(1, "OK", true, true);
+        popup.EnableButton(1, "@ok", true, true);
         popup.EnableButton(2, "", false, false);
         popup.EnableAdButton(false);
         break;
@@ -508,7 +508,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
         const bool cash = kind == BuyType::CASH;
         popup.SetTitleText(cash ? " You don't have enough cash. " : " You don't have enough coins. ");
         popup.EnableButton(1, "", false, false);
-        popup.EnableButton(2, "SHOP", true, false);
+        popup.EnableButton(2, "@shop", true, false);
         // SHOP shows but takes no tap: the game has no store screen to open.
         if (popup._Button_2) popup._Button_2->interactable = false;
         popup.EnableAdButton(true, cash, cash ? kAdvertCash : kAdvertCoins);

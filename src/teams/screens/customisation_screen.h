@@ -98,6 +98,16 @@ public:
                          std::shared_ptr<mq::Sprite> sprite);
     /// The wearing of an item of a tab (index, class).
     void OnItemSelection(CustomizationType tab, int index, int itemClass);
+    /// The wearing of an item of each list (index, class).
+    void OnJerseyPatternSelection(int index, int itemClass) {
+        OnItemSelection(CustomizationType::JERSEY, index, itemClass);
+    }
+    void OnLogoSelection(int index, int itemClass) { OnItemSelection(CustomizationType::LOGO, index, itemClass); }
+    void OnBatSelection(int index, int itemClass) { OnItemSelection(CustomizationType::BAT, index, itemClass); }
+    void OnBallSelection(int index, int itemClass) { OnItemSelection(CustomizationType::BALL, index, itemClass); }
+    void OnFlagSelection(int index, int itemClass) { OnItemSelection(CustomizationType::FLAG, index, itemClass); }
+    void OnBannerSelection(int index, int itemClass) { OnItemSelection(CustomizationType::BANNER, index, itemClass); }
+    void OnKitBagSelection(int index, int itemClass) { OnItemSelection(CustomizationType::KITBAG, index, itemClass); }
     /// The list of a tab; null for a tab that has none.
     CustomItemSelection* selection(int tab) const;
 

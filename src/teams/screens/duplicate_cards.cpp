@@ -25,10 +25,7 @@ void show(mq::Button* button, bool on) {
 
 } // namespace
 
-void DuplicateCardSlot::describe(mq::Fields& f) {
-    f("_CardParent", _CardParent);
-    f("_SellAmountText", _SellAmountText);
-}
+void DuplicateCardSlot::describe(mq::Fields& f) { MQ_FIELDS(f, _CardParent, _SellAmountText); }
 
 void DuplicateCardSlot::SpawnCard(const mq::Template* cardTemplate) {
     if (!cardTemplate || !_CardParent || _CardContainer) return;
@@ -44,13 +41,8 @@ void DuplicateCardSlot::SpawnCard(const mq::Template* cardTemplate) {
 
 void DuplicateCardUiscreen::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("_DuplicateCardSlotList", _DuplicateCardSlotList);
-    f("_CardTemplate", _CardTemplate);
-    f("_SellButton", _SellButton);
-    f("_LeftArrowButton", _LeftArrowButton);
-    f("_RightArrowButton", _RightArrowButton);
-    f("_Text_TotalCost", _Text_TotalCost);
-    f("_HeadingTexttext", _HeadingTexttext);
+    MQ_FIELDS(f, _DuplicateCardSlotList, _CardTemplate, _SellButton, _LeftArrowButton, _RightArrowButton,
+              _Text_TotalCost, _HeadingTexttext);
     f.operation("CbOnLeftArrowClicked", [this] { CbOnLeftArrowClicked(); });
     f.operation("CbOnRightArrowClicked", [this] { CbOnRightArrowClicked(); });
     f.operation("CbonSellButtonClicked", [this] { CbonSellButtonClicked(); });

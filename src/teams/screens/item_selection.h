@@ -7,6 +7,9 @@
 // button and the screen. Items go (index, class) in clicks, selection events and
 // getSprite, and (class, index) in the previews.
 //
+// Each list also answers to its own names (SpawnBalls, getBallName, the ball card lists
+// and catalogues, and so on); they lead to the shared members above.
+//
 // The jersey list waits for a jersey's art before it shows it; the kit-bag list owns,
 // wears and buys a bag through the items it holds.
 
@@ -87,6 +90,18 @@ public:
     static mq::StaticEvent<>& onballselectUnlock();
     mq::Event<int, int>& OnBallSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::BALL; }
+    void SpawnBalls() { Spawn(); }
+    std::string getBallName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardballInfoPanelList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumballInfoPanelList() { return PremiumList; }
+    const model::CustomBallContainer& StandardcustomBallSelction() const {
+        return customisationCatalogue().balls.standard;
+    }
+    const model::CustomBallContainer& PremiumcustomBallSelction() const {
+        return customisationCatalogue().balls.premium;
+    }
+    const model::CustomBallContainer& getStandardContainer() const { return StandardcustomBallSelction(); }
+    const model::CustomBallContainer& getPremiumContainer() const { return PremiumcustomBallSelction(); }
     /// Previews ball `index` of a class (standard or premium).
     void UpdateballPattern(int itemClass, int index);
 
@@ -100,6 +115,15 @@ public:
     static mq::StaticEvent<>& onBatselectUnlock();
     mq::Event<int, int>& OnBatSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::BAT; }
+    void SpawnBatElements() { Spawn(); }
+    void CbOnBtnClicked(int index, int itemClass) { CbOnClicked(index, itemClass); }
+    std::string getBatName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardbatInfoPanelList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumbatInfoPanelList() { return PremiumList; }
+    const model::CustomBatContainer& StandardcustomBatSelction() const {
+        return customisationCatalogue().bats.standard;
+    }
+    const model::CustomBatContainer& PremiumcustomBatSelction() const { return customisationCatalogue().bats.premium; }
     void UpdateBatpattern(int itemClass, int index);
     /// Also moves an owned standard bat with a default lock before the first locked one.
     void Spawn() override;
@@ -114,6 +138,16 @@ public:
     static mq::StaticEvent<>& onFlagsSelectUnlock();
     mq::Event<int, int>& OnFlagSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::FLAG; }
+    void SpawnBalls() { Spawn(); }
+    std::string getFlagName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardFlagInfoPanelList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumFlagInfoPanelList() { return PremiumList; }
+    const model::CustomFlagContainer& StandardcustomFlagSelction() const {
+        return customisationCatalogue().flags.standard;
+    }
+    const model::CustomFlagContainer& PremiumcustomFlagSelction() const {
+        return customisationCatalogue().flags.premium;
+    }
 
 protected:
     mq::Event<>* unlockEvent() override { return &onFlagsSelectUnlock(); }
@@ -124,6 +158,15 @@ public:
     static mq::StaticEvent<>& onLogoSelectUnlock();
     mq::Event<int, int>& OnLogoSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::LOGO; }
+    void SpawnPatternsElements() { Spawn(); }
+    void CbOnLogoSelect(int index, int itemClass) { CbOnClicked(index, itemClass); }
+    std::string getLogoName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardlogoList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumlogoList() { return PremiumList; }
+    const model::CustomSquadContainer& StandardSquadContianer() const {
+        return customisationCatalogue().squads.standard;
+    }
+    const model::CustomSquadContainer& PremiumSquadContianer() const { return customisationCatalogue().squads.premium; }
 
 protected:
     mq::Event<>* unlockEvent() override { return &onLogoSelectUnlock(); }
@@ -134,6 +177,16 @@ class CustomBannerSelection : public CustomItemSelection {
 public:
     mq::Event<int, int>& OnBannerSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::BANNER; }
+    void SpawnBalls() { Spawn(); }
+    std::string getBannerName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardBannerInfoPanelList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumBannerInfoPanelList() { return PremiumList; }
+    const model::CustomBannerContainer& StandardcustomBannerSelction() const {
+        return customisationCatalogue().banners.standard;
+    }
+    const model::CustomBannerContainer& PremiumcustomBannerSelction() const {
+        return customisationCatalogue().banners.premium;
+    }
     void Spawn() override;
     void setClassBody(int itemClass) override;
     void CbOnClicked(int index, int itemClass) override;
@@ -150,6 +203,16 @@ public:
     static mq::StaticEvent<>& onJerseyselectUnlock();
     mq::Event<int, int>& OnJerseyPatternSelection() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::JERSEY; }
+    void SpawnJersey() { Spawn(); }
+    std::string getJerseyName(const model::CustomAppearancePattern& pattern) const { return getName(pattern); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardjerseyInfoList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumjerseyInfoList() { return PremiumList; }
+    const model::CustomShirtPatternContainer& StandardJerseyContainer() const {
+        return customisationCatalogue().jerseys.standard;
+    }
+    const model::CustomShirtPatternContainer& PremiumJerseyContainer() const {
+        return customisationCatalogue().jerseys.premium;
+    }
     void setClassBody(int itemClass) override;
     void CbOnClicked(int index, int itemClass) override;
     /// Starts loading jersey `index` of a class and previews it when it arrives.
@@ -173,6 +236,21 @@ public:
     mq::Ref<UIScreenCharacterCustomization> _UIScreenCharacterCustomization;
     mq::Event<int, int>& OnKitbagSelect() { return OnSelect; }
     CustomizationType kind() const override { return CustomizationType::KITBAG; }
+    void SpawnBalls() { Spawn(); }
+    std::vector<mq::Ref<CustomInfoPanel>>& StandardKitbagInfoPanelList() { return StandardList; }
+    std::vector<mq::Ref<CustomInfoPanel>>& PremiumKitbagInfoPanelList() { return PremiumList; }
+    const model::CustomKitBagContainer& StandardcustomKitBagSelction() const {
+        return customisationCatalogue().kitbags.standard;
+    }
+    const model::CustomKitBagContainer& PremiumcustomKitBagSelction() const {
+        return customisationCatalogue().kitbags.premium;
+    }
+    const model::CustomKitBagContainer& getStandardContainer() const { return StandardcustomKitBagSelction(); }
+    const model::CustomKitBagContainer& getPremiumContainer() const { return PremiumcustomKitBagSelction(); }
+    /// The held item is the one of that class and index.
+    static bool IsItemEquipped(int itemClass, int index, const model::KitBagHolderContainer& item) {
+        return itemClass == static_cast<int>(item._ItemClass) && index == item.index;
+    }
 
     void Spawn() override;
     void setClassBody(int itemClass) override;

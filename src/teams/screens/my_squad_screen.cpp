@@ -21,11 +21,8 @@ constexpr int kHomeTab = 0, kPlayTab = 1;
 
 void UIScreenMySquad::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("_CardTemplateWithoutDrag", _CardTemplateWithoutDrag);
-    f("_ManageTeam_Entry_Screen_GridMainScreenParent_1", _ManageTeam_Entry_Screen_GridMainScreenParent_1);
-    f("_ManageTeam_Entry_Screen_GridMainScreenParent_2", _ManageTeam_Entry_Screen_GridMainScreenParent_2);
-    f("gameContinueButtton", gameContinueButtton);
-    f("cardAnimationDelay", cardAnimationDelay);
+    MQ_FIELDS(f, _CardTemplateWithoutDrag, _ManageTeam_Entry_Screen_GridMainScreenParent_1,
+              _ManageTeam_Entry_Screen_GridMainScreenParent_2, gameContinueButtton, cardAnimationDelay);
     f.operation("CbOnContinuePressed", [this] { CbOnContinuePressed(); });
     f.operation("CbOnEditSquadPressed", [this] { CbOnEditSquadPressed(); });
     f.operation("CbOnCutomizePressed", [this] { CbOnCutomizePressed(); });

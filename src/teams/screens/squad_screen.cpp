@@ -56,20 +56,10 @@ void SquadRulePopup::describe(mq::Fields& f) {
 
 void UIScreenManageCard::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    f("_Playing11ScriptRef", _Playing11ScriptRef);
-    f("_ManageCardInventoryRef", _ManageCardInventoryRef);
-    f("_FakeParent", _FakeParent);
-    f("_ChangeLineUppopup", _ChangeLineUppopup);
-    f("_CardInfoPopupTemplate", _CardInfoPopupTemplate);
-    f("_SquadRulePopupTemplate", _SquadRulePopupTemplate);
-    f("_CardTemplateWithoutDrag", _CardTemplateWithoutDrag);
-    f("_InventoryCardCounText", _InventoryCardCounText);
-    f("_AllTier_NewObjectTag", _AllTier_NewObjectTag);
-    f("_ManageTeam_Entry_Screen_GridMainScreenParent_1", _ManageTeam_Entry_Screen_GridMainScreenParent_1);
-    f("_ManageTeam_Entry_Screen_GridMainScreenParent_2", _ManageTeam_Entry_Screen_GridMainScreenParent_2);
-    f("_DuplicateCardIcon", _DuplicateCardIcon);
-    f("_DuplicateCardIconCustomization", _DuplicateCardIconCustomization);
-    f("_MoreCoinsButton", _MoreCoinsButton);
+    MQ_FIELDS(f, _Playing11ScriptRef, _ManageCardInventoryRef, _FakeParent, _ChangeLineUppopup, _CardInfoPopupTemplate,
+              _SquadRulePopupTemplate, _CardTemplateWithoutDrag, _InventoryCardCounText, _AllTier_NewObjectTag,
+              _ManageTeam_Entry_Screen_GridMainScreenParent_1, _ManageTeam_Entry_Screen_GridMainScreenParent_2,
+              _DuplicateCardIcon, _DuplicateCardIconCustomization, _MoreCoinsButton);
     // The new-card marks of the tier buttons: "TIER:path" each.
     if (const std::string* text = f.text("_NewTagTierObjectList")) {
         _NewTagTierObjectList.clear();

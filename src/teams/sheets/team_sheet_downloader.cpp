@@ -213,7 +213,7 @@ void TeamSheetDownloader::Error_OnConnectionErrorEvent(const std::string& messag
     if (!popupTemplate || !holder) return;
     auto& popup = holder->openPopup<ConnectionPopupScript>(*popupTemplate);
     popup.SetText(message);
-    popup.SetButton1Text("OK");
+    popup.SetButton1Text("@ok");
     popup.EnbaleButton(1, true, true);
     popup.EnbaleButton(2, false, false);
     mq::Ref<ConnectionPopupScript> self(&popup);

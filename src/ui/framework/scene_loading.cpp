@@ -187,7 +187,7 @@ void UIScreenSceneLoading::ShowErrorPopup(const std::string& msg) {
         stopTasks();
         HandleSceneLoading();
     });
-    popup.SetButton1Text(SceneHandler::NEXTLOADSCENE == SceneName::Menu ? "QUIT" : "MENU");
+    popup.SetButton1Text(SceneHandler::NEXTLOADSCENE == SceneName::Menu ? "@quit" : "@menu");
     popup.EnbaleButton(1, true, true);
     popup.EnbaleButton(2, false, false);
     popup.SetText(msg);

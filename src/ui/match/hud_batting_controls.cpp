@@ -19,7 +19,7 @@ void UIScreenHUD::UpdateLoftButtonSprite() {
     if (_LoftButton)
         if (auto* image = _LoftButton->getComponent<mq::Image>())
             image->setOverrideSprite(lofted ? _LoftSelectedSprite : nullptr);
-    if (_Swipe_LoftButton_Text) _Swipe_LoftButton_Text->setText(lofted ? "LOFT" : "GROUND");
+    if (_Swipe_LoftButton_Text) _Swipe_LoftButton_Text->setText(lofted ? "@loft" : "@ground_shot");
 }
 
 namespace {

@@ -173,8 +173,8 @@ void UIScreenHUD::showTerminatePopup(RetryTypes type) {
     if (popup._MsgText)
         popup._MsgText->setText(type == RetryTypes::CASH ? " You don't have enought CASH. "
                                                          : " You don't have enought COINS. ");
-    popup.EnableButton(1, "OK", true, true);
-    popup.EnableButton(2, "OK", false, false);
+    popup.EnableButton(1, "@ok", true, true);
+    popup.EnableButton(2, "@ok", false, false);
     popup.EnableAdButton(false);
     popup.SetResult([this](int) {
         if (mPopupWagerRequirementRef) mPopupWagerRequirementRef->ClosePopupAbstarct();

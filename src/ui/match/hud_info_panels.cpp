@@ -622,8 +622,8 @@ void UIScreenHUD::UpdateShotSelectionInput() {
             result2 = strip.GetSpinDatainfo(meters->GetSpinMeterResult(UiMeterType::Speed));
         }
     } else if (c && c->_UseNewGridBatting) {
-        heading1 = "SHOT";
-        heading2 = "TIMING";
+        heading1 = "@shot";
+        heading2 = "@timing";
         if (batsman) {
             // The only grid selection grade kept is the computer batsman's: none before he has batted.
             const auto& ai = batsman->_CurrBattingAI_GridBattingShotContainer;
@@ -633,8 +633,8 @@ void UIScreenHUD::UpdateShotSelectionInput() {
                 ShotSelectionResult::IDEAL, batsman->_Curr_GridShotTiming_Resultcontainer._GridShotTiming, false);
         }
     } else {
-        heading1 = "SHOT";
-        heading2 = "TIMING";
+        heading1 = "@shot";
+        heading2 = "@timing";
         if (batsman) {
             const match::CricketShots* shot = batsman->shot.get();
             result1 = strip.GetHudShotInfo(shot ? shot->_CurrShotSelctionResult : ShotSelectionResult::NA,

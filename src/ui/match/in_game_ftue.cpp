@@ -165,7 +165,7 @@ void InGameFTUE::InitFTUE(StateController& controller, UIScreenHUD& hud) {
 void InGameFTUE::ResetHud() {
     const bool bowling = Constants::IS_BOWLING_MODE;
     SetFeedBackText(1, bowling ? "SPIN INPUT" : "SHOT", "");
-    SetFeedBackText(2, bowling ? "RELEASE" : "TIMING", "");
+    SetFeedBackText(2, bowling ? "@release" : "@timing", "");
     if (_Text_Speed_) _Text_Speed_->setText("");
 }
 

@@ -297,7 +297,7 @@ void InagameCardDisplay::ShowSingleCard(const model::CardRef& card, bool isBowle
         setText(_SingleCardHeadindText, BowlerSubHeading(card->bowlertype));
     } else if (card) {
         setText(_HeadindHandText, HandText(card->bathand));
-        setText(_HeadindText, "BATSMAN");
+        setText(_HeadindText, "@card_type_batsman");
         setText(_SingleCardHeadindText, HandText(card->bathand));
     }
     currentCardDisplayType = CardDisplayType::BOWLER;

@@ -83,7 +83,7 @@ void NetPracticeHud::ResetHud(bool fromFTUE) {
         SetFeedBackText(2, "RELEASE", "");
     } else {
         SetFeedBackText(1, "SHOT", "");
-        SetFeedBackText(2, "TIMING", "");
+        SetFeedBackText(2, "@timing", "");
     }
     if (fromFTUE) return;
     const StateController* c = _UIScreenHUD ? _UIScreenHUD->_StateController.get() : nullptr;

@@ -90,7 +90,7 @@ class PopupExhibitionPause : public PauseMenuPopup {
 public:
     static constexpr int kSimulated = 50, kSimulationOffline = 10;
 
-    std::string ourTeamTitle = "YOUR TEAM", oppTeamTitle = "OPPONENT TEAM";
+    std::string ourTeamTitle = "@your_team", oppTeamTitle = "@opponent_team";
     mq::Ref<mq::Text> heading, leftTitle, leftName, leftScore, rightTitle, rightName, rightScore, targetText;
     mq::Ref<mq::Image> leftFlag, rightFlag;
     /// The paid simulation's button, and its popup.

@@ -157,8 +157,8 @@ void PopupPauseAutoplay::CbOnClick(int offer) {
         auto& popup = _UiScreenHolderRef->openPopup<PopupWagerRequirement>(*popupWagerRequirement);
         refRequirementPopup = &popup;
         if (popup._MsgText) popup._MsgText->setText(" You don't have enought coins. ");
-        popup.EnableButton(1, "OK", true, true);
-        popup.EnableButton(2, "OK", false, false);
+        popup.EnableButton(1, "@ok", true, true);
+        popup.EnableButton(2, "@ok", false, false);
         popup.EnableAdButton(false);
         popup.SetResult([this](int) {
             if (refRequirementPopup) refRequirementPopup->ClosePopupAbstarct();

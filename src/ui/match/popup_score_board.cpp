@@ -250,7 +250,7 @@ void PopupScoreBoard::CbOnDetailsContinueClicked() {
         show(bowlerDetails, true);
         clearRows(bowlerCardParent);
         if (!mIsFromScenarioScorebaord && CurrentModeGroup() != ModeGroup::Exhibition)
-            setText(txtFirstInningHeader, "SCORECARD");
+            setText(txtFirstInningHeader, "@scorecard");
         InningData innings;
         if (cardInnings(innings))
             fillBowlingCard(innings);
@@ -298,7 +298,7 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
     }
     StateController& c = *refStateController;
     const ModeGroup group = CurrentModeGroup();
-    if (group != ModeGroup::Exhibition) setText(txtFirstInningHeader, "SCORECARD");
+    if (group != ModeGroup::Exhibition) setText(txtFirstInningHeader, "@scorecard");
     const bool score = group == ModeGroup::Score;
     for (const auto* t : {&txtOverInfo, &txtFOWTitle, &txtFallOfWickets})
         if (*t) (*t)->object().setActive(!score);

@@ -232,7 +232,7 @@ void PopupScoreBoard::UpdateScenarioScoreCardMatchSummery(std::shared_ptr<const 
 }
 
 void PopupScoreBoard::UpdateWagerMatchSummery(StateController& controller) {
-    setText(txtFirstInningHeader, "SCORECARD");
+    setText(txtFirstInningHeader, "@scorecard");
     refStateController = &controller;
     if (!controller._GameData) return;
     const InningData live = toInningData(*controller._GameData, Constants::IS_BOWLING_MODE);

@@ -138,7 +138,7 @@ void RainPanels::showMessage(const std::string& heading, const std::string& text
     UiScreenHolder* h = holder();
     if (!h || !popupNoAds) return;
     auto& popup = h->openPopup<NoAdPopup>(*popupNoAds);
-    popup.SetPopupText(heading, text, "OK");
+    popup.SetPopupText(heading, text, "@ok");
     mq::Ref<NoAdPopup> ref(&popup);
     popup.SetResult([ref](int) {
         if (ref) ref->ClosePopupAbstarct();

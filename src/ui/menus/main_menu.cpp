@@ -241,7 +241,7 @@ void UIScreenMainMenu::onBackPressed() {
     if (!quitPopUpTemplate || !_UiScreeenHolder || refQuitPopUp) return;
     auto& popup = _UiScreeenHolder->openPopup<quitPopUp>(*quitPopUpTemplate);
     refQuitPopUp = mq::Ref<quitPopUp>(&popup);
-    popup.UpdateText("QUIT", "Do you want to quit the game?", "YES", "NO");
+    popup.UpdateText("@quit", "@quit_question", "@yes", "@no");
     popup.SetResult([this](int answer) {
         if (refQuitPopUp) refQuitPopUp->ClosePopupAbstarct();
         refQuitPopUp = {};
@@ -398,7 +398,7 @@ void UIScreenOfflineMainMenu::Error_OnConnectionErrorEvent(const std::string& me
     auto& popup = _UiScreeenHolder->openPopup<ConnectionPopupScript>(*_UiScreeenHolder->mConnectionErrorGenericPopup);
     refConnectionErrorPopup = mq::Ref<ConnectionPopupScript>(&popup);
     popup.EnbaleButton(1, true, true);
-    popup.SetButton1Text("OK");
+    popup.SetButton1Text("@ok");
     popup.EnbaleButton(2, false, false);
     popup.SetText(message);
     popup.SetResult([this](int) {

@@ -152,7 +152,7 @@ void NetPracticeChooser::OpenNetPracticePanel() {
     if (_CurrNetPracticeScreenStatus == NetPracticeScreenStatus::BATSMAN_INPUT) fillBatsmanPage();
     if (_CurrNetPracticeScreenStatus == NetPracticeScreenStatus::BOWLER_INPUT) fillBowlerPage();
     if (_Button_Next_Main)
-        if (mq::Text* text = caption(*_Button_Next_Main)) text->setText(mCurrViewCounter != 0 ? "START" : "CONTINUE");
+        if (mq::Text* text = caption(*_Button_Next_Main)) text->setText(mCurrViewCounter != 0 ? "@start" : "@continue");
     if (onPageOpened) onPageOpened(_CurrNetPracticeScreenStatus);
 }
 

@@ -628,8 +628,8 @@ void UIScreenStadiumSelection::ShowNotEnoughCoinPopup(const std::string& title, 
     refPopupNotEnoughCoins = mq::Ref<PopupWagerRequirement>(&popup);
     popup.SetResult([this](int answer) { CbNotEnoughCoinsDelegate(answer); });
     popup.SetTitleText(title);
-    popup.EnableButton(1, "OK", false, true);
-    popup.EnableButton(2, "SHOP", true, true);
+    popup.EnableButton(1, "@ok", false, true);
+    popup.EnableButton(2, "@shop", true, true);
     popup.EnableAdButton(true, isCash, isCash ? cashAdReward : coinAdReward);
     popup.UpdateNotEnoughCurrencyTitle();
 }

@@ -106,6 +106,26 @@ TEST_F(ItemLists, ATapOnALockedItemMarksItButChoosesNothing) {
     EXPECT_FALSE(balls.StandardList[0]->selectedImg->activeSelf()) << "one mark in the class tapped";
 }
 
+TEST_F(ItemLists, TheBallListsOwnNamesLeadToItsCardsCataloguesAndNames) {
+    auto& balls = list<CustomBallSelection>("CustomBallSelection");
+    EXPECT_EQ(&balls.StandardballInfoPanelList(), &balls.StandardList);
+    EXPECT_EQ(&balls.PremiumballInfoPanelList(), &balls.PremiumList);
+    EXPECT_EQ(&balls.getPremiumContainer(), &customisationCatalogue().balls.premium);
+    EXPECT_EQ(&balls.getStandardContainer(), &customisationCatalogue().balls.standard);
+    model::CustomAppearancePattern pattern;
+    for (auto [itemClass, name] :
+         {std::pair{kPremium, "PremiumBallContainer"}, {kStandard, "StandardBallContainer"}, {2, ""}}) {
+        pattern.type = itemClass;
+        EXPECT_EQ(balls.getBallName(pattern), name) << "class " << itemClass;
+    }
+    std::vector<std::pair<int, int>> chosen;
+    auto noted = balls.OnBallSelect().subscribe([&](int index, int itemClass) {
+        chosen.push_back({index, itemClass});
+    });
+    balls.CbOnClicked(1, kStandard);
+    EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{1, kStandard}}));
+}
+
 TEST_F(ItemLists, ATapClosesTheBuyPanelsOnceAndAPurchaseReportUnlocksOnlyItsCard) {
     auto& bats = list<CustomBatSelection>("CustomBatSelection");
     bats.setClassBody(kPremium);

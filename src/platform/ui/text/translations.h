@@ -53,6 +53,11 @@ public:
     std::string get(std::string_view key);
     /// Whether the current language or English has the key.
     bool has(std::string_view key) const;
+    /// One language's own table of key to text, or null when it has none.
+    const std::map<std::string, std::string, std::less<>>* table(std::string_view code) const {
+        auto it = tables_.find(code);
+        return it == tables_.end() ? nullptr : &it->second;
+    }
 
     /// Raised after the language changed, with the new code.
     Event<const std::string&> languageChanged;

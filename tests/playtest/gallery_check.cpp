@@ -1,0 +1,170 @@
+#include "playtest/gallery_check.h"
+
+#include "platform/core/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text/text_engine.h"
+#include "platform/ui/text/translations.h"
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace playtest {
+
+namespace {
+
+/// Two texts overlap when their glyphs share more than this share of the smaller one's area.
+constexpr float kOverlapShare = 0.1f;
+/// A graphic at least this opaque hides what lies beneath it.
+constexpr float kOpaque = 0.95f;
+/// Canvas units a line may pass its box by (rounding of the glyphs' advances).
+constexpr float kSlack = 2;
+/// Share of the font size a text may pass the height of its box by: a line's own gap, not another line.
+constexpr float kLineShare = 0.5f;
+
+std::string pathOf(const mq::Object& o) {
+    std::string path = o.name();
+    for (const mq::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+const mq::Object* canvasOf(const mq::Object& o) {
+    for (const mq::Object* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<mq::Canvas>(); c && c->enabled()) return p;
+    return nullptr;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct Placed {
+    const mq::Text* text;
+    std::string words;
+    const mq::Object* canvas;
+    mq::Rect glyphs; // on the canvas, inside the masks
+};
+
+/// The box the text's glyphs cover on its canvas, cut to its masks; empty when nothing shows.
+mq::Rect glyphBox(const mq::Text& t, const std::string& words, const mq::UiSystem::Shown& shown) {
+    const mq::RectTransform& rt = mq::rectOf(t.object());
+    const mq::Rect local = rt.rect();
+    const mq::Rect world = rt.worldRect();
+    if (local.width <= 0 || local.height <= 0) return {};
+    const mq::TextLayout layout = mq::TextEngine::shared().layout(words, t.style, local.size());
+    if (layout.quads.empty()) return {};
+    mq::Vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& q : layout.quads) {
+        lo = mq::Vec2(std::min(lo.x, q.min.x), std::min(lo.y, q.min.y));
+        hi = mq::Vec2(std::max(hi.x, q.max.x), std::max(hi.y, q.max.y));
+    }
+    const mq::Vec2 scale(world.width / local.width, world.height / local.height);
+    mq::Rect box = mq::Rect::fromMinMax(world.min() + lo * scale, world.min() + hi * scale);
+    return shown.clipped ? box.intersect(shown.clip) : box;
+}
+
+float area(const mq::Rect& r) { return r.width * r.height; }
+
+/// Why the text does not sit in its box: wider than it, a line more than it holds, or cut off.
+std::string misfit(const mq::Text& t, const std::string& words) {
+    const mq::Rect box = mq::rectOf(t.object()).rect();
+    const mq::TextLayout layout = mq::TextEngine::shared().layout(words, t.style, box.size());
+    if (layout.size.x > box.width + kSlack) return "wider than its box";
+    if (layout.size.y > box.height + kLineShare * layout.fontSize) return "more lines than its box holds";
+    if (layout.overflowed && t.style.overflow != mq::TextOverflow::Overflow) return "cut off";
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> checkShownTexts() {
+    std::vector<std::string> problems;
+    if (!mq::UiSystem::exists()) return problems;
+    mq::Translations& tr = mq::Translations::shared();
+    const std::string language = tr.language();
+
+    // English sentences by their words (and in capitals), for the translations they have.
+    std::map<std::string, std::string> englishKeys;
+    const auto* english = tr.table(mq::Translations::kEnglish);
+    const auto* own = language == mq::Translations::kEnglish ? nullptr : tr.table(language);
+    if (english && own)
+        for (const auto& [key, words] : *english) {
+            auto it = own->find(key);
+            if (it == own->end() || it->second == words) continue;
+            englishKeys.emplace(words, key);
+            englishKeys.emplace(upper(words), key);
+        }
+
+    const std::vector<mq::UiSystem::Shown> shown = mq::UiSystem::current().shownGraphics();
+    // Each graphic's box on the canvas, inside its masks, and the canvas it is drawn with.
+    std::vector<mq::Rect> boxes(shown.size());
+    std::vector<const mq::Object*> canvases(shown.size());
+    std::vector<std::size_t> texts;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const mq::Graphic& g = *shown[i].graphic;
+        canvases[i] = canvasOf(g.object());
+        const auto* t = dynamic_cast<const mq::Text*>(&g);
+        if (!t) {
+            const mq::Rect r = mq::rectOf(g.object()).worldRect();
+            boxes[i] = shown[i].clipped ? r.intersect(shown[i].clip) : r;
+            continue;
+        }
+        const std::string words = t->shown();
+        if (words.empty()) continue;
+        boxes[i] = glyphBox(*t, words, shown[i]);
+        if (area(boxes[i]) <= 0) continue;
+        texts.push_back(i);
+        const std::string where = pathOf(t->object()) + " \"" + words + "\"";
+        const std::string& source = t->source();
+        if (source.size() > 1 && source[0] == '@' && !tr.has(std::string_view(source).substr(1)))
+            problems.push_back(where + ": no translation has this key");
+        if (std::string why = misfit(*t, words); !why.empty()) problems.push_back(where + ": " + why);
+        if (own && source[0] != '@')
+            if (auto it = englishKeys.find(words); it != englishKeys.end())
+                problems.push_back(where + ": English, where \"@" + it->second + "\" has a translation");
+    }
+
+    // Whether an opaque panel drawn between the two covers the whole of that box.
+    auto hidden = [&](std::size_t below, std::size_t above, const mq::Rect& where) {
+        for (std::size_t k = below + 1; k < above; ++k) {
+            const auto* image = dynamic_cast<const mq::Image*>(shown[k].graphic);
+            if (!image || image->color.a < kOpaque) continue;
+            if (boxes[k].intersect(where).width >= where.width - 0.5f &&
+                boxes[k].intersect(where).height >= where.height - 0.5f)
+                return true;
+        }
+        return false;
+    };
+    auto name = [&](std::size_t i) {
+        const auto* t = dynamic_cast<const mq::Text*>(shown[i].graphic);
+        return pathOf(shown[i].graphic->object()) + (t ? " \"" + t->shown() + "\"" : std::string());
+    };
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        const std::size_t i = texts[a];
+        // Another text over it.
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const std::size_t j = texts[b];
+            if (canvases[i] != canvases[j]) continue;
+            const mq::Rect both = boxes[i].intersect(boxes[j]);
+            if (area(both) <= kOverlapShare * std::min(area(boxes[i]), area(boxes[j])) || hidden(i, j, both)) continue;
+            problems.push_back(name(i) + " and " + name(j) + " overlap");
+        }
+        // A small picture drawn over its words (a tick, an icon), as opposed to a panel over all of it.
+        for (std::size_t k = i + 1; k < shown.size(); ++k) {
+            const auto* image = dynamic_cast<const mq::Image*>(shown[k].graphic);
+            if (!image || canvases[k] != canvases[i] || image->color.a < kOpaque || !image->activeSprite()) continue;
+            const mq::Rect both = boxes[i].intersect(boxes[k]);
+            if (area(both) <= kOverlapShare * area(boxes[i]) || area(boxes[k]) >= area(boxes[i])) continue;
+            if (hidden(i, k, both)) continue;
+            problems.push_back(name(k) + " is drawn over " + name(i));
+        }
+    }
+    return problems;
+}
+
+} // namespace playtest
