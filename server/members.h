@@ -36,16 +36,16 @@ bool holds(const mq::Json& j, std::string& path) {
             }
         });
         return fits;
-    } else if constexpr (members::IsOptional<T>::value) {
+    } else if constexpr (mq::IsOptional<T>::value) {
         return j.is_null() || holds<typename T::value_type>(j, path);
-    } else if constexpr (members::IsShared<T>::value) {
+    } else if constexpr (mq::IsShared<T>::value) {
         return j.is_null() || holds<typename T::element_type>(j, path);
-    } else if constexpr (members::IsVector<T>::value) {
+    } else if constexpr (mq::IsVector<T>::value) {
         if (!j.is_array()) return false;
         for (const auto& element : j)
             if (!holds<typename T::value_type>(element, path)) return false;
         return true;
-    } else if constexpr (members::IsMap<T>::value) {
+    } else if constexpr (mq::IsMap<T>::value) {
         if (!j.is_object()) return false;
         for (const auto& item : j)
             if (!holds<typename T::mapped_type>(item, path)) return false;

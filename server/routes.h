@@ -153,35 +153,16 @@ std::size_t textLimit(std::string_view member);
 /// Characters (code points) of UTF-8 text.
 std::size_t characters(std::string_view utf8);
 
-namespace members {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class V>
-struct IsMap<std::map<std::string, V>> : std::true_type {};
-} // namespace members
-
 /// 400 when a text of the value, under the member of that name, is longer than its kind allows.
 template <class T>
 void refuseLongTexts(const T& value, std::string_view member = {}) {
     if constexpr (mq::Record<T>) {
         mq::forEachField(value, [](std::string_view name, const auto& item) { refuseLongTexts(item, name); });
-    } else if constexpr (members::IsOptional<T>::value || members::IsShared<T>::value) {
+    } else if constexpr (mq::IsOptional<T>::value || mq::IsShared<T>::value) {
         if (value) refuseLongTexts(*value, member);
-    } else if constexpr (members::IsVector<T>::value) {
+    } else if constexpr (mq::IsVector<T>::value) {
         for (const auto& element : value) refuseLongTexts(element, member);
-    } else if constexpr (members::IsMap<T>::value) {
+    } else if constexpr (mq::IsMap<T>::value) {
         for (const auto& [key, item] : value) {
             refuseLongTexts(key, member);
             refuseLongTexts(item, member);

@@ -22,22 +22,6 @@ template <class T>
 void readJson(const Json& j, T& value);
 
 namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class V>
-struct IsMap<std::map<std::string, V>> : std::true_type {};
 
 const Json* findKey(const Json& object, std::string_view key);
 } // namespace detail
@@ -48,24 +32,24 @@ void writeJson(Json& j, const T& value) {
         j = Json::object();
         forEachField(value, [&](std::string_view name, const auto& member) {
             using M = std::decay_t<decltype(member)>;
-            if constexpr (detail::IsOptional<M>::value || detail::IsShared<M>::value) {
+            if constexpr (IsOptional<M>::value || IsShared<M>::value) {
                 if (!member) return;
             }
             writeJson(j[std::string(name)], member);
         });
-    } else if constexpr (detail::IsOptional<T>::value || detail::IsShared<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (value)
             writeJson(j, *value);
         else
             j = nullptr;
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         j = Json::array();
         for (const auto& item : value) {
             Json element;
             writeJson(element, item);
             j.push_back(std::move(element));
         }
-    } else if constexpr (detail::IsMap<T>::value) {
+    } else if constexpr (IsMap<T>::value) {
         j = Json::object();
         for (const auto& [key, item] : value) writeJson(j[key], item);
     } else if constexpr (std::is_enum_v<T>) {
@@ -83,28 +67,28 @@ void readJson(const Json& j, T& value) {
         forEachField(value, [&](std::string_view name, auto& member) {
             if (const Json* item = detail::findKey(j, name)) readJson(*item, member);
         });
-    } else if constexpr (detail::IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value) {
         if (j.is_null())
             value.reset();
         else {
             value.emplace();
             readJson(j, *value);
         }
-    } else if constexpr (detail::IsShared<T>::value) {
+    } else if constexpr (IsShared<T>::value) {
         if (j.is_null())
             value.reset();
         else {
             value = std::make_shared<typename T::element_type>();
             readJson(j, *value);
         }
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return;
         value.clear();
         for (const auto& element : j) {
             value.emplace_back();
             readJson(element, value.back());
         }
-    } else if constexpr (detail::IsMap<T>::value) {
+    } else if constexpr (IsMap<T>::value) {
         if (!j.is_object()) return;
         value.clear();
         for (auto it = j.begin(); it != j.end(); ++it) readJson(it.value(), value[it.key()]);
