@@ -1,5 +1,6 @@
 #include "teams/screens/item_card.h"
 
+#include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
@@ -24,19 +25,8 @@ CustomInfoPanel::onBuyButtonDelegate& CustomInfoPanel::buyButtonDelegate() {
 }
 
 void CustomInfoPanel::describe(mq::Fields& f) {
-    f("img", img);
-    f("buttonImg", buttonImg);
-    f("titleText", titleText);
-    f("unlockButton", unlockButton);
-    f("panelObj", panelObj);
-    f("TRPointsText", TRPointsText);
-    f("_iAmountText", _iAmountText);
-    f("cashImage", cashImage);
-    f("coinImage", coinImage);
-    f("_CostLockPanel", _CostLockPanel);
-    f("_SpecialLockPanel", _SpecialLockPanel);
-    f("mInfoPopup", mInfoPopup);
-    f("selectedImg", selectedImg);
+    MQ_FIELDS(f, img, buttonImg, titleText, unlockButton, panelObj, TRPointsText, _iAmountText, cashImage, coinImage,
+              _CostLockPanel, _SpecialLockPanel, mInfoPopup, selectedImg);
     f.operation("onUnlockButtonClicked", [this] { onUnlockButtonClicked(); });
     f.operation("onBuyBtnClicked", [this] { onBuyBtnClicked(); });
     f.operation("onInfoBtnClick", [this] { onInfoBtnClick(); });
