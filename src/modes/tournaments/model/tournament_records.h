@@ -6,16 +6,15 @@
 #include "foundation/colour.h"
 #include "foundation/game_enums.h"
 #include "foundation/record_types.h"
+#include "modes/tournaments/model/tournament_form.h"
 #include "platform/core/enum.h"
+#include "platform/core/random.h"
 #include "platform/core/record.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-
-MQ_ENUM(TeamTypes, COUNTRY, CLUB)
-MQ_ENUM(TournamnetTrophyType, BRONZE, SILVER, GOLD, COUNT)
 
 namespace model {
 
@@ -213,7 +212,7 @@ struct VAZ_TournamentSqaudClass {
 };
 
 /// A league-form tournament (types 0, 3 and 4) as saved.
-struct TornamentData_IPLTOURNAMENT {
+struct TornamentData_IPLTOURNAMENT : TournamentForm<TornamentData_IPLTOURNAMENT, false> {
     Text _Id;
     TournamentType _TournamentType = TournamentType::VAZ_Round_Robin;
     TeamTypes _TeamTypes = TeamTypes::CLUB;
@@ -237,7 +236,7 @@ struct TornamentData_IPLTOURNAMENT {
 };
 
 /// A cup-form tournament (types 1 and 2) as saved.
-struct TornamentData_WC2019 {
+struct TornamentData_WC2019 : TournamentForm<TornamentData_WC2019, true> {
     Text _Id;
     TournamentType _TournamentType = TournamentType::VAZ_Round_Robin;
     TeamTypes _TeamTypes = TeamTypes::CLUB;
@@ -261,6 +260,70 @@ struct TornamentData_WC2019 {
               MostFours, MostSixes, UserTeamList, _ShowNewspopup, _Top4Teams)
 };
 
+/// Wickets lost for a strength difference above `_PP`.
+struct Simulation_Wickets_Container {
+    Text name;
+    float _PP = 0;
+    int _Wicket = 0;
+    MQ_RECORD(Simulation_Wickets_Container, name, _PP, _Wicket)
+};
+/// The wicket table of one match length, `_PP` descending.
+struct Simulation_Wickets_Over {
+    Text name;
+    int _Over = 0;
+    List<::model::Simulation_Wickets_Container> Simulation_Wickets_Container;
+    MQ_RECORD(Simulation_Wickets_Over, name, _Over, Simulation_Wickets_Container)
+};
+/// The run rate at strength difference `_PP`.
+struct Simulation_RUNRATE_Container {
+    Text name;
+    int _PP = 0;
+    float _Runrate = 0;
+    MQ_RECORD(Simulation_RUNRATE_Container, name, _PP, _Runrate)
+};
+struct Simulation_RUNRATE_Over {
+    Text name;
+    int _Over = 0;
+    List<Simulation_RUNRATE_Container> _Simulation_RUNRATE_Container;
+    MQ_RECORD(Simulation_RUNRATE_Over, name, _Over, _Simulation_RUNRATE_Container)
+};
+/// Overs lost by a side that is all out: from `_MinReduce` up to `_MaxReduce`, the upper end excluded.
+struct Simulation_Over_Reduce {
+    Text name;
+    int _Over = 0;
+    int _MinReduce = 0;
+    int _MaxReduce = 0;
+    MQ_RECORD(Simulation_Over_Reduce, name, _Over, _MinReduce, _MaxReduce)
+};
+/// Percentages of a player's runs scored in fours and in sixes.
+struct STATFOURSIXRANDOM {
+    Text name;
+    float four = 0;
+    float six = 0;
+    MQ_RECORD(STATFOURSIXRANDOM, name, four, six)
+};
+
+/// One tab of the tournament list: what unlocking the type asks for.
+struct TournamentRequireInfo {
+    int tr_points = 0;
+    int cost = 0;
+    int cash = 0;
+    Text tour_image;
+    TournamentType tournamentType = TournamentType::VAZ_Round_Robin;
+    bool isPremium = false;
+    MQ_RECORD(TournamentRequireInfo, tr_points, cost, cash, tour_image, tournamentType, isPremium)
+};
+
+MQ_ENUM(TrophyType, Bronze, Silver, Gold, None)
+/// One entry of the trophy cabinet.
+struct TrophyData {
+    Text trophyName;
+    Text trophyImage;
+    TournamentType tournamentType = TournamentType::COUNT;
+    TrophyType trophyType = TrophyType::None;
+    MQ_RECORD(TrophyData, trophyName, trophyImage, tournamentType, trophyType)
+};
+
 /// The authored tournament data (content/tables/Tournaments.json). The fixture
 /// templates are built by the tournament generators; this holds the rest.
 struct TornamentDataHolderScriptable {
@@ -280,11 +343,53 @@ struct TornamentDataHolderScriptable {
     int _SiumlationCashCost = 2;
     List<TournamentType> _PaidTournamentTypeList;
     Maybe<BangloreJerseyContainer> _BangloreJerseyContainer;
+    List<Simulation_Wickets_Over> _Simulation_Wickets_OverList;
+    List<Simulation_RUNRATE_Over> _Simulation_RUNRATE_OverList;
+    List<Simulation_Over_Reduce> _Simulation_Over_ReduceList;
+    List<int> _Random5ForRunRate;
+    List<STATFOURSIXRANDOM> statFourSixRandomList;
+    List<TournamentRequireInfo> tournamentRequireInfos;
+    List<TrophyData> trophyData;
+    List<WorldCupOTData> worldCupOTDataList;
     MQ_RECORD(TornamentDataHolderScriptable, tournamentTeamContainers, _TournaMentTeamDataList,
               _TournamMentNameContainerList, _RoundColor, _PlayOffColor, _FinalColor, TournamentStatBatsmanList,
               TournamentStatBowlerList, _AsiacupTournamentStatBatsmanList, _AsiacupTournamentStatBowlerList,
               _StatPlayerListForTournament, _NonCheerGirlCutScene, _SiumlationCoinCost, _SiumlationCashCost,
-              _PaidTournamentTypeList, _BangloreJerseyContainer)
+              _PaidTournamentTypeList, _BangloreJerseyContainer, _Simulation_Wickets_OverList,
+              _Simulation_RUNRATE_OverList, _Simulation_Over_ReduceList, _Random5ForRunRate, statFourSixRandomList,
+              tournamentRequireInfos, trophyData, worldCupOTDataList)
+
+    // The five templates, built by the generators when the asset loads (not authored).
+    TornamentData_IPLTOURNAMENT _TornamentData_IPLTOURNAMENT;
+    TornamentData_IPLTOURNAMENT _TornamentData_IPLTOURNAMENT_2020;
+    TornamentData_IPLTOURNAMENT _TornamentData_PSL2020;
+    TornamentData_WC2019 _TornamentData_WC2019;
+    TornamentData_WC2019 _TornamentData_ASIACUP2020;
+
+    // Generators: the circle method over a side order, return legs for the league form, then
+    // the knock-out placeholders.
+    MatchData_IPLTOURNAMENT GetMatchData(ExhibitionTournamentClubTeams home, ExhibitionTournamentClubTeams away,
+                                         bool placeholder) const;
+    void FIllName();
+    static bool IsMatchAlreadyInList(const std::vector<MatchData_IPLTOURNAMENT>& list,
+                                     ExhibitionTournamentClubTeams home, ExhibitionTournamentClubTeams away);
+    void FillVAZTournamentMatches();
+    void FillVAZ2020TournamentMatches();
+    void FillPSLTournamentMatches();
+    void Fill_WC_2019_TournamentMatches();
+    void FillASIA_CUP_2020_TurnamentMatches();
+    /// Every generator, then each fixture's home ground and time where the type plays at home grounds.
+    void buildTemplates();
+
+    // Simulation look-ups; the differences are clamped to -500..500.
+    int GetWickets(int difference, int overs) const;
+    float GetRunrate(int difference, int overs) const;
+    int GetOverReduce(int overs, mq::Random& random) const;
+    int GetRandmNumberForSimalation(mq::Random& random) const;
+    int GetCumalativeProbIndex(const std::vector<float>& weights, mq::Random& random) const;
+    const STATFOURSIXRANDOM& getRandomFourSix(mq::Random& random) const;
+    const TournamentRequireInfo* GetRequireInfo(TournamentType type) const;
+    bool IsPaidTournament(TournamentType type) const;
 
     const TournaMentTeamData* GetTournaMentTeamData(ExhibitionTournamentClubTeams side) const;
     std::string GetJsonFile(ExhibitionTournamentClubTeams side) const;
