@@ -139,8 +139,33 @@ TEST_F(Content, EveryElevenIsLegalAndNoSideSharesACard) {
     for (auto side : mq::enumValues<ExhibitionTournamentClubTeams>()) {
         ASSERT_TRUE(tournaments->GetTournaMentTeamData(side)) << mq::enumName(side);
         const std::string what(mq::enumName(side));
-        expectLegalEleven(what, sheet(what, model::readSheet(kContent, tournaments->GetJsonFile(side))));
+        // A tournament side has a bench: 15 to 18 cards, a legal eleven first.
+        const auto ids = sheet(what, model::readSheet(kContent, tournaments->GetJsonFile(side)));
+        EXPECT_TRUE(ids.size() >= 15 && ids.size() <= 18) << what << ": " << ids.size() << " cards";
+        expectLegalEleven(what,
+                          std::vector<std::string>(ids.begin(), ids.begin() + std::min<std::size_t>(11, ids.size())));
+        for (const auto& id : ids) EXPECT_TRUE(byId.count(id)) << what << ": " << id;
         EXPECT_TRUE(pictureExists(tournaments->GetCountryFlag(side))) << what;
+        EXPECT_TRUE(pictureExists(tournaments->GetJerseyTexture(side, 0))) << what;
+        EXPECT_TRUE(pictureExists(tournaments->GetJerseyTexture(side, 3))) << what;
+    }
+    // No card plays for two sides of one tournament; the premier leagues field seven domestic players.
+    ASSERT_TRUE(tournaments->tournamentTeamContainers);
+    for (const auto& container : *tournaments->tournamentTeamContainers) {
+        std::set<std::string> seen;
+        for (auto side : container.tournamentClubTeams.value_or(std::vector<ExhibitionTournamentClubTeams>{})) {
+            const auto ids = sheet("", model::readSheet(kContent, tournaments->GetJsonFile(side)));
+            int domestic = 0;
+            for (std::size_t k = 0; k < ids.size(); ++k) {
+                EXPECT_TRUE(seen.insert(ids[k]).second)
+                    << ids[k] << " plays for two sides of " << textOr(container.name);
+                if (k < 11 && byId.count(ids[k])) domestic += byId[ids[k]]->nationality == 3;
+            }
+            if (container.tournamentType == TournamentType::VAZ_Round_Robin ||
+                container.tournamentType == TournamentType::VAZ_2020) {
+                EXPECT_EQ(domestic, 7) << mq::enumName(side);
+            }
+        }
     }
     auto expectKnown = [&](const List<model::TournamentStatPlayerData>& players) {
         ASSERT_TRUE(players);

@@ -133,10 +133,8 @@ void ExhibitionMatchHandler::updateUserStats(Tournament& t, const InningData& u,
             team.push_back({id, bat.run, wickets, bat.numberOfFours, bat.numberOfSixes});
             continue;
         }
-        // Rows follow the deck's order, appended by the first match; a shorter list is found by id.
-        auto row = k < static_cast<int>(team.size())
-                       ? team.begin() + k
-                       : std::find_if(team.begin(), team.end(), [&](const auto& r) { return r.id.value_or("") == id; });
+        // The row of this card: the eleven's order changes when the squad is edited.
+        auto row = std::find_if(team.begin(), team.end(), [&](const auto& r) { return r.id.value_or("") == id; });
         row->runs += bat.run;
         row->wickets += wickets;
         row->fours += bat.numberOfFours;

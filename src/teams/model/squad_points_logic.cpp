@@ -63,6 +63,9 @@ void SquadPointsLogic::onEnable() {
                     std::shared_ptr<model::ExhibitionClubDataContainer>(tables, &tables->clubs);
         }
     }
+    // The tournament sides' sheets, for the stars of the tournament creation screen.
+    if (!_TornamentDataHolderScriptable)
+        _TornamentDataHolderScriptable = model::TornamentDataHolderScriptable::load(contentRoot);
     listen(SquadPointAction::actionSquadPoint(), [this] { calculateSquadPoints(); });
     mq::Ref<SquadPointsLogic> self(this);
     hooks().country = [self](ExhibitionCountry c) { return self ? self->calculateCountryTeamRating(c) : 0.0f; };

@@ -84,6 +84,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f.operation("CbOnTournamentClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_SELECT); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);

@@ -1,4 +1,5 @@
 #include "modes/online/screens/exhibition_result.h"
+
 #include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
@@ -16,6 +17,7 @@
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
 #include "modes/online/model/matchmaking_reply.h"
+#include "modes/tournaments/tournament_session.h"
 #include "online/model/pending_results.h"
 #include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
@@ -163,6 +165,7 @@ void UIScreenExhibitionResult::OnApiResponse(provider::APIRESPONSE code) {
             model::pending_results::settle(kept->request.resultId.value_or(""));
         UpdateUIText();
         UpdateValues();
+        HandleTrphyAPIForTournament();
         sendAnalytics();
         Constants::ISAUTOPLAY = false;
         Constants::IS_BATTING_AUTOPLAY_USED = false;
@@ -316,6 +319,38 @@ void UIScreenExhibitionResult::CbOnIs2xAdComplete() {
     if (holder && holder->currencyController) holder->currencyController->AddCoins(totalRewars);
     Post2XCoins();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
+}
+
+void UIScreenExhibitionResult::HandleTrphyAPIForTournament() {
+    model::Container* c = requests_.container();
+    const model::ExhibitionChallengeData* setup = c ? c->exhibitionData.get() : nullptr;
+    if (!c || !setup || setup->_ExhibitionType != ExhibitionType::TOURNAMENT || mIsTrophyCounted) return;
+    auto trophy = TournamnetTrophyType::COUNT;
+    tournaments::visitCurrent(*c, [&](auto& t) {
+        if (t.IsTrophyEarned()) trophy = t.GetTrphoyWonByUser();
+    });
+    if (trophy == TournamnetTrophyType::COUNT || !c->user) return;
+    // Counted once a match, whatever the posts that follow.
+    mIsTrophyCounted = true;
+    const std::string type(mq::enumName(c->_CurrTournamentType));
+    if (c->user->tournaments)
+        for (auto& entry : *c->user->tournaments) {
+            if (entry.tournamentid.value_or("") != type) continue;
+            if (trophy == TournamnetTrophyType::GOLD) ++entry.goldtrophycount;
+            if (trophy == TournamnetTrophyType::SILVER) ++entry.silvertrophycount;
+            if (trophy == TournamnetTrophyType::BRONZE) ++entry.bronzetrophycount;
+        }
+    const int slot = c->_TournamentDataContainer_Ref ? c->_TournamentDataContainer_Ref->_Tournament_Save_Index : 0;
+    tournaments::setNewsPending(*c, slot, true);
+    PostTrophies();
+}
+
+void UIScreenExhibitionResult::PostTrophies() {
+    mIsTrphyPostCall = true;
+    // A failed post is retried alone: the result is not sent again.
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) { OnApiResponse(code); },
+        {Constants::internetConnectionError, [this] { PostTrophies(); }, requests_.goOffline(), requests_.goOffline()});
 }
 
 void UIScreenExhibitionResult::Post2XCoins() {

@@ -33,6 +33,7 @@ public:
     std::string tieTitleString = "TIE";
     bool isResultShown = false;
     bool mIsTrphyPostCall = false;
+    bool mIsTrophyCounted = false;
     const mq::Template* quitPopUpTemplate = nullptr;
     const mq::Template* noAdPopupTemplate = nullptr;
     /// The innings summary, shown in place of the result from the scorecard button.
@@ -67,6 +68,9 @@ private:
     void OnShow2XAds();
     void CbOnIs2xAdComplete();
     void Post2XCoins();
+    /// A tournament's trophy: counted in the user's record, the hub's news asked for, the record posted.
+    void HandleTrphyAPIForTournament();
+    void PostTrophies();
     void countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& prefix);
     void sendAnalytics();
     void leave();
