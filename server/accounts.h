@@ -21,6 +21,8 @@ model::User loadUser(Context& ctx, const std::string& id);
 void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
+/// The user whose token the request carries: 401 without a live one.
+model::User tokenUser(Context& ctx, const Request& request);
 
 /// The user whose token the request carries; 401 without a valid one.
 std::string tokenOwner(Context& ctx, const Request& request);

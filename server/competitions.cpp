@@ -126,6 +126,12 @@ std::vector<Figures> everyone(Context& ctx) {
     {
         Statement select(ctx.db, "SELECT user_id, record FROM board_totals");
         while (select.step()) mq::fromJsonText(select.text(1), totals[select.text(0)]);
+        // The score chase keeps each player's best innings of its own.
+        Statement best(ctx.db, "SELECT user_id, best FROM score_bests");
+        while (best.step()) {
+            int& high = totals[best.text(0)].highscore;
+            high = std::max(high, static_cast<int>(best.number(1)));
+        }
     }
     Statement users(ctx.db, "SELECT id, record FROM users");
     while (users.step()) {

@@ -25,7 +25,8 @@
 
 namespace model {
 struct CustomisationCatalogue;
-}
+struct WagerBetTable;
+} // namespace model
 
 namespace server {
 
@@ -80,6 +81,8 @@ struct Context {
     ResultBounds resultBounds;
     /// The length of a competition window in seconds (a week unless set).
     std::int64_t competitionSeconds = 7 * 86400;
+    /// The wager's bets: no result wins more than the row of the stake that was deducted.
+    std::shared_ptr<const model::WagerBetTable> bets;
 
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
@@ -148,6 +151,7 @@ void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
+void addVersusRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);
