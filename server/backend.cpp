@@ -283,6 +283,7 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        addTournamentRoutes(routes);
         addCompetitionRoutes(routes);
         addSocialRoutes(routes);
         if (options.competitionSeconds > 0) context->competitionSeconds = options.competitionSeconds;

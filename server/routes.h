@@ -149,6 +149,7 @@ void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
+void addTournamentRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addVersusRoutes(Routes& routes);

@@ -1,19 +1,27 @@
 #include "modes/tournaments/screens/tournament_results.h"
 
+#include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/user.h"
+#include "match/engine/state_controller.h"
 #include "modes/tournaments/screens/tournament_screens.h"
+#include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "teams/model/customisation.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
+#include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
@@ -347,7 +355,7 @@ void TournamentNewsPopup::UpdateWorldCupPopup(model::Container& c, const std::st
         setText(_Text_Heading3_WCUP, star ? cardName(c, *star) + " becomes Tournament star" : "");
         if (star && cardTemplate && cardParent && c.GetCardByIdWithoutClone(*star)) {
             auto& widget = cardTemplate->instantiate<CardContainer>(cardParent.get());
-            if (auto* holder = object().getComponentInParent<UiScreenHolder>())
+            if (UiScreenHolder* holder = _UiScreenHolderRef.get())
                 holder->SetNormalCard(widget, c.GetCardByIdWithoutClone(*star), false);
         }
     };
@@ -509,4 +517,136 @@ void UIScreenTournamentTrophy::CbOnTapClicked(int index) {
             if (position == 1) play(GoldtrophyAnim, "goldTrophyAnim");
         }
     }
+}
+
+// The paid tournament's reward.
+
+void PopupAsiaCupRewardClaim2020::describe(mq::Fields& f) {
+    Popup::describe(f);
+    MQ_FIELDS(f, _Claim_Button, _TextCoinReward, _Imagejerseey, _ImageBat, _ImageTrophy, _ImageHeading, _Parent_VAz2020,
+              _Parent_Other, tournamentSlotpopup);
+    f.operation("CbOnClaimButtonClicked", [this] { CbOnClaimButtonClicked(); });
+}
+
+void PopupAsiaCupRewardClaim2020::onEnable() {
+    Popup::onEnable();
+    UpdateSprite();
+}
+
+void PopupAsiaCupRewardClaim2020::UpdateSprite() {
+    model::Container* c = requests_.container();
+    const TournamentType type = c ? c->_CurrTournamentType : TournamentType::COUNT;
+    const bool vaz = type == TournamentType::VAZ_2020;
+    if (_Parent_VAz2020) _Parent_VAz2020->setActive(vaz);
+    if (_Parent_Other) _Parent_Other->setActive(!vaz);
+    const auto a = asset();
+    const model::TournamMentNameContainer* n = a ? a->GetTournamnetNameContainer(type) : nullptr;
+    if (vaz || !n) return;
+    setText(_TextCoinReward, std::to_string(n->_CoinAmount) + " COINS");
+    setSprite(_Imagejerseey, textOr(n->_WinnnigJersey));
+    setSprite(_ImageBat, textOr(n->WinningBat));
+    setSprite(_ImageTrophy, textOr(n->_RewardTrophySpriteAmount));
+    setSprite(_ImageHeading, textOr(n->_RewardHeadingSprite));
+}
+
+void PopupAsiaCupRewardClaim2020::CbOnClaimButtonClicked() { PostServerData(); }
+
+void PopupAsiaCupRewardClaim2020::UpdatePurchaseInuserModel(int kitBag) {
+    mq::log::debug("UpdatePurchaseInuserModel Kit {}", kitBag);
+    model::Container* c = requests_.container();
+    auto catalogue = model::CustomisationCatalogue::load(mq::Assets::shared().root());
+    if (!c || !c->user || !catalogue || !catalogue->kitbags.premium.KitbagContainer) return;
+    for (const auto& bag : *catalogue->kitbags.premium.KitbagContainer) {
+        if (bag.Index != kitBag) continue;
+        for (const auto& item : bag._KitBagHolderContainerList.value_or(std::vector<model::KitBagHolderContainer>{}))
+            model::addBought(*c->user, item._CustomizationType, {static_cast<int>(item._ItemClass), item.index});
+        return;
+    }
+}
+
+void PopupAsiaCupRewardClaim2020::PostServerData() {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return;
+    const TournamentType type = c->_CurrTournamentType;
+    const std::string id = textOr(c->user->id);
+    mq::Ref<PopupAsiaCupRewardClaim2020> self(this);
+    auto reaction = [self](provider::APIRESPONSE code) {
+        if (self) self->_onApicallResponseEvent(code);
+    };
+    // A retry claims again; the backend pays a reward once.
+    ConnectionRetry retry{Constants::serverConnectionError,
+                          [self] {
+                              if (self) self->PostServerData();
+                          },
+                          [self] {
+                              if (self) self->answer(1);
+                          },
+                          {}};
+    switch (type) {
+    case TournamentType::VAZ_2020:
+        if (!mIsPostCallCalled) {
+            mIsPostCallCalled = true;
+            UpdatePurchaseInuserModel(0);
+        }
+        requests_.send([user = *c->user](provider::UserProvider& p) { p.postCustomAppearance(user); }, reaction, retry);
+        break;
+    case TournamentType::PSL_2020:
+        requests_.send([id](provider::UserProvider& p) { p.claimPSLCupReward(id); }, reaction, retry);
+        break;
+    case TournamentType::ASIA_CUP_2020:
+        requests_.send([id](provider::UserProvider& p) { p.claimAsiaCupReward(id); }, reaction, retry);
+        break;
+    default:
+        // No other paid type has a reward to claim.
+        answer(0);
+        break;
+    }
+}
+
+void PopupAsiaCupRewardClaim2020::_onApicallResponseEvent(provider::APIRESPONSE code) {
+    if (code != provider::APIRESPONSE::CUSTOMAPPEARANCE_SUCCESS &&
+        code != provider::APIRESPONSE::CLAIM_ASIA_CUP_REWARD_SUCCESS)
+        return;
+    model::Container* c = requests_.container();
+    const TournamentType type = c ? c->_CurrTournamentType : TournamentType::COUNT;
+    if (type == TournamentType::ASIA_CUP_2020) ShowGenericPopup("KWB", "Congratulations Asia Cup Reward Added");
+    if (type == TournamentType::PSL_2020) ShowGenericPopup("KWB", "Congratulations PPL Cup Reward Added");
+    if (type == TournamentType::VAZ_2020) ShowGenericPopup("KWB", "Congratulations KWB 2020 Cup Reward Added");
+}
+
+void PopupAsiaCupRewardClaim2020::ShowGenericPopup(const std::string& heading, const std::string& message) {
+    UiScreenHolder* holder = requests_.holder();
+    if (!tournamentSlotpopup || !holder) return;
+    auto& popup = holder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
+    popup.Setpopup(heading, message);
+    mq::Ref<TournamentSlotPopup> open(&popup);
+    mq::Ref<PopupAsiaCupRewardClaim2020> self(this);
+    popup.SetResult([open, self](int) {
+        if (open) open->ClosePopupAbstarct();
+        if (self) self->answer(0);
+    });
+}
+
+void TournamentRewardClaimOpener::describe(mq::Fields& f) {
+    Component::describe(f);
+    MQ_FIELDS(f, claimPopup);
+}
+
+void TournamentRewardClaimOpener::onStart() {
+    auto* controller = world().findComponent<StateController>(true);
+    if (!controller) return;
+    mq::Ref<TournamentRewardClaimOpener> self(this);
+    controller->presentation.showCupRewardPopup = [self](std::function<void(int)> onAnswer) {
+        UiScreenHolder* holder = self ? self->object().getComponentInParent<UiScreenHolder>() : nullptr;
+        if (!self || !self->claimPopup || !holder) {
+            if (onAnswer) onAnswer(0);
+            return;
+        }
+        auto& popup = holder->openPopup<PopupAsiaCupRewardClaim2020>(*self->claimPopup);
+        mq::Ref<PopupAsiaCupRewardClaim2020> open(&popup);
+        popup.SetResult([open, onAnswer](int answer) {
+            if (open) open->ClosePopupAbstarct();
+            if (onAnswer) onAnswer(answer);
+        });
+    };
 }

@@ -3,8 +3,10 @@
 // end-of-tournament news, the one-time world cup quote, and the trophy cabinet.
 
 #include "modes/tournaments/tournament_session.h"
+#include "ui/framework/backend_requests.h"
 #include "ui/framework/popup.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/framework/ui_screen_holder.h"
 
 #include <memory>
 #include <string>
@@ -153,4 +155,43 @@ protected:
 
 private:
     std::vector<mq::Ref<mq::Object>> spawnedTrophies;
+};
+
+/// The gold of a paid tournament: its reward shown, and claimed from the backend on the
+/// button. Answers 0 when the reward is added (or there is none to claim), 1 when the
+/// player gives up after a connection error; the back key does nothing.
+class PopupAsiaCupRewardClaim2020 : public Popup {
+public:
+    mq::Ref<mq::Button> _Claim_Button;
+    mq::Ref<mq::Text> _TextCoinReward;
+    mq::Ref<mq::Image> _Imagejerseey, _ImageBat, _ImageTrophy, _ImageHeading;
+    mq::Ref<mq::Object> _Parent_VAz2020, _Parent_Other;
+    const mq::Template* tournamentSlotpopup = nullptr;
+    /// The kit bag's items were added to the user by this popup.
+    bool mIsPostCallCalled = false;
+
+    void UpdateSprite();
+    void CbOnClaimButtonClicked();
+    void UpdatePurchaseInuserModel(int kitBag);
+    void onEnable() override;
+    void OnButtonClicked(int n) { answer(n); }
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override {}
+
+private:
+    void PostServerData();
+    void _onApicallResponseEvent(provider::APIRESPONSE code);
+    void ShowGenericPopup(const std::string& heading, const std::string& message);
+    BackendRequests requests_{*this, _UiScreenHolderRef};
+};
+
+/// Opens the claim popup for the match when a paid tournament's trophy cut-scene has ended.
+class TournamentRewardClaimOpener : public mq::Component {
+public:
+    const mq::Template* claimPopup = nullptr;
+    void onStart() override;
+    void describe(mq::Fields& f) override;
 };

@@ -21,6 +21,7 @@
 #include "teams/model/squad_points_logic.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
+#include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -153,7 +154,13 @@ void UIScreenTournamentSelect::CbOnBackClicked() {
         ChangeScreenWitoutLoading(UIScreenState::OFFLINE_MAIN_MENU);
         return;
     }
-    UiScreenHolder::MainMenuTransitionEvent.raise(UIScreen::previousScreen == UIScreenState::MAIN_MENU ? 0 : 1);
+    // Back to the menu bar's tab that led here.
+    const MenuBar* bar = _UiScreeenHolder ? _UiScreeenHolder->MenuHUD.get() : nullptr;
+    const UIScreenState tab = bar ? bar->MainMenuScreenName : UIScreenState::MAIN_MENU;
+    if (tab == UIScreenState::PLAY)
+        UiScreenHolder::MainMenuTransitionEvent.raise(1);
+    else if (tab == UIScreenState::MAIN_MENU)
+        UiScreenHolder::MainMenuTransitionEvent.raise(0);
 }
 
 void UIScreenTournamentSelect::notice(const std::string& heading, const std::string& message) {
@@ -579,8 +586,8 @@ void UIScreenTournamentCreate::OnDeleteSlotButtonCCliked(int widget) {
 
 void UIScreenTournamentsMain::describe(mq::Fields& f) {
     UIScreen::describe(f);
-    MQ_FIELDS(f, statusText, stadiumText, fixtureStatusText, fixtureResultText, newsText, newsRound, userTeamImage,
-              oppoTeamImage, Team1Image, Team2Image, newsImage, continueBtn, _SimulateButton, standingContentPanel,
+    MQ_FIELDS(f, statusText, stadiumText, fixtureStatusText, fixtureResultText, userTeamImage, oppoTeamImage,
+              Team1Image, Team2Image, NewsSlot_1, NewsSlot_2, continueBtn, _SimulateButton, standingContentPanel,
               squadContentPanel, standingRowTemplate, squadRowTemplate, tournamentSlotpopup, newsPopupTemplate,
               simulatePopupTemplate, _ParentMainScreeen, _ParentSquadSelect, _TournamentEditSquadRef);
     f.operation("cbonPlayBtnClicked", [this] { cbonPlayBtnClicked(); });
@@ -664,36 +671,121 @@ void UIScreenTournamentsMain::SetCurrentMatch() {
                 if (Team1Image) Team1Image->setSprite(CardContainer::spriteNamed(flagOf(f._CLUB_Team_1)));
                 if (Team2Image) Team2Image->setSprite(CardContainer::spriteNamed(flagOf(f._CLUB_Team_2)));
                 if (fixtureResultText) fixtureResultText->setText(resultText(*a, f, false));
-                // The news strip: the latest result with its margin and its round.
-                if (newsText) newsText->setText(resultText(*a, f));
-                if (newsRound)
-                    newsRound->setText(i > mKnockOutIndex ? t.GetRoundtext(&f) : "MATCH " + std::to_string(i + 1));
-                if (newsImage) {
-                    const bool oneWon = f._WinnerTeam == f._CLUB_Team_1 && !f._IsMatchTie;
-                    newsImage->setSprite(
-                        CardContainer::spriteNamed(a->GetNewsSpriteFromTeam(oneWon ? f._CLUB_Team_1 : f._CLUB_Team_2)));
-                }
                 break;
             }
         }
-        if (list.front()._CurrPlayStatus != Status::PLAYED) {
-            const TournamentType type = c->_CurrTournamentType;
-            if (newsText)
-                newsText->setText(type == TournamentType::WC_2019         ? "WORLD CUP STARTED"
-                                  : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP STARTED"
-                                  : type == TournamentType::PSL_2020      ? "PPL STARTED"
-                                                                          : "PREMIER LEAGUE STARTED");
-            if (newsRound) newsRound->setText("MATCH 1");
-            if (newsImage) newsImage->setSprite(CardContainer::spriteNamed(a->GetNewsSpriteFromTeam(m._CLUB_Team_1)));
-        }
     });
     UpdateSimulateButton();
+    InitCloseAbstart();
+    ticker_ = run(startAnimation());
     generateTournamentStanding();
     updateStandingPanel();
     ShowTournamentMainScreen();
     bool completed = false;
     visitCurrent(*c, [&](auto& t) { completed = t.IsTournamentCompleted(); });
     if (completed) ShowNewsPopup();
+}
+
+void UIScreenTournamentsMain::InitNewspanel() {
+    _NewsInfoContainersList.clear();
+    model::Container* c = containerOf(_UiScreeenHolder);
+    const auto a = asset();
+    if (!c || !a) return;
+    const TournamentType type = c->_CurrTournamentType;
+    const std::string opening = type == TournamentType::WC_2019         ? "WORLD CUP STARTED"
+                                : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP STARTED"
+                                : type == TournamentType::PSL_2020      ? "PPL STARTED"
+                                                                        : "PREMIER LEAGUE STARTED";
+    visitCurrent(*c, [&](auto& t) {
+        const auto& L = t.fixtures();
+        const int n = static_cast<int>(L.size());
+        const int act = t.GetCurrentActiveMatchIndex();
+        auto colour = [&](const Fixture& f) {
+            const model::Colour k = a->GetRoundColor(&f, L, type);
+            return mq::Vec4(k.r, k.g, k.b, k.a);
+        };
+        auto roundOf = [&](const Fixture& f, int i) {
+            return i > mKnockOutIndex ? t.GetRoundtext(&f) : "MATCH " + std::to_string(i + 1);
+        };
+        auto item = [&](const Fixture& f, int i, const std::string& round) {
+            const bool oneWon = f._WinnerTeam == f._CLUB_Team_1 && !f._IsMatchTie;
+            _NewsInfoContainersList.push_back({resultText(*a, f),
+                                               a->GetNewsSpriteFromTeam(oneWon ? f._CLUB_Team_1 : f._CLUB_Team_2),
+                                               round, colour(f)});
+            (void)i;
+        };
+        if (act == 0) {
+            const Fixture& m = L[0];
+            _NewsInfoContainersList.push_back(
+                {opening, a->GetNewsSpriteFromTeam(m._CLUB_Team_1), roundOf(m, 0), colour(m)});
+            return;
+        }
+        if (act + 1 == n) {
+            // The last fixture: every result back to the user's previous league fixture.
+            for (int i = act; i >= 0; --i) {
+                const Fixture& f = L[static_cast<std::size_t>(i)];
+                if (f._IsUserMatch && i < mKnockOutIndex) break;
+                if (f._CurrPlayStatus == Status::PLAYED) item(f, i, roundOf(f, i));
+            }
+        } else {
+            // The results since the user's previous fixture, newest first.
+            for (int i = act - 1; i >= 0; --i) {
+                const Fixture& f = L[static_cast<std::size_t>(i)];
+                if (f._IsUserMatch && !_NewsInfoContainersList.empty()) break;
+                item(f, i, "MATCH " + std::to_string(i + 1));
+            }
+        }
+        if (_NewsInfoContainersList.empty())
+            _NewsInfoContainersList.push_back(
+                {opening, a->GetNewsSpriteFromTeam(L[0]._CLUB_Team_1), "MATCH 1", colour(L[0])});
+    });
+}
+
+void UIScreenTournamentsMain::showNews(mq::Object& slot, const NewsInfoContainer& item) {
+    setChildText(slot, "Text", item._text);
+    setChildSprite(slot, "Picture", item._image);
+    setChildText(slot, "Round", item._Roundtext);
+    if (mq::Object* r = slot.find("Round"))
+        if (auto* t = r->getComponent<mq::Text>()) t->color = item._RoundColor;
+}
+
+void UIScreenTournamentsMain::InitCloseAbstart() {
+    ticker_.stop();
+    for (const auto& slot : {NewsSlot_1, NewsSlot_2})
+        if (slot) mq::tween::cancel(*slot);
+}
+
+mq::Task UIScreenTournamentsMain::startAnimation() {
+    constexpr float kAway = 566, kSlide = 5, kFirstWait = 2, kRest = 3;
+    InitNewspanel();
+    if (!NewsSlot_1 || !NewsSlot_2 || _NewsInfoContainersList.empty()) co_return;
+    auto at = [](mq::Object& o, float x) {
+        auto& r = mq::rectOf(o);
+        r.setAnchoredPosition({x, r.anchoredPosition().y});
+    };
+    mq::Object* on = NewsSlot_1.get();
+    mq::Object* next = NewsSlot_2.get();
+    at(*on, 0);
+    at(*next, kAway);
+    newsPanelIndex = 0;
+    const int n = static_cast<int>(_NewsInfoContainersList.size());
+    showNews(*on, _NewsInfoContainersList[0]);
+    if (n < 2) co_return;
+    showNews(*next, _NewsInfoContainersList[1]);
+    co_await mq::seconds(kFirstWait);
+    while (on && next) {
+        auto& outgoing = mq::rectOf(*on);
+        auto& incoming = mq::rectOf(*next);
+        mq::tween::anchoredPosition(outgoing, {-kAway, outgoing.anchoredPosition().y}, kSlide);
+        mq::tween::anchoredPosition(incoming, {0, incoming.anchoredPosition().y}, kSlide);
+        co_await mq::seconds(kSlide);
+        newsPanelIndex = (newsPanelIndex + 1) % n;
+        co_await mq::seconds(kRest);
+        // The panel that has gone comes round again with the item after the one on screen.
+        at(*on, kAway);
+        showNews(*on, _NewsInfoContainersList[static_cast<std::size_t>((newsPanelIndex + 1) % n)]);
+        std::swap(on, next);
+    }
 }
 
 void UIScreenTournamentsMain::generateTournamentStanding() {

@@ -137,8 +137,17 @@ public:
     static inline int userStandingIndex = 0;
     static constexpr int maxNumber = 5;
 
-    mq::Ref<mq::Text> statusText, stadiumText, fixtureStatusText, fixtureResultText, newsText, newsRound;
-    mq::Ref<mq::Image> userTeamImage, oppoTeamImage, Team1Image, Team2Image, newsImage;
+    mq::Ref<mq::Text> statusText, stadiumText, fixtureStatusText, fixtureResultText;
+    mq::Ref<mq::Image> userTeamImage, oppoTeamImage, Team1Image, Team2Image;
+    /// The two sliding panels of the news ticker, each with Picture, Round and Text.
+    mq::Ref<mq::Object> NewsSlot_1, NewsSlot_2;
+    /// One ticker item: its text, picture, round and the round's colour.
+    struct NewsInfoContainer {
+        std::string _text, _image, _Roundtext;
+        mq::Vec4 _RoundColor{1};
+    };
+    std::vector<NewsInfoContainer> _NewsInfoContainersList;
+    int newsPanelIndex = 0;
     mq::Ref<mq::Button> continueBtn, _SimulateButton;
     mq::Ref<mq::Object> standingContentPanel, squadContentPanel;
     const mq::Template* standingRowTemplate = nullptr;
@@ -150,8 +159,14 @@ public:
 
     void InitScreen() override;
     void OpenAbstart() override;
-    void CloseAbstart() override { Close(); }
+    void CloseAbstart() override {
+        Close();
+        InitCloseAbstart();
+    }
     void cbonPlayBtnClicked();
+    void InitNewspanel();
+    /// Stops the ticker: its waits and slides end without running on.
+    void InitCloseAbstart();
     void onViewStandingClicked() { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_STANDING); }
     void onFixturesClicked() { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_FIXTURE); }
     void onBackClick();
@@ -189,6 +204,9 @@ private:
     std::vector<mq::Ref<mq::Object>> standingRows_, squadRows_;
     mq::Ref<TournamentSlotPopup> refSlotpopup;
     mq::Ref<PopupSimulateMatch> mPopupSimulateMatchRef;
+    mq::TaskHandle ticker_;
+    mq::Task startAnimation();
+    void showNews(mq::Object& slot, const NewsInfoContainer& item);
     BackendRequests requests_{*this, _UiScreeenHolder};
 };
 
@@ -221,7 +239,7 @@ protected:
 private:
     void shortage(bool cash);
     void postUserData();
-    BackendRequests requests_{*this, [this] { return object().getComponentInParent<UiScreenHolder>(); }};
+    BackendRequests requests_{*this, _UiScreenHolderRef};
 };
 
 /// The hub's squad editor: the eleven in batting order and the bench; a playing card swaps

@@ -19,4 +19,6 @@ void registerTournamentsModule() {
     r.add<PopupWorldCup>("PopupWorldCup");
     r.add<PopupSimulateMatch>("PopupSimulateMatch");
     r.add<TournamentEditSquad>("TournamentEditSquad");
+    r.add<PopupAsiaCupRewardClaim2020>("PopupAsiaCupRewardClaim2020");
+    r.add<TournamentRewardClaimOpener>("TournamentRewardClaimOpener");
 }

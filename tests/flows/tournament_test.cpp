@@ -1,0 +1,222 @@
+// Tournaments played through the game by touch: the premier league unlocked for nothing, a
+// tournament created, the hub with its notices, the eleven reordered in the squad editor and
+// kept over a restart, a paid simulation charged once though its first post failed, and the
+// world championship's price asked before it opens.
+
+#include "foundation/container.h"
+#include "foundation/user.h"
+#include "modes/tournaments/screens/tournament_screens.h"
+#include "platform/core/world.h"
+#include "playtest/driver.h"
+#include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "touch_steps.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 5;
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+class Tournaments : public ::testing::Test {
+protected:
+    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_tournaments_" + std::to_string(::getpid()))};
+    playtest::LaunchOptions options;
+    std::unique_ptr<playtest::Driver> driver;
+    std::unique_ptr<server::Backend> backend;
+    int port = 0;
+
+    void SetUp() override {
+        playtest::probeScreensAndPopups();
+        options.data = (scratch.path / "game").string();
+        options.seed = kSeed;
+        options.pictures = false;
+        backend = startBackend(scratch.path / "backend", 0, options.now);
+        port = backend->port();
+        options.server = backend->baseUrl();
+        driver = std::make_unique<playtest::Driver>(options);
+        flow::launchToMenu(*driver, false);
+        flow::claimTheDailyReward(*driver);
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    void TearDown() override {
+        if (driver) driver->quit();
+    }
+    void restart() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    UiScreenHolder* holder() const { return mq::World::current().findComponent<UiScreenHolder>(); }
+    model::Container& data() const { return *holder()->Container_Ref(); }
+    UIScreenTournamentsMain& hub() const {
+        return *static_cast<UIScreenTournamentsMain*>(holder()->screen(UIScreenState::TOURNAMENT_MAIN));
+    }
+    /// The k-th target of a name, top to bottom and left to right as the look lists them.
+    void tapNth(const std::string& name, std::size_t k) {
+        ASSERT_TRUE(flow::waitForTarget(*driver, name));
+        driver->wait(1); // the screen's entrance takes input back first
+        std::vector<playtest::Target> found;
+        for (const auto& t : driver->look().targets)
+            if (t.name == name) found.push_back(t);
+        ASSERT_GT(found.size(), k) << name;
+        driver->tap({found[k].x, found[k].y});
+        driver->wait(0.5);
+    }
+    /// The squad editor's row at a place: of the eleven (the left list) or of the bench (the right).
+    void tapPlace(std::size_t place, bool eleven) {
+        const std::string number = std::to_string(place + 1);
+        for (const auto& t : driver->look().targets)
+            if (t.name == "Slot" && t.text == number && (t.x < 640) == eleven) {
+                driver->tap({t.x, t.y});
+                driver->wait(0.5);
+                return;
+            }
+        FAIL() << "no place " << number << (eleven ? " in the eleven" : " on the bench");
+    }
+    /// The tab of the list whose title reads `title`.
+    void tapTab(const std::string& title) {
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Tab"));
+        driver->wait(1);
+        for (const auto& t : driver->look().targets)
+            if (t.name == "Tab" && t.text.find(title) != std::string::npos) {
+                driver->tap({t.x, t.y});
+                driver->wait(0.5);
+                return;
+            }
+        FAIL() << "no tab " << title;
+    }
+    /// From the home screen into the creation screen of the premier league's round robin.
+    void openPremierLeague() {
+        flow::tapWhenReady(*driver, "Tournaments");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+        tapTab("Round Robin");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    }
+    bool notice(const std::string& text) {
+        return flow::waitFor(*driver, [&](const playtest::Look& l) {
+            return flow::popupOpen(l, "TournamentSlotPopup") && flow::shows(l, text);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(Tournaments, ThePremierLeagueIsFreeAndItsTournamentAndElevenSurviveARestart) {
+    const int coins = data().user->coins;
+    openPremierLeague();
+    // Unlocked for nothing: one record of the type, with no trophies, on the backend too.
+    ASSERT_TRUE(data().user->tournaments);
+    ASSERT_EQ(data().user->tournaments->size(), 1u);
+    EXPECT_EQ(data().user->tournaments->front().tournamentid.value_or(""), "VAZ_Round_Robin");
+    EXPECT_EQ(data().user->coins, coins);
+
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    // The first side, Delhi, plays the opening fixture: nothing is played yet.
+    EXPECT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "PREMIER LEAGUE STARTED"); }));
+    EXPECT_TRUE(flow::shows(driver->look(), "PLAY MATCH"));
+    flow::tapWhenReady(*driver, "Stats");
+    ASSERT_TRUE(notice("Stats Not Availble!"));
+    flow::tapWhenReady(*driver, "Ok");
+
+    // Two players of the eleven change places; the batting order is kept for the slot.
+    ASSERT_EQ(hub().mPlaying11Cards.size(), 11u);
+    const std::string first = hub().mPlaying11Cards[0]->id.value_or("");
+    const std::string second = hub().mPlaying11Cards[1]->id.value_or("");
+    flow::tapWhenReady(*driver, "Edit");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Slot"));
+    driver->wait(1);
+    tapPlace(0, true);
+    tapPlace(1, true);
+    driver->wait(1.5);
+    EXPECT_EQ(hub().mPlaying11Cards[0]->id.value_or(""), second);
+    // The wicket-keeper cannot go for a batsman of the bench: the rule's message, and nothing changes.
+    const auto& eleven = hub().mPlaying11Cards;
+    const auto keeper = std::find_if(eleven.begin(), eleven.end(), [](const auto& c) { return c->cardtype == 3; });
+    ASSERT_NE(keeper, eleven.end());
+    const auto& bench = hub().mBenchCards;
+    const auto batsman = std::find_if(bench.begin(), bench.end(), [](const auto& c) { return c->cardtype == 0; });
+    ASSERT_NE(batsman, bench.end());
+    tapPlace(static_cast<std::size_t>(keeper - eleven.begin()), true);
+    tapPlace(static_cast<std::size_t>(batsman - bench.begin()), false);
+    ASSERT_TRUE(notice("You must have at least 5 bowlers OR all rounders and\n 1 wicket keeper in your squad."));
+    flow::tapWhenReady(*driver, "Ok");
+    EXPECT_EQ(hub().mPlaying11Cards[0]->id.value_or(""), second);
+
+    restart();
+    openPremierLeague();
+    EXPECT_TRUE(flow::shows(driver->look(), "NEXT MATCH"));
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    EXPECT_EQ(hub().mPlaying11Cards[0]->id.value_or(""), second);
+    EXPECT_EQ(hub().mPlaying11Cards[1]->id.value_or(""), first);
+}
+
+TEST_F(Tournaments, APaidSimulationWhosePostFailsIsChargedOnceOnRetry) {
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    const int coins = data().user->coins;
+    ASSERT_GE(coins, 1000);
+
+    backend->stop();
+    backend.reset();
+    flow::tapWhenReady(*driver, "Simulate");
+    flow::tapWhenReady(*driver, "PayCoins");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(data().user->coins, coins - 1000);
+    backend = startBackend(scratch.path / "backend", port, options.now);
+    flow::tapWhenReady(*driver, "Button1");
+    // The result of the simulated fixture, then the hub at the user's next fixture.
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "PopupSimulateMatch") &&
+               std::any_of(l.texts.begin(), l.texts.end(),
+                           [](const std::string& t) { return t.find(" the match & ") != std::string::npos; });
+    }));
+    EXPECT_EQ(data().user->coins, coins - 1000) << "charged once";
+    ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
+    const auto& fixtures = *data()._Curr_TornamentData_IPLTOURNAMENT->_MatchDataList;
+    EXPECT_EQ(fixtures[0]._CurrPlayStatus, model::MatchData_IPLTOURNAMENT::PlayStatus::PLAYED);
+    EXPECT_GT(data()._Curr_TornamentData_IPLTOURNAMENT->GetCurrentActiveMatchIndex(), 0);
+
+    restart();
+    EXPECT_EQ(data().user->coins, coins - 1000) << "the backend kept the one charge";
+}
+
+TEST_F(Tournaments, TheWorldChampionshipAsksForTeamRatingFirst) {
+    flow::tapWhenReady(*driver, "Tournaments");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    tapTab("World Championship");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "PopupWagerRequirement") && flow::shows(l, " You don't have enought TR points. ");
+    }));
+    EXPECT_FALSE(data().user->tournaments && !data().user->tournaments->empty());
+    // A paid type says where its pack comes from.
+    flow::tapWhenReady(*driver, "Button1");
+    tapTab("Continental Cup");
+    ASSERT_TRUE(notice("This tournament comes with its pack from the store."));
+}
