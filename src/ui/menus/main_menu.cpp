@@ -74,6 +74,18 @@ void PopupMatchChoose::ClosePopupAbstarct() {
 
 // The home screen.
 
+void UIScreenMainMenu::CbOnLeaderboardButtonClicked() {
+    auto open = [this] {
+        Constants::IS_LEADERBOARD_VISITED = false;
+        ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_GRIDVIEWLIST_GLOBAL);
+    };
+    if (utils::GameUtils::isConnectedToInternet()) {
+        open();
+        return;
+    }
+    requests_.showConnectionPopup({Constants::serverConnectionError, open, requests_.goOffline(), {}});
+}
+
 void UIScreenMainMenu::describe(mq::Fields& f) {
     UIScreen::describe(f);
     f("quitPopUp", quitPopUpTemplate);
@@ -84,6 +96,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f.operation("CbOnLeaderboardButtonClicked", [this] { CbOnLeaderboardButtonClicked(); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);

@@ -133,6 +133,8 @@ public:
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The global leaderboard, fetched afresh; without a network, the connection popup first.
+    void CbOnLeaderboardButtonClicked();
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;

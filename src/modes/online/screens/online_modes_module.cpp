@@ -2,6 +2,7 @@
 
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
+#include "modes/online/screens/leaderboards.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "platform/scene/component_registry.h"
@@ -14,4 +15,13 @@ void registerOnlineModesModule() {
     r.add<PopupExhibitionMatchConflict>("PopupExhibitionMatchConflict");
     r.add<MainMenuExhibitionHandler>("MainMenuExhibitionHandler");
     r.add<DisplayExihitionData>("DisplayExihitionData");
+    r.add<LeaderBoradButtonPanel>("LeaderBoradButtonPanel");
+    r.add<LeaderboardNoticePopup>("LeaderboardNoticePopup");
+    r.add<UIScreenMainLeaderboard>("UIScreenMainLeaderboard");
+    r.add<UIScreenLeaderBoard>("UIScreenLeaderBoard");
+    r.add<UIScreenLeaderboardGlobal>("UIScreenLeaderboardGlobal");
+    r.add<UIScreenLeaderboardScore>("UIScreenLeaderboardScore");
+    r.add<UIScreenScrollListViewScore>("UIScreenScrollListViewScore");
+    r.add<UIScreenScrollListViewGlobal>("UIScreenScrollListViewGlobal");
+    r.add<UIScreenScrollListViewLeague>("UIScreenScrollListViewLeague");
 }
