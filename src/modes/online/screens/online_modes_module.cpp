@@ -3,8 +3,10 @@
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/leaderboards.h"
+#include "modes/online/screens/opponent_search.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
+#include "modes/online/screens/wager_bet_popup.h"
 #include "platform/scene/component_registry.h"
 
 void registerOnlineModesModule() {
@@ -24,4 +26,8 @@ void registerOnlineModesModule() {
     r.add<UIScreenScrollListViewScore>("UIScreenScrollListViewScore");
     r.add<UIScreenScrollListViewGlobal>("UIScreenScrollListViewGlobal");
     r.add<UIScreenScrollListViewLeague>("UIScreenScrollListViewLeague");
+    r.add<PopupWagerSystem>("PopupWagerSystem");
+    r.add<WagerSlotScript>("WagerSlotScript");
+    r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
+    r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
 }
