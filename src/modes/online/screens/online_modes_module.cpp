@@ -4,9 +4,11 @@
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/leaderboards.h"
 #include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "modes/online/screens/wager_bet_popup.h"
+#include "modes/online/screens/weekly_leaderboard.h"
 #include "platform/scene/component_registry.h"
 
 void registerOnlineModesModule() {
@@ -26,6 +28,10 @@ void registerOnlineModesModule() {
     r.add<UIScreenScrollListViewScore>("UIScreenScrollListViewScore");
     r.add<UIScreenScrollListViewGlobal>("UIScreenScrollListViewGlobal");
     r.add<UIScreenScrollListViewLeague>("UIScreenScrollListViewLeague");
+    r.add<UIWeeklyLeaderBoard>("UIWeeklyLeaderBoard");
+    r.add<LeaderBoardPlayerEntryPanel>("LeaderBoardPlayerEntryPanel");
+    r.add<LeaderBoardRewardPanel>("LeaderBoardRewardPanel");
+    r.add<PopupRewardClaim>("PopupRewardClaim");
     r.add<PopupWagerSystem>("PopupWagerSystem");
     r.add<WagerSlotScript>("WagerSlotScript");
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
