@@ -85,7 +85,8 @@ void BallPhysicsSimulation::Simulate() {
 
 void BowlingPath::describe(mq::Fields& f) {
     MQ_FIELDS(f, pathObjects, mFlipYFactor, rayColor, transformArray, gizmosSize, hitPointIndex, _BowlingLengthType,
-              _IsBowled, _IsWide);
+              _BallDirectionImage, _IsBowled, _IsWide, _FielderPresetList);
+    f.operation("FlipSpline", [this] { FlipSpline(); });
 }
 
 void BowlingPath::FlipSpline() {
@@ -95,6 +96,7 @@ void BowlingPath::FlipSpline() {
         p.x = mFlipYFactor - p.x;
         marker->setPosition(p);
     }
+    toolLog("BowlingPath", fmt::format("{} markers flipped", pathObjects.size()));
 }
 
 } // namespace tools

@@ -79,7 +79,9 @@ public:
     float gizmosSize = 0;
     int hitPointIndex = 0;
     BowlingLengthType _BowlingLengthType = BowlingLengthType::SHORT;
+    BallDirectionImage _BallDirectionImage = BallDirectionImage::STRAIGHT;
     bool _IsBowled = false, _IsWide = false;
+    std::vector<FielderPreset> _FielderPresetList;
 
     /// Mirrors every marker about x = mFlipYFactor / 2.
     void FlipSpline();

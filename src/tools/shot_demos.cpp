@@ -139,38 +139,45 @@ mq::Vec3 DemoShotScript::GetPhysicsTrajPointByyTime(float t, const mq::Vec3& u, 
     return p + u * t + mq::Physics::gravity() * (t * t / 2);
 }
 
+float DemoShotScript::GetTimeBeetWeenTwoPoint(const TrajctoryContainer& a, const TrajctoryContainer& b,
+                                              const mq::Vec3& point) {
+    const float whole = mq::distance(a.pos, b.pos);
+    const float share = whole > 0 ? mq::distance(a.pos, point) / whole : 0.f;
+    return a.time + (b.time - a.time) * share;
+}
+
+std::optional<TrajctoryContainer> DemoShotScript::GetMiddlePointOfTwoTrajPoint(const TrajctoryContainer& from,
+                                                                               const TrajctoryContainer& to,
+                                                                               const mq::Vec3& launch,
+                                                                               const mq::Vec3& velocity) {
+    for (float t = from.time; t < to.time; t += mq::Clock::kFixedStep) {
+        const mq::Vec3 q = GetPhysicsTrajPointByyTime(t, velocity, launch);
+        if (q.y < kCatchHeight) return TrajctoryContainer{q, t};
+    }
+    return std::nullopt;
+}
+
 std::vector<TrajctoryContainer> DemoShotScript::GetCatchTrajctory(const std::vector<TrajctoryContainer>& path,
                                                                   const mq::Vec3& launch, const mq::Vec3& velocity) {
-    std::vector<TrajctoryContainer> out;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const auto& a = path[i - 1];
         const auto& b = path[i];
         mBallTrajHit = mq::Physics::linecast(a.pos, b.pos, _TrajctoryLayerMask);
         if (!mBallTrajHit || mBallTrajHit->object().tag() != kGroundTag) continue;
-        // The ground point, its time between the pair's by distance.
-        const float whole = mq::distance(a.pos, b.pos);
-        const float share = whole > 0 ? mq::distance(a.pos, mBallTrajHit->point) / whole : 0.f;
-        std::vector<TrajctoryContainer> back{{mBallTrajHit->point, a.time + (b.time - a.time) * share}};
+        std::vector<TrajctoryContainer> back{{mBallTrajHit->point, GetTimeBeetWeenTwoPoint(a, b, mBallTrajHit->point)}};
+        // Back from the later point: the samples within reach, then where the flight came down into reach.
         for (std::size_t j = i; j-- > 0;) {
             if (path[j].pos.y <= kCatchHeight) {
                 back.push_back(path[j]);
                 continue;
             }
-            // Where the flight comes down through the catching height, between this point and the next.
-            const float until = path[j + 1].time;
-            for (float t = path[j].time; t < until; t += mq::Clock::kFixedStep) {
-                const mq::Vec3 q = GetPhysicsTrajPointByyTime(t, velocity, launch);
-                if (q.y < kCatchHeight) {
-                    back.emplace_back(q, t);
-                    break;
-                }
-            }
+            if (auto middle = GetMiddlePointOfTwoTrajPoint(path[j], path[j + 1], launch, velocity))
+                back.push_back(*middle);
             break;
         }
-        out.assign(back.rbegin(), back.rend());
-        break;
+        return {back.rbegin(), back.rend()};
     }
-    return out;
+    return {};
 }
 
 void DemoShotScript::lateUpdate() {

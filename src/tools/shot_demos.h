@@ -52,6 +52,14 @@ public:
     std::vector<TrajctoryContainer> GetCatchTrajctory(const std::vector<TrajctoryContainer>& path,
                                                       const mq::Vec3& launch, const mq::Vec3& velocity);
     static mq::Vec3 GetPhysicsTrajPointByyTime(float t, const mq::Vec3& u, const mq::Vec3& p);
+    /// The time at a point between two samples, by its distance from the first.
+    static float GetTimeBeetWeenTwoPoint(const TrajctoryContainer& a, const TrajctoryContainer& b,
+                                         const mq::Vec3& point);
+    /// Where the flight from the launch comes down through the catching height between two samples.
+    static std::optional<TrajctoryContainer> GetMiddlePointOfTwoTrajPoint(const TrajctoryContainer& from,
+                                                                          const TrajctoryContainer& to,
+                                                                          const mq::Vec3& launch,
+                                                                          const mq::Vec3& velocity);
 
     void update() override;
     void fixedUpdate() override;

@@ -28,6 +28,7 @@ void pressStart(Driver& driver, const std::string& name) {
         driver.key(' ');
         driver.wait(0.5);
         tap("Simulate");
+        tap("FlipPath");
     } else if (name == "small-scripts") {
         driver.key('w');
         tap("TimerButton");
