@@ -5,6 +5,7 @@
 // the bet table gives for the stake that was taken.
 
 #include "accounts.h"
+#include "competitions.h"
 #include "database.h"
 #include "routes.h"
 
@@ -64,13 +65,15 @@ void credit(int& balance, int amount) {
 
 bool within(int value, int most) { return value >= 0 && value <= most; }
 
-/// True when the user's eleven is eleven cards that the catalogue holds.
-bool hasLegalEleven(const Context& ctx, const model::User& user) {
-    if (!user.deck || user.deck->size() != kElevenSize || !ctx.catalogue) return false;
-    return std::all_of(user.deck->begin(), user.deck->end(), [&](const model::Deck& entry) {
+/// True when the eleven is eleven cards that the catalogue holds.
+bool legalEleven(const Context& ctx, const std::vector<model::Deck>& eleven) {
+    if (eleven.size() != kElevenSize || !ctx.catalogue) return false;
+    return std::all_of(eleven.begin(), eleven.end(), [&](const model::Deck& entry) {
         return entry.cid && ctx.catalogue->dictCards.count(*entry.cid) > 0;
     });
 }
+
+bool hasLegalEleven(const Context& ctx, const model::User& user) { return user.deck && legalEleven(ctx, *user.deck); }
 
 std::vector<model::User> otherUsers(Context& ctx, const std::string& callerId) {
     std::vector<model::User> users;
@@ -123,6 +126,57 @@ model::MatchMakingOpponentResponse::Opponent opponentOf(const model::User& user)
     return o;
 }
 
+/// The same of a seeded player, whose TR points are his rating.
+model::MatchMakingOpponentResponse::Opponent opponentOf(const SeededPlayer& p) {
+    model::MatchMakingOpponentResponse::Opponent o;
+    o._id = p.id;
+    o.level = p.level;
+    o.experience = p.teamrating;
+    o.fbid = "";
+    o.username = p.username;
+    o.wins = p.wins;
+    o.loses = p.loses;
+    o.jersey_pattern = p.jersey_pattern;
+    o.jersey_pattern_type = p.jersey_pattern_type;
+    o.ball_pattern = p.ball_pattern;
+    o.ball_pattern_type = p.ball_pattern_type;
+    o.bat_pattern = p.bat_pattern;
+    o.bat_pattern_type = p.bat_pattern_type;
+    o.logo = p.logo;
+    o.logo_type = p.logo_type;
+    o.slogan = p.slogan;
+    o.slogan_type = p.slogan_type;
+    o.flag = p.flag;
+    o.flag_type = p.flag_type;
+    o.deck = p.eleven;
+    o.squadpoints = p.squadpoints;
+    o.createdAt = p.createdAt;
+    return o;
+}
+
+/// Every squad that the caller can be matched against: the other accounts with a legal
+/// eleven, and the seeded players.
+std::vector<model::MatchMakingOpponentResponse::Opponent> opponentsFor(Context& ctx, const std::string& callerId) {
+    std::vector<model::MatchMakingOpponentResponse::Opponent> all;
+    for (const auto& user : otherUsers(ctx, callerId)) all.push_back(opponentOf(user));
+    for (const auto& seeded : seededPlayers(ctx))
+        if (legalEleven(ctx, seeded.eleven)) all.push_back(opponentOf(seeded));
+    return all;
+}
+
+/// A friend found by social id: an account that signed in with it, or a seeded friend.
+std::optional<model::MatchMakingOpponentResponse::Opponent> friendBySocialId(Context& ctx,
+                                                                             const std::string& socialId) {
+    if (auto user = userBySocialId(ctx, socialId)) {
+        if (!hasLegalEleven(ctx, *user)) return std::nullopt;
+        return opponentOf(*user);
+    }
+    if (socialId.empty()) return std::nullopt;
+    for (const auto& seeded : seededPlayers(ctx))
+        if (seeded.fbid == socialId && legalEleven(ctx, seeded.eleven)) return opponentOf(seeded);
+    return std::nullopt;
+}
+
 model::MatchMakingOpponentResponse::Challenge chaseFor(Context& ctx, int difficulty) {
     difficulty = std::clamp(difficulty, 0, static_cast<int>(kRunsPerBall.size()) - 1);
     model::MatchMakingOpponentResponse::Challenge challenge;
@@ -136,41 +190,42 @@ model::MatchMakingOpponentResponse::Challenge chaseFor(Context& ctx, int difficu
     return challenge;
 }
 
-Reply opponentReply(const model::User& opponent, model::MatchMakingOpponentResponse::Challenge challenge) {
+Reply opponentReply(model::MatchMakingOpponentResponse::Opponent opponent,
+                    model::MatchMakingOpponentResponse::Challenge challenge) {
     model::MatchMakingOpponentResponse reply;
-    reply.opponent = opponentOf(opponent);
+    reply.opponent = std::move(opponent);
     reply.challenge = std::move(challenge);
     return json(mq::toJsonText(reply));
 }
 
-/// A wager's opponent: one of the accounts whose squad points are nearest the caller's.
+/// A wager's opponent: one of the squads whose squad points are nearest the caller's.
 Reply wagerMatch(Context& ctx, const Request& request) {
     auto ask = parseBody<model::WagerMatchMakingRequest>(request);
     model::User caller = authorisedUser(ctx, request, textOr(ask.id));
-    std::vector<model::User> users = otherUsers(ctx, textOr(caller.id));
-    if (users.empty()) throw HttpError(status::kNotFound, "no opponent to be found");
-    std::stable_sort(users.begin(), users.end(), [&](const model::User& a, const model::User& b) {
+    auto squads = opponentsFor(ctx, textOr(caller.id));
+    if (squads.empty()) throw HttpError(status::kNotFound, "no opponent to be found");
+    using Opponent = model::MatchMakingOpponentResponse::Opponent;
+    std::stable_sort(squads.begin(), squads.end(), [&](const Opponent& a, const Opponent& b) {
         return std::fabs(a.squadpoints - caller.squadpoints) < std::fabs(b.squadpoints - caller.squadpoints);
     });
-    const std::size_t pool = std::min(users.size(), kNearestOpponents);
-    const model::User& opponent = users[ctx.randomBelow(static_cast<std::uint32_t>(pool))];
-    return opponentReply(opponent, chaseFor(ctx, ask.challengeDifficulty));
+    const std::size_t pool = std::min(squads.size(), kNearestOpponents);
+    return opponentReply(squads[ctx.randomBelow(static_cast<std::uint32_t>(pool))],
+                         chaseFor(ctx, ask.challengeDifficulty));
 }
 
 /// A friend's squad, found by the social id the friend signed in with.
 Reply friendMatch(Context& ctx, const Request& request) {
     model::User caller = tokenUser(ctx, request);
-    auto found = userBySocialId(ctx, request.captures.at(0));
-    if (!found || found->id == caller.id || !hasLegalEleven(ctx, *found))
-        throw HttpError(status::kNotFound, "no such friend's squad");
+    auto found = friendBySocialId(ctx, request.captures.at(0));
+    if (!found || found->_id == caller.id) throw HttpError(status::kNotFound, "no such friend's squad");
     return opponentReply(*found, chaseFor(ctx, kFriendDifficulty));
 }
 
 /// The caller's wins and losses against a friend, and the friend's TR points.
 Reply friendWinStatus(Context& ctx, const Request& request) {
     model::User caller = tokenUser(ctx, request);
-    auto found = userBySocialId(ctx, request.captures.at(0));
-    if (!found || found->id == caller.id) throw HttpError(status::kNotFound, "no such friend");
+    auto found = friendBySocialId(ctx, request.captures.at(0));
+    if (!found || found->_id == caller.id) throw HttpError(status::kNotFound, "no such friend");
     model::FacebookFriendData record;
     record.experience = found->experience;
     // A defender wins what his challenger loses.
@@ -180,7 +235,7 @@ Reply friendWinStatus(Context& ctx, const Request& request) {
                     "SUM((challenger_id = ?1 AND challenger_won = 0) OR (defender_id = ?1 AND challenger_won = 1))"
                     " FROM versus_results WHERE (challenger_id = ?1 AND defender_id = ?2)"
                     " OR (challenger_id = ?2 AND defender_id = ?1)");
-    count.bind(textOr(caller.id)).bind(textOr(found->id));
+    count.bind(textOr(caller.id)).bind(textOr(found->_id));
     if (count.step()) {
         record.wins = static_cast<int>(count.number(0));
         record.loses = static_cast<int>(count.number(1));
@@ -305,7 +360,8 @@ Reply challengeResult(Context& ctx, const Request& request) {
     const std::string defenderId = textOr(result.defenderId);
     if (!defenderId.empty() && defenderId != userId) {
         std::string defenderName;
-        Statement name(ctx.db, "SELECT json_extract(record, '$.username') FROM users WHERE id = ?");
+        Statement name(ctx.db, "SELECT json_extract(record, '$.username') FROM users WHERE id = ?1 UNION ALL "
+                               "SELECT json_extract(record, '$.username') FROM seeded_players WHERE id = ?1");
         name.bind(defenderId);
         if (name.step()) defenderName = name.text(0);
         Statement log(ctx.db,

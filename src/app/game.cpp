@@ -27,6 +27,7 @@
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
 #include "modes/online/screens/online_modes_module.h"
+#include "modes/online/screens/versus_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -119,6 +120,7 @@ void Game::registerModules() {
     registerEconomyModule();
     registerEventsModule();
     registerOnlineModesModule();
+    registerVersusModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();

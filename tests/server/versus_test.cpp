@@ -1,5 +1,5 @@
-// Matches against another player's squad, over loopback: the opponent is never the
-// caller and names eleven catalogue cards, a result needs a paid match and closes it,
+// Matches against another player's squad, over loopback: the opponent (another account or
+// a seeded player) is never the caller and names eleven catalogue cards, a result needs a paid match and closes it,
 // a repeated result is credited once, a prize above the stake's row is refused, and
 // the recent results and the record against a friend follow the results.
 #include "server/backend.h"
@@ -96,21 +96,23 @@ struct Versus : ::testing::Test {
 
 } // namespace
 
-TEST_F(Versus, TheWagerOpponentIsAnotherAccountWithElevenCatalogueCards) {
+TEST_F(Versus, TheWagerOpponentIsNeverTheCallerAndNamesElevenCatalogueCards) {
     Account a = signUp("g-a");
-    EXPECT_EQ(post("/wager/match", {{"id", a.id}, {"challengeDifficulty", 0}}, a.token).first, 404)
-        << "with no other account there is no opponent, never the caller";
     Account b = signUp("g-b");
     EXPECT_EQ(post("/wager/match", {{"id", a.id}}, "not-a-token").first, 401);
 
     std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
     std::set<std::string> catalogue;
     for (const auto& card : json::parse(file)) catalogue.insert(card["id"].get<std::string>());
-    for (int difficulty : {0, 1, 2}) {
+    for (int difficulty : {0, 1, 2, 0, 1, 2}) {
         auto [status, reply] =
             post("/wager/match", {{"id", a.id}, {"challengeDifficulty", difficulty}, {"challengeLength", 1}}, a.token);
         ASSERT_EQ(status, 200);
-        EXPECT_EQ(reply["opponent"]["_id"], b.id);
+        const std::string found = reply["opponent"]["_id"];
+        EXPECT_NE(found, a.id) << "never the caller";
+        EXPECT_TRUE(found == b.id || found.rfind("seed-", 0) == 0) << found;
+        EXPECT_GE(reply["opponent"]["level"].get<int>(), 1);
+        EXPECT_FALSE(reply["opponent"].value("createdAt", "").empty());
         EXPECT_EQ(reply["opponent"].value("fbid", ""), "") << "social ids stay on their device";
         ASSERT_EQ(reply["opponent"]["deck"].size(), 11u);
         for (const auto& entry : reply["opponent"]["deck"]) EXPECT_TRUE(catalogue.count(entry["cid"]));
@@ -228,4 +230,31 @@ TEST_F(Versus, AScoreInningsPaysItsHighScoreBonusOnlyWhenItBeatsTheStoredBest) {
     EXPECT_EQ(post("/scoremoderesult", innings(3, "s-4"), a.token).second.value("repeated", false), true);
     ASSERT_EQ(deduct(a, 0), 200);
     EXPECT_EQ(post("/scoremoderesult", innings(3, "s-10"), a.token).first, 400) << "a four is more than 3 runs";
+}
+
+TEST_F(Versus, ASeededFriendsSquadIsPlayedAndTheRecordAgainstHimFollows) {
+    Account a = signUp("g-a");
+    std::ifstream table(fs::path(MQ_CONTENT_DIR) / "tables/social/Friends.json");
+    const std::string social = json::parse(table)["friends"][0]["id"];
+    auto [found, squad] = get("/match/friend/" + social, a.token);
+    ASSERT_EQ(found, 200);
+    EXPECT_EQ(squad["opponent"]["deck"].size(), 11u);
+    EXPECT_EQ(squad["opponent"].value("fbid", ""), "") << "a friend's social id stays on the device";
+    const std::string friendId = squad["opponent"]["_id"];
+
+    auto [before, none] = get("/facebook_friend/winstatus/" + social, a.token);
+    ASSERT_EQ(before, 200);
+    EXPECT_EQ(none["wins"], 0);
+    EXPECT_EQ(none["experience"], squad["opponent"]["experience"]);
+    ASSERT_EQ(deduct(a, 0), 200);
+    ASSERT_EQ(post("/challengemoderesult", chase(a, true, 0, "f-1", friendId), a.token).first, 200);
+    auto [after, record] = get("/facebook_friend/winstatus/" + social, a.token);
+    ASSERT_EQ(after, 200);
+    EXPECT_EQ(record["wins"], 1);
+    EXPECT_EQ(record["loses"], 0);
+    auto [status, recent] = get("/fetch_recent/" + friendId, a.token);
+    ASSERT_EQ(status, 200);
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_FALSE(recent[0]["winstatus"]) << "the friend lost as the defender";
+    EXPECT_EQ(recent[0]["defendername"], squad["opponent"]["username"]);
 }
