@@ -87,9 +87,9 @@ struct MySquad : ::testing::Test {
 
         canvas = &world.createInactive("Canvas");
         canvas->addComponent<mq::Canvas>();
-        for (UIScreenState state : {UIScreenState::STADIUM_SELECTION, UIScreenState::SCORE_MODE,
-                                    UIScreenState::INEVTORY, UIScreenState::CHARCTER_CUSTOMIZATION,
-                                    UIScreenState::MATCHMAKING}) {
+        for (UIScreenState state :
+             {UIScreenState::STADIUM_SELECTION, UIScreenState::SCORE_MODE, UIScreenState::INEVTORY,
+              UIScreenState::CHARCTER_CUSTOMIZATION, UIScreenState::MATCHMAKING}) {
             mq::Object& o = world.create(std::string(mq::enumName(state)), canvas);
             o.addComponent<mq::CanvasGroup>();
             o.addComponent<Destination>()._ScreeName = state;
