@@ -128,7 +128,8 @@ model::MatchMakingOpponentResponse::Challenge chaseFor(Context& ctx, int difficu
     model::MatchMakingOpponentResponse::Challenge challenge;
     challenge._id = ctx.randomHex(8);
     challenge.balls = static_cast<int>(kFewestBalls + ctx.randomBelow(kBallsSpread));
-    challenge.runs = static_cast<int>(std::lround(challenge.balls * kRunsPerBall[static_cast<std::size_t>(difficulty)]));
+    challenge.runs =
+        static_cast<int>(std::lround(challenge.balls * kRunsPerBall[static_cast<std::size_t>(difficulty)]));
     challenge.wickets = static_cast<int>(kFewestWickets + ctx.randomBelow(kWicketsSpread));
     challenge.difficulty = difficulty;
     challenge.length = kShortChase;
@@ -173,11 +174,12 @@ Reply friendWinStatus(Context& ctx, const Request& request) {
     model::FacebookFriendData record;
     record.experience = found->experience;
     // A defender wins what his challenger loses.
-    Statement count(ctx.db, "SELECT "
-                            "SUM((challenger_id = ?1 AND challenger_won = 1) OR (defender_id = ?1 AND challenger_won = 0)),"
-                            "SUM((challenger_id = ?1 AND challenger_won = 0) OR (defender_id = ?1 AND challenger_won = 1))"
-                            " FROM versus_results WHERE (challenger_id = ?1 AND defender_id = ?2)"
-                            " OR (challenger_id = ?2 AND defender_id = ?1)");
+    Statement count(ctx.db,
+                    "SELECT "
+                    "SUM((challenger_id = ?1 AND challenger_won = 1) OR (defender_id = ?1 AND challenger_won = 0)),"
+                    "SUM((challenger_id = ?1 AND challenger_won = 0) OR (defender_id = ?1 AND challenger_won = 1))"
+                    " FROM versus_results WHERE (challenger_id = ?1 AND defender_id = ?2)"
+                    " OR (challenger_id = ?2 AND defender_id = ?1)");
     count.bind(textOr(caller.id)).bind(textOr(found->id));
     if (count.step()) {
         record.wins = static_cast<int>(count.number(0));
@@ -195,8 +197,7 @@ Reply recentResults(Context& ctx, const Request& request) {
                              " ORDER BY id DESC LIMIT ?2");
     select.bind(id).bind(static_cast<std::int64_t>(kRecentResults));
     std::vector<model::OpponentRecentData> rows;
-    while (select.step())
-        rows.push_back({select.text(0), select.text(1), select.text(2), select.number(3) != 0});
+    while (select.step()) rows.push_back({select.text(0), select.text(1), select.text(2), select.number(3) != 0});
     return json(parser::JsonParser::convertListToJson(rows));
 }
 
@@ -207,7 +208,8 @@ struct OpenMatch {
 };
 
 OpenMatch openMatch(Context& ctx, const std::string& userId) {
-    Statement select(ctx.db, "SELECT id, coins, cash, closed FROM match_fees WHERE user_id = ? ORDER BY id DESC LIMIT 1");
+    Statement select(ctx.db,
+                     "SELECT id, coins, cash, closed FROM match_fees WHERE user_id = ? ORDER BY id DESC LIMIT 1");
     select.bind(userId);
     if (!select.step() || select.number(3) != 0) throw HttpError(status::kConflict, "no paid match awaits a result");
     return {select.number(0), static_cast<int>(select.number(1)), static_cast<int>(select.number(2))};
@@ -251,8 +253,8 @@ int battingReward(int runs, int fours, int sixes) {
 }
 
 void checkInnings(int runs, int fours, int sixes) {
-    if (!within(runs, kMaxRuns) || !within(fours, kMaxBalls) || !within(sixes, kMaxBalls) || fours + sixes > kMaxBalls ||
-        4 * fours + 6 * sixes > runs)
+    if (!within(runs, kMaxRuns) || !within(fours, kMaxBalls) || !within(sixes, kMaxBalls) ||
+        fours + sixes > kMaxBalls || 4 * fours + 6 * sixes > runs)
         throw HttpError(status::kBadRequest, "a count no innings can have");
 }
 
@@ -266,8 +268,8 @@ Reply challengeResult(Context& ctx, const Request& request) {
     if (auto earlier = creditedReply(ctx, userId, resultId))
         return repeatOf<model::ChallengeModeResultResponse>(*earlier);
     checkInnings(result.totalRuns, result.currentFours, result.currentSixes);
-    if (!within(result.wicketsLeft, kMaxWickets) || !within(result.difficulty, static_cast<int>(kWinBonus.size()) - 1) ||
-        result.betWinAmount < 0)
+    if (!within(result.wicketsLeft, kMaxWickets) ||
+        !within(result.difficulty, static_cast<int>(kWinBonus.size()) - 1) || result.betWinAmount < 0)
         throw HttpError(status::kBadRequest, "a count no chase can have");
     const OpenMatch match = openMatch(ctx, userId);
     int prize = 0;
@@ -306,8 +308,9 @@ Reply challengeResult(Context& ctx, const Request& request) {
         Statement name(ctx.db, "SELECT json_extract(record, '$.username') FROM users WHERE id = ?");
         name.bind(defenderId);
         if (name.step()) defenderName = name.text(0);
-        Statement log(ctx.db, "INSERT INTO versus_results (challenger_id, defender_id, defender_name, challenger_won, at)"
-                              " VALUES (?, ?, ?, ?, ?)");
+        Statement log(ctx.db,
+                      "INSERT INTO versus_results (challenger_id, defender_id, defender_name, challenger_won, at)"
+                      " VALUES (?, ?, ?, ?, ?)");
         log.bind(userId).bind(defenderId).bind(defenderName).bind(std::int64_t{result.isWin ? 1 : 0}).bind(ctx.now());
         log.run();
     }

@@ -33,8 +33,7 @@ struct Versus : ::testing::Test {
 
     void SetUp() override {
         fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0,
-                                       [] { return kNow; },
+        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
                                        [this](unsigned char* bytes, std::size_t size) {
                                            for (std::size_t i = 0; i < size; ++i)
                                                bytes[i] = static_cast<unsigned char>(random());
@@ -62,8 +61,8 @@ struct Versus : ::testing::Test {
     }
     /// The stored record, through a login whose token the account then uses.
     json record(Account& a) {
-        auto res = client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(),
-                               "application/json");
+        auto res =
+            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
         if (!res || res->status != 200) return json();
         a.token = res->get_header_value("X-Auth-Token");
         return json::parse(res->body);
@@ -89,9 +88,9 @@ struct Versus : ::testing::Test {
             .first;
     }
     json chase(const Account& a, bool won, int prize, const std::string& resultId, const std::string& defender = "") {
-        return {{"userId", a.id},  {"defenderId", defender}, {"totalRuns", 30}, {"currentFours", 2},
-                {"currentSixes", 1}, {"difficulty", 1},      {"isWager", true}, {"isWin", won},
-                {"betWinAmount", prize}, {"wicketsLeft", 2},  {"resultId", resultId}};
+        return {{"userId", a.id},        {"defenderId", defender}, {"totalRuns", 30},     {"currentFours", 2},
+                {"currentSixes", 1},     {"difficulty", 1},        {"isWager", true},     {"isWin", won},
+                {"betWinAmount", prize}, {"wicketsLeft", 2},       {"resultId", resultId}};
     }
 };
 
