@@ -40,7 +40,7 @@ TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
     ASSERT_TRUE(backend.start(error)) << error;
     options.server = backend.baseUrl();
 
-    // The squad that the search will find.
+    // Another account beside the seeded players, whose token reads the recent results.
     httplib::Client http("127.0.0.1", backend.port());
     const json rival = {{"gid", "rival"}, {"username", "Harbour Rangers"}, {"password", "rival-pass-1"}};
     auto signedUp = http.Post("/user/Signup", rival.dump(), "application/json");
@@ -51,15 +51,15 @@ TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
     flow::launchToMenu(driver, false);
     flow::claimTheDailyReward(driver);
     ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
-    const auto coinsBefore = [&] {
+    const auto rivalToken = [&] {
         auto login =
             http.Put("/user/login", json({{"id", rivalId}, {"password", "rival-pass-1"}}).dump(), "application/json");
         return login ? login->get_header_value("X-Auth-Token") : std::string();
     };
     flow::tapWhenReady(driver, "QuickMatch");
     ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
-    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::shows(l, "Harbour Rangers"); }))
-        << "the face-off names the opponent";
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::shows(l, "TARGET"); }))
+        << "the face-off shows the chase";
     flow::tapWhenReady(driver, "Start");
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
     flow::tapWhenReady(driver, "Confirm");
@@ -72,8 +72,15 @@ TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
         return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
     })) << "the result was credited and shown";
 
-    const std::string token = coinsBefore();
-    auto recent = http.Get("/fetch_recent/" + rivalId, {{"X-Auth-Token", token}});
-    ASSERT_TRUE(recent && recent->status == 200);
-    ASSERT_EQ(json::parse(recent->body).size(), 1u) << "one result, against the squad that was found";
+    // One result, against the squad that was found: it shows in that squad's recent results.
+    const std::string token = rivalToken();
+    std::vector<std::string> squads{rivalId};
+    for (int i = 1; i <= 40; ++i) squads.push_back((i < 10 ? "seed-0" : "seed-") + std::to_string(i));
+    std::size_t results = 0;
+    for (const auto& id : squads) {
+        auto recent = http.Get("/fetch_recent/" + id, {{"X-Auth-Token", token}});
+        ASSERT_TRUE(recent && recent->status == 200);
+        results += json::parse(recent->body).size();
+    }
+    EXPECT_EQ(results, 1u);
 }

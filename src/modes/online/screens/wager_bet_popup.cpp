@@ -71,6 +71,10 @@ void WagerSlotScript::describe(mq::Fields& f) {
 void WagerSlotScript::SetSlot(const model::BetContainer& row, PopupWagerSystem& popup) {
     row_ = row;
     popup_ = mq::Ref<PopupWagerSystem>(&popup);
+    if (slotButton && !wired_) {
+        slotButton->onClick(*this, [this] { CbOnSlotButtonClicked(); });
+        wired_ = true;
+    }
     setText(txtTR, std::to_string(row._MinTR));
     if (row._IngameBetAmount != 0) {
         setText(txtBetAmount, std::to_string(row._IngameBetAmount));

@@ -46,6 +46,7 @@ public:
 private:
     model::BetContainer row_;
     mq::Ref<PopupWagerSystem> popup_;
+    bool wired_ = false;
 };
 
 class PopupWagerSystem : public Popup {
