@@ -415,10 +415,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 {{sx * 0.78f, y + 0.004f, 0.0f}, 0.036f, 0.016f, k.skin, bi(hand), bi(hand), 0},
             };
             tube(palm, axis::forward, small);
-        } else if (detail < 2) {
+        } else if (detail <= 0) {
             addHand(m, sx, y, k.skin, bi(hand), detail);
         } else {
-            // Far away: a flat palm with the fingers together, and a thumb towards +z.
+            // Further off: a flat palm with the fingers together, and a thumb towards +z.
             const TubeRing palm[] = {
                 {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
                 {{sx * 0.78f, y - 0.004f, 0.0f}, 0.046f, 0.020f, k.skin, bi(hand), bi(hand), 0},
@@ -466,6 +466,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
 }
 
 namespace {
+/// From this level of detail on, a head is a dozen pixels tall or less: the ears' hollows, the nose's
+/// wings and the lips are left to the painted skin.
+constexpr int kFarHead = 1;
+
 /// The hair of each face type: a close crop, a short cut swept up at the front, a bun, long
 /// hair to the collar, a patka over the head, and curls.
 enum class HairStyle { Crop, Quiff, Bun, Long, Patka, Curls };
@@ -534,8 +538,9 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
         Vec3 at = kSkullCentre + Vec3(sx * (f.width + 0.001f), 0.0f, -0.010f);
         Quat lean = angleAxis(sx * -18.f, axis::up) * angleAxis(-12, axis::right);
         addBlob(m, at, {0.007f, 0.030f, 0.018f}, shade(skin, 0.94f), head, lean, round);
-        addBlob(m, at + Vec3(sx * 0.0045f, -0.004f, 0.003f), {0.003f, 0.017f, 0.010f}, shade(skin, 0.78f), head, lean,
-                detail < 1 ? 10 : 6);
+        if (detail < kFarHead)
+            addBlob(m, at + Vec3(sx * 0.0045f, -0.004f, 0.003f), {0.003f, 0.017f, 0.010f}, shade(skin, 0.78f), head,
+                    lean, detail < 1 ? 10 : 6);
     }
     // Nose: a narrow bridge from between the brows, standing out more and widening to the
     // tip, then back under it to the lip, with a wing on each side.
@@ -557,13 +562,14 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
         }
         addTube(m, nose, axis::right, round);
         for (float sx : {-1.f, 1.f}) {
+            if (detail >= kFarHead) break;
             float x = sx * 0.0092f * (0.85f + 0.15f * n), y = -0.0295f;
             addBlob(m, kSkullCentre + Vec3(x, y, frontSurfaceZ(f, x, y) + 0.0042f * n), {0.0060f, 0.0052f, 0.0072f}, c,
                     head, angleAxis(sx * 30.f, axis::up), round);
         }
     }
     // Lips, in the shade that the skin paints them: the upper one thinner, the lower fuller.
-    {
+    if (detail < kFarHead) {
         const Vec4 lips = Vec4(Vec3(skin) * Vec3(0.9f, 0.7f, 0.68f), 1);
         const float wide = 0.018f * (0.9f + 0.2f * f.jaw);
         addBlob(m, kSkullCentre + Vec3(0, -0.0497f, frontSurfaceZ(f, 0, -0.0497f) - 0.0012f), {wide, 0.0036f, 0.0042f},
@@ -605,7 +611,7 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
         break;
     case HairStyle::Curls: {
         // Curls over the whole crown, in rings from the top down to the hairline.
-        const int rings = detail <= 0 ? 5 : 3;
+        const int rings = detail <= 0 ? 5 : 2;
         for (int r = 0; r < rings; ++r) {
             float theta = 0.25f + (f.hairFront - 0.3f) * (r + 0.5f) / rings;
             int count = r == 0 ? 5 : (detail <= 0 ? 9 + 2 * r : 6 + r);
