@@ -1,8 +1,9 @@
 // The bookkeeping of a chase's result before it is posted: the user's wins and losses, the net
-// win counter with its achievements, and the TR milestones, each once.
+// win counter with its achievements, the TR milestones, each once, and a cup match's progress.
 
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/screens/wager_result.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -63,4 +64,27 @@ TEST_F(WagerAchievements, TheTRMilestonesReachedUnlockOnceEach) {
     EXPECT_TRUE(unlocked(GPGSIds::achievement_team_rating_500));
     EXPECT_FALSE(unlocked(GPGSIds::achievement_team_rating_1000));
     EXPECT_EQ(PlayerPrefs::getInt("TEAM_RATING_500", 0), 1);
+}
+
+TEST_F(WagerAchievements, ACupWinOnTheLastChallengeCompletesTheMatchWithItsFinalReward) {
+    auto& cup = world.create("Cup").addComponent<model::VAZMatchHandler>();
+    cup.matchIndex = 1;
+    cup.selectedTeam = 1;
+    model::VAzMatch match;
+    match.finalrewardcoinamount = 700;
+    match.finalrewardcashamount = 3;
+    match.team2challenges = std::vector<model::VAZChallenge>(3);
+    cup.currentMatch = match;
+
+    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, false)) << "a loss moves nothing";
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", 0), 0);
+    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, true));
+    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, true)) << "the second of three";
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", 0), 2);
+    EXPECT_TRUE(UIScreenWagerResult::AdvanceCupProgress(cup, true)) << "the third of three";
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", -1), 0);
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_CHALLENGE_WON", 0), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_COIN_REWARD_CLAIM", 0), 700);
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_CASH_REWARD_CLAIM", 0), 3);
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_1_INDEX", 0), 0) << "the other match is untouched";
 }
