@@ -11,6 +11,7 @@
 #include "match/engine/state_controller.h"
 #include "online/model/leaderboard_models.h"
 #include "online/model/pending_results.h"
+#include "online/model/pending_versus.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -154,11 +155,15 @@ void UIScreenScoreModeResultScene::postResult() {
         mq::Analytics::logEvent("ScoreResult", {{"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},
                                                 {"RunsScored ", std::to_string(g->TeamRuns)}});
         kept_ = std::move(r);
+        // Kept until the backend credits it: a stop before then loses no reward.
+        model::pending_versus::keep(*kept_);
     }
     const model::ScoreModeResultRequest request = *kept_;
     requests_.send([request](provider::UserProvider& p) { p.postScoreModeResult(request); },
                    [this](provider::APIRESPONSE code) {
-                       if (code == provider::APIRESPONSE::SCOREMODERESULTSUCCESS) postBoard();
+                       if (code != provider::APIRESPONSE::SCOREMODERESULTSUCCESS) return;
+                       if (kept_) model::pending_versus::settleInnings(kept_->resultId.value_or(""));
+                       postBoard();
                    },
                    retry([this] { postResult(); }));
 }
