@@ -11,8 +11,10 @@
 
 #include "foundation/config.h"
 #include "foundation/json_parser.h"
+#include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/online/model/wager_bets.h"
+#include "online/model/leaderboard_models.h"
 #include "online/model/matchmaking_models.h"
 #include "online/model/result_models.h"
 #include "platform/core/record_json.h"
@@ -370,6 +372,10 @@ Reply challengeResult(Context& ctx, const Request& request) {
         log.bind(userId).bind(defenderId).bind(defenderName).bind(std::int64_t{result.isWin ? 1 : 0}).bind(ctx.now());
         log.run();
     }
+    // A league match's runs are those of its credited chase.
+    Statement runs(ctx.db, "UPDATE league_matches SET runs = ? WHERE id = (SELECT MAX(id) FROM league_matches "
+                           "WHERE user_id = ?) AND counted = 1 AND runs IS NULL");
+    runs.bind(std::int64_t{result.totalRuns}).bind(userId).run();
     const std::string reply = mq::toJsonText(reward);
     keepReply(ctx, userId, resultId, reply);
     return json(reply);
@@ -409,9 +415,149 @@ Reply scoreResult(Context& ctx, const Request& request) {
         .bind(std::int64_t{result.currentFours})
         .bind(std::int64_t{result.currentSixes})
         .run();
+    Statement pending(ctx.db, "INSERT INTO score_posts (user_id, board_pending, weekly_pending) VALUES (?, 1, 1) "
+                              "ON CONFLICT(user_id) DO UPDATE SET board_pending = 1, weekly_pending = 1");
+    pending.bind(userId).run();
     const std::string reply = mq::toJsonText(reward);
     keepReply(ctx, userId, resultId, reply);
     return json(reply);
+}
+
+struct LastInnings {
+    int runs = 0, fours = 0, sixes = 0;
+    bool boardPending = false, weeklyPending = false;
+};
+
+LastInnings lastInnings(Context& ctx, const std::string& userId) {
+    LastInnings last;
+    Statement select(ctx.db, "SELECT b.last_runs, b.last_fours, b.last_sixes, p.board_pending, p.weekly_pending "
+                             "FROM score_bests b JOIN score_posts p ON p.user_id = b.user_id WHERE b.user_id = ?");
+    select.bind(userId);
+    if (!select.step()) return last;
+    last = {static_cast<int>(select.number(0)), static_cast<int>(select.number(1)), static_cast<int>(select.number(2)),
+            select.number(3) != 0, select.number(4) != 0};
+    return last;
+}
+
+Reply done() { return json("{}"); }
+
+/// The score board takes the caller's last credited innings, once: never the body's figures.
+Reply scoreBoard(Context& ctx, const Request& request) {
+    auto post = parseBody<model::ScoreLeaderboardRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(post.userid));
+    const std::string userId = textOr(user.id);
+    const LastInnings last = lastInnings(ctx, userId);
+    if (!last.boardPending) return done();
+    BoardTotals totals = loadTotals(ctx, userId);
+    credit(totals.scoreruns, last.runs);
+    credit(totals.scorefours, last.fours);
+    credit(totals.scoresixes, last.sixes);
+    totals.highscore = std::max(totals.highscore, last.runs);
+    saveTotals(ctx, userId, totals);
+    Statement mark(ctx.db, "UPDATE score_posts SET board_pending = 0 WHERE user_id = ?");
+    mark.bind(userId).run();
+    return done();
+}
+
+/// The weekly score board adds the last credited innings once, for a caller registered in
+/// the live window; anyone else's post counts nothing.
+Reply scoreWeekly(Context& ctx, const Request& request) {
+    auto post = parseBody<model::ScoreWeeklyLeaderboardRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(post.userid));
+    const std::string userId = textOr(user.id);
+    const LastInnings last = lastInnings(ctx, userId);
+    if (!last.weeklyPending) return done();
+    const CompetitionWindow window = windowAt(ctx, Competition::Score, ctx.now());
+    if (textOr(user.scoreid) == window.id) addWeeklyPoints(ctx, Competition::Score, window.id, userId, last.runs);
+    Statement mark(ctx.db, "UPDATE score_posts SET weekly_pending = 0 WHERE user_id = ?");
+    mark.bind(userId).run();
+    return done();
+}
+
+// The league's chain: a match begun, counted, on the league board and on the week's.
+
+struct LeagueMatch {
+    std::int64_t row = 0;
+    std::string window;
+    bool counted = false, won = false, boarded = false, weekly = false;
+    std::optional<int> runs;
+};
+
+std::optional<LeagueMatch> lastLeagueMatch(Context& ctx, const std::string& userId) {
+    Statement select(ctx.db, "SELECT id, window_id, counted, won, runs, boarded, weekly FROM league_matches "
+                             "WHERE user_id = ? ORDER BY id DESC LIMIT 1");
+    select.bind(userId);
+    if (!select.step()) return std::nullopt;
+    LeagueMatch m{select.number(0),      select.text(1),        select.number(2) != 0, select.number(3) != 0,
+                  select.number(5) != 0, select.number(6) != 0, std::nullopt};
+    if (!select.text(4).empty()) m.runs = static_cast<int>(select.number(4));
+    return m;
+}
+
+/// Begins a league match: only a caller registered in the live league may.
+Reply leagueNextMatch(Context& ctx, const Request& request) {
+    model::User user = authorisedUser(ctx, request, request.captures.at(0));
+    const CompetitionWindow window = windowAt(ctx, Competition::League, ctx.now());
+    if (textOr(user.leagueid) != window.id) throw HttpError(status::kConflict, "not registered in the live league");
+    // A match begun and never counted is begun once.
+    if (auto last = lastLeagueMatch(ctx, textOr(user.id)); last && !last->counted && last->window == window.id)
+        return done();
+    Statement begin(ctx.db, "INSERT INTO league_matches (user_id, window_id) VALUES (?, ?)");
+    begin.bind(textOr(user.id)).bind(window.id).run();
+    return done();
+}
+
+/// Counts the begun league match played, and won or lost, once; answers the user record.
+Reply leaguePost(Context& ctx, const Request& request) {
+    auto post = parseBody<model::LeagueResult>(request);
+    model::User user = authorisedUser(ctx, request, textOr(post.userid));
+    auto last = lastLeagueMatch(ctx, textOr(user.id));
+    if (!last) throw HttpError(status::kConflict, "no league match was begun");
+    if (!last->counted) {
+        ++user.leaguematchplayed;
+        if (post.winstatus)
+            ++user.leaguematchwon;
+        else
+            ++user.leaguematchlost;
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+        Statement count(ctx.db, "UPDATE league_matches SET counted = 1, won = ? WHERE id = ?");
+        count.bind(std::int64_t{post.winstatus ? 1 : 0}).bind(last->row).run();
+    }
+    return json(userJson(user));
+}
+
+/// The league board's totals grow by the counted match, once, from the stored record.
+Reply leagueBoard(Context& ctx, const Request& request) {
+    auto post = parseBody<model::LeagueLeaderboardRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(post.userid));
+    auto last = lastLeagueMatch(ctx, textOr(user.id));
+    if (!last || !last->counted || last->boarded) return done();
+    BoardTotals totals = loadTotals(ctx, textOr(user.id));
+    credit(totals.totalleaguematchplayed, 1);
+    credit(totals.totalleaguematchwon, last->won ? 1 : 0);
+    credit(totals.totalleagueruns, last->runs.value_or(0));
+    saveTotals(ctx, textOr(user.id), totals);
+    Statement mark(ctx.db, "UPDATE league_matches SET boarded = 1 WHERE id = ?");
+    mark.bind(last->row).run();
+    return done();
+}
+
+constexpr int kLeagueWinPoints = 5, kLeagueLossPoints = -1;
+
+/// The week's league points: 5 for a counted win, -1 for a counted loss, once a match.
+Reply leagueWeekly(Context& ctx, const Request& request) {
+    auto post = parseBody<model::LeagueWeeklyLeaderboardRequest>(request);
+    model::User user = authorisedUser(ctx, request, textOr(post.userid));
+    auto last = lastLeagueMatch(ctx, textOr(user.id));
+    if (!last || !last->counted || last->weekly) return done();
+    const CompetitionWindow window = windowAt(ctx, Competition::League, ctx.now());
+    if (last->window == window.id && textOr(user.leagueid) == window.id)
+        addWeeklyPoints(ctx, Competition::League, window.id, textOr(user.id),
+                        last->won ? kLeagueWinPoints : kLeagueLossPoints);
+    Statement mark(ctx.db, "UPDATE league_matches SET weekly = 1 WHERE id = ?");
+    mark.bind(last->row).run();
+    return done();
 }
 
 } // namespace
@@ -423,6 +569,12 @@ void addVersusRoutes(Routes& routes) {
     routes.push_back({Verb::Get, std::string(Config::RECENT_OPPONENT_STATUS) + "([^/]+)", recentResults});
     routes.push_back({Verb::Post, Config::POST_CHALLENGEMODE_RESULT, challengeResult});
     routes.push_back({Verb::Post, Config::POST_SCOREMODE_RESULT, scoreResult});
+    routes.push_back({Verb::Post, Config::POST_SCORE_LEADERBOARD, scoreBoard});
+    routes.push_back({Verb::Post, Config::POST_WEEKLY_SCORE_LEADERBOARD, scoreWeekly});
+    routes.push_back({Verb::Get, std::string(Config::LEAGUE_NEXTMATCH) + "([^/]+)", leagueNextMatch});
+    routes.push_back({Verb::Post, Config::LEAGUE_POST, leaguePost});
+    routes.push_back({Verb::Post, Config::POST_LEAGUE_LEADERBOARD, leagueBoard});
+    routes.push_back({Verb::Post, Config::POST_WEEKLY_LEAGUE_LEADERBOARD, leagueWeekly});
 }
 
 } // namespace server

@@ -258,3 +258,58 @@ TEST_F(Versus, ASeededFriendsSquadIsPlayedAndTheRecordAgainstHimFollows) {
     EXPECT_FALSE(recent[0]["winstatus"]) << "the friend lost as the defender";
     EXPECT_EQ(recent[0]["defendername"], squad["opponent"]["username"]);
 }
+
+TEST_F(Versus, TheLeagueChainCountsABegunMatchOnceOnEveryBoard) {
+    Account a = signUp("g-a");
+    Account outsider = signUp("g-b");
+    auto config = client->Get("/new_config");
+    ASSERT_TRUE(config && config->status == 200);
+    const std::string league = json::parse(config->body)["leagueDetail"]["leagueid"];
+    EXPECT_EQ(get("/user/leaguenextmatch/" + outsider.id, outsider.token).first, 409) << "not registered";
+    EXPECT_EQ(post("/user/leaguepost", {{"userid", a.id}, {"winstatus", true}}, a.token).first, 409)
+        << "no match begun";
+    ASSERT_EQ(post("/user/leagueregister", {{"leagueid", league}, {"userid", a.id}}, a.token).first, 200);
+    EXPECT_EQ(get("/user/leaguenextmatch/" + a.id, outsider.token).first, 401);
+    ASSERT_EQ(get("/user/leaguenextmatch/" + a.id, a.token).first, 200);
+    ASSERT_EQ(deduct(a, 0), 200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        auto [status, user] = post("/user/leaguepost", {{"userid", a.id}, {"winstatus", true}}, a.token);
+        ASSERT_EQ(status, 200);
+        EXPECT_EQ(user["leaguematchplayed"], 1) << "counted once";
+        EXPECT_EQ(user["leaguematchwon"], 1);
+    }
+    ASSERT_EQ(post("/challengemoderesult", chase(a, true, 0, "l-1"), a.token).first, 200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(post("/league/leaderboard", {{"userid", a.id}, {"totalleagueruns", 999}}, a.token).first, 200);
+        EXPECT_EQ(post("/league_weekly", {{"userid", a.id}, {"leaguepoints", 500}}, a.token).first, 200);
+    }
+    auto weekly = client->Get("/show/league_weekly", auth(a.token));
+    ASSERT_TRUE(weekly && weekly->status == 200);
+    int points = -100;
+    for (const auto& row : json::parse(weekly->body))
+        if (row.value("userid", "") == a.id) points = row["leaguepoints"];
+    EXPECT_EQ(points, 5) << "a counted win is 5 points, once, never the body's figure";
+}
+
+TEST_F(Versus, TheScoreBoardsTakeTheLastCreditedInningsOnce) {
+    Account a = signUp("g-a");
+    auto config = client->Get("/new_config");
+    const std::string week = json::parse(config->body)["scoreDetail"]["scoreid"];
+    ASSERT_EQ(post("/user/scoreregister", {{"scoreid", week}, {"userid", a.id}}, a.token).first, 200);
+    ASSERT_EQ(deduct(a, 0), 200);
+    ASSERT_EQ(post("/scoremoderesult",
+                   {{"userId", a.id}, {"totalRuns", 57}, {"currentFours", 3}, {"currentSixes", 2}, {"resultId", "s"}},
+                   a.token)
+                  .first,
+              200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(post("/score/leaderboard", {{"userid", a.id}, {"runs", 900}, {"score", 900}}, a.token).first, 200);
+        EXPECT_EQ(post("/score_weekly", {{"userid", a.id}, {"score", 900}}, a.token).first, 200);
+    }
+    auto weekly = client->Get("/show/score_weekly", auth(a.token));
+    ASSERT_TRUE(weekly && weekly->status == 200);
+    int points = -1;
+    for (const auto& row : json::parse(weekly->body))
+        if (row.value("userid", "") == a.id) points = row["score"];
+    EXPECT_EQ(points, 57);
+}
