@@ -5,6 +5,7 @@
 
 #include "routes.h"
 
+#include "foundation/application_config.h"
 #include "foundation/user.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ model::User loadUser(Context& ctx, const std::string& id);
 void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
+
+/// The user whose token the request carries; 401 without one.
+model::User tokenUser(Context& ctx, const Request& request);
 
 /// A salted hash of the password (Argon2id). Call it outside the backend's lock: a hash
 /// takes tens of milliseconds and much memory, so only a few run at once, and the others
@@ -76,6 +80,17 @@ std::string userJson(model::User user);
 /// A new account's squad: a legal eleven in batting order (a keeper, five who bowl)
 /// and a few reserves, all of the lowest tiers and at level 1.
 void dealStarterCards(Context& ctx, model::User& user);
+
+/// Deals one catalogue card of each tier (Constants::TierType values) at random: one the user
+/// does not own goes into the reserves at level 1, one he owns into the duplicates. The ids
+/// in the order dealt; a tier without cards deals nothing.
+std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers);
+/// The reply of a grant that deals cards: {user, cardjsonobject}, and `more` members after them
+/// (a JSON text of members, or "").
+std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more = "");
+
+/// A new user's advertisement record.
+model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now);
 
 /// Refuses (400) a squad that holds a card twice across the eleven and the reserve, an
 /// eleven that is not eleven cards obeying the composition rule, or a card whose level

@@ -46,6 +46,20 @@ CREATE TABLE IF NOT EXISTS credited_results (
     reply TEXT NOT NULL,
     PRIMARY KEY (user_id, result_id)
 );
+CREATE TABLE IF NOT EXISTS purchases (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    purchase_id TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (user_id, purchase_id)
+);
+CREATE TABLE IF NOT EXISTS gifts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    coins INTEGER NOT NULL DEFAULT 0,
+    cash INTEGER NOT NULL DEFAULT 0,
+    message TEXT NOT NULL DEFAULT '',
+    delivered INTEGER NOT NULL DEFAULT 0
+);
 )";
 
 /// A writer waits this long for another connection's lock, in milliseconds.

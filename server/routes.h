@@ -25,7 +25,8 @@
 
 namespace model {
 struct CustomisationCatalogue;
-}
+struct StoreTable;
+} // namespace model
 
 namespace server {
 
@@ -71,6 +72,8 @@ struct Context {
     std::string contentRoot;
     /// The items that a user can own.
     std::shared_ptr<const model::CustomisationCatalogue> customisation;
+    /// The products on sale.
+    std::shared_ptr<const model::StoreTable> store;
 
     /// The backend's one lock and its shared commits.
     Transactions* transactions = nullptr;
@@ -111,6 +114,8 @@ struct Request {
     std::vector<std::string> captures;
     /// The X-Auth-Token header; empty when absent.
     std::string token;
+    /// The X-Purchase-Id header of a grant (the order or the client's own id); empty when absent.
+    std::string purchaseId;
 };
 
 struct Reply {
@@ -143,6 +148,7 @@ void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
+void addStoreRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);

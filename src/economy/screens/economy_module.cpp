@@ -9,6 +9,9 @@
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
 #include "economy/screens/daily_reward.h"
+#include "economy/screens/store_offers.h"
+#include "economy/screens/store_screen.h"
+#include "economy/store/iap_handler.h"
 #include "platform/scene/component_registry.h"
 
 void registerEconomyModule() {
@@ -26,4 +29,21 @@ void registerEconomyModule() {
     r.add<PopupCardPurchase>("PopupCardPurchase");
     r.add<PopupOpenCardPack>("PopupOpenCardPack");
     r.add<PopupCardUnPack>("PopupCardUnPack");
+    r.add<MQVIAP::IAPHandler>("IAPHandler");
+    r.add<UiScreenShopMenu>("UiScreenShopMenu");
+    r.add<StoreScreenChange>("StoreScreenChange");
+    r.add<StoreSubScreenChange>("StoreSubScreenChange");
+    r.add<StoreCarousel>("StoreCarousel");
+    r.add<StoreOfferPanel>("StoreOfferPanel");
+    r.add<CoinPackHandler>("CoinPackHandler");
+    r.add<CashPackHandler>("CashPackHandler");
+    r.add<CardPackhandler>("CardPackhandler");
+    r.add<SpecialOfferHandler>("SpecialOfferHandler");
+    r.add<RemoveAdsHandler>("RemoveAdsHandler");
+    r.add<StadiumPackHandler>("StadiumPackHandler");
+    r.add<TournamentPackHandler>("TournamentPackHandler");
+    r.add<PopupPurchaseConfirm>("PopupPurchaseConfirm");
+    r.add<PopupStadiumPurchase>("PopupStadiumPurchase");
+    r.add<PopupClassicTeamPurchase>("PopupClassicTeamPurchase");
+    r.add<PopupAsiaCupPurchase2020>("PopupAsiaCupPurchase2020");
 }
