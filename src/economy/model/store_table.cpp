@@ -104,6 +104,24 @@ std::string StoreTable::identifierOf(IAP_PRoducts product) const {
     return "";
 }
 
+std::string StoreTable::titleOf(IAP_PRoducts product) const {
+    for (const auto& o : cashOfferContent)
+        if (o.product() == product) return o.packName;
+    for (const auto& o : specialOfferContent)
+        if (o.product() == product) return o.packName;
+    for (const auto& o : removeAdsContent)
+        if (o.product() == product) return o.packName;
+    for (const auto& o : stadiumOfferContent)
+        if (o.product() == product) return o.stadiumName;
+    for (const auto& o : tournamentOfferContents)
+        if (o.product() == product) return o.tournamentName;
+    for (const auto& o : classicTeamsOfferContents)
+        if (o.product() == product) return o.classicTeamName;
+    for (const auto& o : instantUpgradeContents)
+        if (o.product() == product) return "@store_instant_upgrade";
+    return "";
+}
+
 std::string StoreTable::check(const StoreTable& table) {
     Faults f;
     for (std::size_t i = 0; i < table.coinOfferConent.size(); ++i)

@@ -172,6 +172,8 @@ struct StoreTable {
     const InstantUpgradeContent* instantUpgrade(int tier) const;
     /// The identifier text of a product kind; "" when no offer sells it.
     std::string identifierOf(IAP_PRoducts product) const;
+    /// What the store calls a product kind (a translation key); "" when no offer names it.
+    std::string titleOf(IAP_PRoducts product) const;
 
     /// The table under a content folder; null, with the fault logged (file and entry), when it
     /// does not read or names a kind, tier or enumerator that does not exist, repeats an

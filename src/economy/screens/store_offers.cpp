@@ -127,7 +127,7 @@ void StoreOfferHandler::takeProduct(IAP_PRoducts product) {
     if (!service || id.empty()) return;
     taking_ = id;
     takingProduct_ = product;
-    service->BuyProduct(id, std::string(mq::enumName(product)));
+    service->BuyProduct(id, table().titleOf(product));
 }
 
 void StoreOfferHandler::onTaken(IAP_PRoducts product) {

@@ -190,7 +190,7 @@ void UiScreenShopMenu::take(IAP_PRoducts product) {
     auto* service = IAPHandler::Instance_();
     const std::string id = table().identifierOf(product);
     if (!service || id.empty()) return;
-    service->BuyProduct(id, std::string(mq::enumName(product)));
+    service->BuyProduct(id, table().titleOf(product));
 }
 
 void UiScreenShopMenu::InitScreen() {
