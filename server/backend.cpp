@@ -1,12 +1,14 @@
 #include "backend.h"
 
 #include "accounts.h"
+#include "competitions.h"
 #include "connection.h"
 #include "database_copy.h"
 #include "routes.h"
 
 #include "economy/model/store_table.h"
 #include "foundation/card_catalogue.h"
+#include "modes/online/model/wager_bets.h"
 #include "platform/core/log.h"
 #include "teams/model/customisation.h"
 
@@ -290,11 +292,25 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        addCompetitionRoutes(routes);
+        addSocialRoutes(routes);
+        if (options.competitionSeconds > 0) context->competitionSeconds = options.competitionSeconds;
+        try {
+            db->begin();
+            seedPlayers(*db, context->contentRoot, *catalogue);
+            db->commit();
+        } catch (const DatabaseError& e) {
+            db->rollback();
+            error = std::string("the seeded players could not be made: ") + e.what();
+            return false;
+        }
+        addVersusRoutes(routes);
         addStoreRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;
         context->resultBounds = resultBoundsIn(context->contentRoot);
+        context->bets = std::make_shared<const model::WagerBetTable>(model::WagerBetTable::load(options.contentRoot));
         for (const auto& route : routes) {
             auto withBody = [this, &route = route](const httplib::Request& in, httplib::Response& out,
                                                    const httplib::ContentReader& reader) {

@@ -33,6 +33,7 @@
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/reachability.h"
+#include "platform/device/social_login.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_module.h"
@@ -136,6 +137,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         return false;
     }
     Assets::shared().setRoot(content);
+    SocialLogin::setFriendsTable(content / "tables" / "social" / "Friends.json");
     Reachability::setOffline(options.offline);
     if (!options.serverUrl.empty()) {
         if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
@@ -147,6 +149,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         Config::setApiBaseUrl(base);
     } else if (!options.offline) {
         server::BackendOptions backend{server::Backend::databaseIn(data), content, 0, {}, {}};
+        backend.competitionSeconds = std::int64_t{options.competitionMinutes} * 60;
         if (options.virtualCalendar) {
             // A run on the virtual clock replays exactly: the backend reads the same calendar.
             backendNow_ =
