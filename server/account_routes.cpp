@@ -61,7 +61,6 @@ void takeSentMembers(const mq::Json& body, model::User& user) {
     });
 }
 
-
 Reply config(Context& ctx, const Request&) {
     const std::int64_t now = ctx.now();
     const CompetitionWindow leagueWindow = windowAt(ctx, Competition::League, now);
@@ -331,7 +330,6 @@ void addAccountRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::USER_UPDATE, updateUser});
     routes.push_back({Verb::Post, Config::DEDUCT_CURRENCY, deductCurrency});
 }
-
 
 model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now) {
     model::ApplicationConfig::AdServerToggle toggle;

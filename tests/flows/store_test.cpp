@@ -178,3 +178,28 @@ TEST_F(Store, AdvertRemovalMarksThePanelOwnedAndEndsForcedAdverts) {
     backToMain(&advert);
     EXPECT_FALSE(advert) << "no forced advert, and no offer, once adverts are removed";
 }
+
+TEST_F(Store, FreeCoinsLandOnTheBackendAndTheirButtonCoolsDownAcrossARestart) {
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "Coins");
+    const int coins = data().user->coins;
+    flow::tapWhenReady(*driver, "Free");
+    collect();
+    EXPECT_EQ(data().user->coins, coins + 250);
+    auto coolingDown = [](const playtest::Look& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(), [](const std::string& t) { return t.rfind("2H:", 0) == 0; });
+    };
+    EXPECT_TRUE(flow::waitFor(*driver, coolingDown));
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Free")) << "the free button waits out its cooldown";
+
+    driver->quit();
+    driver = std::make_unique<playtest::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->launch(error)) << error;
+    flow::tapWhenReady(*driver, "TapToContinue");
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    EXPECT_EQ(data().user->coins, coins + 250) << "the free coins were posted, not only saved";
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "Coins");
+    EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown outlives a restart";
+}

@@ -8,6 +8,7 @@
 #include "economy/model/total_card_display.h"
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
+#include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
 #include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
@@ -46,4 +47,9 @@ void registerEconomyModule() {
     r.add<PopupStadiumPurchase>("PopupStadiumPurchase");
     r.add<PopupClassicTeamPurchase>("PopupClassicTeamPurchase");
     r.add<PopupAsiaCupPurchase2020>("PopupAsiaCupPurchase2020");
+    r.add<UIScreenShop>("UIScreenShop");
+    r.add<ShopPopup>("ShopPopup");
+    r.add<CooldownTimer2>("CooldownTimer2");
+    r.add<PopupNotEnoughCoins>("PopupNotEnoughCoins");
+    r.add<PopupOutofSuperBat>("PopupOutofSuperBat");
 }

@@ -34,19 +34,20 @@ public:
     int btnIndex = -1;
 
     /// Builds the panels once; the store calls it when it is first set up.
-    virtual void InitHandler(mq::Object* parent, const mq::Template* panel) = 0;
+    virtual void InitHandler(mq::Object*, const mq::Template*) {}
     /// The owned states, at each opening of the store.
     virtual void RefreshData() {}
     void onEnable() override;
     void describe(mq::Fields& f) override;
 
+    /// Takes `product`; its receipt comes back to `onTaken` (and nowhere else).
+    void takeProduct(IAP_PRoducts product);
+
 protected:
     /// A panel of `panel` under `parent`, its button bound to `press`.
     StoreOfferPanel* makePanel(mq::Object* parent, const mq::Template* panel, std::function<void()> press);
-    /// Takes `product`; its receipt comes back to `onTaken` (and nowhere else).
-    void takeProduct(IAP_PRoducts product);
     virtual void onTaken(IAP_PRoducts product);
-    UiScreenHolder* holder() const;
+    virtual UiScreenHolder* holder() const;
     std::vector<mq::Ref<StoreOfferPanel>> panels_;
 
 private:

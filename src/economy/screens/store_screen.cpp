@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/screens/coin_shop.h"
 #include "economy/screens/store_offers.h"
 #include "economy/store/iap_handler.h"
 #include "foundation/application_config.h"
@@ -169,6 +170,11 @@ mq::StaticEvent<IAP_PRoducts>& UiScreenShopMenu::OnProductGranted() {
     return event;
 }
 
+mq::StaticEvent<>& UiScreenShopMenu::OnInstantUpgrade() {
+    static mq::StaticEvent<> event;
+    return event;
+}
+
 const model::StoreTable& UiScreenShopMenu::table() { return IAPHandler::table(); }
 
 UiScreenShopMenu* UiScreenShopMenu::of(const UiScreenHolder* holder) {
@@ -184,6 +190,13 @@ void UiScreenShopMenu::describe(mq::Fields& f) {
               stadiumPanel, tournamentPanel);
     f.operation("CbOnBackClicked", [this] { CbOnBackClicked(); });
     f.operation("CbOnRemoveAds", [this] { CbOnRemoveAds(); });
+}
+
+void UiScreenShopMenu::requestShop(int shopTab) {
+    UIScreenShop::CURR_SHOT_TAB_TYPE = static_cast<UIScreenShop::SHOPTABTYPE>(shopTab);
+    setTabAsReq = true;
+    mainTabIndex = kShopTab;
+    subTabIndex = 0;
 }
 
 void UiScreenShopMenu::take(IAP_PRoducts product) {
@@ -412,9 +425,9 @@ void UiScreenShopMenu::sendGrant(IAP_PRoducts product, const std::string& purcha
                 call = [request](provider::UserProvider& p) { p.buyTournament(request); };
             }
     } else if (v >= static_cast<int>(P::CARD_COMMON) && v <= static_cast<int>(P::CARD_UNCOMMON)) {
-        // The instant upgrade raised the card on the device: the user record carries it.
-        requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResonse(code); },
-                               {Constants::serverConnectionError, {}, requests_.goOffline()});
+        // The open card popup raises its card on the device; the user record carries it.
+        OnInstantUpgrade().raise();
+        postInstantUpgrade();
         return;
     }
     if (!call) {
@@ -429,6 +442,20 @@ void UiScreenShopMenu::sendGrant(IAP_PRoducts product, const std::string& purcha
             call(p);
         },
         [this](provider::APIRESPONSE code) { OnApiResonse(code); }, std::move(failed));
+}
+
+void UiScreenShopMenu::postInstantUpgrade() {
+    model::Container* c = containerOf(_UiScreeenHolder);
+    if (!c) return;
+    c->WriteCardLists();
+    mq::Ref<UiScreenShopMenu> self(this);
+    // The card was raised once, on the device: a retry only posts again.
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResonse(code); },
+                           {Constants::serverConnectionError,
+                            [self] {
+                                if (self) self->postInstantUpgrade();
+                            },
+                            requests_.goOffline()});
 }
 
 void UiScreenShopMenu::OnApiResonse(provider::APIRESPONSE code) {

@@ -113,6 +113,8 @@ public:
                          kShopTab = 5;
 
     static mq::StaticEvent<IAP_PRoducts>& OnProductGranted();
+    /// Raised by an instant upgrade's grant before its post: the open card popup raises its card.
+    static mq::StaticEvent<>& OnInstantUpgrade();
     static std::string Analytics_ProductType, Analytics_ProductName;
     static bool setTabAsReq;
     static int mainTabIndex, subTabIndex, TAB_INDEX;
@@ -148,6 +150,8 @@ public:
     /// The store of the holder's scene; null when the scene has none.
     static UiScreenShopMenu* of(const UiScreenHolder* holder);
 
+    /// Asks for the coin shop page, on tab `shopTab` (a UIScreenShop::SHOPTABTYPE), at the store's next opening.
+    static void requestShop(int shopTab);
     /// Takes a product through the product service.
     static void take(IAP_PRoducts product);
     /// The grant of a taken product: its request with the receipt's order id, then the
@@ -187,6 +191,7 @@ private:
     void RefreshData();
     /// Sends the grant request of a product with the provider's purchase id.
     void sendGrant(IAP_PRoducts product, const std::string& purchaseId);
+    void postInstantUpgrade();
 
     BackendRequests requests_{*this, _UiScreeenHolder};
     IAP_PRoducts productid = IAP_PRoducts::CASH_25;

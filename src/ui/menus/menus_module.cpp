@@ -14,6 +14,7 @@
 #include "ui/menus/seasonal_popups.h"
 #include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
+#include "ui/menus/store_locks.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -46,6 +47,7 @@ void registerMenusModule() {
     r.add<NewtagScript>("NewtagScript");
     r.add<MarketingPopup>("MarketingPopup");
     r.add<GiftingPopup>("GiftingPopup");
+    r.add<StadiumPackSelectionHandler>("StadiumPackSelectionHandler");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
 }
