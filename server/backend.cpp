@@ -297,7 +297,7 @@ struct Backend::Impl {
         if (options.competitionSeconds > 0) context->competitionSeconds = options.competitionSeconds;
         try {
             db->begin();
-            seedPlayers(*db, context->contentRoot, *catalogue);
+            seedPlayers(*db, context->contentRoot, *catalogue, context->now());
             db->commit();
         } catch (const DatabaseError& e) {
             db->rollback();

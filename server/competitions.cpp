@@ -2,11 +2,13 @@
 
 #include "accounts.h"
 
+#include "economy/model/required_xp.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "modes/online/model/league_models.h"
 #include "online/model/leaderboard_models.h"
 #include "platform/core/record_json.h"
+#include "teams/model/customisation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +111,35 @@ SeededPlayer seededFigures(std::mt19937& random, double strength) {
     p.scorefours = p.scoreruns / between(random, 8, 13);
     p.scoresixes = p.scoreruns / between(random, 20, 35);
     return p;
+}
+
+/// A seeded player's level, account date and look, from a generator of their own so that
+/// the figures above stay as they were drawn.
+void dressSeeded(SeededPlayer& p, std::mt19937& random, double strength, const model::CustomisationCatalogue* items,
+                 int levels, std::int64_t seededAt) {
+    constexpr int kRatingPerLevel = 400;
+    constexpr std::int64_t kDay = 86400;
+    p.level = std::clamp(1 + p.teamrating / kRatingPerLevel, 1, std::max(1, levels));
+    p.createdAt = isoTime(seededAt - kDay * between(random, 30, 700));
+    // One item of a set: premium now and then for the stronger players, when the set has any.
+    auto pick = [&](int standard, int premium, int& index, int& itemClass) {
+        const bool rich = premium > 0 && strength > 0.5 && between(random, 0, 2) == 0;
+        itemClass = rich ? 1 : 0;
+        const int size = rich ? premium : standard;
+        index = size > 0 ? between(random, 0, size - 1) : 0;
+    };
+    if (!items) return;
+    pick(sizeOf(items->jerseys.standard.jerseyPattern), sizeOf(items->jerseys.premium.jerseyPattern), p.jersey_pattern,
+         p.jersey_pattern_type);
+    pick(sizeOf(items->balls.standard.ballContainer), sizeOf(items->balls.premium.ballContainer), p.ball_pattern,
+         p.ball_pattern_type);
+    pick(sizeOf(items->bats.standard.batContainer), sizeOf(items->bats.premium.batContainer), p.bat_pattern,
+         p.bat_pattern_type);
+    pick(sizeOf(items->squads.standard.logoContainer), sizeOf(items->squads.premium.logoContainer), p.logo,
+         p.logo_type);
+    pick(sizeOf(items->squads.standard.sloganContainer), sizeOf(items->squads.premium.sloganContainer), p.slogan,
+         p.slogan_type);
+    pick(sizeOf(items->flags.standard.flagContainer), sizeOf(items->flags.premium.flagContainer), p.flag, p.flag_type);
 }
 
 struct Figures {
@@ -553,12 +584,17 @@ std::vector<std::pair<std::string, std::string>> socialFriends(const std::string
     return friends;
 }
 
-void seedPlayers(Database& db, const std::string& contentRoot, const model::RootCard& catalogue) {
+void seedPlayers(Database& db, const std::string& contentRoot, const model::RootCard& catalogue, std::int64_t now) {
     {
         Statement count(db, "SELECT COUNT(*) FROM seeded_players");
         if (count.step() && count.number(0) > 0) return;
     }
     std::mt19937 random(kSeedOfPlayers);
+    std::mt19937 looks(kSeedOfPlayers + 1);
+    const auto items = model::CustomisationCatalogue::load(contentRoot);
+    const auto xp = model::RequiredXpRule::load(contentRoot);
+    const int levels = xp ? xp->levels : 1;
+    const std::int64_t seededAt = now;
     const auto friends = socialFriends(contentRoot);
     std::set<std::string> names;
     for (const auto& [fbid, name] : friends) names.insert(name);
@@ -584,6 +620,7 @@ void seedPlayers(Database& db, const std::string& contentRoot, const model::Root
                             : strength > 0.25 ? static_cast<int>(Constants::TierType::RARE)
                                               : static_cast<int>(Constants::TierType::UNCOMMON);
         player.eleven = drawEleven(random, catalogue, topTier);
+        dressSeeded(player, looks, strength, items.get(), levels, seededAt);
         Statement insert(db, "INSERT INTO seeded_players (id, fbid, record) VALUES (?, ?, ?)");
         insert.bind(player.id).bind(player.fbid).bind(mq::toJsonText(player)).run();
     }

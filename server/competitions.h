@@ -38,9 +38,17 @@ struct SeededPlayer {
     int runs = 0, fours = 0, sixes = 0, wicketstaken = 0, wins = 0, loses = 0;
     int totalleaguewon = 0, totalleaguematchplayed = 0, totalleaguematchwon = 0, totalleagueruns = 0;
     int highscore = 0, scoreruns = 0, scorefours = 0, scoresixes = 0;
+    // What a face-off shows of the player: a level inside the experience table, the day the
+    // account was made, and a look of items inside their sets (0 standard, 1 premium).
+    int level = 1;
+    std::string createdAt;
+    int jersey_pattern = 0, jersey_pattern_type = 0, ball_pattern = 0, ball_pattern_type = 0;
+    int bat_pattern = 0, bat_pattern_type = 0, logo = 0, logo_type = 0, slogan = 0, slogan_type = 0;
+    int flag = 0, flag_type = 0;
     MQ_RECORD(SeededPlayer, id, fbid, username, teamrating, squadpoints, eleven, runs, fours, sixes, wicketstaken, wins,
               loses, totalleaguewon, totalleaguematchplayed, totalleaguematchwon, totalleagueruns, highscore, scoreruns,
-              scorefours, scoresixes)
+              scorefours, scoresixes, level, createdAt, jersey_pattern, jersey_pattern_type, ball_pattern,
+              ball_pattern_type, bat_pattern, bat_pattern_type, logo, logo_type, slogan, slogan_type, flag, flag_type)
 };
 
 /// A real player's all-time league and score totals (the rest of the figures are in the
@@ -53,7 +61,7 @@ struct BoardTotals {
 };
 
 /// Makes the seeded players when the database has none (inside a transaction of the caller).
-void seedPlayers(Database& db, const std::string& contentRoot, const model::RootCard& catalogue);
+void seedPlayers(Database& db, const std::string& contentRoot, const model::RootCard& catalogue, std::int64_t now);
 /// The social ids and names of the social table, in its order.
 std::vector<std::pair<std::string, std::string>> socialFriends(const std::string& contentRoot);
 

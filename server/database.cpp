@@ -95,6 +95,22 @@ CREATE TABLE IF NOT EXISTS versus_results (
 );
 CREATE INDEX IF NOT EXISTS versus_results_by_challenger ON versus_results (challenger_id, id);
 CREATE INDEX IF NOT EXISTS versus_results_by_defender ON versus_results (defender_id, id);
+CREATE TABLE IF NOT EXISTS score_posts (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    board_pending INTEGER NOT NULL,
+    weekly_pending INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS league_matches (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    window_id TEXT NOT NULL,
+    counted INTEGER NOT NULL DEFAULT 0,
+    won INTEGER NOT NULL DEFAULT 0,
+    runs INTEGER,
+    boarded INTEGER NOT NULL DEFAULT 0,
+    weekly INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS league_matches_by_user ON league_matches (user_id, id);
 CREATE TABLE IF NOT EXISTS score_bests (
     user_id TEXT PRIMARY KEY REFERENCES users(id),
     best INTEGER NOT NULL,

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "online/model/pending_results.h"
 #include "online/online_module.h"
@@ -26,6 +27,7 @@
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
 #include "modes/online/screens/online_modes_module.h"
+#include "modes/online/screens/versus_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -89,6 +91,18 @@ void Game::stop() {
     if (backend_) backend_->stop();
 }
 
+namespace {
+std::vector<void (*)()>& addedModules() {
+    static std::vector<void (*)()> modules;
+    return modules;
+}
+} // namespace
+
+void Game::addModule(void (*registerModule)()) {
+    auto& modules = addedModules();
+    if (std::find(modules.begin(), modules.end(), registerModule) == modules.end()) modules.push_back(registerModule);
+}
+
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
@@ -106,6 +120,7 @@ void Game::registerModules() {
     registerEconomyModule();
     registerEventsModule();
     registerOnlineModesModule();
+    registerVersusModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();
@@ -117,6 +132,7 @@ void Game::registerModules() {
     registerCutscenesModule();
     registerCommentaryModule();
     registerMatchUiModule();
+    for (auto registerModule : addedModules()) registerModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 
