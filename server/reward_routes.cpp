@@ -74,8 +74,7 @@ model::SpecialRewardResponse newSpecialReward(const std::string& id, std::int64_
     reward.userid = id;
     reward.id = id;
     reward.days = kSpecialRewardDays;
-    reward.starttime = static_cast<int>(now);
-    reward.endtime = static_cast<int>(now + kSpecialRewardDays * kDaySeconds);
+    // No window yet: the player's first opening asks for one.
     reward.totalads = kSpecialRewardTotalAds;
     // Four claims, each unlocked by a quarter of the adverts.
     reward.specialrewards = std::vector<model::Specialreward>{

@@ -902,8 +902,7 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     json reward = json::parse(counted->body);
     EXPECT_EQ(reward["adscount"], 3);
     EXPECT_EQ(reward["specialrewards"].size(), 4u);
-    EXPECT_LE(reward["starttime"].get<std::int64_t>(), kNow);
-    EXPECT_GT(reward["endtime"].get<std::int64_t>(), kNow);
+    EXPECT_EQ(reward["starttime"], 0) << "no window until one is asked for";
 
     auto notice = client->Get("/admin/notification");
     ASSERT_TRUE(notice && notice->status == 200);
@@ -1079,6 +1078,10 @@ TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     Account b = signUp("g-2");
     auto getReward = [&] { return client->Get("/specialreward/" + a.id, auth(a.token)); };
     ASSERT_EQ(statusOf(getReward()), 200);
+    json window = {{"userid", a.id}, {"starttime", "0"}, {"endtime", "1"}};
+    auto opened = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
+    ASSERT_EQ(statusOf(opened), 200) << "the first window";
+    EXPECT_EQ(json::parse(opened->body)["starttime"], now) << "the server's clock, not the times sent";
     EXPECT_EQ(statusOf(client->Get("/specialreward/" + a.id, auth(b.token))), 401);
     auto claim = [&](const char* path, int count, const std::string& token) {
         return post(path, {{"userid", a.id}, {"adcount", count}}, token);
@@ -1099,13 +1102,12 @@ TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     EXPECT_EQ(claim("/claim/firstspecialreward/", 6, a.token), 409) << "a second claim";
     EXPECT_EQ(claim("/claim/secondspecialreward/", 3, a.token), 409) << "a lower count lowers nothing";
 
-    json window = {{"userid", a.id}, {"starttime", "0"}, {"endtime", "1"}};
     EXPECT_EQ(post("/specialrewardtimer", window, a.token), 409) << "the window is live with rewards left";
     now += 8 * 86400;
     auto reset = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
     ASSERT_EQ(statusOf(reset), 200);
     json fresh = json::parse(reset->body);
-    EXPECT_EQ(fresh["starttime"], now) << "the server's clock, not the times sent";
+    EXPECT_EQ(fresh["starttime"], now);
     EXPECT_EQ(fresh["endtime"], now + 7 * 86400);
     EXPECT_EQ(fresh["adscount"], 0);
     EXPECT_FALSE(fresh["specialrewards"][0]["isclaimed"].get<bool>());

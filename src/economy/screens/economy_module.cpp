@@ -10,6 +10,7 @@
 #include "economy/screens/card_store.h"
 #include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
+#include "economy/screens/special_reward.h"
 #include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
 #include "economy/store/iap_handler.h"
@@ -52,4 +53,8 @@ void registerEconomyModule() {
     r.add<CooldownTimer2>("CooldownTimer2");
     r.add<PopupNotEnoughCoins>("PopupNotEnoughCoins");
     r.add<PopupOutofSuperBat>("PopupOutofSuperBat");
+    r.add<UiScreenSpecialReward>("UiScreenSpecialReward");
+    r.add<SpecialrewardSlotScript>("SpecialrewardSlotScript");
+    r.add<SpecialrewardInfopopup>("SpecialrewardInfopopup");
+    r.add<SpecialRewardCardInfoPopup>("SpecialRewardCardInfoPopup");
 }

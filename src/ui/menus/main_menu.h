@@ -136,6 +136,9 @@ public:
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The special reward and the store, from their home buttons.
+    void SpecialOfferClickHandle();
+    void CbShopButtonClicked();
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;

@@ -48,6 +48,7 @@ void registerMenusModule() {
     r.add<MarketingPopup>("MarketingPopup");
     r.add<GiftingPopup>("GiftingPopup");
     r.add<StadiumPackSelectionHandler>("StadiumPackSelectionHandler");
+    r.add<ClassicTeamPackSelectionHandler>("ClassicTeamPackSelectionHandler");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
 }
