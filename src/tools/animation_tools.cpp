@@ -49,6 +49,8 @@ void AnimationEditor::update() {
     mq::Animator* animator = figureAnimator(object());
     if (isDebug) {
         if (clip_ && animator) {
+            // The pose is the editor's alone while it shows one.
+            if (animator->enabled()) animator->setEnabled(false);
             duration = clip_->length * mq::clamp01(animNormalizeTime);
             const mq::Animator::ClipSample sample{clip_, duration, 1, false};
             animator->samplePose({&sample, 1});
@@ -57,8 +59,23 @@ void AnimationEditor::update() {
         std::string line = fmt::format("r2/r1 {}", ratio());
         if (line != lastLine_) toolError(kName, lastLine_ = std::move(line));
     }
-    if (cachepos && _LocalPoint) _LocalPoint->setLocalPosition(object().rotation() * _LocalPoint->localPosition());
-    if (!isDebug && animator) animator->setSpeed(animNormalizeSpeed);
+    if (cachepos && _LocalPoint) {
+        _LocalPoint->setLocalPosition(object().rotation() * _LocalPoint->localPosition());
+        markOnce(cacheMarked_, "the local point turns with the figure");
+    }
+    if (!isDebug && animator) {
+        animator->setEnabled(true);
+        animator->setSpeed(animNormalizeSpeed);
+    }
+}
+
+void AnimationEditor::lateUpdate() { markOnce(viewMarked_, "the view is drawn"); }
+
+void AnimationEditor::markOnce(bool& marked, const char* line) {
+    // A marker that every frame would repeat says it once.
+    if (marked) return;
+    marked = true;
+    toolError(kName, line);
 }
 
 void AnimationSpeedTest::describe(mq::Fields& f) { MQ_FIELDS(f, state, speed, clip_); }

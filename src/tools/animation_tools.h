@@ -48,11 +48,14 @@ public:
 
     void onCreate() override;
     void update() override;
+    void lateUpdate() override;
     void describe(mq::Fields& f) override;
 
 private:
+    void markOnce(bool& marked, const char* line);
     mq::ClipPtr clip_;
     std::string lastLine_;
+    bool cacheMarked_ = false, viewMarked_ = false;
 };
 
 class AnimationSpeedTest : public mq::Component {

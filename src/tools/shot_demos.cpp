@@ -32,7 +32,7 @@ constexpr float kCurveSphere = 1, kCurveStep = 0.025f;
 constexpr float kTrackSphere = 1;
 const mq::Vec3 kRestingBall{0, 0.5f, 0};
 constexpr mq::PixelRect kPlayButton{10, 10, 220, 90}, kResetButton{10, 110, 220, 90};
-constexpr float kPointRadius = 0.12f;
+constexpr float kPointRadius = 0.3f;
 
 mq::Vec3 reflect(const mq::Vec3& v, const mq::Vec3& normal) { return v - 2 * glm::dot(v, normal) * normal; }
 } // namespace
@@ -84,10 +84,12 @@ void DemoShotScript::Fireball(const mq::Vec2& d) {
 
 std::vector<mq::Vec3> DemoShotScript::simulatePath(const mq::Vec3& velocity) {
     const mq::Vec3 g = mq::Physics::gravity();
-    const float dt = mq::Clock::kFixedStep, length = segmentScale;
+    const float length = segmentScale;
     const mq::Rigidbody* body = _CurrBall ? _CurrBall->getComponent<mq::Rigidbody>() : nullptr;
     std::vector<mq::Vec3> points{object().position()};
-    mq::Vec3 s = velocity * dt;
+    // The segment's velocity is the launch velocity itself: taken per fixed step, gravity's share
+    // of a segment outweighs it many times over and the prediction runs straight up or down.
+    mq::Vec3 s = velocity;
     _hitObject = nullptr;
     for (int i = 1; i < segmentCount; ++i) {
         const float speed = mq::magnitude(s);

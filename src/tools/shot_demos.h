@@ -44,7 +44,8 @@ public:
     mq::Collider* hitObject() const { return _hitObject.get(); }
     /// Launches along a unit direction of the screen (its y is the world's z).
     void Fireball(const mq::Vec2& direction);
-    /// The segment prediction of a launch velocity.
+    /// The segment prediction of a launch velocity: points about segmentScale apart along the
+    /// flight, turned back by what they meet.
     std::vector<mq::Vec3> simulatePath(const mq::Vec3& velocity);
     /// The first contact, every tenth step after it and the second contact.
     std::vector<TrajctoryContainer> GetTrajctoryPointWithBounce(mq::Vec3 p, mq::Vec3 u);

@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
@@ -17,6 +18,7 @@
 #include "tools/animation_tools.h"
 #include "tools/popup_testing.h"
 #include "tools/score_simulator.h"
+#include "tools/shot_demos.h"
 #include "tools/small_scripts.h"
 #include "ui/framework/popup_handler.h"
 #include "ui/framework/shared_popups.h"
@@ -178,6 +180,36 @@ TEST(Throw, ATargetAboveHLeavesTheBallAndTheWorldAsTheyWereAndAThrowsGravityGoes
         world.flushDestroyed();
         EXPECT_EQ(mq::Physics::gravity(), gravityBefore);
     }
+}
+
+TEST(SwipeDemo, TheSegmentPredictionFollowsTheFlightAndTheBouncePredictionEndsAtTheSecondContact) {
+    mq::resetProcessState();
+    mq::World world;
+    mq::PhysicsSystem physics{world};
+    auto& demo = world.create("Launcher").addComponent<DemoShotScript>();
+    demo.object().setPosition({0, 1, 0});
+    demo.segmentScale = 2;
+    demo.segmentCount = 8;
+    const mq::Vec3 u{0, 10, 20};
+    const float g = mq::Physics::gravity().y;
+    const auto points = demo.simulatePath(u);
+    ASSERT_EQ(points.size(), 8u);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        // The flight's own height at the point's distance down the ground.
+        const float t = points[i].z / u.z;
+        EXPECT_NEAR(points[i].y, 1 + u.y * t + g * t * t / 2, 0.5f) << i;
+        EXPECT_NEAR(mq::distance(points[i - 1], points[i]), 2, 0.05f) << i;
+    }
+    // Without a ground nothing is met: no contact is recorded.
+    EXPECT_TRUE(demo.GetTrajctoryPointWithBounce({0, 1, 0}, u).empty());
+    mq::Object& ground = world.create("Ground");
+    ground.setPosition({0, -0.5f, 0});
+    ground.addComponent<mq::BoxCollider>().setSize({400, 1, 400});
+    const auto bounces = demo.GetTrajctoryPointWithBounce({0, 1, 0}, u);
+    ASSERT_GE(bounces.size(), 2u);
+    EXPECT_NEAR(bounces.front().pos.y, 0, 0.5f); // the first contact, on the ground
+    EXPECT_NEAR(bounces.back().pos.y, 0, 0.5f);  // the second contact ends it
+    EXPECT_LT(bounces.back().time, 499 * mq::Clock::kFixedStep);
 }
 
 TEST(DebugBowlerChoice, FallsThroughFromTypeToIdToItsOwnStyleToTheFirst) {

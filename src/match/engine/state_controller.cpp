@@ -53,6 +53,8 @@ void StateController::onCreate() {
     if (!_DLSScript) _DLSScript = mq::Ref<DLSScript>(object().getComponent<DLSScript>());
     if (!_DEBUG_EDITOR_CONTAINER_REF)
         _DEBUG_EDITOR_CONTAINER_REF = mq::Ref<DebugEditorContainer>(object().getComponent<DebugEditorContainer>());
+    if (_DEBUG_EDITOR_CONTAINER_REF && !_DEBUG_EDITOR_CONTAINER_REF->_StateControllerRef)
+        _DEBUG_EDITOR_CONTAINER_REF->_StateControllerRef = this;
     if (!container) container = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
 }
 
