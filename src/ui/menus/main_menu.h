@@ -139,6 +139,13 @@ public:
     /// The special reward and the store, from their home buttons.
     void SpecialOfferClickHandle();
     void CbShopButtonClicked();
+    /// The global leaderboard, fetched afresh; without a network, the connection popup first.
+    void CbOnLeaderboardButtonClicked();
+    /// The league and score buttons: the reward of a finished week while one is due, else the
+    /// weekly board of the mode.
+    void CbOnLeagueButtonCliked();
+    void CbOnScoreButtonCliked();
+    const mq::Template* popupRewardClaim = nullptr;
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;
@@ -152,6 +159,8 @@ protected:
     void onBackPressed() override;
 
 private:
+    void competitionPressed(const char* event, const char* section, GameMode mode);
+    mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();
     void onNotification(provider::APIRESPONSE code);
