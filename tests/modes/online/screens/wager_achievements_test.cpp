@@ -4,6 +4,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "modes/events/model/cup_event_models.h"
+#include "modes/online/model/wager_bets.h"
 #include "modes/online/screens/wager_result.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -87,4 +88,27 @@ TEST_F(WagerAchievements, ACupWinOnTheLastChallengeCompletesTheMatchWithItsFinal
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_COIN_REWARD_CLAIM", 0), 700);
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_CASH_REWARD_CLAIM", 0), 3);
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_1_INDEX", 0), 0) << "the other match is untouched";
+}
+
+TEST(WagerBets, TheShippedTableReadsWithItsRulesAndPaysNoMoreThanTheStakesRow) {
+    const auto table = model::WagerBetTable::load(MQ_CONTENT_DIR);
+    ASSERT_GE(table.bets.size(), 6u);
+    int free = 0, cash = 0;
+    for (const auto& row : table.bets) {
+        EXPECT_FALSE(row._ChallengeDifficultyList.empty()) << row.name;
+        EXPECT_FALSE(row._ChallengeLengthList.empty()) << row.name;
+        free += row._BetType == BetType::FREE_AD;
+        cash += row._BetType == BetType::PREMIUM_CURRENCY;
+        if (row._BetType == BetType::PREMIUM_CURRENCY) { EXPECT_EQ(row._PremiumWinAmount, 0) << "won in coins"; }
+    }
+    EXPECT_EQ(free, 1);
+    EXPECT_GE(cash, 1);
+    const auto club =
+        std::find_if(table.bets.begin(), table.bets.end(), [](const auto& r) { return r.name == "Club"; });
+    ASSERT_NE(club, table.bets.end());
+    EXPECT_EQ(club->_TierType, Constants::TierType::UNCOMMON);
+    EXPECT_EQ(club->_CardCount, 2);
+    EXPECT_EQ(table.prizeForStake(500, 0), 950);
+    EXPECT_EQ(table.prizeForStake(0, 5), 1200);
+    EXPECT_EQ(table.prizeForStake(123, 0), std::nullopt);
 }
