@@ -306,6 +306,7 @@ struct Backend::Impl {
         }
         addVersusRoutes(routes);
         addStoreRoutes(routes);
+        addHistoryRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;
