@@ -66,7 +66,7 @@ void UIScreenWagerResult::describe(mq::Fields& f) {
     UIScreen::describe(f);
     MQ_FIELDS(f, winPanel, losePanel, loadingIndicator, txtWinMessage, txtLoseMessage, txtBattingPerformance,
               txtVictoryBonus, txtLoseBattingPerformance, txtBet, txtBetWin, txtLoseBet, betImage, betWinImage,
-              loseBetImage, btn2x, noAdPopup);
+              loseBetImage, btn2x, noAdPopup, leagueHidden);
     spriteField(f, "coinSprite", coinSprite);
     spriteField(f, "cashSprite", cashSprite);
     spriteField(f, "adSprite", adSprite);
@@ -92,6 +92,8 @@ void UIScreenWagerResult::OpenAbstart() {
     show(winPanel, false);
     show(losePanel, false);
     post();
+    if (mode() == GameMode::LEAGUE || mode() == GameMode::ASIA_CUP_2018)
+        for (auto& o : leagueHidden) show(o, false);
 }
 
 void UIScreenWagerResult::toggle2x(bool on) {
