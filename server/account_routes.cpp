@@ -279,7 +279,8 @@ Reply adverts(Context& ctx, const Request& request) {
 
 Reply updateUser(Context& ctx, const Request& request) { return json(userJson(applyUserUpdate(ctx, request))); }
 
-/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
+/// Takes a match's fees; a fee that is negative or above the balance takes nothing. The
+/// deduction opens the match that one result may then close (the user's latest only).
 Reply deductCurrency(Context& ctx, const Request& request) {
     auto fee = parseBody<model::DeductCurrencyRequest>(request);
     model::User user = authorisedUser(ctx, request, textOr(fee.userid));
@@ -292,6 +293,8 @@ Reply deductCurrency(Context& ctx, const Request& request) {
     user.cash -= static_cast<int>(cash);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);
+    Statement open(ctx.db, "INSERT INTO match_fees (user_id, coins, cash) VALUES (?, ?, ?)");
+    open.bind(textOr(user.id)).bind(std::int64_t{fee.ingameBetAmount}).bind(std::int64_t{fee.premiumBetAmount}).run();
     return json(userJson(user));
 }
 

@@ -20,6 +20,8 @@ model::User loadUser(Context& ctx, const std::string& id);
 void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
+/// The user whose token the request carries: 401 without a live one.
+model::User tokenUser(Context& ctx, const Request& request);
 
 /// A salted hash of the password (Argon2id). Call it outside the backend's lock: a hash
 /// takes tens of milliseconds and much memory, so only a few run at once, and the others

@@ -6,6 +6,7 @@
 #include "routes.h"
 
 #include "foundation/card_catalogue.h"
+#include "modes/online/model/wager_bets.h"
 #include "platform/core/log.h"
 #include "teams/model/customisation.h"
 
@@ -281,10 +282,12 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        addVersusRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;
         context->resultBounds = resultBoundsIn(context->contentRoot);
+        context->bets = std::make_shared<const model::WagerBetTable>(model::WagerBetTable::load(options.contentRoot));
         for (const auto& route : routes) {
             auto withBody = [this, &route = route](const httplib::Request& in, httplib::Response& out,
                                                    const httplib::ContentReader& reader) {

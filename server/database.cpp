@@ -46,6 +46,31 @@ CREATE TABLE IF NOT EXISTS credited_results (
     reply TEXT NOT NULL,
     PRIMARY KEY (user_id, result_id)
 );
+CREATE TABLE IF NOT EXISTS match_fees (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    coins INTEGER NOT NULL,
+    cash INTEGER NOT NULL,
+    closed INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS match_fees_by_user ON match_fees (user_id, id);
+CREATE TABLE IF NOT EXISTS versus_results (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    challenger_id TEXT NOT NULL,
+    defender_id TEXT NOT NULL,
+    defender_name TEXT NOT NULL,
+    challenger_won INTEGER NOT NULL,
+    at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS versus_results_by_challenger ON versus_results (challenger_id, id);
+CREATE INDEX IF NOT EXISTS versus_results_by_defender ON versus_results (defender_id, id);
+CREATE TABLE IF NOT EXISTS score_bests (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    best INTEGER NOT NULL,
+    last_runs INTEGER NOT NULL,
+    last_fours INTEGER NOT NULL,
+    last_sixes INTEGER NOT NULL
+);
 )";
 
 /// A writer waits this long for another connection's lock, in milliseconds.

@@ -25,7 +25,8 @@
 
 namespace model {
 struct CustomisationCatalogue;
-}
+struct WagerBetTable;
+} // namespace model
 
 namespace server {
 
@@ -77,6 +78,8 @@ struct Context {
     /// The accounts' recent failed logins.
     LoginFailures* loginFailures = nullptr;
     ResultBounds resultBounds;
+    /// The wager's bets: no result wins more than the row of the stake that was deducted.
+    std::shared_ptr<const model::WagerBetTable> bets;
 
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
@@ -143,6 +146,7 @@ void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
+void addVersusRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);
