@@ -1,6 +1,7 @@
 #include "backend.h"
 
 #include "accounts.h"
+#include "competitions.h"
 #include "connection.h"
 #include "database_copy.h"
 #include "routes.h"
@@ -282,6 +283,18 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        addCompetitionRoutes(routes);
+        addSocialRoutes(routes);
+        if (options.competitionSeconds > 0) context->competitionSeconds = options.competitionSeconds;
+        try {
+            db->begin();
+            seedPlayers(*db, context->contentRoot, *catalogue, context->now());
+            db->commit();
+        } catch (const DatabaseError& e) {
+            db->rollback();
+            error = std::string("the seeded players could not be made: ") + e.what();
+            return false;
+        }
         addVersusRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();

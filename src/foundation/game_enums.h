@@ -111,8 +111,6 @@ MQ_ENUM(ExhibitionTournamentClubTeams, VAZ_DELHI, VAZ_KOLKATA, VAZ_RAJASTHAN, VA
 
 /// The difficulty of a match against the computer.
 MQ_ENUM(ChallengeDifficulty, Easy, Medium, Hard)
-/// The length of a wager's chase.
-MQ_ENUM(ChallengeLength, Short, Medium, Long)
 /// The field settings (FielderManager aliases the older set as FielderManager::FielderPreset).
 MQ_ENUM(FielderPresetNew, Attack_01, Attack_02, Attack_03, Attack_04, Attack_05, Defense_01, Defense_02, Defense_03,
         Defense_04, Defense_05, Balance_01, Balance_02, Balance_03, Balance_04, Balance_05)

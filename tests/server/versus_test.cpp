@@ -1,5 +1,5 @@
-// Matches against another player's squad, over loopback: the opponent is never the
-// caller and names eleven catalogue cards, a result needs a paid match and closes it,
+// Matches against another player's squad, over loopback: the opponent (another account or
+// a seeded player) is never the caller and names eleven catalogue cards, a result needs a paid match and closes it,
 // a repeated result is credited once, a prize above the stake's row is refused, and
 // the recent results and the record against a friend follow the results.
 #include "server/backend.h"
@@ -33,8 +33,7 @@ struct Versus : ::testing::Test {
 
     void SetUp() override {
         fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0,
-                                       [] { return kNow; },
+        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
                                        [this](unsigned char* bytes, std::size_t size) {
                                            for (std::size_t i = 0; i < size; ++i)
                                                bytes[i] = static_cast<unsigned char>(random());
@@ -62,8 +61,8 @@ struct Versus : ::testing::Test {
     }
     /// The stored record, through a login whose token the account then uses.
     json record(Account& a) {
-        auto res = client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(),
-                               "application/json");
+        auto res =
+            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
         if (!res || res->status != 200) return json();
         a.token = res->get_header_value("X-Auth-Token");
         return json::parse(res->body);
@@ -89,29 +88,31 @@ struct Versus : ::testing::Test {
             .first;
     }
     json chase(const Account& a, bool won, int prize, const std::string& resultId, const std::string& defender = "") {
-        return {{"userId", a.id},  {"defenderId", defender}, {"totalRuns", 30}, {"currentFours", 2},
-                {"currentSixes", 1}, {"difficulty", 1},      {"isWager", true}, {"isWin", won},
-                {"betWinAmount", prize}, {"wicketsLeft", 2},  {"resultId", resultId}};
+        return {{"userId", a.id},        {"defenderId", defender}, {"totalRuns", 30},     {"currentFours", 2},
+                {"currentSixes", 1},     {"difficulty", 1},        {"isWager", true},     {"isWin", won},
+                {"betWinAmount", prize}, {"wicketsLeft", 2},       {"resultId", resultId}};
     }
 };
 
 } // namespace
 
-TEST_F(Versus, TheWagerOpponentIsAnotherAccountWithElevenCatalogueCards) {
+TEST_F(Versus, TheWagerOpponentIsNeverTheCallerAndNamesElevenCatalogueCards) {
     Account a = signUp("g-a");
-    EXPECT_EQ(post("/wager/match", {{"id", a.id}, {"challengeDifficulty", 0}}, a.token).first, 404)
-        << "with no other account there is no opponent, never the caller";
     Account b = signUp("g-b");
     EXPECT_EQ(post("/wager/match", {{"id", a.id}}, "not-a-token").first, 401);
 
     std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
     std::set<std::string> catalogue;
     for (const auto& card : json::parse(file)) catalogue.insert(card["id"].get<std::string>());
-    for (int difficulty : {0, 1, 2}) {
+    for (int difficulty : {0, 1, 2, 0, 1, 2}) {
         auto [status, reply] =
             post("/wager/match", {{"id", a.id}, {"challengeDifficulty", difficulty}, {"challengeLength", 1}}, a.token);
         ASSERT_EQ(status, 200);
-        EXPECT_EQ(reply["opponent"]["_id"], b.id);
+        const std::string found = reply["opponent"]["_id"];
+        EXPECT_NE(found, a.id) << "never the caller";
+        EXPECT_TRUE(found == b.id || found.rfind("seed-", 0) == 0) << found;
+        EXPECT_GE(reply["opponent"]["level"].get<int>(), 1);
+        EXPECT_FALSE(reply["opponent"].value("createdAt", "").empty());
         EXPECT_EQ(reply["opponent"].value("fbid", ""), "") << "social ids stay on their device";
         ASSERT_EQ(reply["opponent"]["deck"].size(), 11u);
         for (const auto& entry : reply["opponent"]["deck"]) EXPECT_TRUE(catalogue.count(entry["cid"]));
@@ -229,4 +230,86 @@ TEST_F(Versus, AScoreInningsPaysItsHighScoreBonusOnlyWhenItBeatsTheStoredBest) {
     EXPECT_EQ(post("/scoremoderesult", innings(3, "s-4"), a.token).second.value("repeated", false), true);
     ASSERT_EQ(deduct(a, 0), 200);
     EXPECT_EQ(post("/scoremoderesult", innings(3, "s-10"), a.token).first, 400) << "a four is more than 3 runs";
+}
+
+TEST_F(Versus, ASeededFriendsSquadIsPlayedAndTheRecordAgainstHimFollows) {
+    Account a = signUp("g-a");
+    std::ifstream table(fs::path(MQ_CONTENT_DIR) / "tables/social/Friends.json");
+    const std::string social = json::parse(table)["friends"][0]["id"];
+    auto [found, squad] = get("/match/friend/" + social, a.token);
+    ASSERT_EQ(found, 200);
+    EXPECT_EQ(squad["opponent"]["deck"].size(), 11u);
+    EXPECT_EQ(squad["opponent"].value("fbid", ""), "") << "a friend's social id stays on the device";
+    const std::string friendId = squad["opponent"]["_id"];
+
+    auto [before, none] = get("/facebook_friend/winstatus/" + social, a.token);
+    ASSERT_EQ(before, 200);
+    EXPECT_EQ(none["wins"], 0);
+    EXPECT_EQ(none["experience"], squad["opponent"]["experience"]);
+    ASSERT_EQ(deduct(a, 0), 200);
+    ASSERT_EQ(post("/challengemoderesult", chase(a, true, 0, "f-1", friendId), a.token).first, 200);
+    auto [after, record] = get("/facebook_friend/winstatus/" + social, a.token);
+    ASSERT_EQ(after, 200);
+    EXPECT_EQ(record["wins"], 1);
+    EXPECT_EQ(record["loses"], 0);
+    auto [status, recent] = get("/fetch_recent/" + friendId, a.token);
+    ASSERT_EQ(status, 200);
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_FALSE(recent[0]["winstatus"]) << "the friend lost as the defender";
+    EXPECT_EQ(recent[0]["defendername"], squad["opponent"]["username"]);
+}
+
+TEST_F(Versus, TheLeagueChainCountsABegunMatchOnceOnEveryBoard) {
+    Account a = signUp("g-a");
+    Account outsider = signUp("g-b");
+    auto config = client->Get("/new_config");
+    ASSERT_TRUE(config && config->status == 200);
+    const std::string league = json::parse(config->body)["leagueDetail"]["leagueid"];
+    EXPECT_EQ(get("/user/leaguenextmatch/" + outsider.id, outsider.token).first, 409) << "not registered";
+    EXPECT_EQ(post("/user/leaguepost", {{"userid", a.id}, {"winstatus", true}}, a.token).first, 409)
+        << "no match begun";
+    ASSERT_EQ(post("/user/leagueregister", {{"leagueid", league}, {"userid", a.id}}, a.token).first, 200);
+    EXPECT_EQ(get("/user/leaguenextmatch/" + a.id, outsider.token).first, 401);
+    ASSERT_EQ(get("/user/leaguenextmatch/" + a.id, a.token).first, 200);
+    ASSERT_EQ(deduct(a, 0), 200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        auto [status, user] = post("/user/leaguepost", {{"userid", a.id}, {"winstatus", true}}, a.token);
+        ASSERT_EQ(status, 200);
+        EXPECT_EQ(user["leaguematchplayed"], 1) << "counted once";
+        EXPECT_EQ(user["leaguematchwon"], 1);
+    }
+    ASSERT_EQ(post("/challengemoderesult", chase(a, true, 0, "l-1"), a.token).first, 200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(post("/league/leaderboard", {{"userid", a.id}, {"totalleagueruns", 999}}, a.token).first, 200);
+        EXPECT_EQ(post("/league_weekly", {{"userid", a.id}, {"leaguepoints", 500}}, a.token).first, 200);
+    }
+    auto weekly = client->Get("/show/league_weekly", auth(a.token));
+    ASSERT_TRUE(weekly && weekly->status == 200);
+    int points = -100;
+    for (const auto& row : json::parse(weekly->body))
+        if (row.value("userid", "") == a.id) points = row["leaguepoints"];
+    EXPECT_EQ(points, 5) << "a counted win is 5 points, once, never the body's figure";
+}
+
+TEST_F(Versus, TheScoreBoardsTakeTheLastCreditedInningsOnce) {
+    Account a = signUp("g-a");
+    auto config = client->Get("/new_config");
+    const std::string week = json::parse(config->body)["scoreDetail"]["scoreid"];
+    ASSERT_EQ(post("/user/scoreregister", {{"scoreid", week}, {"userid", a.id}}, a.token).first, 200);
+    ASSERT_EQ(deduct(a, 0), 200);
+    ASSERT_EQ(post("/scoremoderesult",
+                   {{"userId", a.id}, {"totalRuns", 57}, {"currentFours", 3}, {"currentSixes", 2}, {"resultId", "s"}},
+                   a.token)
+                  .first,
+              200);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(post("/score/leaderboard", {{"userid", a.id}, {"runs", 900}, {"score", 900}}, a.token).first, 200);
+        EXPECT_EQ(post("/score_weekly", {{"userid", a.id}, {"score", 900}}, a.token).first, 200);
+    }
+    auto weekly = client->Get("/show/score_weekly", auth(a.token));
+    ASSERT_TRUE(weekly && weekly->status == 200);
+    int points = -1;
+    for (const auto& row : json::parse(weekly->body))
+        if (row.value("userid", "") == a.id) points = row["score"];
+    EXPECT_EQ(points, 57);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/game_enums.h"
+#include "platform/core/enum.h"
 #include "platform/core/record.h"
 
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+/// The length of a wager's chase.
+MQ_ENUM(ChallengeLength, Short, Medium, Long)
 
 namespace model {
 
