@@ -6,6 +6,7 @@
 #include "match/presentation/stadium/crowd_placement.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/rain_covers.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_textures.h"
 #include "match/presentation/stadium/venue.h"
@@ -395,11 +396,9 @@ private:
         sm->smoothness = 0.4f;
         mq::Object& set = child(world_, root_, "Stumps");
         meshOn(set, std::move(stumps), sm);
-        // Under the covers the stumps are drawn out.
-        if (wet() && dress_.covers) set.setActive(false);
-
         if (wet() && dress_.covers) {
-            // Covers over the square, pale sheets weighted at the edges.
+            // Covers over the square, pale sheets weighted at the edges, on only while the rain
+            // has stopped play; the stumps are drawn out under them.
             Mesh covers = Mesh::box({g_.pitch.width + 6, 0.18f, g_.pitch.length + 6});
             covers.setColour(rgb(0xD8DEE3));
             Mesh seam = Mesh::box({g_.pitch.width + 6.1f, 0.2f, 0.25f});
@@ -407,9 +406,13 @@ private:
             for (float z : {-8.f, 0.f, 8.f}) covers.append(seam, mq::trs({0, 0.01f, z}, mq::kIdentity, Vec3(1)));
             auto cm = mq::Material::make(Vec4(1));
             cm->smoothness = 0.7f;
-            meshOn(child(world_, root_, "Covers"), std::move(covers), cm)
-                .object()
-                .setPosition({g_.pitchLineX, 0.09f, 0});
+            mq::Object& holder = child(world_, root_, "Covers");
+            mq::Object& sheets = child(world_, holder, "Sheets");
+            meshOn(sheets, std::move(covers), cm).object().setPosition({g_.pitchLineX, 0.09f, 0});
+            sheets.setActive(false);
+            auto& rain = holder.addComponent<RainCovers>();
+            rain.sheets = mq::Ref<mq::Object>(&sheets);
+            rain.stumps = mq::Ref<mq::Object>(&set);
         }
     }
 
