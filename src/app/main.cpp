@@ -10,6 +10,11 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef MQ_DEVELOPER_TOOLS
+#include "tools/debug_overlays.h"
+#include "tools/tools_module.h"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +34,9 @@ constexpr double kNoVsyncSeconds = 1.0 / 240;
 struct AppOptions {
     mq::GameOptions game;
     mq::WindowOptions window;
+    /// A developer build's switches: a tool's scene in place of the game, the match's overlays.
+    std::string tool;
+    bool debugOverlays = false;
 };
 
 /// -1 to go on, else the exit code.
@@ -45,6 +53,10 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     app.add_option("--competition-minutes", out.game.competitionMinutes,
                    "Length of a league or score window of the backend inside the game, in minutes (default a week)")
         ->check(CLI::Range(1, 7 * 24 * 60));
+#ifdef MQ_DEVELOPER_TOOLS
+    app.add_option("--tool", out.tool, std::string("Open a developer tool: ") + tools::toolNames());
+    app.add_flag("--debug-overlays", out.debugOverlays, "Show the batting-grid view and the frame rate in matches");
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -54,6 +66,15 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     }
     out.game.dataFolder = data;
     out.game.contentFolder = content;
+#ifdef MQ_DEVELOPER_TOOLS
+    if (!out.tool.empty() && !tools::findToolScene(out.tool.c_str())) {
+        std::fprintf(stderr, "moraquil: --tool: no tool \"%s\"; the tools are %s\n", out.tool.c_str(),
+                     tools::toolNames());
+        return 2;
+    }
+    mq::Game::addModule(tools::registerToolsModule);
+    if (out.debugOverlays) tools::enableDebugOverlays();
+#endif
     return -1;
 }
 
@@ -74,6 +95,12 @@ int run(const AppOptions& options) {
         std::fprintf(stderr, "moraquil: %s\n", error.c_str());
         return 1;
     }
+#ifdef MQ_DEVELOPER_TOOLS
+    if (!options.tool.empty() && !tools::openTool(options.tool.c_str(), error)) {
+        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
+        return 1;
+    }
+#endif
 
     // A frame's picture is shown in the next frame, once that one's game work is done: the
     // rasteriser draws the picture meanwhile, instead of the game waiting for it.

@@ -184,6 +184,14 @@ void Driver::back() {
     frame();
 }
 
+void Driver::key(char key) {
+    mq::WindowEvent e;
+    e.kind = mq::WindowEvent::Kind::Key;
+    e.key = key;
+    mq::InputQueue::shared().push(e);
+    frame();
+}
+
 void Driver::suspend() {
     send(mq::WindowEvent::Kind::Suspend);
     frame();

@@ -71,6 +71,8 @@ public:
     void move(mq::Vec2 pixels);
     void release();
     void back();
+    /// A key of the keyboard going down (its lower-case character, ' ' for the space bar).
+    void key(char key);
     void suspend();
     void resume();
     /// Draws the current frame into a PNG file.

@@ -2,6 +2,7 @@
 
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/debug_overrides.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/gamedata.h"
@@ -150,6 +151,40 @@ void BowlerController::InitBowler(BowlerType bowlerTpe_, bool toggleSide) {
                                                                                      : PlayerHandType::LEFT_HAND);
     }
     DressAsCurrentBowler();
+    SelectBowler(toggleSide);
+}
+
+const BowlerStyle* BowlerController::DebugBowlerStyle(const DebugEditorContainer& debug,
+                                                      const std::vector<BowlerStyle>& styles) {
+    const BowlerStyle* picked = nullptr;
+    if (debug.byBowlerType) {
+        for (const auto& s : styles)
+            if (s.hand == debug._BowlerHandType && std::find(s.bowlerTypeList.begin(), s.bowlerTypeList.end(),
+                                                             debug._BowlerType) != s.bowlerTypeList.end()) {
+                picked = &s;
+                break;
+            }
+    } else if (debug.byBowlerID && !debug.bowlerID.empty()) {
+        for (const auto& s : styles)
+            if (s.searchByID && s.playerID == debug.bowlerID) {
+                picked = &s;
+                break;
+            }
+    } else if (debug.byBowlerStyle && debug.bowlerStyle) {
+        picked = debug.bowlerStyle;
+    }
+    if (!picked && !styles.empty()) picked = &styles.front();
+    return picked;
+}
+
+void BowlerController::DebugInitBowler(bool toggleSide) {
+    const DebugEditorContainer* debug =
+        _StateController ? _StateController->_DEBUG_EDITOR_CONTAINER_REF.get() : nullptr;
+    if (!debug) {
+        mq::log::error("DebugInitBowler: the state controller has no debug record");
+        return;
+    }
+    _selectedBowlerStyle = DebugBowlerStyle(*debug, _bowlerStyleList);
     SelectBowler(toggleSide);
 }
 

@@ -102,6 +102,8 @@ void UIScreenMatchSelection::setScoreButton(bool interactable, const std::string
     // A tile that leads nowhere yet is shown locked, with no count-down of a window it cannot enter.
     if (_ScoreTimerButtonText)
         if (mq::Object* chip = _ScoreTimerButtonText->object().parent()) chip->setActive(boardOpen);
+    if (_ScoreButton)
+        if (mq::Object* lock = _ScoreButton->object().find("Lock")) lock->setActive(!boardOpen);
     if (_ScoreTimerButtonText && _ScoreTimerButtonText->source() != label) _ScoreTimerButtonText->setText(label);
 }
 

@@ -194,7 +194,8 @@ void UIMenuHUD::setCurrentUIName(const std::string& name) {
 void UIMenuHUD::updateInnerTab() {
     if (refTabName) refTabName->setText(getSelectedTabName());
     if (refSelectionName) refSelectionName->setText(selectedSectionName);
-    if (refCurrentUIName) refCurrentUIName->setText(currentUIName);
+    // A screen named as the section it opens (CUSTOMIZE) is not named twice.
+    if (refCurrentUIName) refCurrentUIName->setText(currentUIName == selectedSectionName ? "" : currentUIName);
 }
 
 void UIMenuHUD::buildNews() {

@@ -262,7 +262,17 @@ mq::Task UIScreenMainMenuPlay::claimReward() {
             else if (code == provider::APIRESPONSE::SCORE_REWARD_SUCCESS)
                 UpdateScoreButton::onScoreEventStatusChange();
         },
-        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+        Error_OnConnectionErrorEvent(Constants::serverConnectionError));
+}
+
+ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message) {
+    return {message, [] {}, requests_.goOffline()};
+}
+
+ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message,
+                                                                   std::function<void()> result) {
+    if (!result) return Error_OnConnectionErrorEvent(message);
+    return {message, std::move(result), requests_.goOffline(), {}, false};
 }
 
 // The scenario events.
@@ -281,5 +291,5 @@ mq::Task UIScreenMainMenuPlay::fetchScenarioEvents() {
             mIsScenarioEventDatafetchedFromServer = true;
             ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
         },
-        {Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }, requests_.goOffline(), {}, false});
+        Error_OnConnectionErrorEvent(Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }));
 }

@@ -64,6 +64,12 @@ public:
     void CbOnIngameClicked();
     void ShowNotEnoughTrpointPopup();
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
+    /// The connection popup of a failed request, with the tab's default answers: 1 plays
+    /// offline, 0 closes it once the network is back, the back key leaves it open.
+    ConnectionRetry Error_OnConnectionErrorEvent(const std::string& message);
+    /// The same popup with the request's own answer 0 (closing it first); a null one gives
+    /// the default answers.
+    ConnectionRetry Error_OnConnectionErrorEvent(const std::string& message, std::function<void()> result);
 
     void onStart() override;
     void onEnable() override;

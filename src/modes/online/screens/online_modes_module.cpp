@@ -1,5 +1,6 @@
 #include "modes/online/screens/online_modes_module.h"
 
+#include "modes/online/screens/exhibition_opponent.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/opponent_search.h"
@@ -20,4 +21,5 @@ void registerOnlineModesModule() {
     r.add<WagerSlotScript>("WagerSlotScript");
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
     r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
+    r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
 }

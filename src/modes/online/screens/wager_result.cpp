@@ -12,6 +12,7 @@
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/pending_results.h"
+#include "online/model/pending_versus.h"
 #include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -219,6 +220,8 @@ void UIScreenWagerResult::postResult() {
             PlayerPrefsPlus::StoreData(mine, PlayerPrefsPlus::GetInt(mine, 0) + 1);
         }
         kept_ = std::move(r);
+        // Kept until the backend credits it: a stop before then loses no prize.
+        model::pending_versus::keep(*kept_);
     }
     const model::ChallengeModeResultRequest request = *kept_;
     requests_.send([request](provider::UserProvider& p) { p.postChallengeModeResult(request); },
@@ -228,6 +231,7 @@ void UIScreenWagerResult::postResult() {
 void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     show(loadingIndicator, false);
     if (code != provider::APIRESPONSE::CHALLENGEMODERESULTSUCCESS) return;
+    if (kept_) model::pending_versus::settleChase(kept_->resultId.value_or(""));
     const bool won = Constants::WAGER_MATCH_WON;
     show(won ? winPanel : losePanel, true);
     const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
