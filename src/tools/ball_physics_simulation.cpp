@@ -22,6 +22,10 @@ std::vector<match::TrajctoryContainer> BallPhysics::sample(const Locator& locato
     if (legTime > 0) {
         // An interval of no time would never end the sampling.
         const float dt = locator.iterationTimeInterval > 0 ? locator.iterationTimeInterval : mq::Clock::kFixedStep;
+        if (locator.iterationTimeInterval <= 0)
+            toolError(BallPhysicsSimulation::kName,
+                      fmt::format("an interval of {} s never ends a leg: it is sampled every {} s",
+                                  locator.iterationTimeInterval, dt));
         for (int i = 0;; ++i) {
             const float t = dt * float(i);
             if (t >= legTime) break;

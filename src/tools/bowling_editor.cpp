@@ -88,6 +88,9 @@ TrajctoryList DeliveryMaths::CalculateTrajectory(const mq::Vec3& a, const mq::Ve
     if (legTime > 0) {
         // A frame of no time (time scale 0) would never end the sampling.
         const float dt = step > 0 ? step : mq::Clock::kFixedStep;
+        if (step <= 0)
+            toolError(BowlingEditor::kName,
+                      fmt::format("a step of {} s never ends a leg: it is sampled every {} s", step, dt));
         for (int i = 0;; ++i) {
             const float t = dt * float(i);
             if (t >= legTime) break;

@@ -217,3 +217,68 @@ TEST(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
         driver.quit();
     }
 }
+
+TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) {
+    playtest::probeScreensAndPopups();
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_wager_bet_" + std::to_string(::getpid())));
+    playtest::LaunchOptions options;
+    options.data = (scratch.path / "game").string();
+    options.seed = kSeed;
+    options.pictures = false;
+    auto backend = startBackend(scratch.path / "backend", 0, options.now);
+    options.server = backend->baseUrl();
+    const auto coinsOf = [](const playtest::Look& look) {
+        // The menu bar's coin chip: the number that follows the TR and superbat figures.
+        for (std::size_t i = 0; i + 3 < look.texts.size(); ++i)
+            if (look.texts[i] == "TR") return std::stoi(look.texts[i + 3]);
+        return -1;
+    };
+    int before = -1, after = -1, reward = 0;
+    bool won = false;
+    {
+        playtest::Driver driver(options);
+        launchHome(driver);
+        ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+        if (flow::popupOpen(driver.look(), "PopupDailyReward")) flow::claimTheDailyReward(driver);
+        before = coinsOf(driver.look());
+        flow::tapWhenReady(driver, "Play");
+        flow::tapWhenReady(driver, "MatchTypes");
+        flow::tapWhenReady(driver, "Wager");
+        ASSERT_TRUE(flow::onScreen(driver, "STADIUM_SELECTION"));
+        flow::tapWhenReady(driver, "Continue");
+        // The free ground's video plays first; then the bets.
+        ASSERT_TRUE(
+            flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupWagerSystem"); }));
+        const auto look = driver.look();
+        const auto rookie = std::find_if(look.targets.begin(), look.targets.end(),
+                                         [](const playtest::Target& t) { return t.text == "100"; });
+        ASSERT_NE(rookie, look.targets.end()) << "the 100-coin bet";
+        driver.tap({rookie->x, rookie->y});
+        ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
+        flow::tapWhenReady(driver, "Start");
+        ASSERT_TRUE(
+            flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+        flow::tapWhenReady(driver, "Confirm");
+        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+            << bot.stallReport("stall");
+        ASSERT_TRUE(flow::waitFor(
+            driver, [](const playtest::Look& l) { return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST"); }));
+        const auto result = driver.look();
+        won = flow::shows(result, "YOU WON");
+        const auto batting = std::find(result.texts.begin(), result.texts.end(), "Batting performance");
+        ASSERT_NE(batting, result.texts.end());
+        ASSERT_NE(batting + 1, result.texts.end());
+        reward = std::stoi(*(batting + 1));
+        flow::tapWhenReady(driver, "Continue");
+        ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+        after = coinsOf(driver.look());
+        driver.quit();
+    }
+    // 100 staked; the batting reward, and on a win the easy chase's bonus of 150 and the prize of 190.
+    EXPECT_EQ(after, before - 100 + reward + (won ? 150 + 190 : 0));
+    playtest::Driver again(options);
+    launchHome(again);
+    ASSERT_TRUE(flow::onScreen(again, "MAIN_MENU"));
+    EXPECT_EQ(coinsOf(again.look()), after) << "the backend holds what the screen showed";
+}

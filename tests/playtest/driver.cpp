@@ -57,6 +57,7 @@ bool Driver::launch(std::string& error) {
     game.serverUrl = options_.server;
     game.seed = options_.seed;
     game.virtualCalendar = options_.now;
+    game.competitionMinutes = options_.competitionMinutes;
     game.windowWidth = options_.width;
     game.windowHeight = options_.height;
     if (!game_->game.open(game, error)) return false;

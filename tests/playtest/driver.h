@@ -25,6 +25,8 @@ struct LaunchOptions {
     /// Opens a GL context so that frames can be drawn; a run that takes no pictures goes
     /// without one, and without its memory.
     bool pictures = true;
+    /// The length of a league or score window of the backend inside the game, in minutes; 0 for a week.
+    int competitionMinutes = 0;
 };
 
 /// What a touch would reach now: the target's name, its visible text and its centre in pixels.

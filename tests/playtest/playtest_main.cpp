@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
         verb->add_option("--now", options.now, "The calendar at the start, in Unix seconds");
         verb->add_flag("--offline", options.offline, "Play without the network");
         verb->add_option("--server", options.server, "Backend to talk to");
+        verb->add_option("--competition-minutes", options.competitionMinutes,
+                         "Length of a league or score window of the backend inside the game, in minutes");
     };
     auto* drive = app.add_subcommand("drive", "Read one command a line and answer each with one line of JSON");
     common(drive);

@@ -45,9 +45,12 @@ TEST(DeliveryMaths, ALegIsSampledEveryStepAndEndsOnItsDestination) {
 
 TEST(DeliveryMaths, AStepOfNothingSamplesAtTheFixedStepAndALegOfNoTimeIsItsDestination) {
     const DeliveryMaths m = fastMaths();
-    // A frame of no time (time scale 0) and a negative one both end: at the fixed step.
+    tools_test::ToolLines lines;
+    // A frame of no time (time scale 0) and a negative one both end: at the fixed step, and say so.
     const auto fixed = m.CalculateTrajectory(kA, kB, 0.3f, mq::Clock::kFixedStep).size();
+    EXPECT_FALSE(lines.has(BowlingEditor::kName, "never ends"));
     EXPECT_EQ(m.CalculateTrajectory(kA, kB, 0.3f, 0).size(), fixed);
+    EXPECT_TRUE(lines.has(BowlingEditor::kName, "a step of 0 s never ends a leg"));
     EXPECT_EQ(m.CalculateTrajectory(kA, kB, 0.3f, -1).size(), fixed);
     for (float legTime : {0.f, -0.5f}) {
         const auto leg = m.CalculateTrajectory(kA, kB, legTime, 0.02f);
@@ -97,9 +100,11 @@ TEST(FlightCheck, ALegHoldsItsSamplesAndItsDestination) {
         EXPECT_EQ(leg.size(), c.points) << c.interval << " " << c.legTime;
         EXPECT_EQ(leg.back().pos, kB);
     }
-    // An interval of nothing samples at the fixed step instead of never ending.
+    // An interval of nothing samples at the fixed step instead of never ending, and says so.
+    tools_test::ToolLines lines;
     EXPECT_EQ(BallPhysics::sample(Locator{-9.8f, 0}, kA, kB, 0.1f).size(),
               BallPhysics::sample(Locator{-9.8f, mq::Clock::kFixedStep}, kA, kB, 0.1f).size());
+    EXPECT_TRUE(lines.has(BallPhysicsSimulation::kName, "an interval of 0 s never ends a leg"));
 }
 
 struct EditorWorld : ::testing::Test {

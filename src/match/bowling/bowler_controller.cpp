@@ -266,6 +266,19 @@ void BowlerController::SpwanBowler() {
 void BowlerController::EnableBowlerRender(bool enable) {
     for (auto& r : mAllBowlerRender)
         if (r) r->setEnabled(enable);
+    // What was switched on after the cache (a floodlit ground's planar shadow) goes with the
+    // body while his double fields, and comes back with it.
+    if (!enable) {
+        for (auto* r : object().getComponentsInChildren<mq::Renderer>(true))
+            if (r->enabled() && !r->object().getComponentInParent<BallFollowPath>(true)) {
+                r->setEnabled(false);
+                mHiddenSinceCache.emplace_back(r);
+            }
+        return;
+    }
+    for (auto& r : mHiddenSinceCache)
+        if (r) r->setEnabled(true);
+    mHiddenSinceCache.clear();
 }
 
 bool BowlerController::isBowlerRenderOn() const {

@@ -109,6 +109,8 @@ public:
     std::vector<BowlerStyle> _bowlerStyleList;
     const BowlerStyle* _selectedBowlerStyle = nullptr;
     std::vector<mq::Ref<mq::Renderer>> mAllBowlerRender;
+    /// Renderers that were on, though not cached, when the body was hidden.
+    std::vector<mq::Ref<mq::Renderer>> mHiddenSinceCache;
     bool _IsBowlerAnimationIsPlayed = false;
     mq::Quat mOrgRotation{1, 0, 0, 0};
     BowlingDeliverySide mCurrBowlingDeliverySide = BowlingDeliverySide::AroundTheWicket;

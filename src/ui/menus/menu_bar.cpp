@@ -19,6 +19,7 @@
 #include "platform/ui/theme.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/info_popup.h"
+#include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -80,6 +81,7 @@ void UIMenuHUD::describe(mq::Fields& f) {
     f.operation("onTabClick", [this](int i) { onTabClick(i); });
     f.operation("CbonSquadcliked", [this] { CbonSquadcliked(); });
     f.operation("CbonTRcliked", [this] { CbonTRcliked(); });
+    f.operation("CbOnLeaderBoardIconClicked", [this] { CbOnLeaderBoardIconClicked(); });
     f.operation("showTRInfoPopup", [this] { showTRInfoPopup(); });
     f.operation("showSQUADInfoPopup", [this] { showSQUADInfoPopup(); });
 }
@@ -253,6 +255,16 @@ void UIMenuHUD::CbonSquadcliked() {
                  "PvP matchmaking depends on SquadPoints.\nSquadPoints are average number of the total of "
                  "top 6 batsman & top 5 bowler.You can gain highest Squad Point by collecting cards "
                  "with highest rarity.");
+}
+
+void UIMenuHUD::CbOnLeaderBoardIconClicked() {
+    if (UIScreen::currentScreen == UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE || !mUiScreenHolder) return;
+    Constants::CURR_LEADERBOARD_TAB = LeaderBoardTabs::runs_general;
+    const auto scene = SceneHandler::CURRSCENENAME;
+    if (scene != SceneName::InGame && scene != SceneName::Menu) return;
+    UIScreen* current = mUiScreenHolder->screen(UIScreen::currentScreen);
+    if (!current || current->IsTransistAnimationPlaying()) return;
+    current->ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE);
 }
 
 void UIMenuHUD::CbonTRcliked() {

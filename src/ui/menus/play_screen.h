@@ -30,6 +30,8 @@ public:
     ExhibitionEntry exhibition;
     /// The notice that the team-rating points fall short of the league's entry.
     const mq::Template* popupLeagueNotEnoughCoins = nullptr;
+    /// The reward of a finished week of the league or the score chase.
+    const mq::Template* popupRewardClaim = nullptr;
     mq::Ref<Popup> mPopupLeagueNotEnoughCoinsRef;
     /// Shown only while the scene has the nets to open.
     mq::Ref<mq::Button> netPracticeButton;

@@ -9,6 +9,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/pending_results.h"
@@ -65,7 +66,7 @@ void UIScreenWagerResult::describe(mq::Fields& f) {
     UIScreen::describe(f);
     MQ_FIELDS(f, winPanel, losePanel, loadingIndicator, txtWinMessage, txtLoseMessage, txtBattingPerformance,
               txtVictoryBonus, txtLoseBattingPerformance, txtBet, txtBetWin, txtLoseBet, betImage, betWinImage,
-              loseBetImage, btn2x, noAdPopup);
+              loseBetImage, btn2x, noAdPopup, leagueHidden);
     spriteField(f, "coinSprite", coinSprite);
     spriteField(f, "cashSprite", cashSprite);
     spriteField(f, "adSprite", adSprite);
@@ -91,6 +92,8 @@ void UIScreenWagerResult::OpenAbstart() {
     show(winPanel, false);
     show(losePanel, false);
     post();
+    if (mode() == GameMode::LEAGUE || mode() == GameMode::ASIA_CUP_2018)
+        for (auto& o : leagueHidden) show(o, false);
 }
 
 void UIScreenWagerResult::toggle2x(bool on) {
@@ -244,6 +247,7 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     setText(txtWinMessage, message);
     setText(txtLoseMessage, message);
     UpdateValues();
+    if (mode() == GameMode::ASIA_CUP_2018) cupReward();
     if (mode() == GameMode::LEAGUE) postLeagueBoards();
     const std::string result = won ? "WIN" : "LOSE";
     const std::string difficulty = std::to_string(Constants::CURR_BET_CHALLENGE_DIFFICULTY);
@@ -286,6 +290,51 @@ void UIScreenWagerResult::postLeagueBoards() {
                                       retry([this] { postLeagueBoards(); }));
                    },
                    retry([this] { postLeagueBoards(); }));
+}
+
+// The cup event.
+
+bool UIScreenWagerResult::AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won) {
+    if (!won) return false;
+    const bool first = cup.matchIndex == 0;
+    const std::string match = first ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_";
+    const std::string index = match + "INDEX";
+    const int position = PlayerPrefsPlus::GetInt(index, 0);
+    PlayerPrefsPlus::StoreData(index, position + 1);
+    if (!cup.currentMatch) return false;
+    const auto& list = cup.selectedTeam == 0 ? cup.currentMatch->team1challenges : cup.currentMatch->team2challenges;
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    if (position < count - 1) return false;
+    PlayerPrefsPlus::StoreData(index, 0);
+    PlayerPrefsPlus::StoreData(match + "CHALLENGE_WON", 1);
+    PlayerPrefsPlus::StoreData(match + "COIN_REWARD_CLAIM", cup.currentMatch->finalrewardcoinamount);
+    PlayerPrefsPlus::StoreData(match + "CASH_REWARD_CLAIM", cup.currentMatch->finalrewardcashamount);
+    return true;
+}
+
+void UIScreenWagerResult::cupReward() {
+    // The current challenge's reward, once, on a win: coins for type 0, cash for type 1.
+    auto* cup = world().findComponent<model::VAZMatchHandler>(true);
+    model::Container* c = requests_.container();
+    if (!cupRewarded_ && Constants::WAGER_MATCH_WON && cup && cup->challenge && c && c->currencyController) {
+        if (cup->challenge->rewardtype == 0)
+            c->currencyController->AddCoins(cup->challenge->rewardamount);
+        else
+            c->currencyController->AddCash(cup->challenge->rewardamount);
+    }
+    cupRewarded_ = true;
+    postCupReward();
+}
+
+void UIScreenWagerResult::postCupReward() {
+    // Its own handler: the doubling's post answers SUCCESS as well.
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::SUCCESS) return;
+            if (auto* cup = world().findComponent<model::VAZMatchHandler>(true))
+                AdvanceCupProgress(*cup, Constants::WAGER_MATCH_WON);
+        },
+        retry([this] { postCupReward(); }));
 }
 
 void UIScreenWagerResult::UpdateValues() {
