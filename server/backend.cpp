@@ -296,6 +296,7 @@ struct Backend::Impl {
             return false;
         }
         addVersusRoutes(routes);
+        addHistoryRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;

@@ -152,6 +152,11 @@ void addCustomisationRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addVersusRoutes(Routes& routes);
+void addHistoryRoutes(Routes& routes);
+
+/// The match-making reply against the squad of this id (an account or a seeded player,
+/// with eleven catalogue cards) and a fresh chase; nullopt when there is no such squad.
+std::optional<std::string> squadOpponentReply(Context& ctx, const std::string& opponentId);
 
 /// A JSON reply.
 Reply json(std::string body);
