@@ -95,6 +95,8 @@ public:
     /// The protected-store key of this installation's password.
     static constexpr const char* kPasswordKey = "USER_PASSWORD";
     static constexpr const char* kFirstFacebookLoginKey = "FIRSTFACEBOOKLOGIN";
+    /// The social id whose account was last looked up (its answer arrived).
+    static constexpr const char* kSocialLookedUpKey = "SOCIALACCOUNTLOOKEDUP";
     /// Lengths of the identity texts, [min, max).
     static constexpr int kIdentityMinLength = 5;
     static constexpr int kIdentityMaxLength = 100;

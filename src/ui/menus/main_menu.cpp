@@ -16,6 +16,7 @@
 #include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
+#include "online/social/facebook_initialization.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -160,6 +161,9 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f.operation("CbOnLeagueButtonCliked", [this] { CbOnLeagueButtonCliked(); });
     f.operation("CbOnScoreButtonCliked", [this] { CbOnScoreButtonCliked(); });
     f("PopupRewardClaim", popupRewardClaim);
+    f("FacebookConnectPopup", popupFacebookConnect);
+    f("PopupCloudSaveConflict", popupCloudSaveConflict);
+    f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
@@ -306,6 +310,16 @@ void UIScreenMainMenu::onEnable() {
     UIScreen::onEnable();
     listen(UpdateScoreButton::onScoreEventStatusChange, [this] { UpdateDynamicEventData(); });
     listen(UpdateLeagueButton::onLeagueEventStatusChange, [this] { UpdateDynamicEventData(); });
+    listen(provider::UserProvider::OnCloudSaveConflictEvent(),
+           [this](const model::User& local, const model::User& cloud) { OnCloudSaveConflict(local, cloud); });
+    listen(provider::UserProvider::OnFirstFacebookLogin(), [this] { OnFirstFacebookLogin(); });
+    listen(FacebookInitialization::_onFacebookCancelEvent, [this] {
+        mIsFacebookFriendInitStarted = false;
+        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    });
+    listen(FacebookInitialization::startSpinner, [this] {
+        if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+    });
     const bool second = world().random().range(0, 2) == 1;
     if (starterPack2) starterPack2->setActive(second);
     if (starterPack1) starterPack1->setActive(!second);

@@ -27,6 +27,7 @@ class Text;
 namespace model {
 class Container;
 struct SpecialRewardResponse;
+struct User;
 } // namespace model
 class ConnectionPopupScript;
 class quitPopUp;
@@ -143,6 +144,19 @@ public:
     void CbOnLeagueButtonCliked();
     void CbOnScoreButtonCliked();
     const mq::Template* popupRewardClaim = nullptr;
+
+    // Friends from the social network, the first social login's bonus and the choice of save.
+    const mq::Template* popupFacebookConnect = nullptr;
+    const mq::Template* popupCloudSaveConflict = nullptr;
+    mq::Ref<Popup> refFacebookConnectPopup, refCloudSaveConflictPopup, refFirstLoginRewardPopup;
+    /// A social login for play with friends is under way.
+    bool mIsFacebookFriendInitStarted = false;
+    std::shared_ptr<model::User> cloudUser, localUser;
+    static constexpr const char* kCloudSaveConflictKey = "CLOUDSAVECONFLICTAPPEARED";
+    /// Play with friends: the social login (after the connect question), then its friends.
+    void CbOnPlaywithFriendsClick();
+    void OnCloudSaveConflict(const model::User& local, const model::User& cloud);
+    void OnFirstFacebookLogin();
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;
@@ -157,6 +171,11 @@ protected:
 
 private:
     void competitionPressed(const char* event, const char* section, GameMode mode);
+    void startSocialLogin();
+    void onFriendList();
+    void lookUpSocialAccount();
+    void onCloudSaveChoice(int answer);
+    mq::Task postFirstLoginBonus();
     mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();

@@ -13,6 +13,7 @@
 #include "ui/menus/net_practice.h"
 #include "ui/menus/play_screen.h"
 #include "ui/menus/seasonal_popups.h"
+#include "ui/menus/social_popups.h"
 #include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
 
@@ -28,6 +29,9 @@ void registerMenusModule() {
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
     r.add<UpdateLeagueButton>("UpdateLeagueButton");
     r.add<UpdateScoreButton>("UpdateScoreButton");
+    r.add<FacebookConnectPopup>("FacebookConnectPopup");
+    r.add<PopupCloudSaveConflict>("PopupCloudSaveConflict");
+    r.add<PopupLeagueNotEnoughCoins>("PopupLeagueNotEnoughCoins");
     r.add<UIMenuHUD>("UIMenuHUD");
     r.add<PopupGameSetting>("PopupGameSetting");
     r.add<GameSettingControl>("GameSettingControl");
