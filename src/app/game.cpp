@@ -26,6 +26,7 @@
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
+#include "modes/extras/screens/extras_module.h"
 #include "modes/online/screens/online_modes_module.h"
 #include "modes/online/screens/versus_module.h"
 #include "modes/tournaments/screens/tournaments_module.h"
@@ -122,6 +123,7 @@ void Game::registerModules() {
     registerEventsModule();
     registerOnlineModesModule();
     registerVersusModule();
+    registerExtrasModule();
     registerTournamentsModule();
     registerMenusModule();
     registerMatchEngineModule();

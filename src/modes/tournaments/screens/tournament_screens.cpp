@@ -25,6 +25,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -180,9 +181,14 @@ void UIScreenTournamentSelect::onTournamentClicked(TournamentType type) {
     if (!c) return;
     const auto a = asset();
     if (tournamentDict[static_cast<int>(type)]) {
-        // A paid type is taken with its pack in the store.
+        // A paid type is taken with its pack in the store; an owned pack's first tap makes its record.
         if (a && a->IsPaidTournament(type)) {
-            notice("KWB", "This tournament comes with its pack from the store.");
+            const std::string name(mq::enumName(type));
+            const auto& packs = c->user ? c->user->tournamentiap : decltype(c->user->tournamentiap){};
+            if (packs && std::find(packs->begin(), packs->end(), name) != packs->end())
+                postTournamentData();
+            else
+                notice("KWB", "This tournament comes with its pack from the store.");
             return;
         }
         onBuyClickEvent();
