@@ -67,6 +67,7 @@ private:
     void postResult();
     void onResult(provider::APIRESPONSE code);
     void postLeagueBoards();
+    void postLeagueWeekly();
     void cupReward();
     void postCupReward();
     void UpdateValues();
