@@ -176,6 +176,7 @@ private:
     void lookUpSocialAccount();
     void onCloudSaveChoice(int answer);
     mq::Task postFirstLoginBonus();
+    void onFirstLoginBonusPosted(provider::APIRESPONSE code);
     mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();

@@ -6,6 +6,7 @@
 #include "modes/online/screens/leaderboards.h"
 #include "modes/online/screens/league_screen.h"
 #include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/play_with_friend.h"
 #include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
@@ -41,4 +42,6 @@ void registerOnlineModesModule() {
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
     r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
     r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
+    r.add<UIScreenPlayWithFriend>("UIScreenPlayWithFriend");
+    r.add<PlayWithFriendButtonScript>("PlayWithFriendButtonScript");
 }
