@@ -1,13 +1,16 @@
 // Gallery pages of the EXTRAS tab: its settings as it opens, and the profile with figures from
-// the boards and a page of scenario progress.
+// the boards and a page of scenario progress; and of the match history, with rows and with its hints.
 
 #include "foundation/container.h"
 #include "foundation/user.h"
 #include "modes/extras/screens/extras_screen.h"
+#include "modes/extras/screens/match_history.h"
+#include "online/model/matchmaking_models.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/template.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
@@ -68,7 +71,56 @@ void showProfile(UIScreenExtras& screen, int page) {
     for (int i = 0; i < page; ++i) profile->onNextButtonClicked();
 }
 
+/// The match history with rows of both results, or its hints over an empty list.
+GalleryPage historyPage(std::string name, std::string language, bool hints) {
+    return {"screens", std::move(name), [language, hints](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(language);
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                auto& screen = mq::Template::get("extras/match_history").instantiate<UIScreenMatchHistory>(&canvas);
+                if (screen.mAnim) screen.mAnim->setEnabled(false);
+                if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
+                mq::Template::get("menus/menu_bar").instantiate(&canvas);
+                screen.InitScreen();
+                shot.wait(0.1);
+                model::MatchHistory history;
+                history.playedbyme.emplace();
+                const char* names[] = {"Kabir Rane", nullptr, "Tara Joshi", "Dev Malhotra"};
+                for (int i = 0; i < 4; ++i) {
+                    model::MatchHistory::PlayedByMe row;
+                    if (names[i]) row.defendername = names[i];
+                    row.winstatus = i % 2 == 0;
+                    row.coins = row.winstatus ? 324 : 74;
+                    row.experience = row.winstatus ? 30 : 10;
+                    row.defendertotalexperience = 400 + 90 * i;
+                    history.playedbyme->push_back(row);
+                }
+                screen.onFetchSuccess = true;
+                for (auto& tab : screen.shopButton)
+                    if (tab) tab->object().setActive(true);
+                if (hints) {
+                    if (screen._ErrorText) screen._ErrorText->setActive(true);
+                    if (screen._FtueParent) screen._FtueParent->setActive(true);
+                } else {
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        auto& row = screen.mMatchHistoryButtonContainerList.at(i);
+                        row->object().setActive(true);
+                        row->SetPlaybyMe(history, i, i % 2 == 0 ? screen._ButtonWonSprite : screen._ButtonLoseSprite,
+                                         nullptr);
+                        row->PlayEntryAnimation();
+                    }
+                }
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+                mq::Translations::shared().setLanguage("en");
+            }};
+}
+
 const bool registered = [] {
+    addGalleryPage(historyPage("match_history", "en", false));
+    addGalleryPage(historyPage("match_history_hindi", "hi", false));
+    addGalleryPage(historyPage("match_history_hints_marathi", "mr", true));
     addGalleryPage(extrasPage("extras_settings", "en", [](UIScreenExtras&) {}));
     addGalleryPage(extrasPage("extras_settings_hindi", "hi", [](UIScreenExtras&) {}));
     addGalleryPage(extrasPage("extras_profile", "en", [](UIScreenExtras& s) { showProfile(s, 0); }));

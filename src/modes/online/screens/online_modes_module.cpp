@@ -1,6 +1,5 @@
 #include "modes/online/screens/online_modes_module.h"
 
-#include "modes/online/screens/exhibition_opponent.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/leaderboards.h"
@@ -41,7 +40,6 @@ void registerOnlineModesModule() {
     r.add<WagerSlotScript>("WagerSlotScript");
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
     r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
-    r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
     r.add<UIScreenPlayWithFriend>("UIScreenPlayWithFriend");
     r.add<PlayWithFriendButtonScript>("PlayWithFriendButtonScript");
 }
