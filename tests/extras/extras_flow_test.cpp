@@ -69,3 +69,17 @@ TEST(MatchHistory, ANewPlayerSeesNoMatchesAndTheHintsOnceWhileTheBackKeyWaits) {
     driver.wait(0.5);
     EXPECT_FALSE(hasTarget(driver.look(), "Hints")) << "the hints come once";
 }
+
+TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    tapWhenReady(driver, "Player");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopUpPlayerStats"); }));
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "NA") && shows(l, "VIEW SQUAD"); }));
+    tapWhenReady(driver, "Arrow");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "VIEW STATS"); }));
+    tapWhenReady(driver, "Close");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+}

@@ -1,12 +1,15 @@
 // The match history screen as it fills its rows from a reply: ten rows at most, each row as
 // the viewer sees the match (a name or "OPPONENT", two-digit figures with a plus after a win,
 // share after a win and rematch after a loss), the "no matches" text for an empty tab, tabs
-// that do nothing before the first reply, and the hint pages that come once.
+// that do nothing before the first reply, and the hint pages that come once; and the statistics
+// popup that its stats button and the menu bar open.
+#include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "modes/extras/screens/extras_module.h"
 #include "modes/extras/screens/match_history.h"
+#include "modes/extras/screens/player_stats.h"
 #include "online/model/matchmaking_models.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
@@ -156,4 +159,36 @@ TEST_F(HistoryScreen, TheHintsComeOnceAfterTheFirstReplyAndEndOnTheLastPage) {
     EXPECT_FALSE(holder->IsMatchHistoryTutorialOn());
     screen->OnApiResonse(provider::APIRESPONSE::SUCCESS);
     EXPECT_FALSE(screen->_FtueParent->activeSelf()) << "once only";
+}
+
+TEST_F(HistoryScreen, TheStatisticsReadNAShowTheSquadAndCloseOnlyOnceAScrollHasEnded) {
+    for (int i = 0; i < 11; ++i) {
+        auto card = std::make_shared<model::Card>();
+        card->name = "Card " + std::to_string(i);
+        container->user->userDeck.push_back(card);
+    }
+    container->user->username = "Asha";
+    container->user->experience = 1240;
+    auto& popup = mq::Template::get("extras/player_stats_popup").instantiate<PopUpPlayerStats>(canvas);
+    popup._UiScreenHolderRef = mq::Ref<UiScreenHolder>(holder);
+    popup.InitPopupStat();
+    int answers = 0;
+    popup.SetResult([&](int) { ++answers; });
+    frame();
+
+    EXPECT_EQ(popup._CardParent->childCount(), 11) << "a card widget for each card of the deck";
+    ASSERT_EQ(popup.statLabels().size(), 21u);
+    for (mq::Text* label : popup.statLabels()) EXPECT_EQ(label->source(), "NA");
+    EXPECT_EQ(popup._Text_Name->source(), "Asha");
+    EXPECT_EQ(popup._Text_TR->source(), "1240");
+    EXPECT_EQ(popup._Text_MainScroll->source(), "VIEW SQUAD");
+
+    popup.CbOnSCrollMainButtonClicked();
+    popup.OnButtonClicked(0);
+    EXPECT_EQ(answers, 0) << "close does nothing while the panels scroll";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(popup.mCurrPanelIndex, 2);
+    EXPECT_EQ(popup._Text_MainScroll->source(), "VIEW STATS");
+    popup.OnButtonClicked(0);
+    EXPECT_EQ(answers, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "modes/extras/screens/extras_screen.h"
 #include "modes/extras/screens/match_history.h"
+#include "modes/extras/screens/player_stats.h"
 #include "platform/scene/component_registry.h"
 
 void registerExtrasModule() {
@@ -10,4 +11,5 @@ void registerExtrasModule() {
     r.add<UIExtraUserProfile>("UIExtraUserProfile");
     r.add<UIScreenMatchHistory>("UIScreenMatchHistory");
     r.add<MatchHistoryButtonContainer>("MatchHistoryButtonContainer");
+    r.add<PopUpPlayerStats>("PopUpPlayerStats");
 }
