@@ -121,6 +121,20 @@ CREATE TABLE IF NOT EXISTS score_bests (
     last_fours INTEGER NOT NULL,
     last_sixes INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS purchases (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    purchase_id TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (user_id, purchase_id)
+);
+CREATE TABLE IF NOT EXISTS gifts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    coins INTEGER NOT NULL DEFAULT 0,
+    cash INTEGER NOT NULL DEFAULT 0,
+    message TEXT NOT NULL DEFAULT '',
+    delivered INTEGER NOT NULL DEFAULT 0
+);
 )";
 
 /// Whole-number columns that older files lack: table and column.

@@ -181,7 +181,9 @@ void UserProvider::call(const char* verb, const std::string& path, const std::st
         self->failedStatus_ = 0;
         failed();
     };
-    apiManager->send(verb, path, body, std::move(callback));
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (!purchaseId.empty()) headers.emplace_back(http::RestApiManager::kPurchaseHeader, purchaseId);
+    apiManager->send(verb, path, body, std::move(callback), std::move(headers));
 }
 
 void UserProvider::request(const char* verb, const std::string& path, const std::string& body, APIRESPONSE code,

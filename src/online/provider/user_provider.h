@@ -108,6 +108,9 @@ public:
 
     /// The caller's outcome handler; set it before or after calling.
     OnApiCallResponse _onApicallResponseEvent;
+    /// Sent as X-Purchase-Id with every request of this provider when not empty: the order id
+    /// of a store grant, or the caller's own id of a paid request, so that a repeat is granted once.
+    std::string purchaseId;
     std::function<void()> onForceUpdate;
     std::function<void()> onMaintenanceMode;
     OnApiCallResponse _onApicallTimeStampResponseEvent;

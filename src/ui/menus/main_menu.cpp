@@ -4,6 +4,7 @@
 #include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
+#include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
 #include "foundation/api_response.h"
 #include "foundation/application_config.h"
@@ -157,6 +158,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("OpponentSearchingPopup", popupOpponentSearching);
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f.operation("SpecialOfferClickHandle", [this] { SpecialOfferClickHandle(); });
+    f.operation("CbShopButtonClicked", [this] { CbShopButtonClicked(); });
     f.operation("CbOnLeaderboardButtonClicked", [this] { CbOnLeaderboardButtonClicked(); });
     f.operation("CbOnLeagueButtonCliked", [this] { CbOnLeagueButtonCliked(); });
     f.operation("CbOnScoreButtonCliked", [this] { CbOnScoreButtonCliked(); });
@@ -530,3 +533,15 @@ void UIScreenOfflineMainMenu::CbOnExhibitionMatchClicked() {
 }
 
 void UIScreenOfflineMainMenu::CbOnNetPracticeButtonClicked() { ChangeScreenWitoutLoading(UIScreenState::NET_PRACTICE); }
+
+void UIScreenMainMenu::SpecialOfferClickHandle() {
+    if (_UiScreeenHolder && _UiScreeenHolder->MenuHUD)
+        _UiScreeenHolder->MenuHUD->setSelectedSectionName("SPECIAL OFFER");
+    mq::Analytics::logEvent("SPECIAL REWARDS BUTTON");
+    ChangeScreenWitoutLoading(UIScreenState::SPECIALOFFER_ADS);
+}
+
+void UIScreenMainMenu::CbShopButtonClicked() {
+    UIScreenShop::CURR_SHOT_TAB_TYPE = UIScreenShop::SHOPTABTYPE::COIN;
+    UiScreenHolder::MainMenuTransitionEvent(static_cast<int>(UIMenuHUD::MainTab::STORE));
+}

@@ -137,6 +137,9 @@ public:
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The special reward and the store, from their home buttons.
+    void SpecialOfferClickHandle();
+    void CbShopButtonClicked();
     /// The global leaderboard, fetched afresh; without a network, the connection popup first.
     void CbOnLeaderboardButtonClicked();
     /// The league and score buttons: the reward of a finished week while one is due, else the
@@ -176,6 +179,7 @@ private:
     void lookUpSocialAccount();
     void onCloudSaveChoice(int answer);
     mq::Task postFirstLoginBonus();
+    void onFirstLoginBonusPosted(provider::APIRESPONSE code);
     mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();

@@ -68,7 +68,7 @@ void UIScreenMainMenu::onFriendList() {
     mIsFacebookFriendInitStarted = false;
     if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     lookUpSocialAccount();
-    // The friends' screen comes with the matches against friends: until then the player stays home.
+    ChangeScreenWitoutLoading(UIScreenState::PLAY_WITH_FRIEND);
 }
 
 void UIScreenMainMenu::lookUpSocialAccount() {
@@ -94,22 +94,31 @@ void UIScreenMainMenu::OnFirstFacebookLogin() {
             else if (c->user)
                 c->user->cash += kFirstLoginCash;
         }
-        run(postFirstLoginBonus());
+        // Home may already have given way to the friends' screen, and a task of its own would
+        // not run there: the bonus is then posted at once.
+        if (object().activeInHierarchy())
+            run(postFirstLoginBonus());
+        else
+            requests_.postUserData([this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); });
     });
 }
 
 mq::Task UIScreenMainMenu::postFirstLoginBonus() {
     // A failed post keeps the cash in the record: the next post of the user takes it along.
-    return requests_.postUserDataAfter(kPostDelaySeconds, [this](provider::APIRESPONSE code) {
-        if (refFirstLoginRewardPopup) refFirstLoginRewardPopup->ClosePopupAbstarct();
-        refFirstLoginRewardPopup = {};
-        if (code != provider::APIRESPONSE::SUCCESS) return;
-        const model::Container* c = requests_.container();
-        mq::Analytics::logEvent("CoinsEarned",
-                                {{"CoinAmount", "1000"},
-                                 {"Location", "FBReward"},
-                                 {"Balance after earning", std::to_string(c && c->user ? c->user->coins : 0)}});
-    });
+    return requests_.postUserDataAfter(kPostDelaySeconds,
+                                       [this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); });
+}
+
+void UIScreenMainMenu::onFirstLoginBonusPosted(provider::APIRESPONSE code) {
+    if (refFirstLoginRewardPopup) refFirstLoginRewardPopup->ClosePopupAbstarct();
+    refFirstLoginRewardPopup = {};
+    if (code != provider::APIRESPONSE::SUCCESS) return;
+    const model::Container* c = requests_.container();
+    mq::Analytics::logEvent("CoinsEarned",
+                            {{"CoinAmount", "1000"},
+                             {"Location", "FBReward"},
+                             {"Balance after earning", std::to_string(c && c->user ? c->user->coins : 0)}});
+    ChangeScreenWitoutLoading(UIScreenState::PLAY_WITH_FRIEND);
 }
 
 void UIScreenMainMenu::OnCloudSaveConflict(const model::User& local, const model::User& cloud) {

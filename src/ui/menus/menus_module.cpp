@@ -16,6 +16,7 @@
 #include "ui/menus/social_popups.h"
 #include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
+#include "ui/menus/store_locks.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -53,6 +54,8 @@ void registerMenusModule() {
     r.add<NewtagScript>("NewtagScript");
     r.add<MarketingPopup>("MarketingPopup");
     r.add<GiftingPopup>("GiftingPopup");
+    r.add<StadiumPackSelectionHandler>("StadiumPackSelectionHandler");
+    r.add<ClassicTeamPackSelectionHandler>("ClassicTeamPackSelectionHandler");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
 }
