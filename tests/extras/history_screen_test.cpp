@@ -191,4 +191,10 @@ TEST_F(HistoryScreen, TheStatisticsReadNAShowTheSquadAndCloseOnlyOnceAScrollHasE
     EXPECT_EQ(popup._Text_MainScroll->source(), "VIEW STATS");
     popup.OnButtonClicked(0);
     EXPECT_EQ(answers, 1);
+
+    screen->CbOnStatsButtonClicked();
+    ASSERT_TRUE(screen->mPlayerStatsPopup) << "the history's stats button opens them for the signed-in user";
+    EXPECT_EQ(screen->mPlayerStatsPopup->_CardParent->childCount(), 11);
+    screen->mPlayerStatsPopup->OnButtonClicked(0);
+    EXPECT_FALSE(screen->mPlayerStatsPopup) << "their answer closes them";
 }

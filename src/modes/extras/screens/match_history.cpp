@@ -5,6 +5,7 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/user.h"
+#include "modes/extras/screens/player_stats.h"
 #include "online/model/matchmaking_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
@@ -146,7 +147,7 @@ void MatchHistoryButtonContainer::CbOnShareButtonClicked(const std::string& user
 void UIScreenMatchHistory::describe(mq::Fields& f) {
     UIScreen::describe(f);
     MQ_FIELDS(f, _ContentParent, _MatchHistoryButtonPrefab, shopButton, _LoadingSpinnerObject, _ErrorText,
-              _FtueObjectList, _FtueParent);
+              _FtueObjectList, _FtueParent, _playerStatsPopup);
     if (auto s = spriteField(f, "_TierButtonSelectedSprite")) _TierButtonSelectedSprite = s;
     if (auto s = spriteField(f, "_TierButtonDeSelectedSprite")) _TierButtonDeSelectedSprite = s;
     if (auto s = spriteField(f, "_ButtonWonSprite")) _ButtonWonSprite = s;
@@ -154,6 +155,7 @@ void UIScreenMatchHistory::describe(mq::Fields& f) {
     f.operation("OnMatchHistoryTabButtonClick", [this](std::string name) { OnMatchHistoryTabButtonClick(name); });
     f.operation("CbFTUETapCliked", [this] { CbFTUETapCliked(); });
     f.operation("CbOnBackButtonClicked", [this] { CbOnBackButtonClicked(); });
+    f.operation("CbOnStatsButtonClicked", [this] { CbOnStatsButtonClicked(); });
 }
 
 void UIScreenMatchHistory::InitScreen() {
@@ -318,6 +320,20 @@ void UIScreenMatchHistory::CbFTUETapCliked() {
     ++mFtueCounter;
     for (int i = 0; i < static_cast<int>(_FtueObjectList.size()); ++i)
         if (_FtueObjectList[i]) _FtueObjectList[i]->setActive(i == mFtueCounter);
+}
+
+void UIScreenMatchHistory::CbOnStatsButtonClicked() {
+    if (!_playerStatsPopup || !_UiScreeenHolder || mPlayerStatsPopup) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopUpPlayerStats>(*_playerStatsPopup);
+    mPlayerStatsPopup = mq::Ref<PopUpPlayerStats>(&popup);
+    popup._UiScreenHolderRef = _UiScreeenHolder;
+    popup.InitPopupStat();
+    popup.SetResult([this](int) { CbCloseStats(); });
+}
+
+void UIScreenMatchHistory::CbCloseStats() {
+    if (mPlayerStatsPopup) mPlayerStatsPopup->ClosePopupAbstarct();
+    mPlayerStatsPopup = {};
 }
 
 void UIScreenMatchHistory::onBackPressed() {

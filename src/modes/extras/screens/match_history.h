@@ -27,6 +27,7 @@ class Container;
 struct MatchHistory;
 struct User;
 } // namespace model
+class PopUpPlayerStats;
 class UIScreenMatchHistory;
 
 /// One row: the other player's name and picture, what the match paid, won or lost, and its
@@ -77,6 +78,8 @@ public:
     std::string currentTab = kPlayedByMe;
     std::vector<mq::Ref<mq::Object>> _FtueObjectList;
     mq::Ref<mq::Object> _FtueParent;
+    const mq::Template* _playerStatsPopup = nullptr;
+    mq::Ref<PopUpPlayerStats> mPlayerStatsPopup;
     int mFtueCounter = 0;
 
     void InitScreen() override;
@@ -89,6 +92,9 @@ public:
     void OnMatchHistoryRematchButonClicked(const std::string& opponentId);
     void OnMatchHistoryShareButonClicked(const std::string& userId);
     void CbFTUETapCliked();
+    /// The player's statistics over the history; their answer closes them.
+    void CbOnStatsButtonClicked();
+    void CbCloseStats();
     void CbOnBackButtonClicked();
     void Error_OnConnectionErrorEvent(const std::string& message);
 
