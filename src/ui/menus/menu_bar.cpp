@@ -22,6 +22,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,7 +110,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
     const model::User* user = c && c->user ? c->user.get() : nullptr;
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (shopPlusButtonCoins) shopPlusButtonCoins->interactable = false;
-        if (usernameText) usernameText->setText("GUEST");
+        if (usernameText) usernameText->setText(uiText("guest"));
         return;
     }
     const CurrencyController* money = c ? c->currencyController.get() : nullptr;
@@ -122,7 +123,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
         _Text_SquadPoint->setText(text);
     }
     if (usernameText)
-        usernameText->setText(user && user->username && !user->username->empty() ? *user->username : "GUEST");
+        usernameText->setText(user && user->username && !user->username->empty() ? *user->username : uiText("guest"));
 }
 
 void UIMenuHUD::UpdateCoinsUI() {

@@ -1,0 +1,47 @@
+#include "ui/framework/locked_feature.h"
+
+#include "platform/core/fields.h"
+#include "platform/core/object.h"
+#include "platform/device/toast.h"
+#include "platform/ui/button.h"
+#include "ui/framework/ui_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// The features shown but not offered yet. A feature leaves this list when it lands.
+constexpr std::array<std::string_view, 17> kLockedFeatures{
+    "QUICK_MATCH", "VS_PLAYER", "SCENARIOS", "TOURNAMENTS",   "LIVE_EVENTS", "FRIENDS",
+    "LEADERBOARD", "SHOP",      "STORE",     "SPECIAL_OFFER", "CASH_OFFER",  "BOOSTER_PACK",
+    "WAGER",       "SCORE",     "LEAGUE",    "MATCH_HISTORY", "EXTRAS"};
+
+} // namespace
+
+bool LockedFeature::IsLocked(std::string_view feature) {
+    return std::find(kLockedFeatures.begin(), kLockedFeatures.end(), feature) != kLockedFeatures.end();
+}
+
+mq::Button* LockedFeature::button() const {
+    mq::Object* parent = object().parent();
+    return parent ? parent->getComponent<mq::Button>() : nullptr;
+}
+
+void LockedFeature::onStart() {
+    if (!IsLocked(_Feature)) {
+        object().setActive(false);
+        return;
+    }
+    lateUpdate();
+}
+
+void LockedFeature::lateUpdate() {
+    if (!IsLocked(_Feature)) return;
+    // The button stays greyed whatever its screen sets while the feature is locked.
+    if (mq::Button* b = button()) b->interactable = false;
+}
+
+void LockedFeature::onPointerClick(const mq::PointerEvent&) { mq::Toast::show(uiText("feature_coming_soon")); }
+
+void LockedFeature::describe(mq::Fields& f) { f("_Feature", _Feature); }
