@@ -3,6 +3,7 @@
 // and the deduction of match fees.
 
 #include "accounts.h"
+#include "competitions.h"
 #include "members.h"
 #include "routes.h"
 
@@ -18,10 +19,6 @@ namespace server {
 
 namespace {
 
-constexpr std::int64_t kDaySeconds = 86400;
-constexpr std::int64_t kWeekDays = 7;
-/// 1970-01-01 was a Thursday; weeks start on Monday.
-constexpr std::int64_t kEpochWeekdayFromMonday = 3;
 constexpr int kStartCoins = 2000;
 constexpr int kStartCash = 25;
 constexpr int kStartSuperbats = 10;
@@ -30,7 +27,6 @@ constexpr int kStartLevel = 1;
 constexpr const char* kStartTournament = "VAZ_2020";
 /// The oldest app version that may sign in.
 constexpr int kMinimumVersionCode = 1;
-constexpr int kLeagueEntryFee = 500;
 constexpr int kLeagueMatches = 10;
 /// A password shorter than this is refused at sign-up.
 constexpr std::size_t kMinPasswordLength = 5;
@@ -65,21 +61,6 @@ void takeSentMembers(const mq::Json& body, model::User& user) {
     });
 }
 
-std::int64_t weekStart(std::int64_t now) {
-    std::int64_t day = now / kDaySeconds;
-    return (day - (day + kEpochWeekdayFromMonday) % kWeekDays) * kDaySeconds;
-}
-
-std::vector<ApplicationConfig::Blockreward> weeklyBlocks() {
-    // Reward blocks by matches won (league) or points (score), best block first.
-    using Cards = std::vector<ApplicationConfig::Card>;
-    return {
-        {8, 10, 10, Cards{}, 3000, 50},
-        {4, 7, 10, Cards{}, 1500, 20},
-        {0, 3, 10, Cards{}, 500, 5},
-    };
-}
-
 ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now) {
     ApplicationConfig::AdServerToggle toggle;
     toggle.ExhibitionAds.emplace();
@@ -99,9 +80,8 @@ ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64
 
 Reply config(Context& ctx, const Request&) {
     const std::int64_t now = ctx.now();
-    const std::int64_t start = weekStart(now);
-    const std::int64_t end = start + kWeekDays * kDaySeconds - 1;
-    const std::string week = std::to_string(start / (kWeekDays * kDaySeconds));
+    const CompetitionWindow leagueWindow = windowAt(ctx, Competition::League, now);
+    const CompetitionWindow scoreWindow = windowAt(ctx, Competition::Score, now);
 
     ApplicationConfig config;
     auto& app = config.appConfig.emplace();
@@ -117,23 +97,32 @@ Reply config(Context& ctx, const Request&) {
         "Warm up in the nets before your next match."};
 
     auto& league = config.leagueDetail.emplace();
-    league.leagueid = "league-" + week;
+    league.leagueid = leagueWindow.id;
     league.leaguename = "Weekly League";
-    league.blockrewards = weeklyBlocks();
-    league.entryfees = kLeagueEntryFee;
+    league.blockrewards = competitionBlocks(ctx);
+    league.entryfees = entryFee(Competition::League);
     league.totalmatches = kLeagueMatches;
     league.id = league.leagueid;
-    config.leagueDuration = ApplicationConfig::LeagueDuration{
-        league.leagueid, league.leaguename, week, static_cast<int>(start), static_cast<int>(end), league.leagueid};
+    config.leagueDuration = ApplicationConfig::LeagueDuration{league.leagueid,
+                                                              league.leaguename,
+                                                              league.leagueid,
+                                                              static_cast<int>(leagueWindow.start),
+                                                              static_cast<int>(leagueWindow.end),
+                                                              league.leagueid};
 
     auto& score = config.scoreDetail.emplace();
-    score.scoreid = "score-" + week;
+    score.scoreid = scoreWindow.id;
     score.scorename = "Weekly Score Chase";
-    score.blockrewards = weeklyBlocks();
+    score.blockrewards = competitionBlocks(ctx);
+    score.entryfees = entryFee(Competition::Score);
     score.totalmatches = kLeagueMatches;
     score.id = score.scoreid;
-    config.scoreDuration = ApplicationConfig::ScoreDuration{
-        score.scoreid, score.scorename, week, static_cast<int>(start), static_cast<int>(end), score.scoreid};
+    config.scoreDuration = ApplicationConfig::ScoreDuration{score.scoreid,
+                                                            score.scorename,
+                                                            score.scoreid,
+                                                            static_cast<int>(scoreWindow.start),
+                                                            static_cast<int>(scoreWindow.end),
+                                                            score.scoreid};
 
     config.adServer = defaultAdverts("", now);
     return json(mq::toJsonText(config));
@@ -279,7 +268,8 @@ Reply adverts(Context& ctx, const Request& request) {
 
 Reply updateUser(Context& ctx, const Request& request) { return json(userJson(applyUserUpdate(ctx, request))); }
 
-/// Takes a match's fees; a fee that is negative or above the balance takes nothing.
+/// Takes a match's fees; a fee that is negative or above the balance takes nothing. The
+/// deduction opens the match that one result may then close (the user's latest only).
 Reply deductCurrency(Context& ctx, const Request& request) {
     auto fee = parseBody<model::DeductCurrencyRequest>(request);
     model::User user = authorisedUser(ctx, request, textOr(fee.userid));
@@ -292,6 +282,8 @@ Reply deductCurrency(Context& ctx, const Request& request) {
     user.cash -= static_cast<int>(cash);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);
+    Statement open(ctx.db, "INSERT INTO match_fees (user_id, coins, cash) VALUES (?, ?, ?)");
+    open.bind(textOr(user.id)).bind(std::int64_t{fee.ingameBetAmount}).bind(std::int64_t{fee.premiumBetAmount}).run();
     return json(userJson(user));
 }
 
@@ -306,6 +298,7 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
     model::User sent;
     mq::readJson(body, sent);
     refuseLongTexts(sent);
+    if (auto moved = moveToFoundAccount(ctx, request, textOr(sent.id))) return *moved;
     model::User stored = authorisedUser(ctx, request, textOr(sent.id));
 
     model::User user = stored;
@@ -315,6 +308,7 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
     user.gid = stored.gid;
     user.hashid = stored.hashid;
     user.password.reset();
+    user.fbid = socialIdToKeep(ctx, stored, user.fbid);
     user.wins = stored.wins;
     user.loses = stored.loses;
     user.wincounter = stored.wincounter;

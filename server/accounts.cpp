@@ -142,6 +142,21 @@ model::User authorisedUser(Context& ctx, const Request& request, const std::stri
     return loadUser(ctx, userId);
 }
 
+void moveToken(Context& ctx, const Request& request, const std::string& toUser) {
+    Statement move(ctx.db, "UPDATE tokens SET user_id = ? WHERE token_hash = ?");
+    move.bind(toUser).bind(tokenHash(request.token)).run();
+}
+
+model::User tokenUser(Context& ctx, const Request& request) {
+    if (request.token.empty()) throw HttpError(status::kUnauthorised, "a token is needed");
+    Statement select(ctx.db, "SELECT user_id FROM tokens WHERE token_hash = ? AND created > ?");
+    select.bind(tokenHash(request.token)).bind(ctx.now() - kTokenLifeSeconds);
+    if (!select.step()) throw HttpError(status::kUnauthorised, "the token is not live");
+    return loadUser(ctx, select.text(0));
+}
+
+std::string tokenOwner(Context& ctx, const Request& request) { return textOr(tokenUser(ctx, request).id); }
+
 std::string hashPassword(const std::string& password) {
     HashSlot slot;
     char hash[crypto_pwhash_STRBYTES];

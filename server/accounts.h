@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -20,6 +21,22 @@ model::User loadUser(Context& ctx, const std::string& id);
 void saveUser(Context& ctx, const model::User& user);
 /// The user a request acts for: 401 unless the request carries a token of that user.
 model::User authorisedUser(Context& ctx, const Request& request, const std::string& userId);
+/// The user whose token the request carries: 401 without a live one.
+model::User tokenUser(Context& ctx, const Request& request);
+
+/// The user whose token the request carries; 401 without a valid one.
+std::string tokenOwner(Context& ctx, const Request& request);
+/// Makes the request's token act for another user.
+void moveToken(Context& ctx, const Request& request, const std::string& toUser);
+
+/// A user update of the account that the caller's last social look-up found (the cloud
+/// save the player chose to keep): the device moves to that account (its token, its
+/// games-service id and its password), whose stored record stays as it was and is
+/// returned. Nothing, for any other update.
+std::optional<model::User> moveToFoundAccount(Context& ctx, const Request& request, const std::string& sentId);
+/// The social id that an update may store: the one sent, unless another account or a
+/// seeded player holds it.
+Text socialIdToKeep(Context& ctx, const model::User& stored, const Text& sent);
 
 /// A salted hash of the password (Argon2id). Call it outside the backend's lock: a hash
 /// takes tens of milliseconds and much memory, so only a few run at once, and the others

@@ -1,11 +1,13 @@
 #include "backend.h"
 
 #include "accounts.h"
+#include "competitions.h"
 #include "connection.h"
 #include "database_copy.h"
 #include "routes.h"
 
 #include "foundation/card_catalogue.h"
+#include "modes/online/model/wager_bets.h"
 #include "platform/core/log.h"
 #include "teams/model/customisation.h"
 
@@ -281,10 +283,24 @@ struct Backend::Impl {
         addMatchRoutes(routes);
         addTeamSheetRoutes(routes);
         addCustomisationRoutes(routes);
+        addCompetitionRoutes(routes);
+        addSocialRoutes(routes);
+        if (options.competitionSeconds > 0) context->competitionSeconds = options.competitionSeconds;
+        try {
+            db->begin();
+            seedPlayers(*db, context->contentRoot, *catalogue, context->now());
+            db->commit();
+        } catch (const DatabaseError& e) {
+            db->rollback();
+            error = std::string("the seeded players could not be made: ") + e.what();
+            return false;
+        }
+        addVersusRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;
         context->resultBounds = resultBoundsIn(context->contentRoot);
+        context->bets = std::make_shared<const model::WagerBetTable>(model::WagerBetTable::load(options.contentRoot));
         for (const auto& route : routes) {
             auto withBody = [this, &route = route](const httplib::Request& in, httplib::Response& out,
                                                    const httplib::ContentReader& reader) {

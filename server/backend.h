@@ -28,6 +28,8 @@ struct BackendOptions {
     std::function<std::int64_t()> now;
     /// Unpredictable bytes; libsodium's when empty.
     std::function<void(unsigned char*, std::size_t)> randomBytes;
+    /// The length of a league or score window in seconds; 0 for a week.
+    std::int64_t competitionSeconds = 0;
 };
 
 /// What the backend found of its database when it opened it.

@@ -12,7 +12,8 @@ namespace server {
 
 namespace {
 
-/// Users keep their record as JSON without the password; tokens are kept as hashes.
+/// Users keep their record as JSON without the password; tokens are kept as hashes. The
+/// weekly boards hold accounts and seeded players alike (no reference to users).
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS users (
     id TEXT PRIMARY KEY,
@@ -45,6 +46,77 @@ CREATE TABLE IF NOT EXISTS credited_results (
     result_id TEXT NOT NULL,
     reply TEXT NOT NULL,
     PRIMARY KEY (user_id, result_id)
+);
+CREATE TABLE IF NOT EXISTS seeded_players (
+    id TEXT PRIMARY KEY,
+    fbid TEXT NOT NULL,
+    record TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS board_totals (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    record TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS competition_windows (
+    competition TEXT NOT NULL,
+    window_id TEXT NOT NULL,
+    starts INTEGER NOT NULL,
+    ends INTEGER NOT NULL,
+    PRIMARY KEY (competition, window_id)
+);
+CREATE TABLE IF NOT EXISTS weekly_entries (
+    competition TEXT NOT NULL,
+    window_id TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    points INTEGER NOT NULL,
+    seq INTEGER NOT NULL,
+    claimed INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (competition, window_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS social_lookups (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    fbid TEXT NOT NULL,
+    found_id TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS match_fees (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    coins INTEGER NOT NULL,
+    cash INTEGER NOT NULL,
+    closed INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS match_fees_by_user ON match_fees (user_id, id);
+CREATE TABLE IF NOT EXISTS versus_results (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    challenger_id TEXT NOT NULL,
+    defender_id TEXT NOT NULL,
+    defender_name TEXT NOT NULL,
+    challenger_won INTEGER NOT NULL,
+    at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS versus_results_by_challenger ON versus_results (challenger_id, id);
+CREATE INDEX IF NOT EXISTS versus_results_by_defender ON versus_results (defender_id, id);
+CREATE TABLE IF NOT EXISTS score_posts (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    board_pending INTEGER NOT NULL,
+    weekly_pending INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS league_matches (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    window_id TEXT NOT NULL,
+    counted INTEGER NOT NULL DEFAULT 0,
+    won INTEGER NOT NULL DEFAULT 0,
+    runs INTEGER,
+    boarded INTEGER NOT NULL DEFAULT 0,
+    weekly INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS league_matches_by_user ON league_matches (user_id, id);
+CREATE TABLE IF NOT EXISTS score_bests (
+    user_id TEXT PRIMARY KEY REFERENCES users(id),
+    best INTEGER NOT NULL,
+    last_runs INTEGER NOT NULL,
+    last_fours INTEGER NOT NULL,
+    last_sixes INTEGER NOT NULL
 );
 )";
 

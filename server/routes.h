@@ -25,7 +25,8 @@
 
 namespace model {
 struct CustomisationCatalogue;
-}
+struct WagerBetTable;
+} // namespace model
 
 namespace server {
 
@@ -40,6 +41,7 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorised = 401;
 constexpr int kNotFound = 404;
+constexpr int kForbidden = 403;
 constexpr int kConflict = 409;
 constexpr int kTooLarge = 413;
 constexpr int kTooManyRequests = 429;
@@ -77,6 +79,10 @@ struct Context {
     /// The accounts' recent failed logins.
     LoginFailures* loginFailures = nullptr;
     ResultBounds resultBounds;
+    /// The length of a competition window in seconds (a week unless set).
+    std::int64_t competitionSeconds = 7 * 86400;
+    /// The wager's bets: no result wins more than the row of the stake that was deducted.
+    std::shared_ptr<const model::WagerBetTable> bets;
 
     /// `bytes` random bytes as lower-case hex.
     std::string randomHex(std::size_t bytes) const;
@@ -143,6 +149,9 @@ void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
+void addCompetitionRoutes(Routes& routes);
+void addSocialRoutes(Routes& routes);
+void addVersusRoutes(Routes& routes);
 
 /// A JSON reply.
 Reply json(std::string body);

@@ -26,6 +26,7 @@
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
 #include "modes/online/screens/online_modes_module.h"
+#include "modes/online/screens/versus_module.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
@@ -33,6 +34,7 @@
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/reachability.h"
+#include "platform/device/social_login.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_module.h"
@@ -105,6 +107,7 @@ void Game::registerModules() {
     registerEconomyModule();
     registerEventsModule();
     registerOnlineModesModule();
+    registerVersusModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();
@@ -136,6 +139,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         return false;
     }
     Assets::shared().setRoot(content);
+    SocialLogin::setFriendsTable(content / "tables" / "social" / "Friends.json");
     Reachability::setOffline(options.offline);
     if (!options.serverUrl.empty()) {
         if (!options.serverUrl.starts_with("http://") && !options.serverUrl.starts_with("https://")) {
@@ -147,6 +151,7 @@ bool Game::open(const GameOptions& options, std::string& error) {
         Config::setApiBaseUrl(base);
     } else if (!options.offline) {
         server::BackendOptions backend{server::Backend::databaseIn(data), content, 0, {}, {}};
+        backend.competitionSeconds = std::int64_t{options.competitionMinutes} * 60;
         if (options.virtualCalendar) {
             // A run on the virtual clock replays exactly: the backend reads the same calendar.
             backendNow_ =

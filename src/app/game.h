@@ -39,6 +39,9 @@ struct GameOptions {
     int windowWidth = 1280, windowHeight = 720;
     /// The calendar at the start, in Unix seconds, for a run on a virtual clock.
     std::optional<double> virtualCalendar;
+    /// The length of a league or score window of the backend inside the game, in minutes;
+    /// 0 for a week.
+    int competitionMinutes = 0;
 };
 
 class Game {

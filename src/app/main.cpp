@@ -43,6 +43,9 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     app.add_flag("--fullscreen", out.window.fullscreen, "Fill the screen");
     app.add_option("--server", out.game.serverUrl, "Backend to talk to (default: the one inside the game)");
     app.add_option("--content", content, "Content folder (default the one of the source tree)");
+    app.add_option("--competition-minutes", out.game.competitionMinutes,
+                   "Length of a league or score window of the backend inside the game, in minutes (default a week)")
+        ->check(CLI::Range(1, 7 * 24 * 60));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }

@@ -45,7 +45,7 @@ TEST(PlayTab, TheMatchTypesLeadThroughTheChooserIntoTheExhibitionSetUpAndBack) {
         return t.find("Ends in") != std::string::npos;
     })) << "the score tile is locked: no count-down of a window it cannot enter";
     EXPECT_FALSE(hasTarget(look, "Score"));
-    EXPECT_FALSE(hasTarget(driver.look(), "Wager")) << "the wager match is not offered yet";
+    EXPECT_TRUE(hasTarget(driver.look(), "Wager")) << "the wager match is offered";
 
     // Back to the tab, and in again.
     tapWhenReady(driver, "Back");

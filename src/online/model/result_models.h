@@ -99,9 +99,11 @@ struct ChallengeModeResultRequest {
     bool isWager = false;
     int wicketsLeft = 0;
     float runRate = 0;
+    /// Names the match's result, so that the backend credits it once however often it is sent.
+    Text resultId;
     MQ_RECORD(ChallengeModeResultRequest, defenderId, userId, nickname, fbid, gid, gcid, email, username, superbat,
               gravatarURL, deck, fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, difficulty,
-              inventory, betWinAmount, isWin, isWager, wicketsLeft, runRate)
+              inventory, betWinAmount, isWin, isWager, wicketsLeft, runRate, resultId)
 };
 
 struct ChallengeModeResultResponse {
@@ -109,7 +111,9 @@ struct ChallengeModeResultResponse {
     int winBonus = 0;
     int betWinAmount = 0;
     int experience = 0;
-    MQ_RECORD(ChallengeModeResultResponse, battingPerformanceReward, winBonus, betWinAmount, experience)
+    /// The answer to a result already credited: the first reply again, nothing paid twice.
+    bool repeated = false;
+    MQ_RECORD(ChallengeModeResultResponse, battingPerformanceReward, winBonus, betWinAmount, experience, repeated)
 };
 
 struct ScoreModeResultRequest {
@@ -132,14 +136,19 @@ struct ScoreModeResultRequest {
     List<Deck> inventory;
     float runRate = 0;
     bool isHighScore = false;
+    /// Names the innings' result, so that the backend credits it once however often it is sent.
+    Text resultId;
     MQ_RECORD(ScoreModeResultRequest, userId, nickname, fbid, gid, gcid, email, username, superbat, gravatarURL, deck,
-              fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, inventory, runRate, isHighScore)
+              fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, inventory, runRate, isHighScore,
+              resultId)
 };
 
 struct ScoreModeResultResponse {
     int performanceReward = 0;
     int highScoreBonus = 0;
-    MQ_RECORD(ScoreModeResultResponse, performanceReward, highScoreBonus)
+    /// The answer to a result already credited: the first reply again, nothing paid twice.
+    bool repeated = false;
+    MQ_RECORD(ScoreModeResultResponse, performanceReward, highScoreBonus, repeated)
 };
 
 struct OpponentDataUpdate {

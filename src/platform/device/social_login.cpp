@@ -1,14 +1,46 @@
 #include "platform/device/social_login.h"
 
 #include "platform/core/log.h"
+#include "platform/core/record_json.h"
 #include "platform/core/reset.h"
+#include "platform/device/games_service.h"
 #include "platform/device/later.h"
+#include "platform/storage/save_files.h"
+
+#include <sodium.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace mq {
+
+namespace device_detail {
+/// The desktop's social identity as kept in the data folder.
+struct SocialIdentity {
+    std::string id;
+    std::string name;
+    MQ_RECORD(SocialIdentity, id, name)
+};
+} // namespace device_detail
+} // namespace mq
+
+MQ_RECORD_IMPL(mq::device_detail::SocialIdentity)
 
 namespace mq {
 
 namespace {
+using device_detail::SocialIdentity;
+
+constexpr std::size_t kIdBytes = 16;
+constexpr std::string_view kFallbackName = "Player";
+
 struct State {
     bool initialized = false, loggedIn = false;
+    SocialIdentity identity;
+    std::vector<std::string> permissions;
+    std::filesystem::path friendsTable;
     SocialLogin::Script script;
 };
 State& state() {
@@ -16,6 +48,57 @@ State& state() {
     return s;
 }
 [[maybe_unused]] const bool gReset = onProcessReset([] { state() = State(); });
+
+std::string newId() {
+    unsigned char bytes[kIdBytes];
+    if (sodium_init() < 0) return {};
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[kIdBytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    return hex;
+}
+
+/// The games service's name when signed in, else the desktop user's.
+std::string playerName() {
+    if (!GamesService::playerName().empty()) return GamesService::playerName();
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name && *pw->pw_name) return pw->pw_name;
+    if (const char* user = std::getenv("USER"); user && *user) return user;
+    return std::string(kFallbackName);
+}
+
+/// The kept identity, made and kept on first use; false when it cannot be kept.
+bool loadIdentity() {
+    auto& s = state();
+    if (!s.identity.id.empty()) return true;
+    SocialIdentity identity;
+    if (!SaveFiles::readRecordKept(SocialLogin::kSaveName, identity) || identity.id.empty()) {
+        identity = SocialIdentity{newId(), playerName()};
+        if (identity.id.empty() || !SaveFiles::writeRecordKept(SocialLogin::kSaveName, identity)) {
+            log::error("social network: the local identity could not be kept");
+            return false;
+        }
+    }
+    s.identity = std::move(identity);
+    return true;
+}
+
+std::string profileReply() {
+    const auto& id = state().identity;
+    return Json{{"name", id.name}, {"id", id.id}}.dump();
+}
+
+std::optional<std::string> friendsReply() {
+    Json list = Json::array();
+    if (std::ifstream in(state().friendsTable); in) {
+        const Json table = Json::parse(in, nullptr, false);
+        if (table.is_object() && table.contains("friends") && table["friends"].is_array())
+            for (const auto& row : table["friends"])
+                if (row.is_object() && row.contains("id") && row.contains("name"))
+                    list.push_back({{"id", row["id"]}, {"name", row["name"]}});
+    }
+    const auto count = list.size();
+    return Json{{"data", std::move(list)}, {"summary", {{"total_count", count}}}}.dump();
+}
 } // namespace
 
 void SocialLogin::initialize(std::function<void()> done) {
@@ -29,11 +112,14 @@ void SocialLogin::activateApp() { log::debug("social network: app activated"); }
 
 bool SocialLogin::isLoggedIn() { return state().loggedIn; }
 
-void SocialLogin::logIn(std::vector<std::string> /*readPermissions*/, std::function<void(bool)> answer,
+void SocialLogin::logIn(std::vector<std::string> readPermissions, std::function<void(bool)> answer,
                         const Lifetime* owner) {
     auto& s = state();
-    s.loggedIn = s.script.available;
-    if (!s.loggedIn) log::info("social network: not available on this platform");
+    s.loggedIn = !s.script.refuses && loadIdentity();
+    if (s.loggedIn) {
+        s.permissions = std::move(readPermissions);
+        log::info("social network: logged in as {}", s.identity.name);
+    }
     bool ok = s.loggedIn;
     device_detail::nextFrame([answer = std::move(answer), ok] { answer(ok); }, owner);
 }
@@ -42,21 +128,31 @@ void SocialLogin::logOut() { state().loggedIn = false; }
 
 std::optional<SocialToken> SocialLogin::accessToken() {
     if (!state().loggedIn) return std::nullopt;
-    return state().script.token;
+    return SocialToken{state().identity.id, state().permissions};
 }
 
 void SocialLogin::graphQuery(std::string_view path, std::function<void(std::optional<std::string>)> answer,
                              const Lifetime* owner) {
+    auto& s = state();
     std::optional<std::string> reply;
-    if (state().loggedIn)
-        if (auto it = state().script.graph.find(path); it != state().script.graph.end()) reply = it->second;
+    if (s.loggedIn) {
+        if (auto it = s.script.graph.find(path); it != s.script.graph.end())
+            reply = it->second;
+        else if (path == kProfilePath)
+            reply = profileReply();
+        else if (path == kFriendsPath)
+            reply = friendsReply();
+    }
     device_detail::nextFrame([answer = std::move(answer), reply] { answer(reply); }, owner);
 }
 
-void SocialLogin::appRequest(std::string_view /*message*/, std::function<void(bool)> answer, const Lifetime* owner) {
+void SocialLogin::appRequest(std::string_view message, std::function<void(bool)> answer, const Lifetime* owner) {
     bool sent = state().loggedIn;
+    if (sent) log::info("social network: app request sent: {}", message);
     device_detail::nextFrame([answer = std::move(answer), sent] { answer(sent); }, owner);
 }
+
+void SocialLogin::setFriendsTable(std::filesystem::path file) { state().friendsTable = std::move(file); }
 
 SocialLogin::Script& SocialLogin::script() { return state().script; }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The social network: login, the access token and graph queries. The desktop has no
-// social network, so it says so honestly: the service initialises, a login is
-// refused (answered false, as a cancelled login is), graph queries and app requests
-// give nothing. The game then goes on without friends, as after a cancelled login.
-// Tests script a logged-in user and graph replies through script(). Answers arrive
-// in a later frame and are dropped when their owner dies first.
+// The social network: login, the access token and graph queries. The desktop stands in
+// for the network with a local identity, made at the first login and kept in the data
+// folder (a 128-bit random id and the player's name, no picture): the profile query
+// answers it, the friend query answers the friends of a table that the game names, and
+// an app request is logged and answered sent. Tests script a refused login and graph
+// replies of their own through script(). Answers arrive in a later frame and are
+// dropped when their owner dies first.
 
 #include "platform/core/handle.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,10 +43,21 @@ public:
     static void appRequest(std::string_view message, std::function<void(bool sent)> answer,
                            const Lifetime* owner = nullptr);
 
+    /// The table of the desktop's friends: a JSON object whose "friends" list holds each
+    /// friend's "id" and "name".
+    static void setFriendsTable(std::filesystem::path file);
+
+    /// The graph paths of the profile and of the friend list.
+    static constexpr std::string_view kProfilePath = "/me/?fields=name,id,picture.type(large)";
+    static constexpr std::string_view kFriendsPath = "/me/friends?fields=id,name,picture.type(large)";
+    /// The save file of the local identity.
+    static constexpr std::string_view kSaveName = "social_login.sav";
+
     /// What tests make the service do.
     struct Script {
-        bool available = false;
-        SocialToken token;
+        /// The login is refused, as a cancelled one is.
+        bool refuses = false;
+        /// Replies that take the place of the stand-in's own, by path.
         std::map<std::string, std::string, std::less<>> graph;
     };
     static Script& script();

@@ -1,4 +1,6 @@
 #include "ui/menus/main_menu.h"
+
+#include "modes/online/screens/opponent_search.h"
 #include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
@@ -83,6 +85,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f.operation("CbOnGPGButtonClicked", [this] { CbOnGPGButtonClicked(); });
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
+    f("OpponentSearchingPopup", popupOpponentSearching);
+    f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
@@ -269,6 +273,29 @@ void UIScreenMainMenu::CbOnExhibitionSelection() {
                           Constants::IS_BOWLING_MODE = false;
                           self->ShowMatchChoosePopup();
                       });
+}
+
+void UIScreenMainMenu::CbQuickMatchButtonClicked() {
+    if (!popupOpponentSearching || !_UiScreeenHolder) return;
+    // No bet and no ground were chosen: an earlier match's stakes, prizes and entry must not
+    // be charged or paid for this one.
+    Constants::CURR_INGAME_BET_AMOUNT = Constants::CURR_PREMIUM_BET_AMOUNT = 0;
+    Constants::CURR_INGAME_BET_WIN_AMOUNT = Constants::CURR_PREMIUM_BET_WIN_AMOUNT = 0;
+    Constants::SELECTED_STADIUM_NORMAL_COST = Constants::SELECTED_STADIUM_PREMIUM_COST = 0;
+    Constants::CURR_BetType = BetType::INGAME_CURRENCY;
+    mq::Ref<UIScreenMainMenu> self(this);
+    OpponentSearchingPopup::Outcome outcome;
+    outcome.showNotFound = false;
+    outcome.found = [self] {
+        if (!self) return;
+        self->ChangeScreenWitoutLoading(Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH
+                                            ? UIScreenState::EXHIBITION_MATCH
+                                            : UIScreenState::MATCHMAKING);
+    };
+    outcome.invalid = outcome.notFound = [self] {
+        if (self) self->ChangeScreenWitoutLoading(UIScreenState::OPPONENT_FINDING);
+    };
+    OpponentSearchingPopup::open(*_UiScreeenHolder, *popupOpponentSearching, std::move(outcome));
 }
 
 void UIScreenMainMenu::ContinueSavedMatch(bool vsComputer) {

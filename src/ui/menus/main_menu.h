@@ -129,6 +129,9 @@ public:
     static bool IsChristmasGiftOffered(long long serverTime);
 
     void CbOnExhibitionSelection();
+    /// A wager for no stake against a squad that the backend finds: straight to the face-off.
+    void CbQuickMatchButtonClicked();
+    const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);

@@ -10,7 +10,10 @@
 #include "foundation/save_game_system.h"
 #include "foundation/time_synchronizer.h"
 #include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/online/model/matchmaking_reply.h"
 #include "modes/online/screens/exhibition_setup.h"
+#include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/wager_bet_popup.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "online/model/account_models.h"
 #include "online/provider/user_provider.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/audio_handler.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
@@ -44,7 +48,6 @@ MQ_RECORD_IMPL(StadiumTable)
 
 namespace {
 constexpr const char* kWeatherPreference = "PLAYER_PEF_STADIUM_WEATHER";
-constexpr float kOpponentSearchWaitSeconds = 2;
 
 std::shared_ptr<mq::Sprite> spriteNamed(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -168,7 +171,7 @@ void UIScreenStadiumSelection::describe(mq::Fields& f) {
     mq::readColor(f, "txtDeselectColor", txtDeselectColor);
     mq::readColor(f, "coinImgSelectColor", coinImgSelectColor);
     mq::readColor(f, "coinImgDeselectColor", coinImgDeselectColor);
-    MQ_FIELDS(f, popupNotEnoughCoins, popupNoAds, popupConfirmBet, _popupOpponentSearching);
+    MQ_FIELDS(f, popupNotEnoughCoins, popupNoAds, popupConfirmBet, _popupOpponentSearching, popupWagerSystem);
     // The time-of-day buttons: "<path>:<TIME>" pairs; each button's selected sprite is
     // `timeSelectedSprite`.
     std::shared_ptr<mq::Sprite> selected;
@@ -525,6 +528,9 @@ void UIScreenStadiumSelection::ContinueTheMatch() {
     case GameMode::LEAGUE:
         ShowRandomOpponentPopup();
         break;
+    case GameMode::WAGER_MATCH:
+        ShowWagerPopup();
+        break;
     case GameMode::ASIA_CUP_2018:
         cupConfirmation();
         break;
@@ -612,14 +618,57 @@ void UIScreenStadiumSelection::postUser() { requests_.postUserData({}, {}, Backe
 
 void UIScreenStadiumSelection::ShowRandomOpponentPopup() {
     UiScreenHolder::GameTrigger = "QuickMatch";
-    // The opponent search comes with the online modes; without its popup nothing is sent.
     if (!_popupOpponentSearching || !_UiScreeenHolder) return;
-    run(searchOpponent());
+    // The score mode's rival side was chosen before: the search finds whom the innings is
+    // played against, never who bowls.
+    std::vector<model::CardRef> scoreBowlers;
+    model::Container* c = holderContainer();
+    const bool score = Constants::CURR_GAME_MODE == GameMode::Score;
+    if (score && c && c->opponentResponse && c->opponentResponse->opponent)
+        scoreBowlers = c->opponentResponse->opponent->opponentDeck;
+    mq::Ref<UIScreenStadiumSelection> self(this);
+    OpponentSearchingPopup::Outcome outcome;
+    outcome.found = [self, score, scoreBowlers] {
+        if (!self) return;
+        model::Container* holder = self->holderContainer();
+        if (score && holder && holder->opponentResponse && holder->opponentResponse->opponent && !scoreBowlers.empty())
+            holder->opponentResponse->opponent->opponentDeck = scoreBowlers;
+        if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
+        self->ChangeScreenWitoutLoading(UIScreenState::MATCHMAKING);
+    };
+    outcome.invalid = outcome.notFound = [self] {
+        if (self) self->ChangeScreenWitoutLoading(UIScreenState::OPPONENT_FINDING);
+    };
+    OpponentSearchingPopup::open(*_UiScreeenHolder, *_popupOpponentSearching, std::move(outcome));
 }
 
-mq::Task UIScreenStadiumSelection::searchOpponent() {
-    opponentStartTime = world().clock().time();
-    co_await mq::seconds(kOpponentSearchWaitSeconds);
+void UIScreenStadiumSelection::ShowWagerPopup() {
+    if (!popupWagerSystem || !_UiScreeenHolder) return;
+    auto& popup = _UiScreeenHolder->openPopup<PopupWagerSystem>(*popupWagerSystem);
+    mPopupWagerSystemRef = mq::Ref<PopupWagerSystem>(&popup);
+    popup.SetResult([this](int answer) { CbWagerPopupResult(answer); });
+}
+
+void UIScreenStadiumSelection::CbWagerPopupResult(int answer) {
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    if (answer < 0 || answer > 4) return;
+    if (mPopupWagerSystemRef) mPopupWagerSystemRef->ClosePopupAbstarct();
+    mPopupWagerSystemRef = {};
+    constexpr int kSquadTab = 2, kStoreTab = 3;
+    switch (answer) {
+    case 1:
+        ShowRandomOpponentPopup();
+        break;
+    case 2:
+    case 4:
+        UiScreenHolder::MainMenuTransitionEvent(kStoreTab);
+        break;
+    case 3:
+        UiScreenHolder::MainMenuTransitionEvent(kSquadTab);
+        break;
+    default:
+        break;
+    }
 }
 
 void UIScreenStadiumSelection::ShowNotEnoughCoinPopup(const std::string& title, bool isCash) {

@@ -30,6 +30,7 @@ struct ExhibitionCountryDataContainer;
 class NoAdPopup;
 class PopupConfirmBet;
 class PopupWagerRequirement;
+class PopupWagerSystem;
 class UIExhibitionMatchOverPanel;
 class UIScreenStadiumSelection;
 
@@ -126,13 +127,14 @@ public:
     const mq::Template* popupNoAds = nullptr;
     const mq::Template* popupConfirmBet = nullptr;
     const mq::Template* _popupOpponentSearching = nullptr;
+    const mq::Template* popupWagerSystem = nullptr;
+    mq::Ref<PopupWagerSystem> mPopupWagerSystemRef;
     mq::Ref<PopupWagerRequirement> refPopupNotEnoughCoins;
     mq::Ref<NoAdPopup> refPopupNoAds;
     mq::Ref<PopupConfirmBet> mPopupConfirmBetRef;
     int coinAdReward = 10, cashAdReward = 10;
     bool isVideoAdCash = true;
     bool isNotEnoughNormalCoins = false, isNotEnoughPremiumCoins = false;
-    float opponentStartTime = 0, opponentEndTime = 0;
 
     void InitScreen() override;
     void OpenAbstart() override;
@@ -170,7 +172,8 @@ private:
     void deductFees();
     void onDeduction(provider::APIRESPONSE code);
     void ShowRandomOpponentPopup();
-    mq::Task searchOpponent();
+    void ShowWagerPopup();
+    void CbWagerPopupResult(int answer);
     void ShowNotEnoughCoinPopup(const std::string& title, bool isCash);
     void CbNotEnoughCoinsDelegate(int answer);
     void postUser();

@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -137,29 +139,55 @@ TEST_F(Device, AnswersToADeadOwnerAreDropped) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(Device, SocialLoginIsUnavailableOnTheDesktopUnlessScripted) {
+TEST_F(Device, SocialLoginKeepsOneLocalIdentityAndAnswersTheFriendsTable) {
+    const auto table = std::filesystem::temp_directory_path() / ("mq_friends_" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream out(table);
+        out << R"({"friends":[{"id":"f-1","name":"Asha"},{"id":"f-2","name":"Kabir"}]})";
+    }
+    SocialLogin::setFriendsTable(table);
     SocialLogin::initialize();
     EXPECT_TRUE(SocialLogin::isInitialized());
+    std::optional<std::string> before;
+    SocialLogin::graphQuery(SocialLogin::kProfilePath, [&](auto reply) { before = reply.value_or("none"); });
     std::optional<bool> loggedIn;
-    std::optional<std::optional<std::string>> profile;
     SocialLogin::logIn({"public_profile", "email", "user_friends"}, [&](bool ok) { loggedIn = ok; });
-    SocialLogin::graphQuery("/me/?fields=name,id,picture.type(large)", [&](auto reply) { profile = reply; });
+    std::optional<std::string> profile, friends;
+    SocialLogin::graphQuery(SocialLogin::kProfilePath, [&](auto reply) { profile = reply.value_or(""); });
+    SocialLogin::graphQuery(SocialLogin::kFriendsPath, [&](auto reply) { friends = reply.value_or(""); });
+    std::optional<bool> sent;
+    SocialLogin::appRequest("come and play", [&](bool ok) { sent = ok; });
+    frames();
+    EXPECT_EQ(before, "none") << "nothing before a login";
+    EXPECT_EQ(loggedIn, true);
+    EXPECT_EQ(sent, true);
+    const auto me = nlohmann::json::parse(profile.value_or("{}"));
+    const std::string id = me.value("id", "");
+    EXPECT_EQ(id.size(), 32u) << "128 random bits in hex";
+    EXPECT_FALSE(me.value("name", "").empty());
+    EXPECT_FALSE(me.contains("picture"));
+    EXPECT_EQ(SocialLogin::accessToken()->userId, id);
+    const auto list = nlohmann::json::parse(friends.value_or("{}"));
+    ASSERT_EQ(list["data"].size(), 2u);
+    EXPECT_EQ(list["data"][1]["name"], "Kabir");
+
+    // The identity outlives the process: the same id after a restart.
+    restart();
+    SocialLogin::setFriendsTable(table);
+    SocialLogin::logIn({"public_profile"}, [&](bool ok) { loggedIn = ok; });
+    frames();
+    EXPECT_EQ(SocialLogin::accessToken()->userId, id);
+
+    // A refused login gives nothing, as a cancelled one does.
+    SocialLogin::logOut();
+    SocialLogin::script().refuses = true;
+    SocialLogin::logIn({"public_profile"}, [&](bool ok) { loggedIn = ok; });
+    SocialLogin::graphQuery(SocialLogin::kProfilePath, [&](auto reply) { profile = reply.value_or("none"); });
     frames();
     EXPECT_EQ(loggedIn, false);
-    ASSERT_TRUE(profile);
-    EXPECT_FALSE(*profile);
+    EXPECT_EQ(profile, "none");
     EXPECT_FALSE(SocialLogin::accessToken());
-
-    auto& script = SocialLogin::script();
-    script.available = true;
-    script.token = {"1001", {"public_profile"}};
-    script.graph["/me/?fields=name,id,picture.type(large)"] = R"({"name":"Asha","id":"1001"})";
-    SocialLogin::logIn({"public_profile"}, [&](bool ok) { loggedIn = ok; });
-    SocialLogin::graphQuery("/me/?fields=name,id,picture.type(large)", [&](auto reply) { profile = reply; });
-    frames();
-    EXPECT_EQ(loggedIn, true);
-    EXPECT_EQ(profile->value_or(""), R"({"name":"Asha","id":"1001"})");
-    EXPECT_EQ(SocialLogin::accessToken()->userId, "1001");
+    std::filesystem::remove(table);
 }
 
 TEST_F(Device, HouseCardsCountDownInRealTimeAndAnswerLikeAnAdvertNetwork) {

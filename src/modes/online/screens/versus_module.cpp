@@ -1,0 +1,11 @@
+#include "modes/online/screens/versus_module.h"
+
+#include "modes/online/screens/match_making.h"
+#include "modes/online/screens/wager_result.h"
+#include "platform/scene/component_registry.h"
+
+void registerVersusModule() {
+    auto& r = mq::ComponentRegistry::shared();
+    r.add<UIScreenMatchMaking>("UIScreenMatchMaking");
+    r.add<UIScreenWagerResult>("UIScreenWagerResult");
+}
