@@ -192,7 +192,8 @@ std::vector<std::string> checkShownTexts(bool untranslated) {
             problems.push_back(where + ": no translation has this key");
         if (std::string why = misfit(*t, words); !why.empty()) problems.push_back(where + ": " + why);
         if (own && source[0] != '@') {
-            if (auto it = englishKeys.find(words); it != englishKeys.end())
+            // A letter or two (a tier's letter, "W" or "L" of a result) is no sentence to tell apart.
+            if (auto it = englishKeys.find(words); words.size() > 2 && it != englishKeys.end())
                 problems.push_back(where + ": English, where \"@" + it->second + "\" has a translation");
             else if (std::string w = untranslated ? englishWord(words) : std::string(); !w.empty())
                 problems.push_back(where + ": English (\"" + w + "\") with no translation");

@@ -166,8 +166,7 @@ const bool registered = [] {
         }));
     addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
     addGalleryPage(popupPage<TournamentSlotPopup>("notice", "framework/notice_popup", [](TournamentSlotPopup& p) {
-        p.Setpopup("SQUAD POINTS",
-                   "Squad points add up the ratings of your playing eleven. Upgrade cards to raise them.");
+        p.Setpopup("@menu_squad_points_title", "@menu_squad_points_info");
     }));
     addGalleryPage(popupPage<PopupWagerRequirement>("requirement_coins", "framework/requirement_popup",
                                                     [](PopupWagerRequirement& p) {

@@ -248,18 +248,9 @@ void UIMenuHUD::genericPopup(const std::string& heading, const std::string& mess
     });
 }
 
-void UIMenuHUD::CbonSquadcliked() {
-    genericPopup("Squad Points",
-                 "PvP matchmaking depends on SquadPoints.\nSquadPoints are average number of the total of "
-                 "top 6 batsman & top 5 bowler.You can gain highest Squad Point by collecting cards "
-                 "with highest rarity.");
-}
+void UIMenuHUD::CbonSquadcliked() { genericPopup(uiText("menu_squad_points_title"), uiText("menu_squad_points_info")); }
 
-void UIMenuHUD::CbonTRcliked() {
-    genericPopup("TR Points",
-                 "TR points are required to access certain game modes. Player can gain TR point by winning "
-                 "any match in PvP exhibition, Wager, League and all tournaments.");
-}
+void UIMenuHUD::CbonTRcliked() { genericPopup(uiText("menu_tr_points_title"), uiText("menu_tr_points_info")); }
 
 void UIMenuHUD::showTRInfoPopup() {
     if (mUiScreenHolder) mUiScreenHolder->showGenericPopup(TRInfo, 1000000);
