@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "online/model/pending_results.h"
 #include "online/online_module.h"
@@ -90,6 +91,18 @@ void Game::stop() {
     if (backend_) backend_->stop();
 }
 
+namespace {
+std::vector<void (*)()>& addedModules() {
+    static std::vector<void (*)()> modules;
+    return modules;
+}
+} // namespace
+
+void Game::addModule(void (*registerModule)()) {
+    auto& modules = addedModules();
+    if (std::find(modules.begin(), modules.end(), registerModule) == modules.end()) modules.push_back(registerModule);
+}
+
 void Game::registerModules() {
     registerSceneModule();
     registerAnimationModule();
@@ -119,6 +132,7 @@ void Game::registerModules() {
     registerCutscenesModule();
     registerCommentaryModule();
     registerMatchUiModule();
+    for (auto registerModule : addedModules()) registerModule();
     LayoutElements::shared().setTranslationCheck([](std::string_view key) { return Translations::shared().has(key); });
 }
 

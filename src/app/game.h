@@ -56,6 +56,8 @@ public:
 
     /// Registers every module's components, layout elements and asset kinds.
     static void registerModules();
+    /// Adds a module to those registered when a game opens (the developers' tools).
+    static void addModule(void (*registerModule)());
 
     /// Registers the modules and opens the data and content folders (before any window).
     /// False, with one message for the user in `error`, on failure.

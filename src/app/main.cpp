@@ -11,6 +11,11 @@
 
 #include <CLI/CLI.hpp>
 
+#ifdef MQ_DEVELOPER_TOOLS
+#include "tools/debug_overlays.h"
+#include "tools/tools_module.h"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +35,9 @@ constexpr double kNoVsyncSeconds = 1.0 / 240;
 struct AppOptions {
     mq::GameOptions game;
     mq::WindowOptions window;
+    /// A developer build's switches: a tool's scene in place of the game, the match's overlays.
+    std::string tool;
+    bool debugOverlays = false;
 };
 
 /// -1 to go on, else the exit code.
@@ -46,6 +54,10 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     app.add_option("--competition-minutes", out.game.competitionMinutes,
                    "Length of a league or score window of the backend inside the game, in minutes (default a week)")
         ->check(CLI::Range(1, 7 * 24 * 60));
+#ifdef MQ_DEVELOPER_TOOLS
+    app.add_option("--tool", out.tool, std::string("Open a developer tool: ") + tools::toolNames());
+    app.add_flag("--debug-overlays", out.debugOverlays, "Show the batting-grid view and the frame rate in matches");
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -57,6 +69,15 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     mq::Reachability::setChosenOffline(out.game.offline);
     out.game.dataFolder = data;
     out.game.contentFolder = content;
+#ifdef MQ_DEVELOPER_TOOLS
+    if (!out.tool.empty() && !tools::findToolScene(out.tool.c_str())) {
+        std::fprintf(stderr, "moraquil: --tool: no tool \"%s\"; the tools are %s\n", out.tool.c_str(),
+                     tools::toolNames());
+        return 2;
+    }
+    mq::Game::addModule(tools::registerToolsModule);
+    if (out.debugOverlays) tools::enableDebugOverlays();
+#endif
     return -1;
 }
 
@@ -75,6 +96,9 @@ int run(const AppOptions& options) {
     window = mq::Window::open(options.window, error);
     if (!window) return startFailure(error);
     if (!game.start(window.get(), error)) return startFailure(error);
+#ifdef MQ_DEVELOPER_TOOLS
+    if (!options.tool.empty() && !tools::openTool(options.tool.c_str(), error)) return startFailure(error);
+#endif
 
     // A frame's picture is shown in the next frame, once that one's game work is done: the
     // rasteriser draws the picture meanwhile, instead of the game waiting for it.

@@ -11,7 +11,9 @@
 #include <string>
 
 class StateController;
-class BowlerStyle;
+namespace match {
+struct BowlerStyle;
+}
 
 class DebugEditorContainer : public mq::Component {
 public:
@@ -29,7 +31,7 @@ public:
     PlayerHandType _BowlerHandType = PlayerHandType::LEFT_HAND;
     /// Use bowlerStyle unchanged.
     bool byBowlerStyle = false;
-    const BowlerStyle* bowlerStyle = nullptr;
+    const match::BowlerStyle* bowlerStyle = nullptr;
     /// Choose the action by player id.
     bool byBowlerID = false;
     std::string bowlerID;

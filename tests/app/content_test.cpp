@@ -6,11 +6,18 @@
 #include "platform/scene/template.h"
 #include "platform/ui/text/translations.h"
 #include "started_game.h"
+#include "tools/tools_module.h"
 #include "ui/framework/custom_messages.h"
 
 using namespace mq;
 
-using Content = StartedGame;
+/// The game with the developers' tools beside it, whose scenes and layouts are content too.
+struct Content : StartedGame {
+    void SetUp() override {
+        Game::addModule(tools::registerToolsModule);
+        StartedGame::SetUp();
+    }
+};
 
 TEST_F(Content, EveryAssetLayoutAndSceneLoads) {
     World& world = StartedGame::world();

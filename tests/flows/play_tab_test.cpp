@@ -31,20 +31,20 @@ TEST(PlayTab, TheMatchTypesLeadThroughTheChooserIntoTheExhibitionSetUpAndBack) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});
     toThePlayTab(driver);
-    // The week's league and score windows run: their banners head the tab, locked.
+    // The week's league and score windows run: their buttons head the tab and lead to the weekly boards.
+    EXPECT_TRUE(waitForTarget(driver, "League"));
     auto look = driver.look();
     EXPECT_TRUE(shows(look, "LEAGUE"));
     EXPECT_TRUE(shows(look, "SCORE"));
-    EXPECT_FALSE(hasTarget(look, "League")) << "the league is not offered yet";
 
     tapWhenReady(driver, "MatchTypes");
     ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
     driver.wait(1);
     look = driver.look();
-    EXPECT_TRUE(std::none_of(look.texts.begin(), look.texts.end(), [](const std::string& t) {
+    EXPECT_TRUE(std::any_of(look.texts.begin(), look.texts.end(), [](const std::string& t) {
         return t.find("Ends in") != std::string::npos;
-    })) << "the score tile is locked: no count-down of a window it cannot enter";
-    EXPECT_FALSE(hasTarget(look, "Score"));
+    })) << "the score tile counts down its window";
+    EXPECT_TRUE(hasTarget(look, "Score")) << "and leads to the weekly board";
     EXPECT_TRUE(hasTarget(driver.look(), "Wager")) << "the wager match is offered";
 
     // Back to the tab, and in again.

@@ -59,6 +59,7 @@ bool Driver::launch(std::string& error) {
     game.serverUrl = options_.server;
     game.seed = options_.seed;
     game.virtualCalendar = options_.now;
+    game.competitionMinutes = options_.competitionMinutes;
     game.windowWidth = options_.width;
     game.windowHeight = options_.height;
     if (!game_->game.open(game, error)) return false;
@@ -183,6 +184,14 @@ bool Driver::tap(const std::string& name, std::string& error) {
 
 void Driver::back() {
     send(mq::WindowEvent::Kind::Back);
+    frame();
+}
+
+void Driver::key(char key) {
+    mq::WindowEvent e;
+    e.kind = mq::WindowEvent::Kind::Key;
+    e.key = key;
+    mq::InputQueue::shared().push(e);
     frame();
 }
 

@@ -27,6 +27,8 @@ struct LaunchOptions {
     /// Opens a GL context so that frames can be drawn; a run that takes no pictures goes
     /// without one, and without its memory.
     bool pictures = true;
+    /// The length of a league or score window of the backend inside the game, in minutes; 0 for a week.
+    int competitionMinutes = 0;
 };
 
 /// What a touch would reach now: the target's name, its visible text and its centre in pixels.
@@ -73,6 +75,8 @@ public:
     void move(mq::Vec2 pixels);
     void release();
     void back();
+    /// A key of the keyboard going down (its lower-case character, ' ' for the space bar).
+    void key(char key);
     void suspend();
     void resume();
     /// Draws the current frame into a PNG file.

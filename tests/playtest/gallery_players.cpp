@@ -237,6 +237,29 @@ const bool rolesRegistered = [] {
                         g.wait(0.05);
                         g.shoot("");
                     }});
+    // Close up on the hands: a batsman's gloves round the handle, and a fielder's bare hand.
+    addGalleryPage({"players", "grip_close", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        auto look = lookFor(PlayerRole::Batsman, ExhibitionCountry::India, 2, 1, SkinTone::Dark);
+                        auto& f = PlayerFigure::build(g.world, look);
+                        poseAt(f, *playerClip("BatsmanBattingIdle"), 0, false);
+                        Vec3 grip = f.skeleton().bone(HumanBone::PropR)->position();
+                        camera(g.world, grip + Vec3(0.35f, 0.12f, 0.42f), grip, 50);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
+    addGalleryPage({"players", "hand_close", [](GalleryShot& g) {
+                        WithoutScreens screens(g.world);
+                        setting(g.world);
+                        auto look = lookFor(PlayerRole::Fielder, ExhibitionCountry::England, 1, 1, SkinTone::Fair);
+                        auto& f = PlayerFigure::build(g.world, look);
+                        poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
+                        Vec3 hand = f.skeleton().bone(HumanBone::PropR)->position();
+                        camera(g.world, hand + Vec3(0.1f, 0.05f, 0.45f), hand, 50);
+                        g.wait(0.05);
+                        g.shoot("");
+                    }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);
                         setting(g.world);

@@ -104,6 +104,18 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
     match::placeCamera(camera, geometry.cameras.highWide);
     shot.wait(0.05);
     shot.shoot("_wide");
+    // Across the ground from the far side, towards what stands beyond the stands there.
+    const match::Venue& venue = *match::VenueTable::shared().find(type);
+    if (venue.landmark == "NONE") return;
+    float a = venue.landmarkAngle * mq::kDeg2Rad;
+    mq::Vec3 towards(std::sin(a), 0, std::cos(a) * venue.stretch);
+    match::CameraPlacement across;
+    across.position = {-towards.x * 60, 26, -towards.z * 60};
+    across.target = {towards.x * 200, 30, towards.z * 200};
+    across.fieldOfView = 52;
+    match::placeCamera(camera, across);
+    shot.wait(0.05);
+    shot.shoot("_landmark");
 }
 
 /// The players under a ground's lights, from behind the bowler's arm and close to the striker.

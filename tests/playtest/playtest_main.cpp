@@ -1,6 +1,7 @@
 // playtest: the whole game, headless, driven by touches. Results go to standard
 // output, the log to standard error.
 
+#include "app/game.h"
 #include "foundation/game_enums.h"
 #include "platform/core/enum.h"
 #include "platform/render/window.h"
@@ -11,6 +12,8 @@
 #include "playtest/framework_probe.h"
 #include "playtest/gallery.h"
 #include "playtest/laws.h"
+#include "playtest/tool_verb.h"
+#include "tools/tools_module.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
         verb->add_option("--now", options.now, "The calendar at the start, in Unix seconds");
         verb->add_flag("--offline", options.offline, "Play without the network");
         verb->add_option("--server", options.server, "Backend to talk to");
+        verb->add_option("--competition-minutes", options.competitionMinutes,
+                         "Length of a league or score window of the backend inside the game, in minutes");
     };
     auto* drive = app.add_subcommand("drive", "Read one command a line and answer each with one line of JSON");
     common(drive);
@@ -111,6 +116,13 @@ int main(int argc, char** argv) {
     bench->add_option("--quality", benchQuality, "low, medium, high or ultra (medium)")
         ->check(CLI::IsMember({"low", "medium", "high", "ultra"}));
     app.add_subcommand("laws", "Check the Laws over the lines of match, read from standard input");
+    auto* tool = app.add_subcommand("tool", "Run one of the developers' tools and print its lines");
+    common(tool);
+    playtest::ToolOptions toolOptions;
+    tool->add_option("NAME", toolOptions.name, std::string("The tool: ") + tools::toolNames())->required();
+    tool->add_option("--seconds", toolOptions.seconds, "Game seconds after its start (3)")
+        ->check(CLI::NonNegativeNumber);
+    tool->add_option("--shot", toolOptions.shot, "A picture of the last frame, as a PNG file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) { return app.exit(e); }
@@ -130,7 +142,9 @@ int main(int argc, char** argv) {
     }
 
     // Matches and the monkey take no pictures: they run without a GL context.
-    options.pictures = !match->parsed() && !monkey->parsed();
+    options.pictures = !match->parsed() && !monkey->parsed() && !(tool->parsed() && toolOptions.shot.empty());
+    // The driver plays the whole game with the developers' tools beside it.
+    mq::Game::addModule(tools::registerToolsModule);
     playtest::probeScreensAndPopups();
     playtest::Driver driver(options);
     std::string error;
@@ -143,6 +157,7 @@ int main(int argc, char** argv) {
         if (match->parsed()) return playtest::runMatches(driver, matchOptions, std::cout);
         if (film->parsed()) return playtest::runFilm(driver, matchOptions, filmDir, filmEvery, std::cout, filmFromBall);
         if (monkey->parsed()) return playtest::runMonkey(driver, minutes, std::cout);
+        if (tool->parsed()) return playtest::runTool(driver, toolOptions, std::cout);
         if (bench->parsed()) return playtest::runBench(driver, *playtest::benchQuality(benchQuality), std::cout);
         return playtest::runGallery(driver, galleryDir, galleryOptions);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/debug_overrides.h"
 #include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/gamedata.h"
@@ -153,6 +154,40 @@ void BowlerController::InitBowler(BowlerType bowlerTpe_, bool toggleSide) {
     SelectBowler(toggleSide);
 }
 
+const BowlerStyle* BowlerController::DebugBowlerStyle(const DebugEditorContainer& debug,
+                                                      const std::vector<BowlerStyle>& styles) {
+    const BowlerStyle* picked = nullptr;
+    if (debug.byBowlerType) {
+        for (const auto& s : styles)
+            if (s.hand == debug._BowlerHandType && std::find(s.bowlerTypeList.begin(), s.bowlerTypeList.end(),
+                                                             debug._BowlerType) != s.bowlerTypeList.end()) {
+                picked = &s;
+                break;
+            }
+    } else if (debug.byBowlerID && !debug.bowlerID.empty()) {
+        for (const auto& s : styles)
+            if (s.searchByID && s.playerID == debug.bowlerID) {
+                picked = &s;
+                break;
+            }
+    } else if (debug.byBowlerStyle && debug.bowlerStyle) {
+        picked = debug.bowlerStyle;
+    }
+    if (!picked && !styles.empty()) picked = &styles.front();
+    return picked;
+}
+
+void BowlerController::DebugInitBowler(bool toggleSide) {
+    const DebugEditorContainer* debug =
+        _StateController ? _StateController->_DEBUG_EDITOR_CONTAINER_REF.get() : nullptr;
+    if (!debug) {
+        mq::log::error("DebugInitBowler: the state controller has no debug record");
+        return;
+    }
+    _selectedBowlerStyle = DebugBowlerStyle(*debug, _bowlerStyleList);
+    SelectBowler(toggleSide);
+}
+
 void BowlerController::SelectBowler(bool toggleSide) {
     object().setRotation(mOrgRotation);
     if (!_selectedBowlerStyle) {
@@ -231,6 +266,19 @@ void BowlerController::SpwanBowler() {
 void BowlerController::EnableBowlerRender(bool enable) {
     for (auto& r : mAllBowlerRender)
         if (r) r->setEnabled(enable);
+    // What was switched on after the cache (a floodlit ground's planar shadow) goes with the
+    // body while his double fields, and comes back with it.
+    if (!enable) {
+        for (auto* r : object().getComponentsInChildren<mq::Renderer>(true))
+            if (r->enabled() && !r->object().getComponentInParent<BallFollowPath>(true)) {
+                r->setEnabled(false);
+                mHiddenSinceCache.emplace_back(r);
+            }
+        return;
+    }
+    for (auto& r : mHiddenSinceCache)
+        if (r) r->setEnabled(true);
+    mHiddenSinceCache.clear();
 }
 
 bool BowlerController::isBowlerRenderOn() const {

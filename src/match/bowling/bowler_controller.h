@@ -19,6 +19,7 @@
 #include <vector>
 
 class StateController;
+class DebugEditorContainer;
 namespace mq {
 class Animator;
 class Renderer;
@@ -70,6 +71,13 @@ public:
     const BowlerStyle* SelectBowlerStyle(BowlerType type, PlayerHandType hand) const;
     const BowlerStyle* SelectBowlerStyle(const std::string& playerID) const;
     void SelectBowler(bool toggleSide);
+    /// The developers' set-up: the style that the state controller's debug record asks for
+    /// (DebugBowlerStyle), then the bowler for the side. No shipped flow calls it.
+    void DebugInitBowler(bool toggleSide);
+    /// The record's choice: by type and hand; else by player id (when one is given); else its
+    /// own style (when it has one); else, and when the id finds none, the first of the list.
+    static const BowlerStyle* DebugBowlerStyle(const DebugEditorContainer& debug,
+                                               const std::vector<BowlerStyle>& styles);
     void SetBowlingPos(bool toggleSide);
     /// Seconds from the start of the bowl clip to the release.
     float GetCurrentBowlingAnimationTime() const;
@@ -101,6 +109,8 @@ public:
     std::vector<BowlerStyle> _bowlerStyleList;
     const BowlerStyle* _selectedBowlerStyle = nullptr;
     std::vector<mq::Ref<mq::Renderer>> mAllBowlerRender;
+    /// Renderers that were on, though not cached, when the body was hidden.
+    std::vector<mq::Ref<mq::Renderer>> mHiddenSinceCache;
     bool _IsBowlerAnimationIsPlayed = false;
     mq::Quat mOrgRotation{1, 0, 0, 0};
     BowlingDeliverySide mCurrBowlingDeliverySide = BowlingDeliverySide::AroundTheWicket;

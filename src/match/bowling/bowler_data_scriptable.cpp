@@ -152,6 +152,12 @@ BowlerDataScriptable::New_GetBowlerData(BowlerType bowlerType, PitchType pitchTy
     return firstWith(holder->_BowlingTypeMinMaxContainer_List, &BowlingTypeMinMaxContainer::_BowlerType, bowlerType);
 }
 
+const BowlerValueContainer* BowlerDataScriptable::GetBowlerData(BowlerType bowlerType) const {
+    for (const auto& row : _BowlerValueContainerList)
+        if (row._BowlerType == bowlerType) return &row;
+    return nullptr;
+}
+
 float BowlerDataScriptable::GetFinalBounceDip(BowlerType bowlerType) const {
     float dip = kDefaultBounceDip;
     for (const auto& row : _BounceDipTypeContainer_List)
@@ -492,6 +498,11 @@ BowlerDataScriptable BowlerDataScriptable::load(const std::filesystem::path& fil
         }
         a._PitchConditionTypeContainer_List.push_back(std::move(row));
     }
+
+    for (const auto& [style, types] : styles)
+        for (BowlerType t : types)
+            a._BowlerValueContainerList.push_back({style->name, t, style->speed[0], style->speed[1], style->bounce[0],
+                                                   style->bounce[1], -style->turn, style->turn});
 
     // The computer's tables. A left-hander's off side is the other side of the pitch,
     // so his columns are mirrored and the turn's sign flips; both sides share the rows.

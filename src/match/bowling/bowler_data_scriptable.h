@@ -31,6 +31,15 @@ struct BowlingTypeMinMaxContainer {
     float _MinVal = 0, _MaxVal = 0;
 };
 
+/// The older per-type ranges, without the pitch: speed in km/h, bounce and spin factors.
+/// Only the developers' bowling editor reads them.
+struct BowlerValueContainer {
+    std::string _Name;
+    BowlerType _BowlerType = BowlerType::FAST;
+    float _MinSpeed = 0, _MaxSpeed = 0, _MinBounceFactor = 0, _MaxBounceFactor = 0, _MinSpinFactor = 0,
+          _MaxSpinFactor = 0;
+};
+
 struct BowlingTypeParameterHoler {
     std::string name;
     BowlerValueContainerParameter _BowlerValueContainerParameterType = BowlerValueContainerParameter::BOUNCE;
@@ -196,6 +205,8 @@ struct ProjectedRunrateContainer {
 class BowlerDataScriptable {
 public:
     std::vector<PitchConditionTypeContainer> _PitchConditionTypeContainer_List;
+    /// One row a bowler type, from each style's speed, bounce and turn.
+    std::vector<BowlerValueContainer> _BowlerValueContainerList;
     std::vector<BounceDipTypeContainer> _BounceDipTypeContainer_List;
     /// Game speed (the delivery's own units, km/h scale) and the shown speed in km/h.
     float _MinGameBowlSpeed = 45, _MaxGameBowlSpeed = 110;
@@ -227,6 +238,8 @@ public:
     /// (the loader makes sure the shipped asset never does).
     const BowlingTypeMinMaxContainer* New_GetBowlerData(BowlerType bowlerType, PitchType pitchType,
                                                         BowlerValueContainerParameter parameter) const;
+    /// The first older record of the type; null when there is none.
+    const BowlerValueContainer* GetBowlerData(BowlerType bowlerType) const;
     /// The dip of the last row listing the style; 0.52 when none does.
     float GetFinalBounceDip(BowlerType bowlerType) const;
     /// The shown speed (km/h) of a game speed.

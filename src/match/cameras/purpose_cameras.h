@@ -159,6 +159,8 @@ public:
     void OnFielderCollecting() { motion.following = false; }
     const TrackPoint* CurrentTrackPoint() const { return hasTrackPoint ? &currentTrackPoint : nullptr; }
 
+    /// The control point of a lofted shot's curve; only the developers' view sets it.
+    mq::Vec3 LoftedPoint{0};
     std::string shotRegion;
     bool useSelectiveTrackPoints = false;
     mq::Ref<mq::Camera> shotPlayedCamera;

@@ -3,6 +3,7 @@
 #include "platform/scene/template.h"
 
 #include "foundation/container.h"
+#include "foundation/debug_overrides.h"
 #include "match/engine/dls_script.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
@@ -26,6 +27,15 @@ StateController::OnCricketGameDelegate& StateController::OnCricketGameDelegateEv
     static OnCricketGameDelegate event;
     return event;
 }
+StateController::OnShotPlayedDebug& StateController::OnShotPlayedDebugEvent() {
+    static OnShotPlayedDebug event;
+    return event;
+}
+
+void StateController::FireShotDebugEvent() {
+    if (!OnShotPlayedDebugEvent().empty()) OnShotPlayedDebugEvent().raise(*this, _ShowGridBattingDebugUI);
+}
+
 mq::StaticEvent<float>& StateController::OnDelayBeforeBowledOut() {
     static mq::StaticEvent<float> event;
     return event;
@@ -41,6 +51,10 @@ void StateController::onCreate() {
     if (!exhibitionMatchHandler)
         exhibitionMatchHandler = mq::Ref<ExhibitionMatchHandler>(object().getComponent<ExhibitionMatchHandler>());
     if (!_DLSScript) _DLSScript = mq::Ref<DLSScript>(object().getComponent<DLSScript>());
+    if (!_DEBUG_EDITOR_CONTAINER_REF)
+        _DEBUG_EDITOR_CONTAINER_REF = mq::Ref<DebugEditorContainer>(object().getComponent<DebugEditorContainer>());
+    if (_DEBUG_EDITOR_CONTAINER_REF && !_DEBUG_EDITOR_CONTAINER_REF->_StateControllerRef)
+        _DEBUG_EDITOR_CONTAINER_REF->_StateControllerRef = this;
     if (!container) container = mq::Ref<model::Container>(world().findComponent<model::Container>(true));
 }
 

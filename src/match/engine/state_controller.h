@@ -42,6 +42,8 @@ namespace model {
 class Container;
 }
 
+class DebugEditorContainer;
+
 class StateController : public mq::Component {
 public:
     using SubState = ::SubState;
@@ -52,6 +54,9 @@ public:
 
     static currBallDelegate& currBallEvent();
     static OnCricketGameDelegate& OnCricketGameDelegateEvent();
+    /// The developers' grid-batting view: the controller and whether the view is shown.
+    using OnShotPlayedDebug = mq::StaticEvent<StateController&, bool>;
+    static OnShotPlayedDebug& OnShotPlayedDebugEvent();
     /// The delay before a bowled wicket is shown, in seconds.
     static mq::StaticEvent<float>& OnDelayBeforeBowledOut();
 
@@ -76,6 +81,8 @@ public:
     MatchStates& Machine() { return *states_; }
 
     void FireCricketGameEvent(CricketGameEvent e) { OnCricketGameDelegateEvent().raise(e); }
+    /// Raised at the launch of each grid-batting shot, when the developers' view listens.
+    void FireShotDebugEvent();
     /// Announces the ball's result and adds it to the innings' history.
     void FireCurrentBallEvent(GameEvents event, bool isOverFirstBall);
     /// Keeps the score before this ball for the retry.
@@ -202,6 +209,10 @@ public:
     void PlayVfx();
     /// The scene's choice of batting: by the grid in front of the striker, or classic.
     bool _UseNewGridBatting = true;
+    /// Whether the developers' grid-batting view is shown (it is updated either way).
+    bool _ShowGridBattingDebugUI = false;
+    /// The developers' overrides of the match, beside the controller.
+    mq::Ref<DebugEditorContainer> _DEBUG_EDITOR_CONTAINER_REF;
     MatchPresentation presentation;
 
     /// The live score, and its copy from before the current delivery (the retry puts it back).

@@ -340,6 +340,7 @@ void CricketShots::launch() {
     } else if (!mStatecontroller || mStatecontroller->_UseNewGridBatting) {
         v = Grid_GetFinalForceVector();
         batsman->_CurrGridBattingShotContainer._FinalPowerVelocity = v;
+        if (mStatecontroller) mStatecontroller->FireShotDebugEvent();
         v = batsman->_CurrGridBattingShotContainer._FinalPowerVelocity;
     } else {
         v = GetFinalForceVEctor();

@@ -3,6 +3,7 @@
 #include "foundation/api_response.h"
 #include "foundation/container.h"
 #include "online/model/pending_results.h"
+#include "online/model/pending_versus.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/log.h"
 #include "teams/model/pending_appearance.h"
@@ -77,7 +78,37 @@ bool PendingResultSender::sendAppearance() {
     return true;
 }
 
+bool PendingResultSender::sendVersus() {
+    const model::PendingVersusResults kept = model::pending_versus::kept();
+    const bool chase = !chaseSent_ && kept.chase;
+    const bool innings = !chase && !inningsSent_ && kept.innings;
+    chaseSent_ = true;
+    if (!chase) inningsSent_ = true;
+    if (!chase && !innings) return false;
+    const std::string id = chase ? kept.chase->resultId.value_or("") : kept.innings->resultId.value_or("");
+    const APIRESPONSE success = chase ? APIRESPONSE::CHALLENGEMODERESULTSUCCESS : APIRESPONSE::SCOREMODERESULTSUCCESS;
+    provider_ = std::make_shared<UserProvider>(api_, holder_);
+    provider_->setOwner(*owner_);
+    provider_->_onApicallResponseEvent = [this, id, chase, success](APIRESPONSE code) {
+        const bool settled = code == success || UserProvider::refusedForGood(provider_->failedStatus());
+        if (code != success && settled)
+            mq::log::warn("the backend refused a kept result for good (status {}): it is dropped",
+                          provider_->failedStatus());
+        if (!settled) mq::log::warn("a kept result could not be sent; it waits for the next start");
+        if (settled && chase) model::pending_versus::settleChase(id);
+        if (settled && !chase) model::pending_versus::settleInnings(id);
+        end();
+    };
+    mq::log::info("sending the result of a match that ended before the game stopped");
+    if (chase)
+        provider_->postPendingChallengeModeResult(*kept.chase);
+    else
+        provider_->postPendingScoreModeResult(*kept.innings);
+    return true;
+}
+
 void PendingResultSender::end() {
+    if ((!chaseSent_ || !inningsSent_) && sendVersus()) return;
     if (!appearanceSent_ && sendAppearance()) return;
     ended_ = true;
     if (auto done = std::move(done_)) {

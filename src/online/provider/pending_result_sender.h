@@ -8,6 +8,9 @@
 // sending, and the result waits with the rest for the next login. A sender tries each result
 // once, and after it has ended it sends nothing more.
 //
+// Then the result of a match against another player's squad and of a score innings that a
+// stop left unacknowledged (model::pending_versus), each once, struck off as the results are.
+//
 // Then, once, the bought customisation items that a failed custom-appearance post left
 // unlisted (model::pendingAppearance): they go back into the login's user, which lacks
 // them, and the user goes with "/custom_appearance". They are struck off when the backend
@@ -43,6 +46,8 @@ private:
     void sendNext();
     /// Sends the kept items; false when there are none to send.
     bool sendAppearance();
+    /// Sends the kept chase, then the kept innings; false when neither is left to send.
+    bool sendVersus();
     void end();
 
     mq::Ref<http::RestApiManager> api_;
@@ -53,6 +58,7 @@ private:
     std::set<std::string> tried_;
     bool ended_ = false;
     bool appearanceSent_ = false;
+    bool chaseSent_ = false, inningsSent_ = false;
 };
 
 } // namespace provider

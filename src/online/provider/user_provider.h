@@ -178,6 +178,10 @@ public:
     void postPendingExhibitionResult(const model::ExhibitionResultRequest& finalDataPost);
     void postScoreModeResult(const model::ScoreModeResultRequest& finalDataPost);
     void postChallengeModeResult(const model::ChallengeModeResultRequest& finalDataPost);
+    /// A chase or an innings that a stop left unacknowledged: a repeat adds nothing to the
+    /// login's user, which already holds what the first post credited.
+    void postPendingChallengeModeResult(const model::ChallengeModeResultRequest& finalDataPost);
+    void postPendingScoreModeResult(const model::ScoreModeResultRequest& finalDataPost);
     void postFinalData(const model::ExhibitionResultRequest& finalDataPost, bool winstatus);
 
     // League, score and leaderboards.

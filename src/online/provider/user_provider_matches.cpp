@@ -127,6 +127,28 @@ void UserProvider::postChallengeModeResult(const model::ChallengeModeResultReque
         }));
 }
 
+void UserProvider::postPendingChallengeModeResult(const model::ChallengeModeResultRequest& finalDataPost) {
+    auto self = shared_from_this();
+    request(
+        kPost, Config::POST_CHALLENGEMODE_RESULT, body(finalDataPost), APIRESPONSE::CHALLENGEMODERESULTSUCCESS,
+        ErrorForm::F,
+        parsed<model::ChallengeModeResultResponse>([self](Container& holder, model::ChallengeModeResultResponse&& r) {
+            if (r.repeated) return;
+            self->addCoins(holder, r.winBonus + r.betWinAmount + r.battingPerformanceReward);
+            self->addExperience(holder, r.experience);
+        }));
+}
+
+void UserProvider::postPendingScoreModeResult(const model::ScoreModeResultRequest& finalDataPost) {
+    auto self = shared_from_this();
+    request(kPost, Config::POST_SCOREMODE_RESULT, body(finalDataPost), APIRESPONSE::SCOREMODERESULTSUCCESS,
+            ErrorForm::F,
+            parsed<model::ScoreModeResultResponse>([self](Container& holder, model::ScoreModeResultResponse&& r) {
+                if (r.repeated) return;
+                self->addCoins(holder, r.performanceReward + r.highScoreBonus);
+            }));
+}
+
 void UserProvider::postFinalData(const model::ExhibitionResultRequest& finalDataPost, bool winstatus) {
     postResult(std::string(Config::USER_FINALUPDATE) + (winstatus ? "true" : "false"), body(finalDataPost),
                APIRESPONSE::SUCCESS,

@@ -1,6 +1,7 @@
 #include "platform/animation/animation_assets.h"
 
 #include "platform/animation/animator.h"
+#include "platform/animation/bezier_curve.h"
 #include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/core/reset.h"
@@ -96,6 +97,8 @@ void AnimationAssets::clear() {
 void registerAnimationModule() {
     auto& components = ComponentRegistry::shared();
     components.add<Animator>("Animator");
+    components.add<BezierCurve>("BezierCurve");
+    components.add<BezierAnchor>("BezierAnchor");
     components.add<Timeline>("Timeline");
     components.add<Skeleton>("Skeleton");
     auto& assets = Assets::shared();

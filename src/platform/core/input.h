@@ -9,11 +9,13 @@
 namespace mq {
 
 struct WindowEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Back, Suspend, Resume, Resize, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Back, Key, Suspend, Resume, Resize, Quit };
     Kind kind = Kind::PointerMove;
     Vec2 position{0};
     int pointerId = 0;
     int width = 0, height = 0; // Resize only
+    /// Key only: the key that went down, as its lower-case character (' ' for the space bar).
+    char key = 0;
 };
 
 /// Events waiting for the next frame's input phase, in arrival order.

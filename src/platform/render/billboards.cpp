@@ -27,8 +27,7 @@ std::shared_ptr<Material> defaultBillboardMaterial(bool additive) {
     return slot;
 }
 
-namespace {
-std::shared_ptr<Material> lineMaterial() {
+std::shared_ptr<Material> defaultLineMaterial() {
     static std::shared_ptr<Material> material;
     if (!material) {
         material = std::make_shared<Material>("Line");
@@ -41,6 +40,7 @@ std::shared_ptr<Material> lineMaterial() {
     return material;
 }
 
+namespace {
 /// A strip through points, each with its width and colour; t runs 0..1 along it. It is
 /// never drawn narrower than minPixels.
 template <class Width, class Colour>
@@ -71,7 +71,7 @@ void strip(BillboardBatch& batch, const std::vector<Vec3>& points, Width width, 
 } // namespace
 
 void LineRenderer::onCreate() {
-    if (!material) material = lineMaterial();
+    if (!material) material = defaultLineMaterial();
     castShadows = false;
 }
 
@@ -114,7 +114,7 @@ Bounds LineRenderer::worldBounds() const {
 }
 
 void TrailRenderer::onCreate() {
-    if (!material) material = lineMaterial();
+    if (!material) material = defaultLineMaterial();
     castShadows = false;
 }
 

@@ -112,5 +112,7 @@ public:
 
 /// The material that billboards use by default: unlit, alpha-blended, no depth writes.
 std::shared_ptr<Material> defaultBillboardMaterial(bool additive = false);
+/// The material of lines and trails: unlit, alpha-blended, both sides, no depth writes.
+std::shared_ptr<Material> defaultLineMaterial();
 
 } // namespace mq

@@ -106,7 +106,12 @@ void Mesh::recalculateNormals() {
         Vec3 n = -faceCross(*this, t);
         for (int k = 0; k < 3; ++k) normals[indices[t + k]] += n;
     }
-    for (auto& n : normals) n = normalized(n);
+    // Small parts (a fingertip's pole) sum to normals shorter than the usual epsilon: any
+    // length but none is a direction.
+    for (auto& n : normals) {
+        float length = magnitude(n);
+        n = length > 0 ? n / length : Vec3(0);
+    }
     markChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/billboards.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/depth_of_field.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
@@ -31,6 +32,7 @@ void registerRenderModule() {
     components.add<Light>("Light");
     components.add<LodGroup>("LodGroup");
     components.add<LineRenderer>("LineRenderer");
+    components.add<DebugDrawRenderer>("DebugDrawRenderer");
     components.add<TrailRenderer>("TrailRenderer");
     components.add<SpriteRenderer>("SpriteRenderer");
     components.add<ParticleSystem>("ParticleSystem");

@@ -191,8 +191,16 @@ bool Window::pumpEvents() {
             pointer(WindowEvent::Kind::PointerMove, event.motion.x, event.motion.y);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 plain(WindowEvent::Kind::Back);
+            } else if (event.key.keysym.sym == SDLK_SPACE ||
+                       (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)) {
+                WindowEvent e;
+                e.kind = WindowEvent::Kind::Key;
+                e.key = static_cast<char>(event.key.keysym.sym);
+                queue.push(e);
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             plain(WindowEvent::Kind::Suspend);

@@ -83,6 +83,7 @@ public:
             world_.setActiveScene(*scene_);
         }
         builder_.activate();
+        sceneLoadedEvent().raise(*scene_);
     }
 
     /// Drops a scene whose load was abandoned.
@@ -185,6 +186,11 @@ Scene& loadSceneNow(std::string_view name, SceneLoadMode mode) {
     }
     build.complete(mode);
     return build.scene();
+}
+
+Event<Scene&>& sceneLoadedEvent() {
+    static Event<Scene&> event;
+    return event;
 }
 
 void addSceneVariant(std::string name, std::string file, TemplateArguments arguments) {

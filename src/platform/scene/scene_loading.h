@@ -11,6 +11,7 @@
 // A scene loaded alone becomes the active scene; one loaded beside another does not.
 
 #include "platform/core/enum.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/scene/template.h"
 
@@ -72,6 +73,9 @@ SceneLoad loadScene(std::string name, SceneLoadMode mode = SceneLoadMode::Alone,
 /// leaving the loaded scenes as they were. Alone, it unloads the other scenes at once:
 /// never call it from a component of a scene that it replaces (loadScene is safe there).
 Scene& loadSceneNow(std::string_view name, SceneLoadMode mode = SceneLoadMode::Alone);
+
+/// Raised in the frame a scene has loaded, once its objects are active.
+Event<Scene&>& sceneLoadedEvent();
 
 /// A scene name that loads another scene file with parameters, e.g. every venue and
 /// light of one parametric stadium: addSceneVariant("STADIUM_NIGHT", "stadium", {{"light", "night"}}).

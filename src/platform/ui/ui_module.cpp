@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -62,6 +63,7 @@ void registerUiModule() {
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<PointerEvents>("PointerEvents");
     r.add<Button>("Button");
+    r.add<ImmediateGui>("ImmediateGui");
     r.add<Toggle>("Toggle");
     r.add<ToggleGroup>("ToggleGroup");
     r.add<Slider>("Slider");

@@ -496,6 +496,7 @@ void UiSystem::input() {
     }
     pendingEnds_.clear();
 
+    keysDown_.clear();
     std::vector<WindowEvent> events;
     for (WindowEvent e; InputQueue::shared().pop(e);) events.push_back(e);
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -518,6 +519,9 @@ void UiSystem::input() {
         case WindowEvent::Kind::Back:
             backPending_ = inputEnabled_;
             break;
+        case WindowEvent::Kind::Key:
+            if (inputEnabled_) keysDown_.push_back(e.key);
+            break;
         case WindowEvent::Kind::Resize:
             setWindowSize(e.width, e.height);
             windowEvent.raise(e);
@@ -529,6 +533,8 @@ void UiSystem::input() {
     }
     dispatchBack();
 }
+
+bool UiSystem::keyDown(char key) const { return keysDown_.find(key) != std::string::npos; }
 
 bool UiSystem::seen(const WindowEvent& e) {
     using K = WindowEvent::Kind;

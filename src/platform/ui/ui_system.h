@@ -92,6 +92,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     /// Whether the back key went down this frame and nobody has taken it yet.
     bool backPending() const { return backPending_; }
+    /// Whether this key (its lower-case character, ' ' for the space bar) went down this frame.
+    bool keyDown(char key) const;
     /// Takes this frame's back key; true for the first caller only.
     bool takeBack();
     /// Offers the back key to a handler while its owner lives. Handlers are asked
@@ -165,6 +167,8 @@ private:
     Vec2 window_{1280, 720};
     float scale_ = 1;
     bool inputEnabled_ = true, backPending_ = false, multiTouch_ = true;
+    /// The keys that went down this frame.
+    std::string keysDown_;
     /// Fingers that went down while another was down and multi-touch was off.
     std::vector<int> unseenFingers_;
     std::vector<Touch> touches_;

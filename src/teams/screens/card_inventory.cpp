@@ -57,7 +57,7 @@ void PageScript::InstantiateCard(const mq::Template* card, int noofCard) {
 }
 
 void PageScript::SetPage(const std::vector<model::CardRef>& cardlist, UIScreenManageCard& screen) {
-    for (int i = 0; i < ManageCardInventory::kPerPageCard && i < object().childCount(); ++i) {
+    for (int i = 0; i < ManageCardInventory::mPerPageCard && i < object().childCount(); ++i) {
         mq::Object& slot = *object().child(i);
         const bool used = i < static_cast<int>(cardlist.size()) && cardlist[i];
         if (mq::Image* catcher = slotCatcher(slot)) catcher->raycastTarget = used;
@@ -112,7 +112,7 @@ void ManageCardInventory::Init() {
     for (mq::Object* page : _CardContentParent->children()) {
         auto* script = page->getComponent<PageScript>();
         if (!script) script = &page->addComponent<PageScript>();
-        script->InstantiateCard(_CardTemplate, kPerPageCard);
+        script->InstantiateCard(_CardTemplate, mPerPageCard);
         mPageScriptList.emplace_back(script);
     }
 }
@@ -178,11 +178,11 @@ void ManageCardInventory::CbOnTieButtonCliked(const std::string& type) {
     const auto* cards = filtered();
     mCurrTierCardCount = cards ? static_cast<int>(cards->size()) : 0;
     show(emptyInvetoryTxt.get(), mCurrTierCardCount == 0);
-    mCurrTierTotalPages = (mCurrTierCardCount + kPerPageCard - 1) / kPerPageCard;
+    mCurrTierTotalPages = (mCurrTierCardCount + mPerPageCard - 1) / mPerPageCard;
     // A refresh keeps the page in view, but never one past the last (the filter may have shrunk).
     if (!refresh || mCurrTierTotalPages <= 1) mCurrViwePageNumber = 1;
     mCurrViwePageNumber = std::clamp(mCurrViwePageNumber, 1, std::max(mCurrTierTotalPages, 1));
-    isPoolScroll = mCurrTierCardCount > kPerPageCard * kPages;
+    isPoolScroll = mCurrTierCardCount > mPerPageCard * kPages;
     if (isPoolScroll)
         showRing();
     else
@@ -193,8 +193,8 @@ std::vector<model::CardRef> ManageCardInventory::GetPageCardList(int pageNumber)
     std::vector<model::CardRef> page;
     const auto* cards = filtered();
     if (!cards || pageNumber < 1) return page;
-    const std::size_t start = static_cast<std::size_t>(kPerPageCard) * (pageNumber - 1);
-    for (std::size_t i = start; i < cards->size() && i < start + kPerPageCard; ++i) page.push_back((*cards)[i]);
+    const std::size_t start = static_cast<std::size_t>(mPerPageCard) * (pageNumber - 1);
+    for (std::size_t i = start; i < cards->size() && i < start + mPerPageCard; ++i) page.push_back((*cards)[i]);
     return page;
 }
 
@@ -212,7 +212,7 @@ void ManageCardInventory::showPlainPages() {
     if (!_UiScreenMangeCardRef) return;
     for (int i = 0; i < static_cast<int>(mPageScriptList.size()); ++i)
         if (auto& page = mPageScriptList[i]) page->SetPage(GetPageCardList(i + 1), *_UiScreenMangeCardRef);
-    setOffset(kPerPageHeight * (mCurrViwePageNumber - 1));
+    setOffset(mPerPageHeight * (mCurrViwePageNumber - 1));
     showArrows();
 }
 
@@ -228,7 +228,7 @@ void ManageCardInventory::showRing() {
         else
             page->SetPage(GetPageCardList(number), *_UiScreenMangeCardRef);
     }
-    setOffset(kPerPageHeight * kRingInView);
+    setOffset(mPerPageHeight * kRingInView);
     showArrows();
 }
 
@@ -260,7 +260,7 @@ mq::Task ManageCardInventory::step(bool down) {
     mCurrViwePageNumber += down ? 1 : -1;
     mIsPageIncremented = down;
     mIsContentTwening = true;
-    const float from = offset(), to = from + (down ? kPerPageHeight : -kPerPageHeight);
+    const float from = offset(), to = from + (down ? mPerPageHeight : -mPerPageHeight);
     int tween = -1;
     if (_CardContentParent)
         tween = mq::tween::value(*_CardContentParent, from, to, kStepSeconds, [this](float y) { setOffset(y); }).id();
@@ -290,14 +290,14 @@ mq::Task ManageCardInventory::step(bool down) {
             else
                 last->DeactivateAllcard();
         }
-        setOffset(kPerPageHeight * kRingInView);
+        setOffset(mPerPageHeight * kRingInView);
     }
     mIsContentTwening = false;
     showArrows();
 }
 
 CardContainer* ManageCardInventory::GetFirstCardForFtue() const {
-    const int index = static_cast<int>(offset() / kPerPageHeight);
+    const int index = static_cast<int>(offset() / mPerPageHeight);
     if (index < 0 || index >= static_cast<int>(mPageScriptList.size()) || !mPageScriptList[index]) return nullptr;
     return mPageScriptList[index]->GetFirstCard();
 }

@@ -40,14 +40,15 @@ const std::vector<model::CardRef>* UIScreenMySquad::shownDeck() const {
 void UIScreenMySquad::onStart() {
     UIScreen::onStart();
     build();
-    PlayStartCardAnimation();
 }
 
 void UIScreenMySquad::build() {
     if (mBuilt || !_CardTemplateWithoutDrag) return;
-    mBuilt = true;
     const auto* deck = shownDeck();
-    if (!deck) return;
+    // The menu load runs the screen before any match-making: the opponent's eleven, and an
+    // offline user's, are built at the first opening that has them.
+    if (!deck || deck->empty()) return;
+    mBuilt = true;
     for (std::size_t i = 0; i < deck->size(); ++i) {
         mq::Object* grid = static_cast<int>(i) < kFirstGridCards
                                ? _ManageTeam_Entry_Screen_GridMainScreenParent_1.get()
@@ -62,13 +63,19 @@ void UIScreenMySquad::build() {
         widget->object().setActive(false);
         userCards.emplace_back(&widget->object());
     }
+    PlayStartCardAnimation();
 }
 
 void UIScreenMySquad::OpenAbstart() {
     Open();
+    if (!mBuilt) {
+        build();
+        return;
+    }
     if (const auto* deck = shownDeck()) UpdateCardInfo(*deck);
-    // A dealing cut short by leaving the screen never finished: nothing is left hidden or disabled.
-    if (mBuilt && !mDealing) showAll();
+    // A dealing cut short by leaving the screen (or by the menu load) never finished:
+    // nothing is left hidden or disabled.
+    if (!dealing()) showAll();
 }
 
 void UIScreenMySquad::UpdateCardInfo(const std::vector<model::CardRef>& deck) {
@@ -83,23 +90,20 @@ void UIScreenMySquad::showAll() {
     if (gameContinueButtton) gameContinueButtton->interactable = true;
 }
 
-void UIScreenMySquad::PlayStartCardAnimation() { run(deal()); }
+void UIScreenMySquad::PlayStartCardAnimation() { mDealing = run(deal()); }
 
-void UIScreenMySquad::PlayEndCardAnimation() { run(undeal()); }
+void UIScreenMySquad::PlayEndCardAnimation() { mDealing = run(undeal()); }
 
 mq::Task UIScreenMySquad::deal() {
-    mDealing = true;
     if (gameContinueButtton) gameContinueButtton->interactable = false;
     for (auto& face : userCards) {
         if (face) face->setActive(true);
         co_await mq::seconds(cardAnimationDelay);
     }
     if (gameContinueButtton) gameContinueButtton->interactable = true;
-    mDealing = false;
 }
 
 mq::Task UIScreenMySquad::undeal() {
-    mDealing = true;
     if (gameContinueButtton) gameContinueButtton->interactable = false;
     for (auto it = userCards.rbegin(); it != userCards.rend(); ++it) {
         if (*it) (*it)->setActive(false);

@@ -5,6 +5,7 @@
 
 #include "foundation/card.h"
 #include "platform/core/component.h"
+#include "platform/core/task.h"
 #include "ui/framework/ui_screen.h"
 
 #include <vector>
@@ -39,7 +40,8 @@ public:
     void CbOnBackPressed();
     void PlayStartCardAnimation();
     void PlayEndCardAnimation();
-    bool dealing() const { return mDealing; }
+    /// A dealing (or reverse dealing) is running; one stopped with the screen counts as ended.
+    bool dealing() const { return mDealing.running(); }
 
     void OpenAbstart() override;
     void CloseAbstart() override { Close(); }
@@ -55,5 +57,6 @@ private:
     mq::Task deal();
     mq::Task undeal();
     void showAll();
-    bool mBuilt = false, mDealing = false;
+    bool mBuilt = false;
+    mq::TaskHandle mDealing;
 };

@@ -258,8 +258,8 @@ void UIScreenManageCard::UpdateNewTagOnTier() {
     for (auto& tag : _NewTagTierObjectList) {
         bool any = false;
         if (_ManageCardInventoryRef) {
-            auto found = _ManageCardInventoryRef->_TierDictionList.find(tag._TierType);
-            if (found != _ManageCardInventoryRef->_TierDictionList.end())
+            auto found = _ManageCardInventoryRef->TierDictionList().find(tag._TierType);
+            if (found != _ManageCardInventoryRef->TierDictionList().end())
                 for (const auto& card : found->second)
                     if (card && std::find(ids->begin(), ids->end(), card->id.value_or("")) != ids->end()) any = true;
         }
@@ -297,7 +297,7 @@ void UIScreenManageCard::refreshAfterPopup() {
     if (_Playing11ScriptRef) _Playing11ScriptRef->_RefreshDisplay = true;
     if (_ManageCardInventoryRef) {
         _ManageCardInventoryRef->InitCardDictionary();
-        _ManageCardInventoryRef->CbOnTieButtonCliked(_ManageCardInventoryRef->_CurrSelectedTier);
+        _ManageCardInventoryRef->CbOnTieButtonCliked(_ManageCardInventoryRef->CurrSelectedTier());
     }
     if (_Playing11ScriptRef) {
         _Playing11ScriptRef->UpdateCardInfo();

@@ -193,9 +193,9 @@ public:
 /// four page objects that turn into a ring beyond sixteen cards.
 class ManageCardInventory : public mq::Component {
 public:
-    static constexpr int kPerPageCard = 4;
+    static constexpr int mPerPageCard = 4;
     static constexpr int kPages = 4;
-    static constexpr float kPerPageHeight = 450;
+    static constexpr float mPerPageHeight = 450;
     static constexpr float kStepSeconds = 0.25f;
     static constexpr float kFadeSeconds = 0.1f;
     static constexpr float kDraggedAlpha = 0.3f;
@@ -232,6 +232,14 @@ public:
     std::vector<model::CardRef> GetPageCardList(int pageNumber) const;
     int pageNumber() const { return mCurrViwePageNumber; }
     int totalPages() const { return mCurrTierTotalPages; }
+
+    // What the eleven's strip reads of the drag in progress.
+    const std::string& CurrSelectedTier() const { return _CurrSelectedTier; }
+    const std::map<int, std::vector<model::CardRef>>& TierDictionList() const { return _TierDictionList; }
+    bool StartDrag() const { return mStartDrag; }
+    mq::Object* CurrDragObject() const { return mCurrDragObject.get(); }
+    mq::Object* StartParent() const { return mStartParent.get(); }
+    void StartParent(mq::Object* parent) { mStartParent = mq::Ref<mq::Object>(parent); }
 
     void onEnable() override;
     void onStart() override;

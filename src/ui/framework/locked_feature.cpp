@@ -7,26 +7,22 @@
 #include "ui/framework/ui_text.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace {
 
 /// The features shown but not offered yet, one a line: a feature leaves the list when it lands.
 // clang-format off
-constexpr std::array<std::string_view, 15> kLockedFeatures{
-    "VS_PLAYER",
+constexpr std::string_view kLockedFeatures[] = {
     "SCENARIOS",
     "TOURNAMENTS",
     "LIVE_EVENTS",
     "FRIENDS",
-    "LEADERBOARD",
     "SHOP",
     "STORE",
     "SPECIAL_OFFER",
     "CASH_OFFER",
     "BOOSTER_PACK",
-    "SCORE",
-    "LEAGUE",
     "MATCH_HISTORY",
     "EXTRAS",
 };
@@ -35,7 +31,7 @@ constexpr std::array<std::string_view, 15> kLockedFeatures{
 } // namespace
 
 bool LockedFeature::IsLocked(std::string_view feature) {
-    return std::find(kLockedFeatures.begin(), kLockedFeatures.end(), feature) != kLockedFeatures.end();
+    return std::find(std::begin(kLockedFeatures), std::end(kLockedFeatures), feature) != std::end(kLockedFeatures);
 }
 
 mq::Button* LockedFeature::button() const {

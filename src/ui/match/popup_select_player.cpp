@@ -3,9 +3,11 @@
 #include "economy/advertising/advertising_manager.h"
 #include "foundation/card.h"
 #include "foundation/constants.h"
+#include "foundation/container.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/online/model/score_mode_data.h"
 #include "platform/core/fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -83,6 +85,39 @@ void PopupSelectPlayer::Initilize(StateController& controller, PlayerUIType type
     else
         fillBowling(type == PlayerUIType::NEXT_BOWLER);
     paint();
+}
+
+void PopupSelectPlayer::ShowScoreModePlayerSelection(model::Container& container, PlayerUIType type) {
+    containerRef = &container;
+    uiType = type;
+    currentSelectedIndex = strikerIndex = nonStrikerIndex = -1;
+    if (heading) heading->setText("SELECT BATSMEN");
+    fillPlain();
+    paint();
+}
+
+void PopupSelectPlayer::fillPlain() {
+    static const std::vector<model::CardRef> none;
+    const auto& cards = containerRef && containerRef->_ScoreModeDataContainer
+                            ? containerRef->_ScoreModeDataContainer->_BatsmanCard
+                            : none;
+    batsmanContainer.clear();
+    selectable_.assign(rows.size(), false);
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        if (!rows[k]) continue;
+        const bool listed = k < static_cast<int>(cards.size()) && cards[k];
+        rows[k]->setActive(listed);
+        if (!listed) continue;
+        batsmanContainer.push_back(k);
+        auto* panel = useRow<PlayerSelectionInfoPanel>(*rows[k], "Player", "Bowler");
+        if (panel) {
+            panel->UpdateInfo(*cards[k], deselectedTextColor, cardTypeIcon(*cards[k]), cardTierIcon(*cards[k]),
+                              /*isBolwing=*/false);
+            panel->UpdateStrikerText("");
+            if (panel->txtRunRate) panel->txtRunRate->object().setActive(false);
+        }
+        selectable_[k] = true;
+    }
 }
 
 void PopupSelectPlayer::fillBatting() {
@@ -267,6 +302,13 @@ void PopupSelectPlayer::CbOnBtnClicked(int index) {
 }
 
 void PopupSelectPlayer::commit() {
+    if (uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) {
+        if (strikerIndex < 0 || nonStrikerIndex < 0 || !containerRef) return;
+        containerRef->scoreModeStrikerIndex = batsmanContainer.at(strikerIndex);
+        containerRef->scoreModeNonStrikerIndex = batsmanContainer.at(nonStrikerIndex);
+        answer(tempIndex);
+        return;
+    }
     if (!refStateController || !refStateController->_GameData) return;
     StateController& controller = *refStateController;
     Gamedata& g = *controller._GameData;
@@ -276,7 +318,7 @@ void PopupSelectPlayer::commit() {
         g.UpdateStrikerIndex(batsmanContainer.at(strikerIndex), batsmanContainer.at(nonStrikerIndex));
         break;
     case PlayerUIType::SCORE_MODE_SELECT_BATSMAN:
-        return;
+        break;
     case PlayerUIType::OPENING_BOWLER:
     case PlayerUIType::NEXT_BOWLER:
         if (currentSelectedIndex < 0) return;

@@ -14,6 +14,9 @@ class Button;
 class Object;
 class Text;
 } // namespace mq
+namespace model {
+class Container;
+}
 class StateController;
 struct BatsmanScoreContainer;
 
@@ -32,6 +35,7 @@ public:
 
     PlayerUIType uiType = PlayerUIType::OPENING_BATSMAN;
     mq::Ref<StateController> refStateController;
+    model::Container* containerRef = nullptr;
     /// The batting list's entries (deck positions of cards) in display order.
     std::vector<int> batsmanContainer;
     /// The deck position of each row of a bowler list.
@@ -39,6 +43,9 @@ public:
     int currentSelectedIndex = -1, strikerIndex = -1, nonStrikerIndex = -1, tempIndex = 0;
 
     void Initilize(StateController& controller, PlayerUIType type);
+    /// Before a score-mode match: the pair that opens, from the data holder's batting list,
+    /// kept in the data holder for the match.
+    void ShowScoreModePlayerSelection(model::Container& container, PlayerUIType type);
     /// A row was tapped; index is its position in the list.
     void OnButtonClicked(int index);
     /// The continue button: commits the choice and answers with index.
@@ -57,6 +64,7 @@ protected:
 
 private:
     void fillBatting();
+    void fillPlain();
     void fillBowling(bool next);
     void paint();
     void commit();

@@ -3,21 +3,11 @@
 // player still holds a reward of an earlier window to claim. The menu's league and score
 // buttons announce a change of either through the two static events.
 
-#include "platform/core/static_event.h"
+#include "ui/menus/competition_buttons.h"
 
 namespace model {
 class Container;
 }
-
-/// The league button's announcement that the league went live, ended or was claimed.
-struct UpdateLeagueButton {
-    static inline mq::StaticEvent<> onLeagueEventStatusChange;
-};
-
-/// The score button's announcement that the score competition went live, ended or was claimed.
-struct UpdateScoreButton {
-    static inline mq::StaticEvent<> onScoreEventStatusChange;
-};
 
 namespace competition {
 

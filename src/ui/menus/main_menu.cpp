@@ -13,6 +13,7 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/save_game_system.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -21,6 +22,7 @@
 #include "platform/core/reset.h"
 #include "platform/core/task.h"
 #include "platform/core/world.h"
+#include "platform/device/analytics.h"
 #include "platform/device/games_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -36,6 +38,8 @@
 #include <ctime>
 
 namespace {
+/// Seconds between the spinner and a reward's details.
+constexpr float kClaimDelaySeconds = 0.1f;
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr const char* kFacebookNameSet = "FACEBOOKNAMESET";
 constexpr const char* kDailyRewardTime = "DAILYREWARDTIME";
@@ -76,6 +80,70 @@ void PopupMatchChoose::ClosePopupAbstarct() {
 
 // The home screen.
 
+void UIScreenMainMenu::CbOnLeaderboardButtonClicked() {
+    auto open = [this] {
+        Constants::IS_LEADERBOARD_VISITED = false;
+        ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_GRIDVIEWLIST_GLOBAL);
+    };
+    if (utils::GameUtils::isConnectedToInternet()) {
+        open();
+        return;
+    }
+    requests_.showConnectionPopup({Constants::serverConnectionError, open, requests_.goOffline(), {}});
+}
+
+void UIScreenMainMenu::CbOnLeagueButtonCliked() { competitionPressed("LeagueClicked", "LEAGUE", GameMode::LEAGUE); }
+
+void UIScreenMainMenu::CbOnScoreButtonCliked() { competitionPressed("ScoreClicked", "SCORE", GameMode::Score); }
+
+void UIScreenMainMenu::competitionPressed(const char* event, const char* section, GameMode mode) {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary[event] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName(section);
+    }
+    mq::Analytics::logEvent(event, {{event, "HOME"}});
+    Constants::IS_BOWLING_MODE = false;
+    Constants::CURR_GAME_MODE = mode;
+    const model::Container* c = requests_.container();
+    const bool league = mode == GameMode::LEAGUE;
+    const bool pending =
+        c && (league ? competition::IsLeagueRewardClaimPending(*c) : competition::IsScoreRewardClaimPending(*c));
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !pending) {
+        ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
+        return;
+    }
+    run(claimReward());
+}
+
+mq::Task UIScreenMainMenu::claimReward() {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
+    const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
+    const std::string id = textOr(league ? c->user->leagueid : c->user->scoreid);
+    if (id.empty()) return {};
+    return requests_.sendAfter(
+        kClaimDelaySeconds,
+        [league, id](provider::UserProvider& p) {
+            if (league)
+                p.claimLeagueReward(id);
+            else
+                p.claimScoreReward(id);
+        },
+        [this, league](provider::APIRESPONSE code) {
+            const bool got =
+                code == (league ? provider::APIRESPONSE::SUCCESS : provider::APIRESPONSE::SCORE_REWARD_SUCCESS);
+            if (!got || !popupRewardClaim || !_UiScreeenHolder) return;
+            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [league] {
+                if (league)
+                    UpdateLeagueButton::onLeagueEventStatusChange();
+                else
+                    UpdateScoreButton::onScoreEventStatusChange();
+            });
+        },
+        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+}
+
 void UIScreenMainMenu::describe(mq::Fields& f) {
     UIScreen::describe(f);
     f("quitPopUp", quitPopUpTemplate);
@@ -88,6 +156,10 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("OpponentSearchingPopup", popupOpponentSearching);
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f.operation("CbOnLeaderboardButtonClicked", [this] { CbOnLeaderboardButtonClicked(); });
+    f.operation("CbOnLeagueButtonCliked", [this] { CbOnLeagueButtonCliked(); });
+    f.operation("CbOnScoreButtonCliked", [this] { CbOnScoreButtonCliked(); });
+    f("PopupRewardClaim", popupRewardClaim);
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);

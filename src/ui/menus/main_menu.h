@@ -136,6 +136,13 @@ public:
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The global leaderboard, fetched afresh; without a network, the connection popup first.
+    void CbOnLeaderboardButtonClicked();
+    /// The league and score buttons: the reward of a finished week while one is due, else the
+    /// weekly board of the mode.
+    void CbOnLeagueButtonCliked();
+    void CbOnScoreButtonCliked();
+    const mq::Template* popupRewardClaim = nullptr;
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;
@@ -149,6 +156,8 @@ protected:
     void onBackPressed() override;
 
 private:
+    void competitionPressed(const char* event, const char* section, GameMode mode);
+    mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();
     void onNotification(provider::APIRESPONSE code);

@@ -6,6 +6,7 @@
 #include "foundation/time_synchronizer.h"
 #include "foundation/timer.h"
 #include "foundation/user.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -40,6 +41,7 @@ void UIScreenMatchSelection::describe(mq::Fields& f) {
     UIScreen::describe(f);
     exhibition.describe(f);
     MQ_FIELDS(f, _ScoreButton, _ScoreTimerButtonText);
+    f("PopupRewardClaim", popupRewardClaim);
     f.operation("CbOnBackClicked", [this] { CbOnBackClicked(); });
     f.operation("CbOnContinueClicked", [this] { CbOnContinueClicked(); });
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
@@ -102,6 +104,8 @@ void UIScreenMatchSelection::setScoreButton(bool interactable, const std::string
     // A tile that leads nowhere yet is shown locked, with no count-down of a window it cannot enter.
     if (_ScoreTimerButtonText)
         if (mq::Object* chip = _ScoreTimerButtonText->object().parent()) chip->setActive(boardOpen);
+    if (_ScoreButton)
+        if (mq::Object* lock = _ScoreButton->object().find("Lock")) lock->setActive(!boardOpen);
     if (_ScoreTimerButtonText && _ScoreTimerButtonText->source() != label) _ScoreTimerButtonText->setText(label);
 }
 
@@ -196,7 +200,12 @@ mq::Task UIScreenMatchSelection::claimReward() {
     return requests_.sendAfter(
         kRequestDelaySeconds, [id](provider::UserProvider& p) { p.claimScoreReward(id); },
         [this](provider::APIRESPONSE code) {
-            // The claimed reward is in the holder; the button follows the windows again.
-            if (code == provider::APIRESPONSE::SCORE_REWARD_SUCCESS) UpdateScoreButtonData();
-        });
+            if (code != provider::APIRESPONSE::SCORE_REWARD_SUCCESS) return;
+            if (!popupRewardClaim || !_UiScreeenHolder) return;
+            // Once the popup closes, the button follows the windows again.
+            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [self = mq::Ref<UIScreenMatchSelection>(this)] {
+                if (self) self->UpdateScoreButtonData();
+            });
+        },
+        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
 }

@@ -36,6 +36,8 @@ public:
     mq::Ref<mq::Button> _ScoreButton;
     mq::Ref<mq::Text> _ScoreTimerButtonText;
     mq::Ref<Timer> mScoreTimer;
+    /// The reward of a finished week of the score chase.
+    const mq::Template* popupRewardClaim = nullptr;
     bool mIsScoreLive = false;
     bool mIsScoreClaimRewardPending = false;
 

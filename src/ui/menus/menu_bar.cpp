@@ -19,6 +19,7 @@
 #include "platform/ui/theme.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/info_popup.h"
+#include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -81,6 +82,7 @@ void UIMenuHUD::describe(mq::Fields& f) {
     f.operation("onTabClick", [this](int i) { onTabClick(i); });
     f.operation("CbonSquadcliked", [this] { CbonSquadcliked(); });
     f.operation("CbonTRcliked", [this] { CbonTRcliked(); });
+    f.operation("CbOnLeaderBoardIconClicked", [this] { CbOnLeaderBoardIconClicked(); });
     f.operation("showTRInfoPopup", [this] { showTRInfoPopup(); });
     f.operation("showSQUADInfoPopup", [this] { showSQUADInfoPopup(); });
 }
@@ -195,7 +197,8 @@ void UIMenuHUD::setCurrentUIName(const std::string& name) {
 void UIMenuHUD::updateInnerTab() {
     if (refTabName) refTabName->setText(getSelectedTabName());
     if (refSelectionName) refSelectionName->setText(selectedSectionName);
-    if (refCurrentUIName) refCurrentUIName->setText(currentUIName);
+    // A screen named as the section it opens (CUSTOMIZE) is not named twice.
+    if (refCurrentUIName) refCurrentUIName->setText(currentUIName == selectedSectionName ? "" : currentUIName);
 }
 
 void UIMenuHUD::buildNews() {
@@ -249,6 +252,16 @@ void UIMenuHUD::genericPopup(const std::string& heading, const std::string& mess
 }
 
 void UIMenuHUD::CbonSquadcliked() { genericPopup(uiText("menu_squad_points_title"), uiText("menu_squad_points_info")); }
+
+void UIMenuHUD::CbOnLeaderBoardIconClicked() {
+    if (UIScreen::currentScreen == UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE || !mUiScreenHolder) return;
+    Constants::CURR_LEADERBOARD_TAB = LeaderBoardTabs::runs_general;
+    const auto scene = SceneHandler::CURRSCENENAME;
+    if (scene != SceneName::InGame && scene != SceneName::Menu) return;
+    UIScreen* current = mUiScreenHolder->screen(UIScreen::currentScreen);
+    if (!current || current->IsTransistAnimationPlaying()) return;
+    current->ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE);
+}
 
 void UIMenuHUD::CbonTRcliked() { genericPopup(uiText("menu_tr_points_title"), uiText("menu_tr_points_info")); }
 

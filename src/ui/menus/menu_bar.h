@@ -33,6 +33,8 @@ public:
     std::shared_ptr<mq::Sprite> tabSelectionSpr;
     mq::Vec4 selectedLabelColour{1}, deselectedLabelColour{1};
     int previous_index = 0;
+    /// The leaderboards' shortcut: the overall list, from its general page.
+    void CbOnLeaderBoardIconClicked();
     int selectedTab = 0;
     mq::Ref<mq::Text> refTabName, refSelectionName, refCurrentUIName;
     std::string tabTitle = "HOME";

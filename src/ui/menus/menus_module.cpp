@@ -1,6 +1,7 @@
 #include "ui/menus/menus_module.h"
 
 #include "platform/scene/component_registry.h"
+#include "ui/menus/competition_buttons.h"
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/event_banners.h"
 #include "ui/menus/game_setting.h"
@@ -25,6 +26,8 @@ void registerMenusModule() {
     r.add<CommonLanguagePopup>("CommonLanguagePopup");
     r.add<SelectLanguage>("SelectLanguage");
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
+    r.add<UpdateLeagueButton>("UpdateLeagueButton");
+    r.add<UpdateScoreButton>("UpdateScoreButton");
     r.add<UIMenuHUD>("UIMenuHUD");
     r.add<PopupGameSetting>("PopupGameSetting");
     r.add<GameSettingControl>("GameSettingControl");

@@ -6,6 +6,7 @@
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -28,6 +29,7 @@ void UIScreenMainMenuPlay::describe(mq::Fields& f) {
     UIScreen::describe(f);
     exhibition.describe(f);
     f("PopupLeagueNotEnoughCoins", popupLeagueNotEnoughCoins);
+    f("PopupRewardClaim", popupRewardClaim);
     MQ_FIELDS(f, netPracticeButton, dynaminModePriority);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f.operation("CbOnExhibitionClicked", [this] { CbOnExhibitionClicked(); });
@@ -255,14 +257,29 @@ mq::Task UIScreenMainMenuPlay::claimReward() {
             else
                 p.claimScoreReward(id);
         },
-        [](provider::APIRESPONSE code) {
-            // The claimed reward is in the holder; the mode's button and the banners follow.
-            if (code == provider::APIRESPONSE::SUCCESS)
-                UpdateLeagueButton::onLeagueEventStatusChange();
-            else if (code == provider::APIRESPONSE::SCORE_REWARD_SUCCESS)
-                UpdateScoreButton::onScoreEventStatusChange();
+        [this, league](provider::APIRESPONSE code) {
+            const bool got =
+                code == (league ? provider::APIRESPONSE::SUCCESS : provider::APIRESPONSE::SCORE_REWARD_SUCCESS);
+            if (!got || !popupRewardClaim || !_UiScreeenHolder) return;
+            // Once the popup closes, the mode's button and the banners follow the cleared week.
+            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [league] {
+                if (league)
+                    UpdateLeagueButton::onLeagueEventStatusChange();
+                else
+                    UpdateScoreButton::onScoreEventStatusChange();
+            });
         },
-        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+        Error_OnConnectionErrorEvent(Constants::serverConnectionError));
+}
+
+ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message) {
+    return {message, [] {}, requests_.goOffline()};
+}
+
+ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message,
+                                                                   std::function<void()> result) {
+    if (!result) return Error_OnConnectionErrorEvent(message);
+    return {message, std::move(result), requests_.goOffline(), {}, false};
 }
 
 // The scenario events.
@@ -281,5 +298,5 @@ mq::Task UIScreenMainMenuPlay::fetchScenarioEvents() {
             mIsScenarioEventDatafetchedFromServer = true;
             ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
         },
-        {Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }, requests_.goOffline(), {}, false});
+        Error_OnConnectionErrorEvent(Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }));
 }

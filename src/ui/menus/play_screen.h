@@ -30,6 +30,8 @@ public:
     ExhibitionEntry exhibition;
     /// The notice that the team-rating points fall short of the league's entry.
     const mq::Template* popupLeagueNotEnoughCoins = nullptr;
+    /// The reward of a finished week of the league or the score chase.
+    const mq::Template* popupRewardClaim = nullptr;
     mq::Ref<Popup> mPopupLeagueNotEnoughCoinsRef;
     /// Shown only while the scene has the nets to open.
     mq::Ref<mq::Button> netPracticeButton;
@@ -64,6 +66,12 @@ public:
     void CbOnIngameClicked();
     void ShowNotEnoughTrpointPopup();
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
+    /// The connection popup of a failed request, with the tab's default answers: 1 plays
+    /// offline, 0 closes it once the network is back, the back key leaves it open.
+    ConnectionRetry Error_OnConnectionErrorEvent(const std::string& message);
+    /// The same popup with the request's own answer 0 (closing it first); a null one gives
+    /// the default answers.
+    ConnectionRetry Error_OnConnectionErrorEvent(const std::string& message, std::function<void()> result);
 
     void onStart() override;
     void onEnable() override;

@@ -122,6 +122,26 @@ const FaceShape& faceShape(int headType) {
     return shapes[std::clamp(headType, 1, 6) - 1];
 }
 
+/// Shells nearer the skull than this take the face's relief.
+constexpr float kReliefScale = 1.1f;
+
+float bump(float dx, float dy, float sx, float sy) { return std::exp(-(dx * dx) / (sx * sx) - (dy * dy) / (sy * sy)); }
+
+/// The relief of a face in metres forward, at (x, y) from the skull's centre; `front` is the
+/// cosine of the azimuth, so that the back of the head stays round.
+float faceRelief(float x, float y, float front) {
+    if (front <= 0) return 0;
+    float brow = 0.0055f * bump(x, y - 0.033f, 0.046f, 0.009f);
+    float sockets =
+        -0.0048f * (bump(x - 0.031f, y - 0.016f, 0.016f, 0.010f) + bump(x + 0.031f, y - 0.016f, 0.016f, 0.010f));
+    float cheeks =
+        0.0045f * (bump(x - 0.047f, y + 0.014f, 0.016f, 0.015f) + bump(x + 0.047f, y + 0.014f, 0.016f, 0.015f));
+    float muzzle = 0.0055f * bump(x, y + 0.053f, 0.028f, 0.017f);
+    float crease = -0.0025f * bump(x, y + 0.071f, 0.02f, 0.005f);
+    float chin = 0.0035f * bump(x, y + 0.092f, 0.022f, 0.012f);
+    return front * front * (brow + sockets + cheeks + muzzle + crease + chin);
+}
+
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and
 /// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale.
 Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1) {
@@ -131,9 +151,21 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1) {
     float across = f.width * (1 - (1 - f.jaw) * lower);
     float depth = f.depth * (1 - 0.12f * lower);
     Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
+    // The face's relief (brow, sockets, cheekbones, mouth and chin) on the skin and what lies
+    // close on it; shells worn further out keep the plain round.
+    if (scale < kReliefScale) p.z += faceRelief(p.x, p.y, std::cos(phi));
     p *= scale;
     p.z += f.chin * lower * std::max(0.f, std::cos(phi));
     return kSkullCentre + p;
+}
+
+/// How far forward of its plain round the skin of the face lies at (x, y).
+float frontSurfaceZ(const FaceShape& f, float x, float y) {
+    float c = clamp(y / f.height, -1.f, 1.f);
+    float theta = std::acos(c), s = std::max(0.05f, std::sin(theta));
+    float across = f.width * (1 - (1 - f.jaw) * clamp01(-c));
+    float phi = std::asin(clamp(x / (across * s), -1.f, 1.f));
+    return skullPoint(f, theta, phi).z - kSkullCentre.z;
 }
 
 /// The point of the head's texture map (see addHeadSkin) on the skull, from its centre.
@@ -237,6 +269,52 @@ void addBlob(Mesh& m, const Vec3& centre, const Vec3& radii, const Vec4& colour,
         [&](int) { return centre; });
 }
 
+namespace {
+/// One finger from its knuckle, in joints that each bend `curl` degrees towards the palm (-y),
+/// the hand reaching along x towards `sx`.
+void addFinger(Mesh& m, float sx, const Vec3& knuckle, float length, float thick, float curl, const Vec4& colour,
+               int bone, int segments) {
+    std::vector<TubeRing> rings;
+    Vec3 at = knuckle;
+    float angle = 0;
+    const float joints[] = {0.45f, 0.32f, 0.23f};
+    rings.push_back({at, thick, thick * 0.92f, colour, bone, bone, 0});
+    for (int j = 0; j < 3; ++j) {
+        angle += glm::radians(curl);
+        at += Vec3(sx * std::cos(angle), -std::sin(angle), 0) * (length * joints[j]);
+        float taper = 1 - 0.12f * (j + 1);
+        rings.push_back({at, thick * taper, thick * 0.9f * taper, colour, bone, bone, 0});
+    }
+    addTube(m, rings, axis::forward, segments);
+}
+
+/// A bare hand: the palm, four fingers a little apart and curled as a hand at rest holds
+/// them, and the thumb towards +z.
+void addHand(Mesh& m, float sx, float y, const Vec4& skin, int bone, int detail) {
+    const int round = detail <= 0 ? 8 : 6;
+    const TubeRing palm[] = {
+        {{sx * 0.712f, y, 0.0f}, 0.036f, 0.020f, skin, bone, bone, 0},
+        {{sx * 0.76f, y - 0.002f, 0.002f}, 0.043f, 0.019f, skin, bone, bone, 0},
+        {{sx * 0.815f, y - 0.006f, 0.0f}, 0.042f, 0.015f, skin, bone, bone, 0},
+    };
+    addTube(m, palm, axis::forward, detail <= 0 ? 12 : 8);
+    struct Finger {
+        float z, length, thick;
+    };
+    const Finger fingers[] = {
+        {0.027f, 0.074f, 0.0085f}, {0.009f, 0.082f, 0.0088f}, {-0.009f, 0.077f, 0.0084f}, {-0.026f, 0.062f, 0.0074f}};
+    for (const Finger& f : fingers)
+        addFinger(m, sx, {sx * 0.822f, y - 0.007f, f.z * 1.05f}, f.length, f.thick, 17, skin, bone, round);
+    const TubeRing thumb[] = {
+        {{sx * 0.735f, y - 0.006f, 0.022f}, 0.014f, 0.012f, skin, bone, bone, 0},
+        {{sx * 0.775f, y - 0.014f, 0.046f}, 0.0105f, 0.0095f, skin, bone, bone, 0},
+        {{sx * 0.805f, y - 0.020f, 0.056f}, 0.0092f, 0.0085f, skin, bone, bone, 0},
+        {{sx * 0.832f, y - 0.025f, 0.060f}, 0.0080f, 0.0075f, skin, bone, bone, 0},
+    };
+    addTube(m, thumb, axis::up, round);
+}
+} // namespace
+
 Mesh bodyMesh(const BodyColours& k, int detail) {
     Mesh m;
     int seg = segmentsFor(detail, 18), small = smallSegmentsFor(detail);
@@ -330,16 +408,27 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             }
         }
         tube(rings, axis::forward, seg);
-        // Hand: a flat palm with the fingers together, and a thumb towards +z.
-        const TubeRing palm[] = {
-            {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
-            {{sx * 0.78f, y - 0.004f, 0.0f}, 0.046f, 0.020f, k.skin, bi(hand), bi(hand), 0},
-            {{sx * 0.84f, y - 0.008f, 0.0f}, 0.043f, 0.016f, k.skin, bi(hand), bi(hand), 0},
-            {{sx * 0.885f, y - 0.014f, 0.0f}, 0.036f, 0.012f, k.skin, bi(hand), bi(hand), 0},
-        };
-        tube(palm, axis::forward, std::max(small, seg * 2 / 3));
-        addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
-                angleAxis(sx * -35.f, axis::up), small);
+        if (k.gloved) {
+            // Inside a glove, a palm that stays within it.
+            const TubeRing palm[] = {
+                {{sx * 0.712f, y, 0.0f}, 0.034f, 0.020f, k.skin, bi(hand), bi(hand), 0},
+                {{sx * 0.78f, y + 0.004f, 0.0f}, 0.036f, 0.016f, k.skin, bi(hand), bi(hand), 0},
+            };
+            tube(palm, axis::forward, small);
+        } else if (detail <= 0) {
+            addHand(m, sx, y, k.skin, bi(hand), detail);
+        } else {
+            // Further off: a flat palm with the fingers together, and a thumb towards +z.
+            const TubeRing palm[] = {
+                {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
+                {{sx * 0.78f, y - 0.004f, 0.0f}, 0.046f, 0.020f, k.skin, bi(hand), bi(hand), 0},
+                {{sx * 0.84f, y - 0.008f, 0.0f}, 0.043f, 0.016f, k.skin, bi(hand), bi(hand), 0},
+                {{sx * 0.885f, y - 0.014f, 0.0f}, 0.036f, 0.012f, k.skin, bi(hand), bi(hand), 0},
+            };
+            tube(palm, axis::forward, std::max(small, seg * 2 / 3));
+            addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
+                    angleAxis(sx * -35.f, axis::up), small);
+        }
         // Leg: hip, thigh, knee, calf, ankle.
         float lx = restPosition(thigh).x;
         struct LegRow {
@@ -376,47 +465,172 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     return m;
 }
 
+namespace {
+/// From this level of detail on, a head is a dozen pixels tall or less: the ears' hollows, the nose's
+/// wings and the lips are left to the painted skin.
+constexpr int kFarHead = 1;
+
+/// The hair of each face type: a close crop, a short cut swept up at the front, a bun, long
+/// hair to the collar, a patka over the head, and curls.
+enum class HairStyle { Crop, Quiff, Bun, Long, Patka, Curls };
+constexpr int kHairFaces = 6;
+constexpr HairStyle kHairStyles[kHairFaces] = {HairStyle::Crop, HairStyle::Quiff, HairStyle::Bun,
+                                               HairStyle::Long, HairStyle::Patka, HairStyle::Curls};
+HairStyle hairStyle(int headType) { return kHairStyles[std::clamp(headType, 1, kHairFaces) - 1]; }
+/// The cloth of a patka.
+const Vec4 kPatkaCloth{0.10f, 0.16f, 0.42f, 1};
+
+/// The hair over the skull down to its hairline, as a volume: thicker over the crown than at
+/// the hairline, where its edge turns in to the skin so that it shows its depth.
+void addHairVolume(Mesh& m, const FaceShape& f, HairStyle style, int rows, int cols, const Vec4& colour) {
+    const bool patka = style == HairStyle::Patka;
+    const float crown = patka ? 1.085f : style == HairStyle::Crop ? 1.035f : f.hairThickness + 0.012f;
+    auto hairline = [&](float phi) {
+        float back = 0.5f - 0.5f * std::cos(phi); // 0 in front, 1 behind
+        if (patka) return 1.05f + 0.85f * back;   // high on the brow, over the ears and the nape
+        return f.hairFront + (f.hairBack - f.hairFront) * back;
+    };
+    addGrid(
+        m, rows + 1, cols,
+        [&](int r, int c) {
+            float phi = 2 * kPi * c / cols;
+            float stop = hairline(phi);
+            float t = std::min(1.f, float(r) / (rows - 1));
+            float theta = stop * t;
+            // Fuller on top, thinning to the edge; a cloth's folds or the lie of the hair run across.
+            float scale = 1 + (crown - 1) * (1 - 0.55f * t * t);
+            scale += patka ? 0.006f * std::sin(theta * 11 + phi * 2) : 0.004f * std::sin(phi * 13 + theta * 5);
+            if (r == rows) scale = 0.995f; // the edge, turned in
+            Vec4 tone = shade(colour, 1 - 0.12f * t);
+            return SurfacePoint{skullPoint(f, theta, phi, scale), tone, bi(B::Head), bi(B::Head), 0};
+        },
+        [](int) { return kSkullCentre; });
+}
+
+/// Long hair falling from under the crown to the collar at the back.
+void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int segments) {
+    int head = bi(B::Head);
+    const TubeRing fall[] = {
+        {kSkullCentre + Vec3(0, -0.030f, -f.depth * 0.80f), 0.070f, 0.030f, colour, head, head, 0},
+        {kSkullCentre + Vec3(0, -0.075f, -f.depth * 0.86f), 0.068f, 0.026f, colour, head, head, 0},
+        {kSkullCentre + Vec3(0, -0.120f, -f.depth * 0.90f), 0.062f, 0.020f, shade(colour, 0.9f), head, head, 0},
+        {kSkullCentre + Vec3(0, -0.150f, -f.depth * 0.88f), 0.052f, 0.012f, shade(colour, 0.85f), head, head, 0},
+    };
+    addTube(m, fall, axis::right, segments);
+}
+} // namespace
+
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
+    const HairStyle style = hairStyle(headType);
     // The hair follows the skin's rings, so that the skin never shows through it; far away
     // the head is as coarse as the body.
     int cols = detail <= 0 ? 28 : detail == 1 ? 18 : 10, rows = std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, skinRows, skinCols, skin);
     int head = bi(B::Head);
-    float sides[] = {-1, 1};
-    // The ears and nose are a few pixels from the middle level on.
+    // The ears, nose and lips are a few pixels from the middle level on.
     const int round = detail < 1 ? 12 : 8;
-    for (float sx : sides) // ears, leaning back a little
-        addBlob(m, kSkullCentre + Vec3(sx * (f.width + 0.002f), -0.004f, -0.008f), {0.009f, 0.028f, 0.017f},
-                shade(skin, 0.92f), head, angleAxis(-10, axis::right), round);
-    // Nose: down the bridge from between the eyes, widening to the wings, round the tip and
-    // back under it to the lip.
-    {
-        const Vec4 c = shade(skin, 0.97f);
-        const float n = f.nose;
-        const TubeRing nose[] = {
-            {kSkullCentre + Vec3(0, 0.014f, f.depth - 0.014f), 0.0055f * n, 0.005f, c, head, head, 0},
-            {kSkullCentre + Vec3(0, -0.004f, f.depth - 0.004f), 0.0068f * n, 0.0075f * n, c, head, head, 0},
-            {kSkullCentre + Vec3(0, -0.020f, f.depth + 0.004f * n), 0.0105f * n, 0.0095f * n, c, head, head, 0},
-            {kSkullCentre + Vec3(0, -0.029f, f.depth + 0.004f * n), 0.0125f * n, 0.0085f * n, c, head, head, 0},
-            {kSkullCentre + Vec3(0, -0.034f, f.depth - 0.006f), 0.0105f * n, 0.0055f, c, head, head, 0},
-        };
-        addTube(m, nose, axis::right, round);
+    // Ears: from the brow's height to the nose's foot, just behind the middle of the skull,
+    // leaning back and standing a little off the head, each with its hollow.
+    for (float sx : {-1.f, 1.f}) {
+        Vec3 at = kSkullCentre + Vec3(sx * (f.width + 0.001f), 0.0f, -0.010f);
+        Quat lean = angleAxis(sx * -18.f, axis::up) * angleAxis(-12, axis::right);
+        addBlob(m, at, {0.007f, 0.030f, 0.018f}, shade(skin, 0.94f), head, lean, round);
+        if (detail < kFarHead)
+            addBlob(m, at + Vec3(sx * 0.0045f, -0.004f, 0.003f), {0.003f, 0.017f, 0.010f}, shade(skin, 0.78f), head,
+                    lean, detail < 1 ? 10 : 6);
     }
-    // Eyes, brows and lips are painted on the skin (face_skins.h).
-    // Hair: a shell over the crown down to the hairline, lower at the back than the front.
-    auto hairline = [&](float phi) {
-        float back = 0.5f - 0.5f * std::cos(phi); // 0 in front, 1 behind
-        return f.hairFront + (f.hairBack - f.hairFront) * back;
-    };
-    addSkullShell(m, f, f.hairThickness, std::max(5, rows - 2), cols, hair, B::Head, hairline);
-    // Ears, nose and hair take the skin's plain shade, at the back of the head.
+    // Nose: a narrow bridge from between the brows, standing out more and widening to the
+    // tip, then back under it to the lip, with a wing on each side.
+    {
+        const Vec4 c = shade(skin, 0.98f);
+        const float n = f.nose;
+        struct Row {
+            float y, out, across;
+        };
+        const Row rows[] = {{0.024f, 0.0f, 0.0058f},     {0.012f, 0.0045f, 0.0054f},  {-0.004f, 0.0095f, 0.0064f},
+                            {-0.018f, 0.0150f, 0.0082f}, {-0.027f, 0.0180f, 0.0098f}, {-0.033f, 0.0115f, 0.0084f},
+                            {-0.037f, 0.0030f, 0.0062f}};
+        std::vector<TubeRing> nose;
+        for (const Row& r : rows) {
+            float out = r.out * n;
+            float z = frontSurfaceZ(f, 0, r.y);
+            nose.push_back({kSkullCentre + Vec3(0, r.y, z + out * 0.5f), r.across * (0.8f + 0.2f * n),
+                            out * 0.5f + 0.003f, c, head, head, 0});
+        }
+        addTube(m, nose, axis::right, round);
+        for (float sx : {-1.f, 1.f}) {
+            if (detail >= kFarHead) break;
+            float x = sx * 0.0092f * (0.85f + 0.15f * n), y = -0.0295f;
+            addBlob(m, kSkullCentre + Vec3(x, y, frontSurfaceZ(f, x, y) + 0.0042f * n), {0.0060f, 0.0052f, 0.0072f}, c,
+                    head, angleAxis(sx * 30.f, axis::up), round);
+        }
+    }
+    // Lips, in the shade that the skin paints them: the upper one thinner, the lower fuller.
+    if (detail < kFarHead) {
+        const Vec4 lips = Vec4(Vec3(skin) * Vec3(0.9f, 0.7f, 0.68f), 1);
+        const float wide = 0.018f * (0.9f + 0.2f * f.jaw);
+        addBlob(m, kSkullCentre + Vec3(0, -0.0497f, frontSurfaceZ(f, 0, -0.0497f) - 0.0012f), {wide, 0.0036f, 0.0042f},
+                lips, head, angleAxis(-12, axis::right), round);
+        addBlob(m, kSkullCentre + Vec3(0, -0.0572f, frontSurfaceZ(f, 0, -0.0572f) - 0.0016f),
+                {wide * 0.84f, 0.0044f, 0.0048f}, shade(lips, 0.97f), head, angleAxis(14, axis::right), round);
+    }
+    // Eyes and brows are painted on the skin (face_skins.h).
+    const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
+    addHairVolume(m, f, style, std::max(5, rows - 2), cols, hairColour);
+    if (style == HairStyle::Long) addLongHair(m, f, hair, std::max(6, cols / 2));
+    // Ears, nose, lips and hair take the skin's plain shade, at the back of the head.
     const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
     m.recalculateNormals();
     closeHeadSeam(m, 0, skinRows, skinCols);
+    m.markChanged();
+    return m;
+}
+
+Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
+    Mesh m;
+    const FaceShape& f = faceShape(headType);
+    const int head = bi(B::Head);
+    const int round = detail < 1 ? 12 : 8;
+    switch (hairStyle(headType)) {
+    case HairStyle::Quiff: // swept up and back over the forehead
+        addBlob(m, skullPoint(f, 0.62f, 0, f.hairThickness + 0.004f), {0.048f, 0.020f, 0.032f}, hair, head,
+                angleAxis(-28, axis::right), round + 4);
+        break;
+    case HairStyle::Bun: // tied high at the back, with its band
+        addBlob(m, skullPoint(f, 0.72f, kPi, 1.22f), {0.030f, 0.028f, 0.030f}, hair, head, kIdentity, round + 4);
+        addBlob(m, skullPoint(f, 0.76f, kPi, 1.08f), {0.022f, 0.012f, 0.022f}, shade(hair, 0.5f), head,
+                angleAxis(40, axis::right), round);
+        break;
+    case HairStyle::Patka: // the knot on top
+        addBlob(m, skullPoint(f, 0.38f, 0, 1.15f), {0.030f, 0.022f, 0.026f}, shade(kPatkaCloth, 1.08f), head,
+                angleAxis(-20, axis::right), round + 4);
+        break;
+    case HairStyle::Curls: {
+        // Curls over the whole crown, in rings from the top down to the hairline.
+        const int rings = detail <= 0 ? 5 : 2;
+        for (int r = 0; r < rings; ++r) {
+            float theta = 0.25f + (f.hairFront - 0.3f) * (r + 0.5f) / rings;
+            int count = r == 0 ? 5 : (detail <= 0 ? 9 + 2 * r : 6 + r);
+            for (int c = 0; c < count; ++c) {
+                float phi = 2 * kPi * (c + 0.5f * (r % 2)) / count;
+                // Lower at the back, as the hairline is.
+                float t = theta + (f.hairBack - f.hairFront) * 0.5f * (1 - std::cos(phi)) * (r + 0.5f) / rings;
+                addBlob(m, skullPoint(f, t, phi, f.hairThickness + 0.01f), Vec3(0.017f),
+                        shade(hair, 0.9f + 0.1f * (c % 2)), head, kIdentity, detail <= 0 ? 8 : 6);
+            }
+        }
+        break;
+    }
+    case HairStyle::Crop:
+    case HairStyle::Long:
+        break;
+    }
+    std::fill(m.uvs.begin(), m.uvs.end(), kPlainSkinUv);
+    if (!m.positions.empty()) m.recalculateNormals();
     m.markChanged();
     return m;
 }
@@ -637,17 +851,51 @@ Mesh glovesMesh(const Vec4& colour, const Vec4& palm, bool keeper) {
         bool right = sx > 0;
         int hand = bi(right ? B::HandR : B::HandL), lower = bi(right ? B::LowerArmR : B::LowerArmL);
         float y = restPosition(B::UpperArmR).y;
-        const TubeRing glove[] = {
+        if (keeper) {
+            // A keeper's glove: a broad padded paddle with the fingers spread, to take the ball.
+            const TubeRing glove[] = {
+                {{sx * 0.655f, y, 0}, 0.040f * grow, 0.036f * grow, colour, lower, hand, 0.3f},
+                {{sx * 0.705f, y, 0}, 0.042f * grow, 0.034f * grow, colour, hand, hand, 0},
+                {{sx * 0.712f, y, 0}, 0.040f * grow, 0.030f * grow, palm, hand, hand, 0},
+                {{sx * 0.78f, y - 0.004f, 0}, 0.050f * grow, 0.027f * grow, palm, hand, hand, 0},
+                {{sx * 0.82f, y - 0.008f, 0}, 0.052f * grow, 0.024f * grow, colour, hand, hand, 0},
+            };
+            addTube(m, glove, axis::forward, 12);
+            for (float z : {0.039f, 0.013f, -0.013f, -0.039f})
+                addFinger(m, sx, {sx * 0.83f, y - 0.008f, z * grow}, 0.085f, 0.0125f * grow, 9, colour, hand, 8);
+            addBlob(m, {sx * 0.765f, y - 0.008f, 0.048f * grow}, Vec3(0.036f, 0.016f, 0.017f) * grow, colour, hand,
+                    angleAxis(sx * -35.f, axis::up), 8);
+            continue;
+        }
+        // A batting glove closed round the handle, which runs across the palm along z through
+        // the prop's point: the padded back and cuff, then each finger rolled round the grip
+        // from the knuckles over the front to under the handle, and the thumb across them.
+        const Vec3 grip{sx * 0.80f, y, 0};
+        const TubeRing back[] = {
             {{sx * 0.655f, y, 0}, 0.040f * grow, 0.036f * grow, colour, lower, hand, 0.3f},
             {{sx * 0.705f, y, 0}, 0.042f * grow, 0.034f * grow, colour, hand, hand, 0},
-            {{sx * 0.712f, y, 0}, 0.040f * grow, 0.030f * grow, palm, hand, hand, 0},
-            {{sx * 0.78f, y - 0.004f, 0}, 0.050f * grow, 0.027f * grow, palm, hand, hand, 0},
-            {{sx * 0.845f, y - 0.010f, 0}, 0.047f * grow, 0.022f * grow, colour, hand, hand, 0},
-            {{sx * 0.895f, y - 0.016f, 0}, 0.040f * grow, 0.017f * grow, colour, hand, hand, 0},
+            {{sx * 0.712f, y + 0.002f, 0}, 0.042f * grow, 0.032f * grow, palm, hand, hand, 0},
+            {{sx * 0.77f, y + 0.008f, 0}, 0.047f * grow, 0.026f * grow, colour, hand, hand, 0},
+            {{sx * 0.805f, y + 0.012f, 0}, 0.045f * grow, 0.018f * grow, colour, hand, hand, 0},
         };
-        addTube(m, glove, axis::forward, 12);
-        addBlob(m, {sx * 0.765f, y - 0.008f, 0.048f * grow}, Vec3(0.036f, 0.016f, 0.017f) * grow, colour, hand,
-                angleAxis(sx * -35.f, axis::up), 8);
+        addTube(m, back, axis::forward, 12);
+        constexpr float kRoll = 0.029f, kFinger = 0.0105f;
+        for (float z : {0.033f, 0.011f, -0.011f, -0.033f}) {
+            std::vector<TubeRing> roll;
+            for (int i = 0; i <= 6; ++i) {
+                float a = glm::radians(70.f - 220.f * i / 6);
+                Vec3 c = grip + Vec3(sx * std::cos(a) * kRoll, std::sin(a) * kRoll, z * grow);
+                Vec4 shadeOf = i >= 4 ? palm : colour; // the palm's side is the grip's leather
+                roll.push_back({c, kFinger * grow, kFinger * grow * 0.9f, shadeOf, hand, hand, 0});
+            }
+            addTube(m, roll, axis::forward, 8);
+        }
+        const TubeRing thumb[] = {
+            {{sx * 0.75f, y - 0.012f, 0.040f * grow}, 0.016f * grow, 0.014f * grow, colour, hand, hand, 0},
+            {{sx * 0.79f, y - 0.026f, 0.048f * grow}, 0.013f * grow, 0.012f * grow, colour, hand, hand, 0},
+            {{sx * 0.825f, y - 0.030f, 0.036f * grow}, 0.011f * grow, 0.010f * grow, colour, hand, hand, 0},
+        };
+        addTube(m, thumb, axis::up, 8);
     }
     m.recalculateNormals();
     m.markChanged();

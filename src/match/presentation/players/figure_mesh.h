@@ -36,6 +36,8 @@ struct BodyColours {
     bool coat = false;
     /// Long sleeves reach the wrist; short ones stop above the elbow.
     bool longSleeves = true;
+    /// Gloves are worn over the hands: the hands are then the plain mitten inside them.
+    bool gloved = false;
 };
 
 /// The body without the head: torso, arms, hands, legs and shoes. `detail` 0 is the
@@ -44,10 +46,13 @@ struct BodyColours {
 Mesh bodyMesh(const BodyColours& colours, int detail);
 inline constexpr int kCasterDetail = 3;
 
-/// The head of a face type (1-6): skull, ears, nose and its hair. The skin carries a texture
+/// The head of a face type (1-6): skull, ears, nose, lips and its hair. The skin carries a texture
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// What of a face type's hair stands off the head (a quiff, a bun, a patka's knot, curls),
+/// which caps and helmets cover; empty for a style that lies close.
+Mesh hairStyleMesh(int headType, const Vec4& hair, int detail);
 /// The head with its hair as one coarse ellipsoid, for the shadows it casts.
 Mesh headCasterMesh();
 /// Where a point of the head's texture map lies on the skull of a face type, in metres

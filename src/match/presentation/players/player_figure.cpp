@@ -80,7 +80,7 @@ std::shared_ptr<Mesh> shared(const MeshKey& key, Make&& make) {
 }
 
 MeshKey& operator<<(MeshKey& k, const BodyColours& c) {
-    return k << c.shirt << c.shirtTrim << c.trousers << c.skin << c.shoes << c.coat << c.longSleeves;
+    return k << c.shirt << c.shirtTrim << c.trousers << c.skin << c.shoes << c.coat << c.longSleeves << c.gloved;
 }
 
 /// A mesh modelled on the rest pose, without its bone weights, as a rigid part of one bone.
@@ -110,6 +110,10 @@ std::shared_ptr<Mesh> headShape(int face, const Vec4& skin, const Vec4& hair, in
 std::shared_ptr<Mesh> beardShape(int beard, int face, const Vec4& hair, const Vec3& headRest) {
     return shared(MeshKey("beard") << beard << face << hair << headRest,
                   [&] { return rigid(beardMesh(beard, face + 1, hair), headRest); });
+}
+std::shared_ptr<Mesh> hairShape(int face, const Vec4& hair, int level, const Vec3& headRest) {
+    return shared(MeshKey("hair") << face << hair << level << headRest,
+                  [&] { return rigid(hairStyleMesh(face + 1, hair, level), headRest); });
 }
 std::shared_ptr<Mesh> helmetShape(const Vec4& colour, const Vec3& headRest) {
     return shared(MeshKey("helmet") << colour << headRest,
@@ -353,6 +357,7 @@ BodyColours coloursOf(const FigureLook& look) {
         colours.trousers = look.kit.secondary;
         colours.shoes = kWhite;
     }
+    colours.gloved = look.role == PlayerRole::Batsman || look.role == PlayerRole::WicketKeeper;
     return colours;
 }
 } // namespace
@@ -439,6 +444,13 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
             beard.setActive(false);
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
+        Object& style = world.create("hair_style", &face);
+        lod.levels[0].renderers.emplace_back(&meshOn(style, hairShape(f, hair, 0, headRest), headMaterial));
+        Object& coarseStyle = world.create("mid_hair_style", &face);
+        lod.levels[kMidLevel].renderers.emplace_back(
+            &meshOn(coarseStyle, hairShape(f, hair, kMidLevel, headRest), headMaterial));
+        figure.hairStyles_[f][0] = Ref<Object>(&style);
+        figure.hairStyles_[f][1] = Ref<Object>(&coarseStyle);
         face.setActive(false);
         figure.faces_[f] = Ref<Object>(&face);
         figure.setFaceSkin(f + 1, faceSkinTexture(f + 1, highEnd));
@@ -571,6 +583,9 @@ void PlayerFigure::recolourFaces() {
         for (int b = 1; b < kBeardCount; ++b)
             if (Object* beard = beards_[f][b].get())
                 beard->getComponent<MeshRenderer>()->mesh = beardShape(b, f, hair, headRest);
+        for (int level = 0; level < 2; ++level)
+            if (Object* style = hairStyles_[f][level].get())
+                style->getComponent<MeshRenderer>()->mesh = hairShape(f, hair, level == 0 ? 0 : kMidLevel, headRest);
     }
 }
 
@@ -622,6 +637,11 @@ std::shared_ptr<Texture> PlayerFigure::faceSkin(int headType) const {
 void PlayerFigure::setHeadWear(HeadWear wear) {
     for (int i = 0; i < static_cast<int>(std::size(wearObjects_)); ++i)
         if (auto* o = wearObjects_[i].get()) o->setActive(i == static_cast<int>(wear));
+    // What of the hair stands off the head goes under a cap, a hat or a helmet.
+    const bool covered = wear != HeadWear::None && wear != HeadWear::Goggles;
+    for (auto& levels : hairStyles_)
+        for (auto& style : levels)
+            if (auto* o = style.get()) o->setActive(!covered);
     wear_ = wear;
 }
 

@@ -108,6 +108,8 @@ private:
     Ref<Object> bat_;
     Ref<Object> faces_[kFaceCount];
     Ref<Object> beards_[kFaceCount][kBeardCount];
+    /// The hair that stands off each face's head, close up and at the middle distance.
+    Ref<Object> hairStyles_[kFaceCount][2];
     Ref<Object> wearObjects_[6];
     Ref<Object> lettering_;
     /// The shirt's name and number as its lettering texture shows them.

@@ -7,6 +7,7 @@
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/stadium_landmarks.h"
 #include "match/presentation/stadium/stadium_textures.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
@@ -155,6 +156,51 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
     }
 }
 
+/// The covers of a wet square, centred on the pitch: rippled sheets over the square, joined in
+/// darker seams and held down at the edges by a row of weights, and over the pitch itself a
+/// raised cover on wheels, a long low roof with its trim.
+Mesh coversMesh(float pitchWidth, float pitchLength) {
+    Mesh covers;
+    const Vec2 sheet(pitchWidth + 7, pitchLength + 8);
+    Mesh cloth = Mesh::plane(sheet, 28);
+    const Vec4 grey = rgb(0xA9B6C4), seam = rgb(0x6F7E90);
+    for (std::size_t i = 0; i < cloth.positions.size(); ++i) {
+        Vec3& p = cloth.positions[i];
+        // Flat at the weighted edges, billowing a little between.
+        float edge = std::min(1.f, std::min(sheet.x / 2 - std::abs(p.x), sheet.y / 2 - std::abs(p.z)) / 1.2f);
+        p.y = 0.02f + edge * (0.05f + 0.035f * std::sin(p.x * 1.7f + p.z * 0.5f) * std::sin(p.z * 0.8f));
+        bool seamed = std::fmod(std::abs(p.z) + 0.2f, 3.4f) < 0.4f;
+        cloth.colours.push_back(seamed ? seam : grey);
+    }
+    cloth.recalculateNormals();
+    covers.append(cloth);
+    Mesh weight = Mesh::cylinder(0.24f, 0.24f, 0.16f, 10);
+    weight.setColour(rgb(0x22252A));
+    for (float side : {-1.f, 1.f})
+        for (float z = -sheet.y / 2 + 0.8f; z < sheet.y / 2; z += 2.6f)
+            covers.append(weight, mq::trs({side * (sheet.x / 2 - 0.35f), 0.1f, z}, mq::kIdentity, Vec3(1)));
+    // The raised cover: a ridged roof over the length of the pitch.
+    const float half = pitchWidth / 2 + 0.5f, length = pitchLength / 2 + 1.5f, eaves = 0.55f, ridge = 1.25f;
+    const Vec4 white = rgb(0xEEF1F3), trim = rgb(0x2F5FA8);
+    for (float side : {-1.f, 1.f}) {
+        quad(covers, {side * half, eaves, -length}, {0, ridge, -length}, {0, ridge, length},
+             {side * half, eaves, length}, white, {side * 0.5f, 1, 0});
+        quad(covers, {side * half, 0.2f, -length}, {side * half, eaves, -length}, {side * half, eaves, length},
+             {side * half, 0.2f, length}, trim, {side, 0, 0});
+        quad(covers, {-half, 0.2f, side * length}, {half, 0.2f, side * length}, {half, eaves, side * length},
+             {-half, eaves, side * length}, trim, {0, 0, side});
+        // The gable over each end.
+        Vec3 a(-half, eaves, side * length), b(half, eaves, side * length), c(0, ridge, side * length);
+        quad(covers, a, b, c, c, white, {0, 0, side});
+    }
+    Mesh wheel = Mesh::cylinder(0.2f, 0.2f, 0.12f, 10);
+    wheel.setColour(rgb(0x1B1D21));
+    for (float x : {-half, half})
+        for (float z : {-length + 0.8f, length - 0.8f})
+            covers.append(wheel, mq::trs({x, 0.2f, z}, mq::euler(0, 0, 90), Vec3(1)));
+    return covers;
+}
+
 /// The tag of what the ball lands on.
 const std::string kGroundTag = "Ground";
 /// Metres of the boxes behind a surface that stops the ball.
@@ -263,6 +309,7 @@ public:
         boards();
         sightScreens();
         stands();
+        landmark();
         floodlights();
         flags();
         confetti();
@@ -399,17 +446,11 @@ private:
         if (wet() && dress_.covers) set.setActive(false);
 
         if (wet() && dress_.covers) {
-            // Covers over the square, pale sheets weighted at the edges.
-            Mesh covers = Mesh::box({g_.pitch.width + 6, 0.18f, g_.pitch.length + 6});
-            covers.setColour(rgb(0xD8DEE3));
-            Mesh seam = Mesh::box({g_.pitch.width + 6.1f, 0.2f, 0.25f});
-            seam.setColour(rgb(0x2F5FA8));
-            for (float z : {-8.f, 0.f, 8.f}) covers.append(seam, mq::trs({0, 0.01f, z}, mq::kIdentity, Vec3(1)));
             auto cm = mq::Material::make(Vec4(1));
             cm->smoothness = 0.7f;
-            meshOn(child(world_, root_, "Covers"), std::move(covers), cm)
+            meshOn(child(world_, root_, "Covers"), coversMesh(g_.pitch.width, g_.pitch.length), cm)
                 .object()
-                .setPosition({g_.pitchLineX, 0.09f, 0});
+                .setPosition({g_.pitchLineX, 0, 0});
         }
     }
 
@@ -726,6 +767,24 @@ private:
             cards.markChanged();
             optimize.spawnedCrowd.emplace_back(&cards);
         }
+    }
+
+    /// The venue's landmark beyond the back of its stands; it stops no ball and casts no shadow.
+    void landmark() {
+        Landmark kind = mq::enumFromName<Landmark>(v_.landmark).value_or(Landmark::NONE);
+        if (kind == Landmark::NONE) return;
+        int tiers = 0;
+        for (const auto& s : v_.stands) tiers = std::max(tiers, s.tiers);
+        float back = (standFront_ + tiers * kRowDepth + kDeckFacade) * v_.stretch;
+        auto meshes = landmarkMeshes(kind, v_.landmarkAngle, back, dress_.time,
+                                     static_cast<unsigned>(v_.stadiumType()) * 131 + 7);
+        mq::Object& o = child(world_, root_, "Landmark");
+        auto stone = mq::Material::make(Vec4(1));
+        stone->smoothness = 0;
+        meshOn(o, std::move(meshes.lit), stone, false).receiveShadows = false;
+        if (!meshes.glowing.positions.empty())
+            meshOn(child(world_, o, "Glow"), std::move(meshes.glowing), mq::Material::make(Vec4(1), false), false)
+                .receiveShadows = false;
     }
 
     void floodlights() {

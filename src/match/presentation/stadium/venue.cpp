@@ -1,6 +1,7 @@
 #include "match/presentation/stadium/venue.h"
 
 #include "match/presentation/stadium/content_file.h"
+#include "match/presentation/stadium/stadium_landmarks.h"
 #include "platform/core/fields.h"
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
@@ -80,6 +81,8 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
         for (const auto& s : v.stands)
             content.check(s.from < s.to && s.from >= 0 && s.to <= 360 && s.tiers > 0, v.name,
                           "a stand runs between two angles of 0..360, with tiers");
+        content.check(mq::enumFromName<Landmark>(v.landmark).has_value(), v.landmark, "no such landmark");
+        content.check(v.landmarkAngle >= 0 && v.landmarkAngle < 360, v.name, "landmarkAngle runs from 0 to below 360");
         for (const auto* hex : {&v.seats, &v.seatsAlt, &v.roof, &v.structure, &v.boards, &v.grass})
             content.check(readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
         for (const auto* list : {&v.dayScenes, &v.nightScenes, &v.rainScenes}) {

@@ -42,8 +42,12 @@ struct Venue {
     /// Share of the seats that are taken, 0..1.
     float crowdDensity = 0.8f;
     std::vector<std::string> dayScenes, nightScenes, rainScenes;
+    /// What stands beyond the stands and tells the ground from the others (a Landmark by its
+    /// name), and its direction in degrees from +z towards +x.
+    std::string landmark = "NONE";
+    float landmarkAngle = 180;
     MQ_RECORD(Venue, name, type, shape, stretch, standGap, stands, seats, seatsAlt, roof, structure, boards, grass,
-              floodlightTowers, crowdDensity, dayScenes, nightScenes, rainScenes)
+              floodlightTowers, crowdDensity, dayScenes, nightScenes, rainScenes, landmark, landmarkAngle)
 
     StadiumType stadiumType() const;
     /// A colour of the row by its member's name ("seats", "roof", ...); grey if unreadable.

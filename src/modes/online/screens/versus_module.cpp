@@ -1,6 +1,8 @@
 #include "modes/online/screens/versus_module.h"
 
 #include "modes/online/screens/match_making.h"
+#include "modes/online/screens/score_mode.h"
+#include "modes/online/screens/score_mode_result.h"
 #include "modes/online/screens/wager_result.h"
 #include "platform/scene/component_registry.h"
 
@@ -8,4 +10,6 @@ void registerVersusModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<UIScreenMatchMaking>("UIScreenMatchMaking");
     r.add<UIScreenWagerResult>("UIScreenWagerResult");
+    r.add<UIScreenScoreMode>("UIScreenScoreMode");
+    r.add<UIScreenScoreModeResultScene>("UIScreenScoreModeResultScene");
 }

@@ -9,9 +9,11 @@
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/pending_results.h"
+#include "online/model/pending_versus.h"
 #include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -219,6 +221,8 @@ void UIScreenWagerResult::postResult() {
             PlayerPrefsPlus::StoreData(mine, PlayerPrefsPlus::GetInt(mine, 0) + 1);
         }
         kept_ = std::move(r);
+        // Kept until the backend credits it: a stop before then loses no prize.
+        model::pending_versus::keep(*kept_);
     }
     const model::ChallengeModeResultRequest request = *kept_;
     requests_.send([request](provider::UserProvider& p) { p.postChallengeModeResult(request); },
@@ -228,6 +232,7 @@ void UIScreenWagerResult::postResult() {
 void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     show(loadingIndicator, false);
     if (code != provider::APIRESPONSE::CHALLENGEMODERESULTSUCCESS) return;
+    if (kept_) model::pending_versus::settleChase(kept_->resultId.value_or(""));
     const bool won = Constants::WAGER_MATCH_WON;
     show(won ? winPanel : losePanel, true);
     const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
@@ -240,6 +245,7 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     setText(txtWinMessage, message);
     setText(txtLoseMessage, message);
     UpdateValues();
+    if (mode() == GameMode::ASIA_CUP_2018) cupReward();
     if (mode() == GameMode::LEAGUE) postLeagueBoards();
     const std::string result = won ? "WIN" : "LOSE";
     const std::string difficulty = std::to_string(Constants::CURR_BET_CHALLENGE_DIFFICULTY);
@@ -282,6 +288,51 @@ void UIScreenWagerResult::postLeagueBoards() {
                                       retry([this] { postLeagueBoards(); }));
                    },
                    retry([this] { postLeagueBoards(); }));
+}
+
+// The cup event.
+
+bool UIScreenWagerResult::AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won) {
+    if (!won) return false;
+    const bool first = cup.matchIndex == 0;
+    const std::string match = first ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_";
+    const std::string index = match + "INDEX";
+    const int position = PlayerPrefsPlus::GetInt(index, 0);
+    PlayerPrefsPlus::StoreData(index, position + 1);
+    if (!cup.currentMatch) return false;
+    const auto& list = cup.selectedTeam == 0 ? cup.currentMatch->team1challenges : cup.currentMatch->team2challenges;
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    if (position < count - 1) return false;
+    PlayerPrefsPlus::StoreData(index, 0);
+    PlayerPrefsPlus::StoreData(match + "CHALLENGE_WON", 1);
+    PlayerPrefsPlus::StoreData(match + "COIN_REWARD_CLAIM", cup.currentMatch->finalrewardcoinamount);
+    PlayerPrefsPlus::StoreData(match + "CASH_REWARD_CLAIM", cup.currentMatch->finalrewardcashamount);
+    return true;
+}
+
+void UIScreenWagerResult::cupReward() {
+    // The current challenge's reward, once, on a win: coins for type 0, cash for type 1.
+    auto* cup = world().findComponent<model::VAZMatchHandler>(true);
+    model::Container* c = requests_.container();
+    if (!cupRewarded_ && Constants::WAGER_MATCH_WON && cup && cup->challenge && c && c->currencyController) {
+        if (cup->challenge->rewardtype == 0)
+            c->currencyController->AddCoins(cup->challenge->rewardamount);
+        else
+            c->currencyController->AddCash(cup->challenge->rewardamount);
+    }
+    cupRewarded_ = true;
+    postCupReward();
+}
+
+void UIScreenWagerResult::postCupReward() {
+    // Its own handler: the doubling's post answers SUCCESS as well.
+    requests_.postUserData(
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::SUCCESS) return;
+            if (auto* cup = world().findComponent<model::VAZMatchHandler>(true))
+                AdvanceCupProgress(*cup, Constants::WAGER_MATCH_WON);
+        },
+        retry([this] { postCupReward(); }));
 }
 
 void UIScreenWagerResult::UpdateValues() {

@@ -22,7 +22,8 @@ class Text;
 } // namespace mq
 namespace model {
 struct User;
-}
+class VAZMatchHandler;
+} // namespace model
 class StateController;
 class Popup;
 
@@ -50,6 +51,10 @@ public:
 
     /// The net win counter and the achievements of one result (before it is posted).
     static void UpdateAchievements(model::User& user, bool won, bool bowling);
+    /// A cup match's progress once its reward is stored: a win moves the match's challenge
+    /// index on, and the last challenge of the side's list completes the match with its
+    /// final reward waiting to be claimed. Whether the match is complete.
+    static bool AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won);
 
 protected:
     void onBackPressed() override {}
@@ -60,6 +65,8 @@ private:
     void postResult();
     void onResult(provider::APIRESPONSE code);
     void postLeagueBoards();
+    void cupReward();
+    void postCupReward();
     void UpdateValues();
     void toggle2x(bool on);
     void onDoubled();
@@ -72,6 +79,7 @@ private:
     /// This match's result, built once.
     std::optional<model::ChallengeModeResultRequest> kept_;
     bool doubled_ = false;
+    bool cupRewarded_ = false;
     mq::Ref<Popup> popup_;
     BackendRequests requests_{*this, _UiScreeenHolder};
 };

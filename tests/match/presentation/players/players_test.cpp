@@ -356,6 +356,27 @@ TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
     EXPECT_FALSE(faceSkinTexture(7, true));
 }
 
+// Hair that stands off the head (a quiff, a bun, a patka's knot, curls) is shown bare-headed and
+// under goggles, and goes under a cap, a hat or a helmet; close-cut styles have none to hide.
+TEST(PlayerLooks, HairThatStandsOffTheHeadGoesUnderCapsAndHelmets) {
+    const bool standsOff[kFaceCount] = {false, true, true, false, true, true};
+    for (int head = 1; head <= kFaceCount; ++head)
+        EXPECT_EQ(hairStyleMesh(head, Vec4(0.2f, 0.1f, 0.1f, 1), 0).positions.empty(), !standsOff[head - 1]) << head;
+    World world;
+    FigureLook look;
+    look.headType = 3;
+    auto& figure = PlayerFigure::build(world, look);
+    Object* style = figure.object().findDeep("faces")->find("face_3/hair_style");
+    ASSERT_TRUE(style);
+    const std::pair<HeadWear, bool> wears[] = {{HeadWear::None, true},       {HeadWear::Goggles, true},
+                                               {HeadWear::Cap, false},       {HeadWear::Helmet, false},
+                                               {HeadWear::UmpireHat, false}, {HeadWear::FestiveCap, false}};
+    for (auto [wear, shown] : wears) {
+        figure.setHeadWear(wear);
+        EXPECT_EQ(style->activeSelf(), shown) << enumName(wear);
+    }
+}
+
 TEST(PlayerLooks, HeadWearIsDrawnFromTheSidesTable) {
     const PropContainer table[] = {{Props::STUBBLE, 0.5f}, {Props::CAPS, 0.3f}, {Props::GOGGLES, 0.2f}};
     auto rows = headWearRows(table);

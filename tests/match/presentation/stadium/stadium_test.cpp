@@ -341,6 +341,48 @@ TEST(SheetAnimation, StripsFollowTheirPixelSizesAndPlayModes) {
     EXPECT_FLOAT_EQ(strip.playDelay, 0.5f);
 }
 
+// Every ground has a landmark of its own beyond the back of its deepest stand, never on the
+// field or in the stands; a name that is no landmark is refused at its line.
+TEST(Venues, EachGroundHasItsLandmarkBeyondItsStandsAndAWrongOneIsRefused) {
+    const auto& geometry = GroundGeometry::shared();
+    SceneWorld w;
+    for (const Venue& venue : VenueTable::shared().venues) {
+        SCOPED_TRACE(venue.name);
+        ASSERT_NE(venue.landmark, "NONE");
+        int tiers = 0;
+        for (const auto& s : venue.stands) tiers = std::max(tiers, s.tiers);
+        const float back = geometry.boards.radius + venue.standGap + tiers * 0.84f;
+        StadiumDress dress;
+        dress.time = StadiumTime::NIGHT;
+        mq::Object& ground = buildStadium(w.world, geometry, venue, dress);
+        mq::Object* landmark = ground.find("Landmark");
+        ASSERT_NE(landmark, nullptr);
+        auto* shape = landmark->getComponent<mq::MeshRenderer>();
+        ASSERT_TRUE(shape && shape->mesh && !shape->mesh->positions.empty());
+        float nearest = 1e9f;
+        for (const auto& p : shape->mesh->positions) nearest = std::min(nearest, std::hypot(p.x, p.z / venue.stretch));
+        EXPECT_GT(nearest, back);
+        ground.destroy();
+        w.world.frame(0.02f);
+    }
+    fs::path file = fs::temp_directory_path() / "venues_landmark.json";
+    std::ifstream in(kContent / "tables" / "venues.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string from = "\"landmark\": \"FORT\"";
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + text.find(from), '\n'));
+    text.replace(text.find(from), from.size(), "\"landmark\": \"CASTLE\"");
+    std::ofstream(file) << text;
+    try {
+        VenueTable::load(file);
+        ADD_FAILURE() << "accepted";
+    } catch (const mq::ContentError& e) {
+        EXPECT_EQ(e.line(), line) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no such landmark"), std::string::npos) << e.what();
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
 TEST(Stadium, EveryStadiumSceneBuildsItsGround) {
     SceneWorld w;
     for (auto scene : {SceneName::LORDS_BAKE_Night, SceneName::NET, SceneName::Menu}) {

@@ -1,0 +1,274 @@
+#include "match/presentation/stadium/stadium_landmarks.h"
+
+#include "platform/core/random.h"
+
+#include <cmath>
+
+namespace match {
+
+namespace {
+using mq::Mesh;
+using mq::Quat;
+using mq::Vec3;
+using mq::Vec4;
+
+Vec4 rgb(int hex) { return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1}; }
+
+Vec3 polar(float degrees, float radius, float y = 0) {
+    float a = degrees * mq::kDeg2Rad;
+    return {std::sin(a) * radius, y, std::cos(a) * radius};
+}
+
+/// Builds in a frame of its own (x across, y up, +z towards the middle of the ground) and
+/// puts each part in the world.
+class Parts {
+public:
+    Parts(LandmarkMeshes& out, const mq::Mat4& frame) : out_(out), frame_(frame) {}
+
+    void box(const Vec3& size, const Vec3& at, const Vec4& colour, const Quat& turn = mq::kIdentity,
+             bool glowing = false) {
+        Mesh m = Mesh::box(size);
+        add(m, at, colour, turn, glowing);
+    }
+    void cylinder(float bottom, float top, float height, int sides, const Vec3& at, const Vec4& colour,
+                  const Quat& turn = mq::kIdentity) {
+        Mesh m = Mesh::cylinder(bottom, top, height, sides);
+        add(m, at, colour, turn, false);
+    }
+    void sphere(float radius, const Vec3& scale, const Vec3& at, const Vec4& colour) {
+        Mesh m = Mesh::sphere(radius, 16, 9);
+        m.setColour(colour);
+        (out_.lit).append(m, frame_ * mq::trs(at, mq::kIdentity, scale));
+    }
+    /// A roof of four sides rising to a point, its foot `width` across.
+    void pyramid(float width, float height, const Vec3& foot, const Vec4& colour) {
+        cylinder(width * 0.7071f, 0.05f, height, 4, foot + Vec3(0, height / 2, 0), colour, mq::euler(0, 45, 0));
+    }
+
+private:
+    void add(Mesh& m, const Vec3& at, const Vec4& colour, const Quat& turn, bool glowing) {
+        m.setColour(colour);
+        (glowing ? out_.glowing : out_.lit).append(m, frame_ * mq::trs(at, turn, Vec3(1)));
+    }
+    LandmarkMeshes& out_;
+    mq::Mat4 frame_;
+};
+
+/// A frame at a direction and distance from the middle, its +z facing the middle.
+mq::Mat4 facingTheMiddle(float degrees, float radius, float y = 0) {
+    Vec3 at = polar(degrees, radius, y);
+    return mq::trs(at, mq::lookRotation(mq::normalized(Vec3(-at.x, 0, -at.z))), Vec3(1));
+}
+
+// A brick pavilion of three floors with balconies, its two towers and their roofs.
+void pavilion(Parts& p, bool night) {
+    const Vec4 brick = rgb(0x9C4B36), stone = rgb(0xE8DCC0), slate = rgb(0x4A4F58);
+    const Vec4 glass = night ? rgb(0xFFD98A) : rgb(0x2A2E38);
+    p.box({50, 17, 14}, {0, 8.5f, 0}, brick);
+    p.box({52, 1.2f, 15}, {0, 17.6f, 0}, stone);
+    p.box({48, 2.2f, 12}, {0, 19.3f, 0}, slate);
+    for (float y : {5.6f, 11.2f}) p.box({50.6f, 0.7f, 2.4f}, {0, y, 7.6f}, stone);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 11; ++col)
+            p.box({2.6f, 3.0f, 0.3f}, {(col - 5) * 4.2f, 2.6f + row * 5.6f, 7.05f}, glass, mq::kIdentity, night);
+    for (float x : {-21.5f, 21.5f}) {
+        p.box({8, 27, 9}, {x, 13.5f, 0.5f}, brick);
+        p.box({8.6f, 1, 9.6f}, {x, 27.2f, 0.5f}, stone);
+        p.pyramid(8.6f, 7, {x, 27.7f, 0.5f}, rgb(0x5C7F71));
+        p.box({2.4f, 3.4f, 0.3f}, {x, 21, 5.1f}, glass, mq::kIdentity, night);
+    }
+    // The raised middle with its clock, and the flag over it.
+    p.box({14, 4, 10}, {0, 22.4f, 1}, brick);
+    p.box({15, 0.8f, 11}, {0, 24.6f, 1}, stone);
+    p.cylinder(1.4f, 1.4f, 0.3f, 20, {0, 22.4f, 6.1f}, rgb(0xF4F0E4), mq::euler(90, 0, 0));
+    p.cylinder(0.15f, 0.15f, 8, 6, {0, 28, 0}, rgb(0xE8E8E8));
+    p.box({3.2f, 2.0f, 0.1f}, {1.7f, 31, 0}, rgb(0xC8202E));
+}
+
+// A brick clock tower with a clock on each side under a pointed roof, beside a low hall.
+void clockTower(Parts& p, bool night) {
+    const Vec4 brick = rgb(0xA3553E), stone = rgb(0xDDD0B0);
+    p.box({34, 12, 14}, {-14, 6, -4}, stone);
+    p.box({35, 1.2f, 15}, {-14, 12.4f, -4}, brick);
+    p.box({8, 40, 8}, {8, 20, 0}, brick);
+    p.box({9, 1.4f, 9}, {8, 34.5f, 0}, stone);
+    p.box({9, 1.4f, 9}, {8, 40.6f, 0}, stone);
+    p.pyramid(9.4f, 11, {8, 41.3f, 0}, rgb(0x3F5B53));
+    const Vec4 dial = night ? rgb(0xFFF3D0) : rgb(0xF4F0E4);
+    for (int side = 0; side < 4; ++side) {
+        Quat turn = mq::euler(0, 90.f * side, 0);
+        Vec3 out = turn * Vec3(0, 0, 4.1f);
+        p.cylinder(3, 3, 0.3f, 24, Vec3(8, 37.4f, 0) + out, dial, turn * mq::euler(90, 0, 0));
+        p.box({0.35f, 2.2f, 0.2f}, Vec3(8, 38.3f, 0) + turn * Vec3(0, 0, 4.35f), rgb(0x1A1A1A), turn);
+        p.box({1.8f, 0.35f, 0.2f}, Vec3(8.8f, 37.4f, 0) + turn * Vec3(0, 0, 4.35f), rgb(0x1A1A1A), turn);
+    }
+}
+
+// A giant screen on legs above the stand, showing the ground's colours.
+void bigScreen(Parts& p) {
+    const Vec4 frame = rgb(0x1A1D24);
+    for (float x : {-13.f, 13.f}) p.box({1.4f, 38, 1.4f}, {x, 19, -1}, rgb(0x7C8490));
+    p.box({32, 17, 1.6f}, {0, 36, 0}, frame);
+    p.box({30, 15, 0.2f}, {0, 36, 0.85f}, rgb(0x16254D), mq::kIdentity, true);
+    p.box({30, 2.6f, 0.25f}, {0, 30, 0.9f}, rgb(0xFFC531), mq::kIdentity, true);
+    p.box({18, 2.4f, 0.25f}, {-4, 39.5f, 0.9f}, rgb(0xF2F4F8), mq::kIdentity, true);
+    p.box({8, 2.4f, 0.25f}, {9, 35, 0.9f}, rgb(0x39B36B), mq::kIdentity, true);
+}
+
+// The iron frame of an old gasholder: columns round a ring and girders round it at four heights.
+void gasholder(Parts& p) {
+    const Vec4 iron = rgb(0x55675A);
+    constexpr float kRadius = 34, kHeight = 50;
+    constexpr int kColumns = 18, kGirder = 36;
+    for (int c = 0; c < kColumns; ++c) {
+        float a = 360.f * c / kColumns;
+        p.cylinder(0.7f, 0.6f, kHeight, 6, polar(a, kRadius, kHeight / 2), iron);
+    }
+    for (float y : {12.f, 25.f, 38.f, 49.f})
+        for (int g = 0; g < kGirder; ++g) {
+            float a = 360.f * (g + 0.5f) / kGirder;
+            p.box({2 * kRadius * std::sin(mq::kPi / kGirder) + 0.3f, 0.9f, 0.6f}, polar(a, kRadius, y), iron,
+                  mq::euler(0, a, 0));
+        }
+}
+
+// A domed monument of red stone and white marble on its terrace, with four minarets.
+void dome(Parts& p) {
+    const Vec4 red = rgb(0xA8553C), marble = rgb(0xEDE6DA);
+    p.box({70, 10, 44}, {0, 5, 0}, red);
+    p.box({44, 16, 30}, {0, 18, 0}, red);
+    p.box({18, 14, 0.6f}, {0, 17, 15.2f}, marble);
+    p.cylinder(13, 13, 8, 20, {0, 30, 0}, marble);
+    p.sphere(13, {1, 1.15f, 1}, {0, 34, 0}, marble);
+    p.cylinder(0.5f, 0.2f, 6, 8, {0, 51, 0}, rgb(0xC9A24A));
+    for (float x : {-31.f, 31.f})
+        for (float z : {-18.f, 18.f}) {
+            p.cylinder(2.4f, 1.8f, 46, 10, {x, 23, z}, red);
+            p.cylinder(2.8f, 2.8f, 1.2f, 10, {x, 38, z}, marble);
+            p.sphere(2.6f, {1, 1.2f, 1}, {x, 47, z}, marble);
+        }
+}
+
+/// A range along the horizon between two directions: a crest of many peaks from `seed`,
+/// green or rocky to a line and snow above it when `snowLine` is under the peaks.
+void range(Mesh& m, float from, float to, float radius, float low, float high, const Vec4& foot, const Vec4& rock,
+           float snowLine, unsigned seed) {
+    mq::Random random(seed);
+    constexpr float kStep = 2.5f;
+    const int steps = static_cast<int>((to - from) / kStep);
+    const float phase[3] = {random.range(0.f, 6.3f), random.range(0.f, 6.3f), random.range(0.f, 6.3f)};
+    auto crest = [&](int i) {
+        float t = static_cast<float>(i) / steps;
+        // Broad swells, with sharp ridges on them.
+        float wave = 0.42f + 0.26f * std::sin(t * 9.4f + phase[0]) +
+                     0.22f * (1 - std::abs(std::sin(t * 17.f + phase[1]))) +
+                     0.1f * (1 - std::abs(std::sin(t * 43.f + phase[2])));
+        // The ends fall away to the plain.
+        float ends = std::min(1.f, std::min(t, 1 - t) * 6);
+        return low + (high - low) * mq::clamp01(wave) * ends;
+    };
+    auto base = static_cast<std::uint32_t>(m.positions.size());
+    for (int i = 0; i <= steps; ++i) {
+        float a = from + (to - from) * i / steps;
+        float h = crest(i);
+        // Foot, shoulder and crest, the crest set back so that the slope shows.
+        const float heights[3] = {-2, h * 0.55f, h};
+        const float back[3] = {0, h * 0.5f, h * 1.1f};
+        for (int k = 0; k < 3; ++k) {
+            m.positions.push_back(polar(a, radius + back[k], heights[k]));
+            m.normals.push_back(Vec3(0, 1, 0));
+            m.uvs.push_back({0, 0});
+            Vec4 c = k == 0 ? foot : k == 1 ? mq::lerp(foot, rock, 0.6f) : (h > snowLine ? rgb(0xF1F3F7) : rock);
+            m.colours.push_back(c);
+        }
+    }
+    for (int i = 0; i < steps; ++i)
+        for (std::uint32_t k = 0; k < 2; ++k) {
+            std::uint32_t a = base + i * 3 + k, b = a + 3, c = a + 1, d = b + 1;
+            m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
+        }
+}
+
+// Towers of a city beyond the stands, in concrete and glass, their floors lit at night.
+void skyline(LandmarkMeshes& out, float degrees, float from, bool night, unsigned seed) {
+    mq::Random random(seed);
+    const int palette[] = {0x7E8A99, 0x9AA6B2, 0xB8B2A6, 0x5E6B7C, 0xC9C3B8, 0x8C9AA0};
+    for (int i = 0; i < 26; ++i) {
+        float a = degrees + random.range(-70.f, 70.f);
+        float r = from + random.range(40.f, 160.f);
+        Vec3 size(random.range(14.f, 30.f), random.range(28.f, 115.f), random.range(14.f, 30.f));
+        Parts p(out, facingTheMiddle(a, r));
+        Vec4 wall = rgb(palette[random.range(0, 6)]);
+        p.box(size, {0, size.y / 2, 0}, wall);
+        p.box(size + Vec3(-2, 0, -2), {0, size.y + 1.2f, 0}, wall * 0.85f);
+        // A band of windows on every other floor.
+        const Vec4 glass = night ? rgb(0xFFE2A0) : mq::lerp(wall, rgb(0x2B3648), 0.6f);
+        for (float y = 4; y < size.y - 3; y += 7) {
+            if (night && random.value() < 0.3f) continue;
+            p.box({size.x + 0.3f, 1.8f, size.z + 0.3f}, {0, y, 0}, glass, mq::kIdentity, night);
+        }
+    }
+}
+
+// A fort along the top of a hill: walls with battlements between round bastions.
+void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
+    range(out.lit, degrees - 45, degrees + 45, from + 120, 20, 55, rgb(0x6E6A45), rgb(0x8A7A55), 1e9f, seed);
+    Parts p(out, facingTheMiddle(degrees, from + 150, 40));
+    const Vec4 ochre = rgb(0xC8945A);
+    p.box({110, 14, 5}, {0, 7, 0}, ochre);
+    for (int i = 0; i < 28; ++i) p.box({2, 2, 5.2f}, {-54 + i * 4.f, 15, 0}, ochre);
+    for (float x : {-56.f, -18.f, 18.f, 56.f}) {
+        p.cylinder(7, 6.5f, 20, 14, {x, 10, 0.5f}, ochre * 0.92f);
+        p.cylinder(7.4f, 7.4f, 1.2f, 14, {x, 20.6f, 0.5f}, ochre);
+    }
+    p.box({30, 12, 18}, {0, 20, -8}, ochre * 0.95f);
+}
+} // namespace
+
+LandmarkMeshes landmarkMeshes(Landmark landmark, float degrees, float from, StadiumTime time, unsigned seed) {
+    LandmarkMeshes out;
+    const bool night = time == StadiumTime::NIGHT;
+    // Buildings stand just beyond the stands; hills and mountains far off, where the haze takes them.
+    Parts near(out, facingTheMiddle(degrees, from + 14));
+    switch (landmark) {
+    case Landmark::PAVILION:
+        pavilion(near, night);
+        break;
+    case Landmark::CLOCK_TOWER:
+        clockTower(near, night);
+        break;
+    case Landmark::BIG_SCREEN:
+        bigScreen(near);
+        break;
+    case Landmark::GASHOLDER: {
+        Parts far(out, facingTheMiddle(degrees, from + 70));
+        gasholder(far);
+        break;
+    }
+    case Landmark::DOME: {
+        Parts far(out, facingTheMiddle(degrees, from + 90));
+        dome(far);
+        break;
+    }
+    case Landmark::FORT:
+        fort(out, degrees, from, seed);
+        break;
+    case Landmark::SKYLINE:
+        skyline(out, degrees, from + 30, night, seed);
+        break;
+    case Landmark::HILLS:
+        range(out.lit, degrees - 80, degrees + 80, from + 190, 25, 80, rgb(0x3E5A34), rgb(0x6A6F4E), 1e9f, seed);
+        break;
+    case Landmark::MOUNTAINS:
+        range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 70, rgb(0x34502F), rgb(0x4A5E3C), 1e9f, seed);
+        range(out.lit, degrees - 85, degrees + 85, from + 380, 80, 300, rgb(0x3E4650), rgb(0x676C78), 170, seed + 1);
+        break;
+    case Landmark::NONE:
+        break;
+    }
+    for (Mesh* m : {&out.lit, &out.glowing})
+        if (!m->positions.empty()) m->recalculateNormals();
+    return out;
+}
+
+} // namespace match

@@ -1,0 +1,83 @@
+// A week of the league as a new player lives it, with windows of two minutes: the league
+// button opens the week's board with its prize strips and the player's row, CONTINUE enters
+// once and leads to the squad; once the week is over the play tab's button offers its reward,
+// which the claim pays once, after which no reward is due.
+
+#include "playtest/framework_probe.h"
+#include "touch_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace flow;
+
+namespace {
+
+/// Back, as often as it takes, to the home screen.
+bool backHome(playtest::Driver& driver) {
+    for (int i = 0; i < 4; ++i) {
+        if (onScreen(driver, "MAIN_MENU")) return true;
+        driver.back();
+    }
+    return onScreen(driver, "MAIN_MENU");
+}
+
+bool showsPrefix(const playtest::Look& look, const std::string& prefix) {
+    return std::any_of(look.texts.begin(), look.texts.end(), [&](const auto& t) { return t.rfind(prefix, 0) == 0; });
+}
+
+} // namespace
+
+TEST(WeeklyBoard, TheLeagueWeekEntersOnceAndItsRewardIsClaimedOnce) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.competitionMinutes = 2;
+    options.pictures = false;
+    playtest::Driver driver(options);
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+
+    tapWhenReady(driver, "League");
+    ASSERT_TRUE(onScreen(driver, "LEADERBOARD_LEAGUE_WEEKLY"));
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "Finish 1-3 To Win"); }));
+    playtest::Look board = driver.look();
+    EXPECT_TRUE(shows(board, "#")) << "not entered yet: the player's own row at the end";
+    EXPECT_TRUE(showsPrefix(board, "TIME LEFT - "));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD")) << "entering leads on to the squad";
+
+    ASSERT_TRUE(backHome(driver));
+    tapWhenReady(driver, "League");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "41") && !shows(l, "#"); }))
+        << "entered: the player is ranked on the board";
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD")) << "entered already: straight on";
+    ASSERT_TRUE(backHome(driver));
+
+    // The week ends; the play tab (not home) offers its reward.
+    driver.wait(130);
+    tapWhenReady(driver, "Play");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    ASSERT_TRUE(
+        waitFor(driver, [](const playtest::Look& l) { return shows(l, "Claim Reward") || shows(l, "CLAIM REWARD"); }))
+        << [&] {
+               std::string all;
+               for (const auto& t : driver.look().texts) all += t + " | ";
+               return all;
+           }();
+    // A new account holds 2500 coins and 25 cash after its first daily reward.
+    ASSERT_TRUE(shows(driver.look(), "2500"));
+    tapWhenReady(driver, "League");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupRewardClaim"); }));
+    tapWhenReady(driver, "Claim");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    driver.wait(1);
+    EXPECT_TRUE(shows(driver.look(), "3100") && shows(driver.look(), "30"))
+        << "41st of the week: the block of places 26-50 pays 600 coins and 5 cash";
+
+    // Paid: the league's id is cleared, so no reward is due and the ended week's button goes.
+    driver.wait(1);
+    EXPECT_FALSE(hasTarget(driver.look(), "League"));
+}
