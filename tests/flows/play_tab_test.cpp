@@ -129,7 +129,7 @@ TEST(PlayTab, ALockedTileSaysItIsComingWhenTapped) {
     for (const auto& t : driver.look().targets)
         if (t.name == "Locked") locks.push_back(t);
     ASSERT_GE(locks.size(), 6u) << "the home screen's modes that are not offered yet";
-    EXPECT_FALSE(hasTarget(driver.look(), "Leaderboard")) << "a locked tile takes no tap of its own";
+    EXPECT_FALSE(hasTarget(driver.look(), "Friends")) << "a locked tile takes no tap of its own";
     for (const auto& lock : locks) {
         driver.wait(4); // the last toast has gone
         ASSERT_FALSE(shows(driver.look(), coming));
