@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Batting figures of `playtest match` output, for each side, against the bands of real
-twenty-over cricket.
+twenty-over cricket, and the wides and no-balls that each side bowled an innings.
 
     scripts/match_stats.py RUN.jsonl [RUN.jsonl ...]     (or the lines on standard input)
 
@@ -23,10 +23,18 @@ BANDS = [
     ("leg before", 6, 1, 12, "%"),
 ]
 
+# The computer's extras an innings, against a professional side's (about 4 wides and well under one
+# no-ball): name, real figure, most allowed. The bot's own follow from its skill and have no limit.
+EXTRAS = [
+    ("wides an innings", 4, 5),
+    ("no-balls an innings", 0.5, 1),
+]
+
 
 class Side:
     def __init__(self):
         self.runs = self.legal = self.dots = self.fours = self.sixes = 0
+        self.wides = self.noballs = 0
         self.wickets = {"caught": 0, "bowled": 0, "runout": 0, "lbw": 0}
         self.innings = set()
 
@@ -35,6 +43,8 @@ class Side:
         self.runs += ball["runs"]
         if ball["wicket"] != "none":
             self.wickets[ball["wicket"]] = self.wickets.get(ball["wicket"], 0) + 1
+        self.wides += ball["extra"] == "wide"
+        self.noballs += ball["extra"] == "noball"
         if ball["extra"] != "none":
             return
         self.legal += 1
@@ -57,6 +67,10 @@ class Side:
             pct(self.wickets["runout"], out),
             pct(self.wickets["lbw"], out),
         ]
+
+    def extras(self):
+        n = len(self.innings)
+        return [self.wides / n, self.noballs / n] if n else [float("nan")] * 2
 
 
 def read(paths):
@@ -92,6 +106,17 @@ def main():
             ok = low <= v <= high
             outside += not ok
             row += f"{v:>8.1f}{' ' if ok else '!'}" + ("  " if side == "user" else "")
+        print(row)
+    # The extras of the user's innings are the computer's, and the other way round.
+    print(f"{'bowled an innings':40}{'':7}{'most':>10}{'user':>9}{'computer':>11}")
+    bowled = {"user": sides["computer"].extras(), "computer": sides["user"].extras()}
+    for i, (name, real, most) in enumerate(EXTRAS):
+        row = f"{name:40}{real:>6g}{'':1}{most:>10g}"
+        for side in ("user", "computer"):
+            v = bowled[side][i]
+            ok = side == "user" or v <= most
+            outside += not ok
+            row += f"{v:>8.2f}{' ' if ok else '!'}" + ("  " if side == "user" else "")
         print(row)
     for side in ("user", "computer"):
         s = sides[side]

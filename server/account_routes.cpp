@@ -61,23 +61,6 @@ void takeSentMembers(const mq::Json& body, model::User& user) {
     });
 }
 
-ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now) {
-    ApplicationConfig::AdServerToggle toggle;
-    toggle.ExhibitionAds.emplace();
-    toggle.WagerAds.emplace();
-    toggle.ScoreAds.emplace();
-    toggle.MySquadAds.emplace();
-    toggle.SpecialOfferAds.emplace();
-    toggle.NetPracticeAds.emplace();
-    toggle.LeagueAds.emplace();
-    ApplicationConfig::AdServer record;
-    record.userid = userId;
-    record.AdServerToggle = toggle;
-    record.createdAt = isoTime(now);
-    record.updatedAt = record.createdAt;
-    return record;
-}
-
 Reply config(Context& ctx, const Request&) {
     const std::int64_t now = ctx.now();
     const CompetitionWindow leagueWindow = windowAt(ctx, Competition::League, now);
@@ -346,6 +329,26 @@ void addAccountRoutes(Routes& routes) {
     routes.push_back({Verb::Get, std::string(Config::GETADDATA) + "([^/]+)", adverts});
     routes.push_back({Verb::Post, Config::USER_UPDATE, updateUser});
     routes.push_back({Verb::Post, Config::DEDUCT_CURRENCY, deductCurrency});
+}
+
+model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now) {
+    model::ApplicationConfig::AdServerToggle toggle;
+    toggle.ExhibitionAds.emplace();
+    toggle.WagerAds.emplace();
+    toggle.ScoreAds.emplace();
+    toggle.MySquadAds.emplace();
+    toggle.SpecialOfferAds.emplace();
+    toggle.NetPracticeAds.emplace();
+    toggle.LeagueAds.emplace();
+    model::ApplicationConfig::AdServer record;
+    record.userid = userId;
+    // Forced adverts only on leaving a store tab: no match section is switched on.
+    toggle.MainAdSwitch = true;
+    toggle.ShopOnBack = true;
+    record.AdServerToggle = toggle;
+    record.createdAt = isoTime(now);
+    record.updatedAt = record.createdAt;
+    return record;
 }
 
 } // namespace server

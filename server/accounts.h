@@ -5,6 +5,7 @@
 
 #include "routes.h"
 
+#include "foundation/application_config.h"
 #include "foundation/user.h"
 
 #include <cstdint>
@@ -93,6 +94,17 @@ std::string userJson(model::User user);
 /// A new account's squad: a legal eleven in batting order (a keeper, five who bowl)
 /// and a few reserves, all of the lowest tiers and at level 1.
 void dealStarterCards(Context& ctx, model::User& user);
+
+/// Deals one catalogue card of each tier (Constants::TierType values) at random: one the user
+/// does not own goes into the reserves at level 1, one he owns into the duplicates. The ids
+/// in the order dealt; a tier without cards deals nothing.
+std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers);
+/// The reply of a grant that deals cards: {user, cardjsonobject}, and `more` members after them
+/// (a JSON text of members, or "").
+std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more = "");
+
+/// A new user's advertisement record.
+model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now);
 
 /// Refuses (400) a squad that holds a card twice across the eleven and the reserve, an
 /// eleven that is not eleven cards obeying the composition rule, or a card whose level

@@ -6,6 +6,7 @@
 #include "database_copy.h"
 #include "routes.h"
 
+#include "economy/model/store_table.h"
 #include "foundation/card_catalogue.h"
 #include "modes/online/model/wager_bets.h"
 #include "platform/core/log.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kTokenHeader = "X-Auth-Token";
+constexpr const char* kPurchaseHeader = "X-Purchase-Id";
 constexpr const char* kDatabaseName = "moraquil.db";
 constexpr auto kStartLimit = std::chrono::seconds(5);
 /// Requests served at once. A connection holds a worker while it sends its request and
@@ -134,6 +136,7 @@ struct Backend::Impl {
         request.body = std::move(body);
         for (std::size_t i = 1; i < in.matches.size(); ++i) request.captures.push_back(in.matches[i]);
         request.token = in.get_header_value(kTokenHeader);
+        request.purchaseId = in.get_header_value(kPurchaseHeader);
 
         Reply reply;
         try {
@@ -275,8 +278,14 @@ struct Backend::Impl {
             error = "the customisation catalogue does not read";
             return false;
         }
+        auto store = model::StoreTable::load(options.contentRoot);
+        if (!store) {
+            error = "the store table does not read";
+            return false;
+        }
         context = std::make_unique<Context>(Context{*db, catalogue, options.now, options.randomBytes,
                                                     options.contentRoot.string(), std::move(customisation)});
+        context->store = std::move(store);
 
         addAccountRoutes(routes);
         addRewardRoutes(routes);
@@ -296,6 +305,8 @@ struct Backend::Impl {
             return false;
         }
         addVersusRoutes(routes);
+        addStoreRoutes(routes);
+        addHistoryRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;

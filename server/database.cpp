@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace server {
 
@@ -91,7 +92,9 @@ CREATE TABLE IF NOT EXISTS versus_results (
     defender_id TEXT NOT NULL,
     defender_name TEXT NOT NULL,
     challenger_won INTEGER NOT NULL,
-    at INTEGER NOT NULL
+    at INTEGER NOT NULL,
+    coins INTEGER NOT NULL DEFAULT 0,
+    experience INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS versus_results_by_challenger ON versus_results (challenger_id, id);
 CREATE INDEX IF NOT EXISTS versus_results_by_defender ON versus_results (defender_id, id);
@@ -118,7 +121,25 @@ CREATE TABLE IF NOT EXISTS score_bests (
     last_fours INTEGER NOT NULL,
     last_sixes INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS purchases (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    purchase_id TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (user_id, purchase_id)
+);
+CREATE TABLE IF NOT EXISTS gifts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id TEXT NOT NULL REFERENCES users(id),
+    coins INTEGER NOT NULL DEFAULT 0,
+    cash INTEGER NOT NULL DEFAULT 0,
+    message TEXT NOT NULL DEFAULT '',
+    delivered INTEGER NOT NULL DEFAULT 0
+);
 )";
+
+/// Whole-number columns that older files lack: table and column.
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"versus_results", "coins"},
+                                                                 {"versus_results", "experience"}};
 
 /// A writer waits this long for another connection's lock, in milliseconds.
 constexpr int kBusyTimeoutMs = 5000;
@@ -195,6 +216,12 @@ Database::Database(const std::filesystem::path& file) {
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA foreign_keys=ON");
         exec(kSchema);
+        // Columns added since a file was first made.
+        for (const auto& [table, column] : kAddedColumns) {
+            Statement has(*this, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+            if (has.bind(table).bind(column).step()) continue;
+            exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " INTEGER NOT NULL DEFAULT 0");
+        }
         // Damaged pages elsewhere in the file would fail only the request that reads them.
         bool sound = false;
         {

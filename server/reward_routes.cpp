@@ -1,5 +1,5 @@
-// Rewards and server messages: the daily reward card, the marketing message and the
-// advert count of the special reward.
+// Rewards and server messages: the daily reward card, the marketing message, the special
+// reward track (its window, advert count and four claims) and the gifts handed out.
 
 #include "accounts.h"
 #include "routes.h"
@@ -9,6 +9,7 @@
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
+#include <algorithm>
 #include <set>
 
 namespace server {
@@ -73,8 +74,7 @@ model::SpecialRewardResponse newSpecialReward(const std::string& id, std::int64_
     reward.userid = id;
     reward.id = id;
     reward.days = kSpecialRewardDays;
-    reward.starttime = static_cast<int>(now);
-    reward.endtime = static_cast<int>(now + kSpecialRewardDays * kDaySeconds);
+    // No window yet: the player's first opening asks for one.
     reward.totalads = kSpecialRewardTotalAds;
     // Four claims, each unlocked by a quarter of the adverts.
     reward.specialrewards = std::vector<model::Specialreward>{
@@ -88,23 +88,112 @@ model::SpecialRewardResponse newSpecialReward(const std::string& id, std::int64_
     return reward;
 }
 
+void keepSpecialReward(Context& ctx, model::SpecialRewardResponse& reward) {
+    reward.updatedAt = isoTime(ctx.now());
+    Statement store(ctx.db, "INSERT INTO special_rewards (user_id, record) VALUES (?, ?) "
+                            "ON CONFLICT(user_id) DO UPDATE SET record = excluded.record");
+    store.bind(textOr(reward.userid)).bind(mq::toJsonText(reward)).run();
+}
+
+/// The user's special reward record, made (and kept) when he has none.
+model::SpecialRewardResponse specialRewardOf(Context& ctx, const std::string& id) {
+    model::SpecialRewardResponse reward;
+    Statement select(ctx.db, "SELECT record FROM special_rewards WHERE user_id = ?");
+    select.bind(id);
+    if (select.step() && mq::fromJsonText(select.text(0), reward)) return reward;
+    reward = newSpecialReward(id, ctx.now());
+    keepSpecialReward(ctx, reward);
+    return reward;
+}
+
+/// A count as the track holds it: 400 below 0, no more than the track's adverts.
+int trackCount(const model::SpecialRewardResponse& reward, int sent) {
+    if (sent < 0) throw HttpError(status::kBadRequest, "a negative advert count");
+    return std::min(sent, reward.totalads);
+}
+
+Reply specialReward(Context& ctx, const Request& request) {
+    const std::string& id = request.captures.at(0);
+    authorisedUser(ctx, request, id);
+    return json(mq::toJsonText(specialRewardOf(ctx, id)));
+}
+
 Reply specialRewardAdCount(Context& ctx, const Request& request) {
     auto count = parseBody<model::SpecialRewardAdCountRequest>(request);
     const std::string id = textOr(count.userid);
     authorisedUser(ctx, request, id);
-    if (count.adcount < 0) throw HttpError(status::kBadRequest, "a negative advert count");
+    model::SpecialRewardResponse reward = specialRewardOf(ctx, id);
+    reward.adscount = trackCount(reward, count.adcount);
+    keepSpecialReward(ctx, reward);
+    return json(mq::toJsonText(reward));
+}
 
-    model::SpecialRewardResponse reward;
-    Statement select(ctx.db, "SELECT record FROM special_rewards WHERE user_id = ?");
-    select.bind(id);
-    if (!select.step() || !mq::fromJsonText(select.text(0), reward)) reward = newSpecialReward(id, ctx.now());
-    reward.adscount = std::min(count.adcount, reward.totalads);
-    reward.updatedAt = isoTime(ctx.now());
-    std::string record = mq::toJsonText(reward);
-    Statement store(ctx.db, "INSERT INTO special_rewards (user_id, record) VALUES (?, ?) "
-                            "ON CONFLICT(user_id) DO UPDATE SET record = excluded.record");
-    store.bind(id).bind(record).run();
-    return json(record);
+/// A new window from now by the server's clock (the times sent are not taken), with the count
+/// and the claims cleared; refused while a reward waits to be claimed or the window is live
+/// with rewards left in it.
+Reply specialRewardTimer(Context& ctx, const Request& request) {
+    auto set = parseBody<model::SpecialRewardTimerSet>(request);
+    const std::string id = textOr(set.userid);
+    authorisedUser(ctx, request, id);
+    model::SpecialRewardResponse reward = specialRewardOf(ctx, id);
+    const std::int64_t now = ctx.now();
+    bool left = false;
+    for (const auto& slot : reward.specialrewards.value_or(std::vector<model::Specialreward>{})) {
+        if (slot.isclaimed) continue;
+        if (reward.adscount >= slot.adcount) throw HttpError(status::kConflict, "a reward waits to be claimed");
+        left = true;
+    }
+    if (left && now < reward.endtime) throw HttpError(status::kConflict, "the window is still open");
+    reward.starttime = static_cast<int>(now);
+    reward.endtime = static_cast<int>(now + std::int64_t{reward.days} * kDaySeconds);
+    reward.adscount = 0;
+    reward.isspecialrewardclaimed = false;
+    for (auto& slot : ensure(reward.specialrewards)) slot.isclaimed = false;
+    keepSpecialReward(ctx, reward);
+    return json(mq::toJsonText(reward));
+}
+
+/// Claims reward `index`: the count sent raises the stored one (never lowers it); a reward
+/// claimed already, or not reached, is refused; else its cards are dealt.
+Reply claimSpecialReward(std::size_t index, Context& ctx, const Request& request) {
+    auto claim = parseBody<model::SpecialRewardClaimRequest>(request);
+    const std::string id = textOr(claim.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    model::SpecialRewardResponse reward = specialRewardOf(ctx, id);
+    reward.adscount = std::max(reward.adscount, trackCount(reward, claim.adcount));
+    auto& slots = ensure(reward.specialrewards);
+    if (index >= slots.size()) throw HttpError(status::kBadRequest, "no such reward");
+    model::Specialreward& slot = slots[index];
+    if (slot.isclaimed) throw HttpError(status::kConflict, "the reward was claimed");
+    if (reward.adscount < slot.adcount) throw HttpError(status::kConflict, "not enough adverts watched");
+    std::vector<int> tiers;
+    const auto& tierList = slot.tier.value_or(std::vector<int>{});
+    const auto& counts = slot.count.value_or(std::vector<int>{});
+    for (std::size_t k = 0; k < tierList.size() && k < counts.size(); ++k)
+        for (int n = 0; n < counts[k]; ++n) tiers.push_back(tierList[k]);
+    const std::vector<std::string> cards = dealCards(ctx, user, tiers);
+    slot.isclaimed = true;
+    reward.isspecialrewardclaimed = std::all_of(slots.begin(), slots.end(), [](const auto& s) { return s.isclaimed; });
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
+    keepSpecialReward(ctx, reward);
+    return json(packReply(user, cards, "\"specialreward\":" + mq::toJsonText(reward)));
+}
+
+/// The caller's oldest gift not yet handed out, marked as handed out; 404 when none waits.
+Reply gift(Context& ctx, const Request& request) {
+    const model::User user = tokenUser(ctx, request);
+    Statement select(ctx.db, "SELECT id, coins, cash, message FROM gifts WHERE user_id = ? AND delivered = 0 "
+                             "ORDER BY id LIMIT 1");
+    select.bind(textOr(user.id));
+    if (!select.step()) throw HttpError(status::kNotFound, "no gift");
+    model::GiftUserResponse gift;
+    gift.coins = static_cast<int>(select.number(1));
+    gift.cash = static_cast<int>(select.number(2));
+    gift.message = select.text(3);
+    Statement mark(ctx.db, "UPDATE gifts SET delivered = 1 WHERE id = ?");
+    mark.bind(select.number(0)).run();
+    return json(mq::toJsonText(gift));
 }
 
 } // namespace
@@ -113,6 +202,14 @@ void addRewardRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::DAILYREWARDCARD, dailyReward});
     routes.push_back({Verb::Get, Config::NOTIFICATIONSYSTEM, notification});
     routes.push_back({Verb::Post, Config::SPECIALREWARDADCOUNT, specialRewardAdCount});
+    routes.push_back({Verb::Get, std::string(Config::SPECIALREWARD) + "([^/]+)", specialReward});
+    routes.push_back({Verb::Post, Config::SPECIALREWARDTIMER, specialRewardTimer});
+    const char* claims[] = {Config::FIRSTSPECIALREWARD, Config::SECONDSPECIALREWARD, Config::THIRDSPECIALREWARD,
+                            Config::FOURTHSPECIALREWARD};
+    for (std::size_t i = 0; i < std::size(claims); ++i)
+        routes.push_back({Verb::Post, claims[i],
+                          [i](Context& ctx, const Request& request) { return claimSpecialReward(i, ctx, request); }});
+    routes.push_back({Verb::Get, Config::GIFTUSER, gift});
 }
 
 } // namespace server

@@ -25,6 +25,7 @@
 
 namespace model {
 struct CustomisationCatalogue;
+struct StoreTable;
 struct WagerBetTable;
 } // namespace model
 
@@ -73,6 +74,8 @@ struct Context {
     std::string contentRoot;
     /// The items that a user can own.
     std::shared_ptr<const model::CustomisationCatalogue> customisation;
+    /// The products on sale.
+    std::shared_ptr<const model::StoreTable> store;
 
     /// The backend's one lock and its shared commits.
     Transactions* transactions = nullptr;
@@ -117,6 +120,8 @@ struct Request {
     std::vector<std::string> captures;
     /// The X-Auth-Token header; empty when absent.
     std::string token;
+    /// The X-Purchase-Id header of a grant (the order or the client's own id); empty when absent.
+    std::string purchaseId;
 };
 
 struct Reply {
@@ -149,9 +154,15 @@ void addRewardRoutes(Routes& routes);
 void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
+void addStoreRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addVersusRoutes(Routes& routes);
+void addHistoryRoutes(Routes& routes);
+
+/// The match-making reply against the squad of this id (an account or a seeded player,
+/// with eleven catalogue cards) and a fresh chase; nullopt when there is no such squad.
+std::optional<std::string> squadOpponentReply(Context& ctx, const std::string& opponentId);
 
 /// A JSON reply.
 Reply json(std::string body);

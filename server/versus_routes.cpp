@@ -366,10 +366,11 @@ Reply challengeResult(Context& ctx, const Request& request) {
                                "SELECT json_extract(record, '$.username') FROM seeded_players WHERE id = ?1");
         name.bind(defenderId);
         if (name.step()) defenderName = name.text(0);
-        Statement log(ctx.db,
-                      "INSERT INTO versus_results (challenger_id, defender_id, defender_name, challenger_won, at)"
-                      " VALUES (?, ?, ?, ?, ?)");
+        Statement log(ctx.db, "INSERT INTO versus_results (challenger_id, defender_id, defender_name, challenger_won,"
+                              " at, coins, experience) VALUES (?, ?, ?, ?, ?, ?, ?)");
         log.bind(userId).bind(defenderId).bind(defenderName).bind(std::int64_t{result.isWin ? 1 : 0}).bind(ctx.now());
+        log.bind(std::int64_t{reward.battingPerformanceReward + reward.winBonus + reward.betWinAmount})
+            .bind(std::int64_t{reward.experience});
         log.run();
     }
     // A league match's runs are those of its credited chase.
@@ -561,6 +562,18 @@ Reply leagueWeekly(Context& ctx, const Request& request) {
 }
 
 } // namespace
+
+std::optional<std::string> squadOpponentReply(Context& ctx, const std::string& opponentId) {
+    std::optional<model::MatchMakingOpponentResponse::Opponent> found;
+    Statement select(ctx.db, "SELECT record FROM users WHERE id = ?");
+    select.bind(opponentId);
+    if (model::User user; select.step()) {
+        if (mq::fromJsonText(select.text(0), user) && hasLegalEleven(ctx, user)) found = opponentOf(user);
+    } else if (auto seeded = loadSeededPlayer(ctx, opponentId); seeded && legalEleven(ctx, seeded->eleven))
+        found = opponentOf(*seeded);
+    if (!found) return std::nullopt;
+    return opponentReply(std::move(*found), chaseFor(ctx, kFriendDifficulty)).body;
+}
 
 void addVersusRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::WAGER_MATCHMAKING, wagerMatch});

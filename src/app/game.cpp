@@ -26,6 +26,7 @@
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
+#include "modes/extras/screens/extras_module.h"
 #include "modes/online/screens/online_modes_module.h"
 #include "modes/online/screens/versus_module.h"
 #include "platform/animation/animation_assets.h"
@@ -121,6 +122,7 @@ void Game::registerModules() {
     registerEventsModule();
     registerOnlineModesModule();
     registerVersusModule();
+    registerExtrasModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();

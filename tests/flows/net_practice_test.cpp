@@ -218,6 +218,18 @@ TEST_F(NetPracticeFlow, FromTheBattingNetsTheSetUpSwitchesToBowlingAndTheMenuLea
     batOneBall();
     if (HasFatalFailure()) return;
 
+    // A tap that just misses the pause button starts no ball.
+    ASSERT_TRUE(until([](const playtest::Look& l) {
+        return std::any_of(l.targets.begin(), l.targets.end(), [](const auto& t) { return t.name == "TapToContinue"; });
+    }));
+    const auto look = driver.look();
+    const auto pause =
+        std::find_if(look.targets.begin(), look.targets.end(), [](const auto& t) { return t.name == "Pause"; });
+    ASSERT_NE(pause, look.targets.end());
+    driver.tap({pause->x, pause->y + 50});
+    driver.wait(kStep);
+    EXPECT_EQ(subState(), "INGAME_TAPTOCONTINUE") << "a ball was started";
+
     // The pause button brings the set-up over the nets; its close plays on.
     tapNamed("Pause");
     ASSERT_TRUE(until([](const playtest::Look& l) { return shows(l, "CHOOSE PRACTICE") || shows(l, "BOWLING"); }));

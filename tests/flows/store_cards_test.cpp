@@ -153,6 +153,9 @@ TEST_F(StoreCards, TheExactPriceBuysACardThatLeavesItsListsAndOneCoinShortBuysNo
     flow::tapWhenReady(*driver, "Buy");
     driver->wait(1);
     EXPECT_EQ(analyticsCount("NotEnoughCoins"), shortBefore + 1);
+    ASSERT_TRUE(popupOpen("PopupNotEnoughCoins")) << "the shortage is told, with the way to more coins";
+    flow::tapWhenReady(*driver, "Ok");
+    ASSERT_TRUE(popupGone("PopupNotEnoughCoins"));
     EXPECT_EQ(data().user->coins, kRarePrice - 1) << "nothing is paid";
     EXPECT_FALSE(ownsCard(textOr(card->id)));
     EXPECT_TRUE(flow::popupOpen(driver->look(), "PopupCardPurchase")) << "the card is still offered";

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -722,7 +723,10 @@ TEST_F(Backend, ConfigWindowsContainNowAndTokensOutliveARestart) {
         EXPECT_LE(config[window]["starttime"].get<std::int64_t>(), kNow) << window;
         EXPECT_GE(config[window]["endtime"].get<std::int64_t>(), kNow) << window;
     }
-    EXPECT_FALSE(config["adServer"]["AdServerToggle"]["MainAdSwitch"].get<bool>()) << "forced adverts are off";
+    const json& toggle = config["adServer"]["AdServerToggle"];
+    EXPECT_TRUE(toggle["MainAdSwitch"].get<bool>() && toggle["ShopOnBack"].get<bool>())
+        << "a forced advert on leaving a store tab";
+    EXPECT_FALSE(toggle["ExhibitionAds"]["Main"].get<bool>()) << "never in a match";
     EXPECT_EQ(config["appConfig"]["currenttime"], kNow);
     for (const char* record :
          {"appConfig", "leagueDetail", "leagueDuration", "scoreDuration", "scoreDetail", "adServer"})
@@ -898,8 +902,7 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     json reward = json::parse(counted->body);
     EXPECT_EQ(reward["adscount"], 3);
     EXPECT_EQ(reward["specialrewards"].size(), 4u);
-    EXPECT_LE(reward["starttime"].get<std::int64_t>(), kNow);
-    EXPECT_GT(reward["endtime"].get<std::int64_t>(), kNow);
+    EXPECT_EQ(reward["starttime"], 0) << "no window until one is asked for";
 
     auto notice = client->Get("/admin/notification");
     ASSERT_TRUE(notice && notice->status == 200);
@@ -953,4 +956,186 @@ TEST_F(Backend, CustomAppearanceStoresWornAndBoughtItemsAsSentAndRefusesUnknownI
         EXPECT_EQ(post("/custom_appearance", bad, a.token), 400) << u.list << " " << u.type << " " << u.value;
     }
     EXPECT_EQ(user(a), stored) << "a refused post changes nothing";
+}
+
+namespace {
+
+/// A grant's request as the store sends it: the user's token and the purchase's own id.
+struct Grant {
+    httplib::Client& client;
+    std::string token;
+    httplib::Result post(const std::string& path, const json& body, const std::string& purchase) {
+        httplib::Headers headers{{"X-Auth-Token", token}};
+        if (!purchase.empty()) headers.emplace("X-Purchase-Id", purchase);
+        return client.Post(path, headers, body.dump(), "application/json");
+    }
+    httplib::Result get(const std::string& path, const std::string& purchase) {
+        httplib::Headers headers{{"X-Auth-Token", token}};
+        if (!purchase.empty()) headers.emplace("X-Purchase-Id", purchase);
+        return client.Get(path, headers);
+    }
+};
+
+int statusOf(const httplib::Result& res) { return res ? res->status : -1; }
+
+} // namespace
+
+TEST_F(Backend, AGrantIsMadeOncePerPurchaseIdAndOnlyForWhatIsOnSale) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    Grant grant{*client, a.token};
+    auto first = grant.post("/buycash", {{"userid", a.id}, {"id", 1}}, "order-1");
+    ASSERT_EQ(statusOf(first), 200);
+    EXPECT_EQ(json::parse(first->body)["cash"], 25 + 60);
+    auto replay = grant.post("/buycash", {{"userid", a.id}, {"id", 1}}, "order-1");
+    ASSERT_EQ(statusOf(replay), 200);
+    EXPECT_EQ(replay->body, first->body) << "a known id gets its first reply";
+
+    struct Case {
+        std::string path;
+        json body;
+        std::string purchase;
+        int status;
+    } refused[] = {
+        {"/buycash", {{"userid", a.id}, {"id", 2}}, "", 400},
+        {"/buycash", {{"userid", a.id}, {"id", 4}}, "order-2", 400},
+        {"/buycash", {{"userid", a.id}, {"id", -1}}, "order-2", 400},
+        {"/buycash", {{"userid", a.id}, {"id", 0}}, std::string(65, 'x'), 400},
+        {"/buycash", {{"userid", b.id}, {"id", 0}}, "order-2", 401},
+        {"/buystadium", {{"userid", a.id}, {"stadium", "LORDS"}}, "order-2", 400},
+        {"/buystadium", {{"userid", a.id}, {"stadium", "NOWHERE"}}, "order-2", 400},
+        {"/buyclassicteam", {{"userid", a.id}, {"classicteam", "India"}}, "order-2", 400},
+        {"/buytournament", {{"userid", a.id}, {"tournament", "WC_2019"}}, "order-2", 400},
+        {"/buycardpack", {{"userId", a.id}, {"packType", 9}}, "order-2", 400},
+    };
+    for (const auto& c : refused) EXPECT_EQ(statusOf(grant.post(c.path, c.body, c.purchase)), c.status) << c.path;
+    EXPECT_EQ(statusOf(grant.get("/specialstarter/" + b.id, "order-2")), 401) << "another's token";
+    EXPECT_EQ(statusOf(grant.get("/removead/" + a.id, "")), 400) << "no purchase id";
+
+    ASSERT_EQ(statusOf(grant.post("/buystadium", {{"userid", a.id}, {"stadium", "EDEN_GARDEN"}}, "order-3")), 200);
+    ASSERT_EQ(statusOf(grant.post("/buystadium", {{"userid", a.id}, {"stadium", "EDEN_GARDEN"}}, "order-4")), 200);
+    ASSERT_EQ(statusOf(grant.post("/buyclassicteam", {{"userid", a.id}, {"classicteam", "Dovra_11"}}, "c-1")), 200);
+    ASSERT_EQ(statusOf(grant.post("/buytournament", {{"userid", a.id}, {"tournament", "PSL_2020"}}, "order-5")), 200);
+    json stored = user(a);
+    EXPECT_EQ(stored["cash"], 25 + 60) << "refusals and a classic team charge nothing";
+    EXPECT_EQ(stored["stadiumsiap"], json::array({"EDEN_GARDEN"})) << "a name is owned once";
+    EXPECT_EQ(stored["classicteamiap"], json::array({"Dovra_11"}));
+    EXPECT_EQ(stored["tournamentiap"], json::array({"VAZ_2020", "PSL_2020"}));
+    EXPECT_EQ(user(b)["cash"], 25);
+}
+
+TEST_F(Backend, ACardPackIsPaidOnceAndDealsItsCards) {
+    Account a = signUp("g-1");
+    Grant grant{*client, a.token};
+    EXPECT_EQ(statusOf(grant.post("/buycardpack", {{"userId", a.id}, {"packType", 3}}, "pack-1")), 409)
+        << "120 cash with 25";
+    json before = user(a);
+    auto bought = grant.post("/buycardpack", {{"userId", a.id}, {"packType", 0}}, "pack-1");
+    ASSERT_EQ(statusOf(bought), 200);
+    json reply = json::parse(bought->body);
+    EXPECT_EQ(reply["user"]["cash"], 10);
+    EXPECT_FALSE(reply["user"].contains("password"));
+    ASSERT_EQ(reply["cardjsonobject"].size(), 3u);
+    const std::size_t gained = reply["user"]["inventory"].size() - before["inventory"].size() +
+                               reply["user"]["duplicatecardinventory"].size() - before["duplicatecardinventory"].size();
+    EXPECT_EQ(gained, 3u) << "each card goes to the reserves or, when owned, to the duplicates";
+    for (const auto& entry : reply["user"]["inventory"])
+        if (entry["cid"] == reply["cardjsonobject"][0]) { EXPECT_EQ(entry["level"], 1); }
+
+    auto retried = grant.post("/buycardpack", {{"userId", a.id}, {"packType", 0}}, "pack-1");
+    ASSERT_EQ(statusOf(retried), 200);
+    EXPECT_EQ(retried->body, bought->body) << "a retry after a lost reply is paid once";
+    EXPECT_EQ(user(a)["cash"], 10);
+    EXPECT_EQ(statusOf(grant.post("/buycardpack", {{"userId", a.id}, {"packType", 0}}, "pack-2")), 409);
+}
+
+TEST_F(Backend, SpecialOffersAndAdvertRemoval) {
+    Account a = signUp("g-1");
+    Grant grant{*client, a.token};
+    const std::size_t cards = user(a)["inventory"].size() + user(a)["duplicatecardinventory"].size();
+    auto offer = grant.get("/specialstarter/" + a.id, "order-1");
+    ASSERT_EQ(statusOf(offer), 200);
+    json after = json::parse(offer->body);
+    EXPECT_EQ(after["coins"], 2000 + 5000);
+    EXPECT_EQ(after["cash"], 25 + 10);
+    EXPECT_EQ(after["inventory"].size() + after["duplicatecardinventory"].size(), cards + 3);
+    EXPECT_EQ(grant.get("/specialstarter/" + a.id, "order-1")->body, offer->body);
+
+    json adverts = json::parse(client->Get("/getad/" + a.id, auth(a.token))->body);
+    EXPECT_TRUE(adverts["AdServerToggle"]["MainAdSwitch"].get<bool>());
+    EXPECT_TRUE(adverts["AdServerToggle"]["ShopOnBack"].get<bool>());
+    EXPECT_FALSE(adverts["AdServerToggle"]["ExhibitionAds"]["Main"].get<bool>()) << "no forced advert in a match";
+    auto removed = grant.get("/removead/" + a.id, "order-2");
+    ASSERT_EQ(statusOf(removed), 200);
+    EXPECT_TRUE(json::parse(removed->body)["isPurchased"].get<bool>());
+    json stored = json::parse(client->Get("/getad/" + a.id, auth(a.token))->body);
+    EXPECT_TRUE(stored["isPurchased"].get<bool>()) << "the advert record agrees";
+    EXPECT_FALSE(stored["AdServerToggle"]["MainAdSwitch"].get<bool>());
+}
+
+TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    auto getReward = [&] { return client->Get("/specialreward/" + a.id, auth(a.token)); };
+    ASSERT_EQ(statusOf(getReward()), 200);
+    json window = {{"userid", a.id}, {"starttime", "0"}, {"endtime", "1"}};
+    auto opened = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
+    ASSERT_EQ(statusOf(opened), 200) << "the first window";
+    EXPECT_EQ(json::parse(opened->body)["starttime"], now) << "the server's clock, not the times sent";
+    EXPECT_EQ(statusOf(client->Get("/specialreward/" + a.id, auth(b.token))), 401);
+    auto claim = [&](const char* path, int count, const std::string& token) {
+        return post(path, {{"userid", a.id}, {"adcount", count}}, token);
+    };
+    EXPECT_EQ(claim("/claim/firstspecialreward/", 4, a.token), 409) << "5 adverts unlock the first";
+    EXPECT_EQ(claim("/claim/firstspecialreward/", 5, b.token), 401);
+    EXPECT_EQ(claim("/claim/firstspecialreward/", -1, a.token), 400);
+    const std::size_t cards = user(a)["inventory"].size() + user(a)["duplicatecardinventory"].size();
+    auto claimed = client->Post("/claim/firstspecialreward/", auth(a.token),
+                                json({{"userid", a.id}, {"adcount", 6}}).dump(), "application/json");
+    ASSERT_EQ(statusOf(claimed), 200);
+    json reply = json::parse(claimed->body);
+    EXPECT_EQ(reply["cardjsonobject"].size(), 2u);
+    EXPECT_TRUE(reply["specialreward"]["specialrewards"][0]["isclaimed"].get<bool>());
+    EXPECT_EQ(reply["specialreward"]["adscount"], 6);
+    json after = user(a);
+    EXPECT_EQ(after["inventory"].size() + after["duplicatecardinventory"].size(), cards + 2);
+    EXPECT_EQ(claim("/claim/firstspecialreward/", 6, a.token), 409) << "a second claim";
+    EXPECT_EQ(claim("/claim/secondspecialreward/", 3, a.token), 409) << "a lower count lowers nothing";
+
+    EXPECT_EQ(post("/specialrewardtimer", window, a.token), 409) << "the window is live with rewards left";
+    now += 8 * 86400;
+    auto reset = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
+    ASSERT_EQ(statusOf(reset), 200);
+    json fresh = json::parse(reset->body);
+    EXPECT_EQ(fresh["starttime"], now);
+    EXPECT_EQ(fresh["endtime"], now + 7 * 86400);
+    EXPECT_EQ(fresh["adscount"], 0);
+    EXPECT_FALSE(fresh["specialrewards"][0]["isclaimed"].get<bool>());
+
+    EXPECT_EQ(post("/specialrewardadcount", {{"userid", a.id}, {"adcount", 12}}, a.token), 200);
+    now += 8 * 86400;
+    EXPECT_EQ(post("/specialrewardtimer", window, a.token), 409) << "two rewards wait to be claimed";
+}
+
+TEST_F(Backend, GiftsAreHandedOutOldestFirstAndOnce) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    EXPECT_EQ(client->Get("/gift", auth(a.token))->status, 404);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(server::Backend::databaseIn(folder).c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        const std::string rows = "INSERT INTO gifts (user_id, coins, cash, message) VALUES ('" + a.id +
+                                 "', 100, 2, 'first'), ('" + a.id + "', 0, 5, 'second'), ('" + b.id +
+                                 "', 1, 1, 'other');";
+        EXPECT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(client->Get("/gift")->status, 401);
+    auto first = client->Get("/gift", auth(a.token));
+    ASSERT_EQ(statusOf(first), 200);
+    EXPECT_EQ(json::parse(first->body), json({{"cash", 2}, {"coins", 100}, {"message", "first"}}));
+    EXPECT_EQ(json::parse(client->Get("/gift", auth(a.token))->body)["message"], "second");
+    EXPECT_EQ(client->Get("/gift", auth(a.token))->status, 404);
+    EXPECT_EQ(json::parse(client->Get("/gift", auth(b.token))->body)["message"], "other");
 }

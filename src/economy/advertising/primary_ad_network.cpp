@@ -1,6 +1,7 @@
 #include "economy/advertising/primary_ad_network.h"
 
 #include "foundation/config.h"
+#include "foundation/constants.h"
 #include "platform/core/reset.h"
 #include "platform/device/adverts.h"
 #include "platform/device/analytics.h"
@@ -14,6 +15,10 @@ const bool resetRegistered = mq::onProcessReset([] { PrimaryAdNetwork::instance 
 void PrimaryAdNetwork::onCreate() {
     instance = this;
     mq::Adverts::initialize(Config::PRIMARYNETWORK_APP_KEY());
+    // The rewards the network is set up to give for the free coins and superbats (a test's own stand).
+    auto& rewards = mq::Adverts::script().rewards;
+    rewards.try_emplace(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, kFreeCoinsReward);
+    rewards.try_emplace(Constants::PRIMARY_NETWORK_KWB_SUPERBAT_REWARD_ID, kFreeSuperbatsReward);
 }
 
 void PrimaryAdNetwork::onStart() {

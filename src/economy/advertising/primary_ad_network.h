@@ -12,6 +12,8 @@
 
 class PrimaryAdNetwork : public mq::Component {
 public:
+    /// Rewards of the free coin and superbat placements.
+    static constexpr int kFreeCoinsReward = 250, kFreeSuperbatsReward = 2;
     using OnAdComplete = std::function<void(int rewardAmount)>;
 
     static mq::Ref<PrimaryAdNetwork> instance;

@@ -1,5 +1,7 @@
 #include "economy/screens/card_store.h"
 
+#include "economy/screens/coin_shop.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "economy/model/currency_controller.h"
@@ -85,6 +87,7 @@ void PopupCardPurchase::describe(mq::Fields& f) {
     f("advertButton", advertButton);
     f("noAdPopupTemplate", noAdPopupTemplate);
     f("rewardPopupTemplate", rewardPopupTemplate);
+    f("notEnoughCoinsTemplate", notEnoughCoinsTemplate);
     f.operation("CbOnCoinPurchaseClicked", [this] { CbOnCoinPurchaseClicked(); });
     f.operation("CbOnWatchVideoAdButtonClicked", [this] { CbOnWatchVideoAdButtonClicked(); });
     f.operation("CbOnCloseButtonClicked", [this] { CbOnCloseButtonClicked(); });
@@ -152,8 +155,16 @@ void PopupCardPurchase::CbOnCoinPurchaseClicked() {
     auto* currency = holder->currencyController.get();
     const int coins = currency ? currency->GetCoins() : holder->user->coins;
     if (coins < mCardGameCoinCost) {
-        // No shop popup to send the player to: the shortage is noted and nothing is bought.
         mq::Analytics::logEvent("NotEnoughCoins");
+        if (!notEnoughCoinsTemplate || !mUiScreenHolderRef) return;
+        auto& popup = mUiScreenHolderRef->openPopup<PopupNotEnoughCoins>(*notEnoughCoinsTemplate);
+        popup.SetDynamicText("YOU DON'T HAVE ENOUGH COINS TO PURCHASE THIS CARD.", "GET MORE COINS");
+        mq::Ref<PopupNotEnoughCoins> opened(&popup);
+        mq::Ref<PopupCardPurchase> self(this);
+        popup.SetResult([opened, self](int answer) {
+            if (opened) opened->ClosePopupAbstarct();
+            if (self && answer == 1) self->answer(static_cast<int>(Result::MORE_COINS));
+        });
         return;
     }
     if (currency)
@@ -369,7 +380,7 @@ void CardCatlougue::cbPopupCardPurchaseDelegate(int result) {
         close();
         break;
     case PopupCardPurchase::Result::MORE_COINS:
-        // No store screen to switch to: the popup only closes.
+        if (auto* shop = object().getComponentInParent<UIScreenShop>(true)) shop->onShopButtonClick("Coins");
         close();
         break;
     case PopupCardPurchase::Result::OFFLINE: {

@@ -65,6 +65,7 @@ public:
     mq::Ref<mq::Button> buyButton, advertButton;
     const mq::Template* noAdPopupTemplate = nullptr;
     const mq::Template* rewardPopupTemplate = nullptr;
+    const mq::Template* notEnoughCoinsTemplate = nullptr;
     /// Whether the card has been granted (its buttons are then off).
     bool granted() const { return granted_; }
 

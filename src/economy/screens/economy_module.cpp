@@ -8,7 +8,12 @@
 #include "economy/model/total_card_display.h"
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
+#include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
+#include "economy/screens/special_reward.h"
+#include "economy/screens/store_offers.h"
+#include "economy/screens/store_screen.h"
+#include "economy/store/iap_handler.h"
 #include "platform/scene/component_registry.h"
 
 void registerEconomyModule() {
@@ -26,4 +31,30 @@ void registerEconomyModule() {
     r.add<PopupCardPurchase>("PopupCardPurchase");
     r.add<PopupOpenCardPack>("PopupOpenCardPack");
     r.add<PopupCardUnPack>("PopupCardUnPack");
+    r.add<MQVIAP::IAPHandler>("IAPHandler");
+    r.add<UiScreenShopMenu>("UiScreenShopMenu");
+    r.add<StoreScreenChange>("StoreScreenChange");
+    r.add<StoreSubScreenChange>("StoreSubScreenChange");
+    r.add<StoreCarousel>("StoreCarousel");
+    r.add<StoreOfferPanel>("StoreOfferPanel");
+    r.add<CoinPackHandler>("CoinPackHandler");
+    r.add<CashPackHandler>("CashPackHandler");
+    r.add<CardPackhandler>("CardPackhandler");
+    r.add<SpecialOfferHandler>("SpecialOfferHandler");
+    r.add<RemoveAdsHandler>("RemoveAdsHandler");
+    r.add<StadiumPackHandler>("StadiumPackHandler");
+    r.add<TournamentPackHandler>("TournamentPackHandler");
+    r.add<PopupPurchaseConfirm>("PopupPurchaseConfirm");
+    r.add<PopupStadiumPurchase>("PopupStadiumPurchase");
+    r.add<PopupClassicTeamPurchase>("PopupClassicTeamPurchase");
+    r.add<PopupAsiaCupPurchase2020>("PopupAsiaCupPurchase2020");
+    r.add<UIScreenShop>("UIScreenShop");
+    r.add<ShopPopup>("ShopPopup");
+    r.add<CooldownTimer2>("CooldownTimer2");
+    r.add<PopupNotEnoughCoins>("PopupNotEnoughCoins");
+    r.add<PopupOutofSuperBat>("PopupOutofSuperBat");
+    r.add<UiScreenSpecialReward>("UiScreenSpecialReward");
+    r.add<SpecialrewardSlotScript>("SpecialrewardSlotScript");
+    r.add<SpecialrewardInfopopup>("SpecialrewardInfopopup");
+    r.add<SpecialRewardCardInfoPopup>("SpecialRewardCardInfoPopup");
 }

@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,23 +138,51 @@ void BowlingMeters::onDisable() {
 }
 
 void BowlingMeters::OnSubStateChanged(SubState, SubState curr) {
-    if (!StateController::IsUserBowling()) return;
+    if (!StateController::IsUserBowling()) {
+        ShowDragPrompt("");
+        return;
+    }
     const auto& asset = BowlerDataScriptable::shared();
     switch (curr) {
+    case SubState::INGAME_SetPitch:
+        ShowDragPrompt("bowl_prompt_marker");
+        break;
+    case SubState::INGAME_SetSpin:
+        ShowDragPrompt(SpinnerBowls() ? "bowl_prompt_spin" : "bowl_prompt_swing");
+        break;
     case SubState::INGAME_SetSpinMeter:
+        ShowDragPrompt("");
+        SetDialPrompt(SpinnerBowls() ? "bowl_prompt_spin_dial" : "bowl_prompt_swing_dial");
         if (_BallFollowPath)
             StartSpeedMeter(_BallFollowPath->_SpinInPer, _BallFollowPath->_SpeedInPer, asset._BowlingMeterDuration,
                             asset._MeterDelayDuration);
         break;
     case SubState::INGAME_StartBowling:
         SetMeterindex(MeterType::Speed);
-        break;
-    case SubState::INGAME_ThrowBall:
-        EnableMeters(false);
+        SetDialPrompt("bowl_prompt_speed_dial");
         break;
     default:
+        // The ball is on its way, or the delivery has not begun.
+        if (curr == SubState::INGAME_ThrowBall) EnableMeters(false);
+        ShowDragPrompt("");
         break;
     }
+}
+
+bool BowlingMeters::SpinnerBowls() const {
+    const BowlerType bowler = _BallFollowPath ? _BallFollowPath->_BowlerType : BowlerType::FAST;
+    return bowler == BowlerType::OFF_SPIN || bowler == BowlerType::LEG_SPIN;
+}
+
+void BowlingMeters::ShowDragPrompt(const char* key) {
+    if (!_DragPromptObject) return;
+    const bool show = *key && !FtueLessons::inTutorialMode();
+    if (show && _DragPromptText) _DragPromptText->setText(std::string("@") + key);
+    _DragPromptObject->setActive(show);
+}
+
+void BowlingMeters::SetDialPrompt(const char* key) {
+    if (_DialPromptText) _DialPromptText->setText(std::string("@") + key);
 }
 
 void BowlingMeters::update() {
@@ -252,11 +281,7 @@ void BowlingMeters::SetMeterindex(MeterType type) {
     mCurrActiveMeter = type;
     if (!_CircleHeaderImage) return;
     std::string sprite = _SpeedMeterBowling_Sprite;
-    if (type == MeterType::Spin) {
-        const BowlerType bowler = _BallFollowPath ? _BallFollowPath->_BowlerType : BowlerType::FAST;
-        const bool spinner = bowler == BowlerType::OFF_SPIN || bowler == BowlerType::LEG_SPIN;
-        sprite = spinner ? _SpinMeterSpinBowling_Sprite : _SpinMeterSwingBowling_Sprite;
-    }
+    if (type == MeterType::Spin) sprite = SpinnerBowls() ? _SpinMeterSpinBowling_Sprite : _SpinMeterSwingBowling_Sprite;
     if (const auto* s = mq::Assets::shared().find<mq::SpriteAsset>(sprite)) _CircleHeaderImage->setSprite(s->sprite);
 }
 
@@ -289,6 +314,9 @@ void BowlingMeters::describe(mq::Fields& f) {
     f("_SpinMeterParentObject", _SpinMeterParentObject);
     f("_SpinMeterTapObject", _SpinMeterTapObject);
     f("_CircleHeaderImage", _CircleHeaderImage);
+    f("_DragPromptObject", _DragPromptObject);
+    f("_DragPromptText", _DragPromptText);
+    f("_DialPromptText", _DialPromptText);
     f("_SpinMeterSpinBowling_Sprite", _SpinMeterSpinBowling_Sprite);
     f("_SpinMeterSwingBowling_Sprite", _SpinMeterSwingBowling_Sprite);
     f("_SpeedMeterBowling_Sprite", _SpeedMeterBowling_Sprite);

@@ -21,6 +21,7 @@
 class StateController;
 namespace mq {
 class Image;
+class Text;
 class Object;
 } // namespace mq
 
@@ -77,6 +78,11 @@ public:
     std::vector<mq::Ref<UiMeterScript>> _SpinMeterList;
     mq::Ref<mq::Object> _SpinMeterParentObject, _SpinMeterTapObject;
     mq::Ref<mq::Image> _CircleHeaderImage;
+    /// What the next touch of the user's delivery is. The drags' prompt (the marker, then the swing
+    /// or spin) shows from the first frame of its stage, except in the tutorial, which tells its own;
+    /// the dial's prompt lies on the tap area, which shows from the first frame of each sweep.
+    mq::Ref<mq::Object> _DragPromptObject;
+    mq::Ref<mq::Text> _DragPromptText, _DialPromptText;
     /// Header sprites of the spin dial for spinners and for swing bowlers, and of the speed dial.
     std::string _SpinMeterSpinBowling_Sprite, _SpinMeterSwingBowling_Sprite, _SpeedMeterBowling_Sprite;
     mq::Ref<StateController> _StateController;
@@ -119,6 +125,10 @@ public:
 
 private:
     void OnSubStateChanged(SubState prev, SubState curr);
+    /// Shows the drags' prompt with a translation key, or hides it for an empty one.
+    void ShowDragPrompt(const char* key);
+    void SetDialPrompt(const char* key);
+    bool SpinnerBowls() const;
 };
 
 } // namespace match

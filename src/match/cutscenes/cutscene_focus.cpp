@@ -19,6 +19,12 @@ constexpr float kSubjectHeight = 1.4f;
 /// The effect's focus range, as a share of the subject's distance (at least kLeastRange metres):
 /// a quarter of it either side of him stays sharp, so that the men beside him do too.
 constexpr float kRangeShare = 1.5f, kLeastRange = 4;
+/// The range asked for a group, as a share of the depth from its nearest to its furthest man:
+/// twice the depth keeps both ends within the sharp middle of the range.
+constexpr float kSpanShare = 2;
+/// Men of the piece this far beyond the close shot's distance (as a share of it) still count
+/// as the group in the picture; the widest half angle taken as the picture's.
+constexpr float kGroupShare = 2, kWidestHalf = 1.2f;
 
 /// Where the lens looks at an actor: his chest when he has a skeleton, which is where his body
 /// is even when a clip has carried it away from the object's own place (the bowler's object
@@ -46,21 +52,31 @@ void CutsceneFocus::lateUpdate() {
     if (!dof_ || !camera_ || !director) return;
     const mq::Vec3 eye = object().position(), ahead = object().forward();
     const float cone = std::cos(kSubjectAngle * mq::kPi / 180);
-    float nearest = kCloseShot;
+    // The picture's half width as an angle: the men of the piece within it stay sharp too.
+    const float halfHeight = camera_->fieldOfView * 0.5f * mq::kPi / 180;
+    const float picture = std::cos(std::min(std::atan(std::tan(halfHeight) * camera_->aspect()), kWidestHalf));
+    float nearest = kCloseShot, first = 0, last = 0;
     bool found = false;
     for (const auto& entry : director->actorData) {
         const mq::Object* actor = entry.actor.get();
         if (!actor || !shown(*actor)) continue;
         const mq::Vec3 to = subjectOf(*actor) - eye;
         const float along = glm::dot(to, ahead), far = mq::magnitude(to);
-        if (along <= 0 || along < cone * far || along >= nearest) continue;
+        if (along <= 0 || along < picture * far || along >= kCloseShot * kGroupShare) continue;
+        first = first == 0 ? along : std::min(first, along);
+        last = std::max(last, along);
+        if (along < cone * far || along >= nearest) continue;
         nearest = along;
         found = true;
     }
     const bool blur = found && DeviceInfo::GetQuality() >= kLevel;
     if (blur) {
-        dof_->focusDistance = nearest;
-        dof_->focusRange = std::max(kLeastRange, nearest * kRangeShare);
+        // The subject and every other man of the piece in the picture: the focus between the
+        // nearest and the furthest of them, its range reaching both.
+        first = std::min(first, nearest);
+        last = std::max(last, nearest);
+        dof_->focusDistance = (first + last) / 2;
+        dof_->focusRange = std::max({kLeastRange, dof_->focusDistance * kRangeShare, (last - first) * kSpanShare});
     }
     if (dof_->enabled() != blur) dof_->setEnabled(blur);
 }

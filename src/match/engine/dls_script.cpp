@@ -146,6 +146,7 @@ void DLSScript::PlayDls() {
         });
         break;
     case DRSCutsceneTYpe::DLS_CUTSCENE:
+        OnPlayStoppedByRain().raise(true);
         cutscene(CutsceneType::EVENT_DLS_MAIN, [this] {
             panels.continueEnabled = false;
             panels.watchEnabled = panels.payEnabled = true;
@@ -261,8 +262,14 @@ void DLSScript::ApplyDLMethod() {
         "Match Decuted to " + std::to_string(reducedOvers) + " Overs. Adjusted Target Is " + std::to_string(revised);
 }
 
+mq::StaticEvent<bool>& DLSScript::OnPlayStoppedByRain() {
+    static mq::StaticEvent<bool> event;
+    return event;
+}
+
 void DLSScript::CbOnokStatusButtonOkCliked() {
     panels.waitShown = panels.statusShown = false;
+    OnPlayStoppedByRain().raise(false);
     mq::Ref<StateController> controller = _StateController;
     if (Constants::INNING_INDEX != 0) {
         stopRain();

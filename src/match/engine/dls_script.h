@@ -12,6 +12,7 @@
 #include "match/engine/sub_state.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/static_event.h"
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,10 @@ public:
     void PlayDls();
     /// The revised overs and target.
     void ApplyDLMethod();
+
+    /// Raised true when the rain stops play (the covers go on) and false when the stop is over:
+    /// play goes on, or the rain has ended the innings.
+    static mq::StaticEvent<bool>& OnPlayStoppedByRain();
 
     // The wait panel's and the status panel's buttons.
     void CbOnAdUI_WatchADCliked();

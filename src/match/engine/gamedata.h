@@ -99,8 +99,11 @@ struct Gamedata {
     int _CurrRunOutBatsmanIndex = 0;
     int _CurrUserDRSCount = 0;
     int _CurrAIDRSCount = 0;
-    /// The current over's results as the over strip shows them (at most six).
+    /// The current over's results as the over strip shows them (at most six), and beside each
+    /// how it was called (the over strip's marks: 1 a no-ball, 2 a wide), so that a resumed match
+    /// shows the over as it was.
     std::vector<GameEvents> gameventsList_;
+    std::vector<int> gameventsMarks_;
     std::vector<GameEvents> _AllBallgameventsList_;
     /// The next delivery is a free hit.
     bool IsFreeHit = false;
@@ -168,7 +171,7 @@ struct Gamedata {
               numOfBoundriesPerOver, isOverFirstBall, isPlayerBattng, onFieldBatsmanList, outBatsmanList, bowlerList,
               onFieldBowlerList, bowlerIndexes, numberOfWicketPerOverCounter, _CurrBallSpeed, _ExtraRun,
               _OverDataContainerList, _CurrRunOutBatsmanIndex, _CurrUserDRSCount, _CurrAIDRSCount, gameventsList_,
-              _AllBallgameventsList_, IsFreeHit, IsNoBall, _FielderIndexList)
+              gameventsMarks_, _AllBallgameventsList_, IsFreeHit, IsNoBall, _FielderIndexList)
 };
 
 /// The stored form of the live innings; `isBowlingMode` tells whether the user's side bowled.

@@ -1,4 +1,5 @@
 #include "match/keeping/stumps_rig.h"
+#include "match/engine/dls_script.h"
 
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/animator.h"
@@ -201,6 +202,12 @@ void StumpsRig::describe(mq::Fields& f) {
     f("triggerHeight", triggerHeight);
     f("layer", layer);
     f("controller", controller);
+}
+
+void StumpsRig::onEnable() {
+    listen(DLSScript::OnPlayStoppedByRain(), [this](bool stopped) {
+        for (auto* r : object().getComponentsInChildren<mq::MeshRenderer>(true)) r->setEnabled(!stopped);
+    });
 }
 
 void StumpsRig::onCreate() {

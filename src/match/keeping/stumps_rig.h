@@ -26,6 +26,8 @@ public:
     std::string controller = "keeping/stumps";
 
     void onCreate() override;
+    /// Under the rain covers the stumps are drawn out.
+    void onEnable() override;
     void describe(mq::Fields& f) override;
 };
 

@@ -25,12 +25,12 @@ void RestApiManager::onCreate() {
 }
 
 void RestApiManager::send(const std::string& method, const std::string& apiPath, const std::string& data,
-                          ApiCallback apiCallback) {
-    sendRequest(method, baseUrl + apiPath, data, std::move(apiCallback), 0);
+                          ApiCallback apiCallback, Headers headers) {
+    sendRequest(method, baseUrl + apiPath, data, std::move(apiCallback), 0, std::move(headers));
 }
 
 void RestApiManager::sendRequest(std::string method, std::string url, std::string data, ApiCallback apiCallback,
-                                 int _retryCount) {
+                                 int _retryCount, Headers headers) {
     mq::HttpRequest request;
     request.url = url;
     if (method == Constants::MethodType::PUT) {
@@ -42,16 +42,18 @@ void RestApiManager::sendRequest(std::string method, std::string url, std::strin
     }
     request.headers.emplace_back("Content-Type", "application/json");
     if (!token_.empty() && url.starts_with(tokenBase_ + "/")) request.headers.emplace_back(kTokenHeader, token_);
+    for (const auto& header : headers) request.headers.push_back(header);
     request.timeoutSeconds = kTimeoutSeconds;
     request.maxRedirects = kMaxRedirects;
 
     auto attempt = [this, method = std::move(method), url = std::move(url), data = std::move(data),
-                    apiCallback = std::move(apiCallback), _retryCount](const mq::HttpResponse& response) mutable {
+                    apiCallback = std::move(apiCallback), _retryCount,
+                    headers = std::move(headers)](const mq::HttpResponse& response) mutable {
         if (response.networkError) {
             const int retries = _retryCount + 1;
             if (retries < Config::MAX_RETRY) {
-                run(retryAfterPause(std::move(method), std::move(url), std::move(data), std::move(apiCallback),
-                                    retries));
+                run(retryAfterPause(std::move(method), std::move(url), std::move(data), std::move(apiCallback), retries,
+                                    std::move(headers)));
                 return;
             }
             if (apiCallback.onError)
@@ -68,9 +70,10 @@ void RestApiManager::sendRequest(std::string method, std::string url, std::strin
 }
 
 mq::Task RestApiManager::retryAfterPause(std::string method, std::string url, std::string data, ApiCallback apiCallback,
-                                         int _retryCount) {
+                                         int _retryCount, Headers headers) {
     co_await mq::realSeconds(kRetryPauseSeconds);
-    sendRequest(std::move(method), std::move(url), std::move(data), std::move(apiCallback), _retryCount);
+    sendRequest(std::move(method), std::move(url), std::move(data), std::move(apiCallback), _retryCount,
+                std::move(headers));
 }
 
 } // namespace http

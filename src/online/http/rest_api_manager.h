@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace http {
 
@@ -31,6 +33,7 @@ public:
 class RestApiManager : public mq::Component {
 public:
     static constexpr const char* kTokenHeader = "X-Auth-Token";
+    static constexpr const char* kPurchaseHeader = "X-Purchase-Id";
     /// The pause before a new attempt, in real seconds, so that a request sent while
     /// the game is paused still ends.
     static constexpr float kRetryPauseSeconds = 0.5f;
@@ -45,16 +48,20 @@ public:
 
     /// Starts the request and returns at once; `method` is a Constants::MethodType text
     /// ("GET" for anything else) and `apiPath` is appended to the base address as it stands.
-    void send(const std::string& method, const std::string& apiPath, const std::string& data, ApiCallback apiCallback);
+    /// `headers` go with every attempt.
+    void send(const std::string& method, const std::string& apiPath, const std::string& data, ApiCallback apiCallback,
+              std::vector<std::pair<std::string, std::string>> headers = {});
 
     /// Whether a token is held for the backend (tests).
     bool hasToken() const { return !token_.empty(); }
 
 private:
     /// One attempt; its completion hands the reply on, or retries after the pause.
-    void sendRequest(std::string method, std::string url, std::string data, ApiCallback apiCallback, int _retryCount);
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    void sendRequest(std::string method, std::string url, std::string data, ApiCallback apiCallback, int _retryCount,
+                     Headers headers);
     mq::Task retryAfterPause(std::string method, std::string url, std::string data, ApiCallback apiCallback,
-                             int _retryCount);
+                             int _retryCount, Headers headers);
 
     std::string token_;
     /// The base address the token came from; it goes nowhere else.

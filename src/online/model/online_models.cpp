@@ -3,10 +3,13 @@
 #include "online/model/matchmaking_models.h"
 #include "online/model/progression_models.h"
 #include "online/model/result_models.h"
+#include "online/model/social_models.h"
 
 #include "foundation/json_parser.h"
 #include "platform/core/record_json.h"
 
+MQ_RECORD_IMPL(model::FacebookModel)
+MQ_RECORD_IMPL(model::FacebookFriends)
 MQ_RECORD_IMPL(model::SignUpResponse)
 MQ_RECORD_IMPL(model::DeductCurrencyRequest)
 MQ_RECORD_IMPL(model::DailyLoginCardRequest)

@@ -18,6 +18,7 @@
 #include "online/model/account_models.h"
 #include "online/provider/provider_calls.h"
 #include "platform/core/log.h"
+#include "platform/core/record_json.h"
 #include "platform/device/games_service.h"
 #include "platform/scene/assets.h"
 #include "platform/storage/data_folder.h"
@@ -180,7 +181,9 @@ void UserProvider::call(const char* verb, const std::string& path, const std::st
         self->failedStatus_ = 0;
         failed();
     };
-    apiManager->send(verb, path, body, std::move(callback));
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (!purchaseId.empty()) headers.emplace_back(http::RestApiManager::kPurchaseHeader, purchaseId);
+    apiManager->send(verb, path, body, std::move(callback), std::move(headers));
 }
 
 void UserProvider::request(const char* verb, const std::string& path, const std::string& body, APIRESPONSE code,
@@ -515,8 +518,16 @@ void UserProvider::fetchFacebookAccount(const std::string& fbid, model::User use
     auto local = std::make_shared<model::User>(std::move(usermodel));
     call(
         Constants::MethodType::GET, Config::USER_FB + percentEncode(fbid), "",
-        [self, local](model::Container& holder, const std::string& body) {
-            if (body != "null") return true;
+        [self, local, fbid = std::string(fbid)](model::Container& holder, const std::string& body) {
+            // The identity is looked up once: its answer is remembered.
+            PlayerPrefsPlus::StoreData(kSocialLookedUpKey, fbid);
+            if (body != "null") {
+                // Another account holds the social id: the player chooses which save to keep.
+                model::User cloud;
+                if (mq::fromJsonText(body, cloud) && cloud.id && textOr(cloud.id) != textOr(local->id))
+                    OnCloudSaveConflictEvent().raise(*local, cloud);
+                return true;
+            }
             if (PlayerPrefsPlus::GetInt(kFirstFacebookLoginKey, 0) == 1) OnFirstFacebookLogin().raise();
             SavePlayer(*local);
             self->postUserData(*local, nullptr);

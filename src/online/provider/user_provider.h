@@ -95,6 +95,8 @@ public:
     /// The protected-store key of this installation's password.
     static constexpr const char* kPasswordKey = "USER_PASSWORD";
     static constexpr const char* kFirstFacebookLoginKey = "FIRSTFACEBOOKLOGIN";
+    /// The social id whose account was last looked up (its answer arrived).
+    static constexpr const char* kSocialLookedUpKey = "SOCIALACCOUNTLOOKEDUP";
     /// Lengths of the identity texts, [min, max).
     static constexpr int kIdentityMinLength = 5;
     static constexpr int kIdentityMaxLength = 100;
@@ -106,6 +108,9 @@ public:
 
     /// The caller's outcome handler; set it before or after calling.
     OnApiCallResponse _onApicallResponseEvent;
+    /// Sent as X-Purchase-Id with every request of this provider when not empty: the order id
+    /// of a store grant, or the caller's own id of a paid request, so that a repeat is granted once.
+    std::string purchaseId;
     std::function<void()> onForceUpdate;
     std::function<void()> onMaintenanceMode;
     OnApiCallResponse _onApicallTimeStampResponseEvent;

@@ -1,5 +1,8 @@
 #include "teams/screens/card_info_popup.h"
 
+#include "economy/screens/store_screen.h"
+#include "economy/store/iap_handler.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/app_pause.h"
@@ -127,6 +130,19 @@ void PopupCardInfo::onEnable() {
         mContainer->UpdateModelCards({});
         isUpgradebuttonClicked = isSellButtonClicked = false;
     });
+    // The instant upgrade taken here: its receipt goes to the store's grant, once.
+    listen(MQVIAP::IAPHandler::purchaseSuccessfull(), [this](const std::string& id) {
+        if (mTakingUpgrade.empty() || id != mTakingUpgrade) return;
+        mTakingUpgrade.clear();
+        model::CardRef c = card();
+        const auto* upgrade = c ? MQVIAP::IAPHandler::table().instantUpgrade(c->tier) : nullptr;
+        auto* store = UiScreenShopMenu::of(_UiScreenHolderRef.get());
+        if (upgrade && store) store->GrantProduct(upgrade->product());
+    });
+    listen(MQVIAP::IAPHandler::purchaseNotCompleted(), [this](const std::string& id) {
+        if (id == mTakingUpgrade) mTakingUpgrade.clear();
+    });
+    listen(UiScreenShopMenu::OnInstantUpgrade(), [this] { InstantUpgradeCard(); });
 }
 
 void PopupCardInfo::onDisable() {
@@ -186,8 +202,7 @@ void PopupCardInfo::showCap() {
     const bool capped = !c || c->level >= c->maxupgradelevel;
     showFaces(_UpgradeButton.get(), capped);
     showFaces(_InstantUpgradeButton.get(), capped);
-    // The instant upgrade is granted by the store, which does not sell it yet.
-    if (_InstantUpgradeButton) _InstantUpgradeButton->interactable = false;
+    if (_InstantUpgradeButton) _InstantUpgradeButton->interactable = !capped;
 }
 
 // Upgrades.
@@ -229,15 +244,23 @@ void PopupCardInfo::raiseOneLevel(model::Card& c) {
 void PopupCardInfo::CbOnInstantUpgradeButtonClicked() {
     if (!_InstantPurchaseTemplate || !_UiScreenHolderRef) return;
     auto& popup = _UiScreenHolderRef->openPopup<PopupInstantPurchaseCard>(*_InstantPurchaseTemplate);
-    // The store that grants the upgrade calls InstantUpgradeCard; until it exists nothing is taken.
-    popup.SetResult([](int) {});
+    // Confirmed, the tier's upgrade is taken through the store; its grant raises the card.
+    mq::Ref<PopupCardInfo> self(this);
+    popup.SetResult([self](int answer) {
+        if (!self || answer != 1) return;
+        model::CardRef c = self->card();
+        const auto* upgrade = c ? MQVIAP::IAPHandler::table().instantUpgrade(c->tier) : nullptr;
+        auto* service = MQVIAP::IAPHandler::Instance_();
+        if (!upgrade || !service) return;
+        self->mTakingUpgrade = upgrade->iapIDString;
+        service->BuyProduct(upgrade->iapIDString, MQVIAP::IAPHandler::table().titleOf(upgrade->product()));
+    });
 }
 
 void PopupCardInfo::InstantUpgradeCard() {
     model::CardRef c = card();
     if (!c) return;
     while (c->level < c->maxupgradelevel) raiseOneLevel(*c);
-    postChanges();
 }
 
 void PopupCardInfo::showCoinShortage() {
@@ -247,8 +270,6 @@ void PopupCardInfo::showCoinShortage() {
     popup.SetTitleText("You don't have enough coins");
     popup.EnableButton(1, "OK", false, true);
     popup.EnableButton(2, "SHOP", true, true);
-    // The store that the SHOP button leads to comes later: shown, not yet pressable.
-    if (popup._Button_2) popup._Button_2->interactable = false;
     popup.EnableAdButton(true, false, coinAdReward);
     popup.UpdateNotEnoughCurrencyTitle();
     isVideoAdCash = false;

@@ -113,7 +113,7 @@ public:
     void CbOnInstantUpgradeButtonClicked();
     void CbOnSellButtonClicked();
     void OnCancelButtonClicked();
-    /// The store's grant of the instant upgrade: every level up to the top, then a post.
+    /// The store's grant of the instant upgrade: every level up to the top (the store posts).
     void InstantUpgradeCard();
     mq::Button* GetupgradeButton() const { return _UpgradeButton.get(); }
     mq::Button* GetCancelButton() const { return _CancelButton.get(); }
@@ -138,6 +138,8 @@ private:
     void onPosted();
     mq::Task flipDemonstration();
     std::string mCardId;
+    /// The identifier of the instant upgrade this popup is taking, until its receipt.
+    std::string mTakingUpgrade;
     /// The coins text of a sale whose post has not been acknowledged yet; empty when none.
     std::string mSaleCoinsPending;
     BackendRequests requests_{*this, _UiScreenHolderRef};

@@ -1,5 +1,8 @@
 #include "teams/screens/squad_screen.h"
 
+#include "economy/screens/coin_shop.h"
+#include "economy/screens/store_screen.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "foundation/constants.h"
@@ -99,8 +102,6 @@ void UIScreenManageCard::InitScreen() {
     if (_ManageCardInventoryRef) _ManageCardInventoryRef->Init();
     buildEntryView();
     UpdateNewTagOnTier();
-    // Until the store can sell them, more coins are shown but cannot be asked for.
-    if (_MoreCoinsButton) _MoreCoinsButton->interactable = false;
     mInitialised = true;
 }
 
@@ -283,6 +284,7 @@ void UIScreenManageCard::ShowCardInfoPopup(const model::CardRef& card, bool isfr
             if (opened) opened->ClosePopupAbstarct();
         } else if (code == kInfoStore) {
             if (opened) opened->ClosePopupAbstarct();
+            UiScreenShopMenu::requestShop(static_cast<int>(UIScreenShop::SHOPTABTYPE::COIN));
             UiScreenHolder::MainMenuTransitionEvent(kStoreTab);
         } else if (code == kInfoOffline) {
             if (opened) opened->ClosePopupAbstarct();
@@ -397,8 +399,10 @@ void UIScreenManageCard::CbOnDuplicateCardButtonClicked() {
 
 void UIScreenManageCard::CbOnMoreCoinsButtonClicked() {
     mq::Analytics::logEvent("Card Shop");
-    if (UIScreen::currentScreen != UIScreenState::SHOP && !IsTransistAnimationPlaying())
+    if (UIScreen::currentScreen != UIScreenState::SHOP && !IsTransistAnimationPlaying()) {
+        UiScreenShopMenu::requestShop(static_cast<int>(UIScreenShop::SHOPTABTYPE::CARDS));
         UiScreenHolder::MainMenuTransitionEvent(kStoreTab);
+    }
 }
 
 void UIScreenManageCard::backButtonFunction() {

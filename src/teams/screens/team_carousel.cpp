@@ -256,6 +256,11 @@ void CountryTeamChanger::describe(mq::Fields& f) {
 void CountryTeamChanger::onCreate() {
     buildEntries(onlineTeams, onlineSides_);
     buildEntries(offlineTeam, offlineSides_.empty() ? onlineSides_ : offlineSides_);
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED) return;
+    for (auto& entry : onlineTeams)
+        if (entry.obj && static_cast<int>(entry.country) >= static_cast<int>(ExhibitionCountry::Dovra_11))
+            mq::Template::get(kClassicTeamLock)
+                .instantiate(entry.obj.get(), {{"team", std::string(mq::enumName(entry.country))}});
 }
 
 std::vector<CountryTeamChanger::Entry>& CountryTeamChanger::OnlineTeams() {

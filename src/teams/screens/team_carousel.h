@@ -82,6 +82,8 @@ private:
 /// The national sides of the exhibition set-up.
 class CountryTeamChanger : public SideCarousel<ExhibitionCountry> {
 public:
+    /// The lock that each classic team's flag carries online, until the team is owned.
+    static constexpr const char* kClassicTeamLock = "menus/classic_team_lock";
     ExhibitionCountry defaultOnlineSelectedTeam = ExhibitionCountry::India;
     ExhibitionCountry defaultOfflineSelectedteam = ExhibitionCountry::India;
     std::vector<Entry> onlineTeams, offlineTeam;

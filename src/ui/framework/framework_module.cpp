@@ -10,10 +10,12 @@
 #include "ui/framework/info_popup.h"
 #include "ui/framework/locked_feature.h"
 #include "ui/framework/plain_screen.h"
+#include "ui/framework/remove_ads_popup.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
+#include "ui/framework/store_sheet.h"
 #include "ui/framework/toast_view.h"
 #include "ui/framework/tween_widgets.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -56,6 +58,8 @@ void registerFrameworkModule() {
     r.add<AudioHandler>("AudioHandler");
     r.add<PopupReward>("PopupReward");
     r.add<NoAdPopup>("NoAdPopup");
+    r.add<PopupRemoveAds>("PopupRemoveAds");
+    r.add<StoreSheetOverlay>("StoreSheetOverlay");
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
     r.add<ToastView>("ToastView");
     r.add<LockedFeature>("LockedFeature");

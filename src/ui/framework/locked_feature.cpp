@@ -17,14 +17,9 @@ constexpr std::string_view kLockedFeatures[] = {
     "SCENARIOS",
     "TOURNAMENTS",
     "LIVE_EVENTS",
-    "FRIENDS",
-    "SHOP",
-    "STORE",
-    "SPECIAL_OFFER",
     "CASH_OFFER",
     "BOOSTER_PACK",
     "MATCH_HISTORY",
-    "EXTRAS",
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_screen_holder.h"
 
+#include "ui/framework/remove_ads_popup.h"
+
 #include "platform/ui/text/translations.h"
 
 #include "economy/advertising/advertising_manager.h"
@@ -188,7 +190,9 @@ void UiScreenHolder::onEnable() {
 void UiScreenHolder::ShowRemoveAdsPopup() {
     if (!mContainer || !uiScreenShopMenu || !_RemoveADPopUpPrefab) return;
     if (!mContainer->adServer || mContainer->adServer->isPurchased) return;
-    mRemoveADPopUp = &openPopup<Popup>(*_RemoveADPopUpPrefab);
+    auto& offer = openPopup<PopupRemoveAds>(*_RemoveADPopUpPrefab);
+    offer.UpdateText(kRemoveAdsPrompt);
+    mRemoveADPopUp = &offer;
     mRemoveADPopUp->SetResult([this](int answer) {
         if (mRemoveADPopUp) mRemoveADPopUp->ClosePopup();
         mRemoveADPopUp = nullptr;

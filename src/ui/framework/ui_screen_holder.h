@@ -71,6 +71,8 @@ public:
     static constexpr int kRateUsCoolDownMinutes = 1440;
     /// Rate-us is offered at the 3rd match win and every 5th after it.
     static constexpr int kRateUsFirstWin = 3, kRateUsWinInterval = 5;
+    /// The take prompt of the advert-removal offer.
+    static constexpr const char* kRemoveAdsPrompt = "GET";
     /// Seconds of game time before the special-reward advert count is posted.
     static constexpr float kAdCountPostDelay = 1;
 

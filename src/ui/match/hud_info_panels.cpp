@@ -139,6 +139,36 @@ std::vector<GameEvents>* currentOverSpawner::liveOver() const {
     return g ? &g->gameventsList_ : nullptr;
 }
 
+namespace {
+/// Bits of a kept mark.
+constexpr int kNoBallMark = 1, kWideMark = 2;
+} // namespace
+
+std::vector<int>* currentOverSpawner::liveMarks() const {
+    UIScreenHUD* hud = _UIScreenHUD ? _UIScreenHUD.get() : object().getComponentInParent<UIScreenHUD>(true);
+    Gamedata* g = hud ? hud->gameDataRef() : nullptr;
+    return g ? &g->gameventsMarks_ : nullptr;
+}
+
+void currentOverSpawner::TakeLiveMarks() {
+    const std::vector<GameEvents>* over = liveOver();
+    const std::vector<int>* marks = liveMarks();
+    if (!over || !marks || ThisOverContainer_GameventsList_.size() >= over->size()) return;
+    ThisOverContainer_GameventsList_.clear();
+    for (std::size_t i = 0; i < over->size(); ++i) {
+        const int mark = i < marks->size() ? (*marks)[i] : 0;
+        ThisOverContainer_GameventsList_.push_back({(mark & kNoBallMark) != 0, (mark & kWideMark) != 0});
+    }
+}
+
+void currentOverSpawner::KeepLiveMarks() const {
+    std::vector<int>* marks = liveMarks();
+    if (!marks) return;
+    marks->clear();
+    for (const auto& m : ThisOverContainer_GameventsList_)
+        marks->push_back((m._IsNoBall ? kNoBallMark : 0) | (m._IsWide ? kWideMark : 0));
+}
+
 void currentOverSpawner::onEnable() {
     listen(StateController::currBallEvent(), [this](GameEvents e, bool first, bool noBall) {
         UIScreenHUD* hud = _UIScreenHUD ? _UIScreenHUD.get() : object().getComponentInParent<UIScreenHUD>(true);
@@ -153,8 +183,15 @@ void currentOverSpawner::onEnable() {
         if (mode == GameMode::NetPractice || mode == GameMode::FTUE) return;
         UIScreenHUD* hud = _UIScreenHUD ? _UIScreenHUD.get() : object().getComponentInParent<UIScreenHUD>(true);
         const Gamedata* g = hud ? hud->gameDataRef() : nullptr;
-        if (g && g->isOverFirstBall) setGameEvent(GameEvents::COUNT, true, g->IsNoBall);
+        if (g && g->isOverFirstBall) {
+            setGameEvent(GameEvents::COUNT, true, g->IsNoBall);
+            return;
+        }
+        // A resumed match comes back mid-over: its balls so far, as they were called.
+        TakeLiveMarks();
+        UpdateUI();
     });
+    TakeLiveMarks();
     UpdateUI();
 }
 
@@ -177,6 +214,7 @@ void currentOverSpawner::setGameEvent(GameEvents event, bool isOverFirstBall, bo
         over->push_back(event);
         ThisOverContainer_GameventsList_.push_back({isNoBall, isWide});
     }
+    KeepLiveMarks();
     UpdateUI();
 }
 

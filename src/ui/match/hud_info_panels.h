@@ -125,6 +125,11 @@ public:
 
 private:
     std::vector<GameEvents>* liveOver() const;
+    /// The marks kept with the live over, which a resumed match brings back.
+    std::vector<int>* liveMarks() const;
+    /// Takes the marks of a live over that this strip has not seen ball by ball (a resumed match).
+    void TakeLiveMarks();
+    void KeepLiveMarks() const;
     /// The authored label of a result; "NA" for one without a label.
     const std::string& labelOf(GameEvents event) const;
 };

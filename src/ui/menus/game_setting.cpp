@@ -158,28 +158,15 @@ mq::StaticEvent<Constants::ControlModeType>& PopupGameSetting::OnCameraModeClick
     return event;
 }
 
-void PopupGameSetting::describe(mq::Fields& f) {
-    Popup::describe(f);
-    f("headerTabs", headerTabs);
-    f("tabs", tabs);
+void SettingChoices::describeChoices(mq::Fields& f) {
     f("languageButton", languageButton);
-    if (auto s = sprite(f, "selectedHeader")) selectedHeader = s;
-    if (auto s = sprite(f, "deSelectedHeader")) deSelectedHeader = s;
     if (auto s = sprite(f, "OrangeButton")) OrangeButton = s;
     mq::readColor(f, "selectedTextHeader", selectedTextHeader);
     mq::readColor(f, "deSelectedTextHeader", deSelectedTextHeader);
-    f("titleGraphicsSetting", titleGraphicsSetting);
-    f("titleCreditBtn", titleCreditBtn);
-    f("newImg", newImg);
     f("commentryBtn", commentryBtn);
     f("_CameraTypeButtonList", _CameraTypeButtonList);
     f("_GamePlayTypeButtonList", _GamePlayTypeButtonList);
     f("_GameSettingControlRef", _GameSettingControlRef);
-    f("_Header", _Header);
-    f("_Footer", _Footer);
-    f("_CreditObject", _CreditObject);
-    f("_ExtratabIndex", _ExtratabIndex);
-    f.operation("CbOnTabBtnClicked", [this](int i) { CbOnTabBtnClicked(i); });
     f.operation("onLanguageButtonClick", [this](std::string l) {
         mq::Translations::shared().setLanguageByName(l);
         onLanguageButtonClick(l);
@@ -187,6 +174,23 @@ void PopupGameSetting::describe(mq::Fields& f) {
     f.operation("CbOnSetCommenrtryLanguage", [this](std::string l) { CbOnSetCommenrtryLanguage(l); });
     f.operation("CbOnPlayerCameraModeButtonCliked", [this](std::string m) { CbOnPlayerCameraModeButtonCliked(m); });
     f.operation("CbOnPlayerControlModeButtonCliked", [this](std::string c) { CbOnPlayerControlModeButtonCliked(c); });
+}
+
+void PopupGameSetting::describe(mq::Fields& f) {
+    Popup::describe(f);
+    describeChoices(f);
+    f("headerTabs", headerTabs);
+    f("tabs", tabs);
+    if (auto s = sprite(f, "selectedHeader")) selectedHeader = s;
+    if (auto s = sprite(f, "deSelectedHeader")) deSelectedHeader = s;
+    f("titleGraphicsSetting", titleGraphicsSetting);
+    f("titleCreditBtn", titleCreditBtn);
+    f("newImg", newImg);
+    f("_Header", _Header);
+    f("_Footer", _Footer);
+    f("_CreditObject", _CreditObject);
+    f("_ExtratabIndex", _ExtratabIndex);
+    f.operation("CbOnTabBtnClicked", [this](int i) { CbOnTabBtnClicked(i); });
     f.operation("CbOnControlClicked", [this] { CbOnControlClicked(); });
     f.operation("CbOnCloseBtnClicked", [this] { CbOnCloseBtnClicked(); });
     f.operation("CbOnOkButtonClicked", [this] { CbOnOkButtonClicked(); });
@@ -195,7 +199,7 @@ void PopupGameSetting::describe(mq::Fields& f) {
     f.operation("CbExtra_Feedback_Clicked", [this] { CbExtra_Feedback_Clicked(); });
 }
 
-void PopupGameSetting::highlight(const std::vector<mq::Ref<mq::Button>>& group, const mq::Button* chosen) const {
+void SettingChoices::highlight(const std::vector<mq::Ref<mq::Button>>& group, const mq::Button* chosen) const {
     for (const auto& b : group)
         if (b) {
             const bool on = b.get() == chosen;
@@ -246,14 +250,14 @@ void PopupGameSetting::CbOnTabBtnClicked(int index) {
     }
 }
 
-void PopupGameSetting::onLanguageButtonClick(const std::string& language) {
+void SettingChoices::onLanguageButtonClick(const std::string& language) {
     const mq::Button* chosen = nullptr;
     for (const auto& b : languageButton)
         if (b && lower(b->object().name()) == lower(language)) chosen = b.get();
     highlight(languageButton, chosen);
 }
 
-void PopupGameSetting::CbOnSetCommenrtryLanguage(const std::string& language) {
+void SettingChoices::CbOnSetCommenrtryLanguage(const std::string& language) {
     auto parsed = mq::enumFromName<CommentryLanguage>(upper(language));
     if (!parsed) return;
     if (auto* service = CommentaryManager::Instance())
@@ -263,7 +267,7 @@ void PopupGameSetting::CbOnSetCommenrtryLanguage(const std::string& language) {
     UpdateCommentaryLanguageSelection();
 }
 
-void PopupGameSetting::UpdateCommentaryLanguageSelection() {
+void SettingChoices::UpdateCommentaryLanguageSelection() {
     auto* service = CommentaryManager::Instance();
     if (!service) return;
     const mq::Button* chosen = nullptr;
@@ -272,22 +276,30 @@ void PopupGameSetting::UpdateCommentaryLanguageSelection() {
     highlight(commentryBtn, chosen);
 }
 
-void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode) {
+bool SettingChoices::chooseCameraMode(const std::string& mode) {
     auto parsed = mq::enumFromName<Constants::ControlModeType>(mode);
-    if (!parsed) return;
+    if (!parsed) return false;
     mCurrControlType = *parsed;
     Constants::SetCurrentControlModeType(static_cast<int>(*parsed));
-    if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(*parsed);
-    // The match's cameras and the stadium's lights hear it through their own feeds, which live below the menus.
-    match::CameraFeeds::OnCameraModeClicked().raise(*parsed);
-    match::DirectionalLightSetting::OnCameraModeClicked().raise(*parsed);
     const mq::Button* chosen = nullptr;
     for (const auto& b : _CameraTypeButtonList)
         if (b && b->object().name() == mode) chosen = b.get();
     highlight(_CameraTypeButtonList, chosen);
+    return true;
 }
 
-void PopupGameSetting::CbOnPlayerControlModeButtonCliked(const std::string& control) {
+void SettingChoices::CbOnPlayerCameraModeButtonCliked(const std::string& mode) { chooseCameraMode(mode); }
+
+void PopupGameSetting::CbOnPlayerCameraModeButtonCliked(const std::string& mode) {
+    if (!chooseCameraMode(mode)) return;
+    const Constants::ControlModeType parsed = mCurrControlType;
+    if (!OnCameraModeClicked().empty()) OnCameraModeClicked().raise(parsed);
+    // The match's cameras and the stadium's lights hear it through their own feeds, which live below the menus.
+    match::CameraFeeds::OnCameraModeClicked().raise(parsed);
+    match::DirectionalLightSetting::OnCameraModeClicked().raise(parsed);
+}
+
+void SettingChoices::CbOnPlayerControlModeButtonCliked(const std::string& control) {
     auto parsed = mq::enumFromName<Constants::GameplayControlType>(control);
     if (!parsed) return;
     mCurrGammePlayControlType = *parsed;

@@ -57,35 +57,57 @@ private:
     mq::Task LoadingCoroutine();
 };
 
-class PopupGameSetting : public Popup {
+/// The choices that the settings popup and the EXTRAS screen's settings tab share: the
+/// interface and commentary languages, the camera mode and the batting control. Each stores
+/// the choice at once and highlights its button.
+class SettingChoices {
 public:
-    static mq::StaticEvent<Constants::ControlModeType>& OnCameraModeClicked();
-
-    std::vector<mq::Ref<mq::Button>> headerTabs;
-    std::vector<mq::Ref<mq::Object>> tabs;
     std::vector<mq::Ref<mq::Button>> languageButton;
-    std::shared_ptr<mq::Sprite> selectedHeader, deSelectedHeader, OrangeButton;
+    std::shared_ptr<mq::Sprite> OrangeButton;
     mq::Vec4 selectedTextHeader{1}, deSelectedTextHeader{1};
-    mq::Ref<mq::Object> titleGraphicsSetting, titleCreditBtn, newImg;
-    bool mIsFromnIngame = false;
     std::vector<mq::Ref<mq::Button>> commentryBtn;
     std::vector<mq::Ref<mq::Button>> _CameraTypeButtonList;
     std::vector<mq::Ref<mq::Button>> _GamePlayTypeButtonList;
     mq::Ref<GameSettingControl> _GameSettingControlRef;
-    mq::Ref<mq::Object> _Header, _Footer, _CreditObject;
-    int _ExtratabIndex = 0;
+
+    virtual ~SettingChoices() = default;
 
     Constants::ControlModeType CurrControlType() const { return mCurrControlType; }
     Constants::GameplayControlType CurrGammePlayControlType() const { return mCurrGammePlayControlType; }
     void CurrGammePlayControlType(Constants::GameplayControlType t) { mCurrGammePlayControlType = t; }
 
+    void onLanguageButtonClick(const std::string& language);
+    virtual void CbOnSetCommenrtryLanguage(const std::string& language);
+    void UpdateCommentaryLanguageSelection();
+    virtual void CbOnPlayerCameraModeButtonCliked(const std::string& mode);
+    virtual void CbOnPlayerControlModeButtonCliked(const std::string& control);
+
+protected:
+    /// Reads the choice fields and binds the handlers of the same names.
+    void describeChoices(mq::Fields& f);
+    /// Stores the camera mode and highlights it; true when the name is a mode.
+    bool chooseCameraMode(const std::string& mode);
+    void highlight(const std::vector<mq::Ref<mq::Button>>& group, const mq::Button* chosen) const;
+
+    Constants::ControlModeType mCurrControlType = Constants::ControlModeType::BOWLER;
+    Constants::GameplayControlType mCurrGammePlayControlType = Constants::GameplayControlType::JOYSTICK;
+};
+
+class PopupGameSetting : public Popup, public SettingChoices {
+public:
+    static mq::StaticEvent<Constants::ControlModeType>& OnCameraModeClicked();
+
+    std::vector<mq::Ref<mq::Button>> headerTabs;
+    std::vector<mq::Ref<mq::Object>> tabs;
+    std::shared_ptr<mq::Sprite> selectedHeader, deSelectedHeader;
+    mq::Ref<mq::Object> titleGraphicsSetting, titleCreditBtn, newImg;
+    bool mIsFromnIngame = false;
+    mq::Ref<mq::Object> _Header, _Footer, _CreditObject;
+    int _ExtratabIndex = 0;
+
     void InitPopGameSetiing(bool isfromIngame);
     void CbOnTabBtnClicked(int index);
-    void onLanguageButtonClick(const std::string& language);
-    void CbOnSetCommenrtryLanguage(const std::string& language);
-    void UpdateCommentaryLanguageSelection();
-    void CbOnPlayerCameraModeButtonCliked(const std::string& mode);
-    void CbOnPlayerControlModeButtonCliked(const std::string& control);
+    void CbOnPlayerCameraModeButtonCliked(const std::string& mode) override;
     void CbOnControlClicked();
     void ShowNewImage();
     void CbOnCloseBtnClicked() { answer(0); }
@@ -103,10 +125,4 @@ public:
 
 protected:
     void OnBackKeyPressed() override {}
-
-private:
-    void highlight(const std::vector<mq::Ref<mq::Button>>& group, const mq::Button* chosen) const;
-
-    Constants::ControlModeType mCurrControlType = Constants::ControlModeType::BOWLER;
-    Constants::GameplayControlType mCurrGammePlayControlType = Constants::GameplayControlType::JOYSTICK;
 };

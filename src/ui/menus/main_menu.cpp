@@ -4,6 +4,7 @@
 #include "ui/framework/device_notices.h"
 
 #include "economy/advertising/advertising_manager.h"
+#include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
 #include "foundation/api_response.h"
 #include "foundation/application_config.h"
@@ -16,6 +17,7 @@
 #include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match_panel.h"
 #include "online/provider/user_provider.h"
+#include "online/social/facebook_initialization.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -156,10 +158,15 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("OpponentSearchingPopup", popupOpponentSearching);
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
+    f.operation("SpecialOfferClickHandle", [this] { SpecialOfferClickHandle(); });
+    f.operation("CbShopButtonClicked", [this] { CbShopButtonClicked(); });
     f.operation("CbOnLeaderboardButtonClicked", [this] { CbOnLeaderboardButtonClicked(); });
     f.operation("CbOnLeagueButtonCliked", [this] { CbOnLeagueButtonCliked(); });
     f.operation("CbOnScoreButtonCliked", [this] { CbOnScoreButtonCliked(); });
     f("PopupRewardClaim", popupRewardClaim);
+    f("FacebookConnectPopup", popupFacebookConnect);
+    f("PopupCloudSaveConflict", popupCloudSaveConflict);
+    f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
@@ -306,6 +313,16 @@ void UIScreenMainMenu::onEnable() {
     UIScreen::onEnable();
     listen(UpdateScoreButton::onScoreEventStatusChange, [this] { UpdateDynamicEventData(); });
     listen(UpdateLeagueButton::onLeagueEventStatusChange, [this] { UpdateDynamicEventData(); });
+    listen(provider::UserProvider::OnCloudSaveConflictEvent(),
+           [this](const model::User& local, const model::User& cloud) { OnCloudSaveConflict(local, cloud); });
+    listen(provider::UserProvider::OnFirstFacebookLogin(), [this] { OnFirstFacebookLogin(); });
+    listen(FacebookInitialization::_onFacebookCancelEvent, [this] {
+        mIsFacebookFriendInitStarted = false;
+        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    });
+    listen(FacebookInitialization::startSpinner, [this] {
+        if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+    });
     const bool second = world().random().range(0, 2) == 1;
     if (starterPack2) starterPack2->setActive(second);
     if (starterPack1) starterPack1->setActive(!second);
@@ -404,10 +421,10 @@ void UIScreenOfflineMainMenu::update() {
         _LoginButton->interactable = true;
         const bool signedIn = mq::GamesService::isSignedIn();
         mLoginButtonBehaviour = signedIn ? 2 : 1;
-        label = signedIn ? "GO ONLINE" : "Login";
+        label = signedIn ? "@hud_go_online" : "@login";
     } else {
         if (_LoginButton->interactable) mLoginButtonBehaviour = 3;
-        label = "GO ONLINE";
+        label = "@hud_go_online";
     }
     if (_Text_Login && _Text_Login->source() != label) _Text_Login->setText(label);
 }
@@ -516,3 +533,15 @@ void UIScreenOfflineMainMenu::CbOnExhibitionMatchClicked() {
 }
 
 void UIScreenOfflineMainMenu::CbOnNetPracticeButtonClicked() { ChangeScreenWitoutLoading(UIScreenState::NET_PRACTICE); }
+
+void UIScreenMainMenu::SpecialOfferClickHandle() {
+    if (_UiScreeenHolder && _UiScreeenHolder->MenuHUD)
+        _UiScreeenHolder->MenuHUD->setSelectedSectionName("SPECIAL OFFER");
+    mq::Analytics::logEvent("SPECIAL REWARDS BUTTON");
+    ChangeScreenWitoutLoading(UIScreenState::SPECIALOFFER_ADS);
+}
+
+void UIScreenMainMenu::CbShopButtonClicked() {
+    UIScreenShop::CURR_SHOT_TAB_TYPE = UIScreenShop::SHOPTABTYPE::COIN;
+    UiScreenHolder::MainMenuTransitionEvent(static_cast<int>(UIMenuHUD::MainTab::STORE));
+}

@@ -27,6 +27,7 @@ class Text;
 namespace model {
 class Container;
 struct SpecialRewardResponse;
+struct User;
 } // namespace model
 class ConnectionPopupScript;
 class quitPopUp;
@@ -136,6 +137,9 @@ public:
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
     void ContinueSavedMatch(bool vsComputer);
     void CbOnQuitClicked() { onBackPressed(); }
+    /// The special reward and the store, from their home buttons.
+    void SpecialOfferClickHandle();
+    void CbShopButtonClicked();
     /// The global leaderboard, fetched afresh; without a network, the connection popup first.
     void CbOnLeaderboardButtonClicked();
     /// The league and score buttons: the reward of a finished week while one is due, else the
@@ -143,6 +147,19 @@ public:
     void CbOnLeagueButtonCliked();
     void CbOnScoreButtonCliked();
     const mq::Template* popupRewardClaim = nullptr;
+
+    // Friends from the social network, the first social login's bonus and the choice of save.
+    const mq::Template* popupFacebookConnect = nullptr;
+    const mq::Template* popupCloudSaveConflict = nullptr;
+    mq::Ref<Popup> refFacebookConnectPopup, refCloudSaveConflictPopup, refFirstLoginRewardPopup;
+    /// A social login for play with friends is under way.
+    bool mIsFacebookFriendInitStarted = false;
+    std::shared_ptr<model::User> cloudUser, localUser;
+    static constexpr const char* kCloudSaveConflictKey = "CLOUDSAVECONFLICTAPPEARED";
+    /// Play with friends: the social login (after the connect question), then its friends.
+    void CbOnPlaywithFriendsClick();
+    void OnCloudSaveConflict(const model::User& local, const model::User& cloud);
+    void OnFirstFacebookLogin();
     /// The settings, as outside a match; any answer closes them.
     void CbOnGPGButtonClicked();
     const mq::Template* popupGameSetting = nullptr;
@@ -157,6 +174,12 @@ protected:
 
 private:
     void competitionPressed(const char* event, const char* section, GameMode mode);
+    void startSocialLogin();
+    void onFriendList();
+    void lookUpSocialAccount();
+    void onCloudSaveChoice(int answer);
+    mq::Task postFirstLoginBonus();
+    void onFirstLoginBonusPosted(provider::APIRESPONSE code);
     mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();

@@ -1,5 +1,7 @@
 #include "ui/menus/menu_bar.h"
 
+#include "economy/screens/store_screen.h"
+
 #include "economy/model/currency_controller.h"
 #include "foundation/application_config.h"
 #include "foundation/constants.h"
@@ -62,6 +64,7 @@ void UIMenuHUD::describe(mq::Fields& f) {
     f("_Text_SquadPoint", _Text_SquadPoint);
     f("_Text_PremiumCoinPoint", _Text_PremiumCoinPoint);
     f("shopPlusButtonCoins", shopPlusButtonCoins);
+    f("shopPlusButtonCash", shopPlusButtonCash);
     f("_BGImage", _BGImage);
     f("mUiScreenHolder", mUiScreenHolder);
     f("headerBtns", headerBtns);
@@ -90,6 +93,8 @@ void UIMenuHUD::describe(mq::Fields& f) {
 model::Container* UIMenuHUD::container() const { return containerOf(mUiScreenHolder); }
 
 void UIMenuHUD::onCreate() {
+    if (shopPlusButtonCoins) shopPlusButtonCoins->onClick(*this, [this] { CbOnShopButtonCliked_Coin(); });
+    if (shopPlusButtonCash) shopPlusButtonCash->onClick(*this, [this] { CbOnShopButtonCliked_Cash(); });
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     if (_BGImage) _BGImage->setActive(offline);
     if (MainTabGameObject) MainTabGameObject->setActive(true);
@@ -112,6 +117,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
     const model::User* user = c && c->user ? c->user.get() : nullptr;
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (shopPlusButtonCoins) shopPlusButtonCoins->interactable = false;
+        if (shopPlusButtonCash) shopPlusButtonCash->interactable = false;
         if (usernameText) usernameText->setText(uiText("guest"));
         return;
     }
@@ -126,6 +132,20 @@ void UIMenuHUD::UpdateCurrencyUi() {
     }
     if (usernameText)
         usernameText->setText(user && user->username && !user->username->empty() ? *user->username : uiText("guest"));
+}
+
+void UIMenuHUD::openStoreCurrency(int subTab) {
+    auto* store = UiScreenShopMenu::of(mUiScreenHolder.get());
+    if (!store) return;
+    store->CloseAllPanels();
+    if (UIScreen::currentScreen == UIScreenState::SHOP) {
+        store->OpenTab(UiScreenShopMenu::kCurrencyTab, subTab);
+        return;
+    }
+    UiScreenShopMenu::setTabAsReq = true;
+    UiScreenShopMenu::mainTabIndex = UiScreenShopMenu::kCurrencyTab;
+    UiScreenShopMenu::subTabIndex = subTab;
+    onTabClick(static_cast<int>(MainTab::STORE));
 }
 
 void UIMenuHUD::UpdateCoinsUI() {

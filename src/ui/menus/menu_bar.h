@@ -26,7 +26,7 @@ public:
     MQ_NESTED_ENUM(MainTab, HOME, PLAY, MANAGECARD, STORE, EXTRAS, COUNT)
 
     mq::Ref<mq::Text> usernameText, TeamRatingTR, coins, _Text_SquadPoint, _Text_PremiumCoinPoint;
-    mq::Ref<mq::Button> shopPlusButtonCoins;
+    mq::Ref<mq::Button> shopPlusButtonCoins, shopPlusButtonCash;
     mq::Ref<mq::Object> _BGImage;
     mq::Ref<UiScreenHolder> mUiScreenHolder;
     std::vector<mq::Ref<mq::Button>> headerBtns;
@@ -56,6 +56,9 @@ public:
     void ActivatePrefab(bool value) { object().setActive(value); }
     void EnableBG(bool enable);
     void UpdateCoinsUI();
+    /// The coin and cash shortcuts: the store's currency tab, on its coins or cash.
+    void CbOnShopButtonCliked_Coin() { openStoreCurrency(0); }
+    void CbOnShopButtonCliked_Cash() { openStoreCurrency(1); }
     void UpdateSuperBatUI() {}
     void SetHeadingText(const std::string&) {}
     void UpdateCurrencyUi();
@@ -76,4 +79,7 @@ private:
     void buildNews();
     mq::Task placeNews();
     void genericPopup(const std::string& heading, const std::string& message);
+
+private:
+    void openStoreCurrency(int subTab);
 };

@@ -13,8 +13,10 @@
 #include "ui/menus/net_practice.h"
 #include "ui/menus/play_screen.h"
 #include "ui/menus/seasonal_popups.h"
+#include "ui/menus/social_popups.h"
 #include "ui/menus/sound_settings.h"
 #include "ui/menus/stadium_selection.h"
+#include "ui/menus/store_locks.h"
 
 void registerMenusModule() {
     auto& r = mq::ComponentRegistry::shared();
@@ -28,6 +30,9 @@ void registerMenusModule() {
     r.add<UIScreenMainMenu>("UIScreenMainMenu");
     r.add<UpdateLeagueButton>("UpdateLeagueButton");
     r.add<UpdateScoreButton>("UpdateScoreButton");
+    r.add<FacebookConnectPopup>("FacebookConnectPopup");
+    r.add<PopupCloudSaveConflict>("PopupCloudSaveConflict");
+    r.add<PopupLeagueNotEnoughCoins>("PopupLeagueNotEnoughCoins");
     r.add<UIMenuHUD>("UIMenuHUD");
     r.add<PopupGameSetting>("PopupGameSetting");
     r.add<GameSettingControl>("GameSettingControl");
@@ -49,6 +54,8 @@ void registerMenusModule() {
     r.add<NewtagScript>("NewtagScript");
     r.add<MarketingPopup>("MarketingPopup");
     r.add<GiftingPopup>("GiftingPopup");
+    r.add<StadiumPackSelectionHandler>("StadiumPackSelectionHandler");
+    r.add<ClassicTeamPackSelectionHandler>("ClassicTeamPackSelectionHandler");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
 }

@@ -60,29 +60,29 @@ void MarketingPopup::Setpopup(int type, const std::string& msg) {
 void GiftingPopup::describe(mq::Fields& f) {
     Popup::describe(f);
     f("_Text_Msg", _Text_Msg);
-    f("_Text_Coins", _Text_Coins);
+    f("_Text_Coin", _Text_Coin);
     f("_Text_Cash", _Text_Cash);
     f("_CoinsRow", _CoinsRow);
     f("_CashRow", _CashRow);
-    f.operation("CbOnClaimClicked", [this] { CbOnClaimClicked(); });
+    f.operation("CbOnClaimButtonCliked", [this] { CbOnClaimButtonCliked(); });
 }
 
 void GiftingPopup::SetPopup(const model::GiftUserResponse& gift) {
     coins_ = std::max(0, gift.coins);
     cash_ = std::max(0, gift.cash);
     if (_Text_Msg) _Text_Msg->setText(textOr(gift.message));
-    if (_Text_Coins) _Text_Coins->setText(std::to_string(coins_));
+    if (_Text_Coin) _Text_Coin->setText(std::to_string(coins_));
     if (_Text_Cash) _Text_Cash->setText(std::to_string(cash_));
     if (_CoinsRow) _CoinsRow->setActive(coins_ > 0);
     if (_CashRow) _CashRow->setActive(cash_ > 0);
 }
 
-void GiftingPopup::CbOnClaimClicked() {
+void GiftingPopup::CbOnClaimButtonCliked() {
     model::Container* c = requests_.container();
     if (!c || !c->currencyController) return;
     // The gift is added once; a retry after a failed post only posts again.
-    if (!granted_) {
-        granted_ = true;
+    if (!mIsTry) {
+        mIsTry = true;
         c->currencyController->AddCoins(coins_);
         c->currencyController->AddCash(cash_);
         _UiScreenHolderRef->SavePlayerData();
@@ -95,7 +95,7 @@ void GiftingPopup::post() {
         [this](provider::APIRESPONSE code) {
             if (code == provider::APIRESPONSE::SUCCESS) answer(kPosted);
         },
-        {Constants::internetConnectionError, [this] { post(); }, [this] { answer(kPlayOffline); }, {}, false});
+        {Constants::serverConnectionError, [this] { post(); }, [this] { answer(kPlayOffline); }, {}, false});
 }
 
 // The festive offer and the Christmas gift.

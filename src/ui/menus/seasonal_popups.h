@@ -54,11 +54,11 @@ class GiftingPopup : public Popup {
 public:
     static constexpr int kPosted = 1, kPlayOffline = 2;
 
-    mq::Ref<mq::Text> _Text_Msg, _Text_Coins, _Text_Cash;
+    mq::Ref<mq::Text> _Text_Msg, _Text_Coin, _Text_Cash;
     mq::Ref<mq::Object> _CoinsRow, _CashRow;
 
     void SetPopup(const model::GiftUserResponse& gift);
-    void CbOnClaimClicked();
+    void CbOnClaimButtonCliked();
     void ClosePopupAbstarct() override { ClosePopup(); }
     void describe(mq::Fields& f) override;
 
@@ -68,7 +68,8 @@ protected:
 private:
     void post();
     int coins_ = 0, cash_ = 0;
-    bool granted_ = false;
+    /// Set once the amounts were added: a retry after a failed post only posts again.
+    bool mIsTry = false;
     BackendRequests requests_{*this, _UiScreenHolderRef};
 };
 

@@ -1,5 +1,7 @@
 #include "ui/menus/stadium_selection.h"
 
+#include "economy/screens/store_screen.h"
+
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/constants.h"
@@ -135,7 +137,7 @@ void StadiumPrefab::SetSlot(const StadiumContainer& entry, UIScreenStadiumSelect
         if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText("OWNED");
     } else {
         if (btn_Lock) btn_Lock->setActive(true);
-        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText("IN STORE");
+        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText(UiScreenShopMenu::kTakePrompt);
     }
 }
 

@@ -121,6 +121,11 @@ TEST_F(Catalogue, MarkersDriveTheMatchAtTheirTimes) {
     }
     EXPECT_EQ(catalogue->holder(CutsceneType::DRS_LBW_START)->pieces.back(), CutsceneValue::DRS_LBW_STARTING);
     EXPECT_EQ(catalogue->holder(CutsceneType::DRS_LBW_NOT_OUT)->pieces.back(), CutsceneValue::DRS_LBW_FIELDER_DISCUSS);
+    // The umpire's call comes before the offer, and nothing in it opens the offer early.
+    EXPECT_EQ(catalogue->holder(CutsceneType::DRS_LBW_START)->pieces.front(), CutsceneValue::UMPIRE_OUT);
+    EXPECT_EQ(catalogue->holder(CutsceneType::DRS_LBW_NOT_OUT)->pieces.front(), CutsceneValue::UMPIRE_NOT_OUT);
+    for (CutsceneValue call : {CutsceneValue::UMPIRE_OUT, CutsceneValue::UMPIRE_NOT_OUT})
+        EXPECT_EQ(markers(call).count("DRS_BATSMAN_DISCUESS"), 0u);
     for (CutsceneType wicket : {CutsceneType::CAUGHT, CutsceneType::BOWLED}) {
         int stats = 0;
         for (CutsceneValue v : catalogue->holder(wicket)->pieces) stats += markers(v).count("CUTSCENE_BATSMAN_STATS");

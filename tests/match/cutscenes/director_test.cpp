@@ -4,7 +4,10 @@
 
 #include "../engine/match_fixture.h"
 
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
 #include "match/cutscenes/cutscene_catalogue.h"
+#include "match/cutscenes/cutscene_focus.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/cutscenes/cutscene_object.h"
 #include "match/engine/match_actions.h"
@@ -15,10 +18,12 @@
 #include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"
 #include "platform/render/camera.h"
+#include "platform/render/depth_of_field.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -195,6 +200,30 @@ TEST_F(Director, ANewExhibitionPlaysThePreMatchChainToTheFirstBall) {
     Gamedata& g = *controller->_GameData;
     EXPECT_GE(g.strikerBatsmanIndex, 0);
     EXPECT_GE(g.oppBowlerIndex, 0);
+}
+
+// In a close shot the lens keeps every man of the piece in the picture sharp, the subject and
+// the men a few metres behind him alike (the people at the toss), while the stands blur.
+TEST_F(Director, TheLensKeepsEveryManOfTheShotSharp) {
+    PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, match::CutsceneFocus::kLevel);
+    mq::Object& lens = world.create("Lens");
+    lens.setPosition({0, 1.5f, 0});
+    lens.addComponent<mq::Camera>();
+    auto& dof = lens.addComponent<mq::DepthOfFieldEffect>();
+    lens.addComponent<match::CutsceneFocus>();
+    ASSERT_GE(director->actorData.size(), 3u);
+    const float depths[] = {5, 8, 11};
+    for (std::size_t i = 0; i < 3; ++i) {
+        mq::players::FigureLook look;
+        mq::Object& man = mq::players::PlayerFigure::build(world, look, nullptr).object();
+        man.setPosition({static_cast<float>(i) - 1, 0, depths[i]});
+        director->actorData[i].actor = mq::Ref<mq::Object>(&man);
+    }
+    world.frame(1 / 30.f);
+    ASSERT_TRUE(dof.enabled()) << "a close shot softens the ground";
+    for (float depth : depths)
+        EXPECT_LE(std::abs(depth - dof.focusDistance), dof.focusRange / 4 + 0.1f) << depth << " m is blurred";
+    EXPECT_LT(dof.focusDistance + dof.focusRange, 60.f) << "the stands would be sharp";
 }
 
 // The match's two umpires are lent to every piece, and given back, whichever ends they take

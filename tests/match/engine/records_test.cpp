@@ -86,6 +86,9 @@ TEST(ScoreModel, StoredInningsRoundTrip) {
     g.onFieldBowlerList = {8, 9};
     g.batsmanContainerList[4].run = 31;
     g._OverDataContainerList.push_back({0, 12, 12, 1});
+    // Two balls of the over so far: a dot, and a single off a no-ball.
+    g.gameventsList_ = {GameEvents::DOT, GameEvents::ONE};
+    g.gameventsMarks_ = {0, 1};
 
     InningData stored = toInningData(g, true);
     EXPECT_TRUE(stored.isBowlingMode);
@@ -105,6 +108,8 @@ TEST(ScoreModel, StoredInningsRoundTrip) {
     EXPECT_EQ(resumed.batsmanContainerList[4].run, 31);
     ASSERT_EQ(resumed._OverDataContainerList.size(), 1u);
     EXPECT_EQ(resumed._OverDataContainerList[0]._TotalWickets, 1);
+    EXPECT_EQ(resumed.gameventsList_, (std::vector<GameEvents>{GameEvents::DOT, GameEvents::ONE}));
+    EXPECT_EQ(resumed.gameventsMarks_, (std::vector<int>{0, 1}));
     EXPECT_NEAR(read.GetCurrentRunRate(true), 0.0f, 1e-6);
 }
 

@@ -10,11 +10,13 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_module.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text/text_engine.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/ui_module.h"
 #include "ui/framework/framework_module.h"
+#include "ui/framework/remove_ads_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,7 @@ TEST(RemoveAdsOffer, FollowsAForcedAdvertOnlyWithAStoreAndNoRemovalAndReportsATa
     auto& container = f.world.create("Lasting").addComponent<model::Container>();
     container.adServer = std::make_shared<model::ApplicationConfig::AdServer>();
     f.scene({{UIScreenState::MAIN_MENU, UIScreen::AnimationType::DIRECT}});
-    f.holder->_RemoveADPopUpPrefab = &mq::Template::get("framework/no_advert_popup");
+    f.holder->_RemoveADPopUpPrefab = &mq::Template::get("framework/remove_ads_popup");
     f.frame();
     int taken = 0;
     auto subscription = UiScreenHolder::OnRemoveAdsOfferTaken.subscribe([&] { ++taken; });
@@ -89,6 +91,10 @@ TEST(RemoveAdsOffer, FollowsAForcedAdvertOnlyWithAStoreAndNoRemovalAndReportsATa
     container.adServer->isPurchased = false;
     AdvertisingManager::onForceAdCompleteGeneric();
     ASSERT_TRUE(f.holder->mRemoveADPopUp);
+    auto* offer = dynamic_cast<PopupRemoveAds*>(f.holder->mRemoveADPopUp.get());
+    ASSERT_TRUE(offer && offer->txtPrice && offer->BuyNow);
+    EXPECT_EQ(offer->txtPrice->source(), "GET");
+    EXPECT_EQ(offer->BuyNow->source(), "BUY NOW");
     Popup* declined = f.holder->mRemoveADPopUp.get();
     declined->GetResult()(0);
     f.frame();

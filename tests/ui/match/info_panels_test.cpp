@@ -298,6 +298,19 @@ TEST_F(InfoPanelsTest, TheOverStripShowsTheLastSixDeliveriesWithNoBallsMarked) {
     // The next over starts an empty strip.
     strip->setGameEvent(GameEvents::COUNT, true, false);
     EXPECT_FALSE(strip->overBalls[0]->object().parent()->activeSelf());
+
+    // A match resumed mid-over: a fresh strip over the restored score shows the balls so far,
+    // the no-ball marked as it was.
+    strip->setGameEvent(GameEvents::ONE, false, true);
+    strip->setGameEvent(GameEvents::DOT, false, false);
+    const Gamedata restored = g();
+    strip->object().setActive(false);
+    strip->ThisOverContainer_GameventsList_.clear();
+    g() = restored;
+    strip->object().setActive(true);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1", "\u2022", "-", "-", "-", "-"}));
+    EXPECT_NE(strip->overBalls[0]->object().parent()->getComponent<mq::Image>()->overrideSprite(), nullptr);
+    EXPECT_EQ(strip->overBalls[1]->object().parent()->getComponent<mq::Image>()->overrideSprite(), nullptr);
 }
 
 TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape) {

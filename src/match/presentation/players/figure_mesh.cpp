@@ -802,6 +802,20 @@ Mesh umpireHatMesh() {
     return m;
 }
 
+Mesh tossCoinMesh() {
+    // Larger than a real coin, so that it reads in the air from the toss's camera.
+    constexpr float kRadius = 0.045f, kThick = 0.006f;
+    Mesh m = Mesh::cylinder(kRadius, kRadius, kThick, 20);
+    m.setColour(Vec4(0.86f, 0.70f, 0.28f, 1));
+    Mesh face = Mesh::cylinder(kRadius * 0.72f, kRadius * 0.72f, kThick * 1.3f, 20);
+    face.setColour(Vec4(0.95f, 0.82f, 0.40f, 1));
+    m.append(face);
+    m.boneIndices.clear();
+    m.boneWeights.clear();
+    m.markChanged();
+    return m;
+}
+
 Mesh padsMesh(const Vec4& colour, const Vec4& strap) {
     Mesh m;
     for (float sx : {-1.f, 1.f}) {

@@ -69,6 +69,8 @@ Mesh capMesh(const Vec4& crown, const Vec4& peak);
 Mesh festiveCapMesh();
 Mesh gogglesMesh();
 Mesh umpireHatMesh();
+/// The coin of the toss, flat on its face about the origin, with its milled rim.
+Mesh tossCoinMesh();
 /// Both batting pads (they ride on the shins).
 Mesh padsMesh(const Vec4& colour, const Vec4& strap);
 /// Batting (or keeping) gloves over both hands.

@@ -516,6 +516,13 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         shadow.addComponent<PlanarShadow>().m_ShadowHeight = kPlanarShadowFade;
     }
 
+    if (umpire) {
+        // The coin he tosses, hidden until the toss shows it.
+        Object& coin = world.create("TossCoin", &root);
+        meshOn(coin, shared(MeshKey("toss coin"), [] { return tossCoinMesh(); }), plain(0.7f)).castShadows = false;
+        coin.setActive(false);
+    }
+
     if (batsman) {
         Object& bat = world.create("bat", skeleton.bone(HumanBone::PropR));
         meshOn(bat, batShape(hex(0xE6CC97), hex(0x1F2433)), plain(0.35f));

@@ -6,6 +6,7 @@
 #include "match/presentation/stadium/crowd_placement.h"
 #include "match/presentation/stadium/ground_dressing.h"
 #include "match/presentation/stadium/ground_geometry.h"
+#include "match/presentation/stadium/rain_covers.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_landmarks.h"
 #include "match/presentation/stadium/stadium_textures.h"
@@ -442,15 +443,18 @@ private:
         sm->smoothness = 0.4f;
         mq::Object& set = child(world_, root_, "Stumps");
         meshOn(set, std::move(stumps), sm);
-        // Under the covers the stumps are drawn out.
-        if (wet() && dress_.covers) set.setActive(false);
-
         if (wet() && dress_.covers) {
+            // The covers, on the square only while the rain has stopped play; the stumps are
+            // drawn out under them.
             auto cm = mq::Material::make(Vec4(1));
             cm->smoothness = 0.7f;
-            meshOn(child(world_, root_, "Covers"), coversMesh(g_.pitch.width, g_.pitch.length), cm)
-                .object()
-                .setPosition({g_.pitchLineX, 0, 0});
+            mq::Object& holder = child(world_, root_, "Covers");
+            mq::Object& sheets = child(world_, holder, "Sheets");
+            meshOn(sheets, coversMesh(g_.pitch.width, g_.pitch.length), cm).object().setPosition({g_.pitchLineX, 0, 0});
+            sheets.setActive(false);
+            auto& rain = holder.addComponent<RainCovers>();
+            rain.sheets = mq::Ref<mq::Object>(&sheets);
+            rain.stumps = mq::Ref<mq::Object>(&set);
         }
     }
 

@@ -163,6 +163,9 @@ struct InningData {
     /// Extras conceded and the free-hit flag, kept so that a resumed match has them.
     int _ExtraRun = 0;
     bool IsFreeHit = false;
+    /// The current over's results and their marks as the over strip shows them (Gamedata).
+    std::vector<GameEvents> gameventsList_;
+    std::vector<int> gameventsMarks_;
 
     /// Runs per over of the balls bowled; without the autoplay's runs unless excludeAI.
     float GetCurrentRunRate(bool excludeAI) const;
@@ -175,7 +178,8 @@ struct InningData {
               wins, losses, currNewBatsmanIndex, ballLengthDict, specialBallProbDict, oppBowlerIndex, _IsDuckOut,
               numOfBoundriesPerOver, isOverFirstBall, numberOfWicketPerOverCounter, onFieldBatsmanList, outBatsmanList,
               bowlerList, onFieldBowlerList, bowlerIndexes, batsmanContainerList, bowlerContainerList, isBowlingMode,
-              _OverDataContainerList, _CurrUserDRSCount, _CurrAIDRSCount, _ExtraRun, IsFreeHit)
+              _OverDataContainerList, _CurrUserDRSCount, _CurrAIDRSCount, _ExtraRun, IsFreeHit, gameventsList_,
+              gameventsMarks_)
 };
 
 /// Overs of a ball count as a number: 9 balls are 1.5 overs.

@@ -5,6 +5,7 @@
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/leaderboards.h"
 #include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/play_with_friend.h"
 #include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/saved_match.h"
 #include "modes/online/screens/saved_match_panel.h"
@@ -38,4 +39,6 @@ void registerOnlineModesModule() {
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
     r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
     r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
+    r.add<UIScreenPlayWithFriend>("UIScreenPlayWithFriend");
+    r.add<PlayWithFriendButtonScript>("PlayWithFriendButtonScript");
 }

@@ -66,7 +66,7 @@ void UIScreenWagerResult::describe(mq::Fields& f) {
     UIScreen::describe(f);
     MQ_FIELDS(f, winPanel, losePanel, loadingIndicator, txtWinMessage, txtLoseMessage, txtBattingPerformance,
               txtVictoryBonus, txtLoseBattingPerformance, txtBet, txtBetWin, txtLoseBet, betImage, betWinImage,
-              loseBetImage, btn2x, noAdPopup);
+              loseBetImage, btn2x, noAdPopup, leagueHidden);
     spriteField(f, "coinSprite", coinSprite);
     spriteField(f, "cashSprite", cashSprite);
     spriteField(f, "adSprite", adSprite);
@@ -92,6 +92,8 @@ void UIScreenWagerResult::OpenAbstart() {
     show(winPanel, false);
     show(losePanel, false);
     post();
+    if (mode() == GameMode::LEAGUE || mode() == GameMode::ASIA_CUP_2018)
+        for (auto& o : leagueHidden) show(o, false);
 }
 
 void UIScreenWagerResult::toggle2x(bool on) {
@@ -226,7 +228,7 @@ void UIScreenWagerResult::postResult() {
     }
     const model::ChallengeModeResultRequest request = *kept_;
     requests_.send([request](provider::UserProvider& p) { p.postChallengeModeResult(request); },
-                   [this](provider::APIRESPONSE code) { onResult(code); }, retry([this] { post(); }));
+                   [this](provider::APIRESPONSE code) { onResult(code); }, retry([this] { postResult(); }));
 }
 
 void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
@@ -273,21 +275,25 @@ void UIScreenWagerResult::postLeagueBoards() {
     board.totalleaguematchplayed = user.leaguematchplayed;
     board.totalleaguematchwon = user.leaguematchwon;
     board.totalleagueruns = g ? g->TeamRuns : 0;
-    model::LeagueWeeklyLeaderboardRequest weekly;
-    weekly.userid = user.id;
-    weekly.leaguepoints = Constants::WAGER_MATCH_WON ? kLeagueWinPoints : kLeagueLossPoints;
     requests_.send([board](provider::UserProvider& p) { p.postLeagueLeaderboardData(board); },
-                   [this, weekly](provider::APIRESPONSE code) {
-                       if (code != provider::APIRESPONSE::LEAGUELEADERBOARDSUCCESS) return;
-                       requests_.send([weekly](provider::UserProvider& p) { p.postLeagueWeeklyLeaderboard(weekly); },
-                                      [](provider::APIRESPONSE weeklyCode) {
-                                          if (weeklyCode == provider::APIRESPONSE::LEAGUEWEEKLYLEADERBOARDSUCCESS &&
-                                              Constants::WAGER_MATCH_WON)
-                                              PlayerPrefsPlus::StoreData("LEAGUE_WON_ANIMATION_PREF_KEY", 1);
-                                      },
-                                      retry([this] { postLeagueBoards(); }));
+                   [this](provider::APIRESPONSE code) {
+                       if (code == provider::APIRESPONSE::LEAGUELEADERBOARDSUCCESS) postLeagueWeekly();
                    },
                    retry([this] { postLeagueBoards(); }));
+}
+
+void UIScreenWagerResult::postLeagueWeekly() {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return;
+    model::LeagueWeeklyLeaderboardRequest weekly;
+    weekly.userid = c->user->id;
+    weekly.leaguepoints = Constants::WAGER_MATCH_WON ? kLeagueWinPoints : kLeagueLossPoints;
+    requests_.send([weekly](provider::UserProvider& p) { p.postLeagueWeeklyLeaderboard(weekly); },
+                   [](provider::APIRESPONSE code) {
+                       if (code == provider::APIRESPONSE::LEAGUEWEEKLYLEADERBOARDSUCCESS && Constants::WAGER_MATCH_WON)
+                           PlayerPrefsPlus::StoreData("LEAGUE_WON_ANIMATION_PREF_KEY", 1);
+                   },
+                   retry([this] { postLeagueWeekly(); }));
 }
 
 // The cup event.

@@ -36,6 +36,8 @@ public:
     mq::Ref<mq::Image> betImage, betWinImage, loseBetImage;
     std::shared_ptr<mq::Sprite> coinSprite, cashSprite, adSprite;
     std::vector<mq::Ref<mq::Object>> btn2x;
+    /// Hidden in league and cup matches, which stake nothing.
+    std::vector<mq::Ref<mq::Object>> leagueHidden;
     const mq::Template* noAdPopup = nullptr;
     int battingPerformance = 0, victoryBonus = 0, totalReward = 0;
     float time2x = 2;
@@ -65,6 +67,7 @@ private:
     void postResult();
     void onResult(provider::APIRESPONSE code);
     void postLeagueBoards();
+    void postLeagueWeekly();
     void cupReward();
     void postCupReward();
     void UpdateValues();

@@ -1,6 +1,7 @@
 // The ground's geometry and venue tables as shipped, the crowd and board rules, and the
 // boards' collider stopping a ball.
 #include "foundation/constants.h"
+#include "match/engine/dls_script.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/presentation/stadium/crowd.h"
@@ -391,6 +392,29 @@ TEST(Stadium, EveryStadiumSceneBuildsItsGround) {
         if (ground) ground->destroy();
         w.world.frame(0.02f);
     }
+}
+
+// A rainy ground's covers lie on the square only while the rain has stopped play, with the
+// stumps drawn out under them; a match is played on the bare pitch.
+TEST(Stadium, TheCoversComeOnOnlyWhileRainStopsPlay) {
+    SceneWorld w;
+    StadiumDress dress;
+    dress.time = StadiumTime::RAINY;
+    mq::Object& ground = buildStadium(w.world, GroundGeometry::shared(), VenueTable::shared().venues.front(), dress);
+    mq::Object* sheets = ground.find("Covers/Sheets");
+    mq::Object* stumps = ground.find("Stumps");
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_NE(stumps, nullptr);
+    EXPECT_FALSE(sheets->activeSelf());
+    EXPECT_TRUE(stumps->activeSelf());
+    DLSScript::OnPlayStoppedByRain().raise(true);
+    EXPECT_TRUE(sheets->activeSelf());
+    EXPECT_FALSE(stumps->activeSelf());
+    DLSScript::OnPlayStoppedByRain().raise(false);
+    EXPECT_FALSE(sheets->activeSelf());
+    EXPECT_TRUE(stumps->activeSelf());
+    ground.destroy();
+    w.world.frame(0.02f);
 }
 
 // Every ground casts the players' shadows under its lights, whatever its number of towers:

@@ -1,0 +1,221 @@
+// Store grants: cash, card packs, the special offers, advert removal, grounds, classic teams
+// and tournaments. What is on sale and at what price comes from the store table; a name or
+// index it does not hold is refused. A grant names itself with X-Purchase-Id: a new id
+// grants and keeps its reply, a known one is answered with that reply and grants nothing.
+
+#include "accounts.h"
+#include "routes.h"
+
+#include "economy/model/store_table.h"
+#include "foundation/application_config.h"
+#include "foundation/config.h"
+#include "online/model/account_models.h"
+#include "platform/core/record_json.h"
+
+#include <algorithm>
+#include <set>
+
+namespace server {
+
+namespace {
+
+constexpr int kDealtCardLevel = 1;
+
+const model::StoreTable& storeOf(const Context& ctx) {
+    if (!ctx.store) throw HttpError(status::kServerError, "no store table");
+    return *ctx.store;
+}
+
+/// The reply of the grant named by the request's purchase id: the kept one when the id is
+/// known, else `grant`'s, kept under the id.
+template <class Grant>
+Reply once(Context& ctx, const Request& request, const std::string& userId, Grant&& grant) {
+    const std::string& id = request.purchaseId;
+    if (id.empty()) throw HttpError(status::kBadRequest, "a purchase id is needed");
+    if (characters(id) > textLimit("purchase_id")) throw HttpError(status::kBadRequest, "the purchase id is too long");
+    Statement known(ctx.db, "SELECT reply FROM purchases WHERE user_id = ? AND purchase_id = ?");
+    known.bind(userId).bind(id);
+    if (known.step()) return json(known.text(0));
+    std::string reply = grant();
+    Statement keep(ctx.db, "INSERT INTO purchases (user_id, purchase_id, reply) VALUES (?, ?, ?)");
+    keep.bind(userId).bind(id).bind(reply).run();
+    return json(std::move(reply));
+}
+
+/// Adds a name to an ownership list once.
+void own(List<std::string>& list, const std::string& name) {
+    auto& names = ensure(list);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+std::vector<int> tiersOf(const std::vector<std::string>& names) {
+    std::vector<int> tiers;
+    for (const auto& name : names) tiers.push_back(model::tierNamed(name));
+    return tiers;
+}
+
+void save(Context& ctx, model::User& user) {
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
+}
+
+Reply buyCash(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::BuyCashRequest>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    constexpr IAP_PRoducts kPacks[] = {IAP_PRoducts::CASH_25, IAP_PRoducts::CASH_60, IAP_PRoducts::CASH_175,
+                                       IAP_PRoducts::CASH_400};
+    if (buy.id < 0 || buy.id >= static_cast<int>(std::size(kPacks)))
+        throw HttpError(status::kBadRequest, "no such pack");
+    const model::CashOfferContent* offer = storeOf(ctx).cashOffer(kPacks[buy.id]);
+    if (!offer) throw HttpError(status::kBadRequest, "the pack is not on sale");
+    return once(ctx, request, id, [&] {
+        user.cash += offer->packValue;
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+Reply buyCardPack(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::CardPackRequest>(request);
+    const std::string id = textOr(buy.userId);
+    model::User user = authorisedUser(ctx, request, id);
+    const auto& packs = storeOf(ctx).cardsPackOfferConent;
+    if (buy.packType < 0 || buy.packType >= static_cast<int>(packs.size()))
+        throw HttpError(status::kBadRequest, "no such pack");
+    const model::CardsPackOfferContent& pack = packs[buy.packType];
+    return once(ctx, request, id, [&] {
+        if (user.cash < pack.cashPrice) throw HttpError(status::kConflict, "not enough cash for the pack");
+        user.cash -= pack.cashPrice;
+        const std::vector<std::string> cards = dealCards(ctx, user, tiersOf(pack.tierTypes));
+        save(ctx, user);
+        return packReply(user, cards);
+    });
+}
+
+Reply specialOffer(IAP_PRoducts product, Context& ctx, const Request& request) {
+    const std::string& id = request.captures.at(0);
+    model::User user = authorisedUser(ctx, request, id);
+    const model::SpecialOfferContent* offer = storeOf(ctx).specialOffer(product);
+    if (!offer) throw HttpError(status::kBadRequest, "the offer is not on sale");
+    return once(ctx, request, id, [&] {
+        user.coins += offer->coinValue;
+        user.cash += offer->cashValue;
+        dealCards(ctx, user, tiersOf(offer->tierTypes));
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+Reply removeAds(Context& ctx, const Request& request) {
+    const std::string& id = request.captures.at(0);
+    authorisedUser(ctx, request, id);
+    if (storeOf(ctx).removeAdsContent.empty()) throw HttpError(status::kBadRequest, "advert removal is not on sale");
+    return once(ctx, request, id, [&] {
+        model::ApplicationConfig::AdServer record = defaultAdverts(id, ctx.now());
+        Statement select(ctx.db, "SELECT record FROM adverts WHERE user_id = ?");
+        select.bind(id);
+        if (select.step()) mq::fromJsonText(select.text(0), record);
+        record.isPurchased = true;
+        if (!record.AdServerToggle) record.AdServerToggle.emplace();
+        record.AdServerToggle->MainAdSwitch = false;
+        record.updatedAt = isoTime(ctx.now());
+        std::string text = mq::toJsonText(record);
+        Statement store(ctx.db, "INSERT INTO adverts (user_id, record) VALUES (?, ?) "
+                                "ON CONFLICT(user_id) DO UPDATE SET record = excluded.record");
+        store.bind(id).bind(text).run();
+        return text;
+    });
+}
+
+Reply buyStadium(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::BuyStadiumIap>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const std::string name = textOr(buy.stadium);
+    if (!storeOf(ctx).stadiumOffer(name)) throw HttpError(status::kBadRequest, "the ground is not on sale");
+    return once(ctx, request, id, [&] {
+        own(user.stadiumsiap, name);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+/// No charge here: the team's lock took the cash through the user record.
+Reply buyClassicTeam(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::BuyClassicTeamIap>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const std::string name = textOr(buy.classicteam);
+    if (!storeOf(ctx).classicTeamOffer(name)) throw HttpError(status::kBadRequest, "the team is not on sale");
+    return once(ctx, request, id, [&] {
+        own(user.classicteamiap, name);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+Reply buyTournament(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::BuyTournamentIap>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const std::string name = textOr(buy.tournament);
+    if (!storeOf(ctx).tournamentOffer(name)) throw HttpError(status::kBadRequest, "the tournament is not on sale");
+    return once(ctx, request, id, [&] {
+        own(user.tournamentiap, name);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+} // namespace
+
+std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers) {
+    std::set<std::string> owned;
+    for (const auto* list : {&user.deck, &user.inventory})
+        if (*list)
+            for (const auto& entry : **list) owned.insert(textOr(entry.cid));
+    std::vector<std::string> dealt;
+    for (const int tier : tiers) {
+        std::vector<model::CardRef> ofTier;
+        if (ctx.catalogue && ctx.catalogue->cards)
+            for (const auto& card : *ctx.catalogue->cards)
+                if (card && card->id && card->tier == tier) ofTier.push_back(card);
+        if (ofTier.empty()) continue;
+        const auto& card = ofTier[ctx.randomBelow(static_cast<std::uint32_t>(ofTier.size()))];
+        if (owned.insert(*card->id).second) {
+            ensure(user.inventory).push_back({kDealtCardLevel, card->tier, card->id});
+        } else {
+            ensure(user.duplicatecardinventory).push_back(*card->id);
+        }
+        dealt.push_back(*card->id);
+    }
+    user.inventorycount = sizeOf(user.inventory);
+    return dealt;
+}
+
+std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more) {
+    std::string reply = "{\"user\":" + userJson(user) + ",\"cardjsonobject\":" + mq::toJson(cards).dump();
+    if (!more.empty()) reply += "," + more;
+    return reply + "}";
+}
+
+void addStoreRoutes(Routes& routes) {
+    const std::string anId = "([^/]+)";
+    routes.push_back({Verb::Post, Config::BUYCASH, buyCash});
+    routes.push_back({Verb::Post, Config::BUYCARDPACK, buyCardPack});
+    const std::pair<const char*, IAP_PRoducts> offers[] = {{Config::SPECIAL_STARTER, IAP_PRoducts::STARTER_PACK},
+                                                           {Config::SPECIAL_BOOSTER, IAP_PRoducts::BOOSETER_PACK},
+                                                           {Config::SPECIAL_ULTIMATE, IAP_PRoducts::ULTIMATE_PACK},
+                                                           {Config::SPECIAL_MORAQUIL, IAP_PRoducts::MORAQUIL_PACK}};
+    for (const auto& [path, product] : offers)
+        routes.push_back({Verb::Get, path + anId, [product = product](Context& ctx, const Request& request) {
+                              return specialOffer(product, ctx, request);
+                          }});
+    routes.push_back({Verb::Get, Config::REMOVEAD + anId, removeAds});
+    routes.push_back({Verb::Post, Config::BUYSTADIUM, buyStadium});
+    routes.push_back({Verb::Post, Config::BUYCLASSICTEAM, buyClassicTeam});
+    routes.push_back({Verb::Post, Config::BUYTOURNAMENT, buyTournament});
+}
+
+} // namespace server

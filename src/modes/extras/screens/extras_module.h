@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the EXTRAS tab and its profile.
+void registerExtrasModule();

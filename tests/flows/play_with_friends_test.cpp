@@ -1,0 +1,82 @@
+// Play with friends from home: the connect question, the social login, the friends with the
+// player's record against each, a match against one friend's squad to its result, and that
+// friend's row with the new record.
+
+#include "playtest/bot.h"
+#include "playtest/framework_probe.h"
+#include "touch_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::uint64_t kSeed = 6;
+constexpr double kPatience = 900;
+
+/// The friends' rows, and the record shown after a friend's name: wins and losses.
+std::pair<std::string, std::string> recordOf(const playtest::Look& look, const std::string& name) {
+    const auto at = std::find(look.texts.begin(), look.texts.end(), name);
+    if (at == look.texts.end() || look.texts.end() - at < 3) return {};
+    return {*(at + 1), *(at + 2)};
+}
+} // namespace
+
+TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
+    playtest::probeScreensAndPopups();
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_friends_" + std::to_string(::getpid())));
+    playtest::LaunchOptions options;
+    options.data = scratch.path.string();
+    options.seed = kSeed;
+    options.pictures = false;
+    playtest::Driver driver(options);
+    flow::launchToMenu(driver, false);
+    flow::claimTheDailyReward(driver);
+    flow::tapWhenReady(driver, "Friends");
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "FacebookConnectPopup");
+    })) << "home asks to connect first";
+    flow::tapWhenReady(driver, "Connect");
+    ASSERT_TRUE(flow::onScreen(driver, "PLAY_WITH_FRIEND"));
+    // The first social login's bonus comes over the list.
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupReward"); }));
+    flow::tapWhenReady(driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
+        return l.popups.empty() && std::count_if(l.targets.begin(), l.targets.end(),
+                                                 [](const playtest::Target& t) { return t.name == "Row"; }) >= 3;
+    })) << "the friends are listed";
+    const auto list = driver.look();
+    const auto first = std::find_if(list.targets.begin(), list.targets.end(),
+                                    [](const playtest::Target& t) { return t.name == "Row"; });
+    const std::string friendName = first->text;
+    EXPECT_EQ(recordOf(list, friendName), (std::pair<std::string, std::string>{"00", "00"}));
+    EXPECT_FALSE(flow::hasTarget(list, "Continue")) << "nobody is chosen yet";
+    driver.tap({first->x, first->y});
+    flow::tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
+    flow::tapWhenReady(driver, "Start");
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(driver, "Confirm");
+
+    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST"); }));
+    const bool won = flow::shows(driver.look(), "YOU WON");
+    flow::tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+
+    flow::tapWhenReady(driver, "Friends");
+    ASSERT_TRUE(flow::onScreen(driver, "PLAY_WITH_FRIEND"));
+    const std::pair<std::string, std::string> record =
+        won ? std::pair<std::string, std::string>{"01", "00"} : std::pair<std::string, std::string>{"00", "01"};
+    EXPECT_TRUE(flow::waitFor(driver, [&](const playtest::Look& l) { return recordOf(l, friendName) == record; }))
+        << friendName << "'s row shows the match just played";
+    driver.quit();
+}
