@@ -1,6 +1,7 @@
 // The EXTRAS tab as a new player uses it: it opens on SETTINGS, a camera or batting control
 // chosen there is the one stored for the next match, and the profile shows his name and his
-// figures (0 where the boards lack him).
+// figures (0 where the boards lack him); the match history of a new player lists nothing, and
+// its hints come once, the back key waiting for them.
 
 #include "flows/touch_steps.h"
 #include "foundation/constants.h"
@@ -35,4 +36,50 @@ TEST(Extras, OpensOnSettingsKeepsTheChoicesAndShowsTheProfile) {
     tapWhenReady(driver, "Next");
     driver.wait(1.2);
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "STARS EARNED"); }));
+}
+
+TEST(MatchHistory, ANewPlayerSeesNoMatchesAndTheHintsOnceWhileTheBackKeyWaits) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    tapWhenReady(driver, "Play");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    tapWhenReady(driver, "History");
+    ASSERT_TRUE(onScreen(driver, "MATCH_HISTORY"));
+    const std::string none = "No matches yet. Play a wager against another squad and it shows here.";
+    ASSERT_TRUE(waitFor(driver, [&](const playtest::Look& l) { return shows(l, none) && hasTarget(l, "Hints"); }))
+        << "the list arrives and the hints come";
+    driver.back();
+    driver.wait(0.5);
+    EXPECT_EQ(driver.look().screen, "MATCH_HISTORY") << "the back key waits for the hints";
+    for (int page = 0; page < 3; ++page) tapWhenReady(driver, "Hints");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return !hasTarget(l, "Hints"); }));
+    tapWhenReady(driver, "PlayedAgainstMe");
+    EXPECT_TRUE(waitFor(driver, [&](const playtest::Look& l) { return shows(l, none); }));
+    driver.back();
+    EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
+    driver.wait(1);
+
+    tapWhenReady(driver, "Play");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    tapWhenReady(driver, "History");
+    ASSERT_TRUE(onScreen(driver, "MATCH_HISTORY"));
+    ASSERT_TRUE(waitFor(driver, [&](const playtest::Look& l) { return shows(l, none); }));
+    driver.wait(0.5);
+    EXPECT_FALSE(hasTarget(driver.look(), "Hints")) << "the hints come once";
+}
+
+TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    tapWhenReady(driver, "Player");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopUpPlayerStats"); }));
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "NA") && shows(l, "VIEW SQUAD"); }));
+    tapWhenReady(driver, "Arrow");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "VIEW STATS"); }));
+    tapWhenReady(driver, "Close");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
 }

@@ -1,17 +1,23 @@
 // Gallery pages of the EXTRAS tab: its settings as it opens, and the profile with figures from
-// the boards and a page of scenario progress.
+// the boards and a page of scenario progress; and of the match history, with rows and with its hints.
 
+#include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/user.h"
 #include "modes/extras/screens/extras_screen.h"
+#include "modes/extras/screens/match_history.h"
+#include "modes/extras/screens/player_stats.h"
+#include "online/model/matchmaking_models.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/template.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
+#include "ui/framework/ui_screen_holder.h"
 
 #include <functional>
 
@@ -68,7 +74,102 @@ void showProfile(UIScreenExtras& screen, int page) {
     for (int i = 0; i < page; ++i) profile->onNextButtonClicked();
 }
 
+/// The match history with rows of both results, or its hints over an empty list.
+GalleryPage historyPage(std::string name, std::string language, bool hints) {
+    return {"screens", std::move(name), [language, hints](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(language);
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                auto& screen = mq::Template::get("extras/match_history").instantiate<UIScreenMatchHistory>(&canvas);
+                if (screen.mAnim) screen.mAnim->setEnabled(false);
+                if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
+                mq::Template::get("menus/menu_bar").instantiate(&canvas);
+                screen.InitScreen();
+                shot.wait(0.1);
+                model::MatchHistory history;
+                history.playedbyme.emplace();
+                const char* names[] = {"Kabir Rane", nullptr, "Tara Joshi", "Dev Malhotra"};
+                for (int i = 0; i < 4; ++i) {
+                    model::MatchHistory::PlayedByMe row;
+                    if (names[i]) row.defendername = names[i];
+                    row.winstatus = i % 2 == 0;
+                    row.coins = row.winstatus ? 324 : 74;
+                    row.experience = row.winstatus ? 30 : 10;
+                    row.defendertotalexperience = 400 + 90 * i;
+                    history.playedbyme->push_back(row);
+                }
+                screen.onFetchSuccess = true;
+                for (auto& tab : screen.shopButton)
+                    if (tab) tab->object().setActive(true);
+                if (hints) {
+                    if (screen._ErrorText) screen._ErrorText->setActive(true);
+                    if (screen._FtueParent) screen._FtueParent->setActive(true);
+                } else {
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        auto& row = screen.mMatchHistoryButtonContainerList.at(i);
+                        row->object().setActive(true);
+                        row->SetPlaybyMe(history, i, i % 2 == 0 ? screen._ButtonWonSprite : screen._ButtonLoseSprite,
+                                         nullptr);
+                        row->PlayEntryAnimation();
+                    }
+                }
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+                mq::Translations::shared().setLanguage("en");
+            }};
+}
+
+/// The statistics popup over the menu bar for a player with six cards, on its sheet or its squad.
+GalleryPage statsPage(std::string name, std::string language, bool squad) {
+    return {"popups", std::move(name), [language, squad](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(language);
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@home"}});
+                mq::Object& holderObject = shot.world.create("CardHolder");
+                auto& holder = holderObject.addComponent<UiScreenHolder>();
+                holderObject.setActive(false);
+                auto& popup = mq::Template::get("extras/player_stats_popup").instantiate<PopUpPlayerStats>(&canvas);
+                shot.wait(0.1);
+                auto user = std::make_shared<model::User>();
+                user->username = "Asha Vartak";
+                user->experience = 1240;
+                user->squadpoints = 81.5f;
+                const char* names[] = {"R. Kulkarni", "T. Brennan",  "S. Okafor",
+                                       "A. Deshmukh", "M. Whitlock", "J. Pereira"};
+                for (int i = 0; i < 6; ++i) {
+                    auto card = std::make_shared<model::Card>();
+                    card->name = names[i];
+                    card->tier = i % 5;
+                    card->cardtype = i % 4;
+                    card->batting = 40 + 9 * i;
+                    card->bowling = 80 - 8 * i;
+                    card->level = 1 + i;
+                    card->maxupgradelevel = 10;
+                    user->userDeck.push_back(card);
+                }
+                popup._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&holder);
+                popup.mUser = user;
+                popup.SpawnCards();
+                popup.UpdateMainPanel();
+                popup.UpdateStatPanel();
+                if (squad) popup.CbOnSCrollMainButtonClicked();
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+                holderObject.destroy();
+                mq::Translations::shared().setLanguage("en");
+            }};
+}
+
 const bool registered = [] {
+    addGalleryPage(statsPage("player_stats", "en", false));
+    addGalleryPage(statsPage("player_stats_squad_hindi", "hi", true));
+    addGalleryPage(statsPage("player_stats_marathi", "mr", false));
+    addGalleryPage(historyPage("match_history", "en", false));
+    addGalleryPage(historyPage("match_history_hindi", "hi", false));
+    addGalleryPage(historyPage("match_history_hints_marathi", "mr", true));
     addGalleryPage(extrasPage("extras_settings", "en", [](UIScreenExtras&) {}));
     addGalleryPage(extrasPage("extras_settings_hindi", "hi", [](UIScreenExtras&) {}));
     addGalleryPage(extrasPage("extras_profile", "en", [](UIScreenExtras& s) { showProfile(s, 0); }));

@@ -19,7 +19,6 @@ constexpr std::string_view kLockedFeatures[] = {
     "LIVE_EVENTS",
     "CASH_OFFER",
     "BOOSTER_PACK",
-    "MATCH_HISTORY",
 };
 // clang-format on
 

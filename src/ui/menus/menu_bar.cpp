@@ -88,6 +88,8 @@ void UIMenuHUD::describe(mq::Fields& f) {
     f.operation("CbOnLeaderBoardIconClicked", [this] { CbOnLeaderBoardIconClicked(); });
     f.operation("showTRInfoPopup", [this] { showTRInfoPopup(); });
     f.operation("showSQUADInfoPopup", [this] { showSQUADInfoPopup(); });
+    f.operation("ShowStatPopUp", [this] { ShowStatPopUp(); });
+    f("statsPopup", statsPopup);
 }
 
 model::Container* UIMenuHUD::container() const { return containerOf(mUiScreenHolder); }
@@ -266,6 +268,18 @@ void UIMenuHUD::genericPopup(const std::string& heading, const std::string& mess
     auto& popup = mUiScreenHolder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
     popup.Setpopup(heading, message);
     mq::Ref<TournamentSlotPopup> open(&popup);
+    popup.SetResult([open](int) {
+        if (open) open->ClosePopupAbstarct();
+    });
+}
+
+void UIMenuHUD::ShowStatPopUp() {
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !statsPopup || !mUiScreenHolder) {
+        showSQUADInfoPopup();
+        return;
+    }
+    auto& popup = mUiScreenHolder->openPopup<Popup>(*statsPopup);
+    mq::Ref<Popup> open(&popup);
     popup.SetResult([open](int) {
         if (open) open->ClosePopupAbstarct();
     });

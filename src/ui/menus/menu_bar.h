@@ -67,6 +67,9 @@ public:
     void CbonTRcliked();
     void showTRInfoPopup();
     void showSQUADInfoPopup();
+    /// The player's statistics online; offline, where there is no user, the chip keeps its note.
+    void ShowStatPopUp();
+    const mq::Template* statsPopup = nullptr;
 
     void onCreate() override;
     void onStart() override;

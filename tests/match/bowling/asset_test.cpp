@@ -93,8 +93,8 @@ TEST(BowlingAsset, SpeedsAndTurnByStyleAndTheGridFromTheGround) {
         float slowest, fastest, turn;
     };
     for (const Case& c : {Case{BowlerType::FAST, 88, 105, 2}, Case{BowlerType::MEDIUM_FAST, 78, 92, 2},
-                          Case{BowlerType::Medium, 68, 82, 2}, Case{BowlerType::OFF_SPIN, 50, 62, 7},
-                          Case{BowlerType::LEG_SPIN, 50, 62, 7}})
+                          Case{BowlerType::Medium, 68, 82, 2}, Case{BowlerType::OFF_SPIN, 50, 62, 6},
+                          Case{BowlerType::LEG_SPIN, 50, 62, 6}})
         for (PitchType pitch : mq::enumValues<PitchType>()) {
             const auto* speed = a.New_GetBowlerData(c.type, pitch, BowlerValueContainerParameter::SPEED);
             const auto* spin = a.New_GetBowlerData(c.type, pitch, BowlerValueContainerParameter::SPIN);

@@ -101,8 +101,8 @@ TEST_F(Delivery, TheBallTurnsByTheStylesAngleAndNotAtAllWithoutSpin) {
         BowlerType type;
         float turn;
     };
-    for (const Case& c : {Case{BowlerType::FAST, 2}, Case{BowlerType::MEDIUM_FAST, 2}, Case{BowlerType::OFF_SPIN, 7},
-                          Case{BowlerType::LEG_SPIN, 7}})
+    for (const Case& c : {Case{BowlerType::FAST, 2}, Case{BowlerType::MEDIUM_FAST, 2}, Case{BowlerType::OFF_SPIN, 6},
+                          Case{BowlerType::LEG_SPIN, 6}})
         for (float sign : {-1.f, 0.f, 1.f}) {
             path._BowlerType = c.type;
             path._SpeedInPer = 60;

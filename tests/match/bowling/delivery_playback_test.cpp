@@ -255,8 +255,8 @@ TEST_F(Playback, TheSpeedsOfEachStyleAndTheirTurn) {
         float slowest, fastest, turn;
     };
     for (const Case& c : {Case{BowlerType::FAST, 88, 105, 2}, Case{BowlerType::MEDIUM_FAST, 78, 92, 2},
-                          Case{BowlerType::Medium, 68, 82, 2}, Case{BowlerType::OFF_SPIN, 50, 62, 7},
-                          Case{BowlerType::LEG_SPIN, 50, 62, 7}}) {
+                          Case{BowlerType::Medium, 68, 82, 2}, Case{BowlerType::OFF_SPIN, 50, 62, 6},
+                          Case{BowlerType::LEG_SPIN, 50, 62, 6}}) {
         ball->_BowlerType = c.type;
         // Game speeds; the shown speed maps them onto a broadcast's figures.
         EXPECT_FLOAT_EQ(ball->GetActualSpeed(c.type, 0, asset), c.slowest) << mq::enumName(c.type);

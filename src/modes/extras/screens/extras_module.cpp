@@ -1,10 +1,15 @@
 #include "modes/extras/screens/extras_module.h"
 
 #include "modes/extras/screens/extras_screen.h"
+#include "modes/extras/screens/match_history.h"
+#include "modes/extras/screens/player_stats.h"
 #include "platform/scene/component_registry.h"
 
 void registerExtrasModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<UIScreenExtras>("UIScreenExtras");
     r.add<UIExtraUserProfile>("UIExtraUserProfile");
+    r.add<UIScreenMatchHistory>("UIScreenMatchHistory");
+    r.add<MatchHistoryButtonContainer>("MatchHistoryButtonContainer");
+    r.add<PopUpPlayerStats>("PopUpPlayerStats");
 }

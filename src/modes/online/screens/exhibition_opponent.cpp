@@ -2,9 +2,16 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/game_utils.h"
+#include "foundation/player_prefs_plus.h"
+#include "online/provider/user_provider.h"
+#include "online/social/facebook_initialization.h"
 #include "platform/core/fields.h"
+#include "platform/device/social_login.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/social_popups.h"
 
 namespace {
 constexpr int kHomeTab = 0, kPlayTab = 1;
@@ -13,6 +20,8 @@ constexpr int kHomeTab = 0, kPlayTab = 1;
 void UIScreenExhibitionOpponentFinding::describe(mq::Fields& f) {
     UIScreen::describe(f);
     f.operation("searchForOpponent", [this] { searchForOpponent(); });
+    f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
+    f("_facebookConnectPopup", _facebookConnectPopup);
     f.operation("CbOnBackButtonClicked", [this] { CbOnBackButtonClicked(); });
 }
 
@@ -47,4 +56,59 @@ void UIScreenExhibitionOpponentFinding::CbOnBackButtonClicked() {
 void UIScreenExhibitionOpponentFinding::searchForOpponent() {
     Constants::IS_EXHIBITION_RANDOM_OPPONENT = true;
     ChangeScreenWitoutLoading(UIScreenState::MY_SQUAD);
+}
+
+void UIScreenExhibitionOpponentFinding::onEnable() {
+    UIScreen::onEnable();
+    listen(FacebookInitialization::_onFacebookCancelEvent, [this] {
+        mIsFacebookFriendInitStarted = false;
+        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    });
+}
+
+void UIScreenExhibitionOpponentFinding::CbOnPlaywithFriendsClick() {
+    if (!utils::GameUtils::isConnectedToInternet()) {
+        requests_.showConnectionPopup(
+            {Constants::internetConnectionError, [this] { CbOnPlaywithFriendsClick(); }, requests_.goOffline(), {}});
+        return;
+    }
+    Constants::IS_EXHIBITION_RANDOM_OPPONENT = false;
+    UiScreenHolder::GameTrigger = "PlayWithFriend";
+    if (mq::SocialLogin::isLoggedIn()) {
+        if (!mIsFacebookFriendInitStarted) startSocialLogin();
+        return;
+    }
+    if (!_facebookConnectPopup || !_UiScreeenHolder || mfacebookConnectPopup) return;
+    auto& popup = _UiScreeenHolder->openPopup<FacebookConnectPopup>(*_facebookConnectPopup);
+    mfacebookConnectPopup = mq::Ref<Popup>(&popup);
+    popup.SetResult([this](int answer) {
+        if (answer != 0 && answer != 1) return;
+        if (answer == 1 && !mIsFacebookFriendInitStarted) {
+            if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
+            PlayerPrefsPlus::StoreData(provider::UserProvider::kFirstFacebookLoginKey, 1);
+            startSocialLogin();
+        }
+        if (mfacebookConnectPopup) mfacebookConnectPopup->ClosePopupAbstarct();
+        mfacebookConnectPopup = {};
+    });
+}
+
+void UIScreenExhibitionOpponentFinding::startSocialLogin() {
+    FacebookInitialization* social = FacebookInitialization::instance();
+    if (!social) {
+        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+        return;
+    }
+    mIsFacebookFriendInitStarted = true;
+    social->container = mq::Ref<model::Container>(requests_.container());
+    social->_OnFacebookFreindResultDelegate = [self = mq::Ref<UIScreenExhibitionOpponentFinding>(this)] {
+        if (self) self->CbOnFacebookFreindCallback();
+    };
+    social->FacebookLogin();
+}
+
+void UIScreenExhibitionOpponentFinding::CbOnFacebookFreindCallback() {
+    mIsFacebookFriendInitStarted = false;
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
+    ChangeScreenWitoutLoading(UIScreenState::PLAY_WITH_FRIEND);
 }

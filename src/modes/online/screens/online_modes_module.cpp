@@ -1,9 +1,9 @@
 #include "modes/online/screens/online_modes_module.h"
 
-#include "modes/online/screens/exhibition_opponent.h"
 #include "modes/online/screens/exhibition_result.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/leaderboards.h"
+#include "modes/online/screens/league_screen.h"
 #include "modes/online/screens/opponent_search.h"
 #include "modes/online/screens/play_with_friend.h"
 #include "modes/online/screens/reward_claim_popup.h"
@@ -34,11 +34,12 @@ void registerOnlineModesModule() {
     r.add<LeaderBoardPlayerEntryPanel>("LeaderBoardPlayerEntryPanel");
     r.add<LeaderBoardRewardPanel>("LeaderBoardRewardPanel");
     r.add<PopupRewardClaim>("PopupRewardClaim");
+    r.add<UIScreenLeague>("UIScreenLeague");
+    r.add<LeagueRewardSlotScript>("LeagueRewardSlotScript");
     r.add<PopupWagerSystem>("PopupWagerSystem");
     r.add<WagerSlotScript>("WagerSlotScript");
     r.add<OpponentSearchingPopup>("OpponentSearchingPopup");
     r.add<UIScreenOpponentFinding>("UIScreenOpponentFinding");
-    r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
     r.add<UIScreenPlayWithFriend>("UIScreenPlayWithFriend");
     r.add<PlayWithFriendButtonScript>("PlayWithFriendButtonScript");
 }

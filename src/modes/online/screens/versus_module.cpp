@@ -1,5 +1,6 @@
 #include "modes/online/screens/versus_module.h"
 
+#include "modes/online/screens/exhibition_opponent.h"
 #include "modes/online/screens/match_making.h"
 #include "modes/online/screens/score_mode.h"
 #include "modes/online/screens/score_mode_result.h"
@@ -9,6 +10,7 @@
 void registerVersusModule() {
     auto& r = mq::ComponentRegistry::shared();
     r.add<UIScreenMatchMaking>("UIScreenMatchMaking");
+    r.add<UIScreenExhibitionOpponentFinding>("UIScreenExhibitionOpponentFinding");
     r.add<UIScreenWagerResult>("UIScreenWagerResult");
     r.add<UIScreenScoreMode>("UIScreenScoreMode");
     r.add<UIScreenScoreModeResultScene>("UIScreenScoreModeResultScene");
