@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/device/reachability.h"
 #include "platform/render/window.h"
 #include "platform/scene/content_error.h"
 #include "platform/storage/data_folder.h"
@@ -64,6 +65,8 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
         std::fprintf(stderr, "moraquil: --size: \"%s\" is not WIDTHxHEIGHT, such as 1280x720\n", size.c_str());
         return 2;
     }
+    // --offline in the window is the player's choice, not a network that failed.
+    mq::Reachability::setChosenOffline(out.game.offline);
     out.game.dataFolder = data;
     out.game.contentFolder = content;
 #ifdef MQ_DEVELOPER_TOOLS
@@ -78,28 +81,23 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     return -1;
 }
 
+/// A failure to start, on the terminal and in a window.
+int startFailure(const std::string& message) {
+    std::fprintf(stderr, "moraquil: %s\n", message.c_str());
+    mq::showStartFailure("Moraquil Cricket League", message);
+    return 1;
+}
+
 int run(const AppOptions& options) {
     std::string error;
     std::unique_ptr<mq::Window> window; // outlives the game, whose drawing needs its context
     mq::Game game;
-    if (!game.open(options.game, error)) {
-        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
-        return 1;
-    }
+    if (!game.open(options.game, error)) return startFailure(error);
     window = mq::Window::open(options.window, error);
-    if (!window) {
-        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
-        return 1;
-    }
-    if (!game.start(window.get(), error)) {
-        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
-        return 1;
-    }
+    if (!window) return startFailure(error);
+    if (!game.start(window.get(), error)) return startFailure(error);
 #ifdef MQ_DEVELOPER_TOOLS
-    if (!options.tool.empty() && !tools::openTool(options.tool.c_str(), error)) {
-        std::fprintf(stderr, "moraquil: %s\n", error.c_str());
-        return 1;
-    }
+    if (!options.tool.empty() && !tools::openTool(options.tool.c_str(), error)) return startFailure(error);
 #endif
 
     // A frame's picture is shown in the next frame, once that one's game work is done: the
@@ -135,8 +133,7 @@ int main(int argc, char** argv) {
     if (int code = parseOptions(argc, argv, options); code >= 0) return code;
     try {
         return run(options);
-    } catch (const mq::ContentError& e) {
-        std::fprintf(stderr, "moraquil: %s\n", e.what());
-    } catch (const std::exception& e) { std::fprintf(stderr, "moraquil: %s\n", e.what()); }
-    return 1;
+    } catch (const mq::ContentError& e) { return startFailure(e.what()); } catch (const std::exception& e) {
+        return startFailure(e.what());
+    }
 }

@@ -164,6 +164,12 @@ std::string Constants::GetStringFromBowlerType(int bowlerType) {
     return pick(std::array{"Fast", "Medium Fast", "Medium", "Off Spin", "Leg Spin", "Wicket Keeper"}, bowlerType);
 }
 
+std::string Constants::BowlerTypeKey(int bowlerType) {
+    return pick(std::array{"bowler_fast", "bowler_medium_fast", "bowler_medium", "bowler_off_spin", "bowler_leg_spin",
+                           "bowler_wicket_keeper"},
+                bowlerType);
+}
+
 bool Constants::IsAngleAvailabe(float angle, float min, float max) {
     if (min > max) return angle >= min || angle <= max;
     return angle >= min && angle <= max;

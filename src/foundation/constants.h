@@ -351,6 +351,8 @@ public:
     static std::string GetExhibitionCountryName(int country);
     static std::string GetExhibitionclubName(int club);
     static std::string GetStringFromBowlerType(int bowlerType);
+    /// The translation key of the bowling style's name, as GetStringFromBowlerType names it.
+    static std::string BowlerTypeKey(int bowlerType);
     /// True when angle lies in [min, max]; with min > max the range wraps through 0.
     static bool IsAngleAvailabe(float angle, float min, float max);
 

@@ -62,10 +62,11 @@ TEST(ExhibitionSetUp, OfflineTheFreeMatchGoesStraightFromTheStadiumIntoTheMatchS
     ASSERT_TRUE(onScreen(driver, "OFFLINE_MAIN_MENU"));
     tapWhenReady(driver, "Exhibition");
     ASSERT_TRUE(onScreen(driver, "EXHIBITION_MATCH"));
-    // Offline the clubs and the paid lengths cannot be chosen.
+    // Offline the clubs and the paid lengths cannot be chosen: the club tab says why.
     tapWhenReady(driver, "Club");
     driver.wait(0.5);
     EXPECT_TRUE(shows(driver.look(), "India"));
+    EXPECT_TRUE(shows(driver.look(), "Club sides need a connection: go online to play with a club."));
     tapWhenReady(driver, "Continue");
     ASSERT_TRUE(onScreen(driver, "STADIUM_SELECTION"));
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "WANKHEDE"); }))

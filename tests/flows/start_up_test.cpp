@@ -119,6 +119,22 @@ TEST(StartUp, OfflineTheConnectionPopupOffersPlayOfflineWhichOpensTheOfflineMenu
     EXPECT_TRUE(look.popups.empty());
 }
 
+// Started with --offline the player chose to play without the network: no connection to
+// report, straight into the offline menu.
+TEST(StartUp, ChosenOfflineGoesToTheOfflineMenuWithoutAConnectionMessage) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.offline = options.chosenOffline = true;
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    answerTheExplainer(driver);
+    driver.wait(3);
+    const auto look = driver.look();
+    EXPECT_EQ(look.screen, "OFFLINE_MAIN_MENU");
+    EXPECT_TRUE(look.popups.empty());
+}
+
 // Both copies of the protected store damaged: the password is gone, the account is there. The
 // popup says so and offers a fresh start in place of a retry that could never succeed.
 TEST(StartUp, AnAccountWhosePasswordIsLostIsToldAndAFreshStartSignsUpAnew) {

@@ -8,6 +8,7 @@
 #include "platform/core/frame_profile.h"
 #include "platform/core/input.h"
 #include "platform/core/world.h"
+#include "platform/device/reachability.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
@@ -54,6 +55,7 @@ bool Driver::launch(std::string& error) {
         game.dataFolder = options_.data;
     }
     game.offline = options_.offline;
+    mq::Reachability::setChosenOffline(options_.chosenOffline);
     game.serverUrl = options_.server;
     game.seed = options_.seed;
     game.virtualCalendar = options_.now;

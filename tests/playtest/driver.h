@@ -21,6 +21,8 @@ struct LaunchOptions {
     int width = 1280, height = 720;
     double now = 1767225600; // the calendar at the start: 2026-01-01 00:00 UTC
     bool offline = false;
+    /// The no-network run asked for, as the window's --offline asks: no connection to report.
+    bool chosenOffline = false;
     std::string server;
     /// Opens a GL context so that frames can be drawn; a run that takes no pictures goes
     /// without one, and without its memory.

@@ -67,7 +67,7 @@ int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOp
                              }
                              ++written;
                              if (options.check)
-                                 for (const std::string& problem : checkShownTexts()) {
+                                 for (const std::string& problem : checkShownTexts(options.english)) {
                                      mq::log::error("gallery check: {}{} [{}]: {}", id, suffix,
                                                     mq::Translations::shared().language(), problem);
                                      ++problems;

@@ -58,6 +58,9 @@ struct GalleryOptions {
     std::string language = "en";
     /// Checks the texts of each picture (gallery_check.h) and fails on any problem.
     bool check = false;
+    /// With check: also a Latin word that names no player, side or ground, in a language other
+    /// than English, as text that no translation covers.
+    bool english = false;
 };
 
 /// Draws the chosen pages; the exit code.

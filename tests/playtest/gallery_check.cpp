@@ -1,6 +1,8 @@
 #include "playtest/gallery_check.h"
 
 #include "platform/core/object.h"
+#include "platform/core/record_json.h"
+#include "platform/scene/assets.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -11,7 +13,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace playtest {
 
@@ -41,6 +46,68 @@ const mq::Object* canvasOf(const mq::Object& o) {
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// The words of a text made of Latin letters, in lower case.
+std::vector<std::string> latinWords(const std::string& words) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : words + ' ') {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        }
+    }
+    return out;
+}
+
+/// Cricket's own short forms, written so in every language of the game.
+const std::set<std::string>& cricketShortForms() {
+    static const std::set<std::string> words{"lbw", "drs", "econ", "kmph", "xi", "vs"};
+    return words;
+}
+
+/// The words of the proper names that the tables hold (players, sides, grounds): a name is
+/// written in Latin letters in every language.
+const std::set<std::string>& nameWords() {
+    static const std::set<std::string> words = [] {
+        std::set<std::string> out;
+        const std::filesystem::path tables = mq::Assets::shared().root() / "tables";
+        std::function<void(const mq::Json&, bool)> walk = [&](const mq::Json& j, bool named) {
+            if (j.is_object()) {
+                for (auto it = j.begin(); it != j.end(); ++it)
+                    walk(it.value(), lower(it.key()).find("name") != std::string::npos);
+            } else if (j.is_array()) {
+                for (const auto& v : j) walk(v, named);
+            } else if (named && j.is_string()) {
+                for (auto& w : latinWords(j.get<std::string>())) out.insert(w);
+            }
+        };
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tables, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            mq::Json j = mq::Json::parse(in, nullptr, false);
+            if (!j.is_discarded()) walk(j, false);
+        }
+        return out;
+    }();
+    return words;
+}
+
+/// A word of English in a text that should be in another language: a Latin word of three
+/// letters or more that names no player, side or ground and is no short form of the game.
+std::string englishWord(const std::string& words) {
+    for (const std::string& w : latinWords(words))
+        if (w.size() >= 3 && !nameWords().count(w) && !cricketShortForms().count(w)) return w;
+    return {};
 }
 
 struct Placed {
@@ -82,7 +149,7 @@ std::string misfit(const mq::Text& t, const std::string& words) {
 
 } // namespace
 
-std::vector<std::string> checkShownTexts() {
+std::vector<std::string> checkShownTexts(bool untranslated) {
     std::vector<std::string> problems;
     if (!mq::UiSystem::exists()) return problems;
     mq::Translations& tr = mq::Translations::shared();
@@ -124,9 +191,13 @@ std::vector<std::string> checkShownTexts() {
         if (source.size() > 1 && source[0] == '@' && !tr.has(std::string_view(source).substr(1)))
             problems.push_back(where + ": no translation has this key");
         if (std::string why = misfit(*t, words); !why.empty()) problems.push_back(where + ": " + why);
-        if (own && source[0] != '@')
-            if (auto it = englishKeys.find(words); it != englishKeys.end())
+        if (own && source[0] != '@') {
+            // A letter or two (a tier's letter, "W" or "L" of a result) is no sentence to tell apart.
+            if (auto it = englishKeys.find(words); words.size() > 2 && it != englishKeys.end())
                 problems.push_back(where + ": English, where \"@" + it->second + "\" has a translation");
+            else if (std::string w = untranslated ? englishWord(words) : std::string(); !w.empty())
+                problems.push_back(where + ": English (\"" + w + "\") with no translation");
+        }
     }
 
     // Whether an opaque panel drawn between the two covers the whole of that box.

@@ -78,7 +78,7 @@ const bool registered = [] {
                  mq::Template::get(UIScreenSceneLoading::kTemplate).instantiate<UIScreenSceneLoading>(&canvas);
              overlay.loadingGameobject->setActive(true);
              overlay._loadingSlider->setValue(0.4f, false);
-             overlay._loadingDialog->setText("Preparing Menu");
+             overlay._loadingDialog->setText("@preparing_menu");
              shot.wait(0.5);
              shot.shoot("");
          }});
@@ -158,17 +158,15 @@ const bool registered = [] {
                             p.Settext(UIScreeServerLoading::RestoredMessage(1767225600));
                         }))});
     }
-    addGalleryPage(popupPage<quitPopUp>("quit", "framework/quit_popup", [](quitPopUp& p) {
-        p.UpdateText("QUIT GAME", "Do you really want to leave the ground?", "YES", "NO");
-    }));
+    addGalleryPage(popupPage<quitPopUp>("quit", "framework/quit_popup",
+                                        [](quitPopUp& p) { p.UpdateText("@quit", "@quit_question", "@yes", "@no"); }));
     addGalleryPage(
         popupPage<PopupLevelUpgrade>("level_upgrade", "framework/level_upgrade_popup", [](PopupLevelUpgrade& p) {
             p.someText->setText("R. Dalvi reached level 4: batting 71, bowling 38.");
         }));
     addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
     addGalleryPage(popupPage<TournamentSlotPopup>("notice", "framework/notice_popup", [](TournamentSlotPopup& p) {
-        p.Setpopup("SQUAD POINTS",
-                   "Squad points add up the ratings of your playing eleven. Upgrade cards to raise them.");
+        p.Setpopup("@menu_squad_points_title", "@menu_squad_points_info");
     }));
     addGalleryPage(popupPage<PopupWagerRequirement>("requirement_coins", "framework/requirement_popup",
                                                     [](PopupWagerRequirement& p) {

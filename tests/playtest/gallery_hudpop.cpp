@@ -14,6 +14,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery_hud_stage.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -169,7 +170,7 @@ const bool registered = [] {
         s.hud->_MainHudCanvasGroup->alpha = 0;
         if (auto* nets = s.hud->_NetPracticeHudRef->getComponent<NetPracticeHud>()) {
             nets->ResetHud(false);
-            nets->SetFeedBackText(1, "SHOT", "GOOD SHOT");
+            nets->SetFeedBackText(1, mq::Translations::shared().get("shot"), "GOOD SHOT");
             nets->SetFeedBackText(2, "@timing", "PERFECT");
             if (nets->_Text_Speed) nets->_Text_Speed->setText(NetPracticeHud::SpeedText(132.456f));
         }
@@ -188,7 +189,7 @@ const bool registered = [] {
                             p.isOpponentTeam = opponent;
                             p.InstantiateButton(c);
                             if (opponent)
-                                p.SetSaveButtonText("OK");
+                                p.SetSaveButtonText("@ok");
                             else
                                 p.OnButtonClicked(3);
                             shot.wait(kSettleSeconds);

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery_hud_stage.h"
 #include "ui/match/in_game_ftue.h"
@@ -92,7 +93,7 @@ const bool registered = [] {
     addGalleryPage(tutorialPage("verdict", [](TutorialStage& s) {
         s.at(1, 4);
         Constants::IS_BOWLING_MODE = false;
-        s.tutorial->SetFeedBackText(1, "SHOT", "GOOD SHOT");
+        s.tutorial->SetFeedBackText(1, mq::Translations::shared().get("shot"), "GOOD SHOT");
         s.tutorial->SetFeedBackText(2, "@timing", "PERFECT");
         if (s.tutorial->_Text_Speed_) s.tutorial->_Text_Speed_->setText("131");
     }));

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     gallery->add_option("FILTER", galleryOptions.filters, "Only pages whose folder/name contains one of these");
     gallery->add_flag("--check", galleryOptions.check,
                       "Fail on a text that does not fit its box, overlaps another or is left untranslated");
+    gallery->add_flag("--english", galleryOptions.english,
+                      "With --check, also fail on English words that no translation covers (hi and mr)");
     gallery->add_option("--language", galleryOptions.language, "The language of the pages: en, hi or mr (en)")
         ->check(CLI::IsMember({"en", "hi", "mr"}));
     auto* match = app.add_subcommand("match", "Play exhibitions against the computer from launch to their results");

@@ -27,6 +27,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -127,7 +128,7 @@ void PopupCardPurchase::SetCard(UiScreenHolder& holder, const std::shared_ptr<mo
     if (!card) return;
     if (nameText) nameText->setText(textOr(card->name));
     if (handText)
-        handText->setText(std::string(card->bathand != 0 ? "Right Handed" : "Left Handed") + " " +
+        handText->setText(uiText(card->bathand != 0 ? "card_right_handed" : "card_left_handed") + " " +
                           holder.GetCardTypeText(*card));
     if (battingText) battingText->setText("BATTING  : " + std::to_string(card->batting));
     if (bowlingText) bowlingText->setText("BOWLING : " + std::to_string(card->bowling));

@@ -13,6 +13,9 @@ public:
     static bool reachable() { return current() != NetworkReach::NotReachable; }
     /// Set from --offline; tests take the network away with it.
     static void setOffline(bool offline);
+    /// Whether the player asked for no network (--offline), as opposed to a network that is lost.
+    static bool chosenOffline();
+    static void setChosenOffline(bool chosen);
 };
 
 } // namespace mq

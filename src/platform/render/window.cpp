@@ -51,6 +51,14 @@ struct Window::Native {
     }
 };
 
+void showStartFailure(const std::string& title, const std::string& message) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    // A driver named other than a desktop's (offscreen, dummy, a test's) has no screen to show it on.
+    if (driver && std::string_view(driver) != "x11" && std::string_view(driver) != "wayland") return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        log::info("the start failure could not be shown in a window: {}", SDL_GetError());
+}
+
 bool parseWindowSize(std::string_view text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string_view::npos) return false;

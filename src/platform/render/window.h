@@ -21,6 +21,11 @@ struct WindowOptions {
     bool resizable = true;
 };
 
+/// Shows a message that stopped the game from starting in a window of its own, for a
+/// player who started it from a desktop menu with no terminal to read. Nothing where there
+/// is no screen to show it on (no display, or a video driver other than a desktop's).
+void showStartFailure(const std::string& title, const std::string& message);
+
 /// Reads a size written "1280x720"; false (and nothing changed) when the text is not one.
 bool parseWindowSize(std::string_view text, int& width, int& height);
 

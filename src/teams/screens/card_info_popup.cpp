@@ -28,6 +28,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -188,10 +189,10 @@ void PopupCardInfo::writeTexts() {
     model::CardRef c = card();
     if (!c) return;
     setText(_NameText, c->name.value_or(""));
-    setText(_BattingText, "Batting  : " + std::to_string(c->batting));
-    setText(_BowlingText, "Bowling : " + std::to_string(c->bowling));
+    setText(_BattingText, uiFormat("card_batting_stat", c->batting));
+    setText(_BowlingText, uiFormat("card_bowling_stat", c->bowling));
     const std::string type = _UiScreenHolderRef ? _UiScreenHolderRef->GetCardTypeText(*c) : std::string();
-    setText(_HandTypeText, std::string(c->bathand != 0 ? "Right Handed" : "Left Handed") + " " + type);
+    setText(_HandTypeText, uiText(c->bathand != 0 ? "card_right_handed" : "card_left_handed") + " " + type);
     setText(_SellCostText, std::to_string(c->sellcost));
     setText(_UpgradeCostText, std::to_string(c->upgradecost));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "teams/model/squad_point_model.h"
+#include "ui/framework/ui_text.h"
 
 #include <cmath>
 #include <filesystem>
@@ -154,7 +155,7 @@ void CardContainer::setIdentity(const model::Card& card) {
         setSprite(_FlagImage, sprite(art->GetCardFlagSprite(card.nationality)));
     }
     setText(_PlayerNameText, card.name.value_or(""));
-    setText(_HandText, card.bathand != 0 ? "Right Hand" : "Left Hand");
+    setText(_HandText, uiText(card.bathand != 0 ? "card_right_hand" : "card_left_hand"));
 }
 
 void CardContainer::applyShine(const model::Card& card) {

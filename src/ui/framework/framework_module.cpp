@@ -8,6 +8,7 @@
 #include "ui/framework/help_popup.h"
 #include "ui/framework/house_advert.h"
 #include "ui/framework/info_popup.h"
+#include "ui/framework/locked_feature.h"
 #include "ui/framework/plain_screen.h"
 #include "ui/framework/remove_ads_popup.h"
 #include "ui/framework/reward_popup.h"
@@ -61,6 +62,7 @@ void registerFrameworkModule() {
     r.add<StoreSheetOverlay>("StoreSheetOverlay");
     r.add<HouseAdvertOverlay>("HouseAdvertOverlay");
     r.add<ToastView>("ToastView");
+    r.add<LockedFeature>("LockedFeature");
     r.add<UIRewardPopUp>("UIRewardPopUp");
     r.add<UIRewardButtonAnimator>("UIRewardButtonAnimator");
     r.add<UIScreenRewardVfx>("UIScreenRewardVfx");

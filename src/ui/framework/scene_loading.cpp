@@ -15,6 +15,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 SceneName SceneHandler::NEXTLOADSCENE = SceneName::InGame;
 SceneName SceneHandler::CURRSCENENAME = SceneName::InGame;
@@ -95,7 +96,7 @@ mq::Task UIScreenSceneLoading::HandleSceneLoad() {
     mq::log::info("SceneHandler.NEXTLOADSCENE {}", mq::enumName(next));
     if (loadingGameobject) loadingGameobject->setActive(true);
     setProgress(0);
-    setStatus(next == SceneName::InGame ? "Preparing Game Scene." : "Preparing Menu");
+    setStatus(uiText(next == SceneName::InGame ? "preparing_game_scene" : "preparing_menu"));
     mq::SceneLoad load = mq::loadScene(
         std::string(mq::enumName(next)), mq::SceneLoadMode::Alone, {}, [this](float p) { setProgress(p); }, this);
     co_await load;

@@ -1,4 +1,6 @@
 #include "ui/framework/start_up_loading.h"
+
+#include "platform/device/reachability.h"
 #include "ui/framework/device_notices.h"
 
 #include "foundation/api_response.h"
@@ -82,6 +84,11 @@ void UIScreeServerLoading::onStart() {
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlayMainMenuSound();
     screenHolder = _UiScreeenHolder;
     ToggleUI(false);
+    if (mq::Reachability::chosenOffline()) {
+        // The player chose to play without the network: no connection to report.
+        GoToOffLine();
+        return;
+    }
     if (utils::GameUtils::isConnectedToInternet())
         authenticateGooglePlay();
     else

@@ -20,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <cstdio>
@@ -284,7 +285,8 @@ DynamicCondtionContainerContainer* UIScreenHUD::templateOf(HUDDisplayInfoType ty
     return nullptr;
 }
 
-std::string UIScreenHUD::GetText(HUDDisplayInfoType type, const std::string& text) const {
+std::string UIScreenHUD::GetText(HUDDisplayInfoType type, const std::string& authored) const {
+    const std::string text = authored.starts_with('@') ? uiText(authored.substr(1)) : authored;
     const Gamedata* g = gameDataRef();
     StateController* c = controller();
     const EventsHandler* events = c ? c->_EventsHandler.get() : nullptr;
@@ -322,7 +324,7 @@ std::string UIScreenHUD::GetText(HUDDisplayInfoType type, const std::string& tex
     case HUDDisplayInfoType::WICKET_LEFT:
         return replaceAll(text, std::to_string(events ? events->GetRemainingWikets() : 0));
     case HUDDisplayInfoType::EXTRA:
-        return c && c->currBallGameEvent == GameEvents::WIDE ? "WIDE BALL" : "";
+        return c && c->currBallGameEvent == GameEvents::WIDE ? uiText("hud_wide_ball") : "";
     case HUDDisplayInfoType::CURRENT_OVER:
         return replaceAll(text, events ? events->GetCurrentoverText() : "0.0");
     case HUDDisplayInfoType::TARGETTOTAL: {

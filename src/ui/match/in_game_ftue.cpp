@@ -25,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <cmath>
@@ -164,7 +165,7 @@ void InGameFTUE::InitFTUE(StateController& controller, UIScreenHUD& hud) {
 
 void InGameFTUE::ResetHud() {
     const bool bowling = Constants::IS_BOWLING_MODE;
-    SetFeedBackText(1, bowling ? "SPIN INPUT" : "SHOT", "");
+    SetFeedBackText(1, uiText(bowling ? "spin_input" : "shot"), "");
     SetFeedBackText(2, bowling ? "@release" : "@timing", "");
     if (_Text_Speed_) _Text_Speed_->setText("");
 }

@@ -21,10 +21,13 @@
 #include "teams/model/team_data.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/scenario_sides.h"
 #include "ui/match/ui_screen_hud.h"
+
+#include <cctype>
 
 namespace {
 
@@ -216,20 +219,30 @@ void InagameCardDisplay::onEnable() {
            [this](MainCutsceneType main, CutsceneType type) { OnStartUpMatchCutsceneEnded(main, type); });
 }
 
+namespace {
+/// A bowling style's heading in the language in force: "FAST BOWLER" reads card_fast_bowler.
+std::string translatedHeading(const std::string& english) {
+    std::string key = "card_";
+    for (char ch : english) key += ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return mq::Translations::shared().has(key) ? uiText(key) : english;
+}
+} // namespace
+
 std::string InagameCardDisplay::BowlerHeading(const std::vector<std::string>& types, int bowlerType) {
-    return bowlerType >= 0 && bowlerType < static_cast<int>(types.size()) ? types[bowlerType] : "BOWLER";
+    return translatedHeading(bowlerType >= 0 && bowlerType < static_cast<int>(types.size()) ? types[bowlerType]
+                                                                                            : "BOWLER");
 }
 
 std::string InagameCardDisplay::BowlerSubHeading(int bowlerType) {
     switch (static_cast<BowlerType>(bowlerType)) {
     case BowlerType::FAST:
-        return "FAST BOWLER";
+        return translatedHeading("FAST BOWLER");
     case BowlerType::MEDIUM_FAST:
-        return "MEDIUM FAST BOWLER";
+        return translatedHeading("MEDIUM FAST BOWLER");
     case BowlerType::Medium:
-        return "MEDIUM BOWLER";
+        return translatedHeading("MEDIUM BOWLER");
     default:
-        return "SPIN BOWLER";
+        return translatedHeading("SPIN BOWLER");
     }
 }
 
@@ -268,7 +281,7 @@ void InagameCardDisplay::ShowOpeningBatsManCard(const model::CardRef& striker) {
     setCard(mOpeningBatsManStriker_CardContainer.get(), striker);
     mIsAnimyplaying = true;
     setText(_HeadindHandText, HandText(striker ? striker->bathand : 0));
-    setText(_HeadindText, "Striker");
+    setText(_HeadindText, uiText("striker"));
     currentCardDisplayType = CardDisplayType::STRIKER;
     showOnly(mOpeningBatsManStriker_CardContainer.get());
     run(showStep());
@@ -279,7 +292,7 @@ void InagameCardDisplay::ShowBatsmanNonStriker(const model::CardRef& nonStriker)
     setCard(mOpeningBatsManNonStriker_CardContainer.get(), nonStriker);
     mIsAnimyplaying = true;
     setText(_HeadindHandText, HandText(nonStriker ? nonStriker->bathand : 0));
-    setText(_HeadindText, "Non Striker");
+    setText(_HeadindText, uiText("non_striker"));
     currentCardDisplayType = CardDisplayType::NON_STRIKER;
     showOnly(mOpeningBatsManNonStriker_CardContainer.get());
     run(showStep());

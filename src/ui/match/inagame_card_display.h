@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/task.h"
+#include "ui/framework/ui_text.h"
 
 #include <memory>
 #include <string>
@@ -100,8 +101,8 @@ public:
     /// The headings of a bowler's single card: the type, and the fast or spin line.
     static std::string BowlerHeading(const std::vector<std::string>& types, int bowlerType);
     static std::string BowlerSubHeading(int bowlerType);
-    static std::string HandText(int batHand) { return batHand == 1 ? "Right Handed" : "Left Handed"; }
-    static std::string ArmText(int bowlHand) { return bowlHand == 1 ? "Right Arm" : "Left Arm"; }
+    static std::string HandText(int batHand) { return uiText(batHand == 1 ? "card_right_handed" : "card_left_handed"); }
+    static std::string ArmText(int bowlHand) { return uiText(bowlHand == 1 ? "card_right_arm" : "card_left_arm"); }
 
     void onCreate() override;
     void onEnable() override;

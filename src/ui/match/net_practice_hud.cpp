@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
 
@@ -79,10 +80,10 @@ void NetPracticeHud::SetFeedBackText(int index, const std::string& _HeadingText,
 
 void NetPracticeHud::ResetHud(bool fromFTUE) {
     if (Constants::IS_BOWLING_MODE) {
-        SetFeedBackText(1, "SPIN INPUT", "");
+        SetFeedBackText(1, uiText("spin_input"), "");
         SetFeedBackText(2, "RELEASE", "");
     } else {
-        SetFeedBackText(1, "SHOT", "");
+        SetFeedBackText(1, uiText("shot"), "");
         SetFeedBackText(2, "@timing", "");
     }
     if (fromFTUE) return;

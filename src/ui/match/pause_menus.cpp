@@ -24,6 +24,7 @@
 #include "teams/model/team_data.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/popup_partner_ship.h"
@@ -296,7 +297,7 @@ void PopupExhibitionPause::UpdateRunsInfo() {
         c->exhibitionMatchHandler ? c->exhibitionMatchHandler->exhibitionMatchData() : nullptr;
     const std::string live =
         ScoreText(g.TeamRuns, static_cast<int>(g.TeamWickets), g.TOTAL_OVERS * 6 - g.RemainingBalls);
-    std::string other = "Yet To Bat";
+    std::string other = uiText("yet_to_bat");
     if (Constants::INNING_INDEX == 1 && saved && !saved->innings.empty()) {
         const InningData& first = saved->innings[0];
         other =

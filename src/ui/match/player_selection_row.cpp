@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 void show(const mq::Ref<mq::Text>& t, bool on) {
@@ -39,15 +40,15 @@ void PlayerSelectionInfoPanel::UpdateInfo(const model::Card& card, const mq::Vec
                                           std::shared_ptr<mq::Sprite> icon, std::shared_ptr<mq::Sprite> tierSprite,
                                           bool isBolwing) {
     setText(playerName, card.name.value_or(""));
-    handType = card.bathand == 1 ? "Right Handed" : "Left Handed";
-    bowlerType = Constants::GetStringFromBowlerType(card.bowlertype);
+    handType = uiText(card.bathand == 1 ? "card_right_handed" : "card_left_handed");
+    bowlerType = uiText(Constants::BowlerTypeKey(card.bowlertype));
     setText(txtHandType, isBolwing ? bowlerType : handType);
-    setText(txtBattingValue, "Batting: " + std::to_string(card.batting));
-    setText(txtBowlingValue, "Bowling: " + std::to_string(card.bowling));
+    setText(txtBattingValue, uiFormat("card_batting_value", card.batting));
+    setText(txtBowlingValue, uiFormat("card_bowling_value", card.bowling));
     show(txtBattingValue, !isBolwing);
     show(txtBowlingValue, isBolwing);
     show(txtBowlerHand, isBolwing);
-    if (isBolwing) setText(txtBowlerHand, card.bowlhand == 1 ? "Right Arm" : "Left Arm");
+    if (isBolwing) setText(txtBowlerHand, uiText(card.bowlhand == 1 ? "card_right_arm" : "card_left_arm"));
     setSprite(tierImg, std::move(tierSprite));
     setSprite(playerTypeIcon, std::move(icon));
     paint(txtColor);

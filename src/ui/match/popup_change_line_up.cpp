@@ -16,6 +16,7 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/tween.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/scorecard_rows.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void Playing11ButtonContainer::SetPopupButton(const model::CardRef& card, std::s
     if (_PopupTierType) _PopupTierType->setSprite(std::move(tierIcon));
     if (_PopupPlayingType) _PopupPlayingType->setSprite(std::move(playingTypeIcon));
     if (_PopupName) _PopupName->setText(card->name.value_or(""));
-    if (_PopupHandType) _PopupHandType->setText(card->bathand == 1 ? "Right Handed" : "Left Handed");
+    if (_PopupHandType) _PopupHandType->setText(uiText(card->bathand == 1 ? "card_right_handed" : "card_left_handed"));
     if (_PopupBattingStat) _PopupBattingStat->setText("BATTING : " + std::to_string(card->batting));
     if (_PopupBowlingStat) _PopupBowlingStat->setText("BOWLING : " + std::to_string(card->bowling));
     if (_PopupTierText) _PopupTierText->setText(TierLetter(card->tier));

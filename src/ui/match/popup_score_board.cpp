@@ -11,6 +11,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/popup_man_hatten.h"
 #include "ui/match/popup_partner_ship.h"
 #include "ui/match/popup_wagon_wheel.h"
@@ -281,7 +282,7 @@ void PopupScoreBoard::fillScenarioBattingCard(const InningData& innings) {
         row.UpdateInfo(*card, r, cardTypeIcon(*card), cardTierIcon(*card), nullptr);
         if (!r.isout) {
             const bool atCrease = i == innings.strikerBatsmanIndex || i == innings.nonStrikerBatsmanIndex;
-            row.UpdateStrikerText(atCrease ? "Not Out" : "Did Not Bat");
+            row.UpdateStrikerText(uiText(atCrease ? "not_out" : "did_not_bat"));
             if (!atCrease)
                 for (const auto* t : {&row.txtRuns, &row.txtBalls, &row.txt4s, &row.txt6s, &row.txtStrikerRate})
                     setText(*t, "");
@@ -333,7 +334,7 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
         row.UpdateInfo(*card, r, cardTypeIcon(*card), cardTierIcon(*card), live ? &c : nullptr);
         if (!r.isout) {
             const bool atCrease = i == innings.strikerBatsmanIndex || i == innings.nonStrikerBatsmanIndex;
-            row.UpdateStrikerText(atCrease ? "Not Out" : "Did Not Bat");
+            row.UpdateStrikerText(uiText(atCrease ? "not_out" : "did_not_bat"));
             // A batsman who has not been in has no figures to show.
             if (!atCrease)
                 for (const auto* t : {&row.txtRuns, &row.txtBalls, &row.txt4s, &row.txt6s, &row.txtStrikerRate})

@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/player_selection_row.h"
 #include "ui/match/scorecard_rows.h"
 
@@ -74,9 +75,9 @@ void PopupSelectPlayer::Initilize(StateController& controller, PlayerUIType type
     uiType = type;
     currentSelectedIndex = strikerIndex = nonStrikerIndex = -1;
     if (heading) {
-        const char* titles[] = {"SELECT OPENING BOWLER", "SELECT OPENING BATSMEN", "SELECT NEXT BOWLER",
-                                "SELECT NEXT BATSMAN", "SELECT BATSMEN"};
-        heading->setText(titles[static_cast<int>(type)]);
+        const char* titles[] = {"select_opening_bowler", "select_opening_batsmen", "select_next_bowler",
+                                "select_next_batsman", "select_batsmen"};
+        heading->setText(uiText(titles[static_cast<int>(type)]));
     }
     if (type == PlayerUIType::OPENING_BATSMAN || type == PlayerUIType::NEXT_BATSMAN ||
         type == PlayerUIType::SCORE_MODE_SELECT_BATSMAN)
@@ -241,7 +242,10 @@ void PopupSelectPlayer::paint() {
         PlayerSelectionInfoPanel* player = playerRow(*rows[k]);
         if (!player) continue;
         const bool pair = uiType == PlayerUIType::OPENING_BATSMAN || uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN;
-        if (pair) player->UpdateStrikerText(k == strikerIndex ? "Striker" : k == nonStrikerIndex ? "Non Striker" : "");
+        if (pair)
+            player->UpdateStrikerText(k == strikerIndex      ? uiText("striker")
+                                      : k == nonStrikerIndex ? uiText("non_striker")
+                                                             : std::string());
         if (chosen)
             player->SelectPanel(text);
         else

@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/chart_innings.h"
 #include "ui/match/popup_score_board.h"
 
@@ -139,7 +140,7 @@ int PopupWagonWheel::GetCount(GameEvents event, const BatsmanScoreContainer& rec
 }
 
 std::string PopupWagonWheel::ScoreText(const BatsmanScoreContainer& r) {
-    if (!r.isOnField) return "Yet To Bat";
+    if (!r.isOnField) return uiText("yet_to_bat");
     return std::to_string(r.run) + (r.isout ? "(" : "*(") + std::to_string(r.ball) + ")";
 }
 
@@ -171,7 +172,7 @@ void PopupWagonWheel::InitPopup(StateController& c, bool isSpyderMode, int innin
         if (s._Text_Run) s._Text_Run->object().setActive(isSpyderMode);
         if (s._ImageHeading) s._ImageHeading->object().setActive(isSpyderMode);
     }
-    setText(_HeadingTextOfStatType, isSpyderMode ? "SPIDER" : "WAGON WHEEL");
+    setText(_HeadingTextOfStatType, uiText(isSpyderMode ? "hud_spider" : "hud_wagon_wheel"));
     _StateController = &c;
     // The lines start at the striker's end, where the keeper stands, on the chart's scale
     // (at the striker's crease while no keeper is on the field).

@@ -14,9 +14,11 @@
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/ui_screen_hud.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -98,7 +100,7 @@ void UICutsceneToss::UpdateInfo(const std::string& teamName, const std::string& 
     setText(txtOppTeamName, oppName);
     setSpriteByName(imgTeamFlag.get(), teamFlag);
     setSpriteByName(oppTeamFlag.get(), oppFlag);
-    setText(txtOvers, overs + " Overs");
+    setText(txtOvers, uiFormat("overs_count", overs));
     RefreshHeadingAndVenue();
 }
 
@@ -118,7 +120,7 @@ void UICutsceneToss::ShowOppWonToss(bool opponentBats) {
 void UICutsceneToss::RefreshHeadingAndVenue() {
     const StateController* c = _UIScreenHUD ? _UIScreenHUD->_StateController.get() : nullptr;
     const model::Container* container = containerOf(c);
-    std::string heading = "EXHIBITION MATCH";
+    std::string heading = uiText("hud_exhibition_match");
     if (tournament(container) && c && c->tournamentData)
         heading = c->tournamentData->GetTournamnetName(container->exhibitionData->_TournamentType);
     setText(_TossScreenHeading, heading);
@@ -225,7 +227,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
     setText(txtExhiOppTeam, named(teams.opp.name));
     setSpriteByName(exhiTeamLogo.get(), teams.own.flag);
     setSpriteByName(exhiOppTeamLogo.get(), teams.opp.flag);
-    setText(txtExhiOvers, std::to_string(setup ? setup->totalOvers : 0) + " Overs");
+    setText(txtExhiOvers, uiFormat("overs_count", setup ? setup->totalOvers : 0));
     const model::ExhibitionMatchData* saved =
         c.exhibitionMatchHandler ? c.exhibitionMatchHandler->exhibitionMatchData() : nullptr;
     if (Constants::INNING_INDEX != 1 || !saved || saved->innings.size() < 2) {
@@ -251,8 +253,15 @@ void UIPitchCondition::describe(mq::Fields& f) {
 void UIPitchCondition::UpdatePitch(const std::string& stadium, const std::string& time, const std::string& overs,
                                    const std::string& pitch, const std::string& difficulty) {
     setText(txtStadiumName, upper(stadium));
-    setText(txtTime, "TIME: " + upper(time));
-    setText(txtOvers, upper(overs) + " OVERS");
-    setText(txtPitchType, "PITCH: " + upper(pitch));
-    setText(txtDifficulty, "DIFFICULTY: " + upper(difficulty));
+    // A name the translations know is written in the language in force.
+    auto named = [](std::string_view prefix, const std::string& name) {
+        std::string key(prefix);
+        for (char ch : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return mq::Translations::shared().has(key) ? uiText(key) : upper(name);
+    };
+    const std::string when = time == "RAINY" ? std::string("rain") : time;
+    setText(txtTime, uiFormat("hud_time_value", named("", when)));
+    setText(txtOvers, uiFormat("hud_overs_value", upper(overs)));
+    setText(txtPitchType, uiFormat("hud_pitch_value", named("pitch_", pitch)));
+    setText(txtDifficulty, uiFormat("hud_difficulty_value", named("", difficulty)));
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/player_selection_row.h"
 
 #include <cstdio>
@@ -181,8 +182,8 @@ void BowlerSelectionPanelInfo::UpdateInfo(const model::Card& card, const mq::Vec
     setText(playerName, cardName(card));
     setSprite(iconImg, std::move(icon));
     setText(txtBowlingPoint, std::to_string(card.bowling));
-    setText(txtRightLeftHanded, Constants::GetStringFromBowlerType(card.bowlertype));
-    setText(txtBowlerHand, card.bowlhand == 1 ? "Right Arm" : "Left Arm");
+    setText(txtRightLeftHanded, uiText(Constants::BowlerTypeKey(card.bowlertype)));
+    setText(txtBowlerHand, uiText(card.bowlhand == 1 ? "card_right_arm" : "card_left_arm"));
     setSprite(tierImage, std::move(tierSprite));
     UpdateColor(color, txtColor);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 
 void PopupConfirmBet::describe(mq::Fields& f) {
     Popup::describe(f);
@@ -40,7 +41,7 @@ void PopupConfirmBet::describe(mq::Fields& f) {
 
 void PopupConfirmBet::UpdateOnExhibitionMatch() {
     if (winAmountGO) winAmountGO->setActive(false);
-    if (txtWin) txtWin->setText("Match Fees :");
+    if (txtWin) txtWin->setText(uiText("fee_match_fees"));
 }
 
 void PopupConfirmBet::UpdateOnScoreMatch() {
@@ -57,7 +58,7 @@ void PopupConfirmBet::amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::I
         label->setText(std::to_string(cash));
         if (icon) icon->setOverrideSprite(cashSprite);
     } else {
-        label->setText("FREE");
+        label->setText(uiText("free"));
         if (icon) icon->setOverrideSprite(adSprite);
     }
 }

@@ -422,10 +422,10 @@ void UIScreenOfflineMainMenu::update() {
         _LoginButton->interactable = true;
         const bool signedIn = mq::GamesService::isSignedIn();
         mLoginButtonBehaviour = signedIn ? 2 : 1;
-        label = signedIn ? "GO ONLINE" : "Login";
+        label = signedIn ? "@hud_go_online" : "@login";
     } else {
         if (_LoginButton->interactable) mLoginButtonBehaviour = 3;
-        label = "GO ONLINE";
+        label = "@hud_go_online";
     }
     if (_Text_Login && _Text_Login->source() != label) _Text_Login->setText(label);
 }

@@ -25,6 +25,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,7 +120,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (shopPlusButtonCoins) shopPlusButtonCoins->interactable = false;
         if (shopPlusButtonCash) shopPlusButtonCash->interactable = false;
-        if (usernameText) usernameText->setText("GUEST");
+        if (usernameText) usernameText->setText(uiText("guest"));
         return;
     }
     const CurrencyController* money = c ? c->currencyController.get() : nullptr;
@@ -132,7 +133,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
         _Text_SquadPoint->setText(text);
     }
     if (usernameText)
-        usernameText->setText(user && user->username && !user->username->empty() ? *user->username : "GUEST");
+        usernameText->setText(user && user->username && !user->username->empty() ? *user->username : uiText("guest"));
 }
 
 void UIMenuHUD::openStoreCurrency(int subTab) {
@@ -284,12 +285,7 @@ void UIMenuHUD::ShowStatPopUp() {
     });
 }
 
-void UIMenuHUD::CbonSquadcliked() {
-    genericPopup("Squad Points",
-                 "PvP matchmaking depends on SquadPoints.\nSquadPoints are average number of the total of "
-                 "top 6 batsman & top 5 bowler.You can gain highest Squad Point by collecting cards "
-                 "with highest rarity.");
-}
+void UIMenuHUD::CbonSquadcliked() { genericPopup(uiText("menu_squad_points_title"), uiText("menu_squad_points_info")); }
 
 void UIMenuHUD::CbOnLeaderBoardIconClicked() {
     if (UIScreen::currentScreen == UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE || !mUiScreenHolder) return;
@@ -301,11 +297,7 @@ void UIMenuHUD::CbOnLeaderBoardIconClicked() {
     current->ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_GRIDVIEWLIST_LEAGUE);
 }
 
-void UIMenuHUD::CbonTRcliked() {
-    genericPopup("TR Points",
-                 "TR points are required to access certain game modes. Player can gain TR point by winning "
-                 "any match in PvP exhibition, Wager, League and all tournaments.");
-}
+void UIMenuHUD::CbonTRcliked() { genericPopup(uiText("menu_tr_points_title"), uiText("menu_tr_points_info")); }
 
 void UIMenuHUD::showTRInfoPopup() {
     if (mUiScreenHolder) mUiScreenHolder->showGenericPopup(TRInfo, 1000000);

@@ -22,11 +22,22 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/menu_bar.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
 
 namespace {
 
 constexpr int kLastPage = 1;
+/// The captions of the hand buttons by PlayerHandType and of the bowling types by BowlerType.
+const std::array<std::string, 2> kHandCaptions{"@card_left_handed", "@card_right_handed"};
+const std::array<std::string, 5> kBowlerTypeCaptions{"@bowler_fast_bowler", "@bowler_medium_fast", "@bowler_medium",
+                                                     "@bowler_off_spin", "@bowler_leg_spin"};
+
+std::string lowerWord(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
 const mq::Vec4 kWhite{1};
 const mq::Vec4 kBlack{0, 0, 0, 1};
 
@@ -83,17 +94,19 @@ void NetPracticeChooser::CacheButton(const mq::Lifetime& owner) {
     };
     cache(
         _TierButton_Parent, _TierButtonList,
-        [](int i) { return std::string(mq::enumName(static_cast<Constants::TierType>(i))); },
+        [](int i) { return "@tier_" + lowerWord(std::string(mq::enumName(static_cast<Constants::TierType>(i)))); },
         &NetPracticeChooser::CbOnTierButtonCliked);
     cache(
-        _BowlerType_Parent, _BowlerTypeButtonList, [](int i) { return nameAt(mBowlerTypeNameList, i); },
+        _BowlerType_Parent, _BowlerTypeButtonList, [](int i) { return nameAt(kBowlerTypeCaptions, i); },
         &NetPracticeChooser::CbOnBowlerTypeButtonCliked);
     cache(
         _Control_Parent, _ControlTypeButtonList,
-        [](int i) { return std::string(mq::enumName(static_cast<Constants::GameplayControlType>(i))); },
+        [](int i) {
+            return "@" + lowerWord(std::string(mq::enumName(static_cast<Constants::GameplayControlType>(i))));
+        },
         &NetPracticeChooser::CbOnControlTypeButtonCliked);
     cache(
-        _HandButton_Parent, _HandButtonList, [](int i) { return nameAt(mBatsmanHandTypeNameList, i); },
+        _HandButton_Parent, _HandButtonList, [](int i) { return nameAt(kHandCaptions, i); },
         &NetPracticeChooser::CbOnPlayerHandButtonCliked);
     // The pages are shared by the screen and the popup, so their own buttons are bound here too.
     auto bind = [&](const mq::Ref<mq::Button>& button, std::function<void()> fn) {
@@ -157,8 +170,8 @@ void NetPracticeChooser::OpenNetPracticePanel() {
 }
 
 void NetPracticeChooser::fillBatsmanPage() {
-    setText(_Text_TierHeading, "CHOOSE BATSMAN TIER");
-    setText(_Text_HandHeading, "CHOOSE BATSMAN HAND");
+    setText(_Text_TierHeading, "@net_choose_batsman_tier");
+    setText(_Text_HandHeading, "@net_choose_batsman_hand");
     show(_Parent_Control, true);
     show(_Parent_BowlerType, false);
     if (_Parent_HandCommon)
@@ -170,8 +183,8 @@ void NetPracticeChooser::fillBatsmanPage() {
 }
 
 void NetPracticeChooser::fillBowlerPage() {
-    setText(_Text_TierHeading, "CHOOSE BOWLER TIER");
-    setText(_Text_HandHeading, "CHOOSE BOWLER HAND");
+    setText(_Text_TierHeading, "@net_choose_bowler_tier");
+    setText(_Text_HandHeading, "@net_choose_bowler_hand");
     show(_Parent_Control, false);
     show(_Parent_BowlerType, true);
     if (_Parent_HandCommon)

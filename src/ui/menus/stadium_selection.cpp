@@ -39,6 +39,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/confirm_bet_popup.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void StadiumPrefab::showCost() {
         stadiumCost->setText(std::to_string(e.stadiumPremiumCost));
         currencyimage->setOverrideSprite(cashImage);
     } else if (ads && ads->IsRewardedVideoAdAvailable()) {
-        stadiumCost->setText("FREE");
+        stadiumCost->setText(uiText("free"));
         currencyimage->setOverrideSprite(videoadImage);
     } else {
         stadiumCost->setText(std::to_string(e.noAdCoins));
@@ -116,7 +117,7 @@ void StadiumPrefab::SetSlot(const StadiumContainer& entry, UIScreenStadiumSelect
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     if (offline && stadiumType == StadiumType::WANKHEDE) {
         if (stadiumCost) {
-            stadiumCost->setText("FREE");
+            stadiumCost->setText(uiText("free"));
             stadiumCost->color = freeColor;
         }
         if (currencyimage) currencyimage->object().setActive(false);

@@ -23,6 +23,7 @@
 #include "ui/framework/device_notices.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <cstdio>
 
@@ -92,7 +93,7 @@ void MatchHistoryButtonContainer::SetPlayAgainstMe(const model::MatchHistory& hi
 void MatchHistoryButtonContainer::fill(const std::string* name, const std::string* picture, int coins, int experience,
                                        bool won, int totalExperience, std::shared_ptr<mq::Sprite> background,
                                        const std::string& shareId, const std::string& rematchId) {
-    if (_OppNameText) _OppNameText->setText(name ? *name : "OPPONENT");
+    if (_OppNameText) _OppNameText->setText(name ? *name : uiText("opponent"));
     showPicture(picture);
     const std::string sign = won ? "+" : "";
     if (_Coin) _Coin->setText(sign + twoDigits(coins));

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/device/analytics.h"
+#include "platform/device/toast.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -55,7 +57,7 @@ void UIExhibitionMatchOverPanel::UpdateInformation(int overs, int coins, int cas
     if (txtOverCount) txtOverCount->setText(std::to_string(overs));
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (overs != kDefaultOvers) return;
-        if (txtCost) txtCost->setText("FREE");
+        if (txtCost) txtCost->setText(uiText("free"));
         if (coinImage) coinImage->object().setActive(false);
         return;
     }
@@ -68,7 +70,7 @@ void UIExhibitionMatchOverPanel::UpdateInformation(int overs, int coins, int cas
         txtCost->setText(std::to_string(cash));
         coinImage->setOverrideSprite(cashSprite);
     } else {
-        txtCost->setText("FREE");
+        txtCost->setText(uiText("free"));
         coinImage->setOverrideSprite(adSprite);
     }
 }
@@ -217,7 +219,11 @@ void UIScreenExhibitionMatch::UpdateOverValue(int row) {
 }
 
 void UIScreenExhibitionMatch::CbOnBtnClicked(int tab) {
-    if (Constants::IS_OFFLINE_MODE_ACTIVATED && tab == kClubTab) return;
+    if (Constants::IS_OFFLINE_MODE_ACTIVATED && tab == kClubTab) {
+        // The club sheets come from the backend: offline the tab says why it stays shut.
+        mq::Toast::show(uiText("clubs_offline"), mq::ToastLength::Long);
+        return;
+    }
     const bool country = tab == 0;
     Constants::IS_EXHIBITION_COUNTRY = country;
     if (countryContent) countryContent->setActive(country);

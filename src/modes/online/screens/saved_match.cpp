@@ -15,8 +15,15 @@
 #include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
+
+#include <cctype>
 
 namespace {
+std::string lowerWord(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
 void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
@@ -61,7 +68,7 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     Constants::PITCH_TYPE = s._MatchPitchType;
     Constants::STADIUM_TIME = s._Match_STADIUM_TIME;
     setText(txtStadium, Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName)));
-    setText(txtPitch, Constants::GetPitchString(static_cast<int>(s._MatchPitchType)));
+    setText(txtPitch, uiText("pitch_" + lowerWord(Constants::GetPitchString(static_cast<int>(s._MatchPitchType)))));
     if (stadiumTime) {
         if (s._Match_STADIUM_TIME == StadiumTime::DAY) stadiumTime->setSprite(whiteDayIcon);
         if (s._Match_STADIUM_TIME == StadiumTime::NIGHT) stadiumTime->setSprite(whiteNightIcon);
@@ -69,7 +76,8 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     }
     setText(txtOvers, std::to_string(s.totalOverMatch));
     const auto& setup = s.exhibitionChallangeData;
-    setText(txtDifficulty, Constants::GetDifficultyInEnglish(static_cast<int>(setup.challangeDifficulty)));
+    setText(txtDifficulty,
+            uiText(lowerWord(Constants::GetDifficultyInEnglish(static_cast<int>(setup.challangeDifficulty)))));
 
     std::string ours, theirs;
     if (!setup.isPvPMatch) {
@@ -86,8 +94,9 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     auto line = [&](bool user, int k) -> std::string {
         if (k >= static_cast<int>(s.innings.size())) return "";
         const auto& in = s.innings[k];
-        return (user ? ours + " innings (You) : " : theirs + " innings : ") + std::to_string(in.TeamRuns) + "/" +
-               std::to_string(in.TeamWickets) + " (" + utils::GameUtils::GetOverText(balls, in.RemainingBalls) + ")";
+        const std::string score = std::to_string(in.TeamRuns) + "/" + std::to_string(in.TeamWickets) + " (" +
+                                  utils::GameUtils::GetOverText(balls, in.RemainingBalls) + ")";
+        return user ? uiFormat("innings_line_you", ours, score) : uiFormat("innings_line", theirs, score);
     };
     if (s.inningIndex == 0) {
         show(txtInning1Msg, false);
@@ -103,9 +112,8 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
             setText(txtInning2Msg, line(userChasing, 1));
         }
         const auto& chase = s.innings[1];
-        setText(txtExpectedResultMsg, (userChasing ? ours : theirs) + " need " +
-                                          std::to_string(chase.TotalChallengeRuns - chase.TeamRuns + 1) + " runs in " +
-                                          std::to_string(chase.RemainingBalls) + " balls to win the match");
+        setText(txtExpectedResultMsg, uiFormat("need_runs_in_balls", userChasing ? ours : theirs,
+                                               chase.TotalChallengeRuns - chase.TeamRuns + 1, chase.RemainingBalls));
     }
     if (s._IS_DLS_Calculation_Apply && txtExpectedResultMsg)
         txtExpectedResultMsg->setText("As per D/L method " + txtExpectedResultMsg->source());

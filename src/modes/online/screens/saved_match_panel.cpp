@@ -16,6 +16,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,9 +93,8 @@ SavedMatchCard savedMatchCard(const model::ExhibitionMatchData& s, const SavedMa
     if (s.innings.size() > 1) {
         const bool userChasing = s.innings[0].isBowlingMode;
         const auto& chase = s.innings[1];
-        card.requiredMsg = (userChasing ? sides.userFull : sides.oppFull) + " need " +
-                           std::to_string(chase.TotalChallengeRuns - chase.TeamRuns + 1) + " runs in " +
-                           std::to_string(chase.RemainingBalls) + " balls to win the match";
+        card.requiredMsg = uiFormat("need_runs_in_balls", userChasing ? sides.userFull : sides.oppFull,
+                                    chase.TotalChallengeRuns - chase.TeamRuns + 1, chase.RemainingBalls);
     }
     return card;
 }
@@ -163,9 +163,9 @@ void DisplayExihitionData::updateData(const std::string& flag1, const std::strin
         (*image)->preserveAspect = true;
     }
     if (stadiumText) stadiumText->setText(stadium);
-    if (oversText) oversText->setText(std::to_string(totalOvers) + " Overs");
+    if (oversText) oversText->setText(uiFormat("overs_count", totalOvers));
     if (Inning1Text) Inning1Text->setText(team1Name + " " + inning1Msg);
-    if (Inning2Text) Inning2Text->setText(secondInningsStarted ? team2Name + " " + inning2Msg : "Yet to Bat");
+    if (Inning2Text) Inning2Text->setText(secondInningsStarted ? team2Name + " " + inning2Msg : uiText("yet_to_bat"));
     if (requiredText) {
         requiredText->setText(requiredMsg);
         requiredText->object().setActive(secondInningsStarted);
