@@ -79,7 +79,8 @@ void MenuFTUE::OnAction() { run(stepTask()); }
 
 MenuFtueSlotScript* MenuFTUE::GetMenuFtueSlotScript() const {
     for (const auto& slot : _FtueSlotContainerList)
-        if (slot._ActionId == mActionCounter && slot._SectionId == mSetionCounter) return slot._MenuFtueSlotScript.get();
+        if (slot._ActionId == mActionCounter && slot._SectionId == mSetionCounter)
+            return slot._MenuFtueSlotScript.get();
     return nullptr;
 }
 
@@ -197,7 +198,7 @@ mq::Task MenuFTUE::stepTask() {
     case FTUEActionType::CardSelection:
         step->_SlotEvent();
         co_await mq::seconds(step->_FTUEActionType == FTUEActionType::CardDrag ? kCardDragSeconds
-                                                                                : kCardSelectionSeconds);
+                                                                               : kCardSelectionSeconds);
         if (_CurrMenuFtueSlotScript.get() != step) co_return;
         if (_ButronObjectParent) showBubble(*step, *_ButronObjectParent, _ButtonObjectText.get(), true);
         break;
@@ -226,8 +227,9 @@ void MenuFTUE::SetCardDragAniamtion(mq::Object& start, mq::Object& destination) 
     if (mTweenID != 0) mq::tween::cancel(mTweenID);
     _ThumbCardDrag->setActive(true);
     _ThumbCardDrag->setPosition(start.position());
-    const mq::Vec3 to = _ThumbCardDrag->parent() ? _ThumbCardDrag->parent()->inverseTransformPoint(destination.position())
-                                                  : destination.position();
+    const mq::Vec3 to = _ThumbCardDrag->parent()
+                            ? _ThumbCardDrag->parent()->inverseTransformPoint(destination.position())
+                            : destination.position();
     mTweenID = mq::tween::position(*_ThumbCardDrag, to, kDragHintSeconds)
                    .ease(mq::Ease::Linear)
                    .realTime()

@@ -156,10 +156,16 @@ struct Tour : ::testing::Test {
     /// Ends the step as its player or its screen would.
     void finishStep() {
         switch (tour->_CurrMenuFtueSlotScript->_FTUEActionType) {
-        case FTUEActionType::TapToContinue: tour->_TapButton->click(); break;
-        case FTUEActionType::ButtonClick: tour->_CurrMenuFtueSlotScript->_ClickButton->click(); break;
+        case FTUEActionType::TapToContinue:
+            tour->_TapButton->click();
+            break;
+        case FTUEActionType::ButtonClick:
+            tour->_CurrMenuFtueSlotScript->_ClickButton->click();
+            break;
         case FTUEActionType::CardDrag:
-        case FTUEActionType::CardSelection: tour->UpdateActionCounter(); break;
+        case FTUEActionType::CardSelection:
+            tour->UpdateActionCounter();
+            break;
         }
         run(0.8f);
     }
@@ -177,7 +183,8 @@ TEST_F(Tour, RunsEveryStepFromTheFirstSectionToTheThirdAndEnds) {
 
     std::vector<std::pair<int, int>> seen;
     for (int guard = 0; guard < 20 && tour->object().activeSelf(); ++guard) {
-        ASSERT_TRUE(tour->_CurrMenuFtueSlotScript) << "a step at " << tour->mSetionCounter << "." << tour->mActionCounter;
+        ASSERT_TRUE(tour->_CurrMenuFtueSlotScript)
+            << "a step at " << tour->mSetionCounter << "." << tour->mActionCounter;
         seen.push_back(at());
         EXPECT_TRUE(ui.inputEnabled()) << "the step is ready and the player can answer it";
         finishStep();
