@@ -87,9 +87,7 @@ TEST_F(TournamentMatch, AFixturePlayedByTouchComesBackAsTheLastMatch) {
     EXPECT_EQ(played._Inning2_Wicket, second.wickets);
     EXPECT_EQ(played._Inning2_Ball, second.balls);
     EXPECT_EQ(played._IsMatchTie, tied);
-    if (!tied) {
-        EXPECT_EQ(played._WinnerTeam, won ? played._CLUB_Team_1 : played._CLUB_Team_2);
-    }
+    if (!tied) { EXPECT_EQ(played._WinnerTeam, won ? played._CLUB_Team_1 : played._CLUB_Team_2); }
     const int next = data()._Curr_TornamentData_IPLTOURNAMENT->GetCurrentActiveMatchIndex();
     ASSERT_GT(next, 1);
     EXPECT_TRUE(fixtures[static_cast<std::size_t>(next)]._IsUserMatch);
@@ -110,12 +108,8 @@ TEST_F(TournamentMatch, AFixturePlayedByTouchComesBackAsTheLastMatch) {
     const double rate = user.runs * 6.0 / user.balls - theirs.runs * 6.0 / theirs.balls;
     char nrr[32];
     std::snprintf(nrr, sizeof nrr, "%.2f", rate);
-    const std::vector<std::string> row{"1",
-                                       won ? "1" : "0",
-                                       won || tied ? "0" : "1",
-                                       tied ? "1" : "0",
-                                       nrr,
-                                       won ? "2" : tied ? "1" : "0"};
+    const std::vector<std::string> row{
+        "1", won ? "1" : "0", won || tied ? "0" : "1", tied ? "1" : "0", nrr, won ? "2" : tied ? "1" : "0"};
     EXPECT_EQ(textsAfter(driver->look(), "Delhi Kites", 6), row);
     // The play-offs wait for the league: four fixtures, no side named yet.
     flow::tapWhenReady(*driver, "Continue");
@@ -137,8 +131,8 @@ TEST_F(TournamentMatch, AFixturePlayedByTouchComesBackAsTheLastMatch) {
     auto score = [](const Innings& i) {
         return std::to_string(i.runs) + "/" + std::to_string(i.wickets) + "(" + std::to_string(i.balls / 6) + ")";
     };
-    const std::vector<std::string> line{"Delhi Kites", score(user), "VS", "Chennai Breakers", score(theirs),
-                                        tournaments::resultText(*a, played)};
+    const std::vector<std::string> line{"Delhi Kites",      score(user),   "VS",
+                                        "Chennai Breakers", score(theirs), tournaments::resultText(*a, played)};
     EXPECT_EQ(textsAfter(driver->look(), "Delhi", 6), line);
     flow::tapWhenReady(*driver, "Back");
     ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));

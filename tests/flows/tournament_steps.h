@@ -35,7 +35,8 @@ inline std::unique_ptr<server::Backend> startBackend(const std::filesystem::path
 
 class TournamentFlow : public ::testing::Test {
 protected:
-    const ScratchFolder scratch{std::filesystem::temp_directory_path() / ("mq_tournaments_" + std::to_string(::getpid()))};
+    const ScratchFolder scratch{std::filesystem::temp_directory_path() /
+                                ("mq_tournaments_" + std::to_string(::getpid()))};
     playtest::LaunchOptions options;
     std::unique_ptr<playtest::Driver> driver;
     std::unique_ptr<server::Backend> backend;
@@ -112,9 +113,8 @@ protected:
         ASSERT_TRUE(onScreen(*driver, "TOURNAMENT_CREATE"));
     }
     bool notice(const std::string& text) {
-        return waitFor(*driver, [&](const playtest::Look& l) {
-            return popupOpen(l, "TournamentSlotPopup") && shows(l, text);
-        });
+        return waitFor(*driver,
+                       [&](const playtest::Look& l) { return popupOpen(l, "TournamentSlotPopup") && shows(l, text); });
     }
 };
 
