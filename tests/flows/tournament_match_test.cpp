@@ -163,9 +163,8 @@ TEST_F(TournamentMatch, APremierLeaguePlayedToItsEndCountsItsTrophyOnce) {
     // Every fixture of the user's, the league's fourteen and the play-offs, by touch.
     flow::tapWhenReady(*driver, "Play");
     playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
-    ASSERT_TRUE(bot.play(kTournamentPatience, [&] {
-        return flow::popupOpen(bot.lastLook(), "TournamentNewsPopup");
-    })) << bot.stallReport("stall");
+    ASSERT_TRUE(bot.play(kTournamentPatience, [&] { return flow::popupOpen(bot.lastLook(), "TournamentNewsPopup"); }))
+        << bot.stallReport("stall");
     ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
     auto& league = *data()._Curr_TornamentData_IPLTOURNAMENT;
     ASSERT_TRUE(league.IsTournamentCompleted());
