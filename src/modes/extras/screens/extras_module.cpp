@@ -1,6 +1,7 @@
 #include "modes/extras/screens/extras_module.h"
 
 #include "modes/extras/screens/extras_screen.h"
+#include "modes/extras/screens/games_service_views.h"
 #include "modes/extras/screens/match_history.h"
 #include "modes/extras/screens/player_stats.h"
 #include "platform/scene/component_registry.h"
@@ -12,4 +13,5 @@ void registerExtrasModule() {
     r.add<UIScreenMatchHistory>("UIScreenMatchHistory");
     r.add<MatchHistoryButtonContainer>("MatchHistoryButtonContainer");
     r.add<PopUpPlayerStats>("PopUpPlayerStats");
+    r.add<PopupGamesServiceView>("PopupGamesServiceView");
 }
