@@ -2,13 +2,15 @@
 // the viewer sees the match (a name or "OPPONENT", two-digit figures with a plus after a win,
 // share after a win and rematch after a loss), the "no matches" text for an empty tab, tabs
 // that do nothing before the first reply, and the hint pages that come once; and the statistics
-// popup that its stats button and the menu bar open, with the games service's two views.
+// popup that its stats button and the menu bar open, with the games service's two views;
+// and the two screens that no scene opens.
 #include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "modes/extras/screens/extras_module.h"
 #include "modes/extras/screens/games_service_views.h"
+#include "modes/extras/screens/idle_screens.h"
 #include "modes/extras/screens/match_history.h"
 #include "modes/extras/screens/player_stats.h"
 #include "online/model/matchmaking_models.h"
@@ -258,4 +260,23 @@ TEST_F(HistoryScreen, TheGamesServiceViewsOpenForASignedInPlayerWithHisBestsAndP
     EXPECT_EQ(achievements["Six sixes in a row"], "LOCKED");
     mq::resetProcessState();
     std::filesystem::remove_all(pattern);
+}
+
+TEST_F(HistoryScreen, TheIdleScreensReadTheShippedStatisticsOfZerosAndDoNothingElse) {
+    mq::Object& statsObject = world.createInactive("PlayerStatsScreen", canvas);
+    auto& stats = statsObject.addComponent<UIScreenPlayerStats>();
+    mq::Object& resultObject = world.createInactive("ResultSceneScreen", canvas);
+    auto& result = resultObject.addComponent<UIScreenResultScene>();
+    statsObject.setActive(true);
+    resultObject.setActive(true);
+    EXPECT_FALSE(stats.stats) << "the file is read when the screen first runs";
+    frame();
+    ASSERT_TRUE(stats.stats);
+    EXPECT_EQ(stats.stats->matchPlayed + stats.stats->matchWon + stats.stats->totalSix + stats.stats->totalFour, 0);
+
+    result.InitScreen();
+    result.OpenAbstart();
+    result.CloseAbstart();
+    EXPECT_TRUE(resultObject.activeSelf()) << "the result scene's screen opens and closes nothing";
+    EXPECT_EQ(stats.matchPlayed.get(), nullptr) << "nothing is shown of the file";
 }

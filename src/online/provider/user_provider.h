@@ -207,6 +207,9 @@ public:
     void postLeagueLeaderboardData(const model::LeagueLeaderboardRequest& request);
     void postLeagueWeeklyLeaderboard(const model::LeagueWeeklyLeaderboardRequest& request);
     void postScoreWeeklyLeaderboard(const model::ScoreWeeklyLeaderboardRequest& request);
+    /// A board post that a stop left unsent (one of the four above, by its path and body):
+    /// a failure is only reported, and the post waits for the next start.
+    void postPendingBoard(const std::string& path, const std::string& body, APIRESPONSE code);
     void getGlobalLeaderboardData();
     void getScoreLeaderboardData();
     void getLeagueLeaderboardData();

@@ -9,8 +9,6 @@
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
 #include "platform/device/games_service.h"
-#include "platform/net/http_client.h"
-#include "platform/render/texture.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -21,6 +19,7 @@
 #include "platform/ui/text/translations.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
+#include "ui/framework/remote_picture.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
@@ -118,20 +117,7 @@ void PopUpPlayerStats::UpdateMainPanel() {
         _Text_SquadPoint->setText(text);
     }
     if (_Text_Name) _Text_Name->setText(mUser->username.value_or(""));
-    const std::string address = mUser->gravatarURL.value_or("");
-    if (address.empty() || !_ProfilePic || !mq::HttpClient::exists()) return;
-    mq::HttpRequest request;
-    request.url = address;
-    mq::Ref<mq::Image> picture = _ProfilePic;
-    mq::HttpClient::current().send(
-        std::move(request),
-        [picture](const mq::HttpResponse& reply) {
-            if (!picture || reply.networkError || reply.status != 200 || reply.body.empty()) return;
-            auto texture =
-                mq::Texture::decode(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size());
-            if (texture) picture->setOverrideSprite(mq::Sprite::of(texture));
-        },
-        this);
+    showRemotePicture(_ProfilePic, mUser->gravatarURL.value_or(""), nullptr, *this);
 }
 
 void PopUpPlayerStats::UpdateStatPanel() {
