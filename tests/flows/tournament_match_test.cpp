@@ -1,11 +1,17 @@
-// Tournament fixtures played by touch to their end.
+// Tournament fixtures played by touch to their end: the first fixture back on the hub with
+// its table, run rate, fixtures, statistics and play-offs, and a whole premier league played
+// to its trophy, counted once, its news shown once and the cabinet's count and animation.
 
+#include "match/cutscenes/cutscene_manager.h"
+#include "modes/tournaments/screens/tournament_results.h"
+#include "platform/animation/animator.h"
 #include "playtest/bot.h"
 #include "tournament_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -13,6 +19,8 @@ namespace {
 
 /// Game time a five-over fixture may take from the hub's play button back to the hub, in seconds.
 constexpr double kFixturePatience = 2400;
+/// Game time of a whole five-over league with its play-offs, about 600 s a fixture.
+constexpr double kTournamentPatience = 20 * 600;
 
 using TournamentMatch = flow::TournamentFlow;
 
@@ -143,4 +151,76 @@ TEST_F(TournamentMatch, AFixturePlayedByTouchComesBackAsTheLastMatch) {
     }
     EXPECT_TRUE(std::is_sorted(runs.rbegin(), runs.rend()));
     EXPECT_GT(runs.front(), 0);
+}
+
+TEST_F(TournamentMatch, APremierLeaguePlayedToItsEndCountsItsTrophyOnce) {
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    std::vector<CutsceneType> scenes;
+    const auto watching =
+        CutsceneManager::OnCutscenePlayed().subscribe([&](const CutsceneHolder& h) { scenes.push_back(h._type); });
+    // Every fixture of the user's, the league's fourteen and the play-offs, by touch.
+    flow::tapWhenReady(*driver, "Play");
+    playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
+    ASSERT_TRUE(bot.play(kTournamentPatience, [&] { return flow::popupOpen(bot.lastLook(), "TournamentNewsPopup"); }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
+    auto& league = *data()._Curr_TornamentData_IPLTOURNAMENT;
+    ASSERT_TRUE(league.IsTournamentCompleted());
+    ASSERT_TRUE(league.IsTrophyEarned()) << "the user's side missed the play-offs";
+    const TournamnetTrophyType trophy = league.GetTrphoyWonByUser();
+    // The trophy is lifted once, after the user's last match.
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), CutsceneType::EVENT_TROPHY_CELEBRATION), 1);
+
+    // The news names the user's side and its place; the trophy is counted once, and kept by the backend.
+    const int position = UIScreenTournamentsMain::position;
+    auto golds = [&] {
+        for (const auto& t : *data().user->tournaments)
+            if (t.tournamentid.value_or("") == "VAZ_Round_Robin")
+                return std::array{t.goldtrophycount, t.silvertrophycount, t.bronzetrophycount};
+        return std::array{-1, -1, -1};
+    };
+    const std::array<int, 3> counted = golds();
+    EXPECT_EQ(counted[0] + counted[1] + counted[2], 1);
+    EXPECT_EQ(counted[0], trophy == TournamnetTrophyType::GOLD ? 1 : 0);
+    if (position == 1) {
+        EXPECT_TRUE(flow::shows(driver->look(), "Delhi Kites lift the Moraquil Premier Round Robin trophy"));
+    }
+
+    // Its answer opens the cabinet, where the trophy won plays and the count shows.
+    flow::tapWhenReady(*driver, "Ok");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_TROPHY"));
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "X 1"));
+    auto& cabinet = *static_cast<UIScreenTournamentTrophy*>(holder()->screen(UIScreenState::TOURNAMENT_TROPHY));
+    const auto& animation = position == 1   ? cabinet.GoldtrophyAnim
+                            : position == 2 ? cabinet.silverTrophyAnim
+                                            : cabinet.bronzeTrophyAnim;
+    ASSERT_TRUE(animation);
+    EXPECT_TRUE(animation->currentState().is(position == 1   ? "goldTrophyAnim"
+                                             : position == 2 ? "silverAnim"
+                                                             : "bronzeAnim"));
+
+    // The play-off sheet is filled: every side named, no slot waiting.
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    tapTab("Round Robin");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    EXPECT_TRUE(flow::shows(driver->look(), "TOURNAMMENT COMPLETED"));
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    driver->wait(3);
+    EXPECT_TRUE(flow::shows(driver->look(), "TOURNAMENT ENDED"));
+    EXPECT_FALSE(flow::popupOpen(driver->look(), "TournamentNewsPopup")) << "the news is shown once";
+    flow::tapWhenReady(*driver, "Standing");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_PLAYOFF"));
+    driver->wait(1);
+    const playtest::Look sheet = driver->look();
+    EXPECT_EQ(std::count(sheet.texts.begin(), sheet.texts.end(), "?"), 0);
+    EXPECT_EQ(std::count(sheet.texts.begin(), sheet.texts.end(), "VS"), 4);
+
+    restart();
+    EXPECT_EQ(golds(), counted) << "the backend kept the one trophy";
 }
