@@ -94,6 +94,20 @@ struct Innings {
     int runs = 0, wickets = 0, balls = 0;
 };
 
+/// A fixed spread of weights for a challenge, so that its scorecard reads like a real one:
+/// the same challenge always gets the same figures.
+struct Spread {
+    std::uint32_t state;
+    explicit Spread(const std::string& id) : state(2166136261u) {
+        for (unsigned char ch : id) state = (state ^ ch) * 16777619u;
+    }
+    /// A factor in [0.4, 1.6).
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return 0.4 + 1.2 * static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
+    }
+};
+
 std::vector<int> share(int total, const std::vector<double>& weights) {
     double sum = 0;
     for (double w : weights) sum += w;
@@ -108,7 +122,8 @@ std::vector<int> share(int total, const std::vector<double>& weights) {
 }
 
 /// The bowling lines of one innings by the side `bowling`, the bowler of the next over first.
-std::vector<model::Player2> bowlingLines(const Side& bowling, const Innings& in, std::vector<int>& wicketsOf) {
+std::vector<model::Player2> bowlingLines(const Side& bowling, const Innings& in, std::vector<int>& wicketsOf,
+                                         Spread& spread) {
     const int overs = in.balls / kBallsAnOver;
     std::vector<int> spells(kBowlers, 0);
     // Given from the last bowler back, so that the first line (who bowls now) has the fewest.
@@ -119,7 +134,7 @@ std::vector<model::Player2> bowlingLines(const Side& bowling, const Innings& in,
         ++spells[j];
     }
     std::vector<double> weights(spells.begin(), spells.end());
-    for (double& w : weights) w += 0.01;
+    for (double& w : weights) w = (w + 0.01) * spread.next();
     const std::vector<int> runs = share(in.runs, weights);
     std::vector<model::Player2> lines;
     for (int j = 0; j < kBowlers; ++j) {
@@ -139,7 +154,7 @@ std::vector<model::Player2> bowlingLines(const Side& bowling, const Innings& in,
 /// The batting lines of an innings of `batting` against `bowling`; the pair at the crease
 /// are lines `wickets` (on strike) and `wickets` + 1. `wicketsOf` counts each bowler's wickets.
 std::vector<model::Player> battingLines(const Side& batting, const Side& bowling, const Innings& in,
-                                        std::vector<int>& wicketsOf) {
+                                        std::vector<int>& wicketsOf, Spread& spread) {
     std::vector<model::Player> lines(kSide);
     for (int i = 0; i < kSide; ++i) {
         lines[i].playername = batting.names[i];
@@ -152,10 +167,14 @@ std::vector<model::Player> battingLines(const Side& batting, const Side& bowling
     if (in.balls == 0) return lines;
     const int batted = std::min(in.wickets + 2, kSide);
     std::vector<double> weights;
-    for (int i = 0; i < batted; ++i) weights.push_back(i < 3 ? 3.0 : i < 6 ? 2.0 : 1.0);
+    std::vector<double> pace;
+    for (int i = 0; i < batted; ++i) {
+        weights.push_back((i < 3 ? 3.0 : i < 6 ? 2.0 : 1.0) * spread.next());
+        pace.push_back(weights.back() * (0.8 + (spread.next() - 0.4) / 3));
+    }
     // Extras make up about a twentieth of the total.
     const std::vector<int> runs = share(in.runs - in.runs / 20, weights);
-    const std::vector<int> balls = share(in.balls, weights);
+    const std::vector<int> balls = share(in.balls, pace);
     for (int i = 0; i < batted; ++i) {
         model::Player& line = lines[i];
         const int r = runs[i], b = std::max(1, balls[i]);
@@ -232,7 +251,8 @@ model::Secondarychallenge secondary(const json& row, const model::Player& strike
         break;
     case ScenarioSecondaryChallengeType::TeamWicketslose:
         s.wicketslose = n;
-        s.title = n == 0 ? std::string("Lose no wicket") : "Lose at most " + plural(n, "wicket", "wickets");
+        s.title = n == 0 ? std::string("Lose no wicket")
+                         : "Lose at most " + std::to_string(n) + (n == 1 ? " wicket" : " wickets");
         break;
     default:
         throw Fault("a secondary objective of a kind the table does not offer");
@@ -284,20 +304,21 @@ model::ProgressionChallenge challengeOf(const json& row, const std::string& seri
 
         std::vector<int> wickets;
         model::Scorecard card;
-        const auto userLines = battingLines(user, opp, now, wickets);
-        const auto userBowled = bowlingLines(opp, now, wickets);
+        Spread spread(id);
+        const auto userLines = battingLines(user, opp, now, wickets, spread);
+        const auto userBowled = bowlingLines(opp, now, wickets, spread);
         if (userFirst) {
             card.team1bat = battingCard(user, now, userLines);
             card.team1ball = model::Team1ball{opp.key, userBowled};
             const Innings none;
-            card.team2bat = battingCard(opp, none, battingLines(opp, user, none, wickets));
-            card.team2ball = model::Team2ball{bowlingLines(user, none, wickets)};
+            card.team2bat = battingCard(opp, none, battingLines(opp, user, none, wickets, spread));
+            card.team2ball = model::Team2ball{bowlingLines(user, none, wickets, spread)};
         } else {
             // The side that batted first made one short of what the chase still needs.
             const Innings first{now.runs + targetRuns - 1, kFirstInningsWickets, inningsBalls};
-            const auto firstLines = battingLines(opp, user, first, wickets);
+            const auto firstLines = battingLines(opp, user, first, wickets, spread);
             card.team1bat = battingCard(opp, first, firstLines);
-            card.team1ball = model::Team1ball{user.key, bowlingLines(user, first, wickets)};
+            card.team1ball = model::Team1ball{user.key, bowlingLines(user, first, wickets, spread)};
             card.team2bat = battingCard(user, now, userLines);
             card.team2ball = model::Team2ball{userBowled};
         }
