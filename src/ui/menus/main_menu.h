@@ -132,6 +132,8 @@ public:
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
     void CbQuickMatchButtonClicked();
+    /// The scenario events: fetched once in the screen's life, then their list.
+    void CbOnScenarioButtonClicked();
     const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
@@ -175,6 +177,8 @@ protected:
     void OnEnterAnimationEnded() override;
 
 private:
+    mq::Task fetchScenarioEvents();
+    bool mIsScenarioEventDatafetchedFromServer = false;
     void competitionPressed(const char* event, const char* section, GameMode mode);
     void startSocialLogin();
     void onFriendList();
