@@ -59,7 +59,6 @@ void registerMenusModule() {
     r.add<GiftingPopup>("GiftingPopup");
     r.add<StadiumPackSelectionHandler>("StadiumPackSelectionHandler");
     r.add<ClassicTeamPackSelectionHandler>("ClassicTeamPackSelectionHandler");
-    r.add<TournamentPackSelectionHandler>("TournamentPackSelectionHandler");
     r.add<PopupDiwali>("PopupDiwali");
     r.add<PopupChristmas>("PopupChristmas");
 }

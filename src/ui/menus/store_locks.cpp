@@ -7,7 +7,6 @@
 #include "platform/core/object.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -17,7 +16,6 @@
 #include "foundation/container.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/screens/exhibition_setup.h"
-#include "modes/tournaments/tournament_simulation.h"
 #include "online/provider/user_provider.h"
 #include "platform/device/store.h"
 #include "ui/framework/holder_container.h"
@@ -191,73 +189,4 @@ void ClassicTeamPackSelectionHandler::giveBack() {
     if (c && c->currencyController && !purchaseId_.empty()) c->currencyController->AddCash(CASH_COST);
     purchaseId_.clear();
     requests_.goOffline()();
-}
-
-// --- Paid tournaments -----------------------------------------------------------------------
-
-void TournamentPackSelectionHandler::describe(mq::Fields& f) {
-    StoreOfferHandler::describe(f);
-    MQ_FIELDS(f, unlockNowPanel, btn_Lock, btn_Select, tournamentType, IsPremium, popupAsiaCupPurchase2020);
-}
-
-bool TournamentPackSelectionHandler::owned() const {
-    const model::Container* c = containerOf(uiScreenHolder);
-    if (!c || !c->user || !c->user->tournamentiap) return false;
-    const auto& names = *c->user->tournamentiap;
-    return std::find(names.begin(), names.end(), std::string(mq::enumName(tournamentType))) != names.end();
-}
-
-void TournamentPackSelectionHandler::InitMe(UiScreenHolder& holder) {
-    uiScreenHolder = mq::Ref<UiScreenHolder>(&holder);
-    uiScreenShop = mq::Ref<UiScreenShopMenu>(UiScreenShopMenu::of(&holder));
-    const auto paid = tournaments::asset();
-    // A tournament that is not paid keeps its tab as authored, and its lock does nothing.
-    if (!paid || !paid->IsPaidTournament(tournamentType)) return;
-    tournamentOfferContent = MQVIAP::IAPHandler::table().tournamentOffer(std::string(mq::enumName(tournamentType)));
-    if (btn_Lock) btn_Lock->onClick(*this, [this] { CbOnLockBtnClicked(); });
-    OnTournamentPurchaseCheck(IsPremium && !owned());
-}
-
-void TournamentPackSelectionHandler::CheckIfTournamentIsPurchased() {
-    if (!tournamentOfferContent) return;
-    OnTournamentPurchaseCheck(tournamentOfferContent->product() != IAP_PRoducts::TOURNAMENT_DUMMY && !owned());
-}
-
-void TournamentPackSelectionHandler::OnTournamentPurchaseCheck(bool locked) {
-    if (btn_Lock) {
-        if (auto* image = btn_Lock->object().getComponent<mq::Image>()) image->setEnabled(locked);
-        btn_Lock->object().setActive(locked);
-    }
-    if (unlockNowPanel) unlockNowPanel->setActive(locked);
-    if (btn_Select) btn_Select->object().setActive(!locked);
-}
-
-void TournamentPackSelectionHandler::CbOnLockBtnClicked() {
-    if (!popupAsiaCupPurchase2020 || !uiScreenHolder) return;
-    auto& popup = uiScreenHolder->openPopup<PopupAsiaCupPurchase2020>(*popupAsiaCupPurchase2020);
-    refPopupAsiaCupPurchase2020 = mq::Ref<PopupAsiaCupPurchase2020>(&popup);
-    mq::Ref<TournamentPackSelectionHandler> self(this);
-    popup.SetResult([self](int result) {
-        if (self) self->PurchaseTournament(result);
-    });
-    popup.SetPurchasePopup(tournamentType);
-}
-
-void TournamentPackSelectionHandler::PurchaseTournament(int result) {
-    if (refPopupAsiaCupPurchase2020) refPopupAsiaCupPurchase2020->ClosePopup();
-    if (result == 1 && tournamentOfferContent) takeProduct(tournamentOfferContent->product());
-}
-
-void TournamentPackSelectionHandler::onTaken(IAP_PRoducts product) {
-    // The offer is looked up again: the grant is of this tab's tournament, whatever was taken before.
-    const auto* offer = MQVIAP::IAPHandler::table().tournamentOffer(std::string(mq::enumName(tournamentType)));
-    if (!tournamentOfferContent || !offer || offer->product() != product) return;
-    if (auto* store = UiScreenShopMenu::of(uiScreenHolder.get())) store->GrantProduct(product);
-}
-
-void TournamentPackSelectionHandler::onEnable() {
-    StoreOfferHandler::onEnable();
-    listen(UiScreenShopMenu::OnProductGranted(), [this](IAP_PRoducts product) {
-        if (tournamentOfferContent && tournamentOfferContent->product() == product) OnTournamentPurchaseCheck(false);
-    });
 }

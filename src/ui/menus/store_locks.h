@@ -1,10 +1,9 @@
 #pragma once
-// The store's locks outside the store: a premium ground's slot on the stadium selection, a
-// classic team's flag on the exhibition set-up and a paid tournament's tab on the tournament
-// selection. A press opens its confirmation. A ground or a tournament is taken through the
-// product service, and the store grants the take the lock started; a classic team is paid in
-// cash on the device and posted, then granted by the store under an id of the lock's own, so
-// that a retry pays once. Each lock opens at once on its grant.
+// The store's locks outside the store: a premium ground's slot on the stadium selection and
+// a classic team's flag on the exhibition set-up. A press opens its confirmation. A ground is
+// taken through the product service, and the store grants the take the lock started; a
+// classic team is paid in cash on the device and posted, then granted by the store under an
+// id of the lock's own, so that a retry pays once. Either lock opens at once on its grant.
 
 #include "economy/screens/store_offers.h"
 
@@ -35,40 +34,6 @@ public:
 protected:
     UiScreenHolder* holder() const override;
     void onTaken(IAP_PRoducts product) override;
-};
-
-/// The lock of a paid tournament's tab: until the tournament's pack is owned the tab's select
-/// button waits behind the unlock panel, and the lock opens the pack's popup. The tab gives
-/// the lock its tournament and whether it is premium, and its select button.
-class TournamentPackSelectionHandler : public StoreOfferHandler {
-public:
-    mq::Ref<mq::Object> unlockNowPanel;
-    mq::Ref<mq::Button> btn_Lock, btn_Select;
-    mq::Ref<UiScreenHolder> uiScreenHolder;
-    TournamentType tournamentType = TournamentType::COUNT;
-    bool IsPremium = false;
-    /// The store's offer of the tab's tournament; null for a tournament that is not paid.
-    const model::TournamentOfferContent* tournamentOfferContent = nullptr;
-    const mq::Template* popupAsiaCupPurchase2020 = nullptr;
-    mq::Ref<PopupAsiaCupPurchase2020> refPopupAsiaCupPurchase2020;
-
-    /// Once, when the selection screen builds its tabs.
-    void InitMe(UiScreenHolder& holder);
-    /// At each opening of the selection screen.
-    void CheckIfTournamentIsPurchased();
-    void OnTournamentPurchaseCheck(bool locked);
-    void CbOnLockBtnClicked();
-    void PurchaseTournament(int result);
-
-    void onEnable() override;
-    void describe(mq::Fields& f) override;
-
-protected:
-    UiScreenHolder* holder() const override { return uiScreenHolder.get(); }
-    void onTaken(IAP_PRoducts product) override;
-
-private:
-    bool owned() const;
 };
 
 class ClassicTeamPackSelectionHandler : public StoreOfferHandler {
