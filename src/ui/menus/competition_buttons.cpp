@@ -197,7 +197,7 @@ void CompetitionButton::timeUpdater() {
     if (const TimeSynchronizer* clock = TimeSynchronizer::Instance()) {
         if (!clock->TimeStampReceivedFlag()) {
             setActive(false);
-            setMain("INTERNET NOT AVAILABLE");
+            setMain("@no_internet");
             showFooter(false);
             return;
         }
