@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kLockedFeatures[] = {
     "SCENARIOS",
     "TOURNAMENTS",
-    "LIVE_EVENTS",
     "CASH_OFFER",
     "BOOSTER_PACK",
 };

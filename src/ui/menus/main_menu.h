@@ -132,6 +132,8 @@ public:
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
     void CbQuickMatchButtonClicked();
+    /// The cup: the first press while its window is open is remembered.
+    void cbOnVAZClicked();
     const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
