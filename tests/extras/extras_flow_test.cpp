@@ -70,7 +70,7 @@ TEST(MatchHistory, ANewPlayerSeesNoMatchesAndTheHintsOnceWhileTheBackKeyWaits) {
     EXPECT_FALSE(hasTarget(driver.look(), "Hints")) << "the hints come once";
 }
 
-TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
+TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheGamesServiceViewsAndTheyClose) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});
     launchToMenu(driver, false);
@@ -80,6 +80,22 @@ TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "NA") && shows(l, "VIEW SQUAD"); }));
     tapWhenReady(driver, "Arrow");
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "VIEW STATS"); }));
+
+    tapWhenReady(driver, "Leaderboards");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return popupOpen(l, "PopupGamesServiceView") && shows(l, "Matches played") && shows(l, "Team rating");
+    })) << "the games service's leaderboards with the player's local bests";
+    driver.wait(0.5);
+    driver.back();
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return !popupOpen(l, "PopupGamesServiceView"); }));
+    tapWhenReady(driver, "Achievements");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return popupOpen(l, "PopupGamesServiceView") && shows(l, "Three wickets in a match") && shows(l, "LOCKED");
+    }));
+    driver.wait(0.5);
+    driver.back();
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return !popupOpen(l, "PopupGamesServiceView"); }));
+    EXPECT_TRUE(popupOpen(driver.look(), "PopUpPlayerStats")) << "the statistics stay under the view";
     tapWhenReady(driver, "Close");
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
 }
