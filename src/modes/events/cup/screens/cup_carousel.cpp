@@ -14,7 +14,6 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/reward_popup.h"
 
-
 namespace {
 
 constexpr int kRandomSpread = 100;
@@ -183,8 +182,8 @@ void PopupAsiaCupReward::Init(int coinAmount, int cashAmount, int index) {
 }
 
 void PopupAsiaCupReward::ShareMessage() {
-    mq::Share::text(ShareMessageContainer::Compose(ShareMessageContainer::ShareLocation::ASIA_CUP_2018_REWARD, {},
-                                                   storeLink_));
+    mq::Share::text(
+        ShareMessageContainer::Compose(ShareMessageContainer::ShareLocation::ASIA_CUP_2018_REWARD, {}, storeLink_));
 }
 
 void PopupVAZIntro::describe(mq::Fields& f) {

@@ -1,5 +1,6 @@
 #include "modes/events/cup/screens/cup_module.h"
 
+#include "modes/events/cup/screens/cup_result_screen.h"
 #include "modes/events/cup/screens/cup_screen.h"
 #include "platform/scene/component_registry.h"
 
@@ -13,4 +14,6 @@ void registerCupModule() {
     r.add<PopupAsiaCupReward>("PopupAsiaCupReward");
     r.add<PopupVAZIntro>("PopupVAZIntro");
     r.add<UiScreenLiveEventSelection>("UiScreenLiveEventSelection");
+    r.add<UIIPLResultScreen>("UIIPLResultScreen");
+    r.add<VAZResultViewTab>("VAZResultViewTab");
 }

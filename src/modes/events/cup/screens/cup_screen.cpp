@@ -188,9 +188,10 @@ void UIScreenVAZMode::ParsePlayers() {
     if (mModelVAZTeamJsonList.empty() && mVazDataContainer->vazDataContianer)
         for (const auto& row : *mVazDataContainer->vazDataContianer) {
             model::ModelIPLJSON sheet;
-            auto text = row.teamjsonfile ? model::readSheet(mq::Assets::shared().root(), *row.teamjsonfile)
-                                         : std::nullopt;
-            if (!text || !mq::fromJsonText(*text, sheet)) mq::log::error("cup squad of side {} does not read", static_cast<int>(row.vazTeam));
+            auto text =
+                row.teamjsonfile ? model::readSheet(mq::Assets::shared().root(), *row.teamjsonfile) : std::nullopt;
+            if (!text || !mq::fromJsonText(*text, sheet))
+                mq::log::error("cup squad of side {} does not read", static_cast<int>(row.vazTeam));
             mModelVAZTeamJsonList.push_back(std::move(sheet));
         }
     mListCountryCardHolder.clear();
@@ -208,15 +209,15 @@ void UIScreenVAZMode::UpdateCardList(std::vector<model::CardRef>& list, int team
         if (static_cast<int>(s.vazTeam) == team) sheet = &s;
     if (!sheet || !sheet->cardid || sheet->cardid->empty()) return;
     std::vector<std::string> ids = *sheet->cardid;
-    if (vazMatchHandler && vazMatchHandler->currentMatch &&
-        vazMatchHandler->GetSelectedTeamFromPlayerPref() == team) {
+    if (vazMatchHandler && vazMatchHandler->currentMatch && vazMatchHandler->GetSelectedTeamFromPlayerPref() == team) {
         auto saved = vazMatchHandler->GetSavedDeckid();
         if (!saved.empty()) ids = std::move(saved);
     }
     for (const auto& id : ids) list.push_back(FindCardById(id));
 }
 
-model::MatchMakingOpponentResponse::Challenge UIScreenVAZMode::ConvertToChallenge(const model::VAZChallenge& challenge) {
+model::MatchMakingOpponentResponse::Challenge
+UIScreenVAZMode::ConvertToChallenge(const model::VAZChallenge& challenge) {
     model::MatchMakingOpponentResponse::Challenge c;
     c._id = std::string();
     c.balls = challenge.balls;
@@ -252,7 +253,8 @@ void UIScreenVAZMode::OnChallengeStartClicked(const model::VAZChallenge& challen
     vazMatchHandler->teamDeck = batsmen;
     vazMatchHandler->challenge = challenge;
     SetTeamInPlayerPref();
-    if (!PlayerPrefsPlus::HasKey(lineupKey(vazMatchHandler->matchIndex))) vazMatchHandler->SaveCurrentDeckInPlayerPref();
+    if (!PlayerPrefsPlus::HasKey(lineupKey(vazMatchHandler->matchIndex)))
+        vazMatchHandler->SaveCurrentDeckInPlayerPref();
     ShowStadiumSelectPopup();
 }
 
@@ -357,7 +359,8 @@ void UIScreenVAZMode::OnStartBtnClicked(ExhibitionCountry selectedCountry, Exhib
     Constants::CURR_VAZ_SUB_MODE = VazSubGameMode::QUICK_MATCH;
     Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER = true;
     Constants::IS_EXHIBITION_COUNTRY = true;
-    if (SaveGameSystem::DoesSaveGameExist(Constants::ASIA_2018_FILE)) SaveGameSystem::DeleteSaveGame(Constants::ASIA_2018_FILE);
+    if (SaveGameSystem::DoesSaveGameExist(Constants::ASIA_2018_FILE))
+        SaveGameSystem::DeleteSaveGame(Constants::ASIA_2018_FILE);
     ChangeScreenWitoutLoading(UIScreenState::STADIUM_SELECTION);
 }
 
