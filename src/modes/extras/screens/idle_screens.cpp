@@ -4,8 +4,8 @@
 #include "foundation/json_parser.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
-#include "platform/ui/text.h"
 #include "platform/scene/assets.h"
+#include "platform/ui/text.h"
 
 void UIScreenPlayerStats::describe(mq::Fields& f) {
     UIScreen::describe(f);
