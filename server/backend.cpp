@@ -309,6 +309,7 @@ struct Backend::Impl {
         addStoreRoutes(routes);
         addHistoryRoutes(routes);
         addCupRoutes(routes);
+        addProgressionRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();
         context->loginFailures = &loginFailures;

@@ -167,6 +167,7 @@ void addCupRoutes(Routes& routes);
 /// page of the authored cycle with its date, window and event id filled in.
 std::vector<model::IPLT20DataContainer> cupSchedule(const std::vector<model::IPLT20DataContainer>& cycle,
                                                     std::int64_t now);
+void addProgressionRoutes(Routes& routes);
 
 /// The match-making reply against the squad of this id (an account or a seeded player,
 /// with eleven catalogue cards) and a fresh chase; nullopt when there is no such squad.

@@ -27,6 +27,7 @@
 #include "match/running/running_module.h"
 #include "modes/events/cup/screens/cup_module.h"
 #include "modes/events/events_module.h"
+#include "modes/events/scenarios/screens/scenarios_module.h"
 #include "modes/extras/screens/extras_module.h"
 #include "modes/online/screens/online_modes_module.h"
 #include "modes/online/screens/versus_module.h"
@@ -127,6 +128,7 @@ void Game::registerModules() {
     registerExtrasModule();
     registerTournamentsModule();
     registerCupModule();
+    registerScenariosModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();
