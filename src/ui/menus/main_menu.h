@@ -131,6 +131,7 @@ public:
 
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
+    void CbOnWagerSelection();
     void CbQuickMatchButtonClicked();
     const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
