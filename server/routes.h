@@ -160,6 +160,7 @@ void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addVersusRoutes(Routes& routes);
 void addHistoryRoutes(Routes& routes);
+void addProgressionRoutes(Routes& routes);
 
 /// The match-making reply against the squad of this id (an account or a seeded player,
 /// with eleven catalogue cards) and a fresh chase; nullopt when there is no such squad.

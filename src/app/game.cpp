@@ -26,6 +26,7 @@
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
 #include "modes/events/events_module.h"
+#include "modes/events/scenarios/screens/scenarios_module.h"
 #include "modes/extras/screens/extras_module.h"
 #include "modes/online/screens/online_modes_module.h"
 #include "modes/online/screens/versus_module.h"
@@ -125,6 +126,7 @@ void Game::registerModules() {
     registerVersusModule();
     registerExtrasModule();
     registerTournamentsModule();
+    registerScenariosModule();
     registerMenusModule();
     registerMatchEngineModule();
     registerBowlingModule();

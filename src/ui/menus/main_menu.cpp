@@ -159,6 +159,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("OpponentSearchingPopup", popupOpponentSearching);
     f.operation("CbOnWagerSelection", [this] { CbOnWagerSelection(); });
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
+    f.operation("CbOnScenarioButtonClicked", [this] { CbOnScenarioButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
     f.operation("SpecialOfferClickHandle", [this] { SpecialOfferClickHandle(); });
     f.operation("CbShopButtonClicked", [this] { CbShopButtonClicked(); });
@@ -391,6 +392,36 @@ void UIScreenMainMenu::CbOnWagerSelection() {
                           Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
                           self->ChangeScreenWitoutLoading(UIScreenState::MY_SQUAD);
                       });
+}
+
+void UIScreenMainMenu::CbOnScenarioButtonClicked() {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary["ScenariosClicked"] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName("SCENARIO");
+    }
+    mq::Analytics::logEvent("ScenariosClicked", {{"ScenariosClicked", "HOME"}});
+    if (mIsScenarioEventDatafetchedFromServer)
+        ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
+    else
+        run(fetchScenarioEvents());
+}
+
+mq::Task UIScreenMainMenu::fetchScenarioEvents() {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
+    return requests_.sendAfter(
+        kRequestDelaySeconds,
+        [this](provider::UserProvider& p) {
+            const model::Container* now = requests_.container();
+            p.getProgressionMainEvents(now && now->user ? textOr(now->user->id) : "");
+        },
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::PROGRESSION_MAIN_EVENT_SUCCESS) return;
+            mIsScenarioEventDatafetchedFromServer = true;
+            ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
+        },
+        {Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }, requests_.goOffline(), {}});
 }
 
 void UIScreenMainMenu::CbQuickMatchButtonClicked() {

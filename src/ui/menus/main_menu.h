@@ -133,6 +133,8 @@ public:
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
     void CbOnWagerSelection();
     void CbQuickMatchButtonClicked();
+    /// The scenario events: fetched once in the screen's life, then their list.
+    void CbOnScenarioButtonClicked();
     const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
@@ -176,6 +178,8 @@ protected:
     void OnEnterAnimationEnded() override;
 
 private:
+    mq::Task fetchScenarioEvents();
+    bool mIsScenarioEventDatafetchedFromServer = false;
     void competitionPressed(const char* event, const char* section, GameMode mode);
     void startSocialLogin();
     void onFriendList();

@@ -7,6 +7,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "match/engine/exhibition_match.h"
+#include "modes/tournaments/screens/tournament_pack_lock.h"
 #include "modes/tournaments/screens/tournament_results.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
@@ -109,12 +110,18 @@ void UIScreenTournamentSelect::InitScreen() {
         const TournamentType type = row.tournamentType;
         setChildText(tab, "Title", a->GetTournamnetName(type));
         setChildSprite(tab, "Picture", textOr(row.tour_image));
-        if (auto* b = tab.getComponent<mq::Button>()) {
-            mq::Ref<UIScreenTournamentSelect> self(this);
+        mq::Ref<UIScreenTournamentSelect> self(this);
+        if (auto* b = tab.getComponent<mq::Button>())
             b->onClick([self, type] {
                 if (self) self->onTournamentClicked(type);
             });
-        }
+        // A pack granted from the lock opens its tournament as a tap on an owned pack does.
+        if (auto* lock = tab.getComponent<TournamentPackSelectionHandler>())
+            lock->InitMe(type, [self, type] {
+                if (!self) return;
+                self->refreshTabs();
+                self->onTournamentClicked(type);
+            });
         tabs_.emplace_back(type, mq::Ref<mq::Object>(&tab));
     }
 }
@@ -183,12 +190,13 @@ void UIScreenTournamentSelect::onTournamentClicked(TournamentType type) {
     if (tournamentDict[static_cast<int>(type)]) {
         // A paid type is taken with its pack in the store; an owned pack's first tap makes its record.
         if (a && a->IsPaidTournament(type)) {
-            const std::string name(mq::enumName(type));
-            const auto& packs = c->user ? c->user->tournamentiap : decltype(c->user->tournamentiap){};
-            if (packs && std::find(packs->begin(), packs->end(), name) != packs->end())
+            TournamentPackSelectionHandler* lock = nullptr;
+            for (auto& [tabType, tab] : tabs_)
+                if (tabType == type && tab) lock = tab->getComponent<TournamentPackSelectionHandler>();
+            if (lock && lock->CheckIfTournamentIsPurchased())
                 postTournamentData();
-            else
-                notice("KWB", "This tournament comes with its pack from the store.");
+            else if (lock)
+                lock->CbOnLockBtnClicked();
             return;
         }
         onBuyClickEvent();
