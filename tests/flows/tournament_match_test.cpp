@@ -336,3 +336,76 @@ TEST_F(TournamentMatch, AMatchLeftInTheChaseContinuesOnItsGroundAndDamagedFilesS
     EXPECT_EQ(fixture._Inning1_Run, first.runs);
     EXPECT_EQ(fixture._Inning1_Ball, first.balls);
 }
+
+TEST_F(TournamentMatch, EveryTypeIsCreatedAndItsScreensWalked) {
+    // A fixture of the round robin won or lost brings the team rating that the world championship asks.
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    flow::tapWhenReady(*driver, "Play");
+    {
+        playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
+        int balls = 0;
+        bot.onBall = [&](const playtest::BallRecord&) { ++balls; };
+        ASSERT_TRUE(bot.play(kFixturePatience, [&] { return balls > 0 && bot.lastLook().screen == "TOURNAMENT_MAIN"; }))
+            << bot.stallReport("stall");
+    }
+    auto walk = [&](const std::string& type) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+        flow::tapWhenReady(*driver, "Create");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        EXPECT_EQ(std::string(mq::enumName(data()._CurrTournamentType)), type);
+        EXPECT_EQ(hub().mPlaying11Cards.size(), 11u);
+        for (const auto& [button, screen] :
+             {std::pair{"Standing", "TOURNAMENT_STANDING"}, std::pair{"Fixtures", "TOURNAMENT_FIXTURE"}}) {
+            flow::tapWhenReady(*driver, button);
+            ASSERT_TRUE(flow::onScreen(*driver, screen));
+            flow::tapWhenReady(*driver, "Continue");
+            ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_PLAYOFF"));
+            flow::tapWhenReady(*driver, "Back");
+            ASSERT_TRUE(flow::onScreen(*driver, screen));
+            flow::tapWhenReady(*driver, "Back");
+            ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        }
+        // The statistics open once a fixture is decided, else say so.
+        flow::tapWhenReady(*driver, "Stats");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+            return l.screen == "TOURNAMENT_STAT" || flow::popupOpen(l, "TournamentSlotPopup");
+        }));
+        if (flow::popupOpen(driver->look(), "TournamentSlotPopup"))
+            flow::tapWhenReady(*driver, "Ok");
+        else
+            flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        flow::tapWhenReady(*driver, "Edit");
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Slot"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Edit"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    };
+    flow::tapWhenReady(*driver, "Back");
+    walk("VAZ_Round_Robin");
+
+    // The world championship for its price, after its one-time quote.
+    tapTab("World Championship");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupWorldCup"); }));
+    flow::tapWhenReady(*driver, "Ok");
+    walk("WC_2019");
+    // The premier league's pack comes with the account.
+    tapTab("Moraquil Premier League");
+    walk("VAZ_2020");
+    // The cup and the northern league once their packs are taken.
+    for (const auto& [tab, type] :
+         {std::pair{"Continental Cup", "ASIA_CUP_2020"}, std::pair{"Northern League", "PSL_2020"}}) {
+        tapTab(tab);
+        flow::tapWhenReady(*driver, "Take");
+        flow::tapWhenReady(*driver, "SheetBuy");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupReward"); }));
+        flow::tapWhenReady(*driver, "Collect");
+        walk(type);
+    }
+}
