@@ -75,6 +75,16 @@ TEST(PlayTab, TheExhibitionTileOpensTheChooserAndTheBackKeyReturnsHome) {
     EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
 }
 
+TEST(PlayTab, TheWagerTileLeadsThroughTheSquadToTheGround) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    tapWhenReady(driver, "Wager");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+    tapWhenReady(driver, "Continue");
+    EXPECT_TRUE(onScreen(driver, "STADIUM_SELECTION"));
+}
+
 TEST(PlayTab, TheNetsOpenFromTheTab) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});

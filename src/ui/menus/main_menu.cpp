@@ -157,6 +157,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f("OpponentSearchingPopup", popupOpponentSearching);
+    f.operation("CbOnWagerSelection", [this] { CbOnWagerSelection(); });
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnScenarioButtonClicked", [this] { CbOnScenarioButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
@@ -384,6 +385,22 @@ void UIScreenMainMenu::CbOnExhibitionSelection() {
                           if (!self) return;
                           Constants::IS_BOWLING_MODE = false;
                           self->ShowMatchChoosePopup();
+                      });
+}
+
+void UIScreenMainMenu::CbOnWagerSelection() {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary["WagerMatchClicked"] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName("WAGER");
+    }
+    mq::Analytics::logEvent("WagerMatchClicked", {{"WagerMatchClicked", "HOME"}});
+    afterForcedAdvert(&AdvertisingManager::ShowWagerForcedAds, WagerAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMainMenu>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+                          self->ChangeScreenWitoutLoading(UIScreenState::MY_SQUAD);
                       });
 }
 

@@ -131,6 +131,7 @@ public:
 
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
+    void CbOnWagerSelection();
     void CbQuickMatchButtonClicked();
     /// The cup: the first press while its window is open is remembered.
     void cbOnVAZClicked();
