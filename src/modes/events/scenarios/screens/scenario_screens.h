@@ -169,7 +169,10 @@ protected:
     void onBackPressed() override { CbOnBackbuttonCliked(); }
 
 private:
+    int GetCurrentStageIndexByUnlockstatus();
     void InitStages();
+    void SetNormalPage();
+    void SetLoopPages();
     void SetStagePage(mq::Object& page, int stage);
     void SetSizeandPositinOfShield(mq::Object& page, int stage);
     void SpwanLines(mq::Object& page, int stage);
@@ -178,6 +181,7 @@ private:
     void setStripX(float x);
     float stripX() const;
     float stripWidth() const;
+    void PlayStageTween(int dir);
     mq::Task PlayContentTween(float from, float to);
     void OnStageTweenComplete();
     void StartEventsChallengePostCall();
@@ -286,6 +290,8 @@ public:
     void CbOnViewShareButtonCliked();
     void CbOnPlaybuttonCliked();
     void CbOnWatchAdButtonClicked();
+    /// An advert's point was earned: the energy request adds it.
+    void OnSuccessFulladWatched();
     /// One refill tick of the meter.
     void UpdateEnergyValue();
     void describe(mq::Fields& f) override;
@@ -295,7 +301,10 @@ protected:
 
 private:
     void UpdateData();
+    void InitEnergyBosster();
     void UpdateEnergyBosster();
+    void CbOnForceadCompleted();
+    void CbEnergyPopup(int answer);
     void ShowChallengeScreen();
     void ShowEnergyPopup();
     void StartEnegyDeductpostCall();
