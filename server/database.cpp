@@ -127,6 +127,12 @@ CREATE TABLE IF NOT EXISTS purchases (
     reply TEXT NOT NULL,
     PRIMARY KEY (user_id, purchase_id)
 );
+CREATE TABLE IF NOT EXISTS advert_offer_claims (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    offer_start TEXT NOT NULL,
+    tier INTEGER NOT NULL,
+    PRIMARY KEY (user_id, offer_start, tier)
+);
 CREATE TABLE IF NOT EXISTS gifts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     user_id TEXT NOT NULL REFERENCES users(id),

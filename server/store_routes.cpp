@@ -1,7 +1,7 @@
-// Store grants: cash, card packs, the special offers, advert removal, grounds, classic teams
-// and tournaments. What is on sale and at what price comes from the store table; a name or
-// index it does not hold is refused. A grant names itself with X-Purchase-Id: a new id
-// grants and keeps its reply, a known one is answered with that reply and grants nothing.
+// Store grants: cash, card packs, the special offers, advert removal, grounds, classic teams,
+// tournaments and the cards of the advert offer. What is on sale and at what price comes from the store table; a name
+// or index it does not hold is refused. A grant names itself with X-Purchase-Id: a new id grants and keeps its reply, a
+// known one is answered with that reply and grants nothing.
 
 #include "accounts.h"
 #include "routes.h"
@@ -168,6 +168,41 @@ Reply buyTournament(Context& ctx, const Request& request) {
     });
 }
 
+/// One card of the advert offer: a card of the tier it names, claimed once per offer, and
+/// only with the adverts its tier needs. It joins the inventory at the first level.
+Reply claimAdvertOffer(Context& ctx, const Request& request) {
+    auto claim = parseBody<model::AdvertOfferClaim>(request);
+    const std::string id = textOr(claim.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const int needed = storeOf(ctx).advertOffer.unlockCountOf(claim.tier);
+    if (needed < 0) throw HttpError(status::kBadRequest, "no such tier on offer");
+    const std::string cardId = textOr(claim.cardid);
+    const std::string offer = textOr(claim.offerstart);
+    if (offer.empty()) throw HttpError(status::kBadRequest, "the offer is not named");
+    model::CardRef card;
+    if (ctx.catalogue && ctx.catalogue->cards)
+        for (const auto& c : *ctx.catalogue->cards)
+            if (c && c->id && *c->id == cardId) card = c;
+    if (!card || card->tier != claim.tier) throw HttpError(status::kBadRequest, "no such card of that tier");
+    return once(ctx, request, id, [&] {
+        if (claim.adcount < needed) throw HttpError(status::kConflict, "not enough adverts watched");
+        Statement claimed(ctx.db,
+                          "SELECT 1 FROM advert_offer_claims WHERE user_id = ? AND offer_start = ? AND tier = ?");
+        claimed.bind(id).bind(offer).bind(claim.tier);
+        if (claimed.step()) throw HttpError(status::kConflict, "the card of that tier is claimed");
+        for (const auto* list : {&user.deck, &user.inventory})
+            if (*list)
+                for (const auto& entry : **list)
+                    if (textOr(entry.cid) == cardId) throw HttpError(status::kConflict, "the card is owned");
+        ensure(user.inventory).push_back({kDealtCardLevel, card->tier, card->id});
+        user.inventorycount = sizeOf(user.inventory);
+        Statement keep(ctx.db, "INSERT INTO advert_offer_claims (user_id, offer_start, tier) VALUES (?, ?, ?)");
+        keep.bind(id).bind(offer).bind(claim.tier).run();
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers) {
@@ -216,6 +251,7 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::BUYSTADIUM, buyStadium});
     routes.push_back({Verb::Post, Config::BUYCLASSICTEAM, buyClassicTeam});
     routes.push_back({Verb::Post, Config::BUYTOURNAMENT, buyTournament});
+    routes.push_back({Verb::Post, Config::ADVERTOFFERCLAIM, claimAdvertOffer});
 }
 
 } // namespace server

@@ -51,7 +51,9 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> FileReader::GetJsonFile(std::string_view name) {
-    auto path = root_ / "tables" / (std::string(name) + ".json");
+    std::filesystem::path file(name);
+    if (!file.has_extension()) file += ".json";
+    const auto path = root_ / "tables" / file;
     auto text = readTextFile(path);
     if (!text) {
         mq::log::error("{}: cannot be read", path.string());

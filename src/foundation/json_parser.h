@@ -69,7 +69,8 @@ private:
 class FileReader {
 public:
     explicit FileReader(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {}
-    /// The whole text of `tables/<name>.json`, also kept in JsonFile; nothing when it cannot be read.
+    /// The whole text of `tables/<name>.json` (a name with its own extension, "playerStats.txt",
+    /// as it stands), also kept in JsonFile; nothing when it cannot be read.
     std::optional<std::string> GetJsonFile(std::string_view name);
     std::string JsonFile;
 

@@ -1,10 +1,14 @@
 // The EXTRAS tab as a new player uses it: it opens on SETTINGS, a camera or batting control
 // chosen there is the one stored for the next match, and the profile shows his name and his
 // figures (0 where the boards lack him); the match history of a new player lists nothing, and
-// its hints come once, the back key waiting for them.
+// its hints come once, the back key waiting for them; the statistics open the games service's
+// views; and a finished score window's reward is claimed once from the match types' score tile.
 
 #include "flows/touch_steps.h"
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/user.h"
+#include "platform/core/world.h"
 #include "playtest/framework_probe.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +74,7 @@ TEST(MatchHistory, ANewPlayerSeesNoMatchesAndTheHintsOnceWhileTheBackKeyWaits) {
     EXPECT_FALSE(hasTarget(driver.look(), "Hints")) << "the hints come once";
 }
 
-TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
+TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheGamesServiceViewsAndTheyClose) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});
     launchToMenu(driver, false);
@@ -80,6 +84,78 @@ TEST(PlayerStats, ThePlayerChipOpensTheStatisticsWithTheSquadAndTheyClose) {
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "NA") && shows(l, "VIEW SQUAD"); }));
     tapWhenReady(driver, "Arrow");
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "VIEW STATS"); }));
+
+    tapWhenReady(driver, "Leaderboards");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return popupOpen(l, "PopupGamesServiceView") && shows(l, "Matches played") && shows(l, "Team rating");
+    })) << "the games service's leaderboards with the player's local bests";
+    driver.wait(0.5);
+    driver.back();
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return !popupOpen(l, "PopupGamesServiceView"); }));
+    tapWhenReady(driver, "Achievements");
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return popupOpen(l, "PopupGamesServiceView") && shows(l, "Three wickets in a match") && shows(l, "LOCKED");
+    }));
+    driver.wait(0.5);
+    driver.back();
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return !popupOpen(l, "PopupGamesServiceView"); }));
+    EXPECT_TRUE(popupOpen(driver.look(), "PopUpPlayerStats")) << "the statistics stay under the view";
     tapWhenReady(driver, "Close");
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+}
+
+TEST(MatchTypes, AFinishedScoreWindowsClaimOnTheScoreTileIsPaidOnce) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.competitionMinutes = 2;
+    options.pictures = false;
+    playtest::Driver driver(options);
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    const auto coins = [] {
+        auto* data = mq::World::current().findComponent<model::Container>(true);
+        return data && data->user ? data->user->coins : -1;
+    };
+
+    // Entered into this window's score board, through its CONTINUE.
+    tapWhenReady(driver, "Play");
+    tapWhenReady(driver, "Score");
+    ASSERT_TRUE(onScreen(driver, "LEADERBOARD_LEAGUE_WEEKLY"));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+    const auto backHome = [&] {
+        for (int i = 0; i < 4 && driver.look().screen != "MAIN_MENU"; ++i) {
+            driver.back();
+            driver.wait(1);
+        }
+        return onScreen(driver, "MAIN_MENU");
+    };
+    ASSERT_TRUE(backHome());
+
+    // The window ends; the match types' score tile offers its reward.
+    driver.wait(130);
+    tapWhenReady(driver, "Play");
+    tapWhenReady(driver, "MatchTypes");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "CLAIM REWARD"); }));
+    const int before = coins();
+    ASSERT_GE(before, 0);
+    tapWhenReady(driver, "Score");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupRewardClaim"); }));
+    tapWhenReady(driver, "Claim");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    driver.wait(1);
+    const int paid = coins();
+    EXPECT_GT(paid, before) << "the reward is paid";
+    EXPECT_FALSE(shows(driver.look(), "CLAIM REWARD")) << "and no longer offered";
+
+    // Back on the tile later: the claim is gone and nothing more is paid.
+    tapWhenReady(driver, "Back");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    tapWhenReady(driver, "MatchTypes");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MATCH_SELECTION"));
+    driver.wait(2);
+    EXPECT_FALSE(shows(driver.look(), "CLAIM REWARD"));
+    EXPECT_FALSE(popupOpen(driver.look(), "PopupRewardClaim"));
+    EXPECT_EQ(coins(), paid);
 }

@@ -2,12 +2,15 @@
 // the viewer sees the match (a name or "OPPONENT", two-digit figures with a plus after a win,
 // share after a win and rematch after a loss), the "no matches" text for an empty tab, tabs
 // that do nothing before the first reply, and the hint pages that come once; and the statistics
-// popup that its stats button and the menu bar open.
+// popup that its stats button and the menu bar open, with the games service's two views;
+// and the two screens that no scene opens.
 #include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "modes/extras/screens/extras_module.h"
+#include "modes/extras/screens/games_service_views.h"
+#include "modes/extras/screens/idle_screens.h"
 #include "modes/extras/screens/match_history.h"
 #include "modes/extras/screens/player_stats.h"
 #include "online/model/matchmaking_models.h"
@@ -15,9 +18,11 @@
 #include "platform/animation/animation_system.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
+#include "platform/device/games_service.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/scene_module.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -31,6 +36,10 @@
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -197,4 +206,77 @@ TEST_F(HistoryScreen, TheStatisticsReadNAShowTheSquadAndCloseOnlyOnceAScrollHasE
     EXPECT_EQ(screen->mPlayerStatsPopup->_CardParent->childCount(), 11);
     screen->mPlayerStatsPopup->OnButtonClicked(0);
     EXPECT_FALSE(screen->mPlayerStatsPopup) << "their answer closes them";
+}
+
+TEST_F(HistoryScreen, TheGamesServiceViewsOpenForASignedInPlayerWithHisBestsAndProgress) {
+    auto& stats = mq::Template::get("extras/player_stats_popup").instantiate<PopUpPlayerStats>(canvas);
+    stats._UiScreenHolderRef = mq::Ref<UiScreenHolder>(holder);
+    stats.InitPopupStat();
+    frame();
+    stats.showLeaderboardUI();
+    stats.showAchievementUI();
+    EXPECT_FALSE(stats.mGamesServiceView) << "signed out, the buttons do nothing";
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "mq-views-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    std::string error;
+    ASSERT_TRUE(mq::DataFolder::open(pattern, error)) << error;
+    mq::GamesService::signIn({});
+    frame();
+    ASSERT_TRUE(mq::GamesService::isSignedIn());
+    mq::GamesService::reportScore("leaderboard_sixes", 14);
+    mq::GamesService::reportScore("leaderboard_sixes", 9);
+    mq::GamesService::reportAchievement("achievement_first_card_sold", 100);
+    mq::GamesService::incrementAchievement("achievement_ten_cards_sold", 3);
+    frame();
+
+    auto rows = [&] {
+        std::vector<std::pair<std::string, std::string>> list;
+        for (mq::Object* row : stats.mGamesServiceView->_RowParent->children())
+            if (!row->isDestroying())
+                list.emplace_back(row->find("Title")->getComponent<mq::Text>()->shown(),
+                                  row->find("Value")->getComponent<mq::Text>()->shown());
+        return list;
+    };
+    stats.showLeaderboardUI();
+    ASSERT_TRUE(stats.mGamesServiceView);
+    const auto boards = rows();
+    ASSERT_EQ(boards.size(), 5u) << "the five boards";
+    EXPECT_EQ(boards[3], (std::pair<std::string, std::string>{"Sixes", "14"})) << "the best score is kept";
+    EXPECT_EQ(boards[0].second, "NO SCORE YET");
+    stats.showAchievementUI();
+    EXPECT_EQ(stats.mGamesServiceView->mView, PopupGamesServiceView::View::LEADERBOARDS) << "one view at a time";
+
+    stats.mGamesServiceView->OnButtonClicked(0);
+    EXPECT_FALSE(stats.mGamesServiceView) << "its answer closes it";
+    frame();
+    stats.showAchievementUI();
+    ASSERT_TRUE(stats.mGamesServiceView);
+    std::map<std::string, std::string> achievements;
+    for (const auto& [title, value] : rows()) achievements[title] = value;
+    EXPECT_EQ(achievements.size(), 31u);
+    EXPECT_EQ(achievements["First card sold"], "UNLOCKED");
+    EXPECT_EQ(achievements["Ten cards sold"], "3 / 10");
+    EXPECT_EQ(achievements["Six sixes in a row"], "LOCKED");
+    mq::resetProcessState();
+    std::filesystem::remove_all(pattern);
+}
+
+TEST_F(HistoryScreen, TheIdleScreensReadTheShippedStatisticsOfZerosAndDoNothingElse) {
+    mq::Object& statsObject = world.createInactive("PlayerStatsScreen", canvas);
+    auto& stats = statsObject.addComponent<UIScreenPlayerStats>();
+    mq::Object& resultObject = world.createInactive("ResultSceneScreen", canvas);
+    auto& result = resultObject.addComponent<UIScreenResultScene>();
+    statsObject.setActive(true);
+    resultObject.setActive(true);
+    EXPECT_FALSE(stats.stats) << "the file is read when the screen first runs";
+    frame();
+    ASSERT_TRUE(stats.stats);
+    EXPECT_EQ(stats.stats->matchPlayed + stats.stats->matchWon + stats.stats->totalSix + stats.stats->totalFour, 0);
+
+    result.InitScreen();
+    result.OpenAbstart();
+    result.CloseAbstart();
+    EXPECT_TRUE(resultObject.activeSelf()) << "the result scene's screen opens and closes nothing";
+    EXPECT_EQ(stats.matchPlayed.get(), nullptr) << "nothing is shown of the file";
 }

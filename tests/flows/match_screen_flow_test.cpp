@@ -281,7 +281,7 @@ std::string walkName(const ::testing::TestParamInfo<Walk>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchScreenFlow,
-                         ::testing::Values(Walk{1024, 768, 1, Toss::Won}, Walk{1280, 720, 5, Toss::Lost},
+                         ::testing::Values(Walk{1024, 768, 1, Toss::Won}, Walk{1280, 720, 10, Toss::Lost},
                                            Walk{1680, 720, 2, Toss::NotOurs}),
                          walkName);
 

@@ -127,7 +127,12 @@ struct SquadFlow : ::testing::Test {
 
 TEST_F(SquadFlow, TheElevenIsArrangedUpgradedAndSoldByTouchAndADuplicateSaleIsPaidOnce) {
     ASSERT_NO_FATAL_FAILURE(launch(true));
+    // The bar measures the eleven from the start, before the squad tab is ever opened.
+    const auto barPoints = all("SquadPoints");
+    ASSERT_EQ(barPoints.size(), 1u);
+    EXPECT_NE(barPoints[0].text, "0");
     ASSERT_NO_FATAL_FAILURE(openTab());
+    EXPECT_EQ(all("SquadPoints").at(0).text, barPoints[0].text);
 
     // The eleven in two rows, six over five, and fifteen cards owned.
     auto cards = all("SquadCard");

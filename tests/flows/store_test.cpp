@@ -2,9 +2,13 @@
 // answers it: cash, a special offer and advert removal taken through the sheet, CANCEL taking
 // nothing; coins and a card pack bought with cash through their confirmation, one cash short
 // buying nothing; back from a page to the main page, then home; and what the backend granted
-// still there after a restart.
+// still there after a restart. Then the store's products taken where the game offers them
+// outside the store: a classic team bought for its cash and played, an instant upgrade, a
+// premium ground owned in the store and free on the stadium screen, the special reward's pack;
+// and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
 
 #include "foundation/application_config.h"
+#include "foundation/config.h"
 #include "foundation/container.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
@@ -16,10 +20,13 @@
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -28,11 +35,71 @@ namespace {
 constexpr std::uint64_t kSeed = 5;
 constexpr int kStartCash = 25;
 
+/// Passes every request on to the backend and its reply back, unless told to refuse the
+/// requests of one path unanswered (502) or to pass one on and lose its reply.
+class Relay {
+public:
+    explicit Relay(std::string backendUrl) : backend_(std::move(backendUrl)) {
+        auto pass = [this](const httplib::Request& in, httplib::Response& out) {
+            if (!refused.empty() && in.path.rfind(refused, 0) == 0) {
+                out.status = 502;
+                return;
+            }
+            httplib::Client client(backend_);
+            httplib::Request request;
+            request.method = in.method;
+            request.path = in.target;
+            request.body = in.body;
+            for (const char* header : {"Content-Type", "X-Auth-Token", "X-Purchase-Id"})
+                if (in.has_header(header)) request.set_header(header, in.get_header_value(header));
+            auto reply = client.send(request);
+            if (!reply) {
+                out.status = 502;
+                return;
+            }
+            if (!lost.empty() && in.path == lost) {
+                lost.clear();
+                ++lostReplies;
+                out.status = 502;
+                return;
+            }
+            out.status = reply->status;
+            if (reply->has_header("X-Auth-Token"))
+                out.set_header("X-Auth-Token", reply->get_header_value("X-Auth-Token"));
+            out.set_content(reply->body, reply->get_header_value("Content-Type").c_str());
+        };
+        server_.Get(".*", pass);
+        server_.Post(".*", pass);
+        server_.Put(".*", pass);
+        server_.Delete(".*", pass);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~Relay() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    /// Requests whose path starts so are answered 502 and never reach the backend.
+    std::string refused;
+    /// The next request of this path reaches the backend, and its reply is lost.
+    std::string lost;
+    std::atomic<int> lostReplies{0};
+
+private:
+    std::string backend_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
 class Store : public ::testing::Test {
 protected:
     const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_store_" + std::to_string(::getpid()))};
     playtest::LaunchOptions options;
     std::unique_ptr<server::Backend> backend;
+    std::unique_ptr<Relay> relay;
     std::unique_ptr<playtest::Driver> driver;
 
     void SetUp() override {
@@ -45,7 +112,8 @@ protected:
         backend = std::make_unique<server::Backend>(std::move(serverOptions));
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
-        options.server = backend->baseUrl();
+        relay = std::make_unique<Relay>(backend->baseUrl());
+        options.server = relay->baseUrl();
         mq::Adverts::script().cardSeconds = 1;
         driver = std::make_unique<playtest::Driver>(options);
         flow::launchToMenu(*driver, false);
@@ -89,6 +157,28 @@ protected:
             return l.popups.empty() && !mq::Adverts::houseCard() && flow::hasTarget(l, "Grounds");
         }));
         if (advert) *advert = shown;
+    }
+    /// Into the exhibition set-up against the computer from home.
+    void openExhibition() {
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Exhibition"));
+        driver->tap({380, 200});
+        flow::tapWhenReady(*driver, "Computer");
+        ASSERT_TRUE(flow::onScreen(*driver, "EXHIBITION_MATCH"));
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Continue"));
+    }
+    /// 60 cash taken through the sheet, and back home.
+    void take60Cash() {
+        openStorePage("Currency");
+        flow::tapWhenReady(*driver, "Second");
+        tapPanel(2);
+        flow::tapWhenReady(*driver, "SheetBuy");
+        collect();
+        backToMain();
+        driver->back();
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    static bool owns(const List<std::string>& list, const std::string& name) {
+        return list && std::find(list->begin(), list->end(), name) != list->end();
     }
     void collect() {
         ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupReward"); }));
@@ -202,4 +292,166 @@ TEST_F(Store, FreeCoinsLandOnTheBackendAndTheirButtonCoolsDownAcrossARestart) {
     openStorePage("Shop");
     flow::tapWhenReady(*driver, "Coins");
     EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown outlives a restart";
+}
+
+TEST_F(Store, AClassicTeamIsBoughtForItsCashAndThenPlays) {
+    take60Cash();
+    openExhibition();
+    driver->tap({69, 304}); // round to the last side, a classic team
+    driver->wait(0.5);
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Continue")) << "an unowned classic team cannot be played";
+    driver->tap({306, 304});
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupClassicTeamPurchase"); }));
+    flow::tapWhenReady(*driver, "Take");
+    collect();
+    EXPECT_EQ(cash(), kStartCash + 60 - 75);
+    EXPECT_TRUE(owns(data().user->classicteamiap, "Ruvane_11"));
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Continue")) << "the team is owned: it plays";
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(*driver, "Confirm");
+    EXPECT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+}
+
+TEST_F(Store, AnInstantUpgradeTakenThroughTheSheetRaisesTheCardToItsCap) {
+    flow::tapWhenReady(*driver, "Squad");
+    ASSERT_TRUE(flow::onScreen(*driver, "MANAGE_CARD"));
+    ASSERT_TRUE(flow::waitForTarget(*driver, "SquadCard"));
+    const std::string id = textOr(data().user->userDeck.at(0)->id);
+    flow::tapWhenReady(*driver, "SquadCard");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupCardInfo"); }));
+    flow::tapWhenReady(*driver, "Instant");
+    flow::tapWhenReady(*driver, "Yes");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    ASSERT_TRUE(flow::waitFor(*driver, [&](const auto&) {
+        const auto& deck = *data().user->deck;
+        return std::any_of(deck.begin(), deck.end(), [&](const auto& e) { return textOr(e.cid) == id && e.level > 1; });
+    })) << "the backend holds the upgrade";
+    const auto card = data().GetCardByIdWithoutClone(id);
+    for (const auto& entry : *data().user->deck)
+        if (textOr(entry.cid) == id) { EXPECT_EQ(entry.level, card->maxupgradelevel) << "the card is at its cap"; }
+    EXPECT_EQ(cash(), kStartCash) << "the sheet charges nothing, and the cash stays";
+}
+
+TEST_F(Store, APremiumGroundOwnedInTheStoreIsFreeOnTheStadiumScreen) {
+    // A premium ground not yet owned offers itself with the take prompt in place of its price.
+    const auto offered = [&] {
+        const auto texts = driver->look().texts;
+        return std::count(texts.begin(), texts.end(), std::string("GET"));
+    };
+    openExhibition();
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    driver->wait(1);
+    const auto locked = offered();
+    ASSERT_GT(locked, 0);
+    for (int i = 0; i < 3 && driver->look().screen != "MAIN_MENU"; ++i) {
+        driver->back();
+        driver->wait(1.5);
+    }
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+
+    openStorePage("Grounds");
+    tapPanel(0);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    collect();
+    ASSERT_TRUE(data().user->stadiumsiap && data().user->stadiumsiap->size() == 1u);
+    EXPECT_TRUE(flow::shows(driver->look(), "OWNED"));
+    backToMain();
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+
+    openExhibition();
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    driver->wait(1);
+    EXPECT_EQ(offered(), locked - 1) << "the ground owned in the store is open here";
+}
+
+TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
+    flow::tapWhenReady(*driver, "SpecialOffer");
+    ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
+    const auto cards = data().user->inventory->size() + data().user->duplicatecardinventory->size();
+    for (int i = 0; i < 5; ++i) {
+        flow::tapWhenReady(*driver, "Watch");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const auto&) { return mq::Adverts::houseCard() != nullptr; }));
+        ASSERT_TRUE(flow::waitFor(*driver, [](const auto&) { return mq::Adverts::houseCard() == nullptr; }));
+        driver->wait(0.5);
+    }
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::shows(l, "Ads Watched : 5/20"); }));
+    // The first reward of the track, at the left, unlocks at 5.
+    auto targets = driver->look().targets;
+    std::vector<playtest::Target> rewards;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(rewards),
+                 [](const auto& t) { return t.name == "Card"; });
+    ASSERT_FALSE(rewards.empty());
+    const auto first =
+        std::min_element(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    driver->tap({first->x, first->y});
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupOpenCardPack"); }));
+    EXPECT_GT(data().user->inventory->size() + data().user->duplicatecardinventory->size(), cards);
+    flow::tapWhenReady(*driver, "Open");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+}
+
+TEST_F(Store, AdvertRemovalEndsTheBannersToo) {
+    int banners = 0;
+    auto counted = mq::Adverts::bannerChanged().subscribe([&] {
+        if (mq::Adverts::banner()) ++banners;
+    });
+    // The match chooser of the exhibition tile puts up a banner.
+    const auto chooseMatch = [&] {
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Exhibition"));
+        driver->tap({380, 200});
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Computer"));
+        flow::tapWhenReady(*driver, "Close");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+    };
+    chooseMatch();
+    EXPECT_EQ(banners, 1);
+
+    openStorePage("RemoveAds");
+    tapPanel(0);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    collect();
+    backToMain();
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    chooseMatch();
+    EXPECT_EQ(banners, 1) << "no banner once adverts are removed";
+}
+
+TEST_F(Store, AGrantTheBackendNeverGetsShowsTheConnectionPopupAndCreditsNothing) {
+    relay->refused = Config::BUYCASH;
+    openStorePage("Currency");
+    flow::tapWhenReady(*driver, "Second");
+    tapPanel(2);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(cash(), kStartCash);
+    relay->refused.clear();
+    driver->quit();
+    driver = std::make_unique<playtest::Driver>(options);
+    std::string error;
+    ASSERT_TRUE(driver->launch(error)) << error;
+    flow::tapWhenReady(*driver, "TapToContinue");
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    EXPECT_EQ(cash(), kStartCash) << "nothing was credited on the backend either";
+}
+
+TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
+    relay->lost = Config::BUYCARDPACK;
+    openStorePage("Cards");
+    const std::size_t cards = data().user->inventory->size() + data().user->duplicatecardinventory->size();
+    tapPanel(0); // the bronze pack, 15 cash
+    flow::tapWhenReady(*driver, "BuyNow");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(relay->lostReplies, 1);
+    flow::tapWhenReady(*driver, "Button1"); // retry
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupOpenCardPack"); }));
+    EXPECT_EQ(cash(), kStartCash - 15) << "the retry is answered with the first purchase";
+    EXPECT_EQ(data().user->inventory->size() + data().user->duplicatecardinventory->size(), cards + 3);
 }

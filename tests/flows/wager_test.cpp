@@ -2,6 +2,8 @@
 // game: the face-off shows the opponent, the chase is played to its result, the result is
 // posted once and lands in the opponent's recent results, and no stake is taken or paid.
 
+#include "modes/online/screens/match_making.h"
+#include "platform/core/world.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -13,7 +15,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -118,6 +122,15 @@ TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
     ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::shows(l, "TARGET"); }))
         << "the face-off shows the chase";
+    // The opponent's account date reads as a day, a month and a year, and his squad is rated.
+    const auto& texts = driver.look().texts;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return std::regex_match(t, std::regex("[0-9]{1,2} [A-Z]{3} [0-9]{4}"));
+    })) << "PLAYING SINCE shows a date";
+    const auto* faceOff = mq::World::current().findComponent<UIScreenMatchMaking>(true);
+    ASSERT_NE(faceOff, nullptr);
+    EXPECT_GT(faceOff->TeamRating, 0.0f);
+    EXPECT_LE(faceOff->TeamRating, 5.0f);
     flow::tapWhenReady(driver, "Start");
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
     flow::tapWhenReady(driver, "Confirm");

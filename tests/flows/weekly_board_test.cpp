@@ -1,8 +1,14 @@
 // A week of the league as a new player lives it, with windows of two minutes: the league
 // button opens the week's board with its prize strips and the player's row, CONTINUE enters
 // once and leads to the squad; once the week is over the play tab's button offers its reward,
-// which the claim pays once, after which no reward is due.
+// which the claim pays once, after which no reward is due. A league match from the board is
+// searched at the league's own difficulty.
 
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "foundation/user.h"
+#include "modes/online/model/matchmaking_reply.h"
+#include "platform/core/world.h"
 #include "playtest/framework_probe.h"
 #include "touch_steps.h"
 
@@ -80,4 +86,30 @@ TEST(WeeklyBoard, TheLeagueWeekEntersOnceAndItsRewardIsClaimedOnce) {
     // Paid: the league's id is cleared, so no reward is due and the ended week's button goes.
     driver.wait(1);
     EXPECT_FALSE(hasTarget(driver.look(), "League"));
+}
+
+TEST(WeeklyBoard, ALeagueMatchIsSearchedAtTheLeaguesOwnDifficulty) {
+    playtest::probeScreensAndPopups();
+    playtest::LaunchOptions options;
+    options.pictures = false;
+    playtest::Driver driver(options);
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+
+    tapWhenReady(driver, "League");
+    ASSERT_TRUE(onScreen(driver, "LEADERBOARD_LEAGUE_WEEKLY"));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "STADIUM_SELECTION"));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.screen == "MATCHMAKING"; }));
+
+    // A new squad's points lie above the ladder's bands: its first league match is a hard one,
+    // whatever difficulty a wager left behind.
+    const auto* data = mq::World::current().findComponent<model::Container>(true);
+    ASSERT_TRUE(data && data->opponentResponse && data->opponentResponse->challenge);
+    EXPECT_GT(data->user->squadpoints, 7.0f);
+    EXPECT_EQ(data->opponentResponse->challenge->difficulty, 2);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt("LEAGUEDIFFICULTYCOUNT", -1), 2) << "kept for the next match";
 }

@@ -3,14 +3,18 @@
 // a wrong password, a foreign token, an error status, a garbled reply and a closed
 // port each end in FAILURE with the data holder left alone; the password is in no save,
 // preference or log line; and the results kept from an earlier stop are sent, dropped when
-// refused for good and kept for the next start after any other failure.
+// refused for good and kept for the next start after any other failure; and the board posts
+// that a stop left unsent go after the next login and count once.
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
+#include "modes/online/model/league_models.h"
 #include "online/http/rest_api_manager.h"
 #include "online/model/account_models.h"
+#include "online/model/leaderboard_models.h"
 #include "online/model/pending_results.h"
+#include "online/model/pending_versus.h"
 #include "online/model/result_models.h"
 #include "online/provider/pending_result_sender.h"
 #include "online/provider/user_provider.h"
@@ -486,4 +490,101 @@ TEST_F(Online, ItemsBoughtBeforeGoingOfflineAreSentAfterTheNextLoginOnce) {
     model::keepPendingAppearance({{CustomizationType::BAT, {1, 99}}});
     sendKept();
     EXPECT_FALSE(model::pendingAppearance());
+}
+
+TEST_F(Online, BoardsThatAStopLeftUnsentAreSentAfterTheNextLoginAndCountOnce) {
+    namespace boards = model::pending_boards;
+    auto sendKept = [&] {
+        auto& owner = world->create("Screen");
+        provider::PendingResultSender sender;
+        int done = 0;
+        sender.send(container->apiManager, container, owner, [&] { ++done; });
+        pump([&] { return done > 0; });
+        for (int i = 0; i < 5; ++i) world->frame(kFrameSeconds, false);
+        EXPECT_EQ(done, 1);
+        owner.destroy();
+    };
+    auto scoreWeek = [&] {
+        EXPECT_EQ(run([](UserProvider& p) { p.getScoreLeaderboardWeeklyData(); }),
+                  std::vector{APIRESPONSE::SCOREWEEKLYRESPONSELEADERBOARDSUCCESS});
+        for (const auto& row : container->scoreWeeklyLeaderboardDataResponse)
+            if (row->userid == container->user->id) return row->score;
+        return -1;
+    };
+    auto leagueWeek = [&] {
+        EXPECT_EQ(run([](UserProvider& p) { p.getLeagueLeaderboardWeeklyData(); }),
+                  std::vector{APIRESPONSE::LEAGUEWEEKLYRESPONSELEADERBOARDSUCCESS});
+        for (const auto& row : container->leagueWeeklyLeaderboardDataResponse)
+            if (row->userid == container->user->id) return row->leaguepoints;
+        return -1;
+    };
+
+    ASSERT_EQ(signIn(), kSuccess);
+    const std::string id = textOr(container->user->id);
+    const std::string leagueId = textOr(container->appConfig->leagueDetail->leagueid);
+    const std::string scoreId = textOr(container->appConfig->scoreDetail->scoreid);
+    model::DeductCurrencyRequest free;
+    free.userid = id;
+    model::ScorePost score;
+    score.userid = id;
+    score.scoreid = scoreId;
+    ASSERT_EQ(run([&](UserProvider& p) { p.scoreRegisterUser(score); }), kSuccess);
+    model::LeaguePost league;
+    league.userid = id;
+    league.leagueid = leagueId;
+    ASSERT_EQ(run([&](UserProvider& p) { p.leagueRegisterUser(league); }), kSuccess);
+
+    // A score innings of 42, credited; the game stops before its board posts.
+    ASSERT_EQ(run([&](UserProvider& p) { p.deductCurrency(free); }), kSuccess);
+    model::ScoreModeResultRequest innings;
+    innings.userId = id;
+    innings.totalRuns = 42;
+    innings.resultId = "innings-1";
+    ASSERT_EQ(run([&](UserProvider& p) { p.postScoreModeResult(innings); }),
+              std::vector{APIRESPONSE::SCOREMODERESULTSUCCESS});
+    boards::oweScore();
+    // A league match won and credited; the game stops before its board posts.
+    ASSERT_EQ(run([&](UserProvider& p) { p.deductCurrency(free); }), kSuccess);
+    ASSERT_EQ(run([&](UserProvider& p) { p.leagueNextMatchUserPost(id); }),
+              std::vector{APIRESPONSE::LEAGUENEXTMATCHSUCCESS});
+    model::LeagueResult won;
+    won.userid = id;
+    won.winstatus = true;
+    ASSERT_EQ(run([&](UserProvider& p) { p.postLeagueData(won); }), kSuccess);
+    model::ChallengeModeResultRequest chase;
+    chase.userId = id;
+    chase.totalRuns = 30;
+    chase.isWin = true;
+    chase.resultId = "chase-1";
+    ASSERT_EQ(run([&](UserProvider& p) { p.postChallengeModeResult(chase); }),
+              std::vector{APIRESPONSE::CHALLENGEMODERESULTSUCCESS});
+    boards::oweLeague(true);
+    EXPECT_EQ(scoreWeek(), 0);
+    EXPECT_EQ(leagueWeek(), 0);
+
+    // A start that cannot reach the backend keeps them owed.
+    std::string closed;
+    {
+        BrokenServer gone(200, "{}");
+        closed = gone.url();
+    }
+    startGame(closed);
+    container->user = std::make_shared<model::User>();
+    container->user->id = id;
+    sendKept();
+    EXPECT_TRUE(boards::owed().score && boards::owed().league);
+
+    // The next login sends them: the weeks count the innings and the win, once.
+    startGame();
+    ASSERT_EQ(signIn(), kSuccess);
+    sendKept();
+    EXPECT_FALSE(boards::owed().score || boards::owed().league);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt("LEAGUE_WON_ANIMATION_PREF_KEY", 0), 1);
+    EXPECT_EQ(scoreWeek(), 42);
+    EXPECT_EQ(leagueWeek(), 5);
+    boards::oweScore();
+    boards::oweLeague(true);
+    sendKept();
+    EXPECT_EQ(scoreWeek(), 42) << "a post sent again counts nothing twice";
+    EXPECT_EQ(leagueWeek(), 5);
 }

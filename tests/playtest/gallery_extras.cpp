@@ -1,5 +1,6 @@
 // Gallery pages of the EXTRAS tab: its settings as it opens, and the profile with figures from
-// the boards and a page of scenario progress; and of the match history, with rows and with its hints.
+// the boards and a page of scenario progress; of the match history, with rows and with its hints;
+// of the statistics with the games service's views; and of the guided tour's welcome.
 
 #include "foundation/card.h"
 #include "foundation/container.h"
@@ -11,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/device/games_service.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/menu_tutorial.h"
 
 #include <functional>
 
@@ -163,7 +166,64 @@ GalleryPage statsPage(std::string name, std::string language, bool squad) {
             }};
 }
 
+/// The games service's view over the statistics, for a signed-in player with a few scores.
+GalleryPage gamesServicePage(std::string name, std::string language, bool achievements) {
+    return {"popups", std::move(name), [language, achievements](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(language);
+                mq::GamesService::signIn({});
+                shot.wait(0.1);
+                mq::GamesService::reportScore("leaderboard_matches_played", 23);
+                mq::GamesService::reportScore("leaderboard_matches_won", 14);
+                mq::GamesService::reportScore("leaderboard_sixes", 31);
+                mq::GamesService::reportAchievement("achievement_first_six_of_the_innings", 100);
+                mq::GamesService::reportAchievement("achievement_first_card_sold", 100);
+                mq::GamesService::incrementAchievement("achievement_ten_cards_sold", 4);
+                mq::GamesService::incrementAchievement("achievement_superbats_used", 12);
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@home"}});
+                auto& stats = mq::Template::get("extras/player_stats_popup").instantiate<PopUpPlayerStats>(&canvas);
+                shot.wait(0.1);
+                if (achievements)
+                    stats.showAchievementUI();
+                else
+                    stats.showLeaderboardUI();
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+                mq::Translations::shared().setLanguage("en");
+            }};
+}
+
+/// The guided tour's welcome panel over the home screen's bar.
+GalleryPage tourPage(std::string name, std::string language) {
+    return {"popups", std::move(name), [language](GalleryShot& shot) {
+                mq::Translations::shared().setLanguage(language);
+                mq::Object& canvas = shot.world.create("GalleryCanvas");
+                canvas.addComponent<mq::Canvas>();
+                mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@home"}});
+                mq::Template::get("menus/menu_bar").instantiate(&canvas);
+                mq::Object& tour = mq::Template::get("menus/menu_tutorial").instantiate(&canvas);
+                tour.setActive(true);
+                if (auto* ftue = tour.getComponent<MenuFTUE>()) {
+                    if (ftue->_FakeParentBG) ftue->_FakeParentBG->setActive(true);
+                    if (ftue->_CongrationParent) ftue->_CongrationParent->setActive(true);
+                }
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                canvas.destroy();
+                mq::Translations::shared().setLanguage("en");
+            }};
+}
+
 const bool registered = [] {
+    addGalleryPage(gamesServicePage("games_service_leaderboards", "en", false));
+    addGalleryPage(gamesServicePage("games_service_achievements", "en", true));
+    addGalleryPage(gamesServicePage("games_service_leaderboards_hindi", "hi", false));
+    addGalleryPage(gamesServicePage("games_service_achievements_marathi", "mr", true));
+    addGalleryPage(tourPage("menu_tour", "en"));
+    addGalleryPage(tourPage("menu_tour_hindi", "hi"));
+    addGalleryPage(tourPage("menu_tour_marathi", "mr"));
     addGalleryPage(statsPage("player_stats", "en", false));
     addGalleryPage(statsPage("player_stats_squad_hindi", "hi", true));
     addGalleryPage(statsPage("player_stats_marathi", "mr", false));

@@ -91,12 +91,6 @@ const bool registered = [] {
                     }});
     addGalleryPage(popupPage<Popup>("permission", "menus/permission_popup", [](auto&) {}));
     addGalleryPage(popupPage<Popup>("language", "menus/language_popup", [](auto&) {}));
-    addGalleryPage({"screens", "offline_main_menu", [](GalleryShot& shot) {
-                        mq::Object& canvas = galleryCanvas(shot);
-                        mq::Template::get("framework/bare_screen").instantiate(&canvas, {{"title", "@offline_title"}});
-                        shot.wait(0.5);
-                        shot.shoot("");
-                    }});
     addGalleryPage(
         popupPage<ConnectionPopupScript>("connection", "framework/connection_popup", [](ConnectionPopupScript& p) {
             p.SetText(Constants::internetConnectionError);

@@ -119,8 +119,9 @@ const bool registered = [] {
         auto& p = mq::Template::get("hud/select_player_popup").instantiate<PopupSelectPlayer>(&s.holder->object());
         s.match->controller->_GameData->UpdateStrikerIndex(0, 0);
         p.Initilize(*s.match->controller, PlayerUIType::OPENING_BATSMAN);
-        p.OnButtonClicked(0);
-        p.OnButtonClicked(1);
+        // The striker, then the non-striker, among those who have not batted.
+        p.OnButtonClicked(3);
+        p.OnButtonClicked(4);
     }));
     addGalleryPage(hudPage("popups", "hud_select_next_batsman", [](HudStage& s) {
         auto& g = *s.match->controller->_GameData;

@@ -98,7 +98,7 @@ const bool registered = [] {
         }));
     addGalleryPage(menuScreen<UIScreenMainMenu>("home", "menus/main_menu", [](UIScreenMainMenu&) {}));
     addGalleryPage(menuScreen<UIScreenOfflineMainMenu>(
-        "offline_menu", "menus/offline_main_menu", [](UIScreenOfflineMainMenu&) {}, false));
+        "offline_main_menu", "menus/offline_main_menu", [](UIScreenOfflineMainMenu&) {}, false));
     addGalleryPage(menuScreen<UIScreenExhibitionMatch>(
         "exhibition_setup", "menus/exhibition_setup", [](UIScreenExhibitionMatch&) {}, false));
     addGalleryPage(menuScreen<UIScreenStadiumSelection>(

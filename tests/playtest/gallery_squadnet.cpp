@@ -56,6 +56,9 @@ GalleryPage netPracticePage(std::string name, F choose) {
                 Stage s = stage(shot);
                 auto& screen = mq::Template::get("menus/net_practice").instantiate<UiScreenNetPracticeMenu>(&s.canvas);
                 screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&s.holder);
+                // Shown as its enter transition leaves it.
+                if (screen.mAnim) screen.mAnim->setEnabled(false);
+                if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
                 screen.InitScreen();
                 screen.chooser.OpenNetPracticePanel();
                 choose(screen.chooser);

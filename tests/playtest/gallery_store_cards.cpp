@@ -1,17 +1,22 @@
 // Gallery pages of the store's cards: the list of cards on sale, all and by tier; the purchase
-// popup of a card; and the pack reveal of no, one and five cards before and after it opens;
-// in English, Hindi and Marathi.
+// popup of a card; the pack reveal of no, one and five cards before and after it opens; and the
+// advert offer with its rare card unlocked; in English, Hindi and Marathi.
 
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
+#include "economy/screens/special_offer.h"
 #include "foundation/card_catalogue.h"
+#include "foundation/constants.h"
 #include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
 #include "ui/framework/card_container.h"
@@ -114,6 +119,23 @@ std::function<void(Store&, GalleryShot&)> pack(int count, int look, bool opened)
     };
 }
 
+/// The advert offer twelve adverts in: its rare card unlocked, the other two still to come.
+void advertOffer(Store& s, GalleryShot& shot) {
+    constexpr int kWatched = 12;
+    PlayerPrefs::setInt(Constants::PLAYER_PREF_ADS_COUNT_FOR_SPECIALOFFER, kWatched);
+    auto& screen = mq::Template::get("economy/special_offer").instantiate<UIScreenSpecialOffer>(&s.canvas);
+    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&s.holder);
+    // Shown as its enter transition leaves it.
+    if (screen.mAnim) screen.mAnim->setEnabled(false);
+    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
+    shot.wait(0.1);
+    screen.OpenAbstart();
+    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
+    if (screen.countDownTimer) screen.countDownTimer->setText("@special_offer_time_left");
+    PlayerPrefs::deleteKey(Constants::PLAYER_PREF_ADS_COUNT_FOR_SPECIALOFFER);
+    PlayerPrefs::deleteKey(UIScreenSpecialOffer::unlockKey(UIScreenSpecialOffer::Slot::Rare));
+}
+
 const bool registered = [] {
     for (auto [suffix, language] : {std::pair{"", ""}, std::pair{"_hindi", "hi"}, std::pair{"_marathi", "mr"}}) {
         const std::string l = suffix;
@@ -122,6 +144,7 @@ const bool registered = [] {
         addGalleryPage(page("popups", "card_purchase" + l, language, purchase));
         addGalleryPage(page("popups", "card_pack_five_opened" + l, language, pack(5, 1, true)));
         addGalleryPage(page("popups", "card_pack_closed" + l, language, pack(5, 0, false)));
+        addGalleryPage(page("screens", "advert_offer" + l, language, advertOffer));
         addGalleryPage(page("popups", "card_unpack" + l, language, [](Store& s, GalleryShot&) {
             auto& popup = s.holder.openPopup<PopupCardUnPack>(mq::Template::get("economy/card_unpack_popup"));
             popup.ShowCardUnPack(true);

@@ -1073,6 +1073,63 @@ TEST_F(Backend, SpecialOffersAndAdvertRemoval) {
     EXPECT_FALSE(stored["AdServerToggle"]["MainAdSwitch"].get<bool>());
 }
 
+TEST_F(Backend, AnAdvertOfferCardIsGrantedOnceItsAdvertsAreWatched) {
+    std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
+    const json catalogue = json::parse(file);
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    std::set<std::string> owned;
+    const json record = user(a);
+    for (const char* list : {"deck", "inventory"})
+        for (const auto& entry : record[list]) owned.insert(entry["cid"].get<std::string>());
+    std::string rare, epic;
+    for (const auto& card : catalogue) {
+        const std::string id = card["id"];
+        if (owned.count(id)) continue;
+        if (card["tier"] == 2 && rare.empty()) rare = id;
+        if (card["tier"] == 3 && epic.empty()) epic = id;
+    }
+    ASSERT_FALSE(rare.empty());
+    ASSERT_FALSE(epic.empty());
+    a = logIn(a.id);
+    Grant grant{*client, a.token};
+    auto claim = [&](const std::string& card, int tier, int adverts, const std::string& purchase) {
+        return grant.post(
+            "/advertofferclaim",
+            {{"userid", a.id}, {"cardid", card}, {"tier", tier}, {"adcount", adverts}, {"offerstart", "1000"}},
+            purchase);
+    };
+    struct Case {
+        std::string card;
+        int tier, adverts, status;
+        const char* why;
+    } refused[] = {
+        {rare, 2, 9, 409, "10 adverts unlock the rare card"},
+        {rare, 3, 40, 400, "the card is not of the tier claimed"},
+        {rare, 1, 40, 400, "no card of that tier is offered"},
+        {"NOPE", 2, 10, 400, "no such card"},
+        {epic, 3, 39, 409, "40 adverts unlock the epic card"},
+    };
+    for (const auto& c : refused) EXPECT_EQ(statusOf(claim(c.card, c.tier, c.adverts, "ad-x")), c.status) << c.why;
+    Grant other{*client, a.token};
+    EXPECT_EQ(statusOf(other.post(
+                  "/advertofferclaim",
+                  {{"userid", b.id}, {"cardid", rare}, {"tier", 2}, {"adcount", 10}, {"offerstart", "1"}}, "ad-y")),
+              401)
+        << "another's token";
+
+    auto granted = claim(rare, 2, 12, "ad-1000-rare");
+    ASSERT_EQ(statusOf(granted), 200);
+    const json reply = json::parse(granted->body);
+    const auto& inventory = reply["inventory"];
+    EXPECT_EQ(std::count_if(inventory.begin(), inventory.end(), [&](const json& e) { return e["cid"] == rare; }), 1);
+    auto replayed = claim(rare, 2, 12, "ad-1000-rare");
+    ASSERT_EQ(statusOf(replayed), 200);
+    EXPECT_EQ(replayed->body, granted->body) << "a retry after a lost reply is granted once";
+    EXPECT_EQ(statusOf(claim(rare, 2, 12, "ad-other")), 409) << "one rare card an offer";
+    EXPECT_EQ(user(a)["inventory"], reply["inventory"]);
+}
+
 TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     Account a = signUp("g-1");
     Account b = signUp("g-2");

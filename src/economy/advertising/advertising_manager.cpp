@@ -140,8 +140,9 @@ void AdvertisingManager::gate(OnAdComplete continuation, const char* section, bo
     auto answerNow = [&] {
         if (continuation) continuation(0);
     };
+    // A player who bought advert removal sees no forced advert, whatever switches his record holds.
     if (Constants::IS_OFFLINE_MODE_ACTIVATED || !container || !container->adServer ||
-        !container->adServer->AdServerToggle)
+        container->adServer->isPurchased || !container->adServer->AdServerToggle)
         return answerNow();
     mq::Json toggles;
     mq::writeJson(toggles, *container->adServer->AdServerToggle);

@@ -122,8 +122,27 @@ std::string StoreTable::titleOf(IAP_PRoducts product) const {
     return "";
 }
 
+int AdvertOfferContent::unlockCountOf(int tier) const {
+    switch (static_cast<Constants::TierType>(tier)) {
+    case Constants::TierType::RARE:
+        return cardRareUnlockAdsCount;
+    case Constants::TierType::EPIC:
+        return cardEpicUnlockAdsCount;
+    case Constants::TierType::LEGENDARY:
+        return cardLegendaryUnlockAdsCount;
+    default:
+        return -1;
+    }
+}
+
 std::string StoreTable::check(const StoreTable& table) {
     Faults f;
+    const AdvertOfferContent& ads = table.advertOffer;
+    if (ads.cardRareUnlockAdsCount <= 0 || ads.cardRareUnlockAdsCount > ads.cardEpicUnlockAdsCount ||
+        ads.cardEpicUnlockAdsCount > ads.cardLegendaryUnlockAdsCount ||
+        ads.cardLegendaryUnlockAdsCount > ads.totalNumberOfAds)
+        f.add("advertOffer", "the unlock counts must rise from rare to legendary, within totalNumberOfAds");
+    if (ads.offerDurationInDays <= 0) f.add("advertOffer", "an offer needs a length");
     for (std::size_t i = 0; i < table.coinOfferConent.size(); ++i)
         f.kind(at("coinOfferConent", i), table.coinOfferConent[i].iapType);
     for (std::size_t i = 0; i < table.cashOfferContent.size(); ++i) {

@@ -136,6 +136,21 @@ struct InstantUpgradeContent {
     MQ_RECORD(InstantUpgradeContent, iapType, tier, iapIDString)
 };
 
+/// The offer of three cards given away for adverts watched: the count that unlocks each
+/// tier's card, the count at which the counter wraps, and how long an offer lasts.
+struct AdvertOfferContent {
+    int cardRareUnlockAdsCount = 10;
+    int cardEpicUnlockAdsCount = 40;
+    int cardLegendaryUnlockAdsCount = 100;
+    int totalNumberOfAds = 100;
+    int offerDurationInDays = 7;
+    /// The count that unlocks the card of a tier (Constants::TierType RARE, EPIC or
+    /// LEGENDARY); -1 for any other tier.
+    int unlockCountOf(int tier) const;
+    MQ_RECORD(AdvertOfferContent, cardRareUnlockAdsCount, cardEpicUnlockAdsCount, cardLegendaryUnlockAdsCount,
+              totalNumberOfAds, offerDurationInDays)
+};
+
 /// The congratulation of a product kind.
 struct IapCongratsMsg {
     std::string name;
@@ -159,9 +174,10 @@ struct StoreTable {
     std::vector<ClassicTeamsOfferContent> classicTeamsOfferContents;
     std::vector<InstantUpgradeContent> instantUpgradeContents;
     std::vector<IapCongratsMsg> iapCongratsMessages;
+    AdvertOfferContent advertOffer;
     MQ_RECORD(StoreTable, specialOfferContent, cashOfferContent, coinOfferConent, cardsPackOfferConent,
               removeAdsContent, stadiumOfferContent, tournamentOfferContents, classicTeamsOfferContents,
-              instantUpgradeContents, iapCongratsMessages)
+              instantUpgradeContents, iapCongratsMessages, advertOffer)
 
     /// The offer of a taken product's identifier text, or null.
     const CashOfferContent* cashOffer(IAP_PRoducts product) const;

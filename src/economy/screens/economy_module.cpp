@@ -4,12 +4,14 @@
 #include "economy/advertising/forced_ads_check.h"
 #include "economy/advertising/primary_ad_network.h"
 #include "economy/advertising/secondary_ad_network.h"
+#include "economy/advertising/special_offer_ads_tracker.h"
 #include "economy/model/currency_controller.h"
 #include "economy/model/total_card_display.h"
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
 #include "economy/screens/coin_shop.h"
 #include "economy/screens/daily_reward.h"
+#include "economy/screens/special_offer.h"
 #include "economy/screens/special_reward.h"
 #include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
@@ -57,4 +59,6 @@ void registerEconomyModule() {
     r.add<SpecialrewardSlotScript>("SpecialrewardSlotScript");
     r.add<SpecialrewardInfopopup>("SpecialrewardInfopopup");
     r.add<SpecialRewardCardInfoPopup>("SpecialRewardCardInfoPopup");
+    r.add<specialOfferAdsTracker>("specialOfferAdsTracker");
+    r.add<UIScreenSpecialOffer>("UIScreenSpecialOffer");
 }

@@ -42,8 +42,9 @@ void startOff(mq::Ref<mq::Camera>& camera) {
     if (camera) camera->setEnabled(false);
 }
 
-/// Degrees from the thrower, seen from where a throw is aimed, of the points beside the throw.
-constexpr mq::Vec2 kBesideTheThrow{35, 110};
+/// Metres above the ground at which the throw camera centres the man who takes a throw: about
+/// his waist, so that he shows whole, from the stumps at his feet to his raised hands.
+constexpr float kTakerHeight = 1.0f;
 
 /// Whether the ball's result is set: the ball is then put away, out of sight far above the
 /// ground, and a camera that followed it holds its picture instead of turning up after it.
@@ -501,44 +502,53 @@ void Camera_Throw::onCreate() {
 
 void Camera_Throw::PlayCamera(mq::Object* target_, mq::Object* fielder, const mq::Vec3* aimedAt) {
     target = target_;
+    aimed = aimedAt ? std::optional<mq::Vec3>(*aimedAt) : std::nullopt;
     const auto& d = camera_ThrowData;
-    if (d.useAutomatic && fielder && !trackPoints.empty()) {
-        trackPointsInFront.clear();
-        if (aimedAt) {
-            // Seen from where the throw is aimed, a point between these angles from the thrower
-            // looks at the taker's front from beside the throw, never from behind his back.
-            mq::Vec3 toThrower = fielder->position() - *aimedAt;
-            toThrower.y = 0;
-            for (const auto& point : trackPoints) {
-                if (!point) continue;
-                mq::Vec3 u = point->position() - *aimedAt;
-                u.y = 0;
-                const float a = mq::angle(u, toThrower);
-                if (a > kBesideTheThrow.x && a < kBesideTheThrow.y) trackPointsInFront.push_back(point);
-            }
-        }
-        const mq::Vec3 forward = fielder->forward();
-        const bool beside = !trackPointsInFront.empty();
-        for (const auto& point : trackPoints) {
-            if (!point || beside) continue;
-            const mq::Vec3 u = mq::normalized(point->position() - forward);
-            if (mq::angle(u, forward) < d.maxAngle) trackPointsInFront.push_back(point);
-        }
-        if (trackPointsInFront.empty()) trackPointsInFront.push_back(trackPoints.front());
-        mq::Random& random = world().random();
-        auto draw = [&] {
-            return trackPointsInFront[static_cast<std::size_t>(
-                                          random.range(0, static_cast<int>(trackPointsInFront.size())))]
-                .get();
-        };
-        mq::Object* point = draw();
-        if (camera_Collect && point == camera_Collect->CurrentTrackPoint()) point = draw();
-        if (point) object().setPosition(point->position());
+    if (d.useAutomatic && fielder) {
+        if (mq::Object* point = aimed ? pointDownTheThrow(*fielder, *aimed) : pointFacing(*fielder))
+            object().setPosition(point->position());
     }
     motion.reset();
     if (target) throwCameraTransform->lookAt(target->position());
     if (throwCamera) throwCamera->setFocalLength(d.focalLength.x);
     motion.following = true;
+}
+
+mq::Object* Camera_Throw::pointDownTheThrow(const mq::Object& fielder, const mq::Vec3& aimedAt) const {
+    // Seen from where the throw is aimed, the point farthest round from the thrower stands behind
+    // the man who takes it and looks down the line of the throw: the thrower, the ball in the air
+    // and the taker all lie within a few degrees of each other in its picture.
+    mq::Vec3 toThrower = fielder.position() - aimedAt;
+    toThrower.y = 0;
+    mq::Object* best = nullptr;
+    float bestAngle = -1;
+    for (const auto& point : trackPoints) {
+        if (!point) continue;
+        mq::Vec3 u = point->position() - aimedAt;
+        u.y = 0;
+        const float a = mq::angle(u, toThrower);
+        if (a > bestAngle) {
+            bestAngle = a;
+            best = point.get();
+        }
+    }
+    return best;
+}
+
+mq::Object* Camera_Throw::pointFacing(const mq::Object& fielder) const {
+    // With no aim known, the point most nearly ahead of the thrower, where the ball is going.
+    const mq::Vec3 forward = fielder.forward();
+    mq::Object* best = nullptr;
+    float bestAngle = camera_ThrowData.maxAngle;
+    for (const auto& point : trackPoints) {
+        if (!point) continue;
+        const float a = mq::angle(point->position() - fielder.position(), forward);
+        if (!best || a < bestAngle) {
+            bestAngle = a;
+            best = point.get();
+        }
+    }
+    return best;
 }
 
 void Camera_Throw::ResetCamera() {
@@ -550,13 +560,16 @@ void Camera_Throw::lateUpdate() {
     if (!motion.following || !target) return;
     const auto& d = camera_ThrowData;
     motion.advance(d.zoomSpeed, d.rotateSpeed, dt(*this));
-    const mq::Quat look = mq::lookRotation(target->position() - throwCameraTransform->position());
+    // Turning onto the man who takes the throw, in the middle of the picture and clear of the
+    // score bar, with the ball coming to him from above.
+    const mq::Vec3 ball = target->position();
+    const mq::Vec3 lookAt = aimed ? mq::Vec3(aimed->x, kTakerHeight, aimed->z) : ball;
+    const mq::Quat look = mq::lookRotation(lookAt - throwCameraTransform->position());
     throwCameraTransform->setRotation(mq::slerp(throwCameraTransform->rotation(), look, motion.rotationProgress));
     if (!throwCamera) return;
-    // Closing on the ball as it comes to the stumps, never so far that the turn, still catching
-    // up with it, loses it.
+    // Closing on him as the ball comes, never so far that the ball leaves the picture.
     const float lens = mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
-    throwCamera->setFocalLength(lensKeeping(*throwCamera, target->position(), d.focalLength.x, lens));
+    throwCamera->setFocalLength(lensKeeping(*throwCamera, ball, d.focalLength.x, lens));
 }
 
 void Camera_Throw::onEnable() {

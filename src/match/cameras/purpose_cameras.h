@@ -16,6 +16,7 @@
 #include "platform/core/math.h"
 #include "platform/core/record.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,8 +243,9 @@ private:
 
 class Camera_Throw : public mq::Component {
 public:
-    /// Follows the thrown ball. Told where the throw is aimed, it stands beside the line of the
-    /// throw, in front of the man who takes it, so that the ball is seen coming into his hands.
+    /// Follows the thrown ball. Told where the throw is aimed, it stands behind the man who takes
+    /// it, high up and looking down the line of the throw, and keeps the ball and his hands in
+    /// the picture until the ball is in them. Its choice draws no random numbers.
     void PlayCamera(mq::Object* target, mq::Object* fielder, const mq::Vec3* aimedAt = nullptr);
     void ResetCamera();
     bool IsLookingAtTarget() const { return motion.following; }
@@ -261,9 +263,12 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    mq::Object* pointDownTheThrow(const mq::Object& fielder, const mq::Vec3& aimedAt) const;
+    mq::Object* pointFacing(const mq::Object& fielder) const;
+
     FollowMotion motion;
     mq::Ref<mq::Object> target;
-    std::vector<mq::Ref<mq::Object>> trackPointsInFront;
+    std::optional<mq::Vec3> aimed;
 };
 
 } // namespace match

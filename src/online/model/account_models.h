@@ -73,6 +73,17 @@ struct BuyTournamentIap {
     MQ_RECORD(BuyTournamentIap, userid, tournament)
 };
 
+/// The claim of one card of the advert offer: the card, its tier, the adverts counted and
+/// the offer's start (Unix seconds as text), which names the offer.
+struct AdvertOfferClaim {
+    Text userid;
+    Text cardid;
+    int tier = 0;
+    int adcount = 0;
+    Text offerstart;
+    MQ_RECORD(AdvertOfferClaim, userid, cardid, tier, adcount, offerstart)
+};
+
 struct SpecialStarterOfferResponse {
     Text firstcardid;
     Text secondcardid;

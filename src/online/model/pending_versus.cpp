@@ -5,6 +5,7 @@
 #include "platform/core/record_json.h"
 
 MQ_RECORD_IMPL(model::PendingVersusResults)
+MQ_RECORD_IMPL(model::PendingBoards)
 
 namespace model::pending_versus {
 
@@ -53,3 +54,50 @@ void settleInnings(const std::string& resultId) {
 }
 
 } // namespace model::pending_versus
+
+namespace model::pending_boards {
+
+namespace {
+
+void store(const PendingBoards& boards) {
+    const bool ok = boards.score || boards.league ? SaveGameSystem::SaveGame(boards, kSaveName)
+                                                  : SaveGameSystem::DeleteSaveGame(kSaveName);
+    if (!ok) mq::log::error("the boards still owed a result could not be noted");
+}
+
+} // namespace
+
+PendingBoards owed() {
+    auto saved = SaveGameSystem::LoadGame<PendingBoards>(kSaveName);
+    return saved ? *saved : PendingBoards{};
+}
+
+void oweScore() {
+    auto boards = owed();
+    boards.score = true;
+    store(boards);
+}
+
+void oweLeague(bool won) {
+    auto boards = owed();
+    boards.league = true;
+    boards.leagueWon = won;
+    store(boards);
+}
+
+void settleScore() {
+    auto boards = owed();
+    if (!boards.score) return;
+    boards.score = false;
+    store(boards);
+}
+
+void settleLeague() {
+    auto boards = owed();
+    if (!boards.league) return;
+    boards.league = false;
+    boards.leagueWon = false;
+    store(boards);
+}
+
+} // namespace model::pending_boards

@@ -19,6 +19,33 @@ struct PendingVersusResults {
     MQ_RECORD(PendingVersusResults, chase, innings)
 };
 
+/// The boards that a credited score innings or league match has yet to reach. The backend
+/// takes their figures from what it credited and counts each once, so posts sent again after
+/// a stop count nothing twice. Kept in a save of its own, so that the results' save keeps
+/// its form.
+struct PendingBoards {
+    bool score = false;
+    bool league = false;
+    /// The owed league match was won: the league screen plays its animation once the week's
+    /// board has it.
+    bool leagueWon = false;
+    MQ_RECORD(PendingBoards, score, league, leagueWon)
+};
+
+namespace pending_boards {
+
+inline constexpr const char* kSaveName = "pendingboards";
+
+PendingBoards owed();
+/// A credited innings owes the score boards; a credited league match the league boards.
+void oweScore();
+void oweLeague(bool won);
+/// The week's board has taken the posts.
+void settleScore();
+void settleLeague();
+
+} // namespace pending_boards
+
 namespace pending_versus {
 
 inline constexpr const char* kSaveName = "pendingversus";

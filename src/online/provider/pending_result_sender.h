@@ -11,6 +11,11 @@
 // Then the result of a match against another player's squad and of a score innings that a
 // stop left unacknowledged (model::pending_versus), each once, struck off as the results are.
 //
+// Then the boards that a credited score innings or league match has yet to reach
+// (model::pending_boards): the board's post, then the week's, each once; the backend takes
+// their figures from what it credited. They are struck off when the week's board has taken
+// them, and otherwise wait for the next login.
+//
 // Then, once, the bought customisation items that a failed custom-appearance post left
 // unlisted (model::pendingAppearance): they go back into the login's user, which lacks
 // them, and the user goes with "/custom_appearance". They are struck off when the backend
@@ -48,6 +53,8 @@ private:
     bool sendAppearance();
     /// Sends the kept chase, then the kept innings; false when neither is left to send.
     bool sendVersus();
+    /// Sends the next board post that is owed; false when none is left to send.
+    bool sendBoards();
     void end();
 
     mq::Ref<http::RestApiManager> api_;
@@ -59,6 +66,8 @@ private:
     bool ended_ = false;
     bool appearanceSent_ = false;
     bool chaseSent_ = false, inningsSent_ = false;
+    /// The board posts sent so far: the score's two, then the league's two.
+    int boardPostsSent_ = 0;
 };
 
 } // namespace provider

@@ -41,6 +41,7 @@ struct BuyCashRequest;
 struct BuyStadiumIap;
 struct BuyClassicTeamIap;
 struct BuyTournamentIap;
+struct AdvertOfferClaim;
 struct WagerMatchMakingRequest;
 struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
@@ -165,6 +166,8 @@ public:
     void buyStadiums(const model::BuyStadiumIap& request);
     void buyClassicteams(const model::BuyClassicTeamIap& request);
     void buyTournament(const model::BuyTournamentIap& request);
+    /// One card of the advert offer; the reply is the user, as SUCCESS.
+    void claimAdvertOffer(const model::AdvertOfferClaim& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);
@@ -204,6 +207,9 @@ public:
     void postLeagueLeaderboardData(const model::LeagueLeaderboardRequest& request);
     void postLeagueWeeklyLeaderboard(const model::LeagueWeeklyLeaderboardRequest& request);
     void postScoreWeeklyLeaderboard(const model::ScoreWeeklyLeaderboardRequest& request);
+    /// A board post that a stop left unsent (one of the four above, by its path and body):
+    /// a failure is only reported, and the post waits for the next start.
+    void postPendingBoard(const std::string& path, const std::string& body, APIRESPONSE code);
     void getGlobalLeaderboardData();
     void getScoreLeaderboardData();
     void getLeagueLeaderboardData();

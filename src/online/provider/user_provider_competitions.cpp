@@ -135,6 +135,10 @@ void UserProvider::postScoreWeeklyLeaderboard(const model::ScoreWeeklyLeaderboar
             ErrorForm::FE, [](Container&, const std::string&) { return true; });
 }
 
+void UserProvider::postPendingBoard(const std::string& path, const std::string& body_, APIRESPONSE code) {
+    request(kPost, path, body_, code, ErrorForm::F, [](Container&, const std::string&) { return true; });
+}
+
 void UserProvider::getGlobalLeaderboardData() {
     request(kGet, Config::GLOBAL_LEADERBOARD, "", APIRESPONSE::GLOBALRESPONSELEADERBOARDSUCCESS, ErrorForm::F,
             parsed<model::GlobalLeaderboardResponse>([](Container& holder, model::GlobalLeaderboardResponse&& board) {

@@ -155,6 +155,11 @@ void UserProvider::buyClassicteams(const model::BuyClassicTeamIap& request_) {
             parsed<User>(replaceUser));
 }
 
+void UserProvider::claimAdvertOffer(const model::AdvertOfferClaim& request_) {
+    request(kPost, Config::ADVERTOFFERCLAIM, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
+            parsed<User>(replaceUser));
+}
+
 void UserProvider::buyTournament(const model::BuyTournamentIap& request_) {
     request(kPost, Config::BUYTOURNAMENT, body(request_), APIRESPONSE::BUY_TOURNAMENT_SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));

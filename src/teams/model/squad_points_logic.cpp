@@ -93,6 +93,9 @@ void SquadPointsLogic::onStart() {
     }
     batsmanIndex = 0;
     bowlerIndex = noOfBatsman;
+    // The login measured nothing while no logic was listening: the menu bar reads the
+    // holder's copy, which stays 0 until the eleven is measured once.
+    calculateSquadPoints();
 }
 
 float SquadPointsLogic::squadPointsOf(float battingSum, float bowlingSum, float dividend) {

@@ -104,6 +104,11 @@ void PopupReward::SetHeadingText(const std::string& text) { setText(_HeadingText
 
 std::string PopupReward::shareText() const { return ShareMessageContainer::Compose(shareLocation, {}, storeLink); }
 
+void PopupReward::DisableBackButton() {
+    mHadleBackButton = false;
+    if (mq::Object* close = object().find(kCloseButton)) close->setActive(false);
+}
+
 void PopupReward::CbOnShareClicked() { shareWithNotice(shareText()); }
 
 void PopupReward::UpdateTextAsset() {

@@ -76,7 +76,9 @@ public:
     void SetButtonText(const std::string& text);
     void SetHeadingText(const std::string& text);
     void AddShareLocation(ShareLocation location) { shareLocation = location; }
-    void DisableBackButton() { mHadleBackButton = false; }
+    /// The back key no longer answers, and the frame's close button, which would do the same,
+    /// goes: only the popup's own buttons close it.
+    void DisableBackButton();
     void OnButtonClicked(int n) { answer(n); }
     void ClosePopupAbstarct() override { ClosePopup(); }
     /// Hands the share text and the store link to the platform's share sheet.

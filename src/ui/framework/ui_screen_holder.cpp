@@ -73,6 +73,7 @@ void UiScreenHolder::onCreate() {
 
 void UiScreenHolder::describe(mq::Fields& f) {
     f("MenuHUD", MenuHUD);
+    f("_MenuFtueObject", _MenuFtueObject);
     f("mConnectionErrorGenericPopup", mConnectionErrorGenericPopup);
     f("_rewardPopup", _rewardPopup);
     f("_LoadingObject", _LoadingObject);

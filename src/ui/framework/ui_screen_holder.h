@@ -85,6 +85,8 @@ public:
     bool isMatchForefeit = false;
     /// The menu scene's bar (absent in the other scenes).
     mq::Ref<MenuBar> MenuHUD;
+    /// The menu scene's guided tour (absent in the other scenes); runs only while ISMenuFTUEON_New.
+    mq::Ref<mq::Object> _MenuFtueObject;
     /// The shared data holder, found in the loaded scenes on the first frame.
     mq::Ref<model::Container> mContainer;
     /// The shared error popup (ConnectionPopupScript) that every screen opens.

@@ -20,6 +20,9 @@ bool exhibition() { return Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MAT
 void UIScreenHUD::openSelection(PlayerUIType type, void (UIScreenHUD::*handler)(int)) {
     StateController* c = controller();
     if (!popupPlayerSelect || !_UiScreeenHolder || !c) return;
+    // The choice is made over the field alone: a pre-match panel still up (the ground's
+    // conditions, whose cut-scene the choice cuts short) would show behind the popup.
+    HideAllPanels();
     refPopupSelectPlayer = &_UiScreeenHolder->openPopup<PopupSelectPlayer>(*popupPlayerSelect);
     refPopupSelectPlayer->Initilize(*c, type);
     refPopupSelectPlayer->SetResult([this, handler](int result) { (this->*handler)(result); });

@@ -66,7 +66,8 @@ void PlayerSelectionInfoPanel::paint(const mq::Vec4& color) {
 }
 
 void PlayerSelectionInfoPanel::SelectPanel(const mq::Vec4& color) {
-    if (selectionImg) selectionImg->object().setActive(true);
+    // The striker's label marks the choice itself, in the place the tick would take.
+    if (selectionImg) selectionImg->object().setActive(!canShowStrikerText);
     show(txtStriker, canShowStrikerText);
     paint(color);
     if (playerTypeIcon) playerTypeIcon->color = color;

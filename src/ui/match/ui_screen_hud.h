@@ -29,6 +29,7 @@
 #include "match/cutscenes/cutscene_types.h"
 #include "match/engine/sub_state.h"
 #include "modes/online/model/game_events.h"
+#include "online/social/games_service_ids.h"
 #include "platform/core/math.h"
 #include "platform/core/static_event.h"
 #include "platform/core/task.h"
@@ -200,7 +201,7 @@ public:
     int amount = 0;
     int maxNumberRetry = 3, retry1Coin = 1000, retry2Coin = 3000, retry2Cash = 1, retry3Cash = 3;
     /// The games service's incremental achievement for runs scored in won matches.
-    std::string runsAchievementId = "achievement_runs_in_wins";
+    std::string runsAchievementId = GPGSIds::achievement_wins_towards_10000_runs;
 
     // Life cycle (ui_screen_hud.cpp).
     void onCreate() override;

@@ -36,6 +36,7 @@
 #include "ui/menus/forced_advert.h"
 #include "ui/menus/game_setting.h"
 #include "ui/menus/menu_bar.h"
+#include "ui/menus/menu_tutorial.h"
 #include <cstdio>
 #include <ctime>
 
@@ -329,6 +330,16 @@ void UIScreenMainMenu::onEnable() {
     if (starterPack1) starterPack1->setActive(!second);
     if (auto* saved = object().getComponentInChildren<MainMenuExhibitionHandler>(true))
         saved->OnContinue = [this](bool vsComputer) { ContinueSavedMatch(vsComputer); };
+}
+
+void UIScreenMainMenu::OnEnterAnimationEnded() {
+    UIScreen::OnEnterAnimationEnded();
+    if (!_UiScreeenHolder || !_UiScreeenHolder->ISMenuFTUEON_New() || !_UiScreeenHolder->_MenuFtueObject) return;
+    // The tour opens on its welcome panel; the panel's continue runs the first step.
+    mq::Object& tour = *_UiScreeenHolder->_MenuFtueObject;
+    tour.setActive(true);
+    if (auto* ftue = tour.getComponent<MenuFTUE>(); ftue && ftue->_CongrationParent)
+        ftue->_CongrationParent->setActive(true);
 }
 
 void UIScreenMainMenu::onBackPressed() {

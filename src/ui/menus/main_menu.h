@@ -171,6 +171,8 @@ public:
 
 protected:
     void onBackPressed() override;
+    /// Starts the guided tour when the tour switch is on.
+    void OnEnterAnimationEnded() override;
 
 private:
     void competitionPressed(const char* event, const char* section, GameMode mode);

@@ -10,6 +10,7 @@
 #include "ui/menus/match_selection.h"
 #include "ui/menus/menu_bar.h"
 #include "ui/menus/menu_popups.h"
+#include "ui/menus/menu_tutorial.h"
 #include "ui/menus/net_practice.h"
 #include "ui/menus/play_screen.h"
 #include "ui/menus/seasonal_popups.h"
@@ -34,6 +35,8 @@ void registerMenusModule() {
     r.add<PopupCloudSaveConflict>("PopupCloudSaveConflict");
     r.add<PopupLeagueNotEnoughCoins>("PopupLeagueNotEnoughCoins");
     r.add<UIMenuHUD>("UIMenuHUD");
+    r.add<MenuFTUE>("MenuFTUE");
+    r.add<MenuFtueSlotScript>("MenuFtueSlotScript");
     r.add<PopupGameSetting>("PopupGameSetting");
     r.add<GameSettingControl>("GameSettingControl");
     r.add<PopupGraphicSetting>("PopupGraphicSetting");

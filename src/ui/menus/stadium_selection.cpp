@@ -12,6 +12,7 @@
 #include "foundation/save_game_system.h"
 #include "foundation/time_synchronizer.h"
 #include "modes/online/model/exhibition_challenge_data.h"
+#include "modes/online/model/league_difficulty.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/online/screens/exhibition_setup.h"
 #include "modes/online/screens/opponent_search.h"
@@ -628,6 +629,9 @@ void UIScreenStadiumSelection::ShowRandomOpponentPopup() {
     const bool score = Constants::CURR_GAME_MODE == GameMode::Score;
     if (score && c && c->opponentResponse && c->opponentResponse->opponent)
         scoreBowlers = c->opponentResponse->opponent->opponentDeck;
+    // A league match is searched at the league's own difficulty, never a wager's left over.
+    if (Constants::CURR_GAME_MODE == GameMode::LEAGUE)
+        Constants::CURR_BET_CHALLENGE_DIFFICULTY = model::nextLeagueDifficulty(c && c->user ? c->user->squadpoints : 0);
     mq::Ref<UIScreenStadiumSelection> self(this);
     OpponentSearchingPopup::Outcome outcome;
     outcome.found = [self, score, scoreBowlers] {

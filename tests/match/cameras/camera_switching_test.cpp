@@ -252,4 +252,59 @@ TEST_F(CameraSwitching, TheTutorialsHeldBallIsSeenAsCloseAsAMatchsBall) {
     EXPECT_NEAR(focalAtTheBat(true), match, 1.f);
 }
 
+TEST_F(CameraSwitching, AThrowIsWatchedDownItsLineFromBehindTheTakerWithNoRandomNumbers) {
+    struct Throw {
+        const char* from;
+        mq::Vec3 thrower, aimedAt;
+    };
+    const Throw throws[] = {
+        {"deep mid-wicket to the keeper", {19, 0, -41.8f}, {1.2f, 1.2f, -10.3f}},
+        {"long-on to the keeper", {50, 0, -36}, {0.1f, 1.2f, -10.3f}},
+        {"long-off to the bowler's end", {-40, 0, 50}, {0.29f, 1.2f, 9}},
+        {"fine leg to the bowler's end", {30, 0, -65}, {0.29f, 1.2f, 9}},
+    };
+    mq::Object& fielder = world.create("Thrower");
+    match::CameraFeeds::queries().fielderChoice = [&fielder] { return match::FielderChoice{&fielder, std::nullopt}; };
+    mq::Camera* throwCamera = obj("Rigs/Purpose/Throw")->getComponent<mq::Camera>();
+    constexpr float kFlight = 1.5f, kSettle = 0.5f, kMargin = 0.05f;
+    auto inPicture = [&](const mq::Vec3& p) {
+        const mq::Vec3 v = throwCamera->worldToViewport(p);
+        return v.z > 0 && v.x > kMargin && v.x < 1 - kMargin && v.y > kMargin && v.y < 1 - kMargin;
+    };
+    for (const Throw& t : throws) {
+        SCOPED_TRACE(t.from);
+        enter(SubState::INGAME_OnShoot);
+        fielder.setPosition(t.thrower);
+        fielder.lookAt(t.aimedAt);
+        const mq::Vec3 release = t.thrower + mq::Vec3(0, 1.8f, 0);
+        ball->mVelocity = mq::Vec3(0);
+        ball->object().setPosition(release);
+        const mq::Random before = world.random();
+        match::CameraFeeds::OnBallThrow().raise(t.aimedAt);
+        const mq::Vec3 taker{t.aimedAt.x, 1, t.aimedAt.z};
+        for (float s = 0; s <= kFlight; s += kFrame) {
+            const float f = s / kFlight;
+            ball->object().setPosition(mq::lerp(release, t.aimedAt, f) + mq::Vec3(0, 8 * f * (1 - f), 0));
+            step();
+            ASSERT_EQ(seen(), throwCamera) << s << " s";
+            if (s < kSettle) continue;
+            EXPECT_TRUE(inPicture(ball->object().position())) << "the ball at " << s << " s";
+            EXPECT_TRUE(inPicture(taker)) << "the taker at " << s << " s";
+        }
+        const mq::Vec3 view = throwCamera->worldToViewport(taker);
+        EXPECT_NEAR(view.x, 0.5f, 0.1f);
+        EXPECT_NEAR(view.y, 0.5f, 0.1f);
+        // Behind the taker: the thrower lies beyond him, in the same direction.
+        const mq::Vec3 eye = throwCamera->object().position();
+        EXPECT_GT(mq::distance(eye, t.thrower), mq::distance(eye, t.aimedAt));
+        mq::Random after = world.random();
+        mq::Random expected = before;
+        EXPECT_EQ(after.next(), expected.next()) << "the camera drew from the match's random numbers";
+        enter(SubState::INGAME_SetBallResult);
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        step(2);
+    }
+    match::CameraFeeds::queries().fielderChoice = nullptr;
+}
+
 } // namespace

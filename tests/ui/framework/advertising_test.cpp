@@ -76,6 +76,17 @@ TEST(Advertising, GatesAnswerZeroAtOnceUnlessTheirSwitchIsOnAndThenAfterTheClose
     EXPECT_EQ(f.answers.size(), 5u);
 }
 
+TEST(Advertising, AdvertRemovalBoughtKeepsEveryForcedAdvertAwayWhateverTheSwitches) {
+    AdvertFixture f;
+    f.exhibition().OverChange = true;
+    f.container->adServer->isPurchased = true;
+    f.gate->ShowExhibitionForcedAds(f.note(), ExhibitionAdLocation::OVER_CHANGE);
+    f.gate->ShowMySqadForcedAds(f.note(), MySquadAdLocation::INVENTORY);
+    f.frame();
+    EXPECT_FALSE(mq::Adverts::houseCard());
+    EXPECT_EQ(f.answers, (std::vector<int>{0, 0})) << "each flow goes on at once";
+}
+
 TEST(Advertising, OnlyAnEarnedVideoRewardsAndCountsAndAFailedInterstitialStillAnswers) {
     AdvertFixture f;
     mq::Adverts::script().rewards["KWB_SuperbatRewardedAd"] = 5;

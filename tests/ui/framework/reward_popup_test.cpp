@@ -45,7 +45,11 @@ TEST(RewardPopup, AMessageAloneKeepsTheTemplatesPrizeAndTheBackKeyCanBeTurnedOff
     EXPECT_FALSE(popup.txtPrice->object().activeSelf());
     EXPECT_FALSE(popup.btnShare->activeSelf());
 
+    // The frame's close button would answer like the back key: it goes with it.
+    mq::Object& panel = f.world.create("Panel", &popup.object());
+    mq::Object& close = f.world.create("Close", &panel);
     popup.DisableBackButton();
+    EXPECT_FALSE(close.activeSelf());
     f.back();
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(popup.isOpen());

@@ -1,6 +1,8 @@
 #include "modes/extras/screens/extras_module.h"
 
 #include "modes/extras/screens/extras_screen.h"
+#include "modes/extras/screens/games_service_views.h"
+#include "modes/extras/screens/idle_screens.h"
 #include "modes/extras/screens/match_history.h"
 #include "modes/extras/screens/player_stats.h"
 #include "platform/scene/component_registry.h"
@@ -12,4 +14,7 @@ void registerExtrasModule() {
     r.add<UIScreenMatchHistory>("UIScreenMatchHistory");
     r.add<MatchHistoryButtonContainer>("MatchHistoryButtonContainer");
     r.add<PopUpPlayerStats>("PopUpPlayerStats");
+    r.add<PopupGamesServiceView>("PopupGamesServiceView");
+    r.add<UIScreenPlayerStats>("UIScreenPlayerStats");
+    r.add<UIScreenResultScene>("UIScreenResultScene");
 }

@@ -11,8 +11,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
-#include "platform/net/http_client.h"
-#include "platform/render/texture.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/text/translations.h"
 #include "ui/framework/device_notices.h"
 #include "ui/framework/menu_bar.h"
+#include "ui/framework/remote_picture.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/framework/ui_text.h"
 
@@ -116,23 +115,8 @@ void MatchHistoryButtonContainer::fill(const std::string* name, const std::strin
 void MatchHistoryButtonContainer::showPicture(const std::string* address) {
     if (!_OppImage) return;
     _OppImage->setOverrideSprite(nullptr);
-    if (!address || address->empty() || !mq::HttpClient::exists()) {
-        _OppImage->setSprite(defaultPic);
-        return;
-    }
     _OppImage->setSprite(defaultPic);
-    mq::HttpRequest request;
-    request.url = *address;
-    mq::Ref<mq::Image> image = _OppImage;
-    mq::HttpClient::current().send(
-        std::move(request),
-        [image](const mq::HttpResponse& reply) {
-            if (!image || reply.networkError || reply.status != 200 || reply.body.empty()) return;
-            auto texture =
-                mq::Texture::decode(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size());
-            if (texture) image->setOverrideSprite(mq::Sprite::of(texture));
-        },
-        this);
+    if (address) showRemotePicture(_OppImage, *address, nullptr, *this);
 }
 
 void MatchHistoryButtonContainer::CbOnRematchButtonClicked(const std::string& userId) {

@@ -1,13 +1,14 @@
 #include "modes/extras/screens/player_stats.h"
 
+#include "modes/extras/screens/games_service_views.h"
+
 #include "foundation/container.h"
 #include "foundation/user.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/device/analytics.h"
-#include "platform/net/http_client.h"
-#include "platform/render/texture.h"
+#include "platform/device/games_service.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/text/translations.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
+#include "ui/framework/remote_picture.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
@@ -37,7 +39,8 @@ void PopUpPlayerStats::describe(mq::Fields& f) {
               _Text_Stat_Exhibition_6s, _Text_Stat_Exhibition_FavTeam, _Text_Stat_League_Rank,
               _Text_Stat_League_ChallengesPlayed, _Text_Stat_League_ChallengesWon, _Text_Stat_League_RunsScored,
               _Text_Stat_League_4s, _Text_Stat_League_6s, _CardParent, _CardContainerPrefab, _ProfilePic, _Text_TR,
-              _Text_SquadPoint, _Text_Name, _MainScrollButton, _Text_MainScroll, _MainScroll_Content, mCanvasGroup);
+              _Text_SquadPoint, _Text_Name, _MainScrollButton, _Text_MainScroll, _MainScroll_Content, mCanvasGroup,
+              _GamesServiceViewPopup);
     f.operation("CbOnSCrollMainButtonClicked", [this] { CbOnSCrollMainButtonClicked(); });
     f.operation("showLeaderboardUI", [this] { showLeaderboardUI(); });
     f.operation("showAchievementUI", [this] { showAchievementUI(); });
@@ -114,20 +117,7 @@ void PopUpPlayerStats::UpdateMainPanel() {
         _Text_SquadPoint->setText(text);
     }
     if (_Text_Name) _Text_Name->setText(mUser->username.value_or(""));
-    const std::string address = mUser->gravatarURL.value_or("");
-    if (address.empty() || !_ProfilePic || !mq::HttpClient::exists()) return;
-    mq::HttpRequest request;
-    request.url = address;
-    mq::Ref<mq::Image> picture = _ProfilePic;
-    mq::HttpClient::current().send(
-        std::move(request),
-        [picture](const mq::HttpResponse& reply) {
-            if (!picture || reply.networkError || reply.status != 200 || reply.body.empty()) return;
-            auto texture =
-                mq::Texture::decode(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size());
-            if (texture) picture->setOverrideSprite(mq::Sprite::of(texture));
-        },
-        this);
+    showRemotePicture(_ProfilePic, mUser->gravatarURL.value_or(""), nullptr, *this);
 }
 
 void PopUpPlayerStats::UpdateStatPanel() {
@@ -159,9 +149,26 @@ mq::Task PopUpPlayerStats::scroll(float from, float to) {
     OnScrollSelcted(mCurrPanelIndex);
 }
 
-// The desktop has no games service to sign in to: its views open for a signed-in user only.
-void PopUpPlayerStats::showLeaderboardUI() {}
-void PopUpPlayerStats::showAchievementUI() {}
+// The games service's views open for a signed-in player only.
+void PopUpPlayerStats::showLeaderboardUI() {
+    openGamesServiceView(static_cast<int>(PopupGamesServiceView::View::LEADERBOARDS));
+}
+void PopUpPlayerStats::showAchievementUI() {
+    openGamesServiceView(static_cast<int>(PopupGamesServiceView::View::ACHIEVEMENTS));
+}
+
+void PopUpPlayerStats::openGamesServiceView(int view) {
+    if (!mq::GamesService::isSignedIn() || !_GamesServiceViewPopup || mGamesServiceView) return;
+    if (mCanvasGroup && !mCanvasGroup->interactable) return;
+    auto& popup = _GamesServiceViewPopup->instantiate<PopupGamesServiceView>(object().parent());
+    mGamesServiceView = mq::Ref<PopupGamesServiceView>(&popup);
+    popup._UiScreenHolderRef = _UiScreenHolderRef;
+    popup.Show(static_cast<PopupGamesServiceView::View>(view));
+    popup.SetResult([this](int) {
+        if (mGamesServiceView) mGamesServiceView->ClosePopupAbstarct();
+        mGamesServiceView = {};
+    });
+}
 
 void PopUpPlayerStats::OnButtonClicked(int button) {
     if (mCanvasGroup && !mCanvasGroup->interactable) return;

@@ -20,6 +20,7 @@ class Text;
 namespace model {
 struct User;
 }
+class PopupGamesServiceView;
 
 class PopUpPlayerStats : public Popup {
 public:
@@ -42,6 +43,9 @@ public:
     int mCurrPanelIndex = 1;
     mq::Ref<mq::CanvasGroup> mCanvasGroup;
     bool mIsContentTwening = false;
+    /// The games service's views, and the one open over the statistics.
+    const mq::Template* _GamesServiceViewPopup = nullptr;
+    mq::Ref<PopupGamesServiceView> mGamesServiceView;
 
     void InitPopupStat();
     void OnScrollSelcted(int panel);
@@ -64,5 +68,6 @@ protected:
 
 private:
     mq::Task scroll(float from, float to);
+    void openGamesServiceView(int view);
     bool initialised_ = false;
 };

@@ -216,6 +216,10 @@ void UIScreenExhibitionResult::UpdateUIText() {
     } else if (!tournament && !setup->isCountryTypeMatch) {
         UpdateWinningText(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType)),
                           Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)), false);
+    } else if (const auto sides = tournament ? tournaments::asset() : nullptr) {
+        // A tournament match names the tournament's own sides.
+        UpdateWinningText(tournaments::sideName(*sides, setup->_TournamentUserTeamName),
+                          tournaments::sideName(*sides, setup->_TournamentOppTeamName), true);
     } else {
         UpdateWinningText(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType)),
                           Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType)), true);

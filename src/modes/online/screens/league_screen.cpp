@@ -8,6 +8,7 @@
 #include "foundation/time_synchronizer.h"
 #include "foundation/timer.h"
 #include "foundation/user.h"
+#include "modes/online/model/league_difficulty.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/screens/opponent_search.h"
 #include "online/provider/user_provider.h"
@@ -35,9 +36,6 @@ namespace {
 constexpr float kStepDelay = 0.1f;
 constexpr float kLeagueEndSeconds = 5;
 constexpr float kStarScale = 1.35f;
-constexpr const char* kDifficultyKey = "LEAGUEDIFFICULTYCOUNT";
-constexpr const char* kWinCountKey = "LEAGUERESULTWINCOUNT";
-constexpr const char* kLoseCountKey = "LEAGUERESULTLOSECOUNT";
 
 void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
     if (text && text->source() != value) text->setText(value);
@@ -602,23 +600,7 @@ void UIScreenLeague::CbOnEntryLeaguePlayButtonClicked() {
         }));
 }
 
-int UIScreenLeague::LeagueDifficulty(float squadPoints) {
-    int d = 0;
-    if (PlayerPrefsPlus::HasKey(kDifficultyKey)) {
-        d = PlayerPrefsPlus::GetInt(kDifficultyKey, 0);
-    } else if (squadPoints > 0 && squadPoints <= 4) {
-        d = 0;
-    } else if (squadPoints > 4 && squadPoints <= 7) {
-        d = 1;
-    } else {
-        d = 2;
-    }
-    const int wins = PlayerPrefsPlus::GetInt(kWinCountKey, 0);
-    if (wins >= 1 && wins % 2 == 0 && d <= 1) ++d;
-    if ((d == 1 || d == 2) && PlayerPrefsPlus::GetInt(kLoseCountKey, 0) >= 1) --d;
-    PlayerPrefsPlus::StoreData(kDifficultyKey, d);
-    return d;
-}
+int UIScreenLeague::LeagueDifficulty(float squadPoints) { return model::nextLeagueDifficulty(squadPoints); }
 
 void UIScreenLeague::CbonNextMatchButtonClicked() {
     const TimeSynchronizer* clock = TimeSynchronizer::Instance();
@@ -640,7 +622,7 @@ void UIScreenLeague::CbonNextMatchButtonClicked() {
             }
             if (code != provider::APIRESPONSE::LEAGUENEXTMATCHSUCCESS) return;
             const model::User* now = user();
-            LeagueDifficulty(now ? now->squadpoints : 0);
+            Constants::CURR_BET_CHALLENGE_DIFFICULTY = LeagueDifficulty(now ? now->squadpoints : 0);
             if (!_popupOpponentSearching || !_UiScreeenHolder) return;
             OpponentSearchingPopup::Outcome outcome;
             mq::Ref<UIScreenLeague> self(this);

@@ -22,10 +22,13 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "teams/model/customisation.h"
+#include "teams/model/squad_points_logic.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/remote_picture.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/popup_change_line_up.h"
 #include "ui/menus/confirm_bet_popup.h"
 
@@ -104,6 +107,14 @@ std::string UIScreenMatchMaking::getLogo(int logo, int logoType) {
     return name.empty() ? catalogue->logoOf(0, 0) : name;
 }
 
+std::string UIScreenMatchMaking::sinceText(const std::string& createdAt) {
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(createdAt.c_str(), "%4d-%2d-%2d", &year, &month, &day) != 3 || month < 1 || month > 12 || day < 1 ||
+        day > 31)
+        return "";
+    return uiFormat("member_since_date", day, uiText("month_" + std::to_string(month)), year);
+}
+
 float UIScreenMatchMaking::levelFill(int experience, int level) {
     const auto& table = requiredExperience();
     if (table.empty()) return 0;
@@ -156,9 +167,16 @@ void UIScreenMatchMaking::setUIText() {
     }
     setText(txtOppWins, twoDigits(o.wins));
     setText(txtOppLoses, twoDigits(o.loses));
-    setText(txtOppCreatedAt, o.createdAt ? *o.createdAt : "");
+    setText(txtOppCreatedAt, sinceText(o.createdAt.value_or("")));
     if (opponentProgress) opponentProgress->fillAmount = levelFill(o.experience, o.level);
-    if (opponentImage && o.gravatarURL && !o.gravatarURL->empty()) opponentImage->setSprite(defaultImage);
+    // Each opponent shows his own picture, or the authored one when he has none.
+    if (opponentImage) {
+        opponentImage->setOverrideSprite(nullptr);
+        if (o.gravatarURL && !o.gravatarURL->empty())
+            showRemotePicture(opponentImage, *o.gravatarURL, defaultImage, *this);
+    }
+    if (const auto& rate = SquadRatings::OnCalculateOpponentSquadRating())
+        TeamRating = rate(o.deck.value_or(std::vector<model::Deck>{}));
     if (opponentLogo) {
         opponentLogo->setSprite(CardContainer::spriteNamed(getLogo(o.logo, o.logo_type)));
         opponentLogo->preserveAspect = true;

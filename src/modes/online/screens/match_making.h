@@ -53,6 +53,9 @@ public:
     /// The logo of an item class: premium 1, standard 0, and the standard set's first for
     /// anything else or an index outside its set.
     static std::string getLogo(int logo, int logoType);
+    /// The day an account was made ("12 MAR 2025" in English), from the record's ISO
+    /// date-time; empty when it reads as no date.
+    static std::string sinceText(const std::string& createdAt);
     /// The fill of a level bar, the level clamped to the experience table.
     static float levelFill(int experience, int level);
 
@@ -73,7 +76,6 @@ private:
     void nextLeagueMatch();
     void onConfirmBetClick();
     void closeConfirmation();
-    void loadPicture(const std::string& url);
 
     std::vector<mq::Ref<mq::Object>> tempOpponentRecentList;
     mq::Ref<PopupConfirmBet> confirm_;

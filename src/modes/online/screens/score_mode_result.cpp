@@ -163,6 +163,8 @@ void UIScreenScoreModeResultScene::postResult() {
                    [this](provider::APIRESPONSE code) {
                        if (code != provider::APIRESPONSE::SCOREMODERESULTSUCCESS) return;
                        if (kept_) model::pending_versus::settleInnings(kept_->resultId.value_or(""));
+                       // Owed until the week's board has it: a stop on the way sends them at the next start.
+                       model::pending_boards::oweScore();
                        postBoard();
                    },
                    retry([this] { postResult(); }));
@@ -202,6 +204,7 @@ void UIScreenScoreModeResultScene::postWeekly() {
 }
 
 void UIScreenScoreModeResultScene::onWeekly() {
+    model::pending_boards::settleScore();
     show(loadingIndicator, false);
     const model::Container* c = requests_.container();
     if (!c || !c->scoreModeResultResponse) return;

@@ -248,7 +248,11 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     setText(txtLoseMessage, message);
     UpdateValues();
     if (mode() == GameMode::ASIA_CUP_2018) cupReward();
-    if (mode() == GameMode::LEAGUE) postLeagueBoards();
+    if (mode() == GameMode::LEAGUE) {
+        // Owed until the week's board has it: a stop on the way sends them at the next start.
+        model::pending_boards::oweLeague(won);
+        postLeagueBoards();
+    }
     const std::string result = won ? "WIN" : "LOSE";
     const std::string difficulty = std::to_string(Constants::CURR_BET_CHALLENGE_DIFFICULTY);
     if (mode() == GameMode::LEAGUE)
@@ -290,8 +294,9 @@ void UIScreenWagerResult::postLeagueWeekly() {
     weekly.leaguepoints = Constants::WAGER_MATCH_WON ? kLeagueWinPoints : kLeagueLossPoints;
     requests_.send([weekly](provider::UserProvider& p) { p.postLeagueWeeklyLeaderboard(weekly); },
                    [](provider::APIRESPONSE code) {
-                       if (code == provider::APIRESPONSE::LEAGUEWEEKLYLEADERBOARDSUCCESS && Constants::WAGER_MATCH_WON)
-                           PlayerPrefsPlus::StoreData("LEAGUE_WON_ANIMATION_PREF_KEY", 1);
+                       if (code != provider::APIRESPONSE::LEAGUEWEEKLYLEADERBOARDSUCCESS) return;
+                       model::pending_boards::settleLeague();
+                       if (Constants::WAGER_MATCH_WON) PlayerPrefsPlus::StoreData("LEAGUE_WON_ANIMATION_PREF_KEY", 1);
                    },
                    retry([this] { postLeagueWeekly(); }));
 }

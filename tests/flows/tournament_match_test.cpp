@@ -1,0 +1,226 @@
+// Tournament fixtures played by touch to their end: the first fixture back on the hub with
+// its table, run rate, fixtures, statistics and play-offs, and a whole premier league played
+// to its trophy, counted once, its news shown once and the cabinet's count and animation.
+
+#include "match/cutscenes/cutscene_manager.h"
+#include "modes/tournaments/screens/tournament_results.h"
+#include "platform/animation/animator.h"
+#include "playtest/bot.h"
+#include "tournament_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+/// Game time a five-over fixture may take from the hub's play button back to the hub, in seconds.
+constexpr double kFixturePatience = 2400;
+/// Game time of a whole five-over league with its play-offs, about 600 s a fixture.
+constexpr double kTournamentPatience = 20 * 600;
+
+using TournamentMatch = flow::TournamentFlow;
+
+/// The texts that follow `first` on the screen, as many as asked (fewer at the end).
+std::vector<std::string> textsAfter(const playtest::Look& look, const std::string& first, std::size_t count) {
+    const auto at = std::find(look.texts.begin(), look.texts.end(), first);
+    if (at == look.texts.end()) return {};
+    const auto end = at + 1 + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, look.texts.end() - at - 1));
+    return {at + 1, end};
+}
+
+/// An innings as its last ball left it.
+struct Innings {
+    int runs = 0, wickets = 0, balls = 0;
+    bool user = false;
+};
+Innings inningsOf(const std::vector<playtest::BallRecord>& balls, int innings) {
+    Innings out;
+    for (const auto& b : balls)
+        if (b.innings == innings) out = {b.total, b.wickets, b.balls, b.userBatting};
+    return out;
+}
+
+} // namespace
+
+TEST_F(TournamentMatch, AFixturePlayedByTouchComesBackAsTheLastMatch) {
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    // The user's Delhi Kites open the league at home against the Chennai Breakers, five overs a side.
+    flow::tapWhenReady(*driver, "Play");
+    playtest::Bot bot(*driver, playtest::Skill::Average, flow::kTournamentSeed);
+    std::vector<playtest::BallRecord> balls;
+    bot.onBall = [&](const playtest::BallRecord& b) { balls.push_back(b); };
+    std::string winnerLine;
+    ASSERT_TRUE(bot.play(kFixturePatience, [&] {
+        const playtest::Look& l = bot.lastLook();
+        if (l.screen == "EXHIBITION_RESULT")
+            for (const auto& t : driver->look().texts)
+                if (t.find(" won by ") != std::string::npos) winnerLine = t;
+        return !balls.empty() && l.screen == "TOURNAMENT_MAIN";
+    })) << bot.stallReport("stall");
+    const Innings first = inningsOf(balls, 1), second = inningsOf(balls, 2);
+    ASSERT_GT(first.balls, 0);
+    ASSERT_GT(second.balls, 0);
+    const Innings& user = first.user ? first : second;
+    const Innings& theirs = first.user ? second : first;
+    const bool won = user.runs > theirs.runs, tied = user.runs == theirs.runs;
+    // The result screen names the tournament's sides, not an exhibition's.
+    if (!tied) {
+        EXPECT_EQ(winnerLine.rfind(won ? "Delhi Kites won by " : "Chennai Breakers won by ", 0), 0u) << winnerLine;
+    }
+
+    // The fixture holds the match as it was played; the computer's fixtures up to the user's next are decided.
+    ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
+    const auto& fixtures = *data()._Curr_TornamentData_IPLTOURNAMENT->_MatchDataList;
+    const auto& played = fixtures[0];
+    EXPECT_EQ(played._CurrPlayStatus, model::MatchData_IPLTOURNAMENT::PlayStatus::PLAYED);
+    EXPECT_EQ(played._FirstInningTeam, first.user ? played._CLUB_Team_1 : played._CLUB_Team_2);
+    EXPECT_EQ(played._Inning1_Run, first.runs);
+    EXPECT_EQ(played._Inning1_Wicket, first.wickets);
+    EXPECT_EQ(played._Inning1_Ball, first.balls);
+    EXPECT_EQ(played._Inning2_Run, second.runs);
+    EXPECT_EQ(played._Inning2_Wicket, second.wickets);
+    EXPECT_EQ(played._Inning2_Ball, second.balls);
+    EXPECT_EQ(played._IsMatchTie, tied);
+    if (!tied) { EXPECT_EQ(played._WinnerTeam, won ? played._CLUB_Team_1 : played._CLUB_Team_2); }
+    const int next = data()._Curr_TornamentData_IPLTOURNAMENT->GetCurrentActiveMatchIndex();
+    ASSERT_GT(next, 1);
+    EXPECT_TRUE(fixtures[static_cast<std::size_t>(next)]._IsUserMatch);
+
+    // The hub's last result is the latest fixture decided, and the next is the user's.
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "LAST MATCH"); }));
+    const auto a = tournaments::asset();
+    ASSERT_TRUE(a);
+    const auto& latest = fixtures[static_cast<std::size_t>(next - 1)];
+    EXPECT_TRUE(flow::shows(driver->look(), tournaments::resultText(*a, latest, false)));
+    EXPECT_TRUE(flow::shows(driver->look(), "PLAY MATCH"));
+
+    // The points table: a game played, two points for a win, one for a tie, and the net run rate
+    // of the runs scored and given away over the overs faced and bowled.
+    flow::tapWhenReady(*driver, "Standing");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_STANDING"));
+    driver->wait(1);
+    const double rate = user.runs * 6.0 / user.balls - theirs.runs * 6.0 / theirs.balls;
+    char nrr[32];
+    std::snprintf(nrr, sizeof nrr, "%.2f", rate);
+    const std::vector<std::string> row{
+        "1", won ? "1" : "0", won || tied ? "0" : "1", tied ? "1" : "0", nrr, won ? "2" : tied ? "1" : "0"};
+    EXPECT_EQ(textsAfter(driver->look(), "Delhi Kites", 6), row);
+    // The play-offs wait for the league: four fixtures, no side named yet.
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_PLAYOFF"));
+    driver->wait(1);
+    const playtest::Look sheet = driver->look();
+    for (const char* heading : {"QUALIFIER 1", "ELIMINATOR", "QUALIFIER 2", "FINAL"})
+        EXPECT_TRUE(flow::shows(sheet, heading)) << heading;
+    EXPECT_EQ(std::count(sheet.texts.begin(), sheet.texts.end(), "?"), 8);
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_STANDING"));
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+
+    // The fixture list: the user's match with its scores and result.
+    flow::tapWhenReady(*driver, "Fixtures");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_FIXTURE"));
+    driver->wait(1);
+    auto score = [](const Innings& i) {
+        return std::to_string(i.runs) + "/" + std::to_string(i.wickets) + "(" + std::to_string(i.balls / 6) + ")";
+    };
+    const std::vector<std::string> line{"Delhi Kites",      score(user),   "VS",
+                                        "Chennai Breakers", score(theirs), tournaments::resultText(*a, played)};
+    EXPECT_EQ(textsAfter(driver->look(), "Delhi", 6), line);
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+
+    // The statistics now open: the five leading run scorers, best first.
+    flow::tapWhenReady(*driver, "Stats");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_STAT"));
+    driver->wait(1);
+    const playtest::Look stats = driver->look();
+    EXPECT_FALSE(flow::popupOpen(stats, "TournamentSlotPopup"));
+    std::vector<int> runs;
+    for (const char* place : {"1", "2", "3", "4", "5"}) {
+        const auto after = textsAfter(stats, place, 2);
+        ASSERT_EQ(after.size(), 2u) << place;
+        runs.push_back(std::stoi(after[1]));
+    }
+    EXPECT_TRUE(std::is_sorted(runs.rbegin(), runs.rend()));
+    EXPECT_GT(runs.front(), 0);
+}
+
+TEST_F(TournamentMatch, APremierLeaguePlayedToItsEndCountsItsTrophyOnce) {
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    std::vector<CutsceneType> scenes;
+    const auto watching =
+        CutsceneManager::OnCutscenePlayed().subscribe([&](const CutsceneHolder& h) { scenes.push_back(h._type); });
+    // Every fixture of the user's, the league's fourteen and the play-offs, by touch.
+    flow::tapWhenReady(*driver, "Play");
+    playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
+    ASSERT_TRUE(bot.play(kTournamentPatience, [&] { return flow::popupOpen(bot.lastLook(), "TournamentNewsPopup"); }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
+    auto& league = *data()._Curr_TornamentData_IPLTOURNAMENT;
+    ASSERT_TRUE(league.IsTournamentCompleted());
+    ASSERT_TRUE(league.IsTrophyEarned()) << "the user's side missed the play-offs";
+    const TournamnetTrophyType trophy = league.GetTrphoyWonByUser();
+    // The trophy is lifted once, after the user's last match.
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), CutsceneType::EVENT_TROPHY_CELEBRATION), 1);
+
+    // The news names the user's side and its place; the trophy is counted once, and kept by the backend.
+    const int position = UIScreenTournamentsMain::position;
+    auto golds = [&] {
+        for (const auto& t : *data().user->tournaments)
+            if (t.tournamentid.value_or("") == "VAZ_Round_Robin")
+                return std::array{t.goldtrophycount, t.silvertrophycount, t.bronzetrophycount};
+        return std::array{-1, -1, -1};
+    };
+    const std::array<int, 3> counted = golds();
+    EXPECT_EQ(counted[0] + counted[1] + counted[2], 1);
+    EXPECT_EQ(counted[0], trophy == TournamnetTrophyType::GOLD ? 1 : 0);
+    if (position == 1) {
+        EXPECT_TRUE(flow::shows(driver->look(), "Delhi Kites lift the Moraquil Premier Round Robin trophy"));
+    }
+
+    // Its answer opens the cabinet, where the trophy won plays and the count shows.
+    flow::tapWhenReady(*driver, "Ok");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_TROPHY"));
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "X 1"));
+    auto& cabinet = *static_cast<UIScreenTournamentTrophy*>(holder()->screen(UIScreenState::TOURNAMENT_TROPHY));
+    const auto& animation = position == 1   ? cabinet.GoldtrophyAnim
+                            : position == 2 ? cabinet.silverTrophyAnim
+                                            : cabinet.bronzeTrophyAnim;
+    ASSERT_TRUE(animation);
+    EXPECT_TRUE(animation->currentState().is(position == 1   ? "goldTrophyAnim"
+                                             : position == 2 ? "silverAnim"
+                                                             : "bronzeAnim"));
+
+    // The play-off sheet is filled: every side named, no slot waiting.
+    flow::tapWhenReady(*driver, "Back");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    tapTab("Round Robin");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    EXPECT_TRUE(flow::shows(driver->look(), "TOURNAMMENT COMPLETED"));
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    driver->wait(3);
+    EXPECT_TRUE(flow::shows(driver->look(), "TOURNAMENT ENDED"));
+    EXPECT_FALSE(flow::popupOpen(driver->look(), "TournamentNewsPopup")) << "the news is shown once";
+    flow::tapWhenReady(*driver, "Standing");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_PLAYOFF"));
+    driver->wait(1);
+    const playtest::Look sheet = driver->look();
+    EXPECT_EQ(std::count(sheet.texts.begin(), sheet.texts.end(), "?"), 0);
+    EXPECT_EQ(std::count(sheet.texts.begin(), sheet.texts.end(), "VS"), 4);
+
+    restart();
+    EXPECT_EQ(golds(), counted) << "the backend kept the one trophy";
+}
