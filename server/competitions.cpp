@@ -9,6 +9,8 @@
 #include "online/model/leaderboard_models.h"
 #include "platform/core/record_json.h"
 #include "teams/model/customisation.h"
+#include "teams/model/squad_point_model.h"
+#include "teams/model/squad_points_logic.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,20 @@ std::vector<model::Deck> drawEleven(std::mt19937& random, const model::RootCard&
     draw(keepers);
     for (int i = 0; i < 5; ++i) draw(bowlers);
     return eleven;
+}
+
+/// An eleven's squad points, measured as a player's own are.
+float squadPointsOf(const std::vector<model::Deck>& eleven, const model::RootCard& catalogue,
+                    const model::SquadPointModel& settings) {
+    std::vector<model::CardRef> cards;
+    if (catalogue.cards)
+        for (const auto& entry : eleven)
+            for (const auto& card : *catalogue.cards)
+                if (card && card->id == entry.cid) {
+                    cards.push_back(card);
+                    break;
+                }
+    return SquadPointsLogic::squadPointsOfEleven(cards, settings.numberOfBatsman, settings.dividend);
 }
 
 /// The figures of one seeded player of the strength (1 the best, 0 the weakest).
@@ -596,6 +612,7 @@ void seedPlayers(Database& db, const std::string& contentRoot, const model::Root
     const int levels = xp ? xp->levels : 1;
     const std::int64_t seededAt = now;
     const auto friends = socialFriends(contentRoot);
+    const auto points = model::SquadPointModel::load(contentRoot);
     std::set<std::string> names;
     for (const auto& [fbid, name] : friends) names.insert(name);
     for (int i = 0; i < kSeededPlayers; ++i) {
@@ -620,6 +637,8 @@ void seedPlayers(Database& db, const std::string& contentRoot, const model::Root
                             : strength > 0.25 ? static_cast<int>(Constants::TierType::RARE)
                                               : static_cast<int>(Constants::TierType::UNCOMMON);
         player.eleven = drawEleven(random, catalogue, topTier);
+        // Squad points on the players' own scale, so that a search near the caller's finds a fair match.
+        if (points) player.squadpoints = squadPointsOf(player.eleven, catalogue, *points);
         dressSeeded(player, looks, strength, items.get(), levels, seededAt);
         Statement insert(db, "INSERT INTO seeded_players (id, fbid, record) VALUES (?, ?, ?)");
         insert.bind(player.id).bind(player.fbid).bind(mq::toJsonText(player)).run();

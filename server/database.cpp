@@ -141,6 +141,18 @@ CREATE TABLE IF NOT EXISTS gifts (
     message TEXT NOT NULL DEFAULT '',
     delivered INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS progression_statuses (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    event_id TEXT NOT NULL,
+    record TEXT NOT NULL,
+    PRIMARY KEY (user_id, event_id)
+);
+CREATE TABLE IF NOT EXISTS progression_stages (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    event_id TEXT NOT NULL,
+    record TEXT NOT NULL,
+    PRIMARY KEY (user_id, event_id)
+);
 )";
 
 /// Whole-number columns that older files lack: table and column.

@@ -8,6 +8,7 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/user.h"
+#include "history_requests.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/world.h"
@@ -17,15 +18,13 @@
 #include "server/backend.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using history_test::Account;
 using namespace flow;
 
 namespace {
@@ -41,10 +40,6 @@ std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, 
     EXPECT_TRUE(backend->start(error)) << error;
     return backend;
 }
-
-struct Account {
-    std::string id, token;
-};
 
 /// The game and its backend, with the player signed in on the home screen and a client of the
 /// test's own that speaks to the backend for him and for a second account.
@@ -74,77 +69,20 @@ struct HistoryFlow : ::testing::Test {
         backend.reset();
     }
 
-    httplib::Client http() const { return httplib::Client("127.0.0.1", port); }
     static model::Container& data() { return *mq::World::current().findComponent<model::Container>(true); }
+    history_test::HistoryClient client() const { return history_test::HistoryClient(port); }
 
     /// The player's own account, through a login of the test's own with the installation's password.
-    Account player() {
-        const std::string id = data().user->id.value_or("");
+    Account player(history_test::HistoryClient& http) {
         const auto password = mq::Secrets::get(provider::UserProvider::kPasswordKey);
-        auto login = http().Put("/user/login", json({{"id", id}, {"password", password.value_or("")}}).dump(),
-                                "application/json");
-        EXPECT_TRUE(login && login->status == 200);
-        return {id, login ? login->get_header_value("X-Auth-Token") : ""};
-    }
-    Account signUp(const std::string& gid, const std::string& name) {
-        const json user = {{"gid", gid}, {"username", name}, {"password", "pass-word-1"}};
-        auto res = http().Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        Account a{res ? json::parse(res->body)["id"].get<std::string>() : "", ""};
-        auto login =
-            http().Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        a.token = login ? login->get_header_value("X-Auth-Token") : "";
-        return a;
-    }
-    int post(const std::string& path, const json& body, const std::string& token) {
-        auto res = http().Post(path, {{"X-Auth-Token", token}}, body.dump(), "application/json");
-        return res ? res->status : -1;
-    }
-    /// A chase of a's against the defender's squad, paid as the game pays it (for no stake).
-    void chase(const Account& a, const std::string& defender, bool won, const std::string& resultId) {
-        ASSERT_EQ(post("/user/deductcurrency",
-                       {{"userid", a.id},
-                        {"ingameBetAmount", 0},
-                        {"premiumBetAmount", 0},
-                        {"stadiumNormalCost", 0},
-                        {"stadiumPremiumCost", 0}},
-                       a.token),
-                  200);
-        ASSERT_EQ(post("/challengemoderesult",
-                       {{"userId", a.id},
-                        {"defenderId", defender},
-                        {"totalRuns", 30},
-                        {"currentFours", 2},
-                        {"currentSixes", 1},
-                        {"difficulty", 1},
-                        {"isWager", true},
-                        {"isWin", won},
-                        {"betWinAmount", 0},
-                        {"wicketsLeft", 2},
-                        {"resultId", resultId}},
-                       a.token),
-                  200);
-    }
-    /// A seeded squad that a search finds for a: its id and its name.
-    std::pair<std::string, std::string> seededOpponent(const Account& a) {
-        for (int i = 0; i < 40; ++i) {
-            auto res = http().Post("/wager/match", {{"X-Auth-Token", a.token}}, json({{"id", a.id}}).dump(),
-                                   "application/json");
-            if (!res || res->status != 200) continue;
-            const json opponent = json::parse(res->body)["opponent"];
-            const std::string id = opponent.value("_id", "");
-            if (id.rfind("seed-", 0) == 0) return {id, opponent.value("username", "")};
-        }
-        return {};
+        return http.logIn(data().user->id.value_or(""), password.value_or(""));
     }
     /// The player's coins as the backend keeps them, from a login's record.
     int coinsOnTheBackend() {
-        const auto password = mq::Secrets::get(provider::UserProvider::kPasswordKey);
-        auto login = http().Put(
-            "/user/login", json({{"id", data().user->id.value_or("")}, {"password", password.value_or("")}}).dump(),
-            "application/json");
-        if (!login || login->status != 200) return -1;
-        const json record = json::parse(login->body);
+        auto http = client();
+        player(http);
+        const auto& record = http.lastLogin();
+        if (!record.is_object()) return -1;
         return record.contains("user") ? record["user"].value("coins", -1) : record.value("coins", -1);
     }
     void openHistory() {
@@ -166,10 +104,11 @@ struct HistoryFlow : ::testing::Test {
 } // namespace
 
 TEST_F(HistoryFlow, ALostChasesRematchFailsWithAMessageWhileTheBackendIsGoneThenFindsThatSquadForNoStake) {
-    const Account me = player();
-    const auto [opponentId, opponentName] = seededOpponent(me);
+    auto http = client();
+    const Account me = player(http);
+    const auto [opponentId, opponentName] = http.seededOpponent(me);
     ASSERT_FALSE(opponentId.empty());
-    chase(me, opponentId, false, "lost-1");
+    http.chase(me, opponentId, false, "lost-1");
 
     openHistory();
     ASSERT_TRUE(waitFor(*driver, [](const playtest::Look& l) { return shows(l, "YOU LOST"); }));
@@ -207,12 +146,13 @@ TEST_F(HistoryFlow, ALostChasesRematchFailsWithAMessageWhileTheBackendIsGoneThen
 }
 
 TEST_F(HistoryFlow, ASecondAccountsChaseAgainstHisSquadListsAsPlayedAgainstMeAndAWinShares) {
-    const Account me = player();
-    const Account rival = signUp("rival-gid", "Harbour Rangers");
-    chase(rival, me.id, false, "rival-lost");
-    const auto [opponentId, opponentName] = seededOpponent(me);
+    auto http = client();
+    const Account me = player(http);
+    const Account rival = http.signUp("rival-gid", "Harbour Rangers");
+    http.chase(rival, me.id, false, "rival-lost");
+    const auto [opponentId, opponentName] = http.seededOpponent(me);
     ASSERT_FALSE(opponentId.empty());
-    chase(me, opponentId, true, "won-1");
+    http.chase(me, opponentId, true, "won-1");
 
     openHistory();
     ASSERT_TRUE(waitFor(*driver, [&](const playtest::Look& l) {

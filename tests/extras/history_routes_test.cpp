@@ -1,6 +1,7 @@
 // The match history and the rematch over loopback: each list holds the newest ten rows
 // that results against another squad wrote, seen from the viewer's side, only for his
 // own token; a rematch finds the squad of that id, never the caller's own.
+#include "history_requests.h"
 #include "server/backend.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,17 @@
 #include <random>
 
 namespace fs = std::filesystem;
+using history_test::Account;
 using nlohmann::json;
 
 namespace {
 
 constexpr std::int64_t kNow = 1'798'400'000;
 
-struct Account {
-    std::string id, token;
-};
-
 struct History : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("mq_history_" + std::to_string(::getpid()));
     std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<history_test::HistoryClient> client;
     std::mt19937 random{7};
 
     void SetUp() override {
@@ -38,7 +36,7 @@ struct History : ::testing::Test {
         backend = std::make_unique<server::Backend>(options);
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
+        client = std::make_unique<history_test::HistoryClient>(backend->port());
     }
     void TearDown() override {
         client.reset();
@@ -46,62 +44,15 @@ struct History : ::testing::Test {
         fs::remove_all(folder);
     }
 
-    httplib::Headers auth(const std::string& token) { return {{"X-Auth-Token", token}}; }
-
-    Account signUp(const std::string& gid) {
-        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        Account a{json::parse(res->body)["id"].get<std::string>(), ""};
-        auto login =
-            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        EXPECT_TRUE(login && login->status == 200);
-        a.token = login->get_header_value("X-Auth-Token");
-        return a;
-    }
-    std::pair<int, json> get(const std::string& path, const std::string& token) {
-        auto res = client->Get(path, auth(token));
-        if (!res) return {-1, json()};
-        return {res->status, json::parse(res->body, nullptr, false)};
-    }
+    Account signUp(const std::string& gid) { return client->signUp(gid, "Player " + gid); }
+    std::pair<int, json> get(const std::string& path, const std::string& token) { return client->get(path, token); }
     int post(const std::string& path, const json& body, const std::string& token) {
-        auto res = client->Post(path, auth(token), body.dump(), "application/json");
-        return res ? res->status : -1;
+        return client->post(path, body, token);
     }
-    /// A paid chase of 30 runs (2 fours, 1 six) against the defender's squad.
     void chase(const Account& a, const std::string& defender, bool won, const std::string& resultId) {
-        ASSERT_EQ(post("/user/deductcurrency",
-                       {{"userid", a.id},
-                        {"ingameBetAmount", 0},
-                        {"premiumBetAmount", 0},
-                        {"stadiumNormalCost", 0},
-                        {"stadiumPremiumCost", 0}},
-                       a.token),
-                  200);
-        ASSERT_EQ(post("/challengemoderesult",
-                       {{"userId", a.id},
-                        {"defenderId", defender},
-                        {"totalRuns", 30},
-                        {"currentFours", 2},
-                        {"currentSixes", 1},
-                        {"difficulty", 1},
-                        {"isWager", true},
-                        {"isWin", won},
-                        {"betWinAmount", 0},
-                        {"wicketsLeft", 2},
-                        {"resultId", resultId}},
-                       a.token),
-                  200);
+        client->chase(a, defender, won, resultId);
     }
-    std::string seededOpponent(const Account& a) {
-        for (int i = 0; i < 40; ++i) {
-            auto res = client->Post("/wager/match", auth(a.token), json({{"id", a.id}}).dump(), "application/json");
-            if (!res || res->status != 200) continue;
-            const std::string id = json::parse(res->body)["opponent"]["_id"];
-            if (id.rfind("seed-", 0) == 0) return id;
-        }
-        return {};
-    }
+    std::string seededOpponent(const Account& a) { return client->seededOpponent(a).first; }
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 // Tournament fixtures played by touch to their end: the first fixture back on the hub with
 // its table, run rate, fixtures, statistics and play-offs, and a whole premier league played
-// to its trophy, counted once, its news shown once and the cabinet's count and animation.
+// to its trophy, counted once, its news shown once and the cabinet's count and animation; a
+// match left in the chase taken up on its own ground, and damaged tournament, match and squad
+// files met with an empty slot or a clean start.
 
+#include "foundation/constants.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "modes/tournaments/screens/tournament_results.h"
 #include "platform/animation/animator.h"
@@ -13,7 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -42,6 +48,17 @@ Innings inningsOf(const std::vector<playtest::BallRecord>& balls, int innings) {
     for (const auto& b : balls)
         if (b.innings == innings) out = {b.total, b.wickets, b.balls, b.userBatting};
     return out;
+}
+
+void damage(const std::filesystem::path& file, bool noise) {
+    const auto size = std::filesystem::file_size(file);
+    if (!noise) {
+        std::filesystem::resize_file(file, size / 2);
+        return;
+    }
+    std::mt19937 random(static_cast<unsigned>(size));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(random()));
 }
 
 } // namespace
@@ -223,4 +240,172 @@ TEST_F(TournamentMatch, APremierLeaguePlayedToItsEndCountsItsTrophyOnce) {
 
     restart();
     EXPECT_EQ(golds(), counted) << "the backend kept the one trophy";
+}
+
+TEST_F(TournamentMatch, AMatchLeftInTheChaseContinuesOnItsGroundAndDamagedFilesStartClean) {
+    flow::tapWhenReady(*driver, "Tournaments");
+    tapTab("Moraquil Premier League");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    flow::tapWhenReady(*driver, "Play");
+    // The fixture's own ground; the game is left three balls into the chase.
+    std::vector<playtest::BallRecord> balls;
+    {
+        playtest::Bot bot(*driver, playtest::Skill::Average, flow::kTournamentSeed);
+        bot.onBall = [&](const playtest::BallRecord& b) { balls.push_back(b); };
+        ASSERT_TRUE(bot.play(kFixturePatience, [&] {
+            return std::count_if(balls.begin(), balls.end(), [](const auto& b) { return b.innings == 2; }) >= 3;
+        })) << bot.stallReport("stall");
+    }
+    const SceneName ground = Constants::stadiumName;
+    ASSERT_TRUE(data()._Curr_TornamentData_IPLTOURNAMENT);
+    EXPECT_EQ(ground, data()._Curr_TornamentData_IPLTOURNAMENT->fixtures().front()._Stadium);
+    const Innings first = inningsOf(balls, 1);
+    driver->quit();
+    const std::filesystem::path left = scratch.path / "left";
+    std::filesystem::copy(options.data, left, std::filesystem::copy_options::recursive);
+    const std::string played = options.data;
+
+    auto openTheType = [&] {
+        flow::tapWhenReady(*driver, "Tournaments");
+        tapTab("Moraquil Premier League");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+        driver->wait(1);
+    };
+    auto launchOn = [&](const std::string& folder, const char* file, bool noise) {
+        const std::filesystem::path copy = scratch.path / "case";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(left, copy, std::filesystem::copy_options::recursive);
+        if (file) damage(copy / file, noise);
+        options.data = folder.empty() ? copy.string() : folder;
+        restart();
+        openTheType();
+    };
+
+    // A match file that does not read: the fixture is offered as unplayed, and starts so.
+    launchOn("", "TOURNAMENT_MATCH_FILE_PATHVAZ_20200.sav", false);
+    EXPECT_TRUE(flow::shows(driver->look(), "NEXT MATCH"));
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "PLAY MATCH"); }));
+    EXPECT_FALSE(flow::shows(driver->look(), "CONTINUE MATCH"));
+    // A tournament file that does not read leaves its slot empty, and a new one can be made.
+    launchOn("", "TOURNAMENT_FILE_PATHVAZ_20200.sav", true);
+    const playtest::Look slots = driver->look();
+    EXPECT_EQ(std::count(slots.texts.begin(), slots.texts.end(), "Empty save slot"), 3);
+    flow::tapWhenReady(*driver, "Create");
+    EXPECT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    // A squad file that does not read gives the side's first eleven.
+    launchOn("", "TOURNAMENT_SQUAD_PATHVAZ_2020.sav", true);
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    ASSERT_EQ(hub().mPlaying11Cards.size(), 11u);
+    const auto sheet = tournaments::sheetCards(data(), data()._Curr_TornamentData_IPLTOURNAMENT->_User_CLUB, 11);
+    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(hub().mPlaying11Cards[k]->id, sheet[k]->id) << k;
+
+    // The match as it was left: the slot and the hub offer to continue it, with its first innings.
+    launchOn(played, nullptr, false);
+    const std::string overs = std::to_string(first.balls / 6) + "." + std::to_string(first.balls % 6);
+    const std::string score = std::to_string(first.runs) + "/" + std::to_string(first.wickets) + "(" + overs + ")";
+    const playtest::Look offer = driver->look();
+    EXPECT_TRUE(flow::shows(offer, "CONTINUE MATCH"));
+    EXPECT_TRUE(std::any_of(offer.texts.begin(), offer.texts.end(),
+                            [&](const std::string& t) {
+                                return t.size() > score.size() &&
+                                       t.compare(t.size() - score.size(), score.size(), score) == 0;
+                            }))
+        << "the slot does not show the first innings " << score;
+    flow::tapWhenReady(*driver, "Open");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "CONTINUE MATCH"); }));
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Simulate")) << "a match under way is not simulated";
+    // Taken up on its own ground and played to its end from where it was left.
+    flow::tapWhenReady(*driver, "Play");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    EXPECT_EQ(Constants::stadiumName, ground);
+    std::vector<playtest::BallRecord> resumed;
+    playtest::Bot bot(*driver, playtest::Skill::Average, flow::kTournamentSeed + 1);
+    bot.onBall = [&](const playtest::BallRecord& b) { resumed.push_back(b); };
+    ASSERT_TRUE(bot.play(kFixturePatience, [&] {
+        return !resumed.empty() && bot.lastLook().screen == "TOURNAMENT_MAIN";
+    })) << bot.stallReport("stall");
+    EXPECT_TRUE(std::all_of(resumed.begin(), resumed.end(), [](const auto& b) { return b.innings == 2; }));
+    const auto& fixture = data()._Curr_TornamentData_IPLTOURNAMENT->fixtures().front();
+    EXPECT_EQ(fixture._CurrPlayStatus, model::MatchData_IPLTOURNAMENT::PlayStatus::PLAYED);
+    EXPECT_EQ(fixture._Inning1_Run, first.runs);
+    EXPECT_EQ(fixture._Inning1_Ball, first.balls);
+}
+
+TEST_F(TournamentMatch, EveryTypeIsCreatedAndItsScreensWalked) {
+    // A fixture of the round robin won or lost brings the team rating that the world championship asks.
+    openPremierLeague();
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    flow::tapWhenReady(*driver, "Play");
+    {
+        playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
+        int balls = 0;
+        bot.onBall = [&](const playtest::BallRecord&) { ++balls; };
+        ASSERT_TRUE(bot.play(kFixturePatience, [&] { return balls > 0 && bot.lastLook().screen == "TOURNAMENT_MAIN"; }))
+            << bot.stallReport("stall");
+    }
+    auto walk = [&](const std::string& type) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+        flow::tapWhenReady(*driver, "Create");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        EXPECT_EQ(std::string(mq::enumName(data()._CurrTournamentType)), type);
+        EXPECT_EQ(hub().mPlaying11Cards.size(), 11u);
+        for (const auto& [button, screen] :
+             {std::pair{"Standing", "TOURNAMENT_STANDING"}, std::pair{"Fixtures", "TOURNAMENT_FIXTURE"}}) {
+            flow::tapWhenReady(*driver, button);
+            ASSERT_TRUE(flow::onScreen(*driver, screen));
+            flow::tapWhenReady(*driver, "Continue");
+            ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_PLAYOFF"));
+            flow::tapWhenReady(*driver, "Back");
+            ASSERT_TRUE(flow::onScreen(*driver, screen));
+            flow::tapWhenReady(*driver, "Back");
+            ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        }
+        // The statistics open once a fixture is decided, else say so.
+        flow::tapWhenReady(*driver, "Stats");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+            return l.screen == "TOURNAMENT_STAT" || flow::popupOpen(l, "TournamentSlotPopup");
+        }));
+        if (flow::popupOpen(driver->look(), "TournamentSlotPopup"))
+            flow::tapWhenReady(*driver, "Ok");
+        else
+            flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+        flow::tapWhenReady(*driver, "Edit");
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Slot"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::waitForTarget(*driver, "Edit"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+        flow::tapWhenReady(*driver, "Back");
+        ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    };
+    flow::tapWhenReady(*driver, "Back");
+    walk("VAZ_Round_Robin");
+
+    // The world championship for its price, after its one-time quote.
+    tapTab("World Championship");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupWorldCup"); }));
+    flow::tapWhenReady(*driver, "Ok");
+    walk("WC_2019");
+    // The premier league's pack comes with the account.
+    tapTab("Moraquil Premier League");
+    walk("VAZ_2020");
+    // The cup and the northern league once their packs are taken.
+    for (const auto& [tab, type] :
+         {std::pair{"Continental Cup", "ASIA_CUP_2020"}, std::pair{"Northern League", "PSL_2020"}}) {
+        tapTab(tab);
+        flow::tapWhenReady(*driver, "Take");
+        flow::tapWhenReady(*driver, "SheetBuy");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupReward"); }));
+        flow::tapWhenReady(*driver, "Collect");
+        walk(type);
+    }
 }

@@ -1,7 +1,7 @@
 // Tournaments played through the game by touch: the premier league unlocked for nothing, a
 // tournament created, the hub with its notices, the eleven reordered in the squad editor and
 // kept over a restart, a paid simulation charged once though its first post failed, and the
-// world championship's price asked before it opens.
+// world championship's price asked before it opens, and a paid type's pack taken from its lock.
 
 #include "tournament_steps.h"
 
@@ -105,8 +105,40 @@ TEST_F(Tournaments, TheWorldChampionshipAsksForTeamRatingFirst) {
         return flow::popupOpen(l, "PopupWagerRequirement") && flow::shows(l, " You don't have enought TR points. ");
     }));
     EXPECT_FALSE(data().user->tournaments && !data().user->tournaments->empty());
-    // A paid type says where its pack comes from.
     flow::tapWhenReady(*driver, "Button1");
+}
+
+TEST_F(Tournaments, APaidTypesLockTakesItsPackOnceAndOpensItsTournament) {
+    flow::tapWhenReady(*driver, "Tournaments");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    // The lock shows what the pack brings; closing it takes nothing.
     tapTab("Continental Cup");
-    ASSERT_TRUE(notice("This tournament comes with its pack from the store."));
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupAsiaCupPurchase2020"); }));
+    flow::tapWhenReady(*driver, "Close");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+    auto owned = [&] {
+        const auto& packs = data().user->tournamentiap;
+        return packs ? std::count(packs->begin(), packs->end(), "ASIA_CUP_2020") : 0;
+    };
+    EXPECT_EQ(owned(), 0);
+
+    // Taken: granted once, its record made at no trophies, and its creation screen open.
+    tapTab("Continental Cup");
+    flow::tapWhenReady(*driver, "Take");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupReward"); }));
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(data()._CurrTournamentType, TournamentType::ASIA_CUP_2020);
+    ASSERT_TRUE(data().user->tournaments);
+    EXPECT_EQ(std::count_if(data().user->tournaments->begin(), data().user->tournaments->end(),
+                            [](const auto& t) { return t.tournamentid.value_or("") == "ASIA_CUP_2020"; }),
+              1);
+
+    restart();
+    EXPECT_EQ(owned(), 1) << "the backend kept the one pack";
+    flow::tapWhenReady(*driver, "Tournaments");
+    tapTab("Continental Cup");
+    EXPECT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE")) << "the pack's tournament opens at once";
 }

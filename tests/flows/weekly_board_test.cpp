@@ -105,11 +105,12 @@ TEST(WeeklyBoard, ALeagueMatchIsSearchedAtTheLeaguesOwnDifficulty) {
     tapWhenReady(driver, "Continue");
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.screen == "MATCHMAKING"; }));
 
-    // A new squad's points lie above the ladder's bands: its first league match is a hard one,
-    // whatever difficulty a wager left behind.
+    // A new squad's points lie in the ladder's middle band: its first league match is of medium
+    // difficulty, whatever a wager left behind.
     const auto* data = mq::World::current().findComponent<model::Container>(true);
     ASSERT_TRUE(data && data->opponentResponse && data->opponentResponse->challenge);
-    EXPECT_GT(data->user->squadpoints, 7.0f);
-    EXPECT_EQ(data->opponentResponse->challenge->difficulty, 2);
-    EXPECT_EQ(PlayerPrefsPlus::GetInt("LEAGUEDIFFICULTYCOUNT", -1), 2) << "kept for the next match";
+    EXPECT_GT(data->user->squadpoints, 4.0f);
+    EXPECT_LE(data->user->squadpoints, 7.0f);
+    EXPECT_EQ(data->opponentResponse->challenge->difficulty, 1);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt("LEAGUEDIFFICULTYCOUNT", -1), 1) << "kept for the next match";
 }

@@ -155,6 +155,9 @@ TEST(Records, RateStarsAndWindowsOfTheResultRecords) {
     EXPECT_EQ(slot.star, 2);
     EXPECT_EQ(model::progressionPercentage(10, 2, 30), 40);
     EXPECT_EQ(model::progressionPercentage(1, 0, 3), 34) << "rounded up";
+    EXPECT_EQ(model::progressionPercentage(18, 0, 30), 60) << "whole numbers, where a float quotient gives 61";
+    EXPECT_EQ(model::progressionPercentage(7, 0, 25), 28) << "and 29 here";
+    EXPECT_EQ(model::progressionPercentage(0, 0, 0), 0) << "an event without stars";
 
     auto window = model::specialRewardWindow(Text("u"), 1000, 3);
     EXPECT_EQ(*window.starttime, "1000");

@@ -170,8 +170,8 @@ const bool registered = [] {
         s.hud->_MainHudCanvasGroup->alpha = 0;
         if (auto* nets = s.hud->_NetPracticeHudRef->getComponent<NetPracticeHud>()) {
             nets->ResetHud(false);
-            nets->SetFeedBackText(1, mq::Translations::shared().get("shot"), "GOOD SHOT");
-            nets->SetFeedBackText(2, "@timing", "PERFECT");
+            nets->SetFeedBackText(1, mq::Translations::shared().get("shot"), "@strip_selection_good");
+            nets->SetFeedBackText(2, "@timing", "@strip_timing_perfect");
             if (nets->_Text_Speed) nets->_Text_Speed->setText(NetPracticeHud::SpeedText(132.456f));
         }
     }));

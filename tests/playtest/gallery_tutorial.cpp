@@ -93,8 +93,8 @@ const bool registered = [] {
     addGalleryPage(tutorialPage("verdict", [](TutorialStage& s) {
         s.at(1, 4);
         Constants::IS_BOWLING_MODE = false;
-        s.tutorial->SetFeedBackText(1, mq::Translations::shared().get("shot"), "GOOD SHOT");
-        s.tutorial->SetFeedBackText(2, "@timing", "PERFECT");
+        s.tutorial->SetFeedBackText(1, mq::Translations::shared().get("shot"), "@strip_selection_good");
+        s.tutorial->SetFeedBackText(2, "@timing", "@strip_timing_perfect");
         if (s.tutorial->_Text_Speed_) s.tutorial->_Text_Speed_->setText("131");
     }));
     return true;

@@ -1,8 +1,12 @@
 // Matches against another player's squad, over loopback: the opponent (another account or
-// a seeded player) is never the caller and names eleven catalogue cards, a result needs a paid match and closes it,
+// a seeded player) is never the caller and names eleven catalogue cards whose squad points it
+// carries, a result needs a paid match and closes it,
 // a repeated result is credited once, a prize above the stake's row is refused, and
 // the recent results and the record against a friend follow the results.
+#include "foundation/card_catalogue.h"
 #include "server/backend.h"
+#include "teams/model/squad_point_model.h"
+#include "teams/model/squad_points_logic.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -104,6 +108,11 @@ TEST_F(Versus, TheWagerOpponentIsNeverTheCallerAndNamesElevenCatalogueCards) {
     std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
     std::set<std::string> catalogue;
     for (const auto& card : json::parse(file)) catalogue.insert(card["id"].get<std::string>());
+    auto cards = model::loadCardCatalogue(MQ_CONTENT_DIR);
+    ASSERT_TRUE(cards && cards->cards);
+    for (const auto& c : *cards->cards) cards->dictCards.emplace(*c->id, c);
+    const auto settings = model::SquadPointModel::load(MQ_CONTENT_DIR);
+    ASSERT_TRUE(settings);
     for (int difficulty : {0, 1, 2, 0, 1, 2}) {
         auto [status, reply] =
             post("/wager/match", {{"id", a.id}, {"challengeDifficulty", difficulty}, {"challengeLength", 1}}, a.token);
@@ -116,6 +125,14 @@ TEST_F(Versus, TheWagerOpponentIsNeverTheCallerAndNamesElevenCatalogueCards) {
         EXPECT_EQ(reply["opponent"].value("fbid", ""), "") << "social ids stay on their device";
         ASSERT_EQ(reply["opponent"]["deck"].size(), 11u);
         for (const auto& entry : reply["opponent"]["deck"]) EXPECT_TRUE(catalogue.count(entry["cid"]));
+        if (found.rfind("seed-", 0) == 0) {
+            // A seeded squad's points are measured from its eleven, as a player's own are.
+            std::vector<model::CardRef> eleven;
+            for (const auto& entry : reply["opponent"]["deck"]) eleven.push_back(cards->dictCards.at(entry["cid"]));
+            EXPECT_FLOAT_EQ(
+                reply["opponent"]["squadpoints"].get<float>(),
+                SquadPointsLogic::squadPointsOfEleven(eleven, settings->numberOfBatsman, settings->dividend));
+        }
         const json& c = reply["challenge"];
         EXPECT_EQ(c["difficulty"], difficulty);
         EXPECT_EQ(c["length"], 1);

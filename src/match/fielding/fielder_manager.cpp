@@ -13,6 +13,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/text_asset.h"
+#include "platform/ui/text/translations.h"
 
 #include <nlohmann/json.hpp>
 
@@ -539,10 +540,12 @@ std::string match::presetLabel(std::string_view presetName) {
     // "Balance_01" is the first balanced field: the kind as a captain says it, then its number.
     const std::size_t cut = presetName.find('_');
     const std::string_view kind = presetName.substr(0, cut);
-    std::string out = kind == "Balance"                          ? "Balanced field"
-                      : kind == "Attack"                         ? "Attacking field"
-                      : kind == "Defense" || kind == "Defensive" ? "Defensive field"
-                                                                 : std::string(kind);
+    // In the language in force.
+    const char* key = kind == "Balance"                          ? "field_balanced"
+                      : kind == "Attack"                         ? "field_attacking"
+                      : kind == "Defense" || kind == "Defensive" ? "field_defensive"
+                                                                 : nullptr;
+    std::string out = key ? mq::Translations::shared().get(key) : std::string(kind);
     if (cut == std::string_view::npos) return out;
     std::string_view number = presetName.substr(cut + 1);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);

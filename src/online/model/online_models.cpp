@@ -99,9 +99,9 @@ int applyChallengeResult(UserProgressionChallenge& slot, bool primary, bool seco
 }
 
 int progressionPercentage(int starsBefore, int starsEarned, int totalStars) {
+    // In whole numbers: a float quotient rounds 18 of 30 up to 61.
     if (totalStars <= 0) return 0;
-    const float share = static_cast<float>(starsBefore + starsEarned) / static_cast<float>(totalStars) * 100.0f;
-    return static_cast<int>(std::ceil(share));
+    return (100 * (starsBefore + starsEarned) + totalStars - 1) / totalStars;
 }
 
 SpecialRewardTimerSet specialRewardWindow(const Text& userid, long long startSeconds, int days) {

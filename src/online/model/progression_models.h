@@ -104,9 +104,11 @@ struct PostProgressionResultRequest {
     bool isprimarycompleted = false;
     bool issecondaryonecompleted = false;
     bool issecondarytwocompleted = false;
+    /// Made once a match and sent again with every retry, so that the result is paid once.
+    Text resultId;
     MQ_RECORD(PostProgressionResultRequest, userId, nickname, fbid, gid, gcid, email, username, gravatarURL, deck,
               fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, inventory, isprimarycompleted,
-              issecondaryonecompleted, issecondarytwocompleted)
+              issecondaryonecompleted, issecondarytwocompleted, resultId)
 };
 
 struct ProgressionResultResponse {
@@ -163,7 +165,7 @@ namespace model {
 /// A challenge slot after a result: flags met now become true, flags already true stay,
 /// `star` counts the true flags. Returns the stars newly earned.
 int applyChallengeResult(UserProgressionChallenge& slot, bool primary, bool secondaryOne, bool secondaryTwo);
-/// The progress of an event in percent, rounded up: (before + earned) / total x 100 in float.
+/// The progress of an event in percent, rounded up: 100 x (before + earned) / total; 0 without stars.
 int progressionPercentage(int starsBefore, int starsEarned, int totalStars);
 
 } // namespace model

@@ -103,20 +103,33 @@ float SquadPointsLogic::squadPointsOf(float battingSum, float bowlingSum, float 
     return static_cast<float>(std::nearbyint(static_cast<double>(p))) / 100.0f; // the default mode rounds half to even
 }
 
+std::vector<int> SquadPointsLogic::countedValues(const std::vector<model::CardRef>& eleven, int batsmen) {
+    std::vector<int> values;
+    const int cards = static_cast<int>(eleven.size());
+    auto byBatting = ordered(eleven, &model::Card::batting);
+    auto byBowling = ordered(eleven, &model::Card::bowling);
+    for (int i = 0; i < std::min(batsmen, cards); ++i)
+        values.push_back(byBatting[static_cast<std::size_t>(i)]->batting);
+    for (int i = 0; i < cards - batsmen; ++i) values.push_back(byBowling[static_cast<std::size_t>(i)]->bowling);
+    return values;
+}
+
+float SquadPointsLogic::squadPointsOfEleven(const std::vector<model::CardRef>& eleven, int batsmen, float dividend) {
+    if (dividend == 0) return 0;
+    float batting = 0, bowling = 0;
+    const std::vector<int> values = countedValues(eleven, batsmen);
+    for (int i = 0; i < static_cast<int>(values.size()); ++i)
+        (i < batsmen ? batting : bowling) += static_cast<float>(values[static_cast<std::size_t>(i)]);
+    return squadPointsOf(batting, bowling, dividend);
+}
+
 void SquadPointsLogic::calculateSquadPoints() {
     if (!containerRef || !containerRef->user || dividend == 0) return;
     squadPoints = 0;
     battingPointSum = 0;
     bowlingPointSum = 0;
     squadList = containerRef->user->userDeck;
-    pointsArray.clear();
-    const int cards = static_cast<int>(squadList.size());
-    const int batsmen = std::min(noOfBatsman, cards);
-    auto byBatting = ordered(squadList, &model::Card::batting);
-    auto byBowling = ordered(squadList, &model::Card::bowling);
-    for (int i = 0; i < batsmen; ++i) pointsArray.push_back(byBatting[static_cast<std::size_t>(i)]->batting);
-    for (int i = 0; i < cards - noOfBatsman; ++i)
-        pointsArray.push_back(byBowling[static_cast<std::size_t>(i)]->bowling);
+    pointsArray = countedValues(squadList, noOfBatsman);
     for (int i = 0; i < static_cast<int>(pointsArray.size()); ++i)
         (i < noOfBatsman ? battingPointSum : bowlingPointSum) +=
             static_cast<float>(pointsArray[static_cast<std::size_t>(i)]);

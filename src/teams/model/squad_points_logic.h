@@ -88,6 +88,12 @@ public:
 
     /// p = sum / dividend x 100, rounded half to even, then / 100.
     static float squadPointsOf(float battingSum, float bowlingSum, float dividend);
+    /// The values of an eleven that its squad points count, batting part first: the batting
+    /// values of its best `batsmen`, then the bowling values of its best bowlers for the
+    /// places left (a card may count in both).
+    static std::vector<int> countedValues(const std::vector<model::CardRef>& eleven, int batsmen);
+    /// The squad points of any eleven, as the user's own are measured.
+    static float squadPointsOfEleven(const std::vector<model::CardRef>& eleven, int batsmen, float dividend);
 
 private:
     const model::RootCard* catalogue() const;

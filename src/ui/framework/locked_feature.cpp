@@ -14,9 +14,7 @@ namespace {
 /// The features shown but not offered yet, one a line: a feature leaves the list when it lands.
 // clang-format off
 constexpr std::string_view kLockedFeatures[] = {
-    "SCENARIOS",
     "TOURNAMENTS",
-    "LIVE_EVENTS",
     "CASH_OFFER",
     "BOOSTER_PACK",
 };

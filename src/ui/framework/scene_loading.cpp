@@ -1,6 +1,7 @@
 #include "ui/framework/scene_loading.h"
 
 #include "foundation/constants.h"
+#include "modes/events/scenarios/scenario_sides.h"
 #include "platform/core/fields.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -19,7 +20,6 @@
 
 SceneName SceneHandler::NEXTLOADSCENE = SceneName::InGame;
 SceneName SceneHandler::CURRSCENENAME = SceneName::InGame;
-SceneName SceneHandler::scenarioStadium = SceneName::STADIUM_DAY;
 std::function<void()> UIScreenSceneLoading::UpdateGroundTexture;
 bool UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = false;
 
@@ -27,7 +27,6 @@ namespace {
 
 const bool kReset = mq::onProcessReset([] {
     SceneHandler::NEXTLOADSCENE = SceneHandler::CURRSCENENAME = SceneName::InGame;
-    SceneHandler::scenarioStadium = SceneName::STADIUM_DAY;
     UIScreenSceneLoading::IS_STATECONTROLLER_INITIATED = false;
 });
 
@@ -39,7 +38,7 @@ constexpr const char* kMenuLabel = "default";
 /// The stadium a match is played in.
 SceneName stadiumOfMatch() {
     if (Constants::CURR_GAME_MODE == GameMode::NetPractice) return SceneName::NET;
-    if (Constants::CURR_GAME_MODE == GameMode::SCENARIO) return SceneHandler::scenarioStadium;
+    if (Constants::CURR_GAME_MODE == GameMode::SCENARIO) return ScenarioSides::_Scenario_CurrStadium();
     return Constants::stadiumName;
 }
 

@@ -35,8 +35,6 @@ public:
     static SceneName NEXTLOADSCENE;
     /// The scene loaded last.
     static SceneName CURRSCENENAME;
-    /// The stadium of the scenario stage being played (the scenario screen sets it).
-    static SceneName scenarioStadium;
 
     /// Asks the app to end, as closing its window does.
     static void QuitApplication();

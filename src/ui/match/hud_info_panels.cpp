@@ -655,8 +655,8 @@ void UIScreenHUD::UpdateShotSelectionInput() {
     match::BatsmanController* batsman = c ? c->batsmanController.get() : nullptr;
     if (Constants::IS_BOWLING_MODE) {
         const match::BowlingMeters* meters = match::BowlingMeters::current();
-        heading1 = "SPIN";
-        heading2 = "SPEED";
+        heading1 = "@hud_spin";
+        heading2 = "@hud_speed";
         if (meters) {
             result1 = strip.GetSpinDatainfo(meters->GetSpinMeterResult(UiMeterType::Spin));
             result2 = strip.GetSpinDatainfo(meters->GetSpinMeterResult(UiMeterType::Speed));

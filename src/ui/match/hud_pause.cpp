@@ -4,6 +4,7 @@
 #include "ui/match/ui_screen_hud.h"
 
 #include "foundation/constants.h"
+#include "foundation/container.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/world.h"
@@ -26,6 +27,16 @@ void show(const mq::Ref<mq::Object>& o, bool on) {
 }
 void fireControlAnalytics() {
     mq::Analytics::logEvent(std::string(mq::enumName(Constants::GetCurrentGamePlayControlModeType())));
+}
+
+} // namespace
+
+namespace {
+
+/// A scenario match plays the challenge's eleven in the user's own lists: leaving it without
+/// its result puts the user's lists back before any menu shows or posts them.
+void restoreScenarioDeck(StateController* c) {
+    if (Constants::CURR_GAME_MODE == GameMode::SCENARIO && c && c->container) c->container->updateDeck();
 }
 
 } // namespace
@@ -209,6 +220,7 @@ void UIScreenHUD::leaveFromPause(PauseMenuPopup* popup, UIScreenState screen) {
     }
     world().clock().setTimeScale(1);
     isPause = false;
+    restoreScenarioDeck(controller());
     ChangeScreenWithLoading(screen, SceneName::Menu);
 }
 
@@ -294,6 +306,7 @@ void UIScreenHUD::CbExitPopupDelegate(int result) {
 void UIScreenHUD::CbOnBackButttonClicked() {
     mTempNextScreenHolder = UIScreenState::SCENE_LOADING;
     UIScreen::afterLoadingScreen = UIScreenState::MAIN_MENU;
+    restoreScenarioDeck(controller());
     ChangeScreenWithLoading(UIScreenState::MAIN_MENU, SceneName::Menu);
 }
 
@@ -311,6 +324,7 @@ void UIScreenHUD::soundOnOffOperation() {
 }
 
 void UIScreenHUD::GoTomainMenu() {
+    restoreScenarioDeck(controller());
     ChangeScreenWithLoading(Constants::IS_OFFLINE_MODE_ACTIVATED ? UIScreenState::OFFLINE_MAIN_MENU
                                                                  : UIScreenState::MAIN_MENU,
                             SceneName::Menu);

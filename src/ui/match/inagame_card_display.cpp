@@ -9,6 +9,7 @@
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_script.h"
+#include "modes/events/scenarios/scenario_sides.h"
 #include "platform/animation/animator.h"
 #include "platform/core/fields.h"
 #include "platform/core/world.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
-#include "ui/match/scenario_sides.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <cctype>

@@ -4,6 +4,7 @@
 #include "foundation/container.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/scenarios/scenario_sides.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/scene/assets.h"
@@ -64,8 +65,22 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
         teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : Constants::GetVAZTeamName(rival);
         break;
     }
-    case GameMode::EXHIBITION_MATCH:
     case GameMode::SCENARIO: {
+        // The challenge's sides, as its screen published them.
+        const model::TeamTables* tables = teamTables();
+        auto side = [&](ExhibitionCountry country) {
+            Side s;
+            const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
+            s.name = shortNames ? (row ? text(row->abbrivationName) : "")
+                                : Constants::GetExhibitionCountryName(static_cast<int>(country));
+            s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
+            return s;
+        };
+        teams.own = side(ScenarioSides::_Scenario_User_Country());
+        teams.opp = side(ScenarioSides::_Scenario_Opp_Country());
+        break;
+    }
+    case GameMode::EXHIBITION_MATCH: {
         if (!setup) break;
         const model::TeamTables* tables = teamTables();
         if (setup->_ExhibitionType == ExhibitionType::TOURNAMENT && container &&

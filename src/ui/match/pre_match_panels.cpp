@@ -113,7 +113,7 @@ void UICutsceneToss::UpdatePanelVisibility(TossEnum state) {
 
 void UICutsceneToss::ShowOppWonToss(bool opponentBats) {
     OnOpponentWonToss_ChooseBatting().raise(opponentBats);
-    setText(txtOppTossWinningMsg, std::string("Opponent won the toss and chose to ") + (opponentBats ? "Bat" : "Bowl"));
+    setText(txtOppTossWinningMsg, uiText(opponentBats ? "hud_opp_won_toss_bat" : "hud_opp_won_toss_bowl"));
     RefreshHeadingAndVenue();
 }
 

@@ -157,7 +157,9 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f("OpponentSearchingPopup", popupOpponentSearching);
+    f.operation("CbOnWagerSelection", [this] { CbOnWagerSelection(); });
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
+    f.operation("CbOnScenarioButtonClicked", [this] { CbOnScenarioButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
     f.operation("SpecialOfferClickHandle", [this] { SpecialOfferClickHandle(); });
     f.operation("CbShopButtonClicked", [this] { CbShopButtonClicked(); });
@@ -169,6 +171,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupCloudSaveConflict", popupCloudSaveConflict);
     f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
     f.operation("CbOnTournamentClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_SELECT); });
+    f.operation("cbOnVAZClicked", [this] { cbOnVAZClicked(); });
+    f.operation("CbOnLiveEventClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::LIVE_EVENT_SELECTION); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
@@ -180,6 +184,14 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("TournamentSlotPopup", popupGenericNotice);
     MQ_FIELDS(f, _ChristmasGiftButton, _Claim_Icon);
     f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
+}
+
+void UIScreenMainMenu::cbOnVAZClicked() {
+    const model::Container* c = requests_.container();
+    if (c && c->appConfig && c->appConfig->appConfig &&
+        utils::GameUtils::IsVAZLive(static_cast<double>(c->appConfig->appConfig->currenttime)))
+        PlayerPrefsPlus::StoreData(Constants::PLAYER_PREF_VAZ_FTUE, 1);
+    ChangeScreenWitoutLoading(UIScreenState::VAZ_MODE);
 }
 
 void UIScreenMainMenu::InitScreen() {
@@ -374,6 +386,52 @@ void UIScreenMainMenu::CbOnExhibitionSelection() {
                           Constants::IS_BOWLING_MODE = false;
                           self->ShowMatchChoosePopup();
                       });
+}
+
+void UIScreenMainMenu::CbOnWagerSelection() {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary["WagerMatchClicked"] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName("WAGER");
+    }
+    mq::Analytics::logEvent("WagerMatchClicked", {{"WagerMatchClicked", "HOME"}});
+    afterForcedAdvert(&AdvertisingManager::ShowWagerForcedAds, WagerAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMainMenu>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+                          self->ChangeScreenWitoutLoading(UIScreenState::MY_SQUAD);
+                      });
+}
+
+void UIScreenMainMenu::CbOnScenarioButtonClicked() {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary["ScenariosClicked"] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName("SCENARIO");
+    }
+    mq::Analytics::logEvent("ScenariosClicked", {{"ScenariosClicked", "HOME"}});
+    if (mIsScenarioEventDatafetchedFromServer)
+        ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
+    else
+        run(fetchScenarioEvents());
+}
+
+mq::Task UIScreenMainMenu::fetchScenarioEvents() {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return {};
+    return requests_.sendAfter(
+        kRequestDelaySeconds,
+        [this](provider::UserProvider& p) {
+            const model::Container* now = requests_.container();
+            p.getProgressionMainEvents(now && now->user ? textOr(now->user->id) : "");
+        },
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::PROGRESSION_MAIN_EVENT_SUCCESS) return;
+            mIsScenarioEventDatafetchedFromServer = true;
+            ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_EVENTSCREEN);
+        },
+        {Constants::serverConnectionError, [this] { run(fetchScenarioEvents()); }, requests_.goOffline(), {}});
 }
 
 void UIScreenMainMenu::CbQuickMatchButtonClicked() {

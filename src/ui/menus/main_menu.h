@@ -131,7 +131,12 @@ public:
 
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
+    void CbOnWagerSelection();
     void CbQuickMatchButtonClicked();
+    /// The cup: the first press while its window is open is remembered.
+    void cbOnVAZClicked();
+    /// The scenario events: fetched once in the screen's life, then their list.
+    void CbOnScenarioButtonClicked();
     const mq::Template* popupOpponentSearching = nullptr;
     void ShowMatchChoosePopup() { exhibition.ShowMatchChoosePopup(*this); }
     /// The saved-match panel's continue: the saved match of that kind, to resume or replace.
@@ -175,6 +180,8 @@ protected:
     void OnEnterAnimationEnded() override;
 
 private:
+    mq::Task fetchScenarioEvents();
+    bool mIsScenarioEventDatafetchedFromServer = false;
     void competitionPressed(const char* event, const char* section, GameMode mode);
     void startSocialLogin();
     void onFriendList();

@@ -1,4 +1,5 @@
 #include "match/batting/score_strip_tables.h"
+#include "platform/ui/text/translations.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,23 @@ TEST(ScoreStrip, EveryGradeMeterAndDirectionHasItsEntry) {
                   t.GetHudShotInfo(ShotSelectionResult::IDEAL, *mq::enumFromName<ShotType>(mq::enumName(g)), false));
         EXPECT_NE(text, "NA");
     }
-    EXPECT_EQ(t.GetHudShotInfo_NewGridBatting(ShotSelectionResult::IDEAL, GridShotTiming::MISS, false), "Missed");
+    EXPECT_EQ(t.GetHudShotInfo_NewGridBatting(ShotSelectionResult::IDEAL, GridShotTiming::MISS, false),
+              "@strip_timing_miss");
     for (auto m : mq::enumValues<SpinMeterResult>()) EXPECT_FALSE(t.GetSpinDatainfo(m).empty());
+    // Every text the strip shows is a key that each language of the game translates.
+    mq::Translations& translations = mq::Translations::shared();
+    translations.load(std::filesystem::path(MQ_CONTENT_DIR) / "strings");
+    std::vector<std::string> texts;
+    for (const auto& row : t._ShotDataHudInfoHolderList) texts.push_back(row._DisplayText);
+    for (const auto& row : t._SpinDataHudInfoHolderList) texts.push_back(row._DisplayText);
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(text.size() > 1 && text[0] == '@') << text;
+        for (const char* language : {"en", "hi", "mr"}) {
+            const auto* table = translations.table(language);
+            ASSERT_TRUE(table);
+            EXPECT_TRUE(table->count(text.substr(1))) << text << " in " << language;
+        }
+    }
     const int sections = static_cast<int>(t._WagonWheel_Batsman_Section_AngleContainer_Lsit.size());
     std::vector<int> seen(sections);
     for (float a = 0; a < 360; a += 0.25f) {

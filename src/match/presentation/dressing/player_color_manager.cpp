@@ -14,6 +14,7 @@
 #include "match/presentation/dressing/prop_controller.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/ground_dressing.h"
+#include "modes/events/scenarios/scenario_sides.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
@@ -148,6 +149,11 @@ match::DressInputs PlayerColorManager::inputs() const {
         const auto& setup = *c->_GameData->exhibitionChallengeData;
         in.userCountry = setup.ourCountryType;
         in.opponentCountry = setup.oppCountryType;
+    }
+    if (in.mode == GameMode::SCENARIO) {
+        // A scenario's sides are the challenge's, whatever the last exhibition set up.
+        in.userCountry = ScenarioSides::_Scenario_User_Country();
+        in.opponentCountry = ScenarioSides::_Scenario_Opp_Country();
     }
     auto* holder = dataHolder(c);
     if (holder && holder->exhibitionData)

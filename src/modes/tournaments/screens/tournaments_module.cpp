@@ -1,5 +1,6 @@
 #include "modes/tournaments/screens/tournaments_module.h"
 
+#include "modes/tournaments/screens/tournament_pack_lock.h"
 #include "modes/tournaments/screens/tournament_results.h"
 #include "modes/tournaments/screens/tournament_screens.h"
 #include "platform/scene/component_registry.h"
@@ -21,4 +22,5 @@ void registerTournamentsModule() {
     r.add<TournamentEditSquad>("TournamentEditSquad");
     r.add<PopupAsiaCupRewardClaim2020>("PopupAsiaCupRewardClaim2020");
     r.add<TournamentRewardClaimOpener>("TournamentRewardClaimOpener");
+    r.add<TournamentPackSelectionHandler>("TournamentPackSelectionHandler");
 }

@@ -1,4 +1,4 @@
-#include "ui/match/scenario_sides.h"
+#include "modes/events/scenarios/scenario_sides.h"
 
 #include "platform/core/reset.h"
 
@@ -6,6 +6,7 @@ namespace {
 struct Sides {
     ExhibitionCountry user = ExhibitionCountry::India;
     ExhibitionCountry opp = ExhibitionCountry::Australia;
+    SceneName stadium = SceneName::LORDS_BAKE;
 };
 Sides& sides() {
     static Sides s;
@@ -17,3 +18,4 @@ Sides& sides() {
 
 ExhibitionCountry& ScenarioSides::_Scenario_User_Country() { return sides().user; }
 ExhibitionCountry& ScenarioSides::_Scenario_Opp_Country() { return sides().opp; }
+SceneName& ScenarioSides::_Scenario_CurrStadium() { return sides().stadium; }
