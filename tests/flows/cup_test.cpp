@@ -8,6 +8,7 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
 #include "modes/events/cup/screens/cup_screen.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/world.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
@@ -270,4 +271,31 @@ TEST_F(Cup, ANewDayResetsTheCupAndYesterdaysClaimLeavesTodaysMatchPlayable) {
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_2_INDEX, 0), 0);
     EXPECT_TRUE(firstMatchOpen());
     EXPECT_TRUE(target(driver->look(), "Start", "START MATCH"));
+}
+
+TEST_F(Cup, TheQuickMatchPlaysTheCarouselsSideForFiveOversAgainstAnother) {
+    // A tournament's fixture left in the set-up must not carry into the quick match.
+    data().exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
+    data().exhibitionData->_ExhibitionType = ExhibitionType::TOURNAMENT;
+    openCup();
+    flow::tapWhenReady(*driver, "QuickMatch");
+    flow::tapWhenReady(*driver, "Next");
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "Afghanistan"));
+    flow::tapWhenReady(*driver, "Play");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    const auto& setup = *data().exhibitionData;
+    EXPECT_EQ(setup.ourCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_NE(setup.oppCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_EQ(setup.totalOvers, 5);
+    EXPECT_EQ(setup._ExhibitionType, ExhibitionType::NORMAL);
+    EXPECT_EQ(setup.myDeck.size(), 11u);
+    EXPECT_EQ(setup.oppDeck.size(), 11u);
+    EXPECT_TRUE(C::IS_ASIA_2018_EVENT);
+    EXPECT_EQ(C::CURR_GAME_MODE, GameMode::EXHIBITION_MATCH);
+    EXPECT_EQ(C::CURR_VAZ_SUB_MODE, VazSubGameMode::QUICK_MATCH);
+    // Back from the ground returns to the cup.
+    driver->wait(1);
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
 }
