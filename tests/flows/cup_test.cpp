@@ -7,7 +7,10 @@
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
 #include "modes/events/cup/screens/cup_screen.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/world.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
@@ -270,4 +273,69 @@ TEST_F(Cup, ANewDayResetsTheCupAndYesterdaysClaimLeavesTodaysMatchPlayable) {
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_2_INDEX, 0), 0);
     EXPECT_TRUE(firstMatchOpen());
     EXPECT_TRUE(target(driver->look(), "Start", "START MATCH"));
+}
+
+TEST_F(Cup, TheQuickMatchPlaysTheCarouselsSideForFiveOversAgainstAnother) {
+    // A tournament's fixture left in the set-up must not carry into the quick match.
+    data().exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
+    data().exhibitionData->_ExhibitionType = ExhibitionType::TOURNAMENT;
+    openCup();
+    flow::tapWhenReady(*driver, "QuickMatch");
+    flow::tapWhenReady(*driver, "Next");
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "Afghanistan"));
+    flow::tapWhenReady(*driver, "Play");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    const auto& setup = *data().exhibitionData;
+    EXPECT_EQ(setup.ourCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_NE(setup.oppCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_EQ(setup.totalOvers, 5);
+    EXPECT_EQ(setup._ExhibitionType, ExhibitionType::NORMAL);
+    EXPECT_EQ(setup.myDeck.size(), 11u);
+    EXPECT_EQ(setup.oppDeck.size(), 11u);
+    EXPECT_TRUE(C::IS_ASIA_2018_EVENT);
+    EXPECT_EQ(C::CURR_GAME_MODE, GameMode::EXHIBITION_MATCH);
+    EXPECT_EQ(C::CURR_VAZ_SUB_MODE, VazSubGameMode::QUICK_MATCH);
+    // Back from the ground returns to the cup.
+    driver->wait(1);
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+}
+
+TEST_F(Cup, AChaseWithWicketsDownOpensWithOnePickAndTheNextBatsmanWhoMayBat) {
+    openCup();
+    // India's first chase starts two wickets down.
+    tapText("SideA", "India");
+    tapText("Start", "START MATCH");
+    ASSERT_TRUE(cup().challenge);
+    const int down = cup().challenge->wicketstart;
+    ASSERT_EQ(down, 2);
+    tapText("Start", "PLAY");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(*driver, "Confirm");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    // Through the sides' sheets and the match's details to the choice of batsman.
+    for (int i = 0; i < 240 && !flow::popupOpen(driver->look(false), "PopupSelectPlayer"); ++i) {
+        const auto l = driver->look(false);
+        std::string error;
+        if (flow::hasTarget(l, "Next"))
+            driver->tap("Next", error);
+        else if (flow::hasTarget(l, "Play"))
+            driver->tap("Play", error);
+        else
+            driver->tap({640, 360});
+        driver->wait(0.5);
+    }
+    ASSERT_TRUE(flow::popupOpen(driver->look(), "PopupSelectPlayer"));
+    EXPECT_TRUE(flow::shows(driver->look(), "SELECT NEXT BATSMAN"));
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "R0")) << "the wickets already down cannot bat";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "R1"));
+    flow::tapWhenReady(*driver, "R3");
+    flow::tapWhenReady(*driver, "Continue");
+    driver->wait(1);
+    const auto* controller = mq::World::current().findComponent<StateController>(true);
+    ASSERT_TRUE(controller && controller->_GameData);
+    EXPECT_EQ(controller->_GameData->strikerBatsmanIndex, 3);
+    EXPECT_EQ(controller->_GameData->nonStrikerBatsmanIndex, down) << "two distinct batsmen, none below the start";
 }
