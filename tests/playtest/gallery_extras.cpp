@@ -102,8 +102,7 @@ GalleryPage historyPage(std::string name, std::string language, bool hints) {
                     history.playedbyme->push_back(row);
                 }
                 screen.onFetchSuccess = true;
-                for (auto& tab : screen.shopButton)
-                    if (tab) tab->object().setActive(true);
+                screen.OnMatchHistoryTabButtonClick(UIScreenMatchHistory::kPlayedByMe);
                 if (hints) {
                     if (screen._ErrorText) screen._ErrorText->setActive(true);
                     if (screen._FtueParent) screen._FtueParent->setActive(true);

@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
+#include "platform/ui/theme.h"
 #include "ui/framework/device_notices.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/remote_picture.h"
@@ -250,10 +251,16 @@ void UIScreenMatchHistory::OnMatchHistoryTabButtonClick(const std::string& name)
     if (!onFetchSuccess) return;
     for (auto& tab : shopButton) {
         if (!tab) continue;
-        if (auto* image = tab->object().getComponent<mq::Image>())
-            image->setOverrideSprite(tab->object().name() == name ? _TierButtonSelectedSprite
-                                                                  : _TierButtonDeSelectedSprite);
+        // Shown first: a label takes its style's colour when it first shows.
         tab->object().setActive(true);
+        const bool selected = tab->object().name() == name;
+        if (auto* image = tab->object().getComponent<mq::Image>()) {
+            image->setOverrideSprite(selected ? _TierButtonSelectedSprite : _TierButtonDeSelectedSprite);
+            // The tab sprites carry their own colours: the button's tint would darken them.
+            image->color = mq::Vec4(1);
+        }
+        if (auto* label = tab->object().getComponentInChildren<mq::Text>())
+            label->color = mq::palette::get(selected ? "navy" : "white");
     }
     if (name == kPlayedByMe || name == kPlayedAgainstMe) currentTab = name;
     UpdateButton();

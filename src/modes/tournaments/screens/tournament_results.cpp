@@ -174,10 +174,7 @@ void UIScreenTournamentPlayOff::UpdatePlayoff() {
     const bool cup = model::isCupForm(type);
     if (_VAZ_Bg_Object) _VAZ_Bg_Object->setActive(!cup);
     if (_WC_Bg_Object) _WC_Bg_Object->setActive(cup);
-    setText(_Text_Heading_SCreen, type == TournamentType::WC_2019         ? "WORLD CUP FINALS"
-                                  : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP FINALS"
-                                  : type == TournamentType::PSL_2020      ? "PPL PLAYOFFS"
-                                                                          : "KWB PLAYOFFS");
+    setText(_Text_Heading_SCreen, cup ? "@tournament_finals" : "@tournament_playoffs");
     std::vector<Fixture> list;
     int current = 0, b = 0;
     visitCurrent(*c, [&](auto& t) {
@@ -230,7 +227,8 @@ void UIScreenTournamentStats::CbOnTapClicked(int index) {
 }
 
 void UIScreenTournamentStats::updateData(int category) {
-    static const char* const captions[] = {"MOST RUNS", "MOST WICKETS", "MOST FOURS", "MOST SIXES"};
+    static const char* const captions[] = {"@tournament_most_runs", "@tournament_most_wickets",
+                                           "@tournament_most_fours", "@tournament_most_sixes"};
     if (category < 0 || category > 3) return;
     topFive.clear();
     model::Container* c = containerOf(_UiScreeenHolder);

@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/tween.h"
 #include "teams/model/squad_points_logic.h"
 #include "ui/framework/card_container.h"
@@ -44,6 +45,16 @@ std::string nameOf(Side side) {
     return a ? sideName(*a, side) : "";
 }
 std::string overs(int balls) { return std::to_string(balls / 6) + "." + std::to_string(balls % 6); }
+/// A play-off round's name in the language in force; a league round stays as it reads.
+std::string roundLabel(const std::string& round) {
+    static const std::pair<const char*, const char*> kRounds[] = {
+        {"Qualifier 1", "@tournament_ticker_q1"},    {"Eliminator", "@tournament_ticker_eliminator"},
+        {"Qualifier 2", "@tournament_ticker_q2"},    {"FINAL", "@tournament_round_final"},
+        {"SEMI FINAL 1", "@tournament_round_semi1"}, {"SEMI FINAL 2", "@tournament_round_semi2"}};
+    for (const auto& [english, key] : kRounds)
+        if (round == english) return key;
+    return round;
+}
 
 /// Decides fixtures with the shared generator of the process.
 TournamentSimulator simulatorFor(model::Container& c) { return {*asset(), c, mq::Random::shared()}; }
@@ -488,9 +499,11 @@ void UIScreenTournamentCreate::SetSlot(mq::Object& widget, int index, int saveIn
     auto fill = [&](auto& t) {
         m = t.GetCurrentActiveMatch();
         const bool playing = savedMatch(type, saveIndex).has_value();
-        heading = t.IsTournamentCompleted() ? "TOURNAMMENT COMPLETED" : playing ? "CONTINUE MATCH" : "NEXT MATCH";
-        round = t.GetRoundtext(&t.GetCurrentActiveMatch());
-        overText = std::to_string(t._Over) + " Over";
+        heading = t.IsTournamentCompleted() ? "@tournament_slot_completed"
+                  : playing                 ? "@tournament_status_continue"
+                                            : "@tournament_next_match";
+        round = roundLabel(t.GetRoundtext(&t.GetCurrentActiveMatch()));
+        overText = std::to_string(t._Over) + " " + mq::Translations::shared().get("tournament_over_word");
     };
     if (model::isLeagueForm(type)) {
         if (auto t = Constants::GetTournament<model::TornamentData_IPLTOURNAMENT>(static_cast<int>(type), saveIndex))
@@ -664,16 +677,16 @@ void UIScreenTournamentsMain::SetCurrentMatch() {
         if (statusText) {
             statusText->object().setActive(true);
             if (status == Status::PLAYED)
-                statusText->setText("TOURNAMENT ENDED");
+                statusText->setText("@tournament_status_ended");
             else if (status == Status::PLAYING)
-                statusText->setText("CONTINUE MATCH");
+                statusText->setText("@tournament_status_continue");
             else
-                statusText->setText("PLAY MATCH");
+                statusText->setText("@tournament_status_play");
         }
         flags();
         // The latest result.
         if (list.front()._CurrPlayStatus != Status::PLAYED) {
-            if (fixtureStatusText) fixtureStatusText->setText("PLAY MATCH");
+            if (fixtureStatusText) fixtureStatusText->setText("@tournament_status_play");
             if (Team1Image && userTeamImage) Team1Image->setSprite(userTeamImage->sprite());
             if (Team2Image && oppoTeamImage) Team2Image->setSprite(oppoTeamImage->sprite());
             if (fixtureResultText) fixtureResultText->setText("");
@@ -681,7 +694,7 @@ void UIScreenTournamentsMain::SetCurrentMatch() {
             for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
                 const Fixture& f = list[static_cast<std::size_t>(i)];
                 if (f._CurrPlayStatus != Status::PLAYED) continue;
-                if (fixtureStatusText) fixtureStatusText->setText("LAST MATCH");
+                if (fixtureStatusText) fixtureStatusText->setText("@tournament_last_match");
                 if (Team1Image) Team1Image->setSprite(CardContainer::spriteNamed(flagOf(f._CLUB_Team_1)));
                 if (Team2Image) Team2Image->setSprite(CardContainer::spriteNamed(flagOf(f._CLUB_Team_2)));
                 if (fixtureResultText) fixtureResultText->setText(resultText(*a, f, false));
@@ -706,10 +719,10 @@ void UIScreenTournamentsMain::InitNewspanel() {
     const auto a = asset();
     if (!c || !a) return;
     const TournamentType type = c->_CurrTournamentType;
-    const std::string opening = type == TournamentType::WC_2019         ? "WORLD CUP STARTED"
-                                : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP STARTED"
-                                : type == TournamentType::PSL_2020      ? "PPL STARTED"
-                                                                        : "PREMIER LEAGUE STARTED";
+    const std::string opening = type == TournamentType::WC_2019         ? "@tournament_started_world"
+                                : type == TournamentType::ASIA_CUP_2020 ? "@tournament_started_cup"
+                                : type == TournamentType::PSL_2020      ? "@tournament_started_northern"
+                                                                        : "@tournament_started_league";
     visitCurrent(*c, [&](auto& t) {
         const auto& L = t.fixtures();
         const int n = static_cast<int>(L.size());
@@ -719,7 +732,7 @@ void UIScreenTournamentsMain::InitNewspanel() {
             return mq::Vec4(k.r, k.g, k.b, k.a);
         };
         auto roundOf = [&](const Fixture& f, int i) {
-            return i > mKnockOutIndex ? t.GetRoundtext(&f) : "MATCH " + std::to_string(i + 1);
+            return i > mKnockOutIndex ? roundLabel(t.GetRoundtext(&f)) : "MATCH " + std::to_string(i + 1);
         };
         auto item = [&](const Fixture& f, int i, const std::string& round) {
             const bool oneWon = f._WinnerTeam == f._CLUB_Team_1 && !f._IsMatchTie;

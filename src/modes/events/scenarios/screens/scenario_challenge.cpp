@@ -98,6 +98,7 @@ void UiScreenScenarioChallenge::describe(mq::Fields& f) {
     f.operation("CbOnViewShareButtonCliked", [this] { CbOnViewShareButtonCliked(); });
     f.operation("CbOnPlaybuttonCliked", [this] { CbOnPlaybuttonCliked(); });
     f.operation("CbOnWatchAdButtonClicked", [this] { CbOnWatchAdButtonClicked(); });
+    f.operation("OnSuccessFulladWatched", [this] { OnSuccessFulladWatched(); });
 }
 
 void UiScreenScenarioChallenge::InitScreen() {
@@ -110,12 +111,9 @@ void UiScreenScenarioChallenge::InitScreen() {
             widget.setLocalScale(mq::Vec3(kCardScale));
             mManageTeam_Entry_Screen_CardContainer_List.emplace_back(widget.getComponent<CardContainer>());
         }
-    _EnergySlotList.clear();
-    if (_ParentEnergy)
-        for (mq::Object* slot : _ParentEnergy->children())
-            _EnergySlotList.emplace_back(slot->getComponent<mq::Image>());
+    InitEnergyBosster();
     // A video closed before it was earned calls nothing back: the button and input return here.
-    listen(mq::Adverts::rewardedVideoEnded(), [this] {
+    listenAlways(mq::Adverts::rewardedVideoEnded(), [this] {
         if (!mWaitingForVideo) return;
         mWaitingForVideo = false;
         giveBackAdvertButton();
@@ -246,6 +244,13 @@ void UiScreenScenarioChallenge::CbOnViewShareButtonCliked() {
 
 // The energy meter.
 
+void UiScreenScenarioChallenge::InitEnergyBosster() {
+    _EnergySlotList.clear();
+    if (_ParentEnergy)
+        for (mq::Object* slot : _ParentEnergy->children())
+            _EnergySlotList.emplace_back(slot->getComponent<mq::Image>());
+}
+
 void UiScreenScenarioChallenge::UpdateEnergyBosster() {
     const model::Container* c = requests_.container();
     const int energy = c && c->user ? c->user->energy : 0;
@@ -327,12 +332,7 @@ void UiScreenScenarioChallenge::CbOnWatchAdButtonClicked() {
         mWaitingForVideo = true;
         mq::Ref<UiScreenScenarioChallenge> self(this);
         ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (!self) return;
-            self->mWaitingForVideo = false;
-            mq::log::error("{}", AdvertisingManager::SPECIAL_REWARD_VIDEO_AD_COUNT());
-            self->giveBackAdvertButton();
-            self->mIsAdPostCall = true;
-            self->StartEnegyDeductpostCall();
+            if (self) self->CbOnForceadCompleted();
         });
         return;
     }
@@ -345,6 +345,23 @@ void UiScreenScenarioChallenge::CbOnWatchAdButtonClicked() {
     });
 }
 
+void UiScreenScenarioChallenge::CbOnForceadCompleted() {
+    mWaitingForVideo = false;
+    mq::log::error("{}", AdvertisingManager::SPECIAL_REWARD_VIDEO_AD_COUNT());
+    giveBackAdvertButton();
+    OnSuccessFulladWatched();
+}
+
+void UiScreenScenarioChallenge::OnSuccessFulladWatched() {
+    mIsAdPostCall = true;
+    StartEnegyDeductpostCall();
+}
+
+void UiScreenScenarioChallenge::CbEnergyPopup(int answer) {
+    if (mPopupScenarioEnergyTemplateRef) mPopupScenarioEnergyTemplateRef->ClosePopupAbstarct();
+    if (answer == 1) CbOnWatchAdButtonClicked();
+}
+
 void UiScreenScenarioChallenge::ShowEnergyPopup() {
     if (!_PopupScenarioEnergyTemplate || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<PopupScenarioEnergy>(*_PopupScenarioEnergyTemplate);
@@ -352,9 +369,7 @@ void UiScreenScenarioChallenge::ShowEnergyPopup() {
     mPopupScenarioEnergyTemplateRef = mq::Ref<PopupScenarioEnergy>(&popup);
     mq::Ref<UiScreenScenarioChallenge> self(this);
     popup.SetResult([self](int answer) {
-        if (!self) return;
-        if (self->mPopupScenarioEnergyTemplateRef) self->mPopupScenarioEnergyTemplateRef->ClosePopupAbstarct();
-        if (answer == 1) self->CbOnWatchAdButtonClicked();
+        if (self) self->CbEnergyPopup(answer);
     });
 }
 

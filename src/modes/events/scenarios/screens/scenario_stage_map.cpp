@@ -128,9 +128,14 @@ void UiScreenScenario_Stages::OpenAbstart() {
     Open();
     InitStgaeJSON();
     if (stageCount() == 0) return;
-    const int stars = c && c->_CurrScenarionEventStatusData ? c->_CurrScenarionEventStatusData->starsgained : 0;
-    mCurrStageIndex = scenario::activeStage(*_CurrUserProgressionStageResponse, stars, mActive);
+    mCurrStageIndex = GetCurrentStageIndexByUnlockstatus();
     InitStages();
+}
+
+int UiScreenScenario_Stages::GetCurrentStageIndexByUnlockstatus() {
+    const model::Container* c = requests_.container();
+    const int stars = c && c->_CurrScenarionEventStatusData ? c->_CurrScenarionEventStatusData->starsgained : 0;
+    return scenario::activeStage(*_CurrUserProgressionStageResponse, stars, mActive);
 }
 
 void UiScreenScenario_Stages::CloseAbstart() {
@@ -154,12 +159,25 @@ void UiScreenScenario_Stages::setStripX(float x) {
 
 void UiScreenScenario_Stages::InitStages() {
     if (!_StageParent || _StageParent->childCount() < mStagePoolSize) return;
-    mIsLoopScroll = stageCount() > mStagePoolSize;
-    for (int k = 0; k < mStagePoolSize; ++k)
-        SetStagePage(*_StageParent->child(k), mIsLoopScroll ? mCurrStageIndex - 1 + k : k);
-    UpdateArrowButtonStatus();
-    setStripX(mIsLoopScroll ? -(stripWidth() / 3) : -(stripWidth() / 3) * static_cast<float>(mCurrStageIndex));
+    if (stageCount() > mStagePoolSize)
+        SetLoopPages();
+    else
+        SetNormalPage();
     UpdateArrowText();
+}
+
+void UiScreenScenario_Stages::SetNormalPage() {
+    mIsLoopScroll = false;
+    for (int k = 0; k < mStagePoolSize; ++k) SetStagePage(*_StageParent->child(k), k);
+    UpdateArrowButtonStatus();
+    setStripX(-(stripWidth() / 3) * static_cast<float>(mCurrStageIndex));
+}
+
+void UiScreenScenario_Stages::SetLoopPages() {
+    mIsLoopScroll = true;
+    for (int k = 0; k < mStagePoolSize; ++k) SetStagePage(*_StageParent->child(k), mCurrStageIndex - 1 + k);
+    UpdateArrowButtonStatus();
+    setStripX(-(stripWidth() / 3));
 }
 
 void UiScreenScenario_Stages::returnToPool(mq::Object& child) {
@@ -295,6 +313,10 @@ void UiScreenScenario_Stages::OnStageArrowCliked(int dir) {
     mCurrStageIndex = next;
     UpdateArrowText();
     UpdateArrowButtonStatus();
+    PlayStageTween(dir);
+}
+
+void UiScreenScenario_Stages::PlayStageTween(int dir) {
     const float step = std::ceil(stripWidth() / static_cast<float>(mStagePoolSize));
     const float target = mIsLoopScroll ? -(step + step * static_cast<float>(dir))
                                        : -(step * static_cast<float>(dir) + std::fabs(stripX()));
@@ -468,20 +490,26 @@ void PopupScenarioStageReward::CbOnClaimButtonCliked() {
         [this](provider::APIRESPONSE code) { OnprogressionStageRewardsApiresponse(code); }));
 }
 
+void PopupScenarioStageReward::UpdateStageresponse(
+    model::Container& c, const std::shared_ptr<model::UserProgressionStageResponse>& progress) {
+    // One entry an event: the claim's progress replaces the one fetched before.
+    auto& cache = c._CurrUserProgressionStageResponseList;
+    for (auto it = cache.rbegin(); it != cache.rend(); ++it)
+        if (*it && (*it)->eventid == progress->eventid) {
+            cache.erase(std::next(it).base());
+            break;
+        }
+    cache.push_back(progress);
+}
+
 void PopupScenarioStageReward::OnprogressionStageRewardsApiresponse(provider::APIRESPONSE code) {
     if (code != provider::APIRESPONSE::PROGRESSION_USER_STAGES_SUCCESS) return;
     model::Container* c = requests_.container();
     if (!c || !mUiScreenScenario_Stages) return;
     mUiScreenScenario_Stages->InitStgaeJSON();
     const auto progress = mUiScreenScenario_Stages->_CurrUserProgressionStageResponse;
-    auto& cache = c->_CurrUserProgressionStageResponseList;
     if (progress) {
-        for (auto it = cache.rbegin(); it != cache.rend(); ++it)
-            if (*it && (*it)->eventid == progress->eventid) {
-                cache.erase(std::next(it).base());
-                break;
-            }
-        cache.push_back(progress);
+        UpdateStageresponse(*c, progress);
         const int index = mUiScreenScenario_Stages->CurrStageIndex();
         if (index >= 0 && index < sizeOf(progress->stages) && (*progress->stages)[index].stagerewards)
             mCurrStagerewards = *(*progress->stages)[index].stagerewards;
