@@ -171,6 +171,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupCloudSaveConflict", popupCloudSaveConflict);
     f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
     f.operation("CbOnTournamentClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_SELECT); });
+    f.operation("cbOnVAZClicked", [this] { cbOnVAZClicked(); });
+    f.operation("CbOnLiveEventClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::LIVE_EVENT_SELECTION); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
@@ -182,6 +184,14 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("TournamentSlotPopup", popupGenericNotice);
     MQ_FIELDS(f, _ChristmasGiftButton, _Claim_Icon);
     f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
+}
+
+void UIScreenMainMenu::cbOnVAZClicked() {
+    const model::Container* c = requests_.container();
+    if (c && c->appConfig && c->appConfig->appConfig &&
+        utils::GameUtils::IsVAZLive(static_cast<double>(c->appConfig->appConfig->currenttime)))
+        PlayerPrefsPlus::StoreData(Constants::PLAYER_PREF_VAZ_FTUE, 1);
+    ChangeScreenWitoutLoading(UIScreenState::VAZ_MODE);
 }
 
 void UIScreenMainMenu::InitScreen() {

@@ -155,7 +155,11 @@ void UiScreenScenario::UpdateSlot() {
     const auto& all = list && list->Events ? *list->Events : std::vector<model::ProgressionEvent>{};
     const auto& statuses =
         list && list->EventStatus ? *list->EventStatus : std::vector<model::ProgressionEventStatus>{};
-    for (std::size_t i = 0; i < _ScenarioEventSlotList.size() && i < all.size(); ++i) {
+    // Tiles are made at the first opening; a later list with fewer events leaves spare tiles hidden.
+    mFilledTiles = std::min(_ScenarioEventSlotList.size(), all.size());
+    for (std::size_t i = 0; i < _ScenarioEventSlotList.size(); ++i)
+        if (_ScenarioEventSlotList[i] && i >= mFilledTiles) _ScenarioEventSlotList[i]->object().setActive(false);
+    for (std::size_t i = 0; i < mFilledTiles; ++i) {
         if (!_ScenarioEventSlotList[i]) continue;
         const model::ProgressionEventStatus* status = nullptr;
         for (const auto& s : statuses)
@@ -195,8 +199,8 @@ void UiScreenScenario::UpdateTab() {
         // The chosen tab's mark, where the tab has one.
         if (mq::Object* on = button->object().find("On")) on->setActive(button->object().name() == chosen);
     }
-    for (auto& slot : _ScenarioEventSlotList)
-        if (slot) slot->OnScenarioTabClicked(static_cast<int>(mCurrTabType));
+    for (std::size_t i = 0; i < mFilledTiles && i < _ScenarioEventSlotList.size(); ++i)
+        if (_ScenarioEventSlotList[i]) _ScenarioEventSlotList[i]->OnScenarioTabClicked(static_cast<int>(mCurrTabType));
 }
 
 void UiScreenScenario::CBOnTabButtonClicked(const std::string& tabName) {

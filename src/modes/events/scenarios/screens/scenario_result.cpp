@@ -63,18 +63,21 @@ void UIScreenProgressionResult::describe(mq::Fields& f) {
     f.operation("Show2XConfirmationPopup", [this] { Show2XConfirmationPopup(); });
 }
 
+void UIScreenProgressionResult::InitScreen() {
+    listenAlways(mq::Adverts::rewardedVideoEnded(), [this] {
+        // A video closed early earns nothing and calls nothing back: input returns here.
+        if (!mWaitingForVideo) return;
+        mWaitingForVideo = false;
+        if (canvasGroup) canvasGroup->interactable = true;
+    });
+}
+
 void UIScreenProgressionResult::OpenAbstart() {
     Open();
     refStateController = mq::Ref<StateController>(world().findComponent<StateController>(true));
     show(_Parent_Game_Win, false);
     show(_Parent_Game_Lose, false);
     show(_PostingText, true);
-    listen(mq::Adverts::rewardedVideoEnded(), [this] {
-        // A video closed early earns nothing and calls nothing back: input returns here.
-        if (!mWaitingForVideo) return;
-        mWaitingForVideo = false;
-        if (canvasGroup) canvasGroup->interactable = true;
-    });
     run(StartPost());
 }
 

@@ -40,7 +40,7 @@ public:
          mIsSecondSecondaryObjectiveCompleteed = false;
     int mCurrBattingReward = 0, mCurrPerfectBonusReward = 0;
 
-    void InitScreen() override {}
+    void InitScreen() override;
     void OpenAbstart() override;
     void CloseAbstart() override { Close(); }
     void OnContinueButtonClicked();

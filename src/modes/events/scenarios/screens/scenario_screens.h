@@ -104,6 +104,8 @@ private:
 
     bool mIsInitcalled = false;
     std::vector<mq::Ref<ScenarioEventSlot>> _ScenarioEventSlotList;
+    /// The tiles that show an event of the last list.
+    std::size_t mFilledTiles = 0;
     std::vector<mq::Ref<mq::Button>> _TabButtonObjectList;
     mq::Ref<ScenarioEventSlot> mCurrScenarioEventSlot;
     bool mIsEventRegisterPostCall = false, mIsEventsStagePostCall = false;
