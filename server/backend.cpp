@@ -308,6 +308,7 @@ struct Backend::Impl {
         addVersusRoutes(routes);
         addStoreRoutes(routes);
         addHistoryRoutes(routes);
+        addCupRoutes(routes);
         addProgressionRoutes(routes);
         transactions = std::make_unique<Transactions>(*db);
         context->transactions = transactions.get();

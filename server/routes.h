@@ -25,6 +25,7 @@
 
 namespace model {
 struct CustomisationCatalogue;
+struct IPLT20DataContainer;
 struct StoreTable;
 struct WagerBetTable;
 } // namespace model
@@ -160,6 +161,12 @@ void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addVersusRoutes(Routes& routes);
 void addHistoryRoutes(Routes& routes);
+void addCupRoutes(Routes& routes);
+
+/// The cup event's three match days around `now` (yesterday, today, tomorrow, UTC), each a
+/// page of the authored cycle with its date, window and event id filled in.
+std::vector<model::IPLT20DataContainer> cupSchedule(const std::vector<model::IPLT20DataContainer>& cycle,
+                                                    std::int64_t now);
 void addProgressionRoutes(Routes& routes);
 
 /// The match-making reply against the squad of this id (an account or a seeded player,

@@ -25,6 +25,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/stadium/stadium_scene.h"
 #include "match/running/running_module.h"
+#include "modes/events/cup/screens/cup_module.h"
 #include "modes/events/events_module.h"
 #include "modes/events/scenarios/screens/scenarios_module.h"
 #include "modes/extras/screens/extras_module.h"
@@ -126,6 +127,7 @@ void Game::registerModules() {
     registerVersusModule();
     registerExtrasModule();
     registerTournamentsModule();
+    registerCupModule();
     registerScenariosModule();
     registerMenusModule();
     registerMatchEngineModule();

@@ -226,6 +226,8 @@ public:
     static constexpr const char* PLAYER_PREF_MATCH_HISTORY_TUTORIAL_ON_KEY = "Tutorial_MatchHistory";
     static constexpr const char* PLAYER_PREF_GAME_PLAY_TUTORIAL_ON_KEY = "Tutorial_Gameplay";
     static constexpr const char* PLAYER_PREF_VAZ_FTUE = "PLAYER_PREF_VAZ_FTUE";
+    static constexpr const char* IS_VAZ_INTRO_POPUP_SHOWN = "IS_VAZ_INTRO_POPUP_SHOWN";
+    static constexpr const char* LIVE_EVENT_CLICKED_BEFORE = "LIVE_EVENT_CLICKED_BEFORE";
     static constexpr const char* EXISTING_USER_FIRSTTIME_SQUAD_CALCULATION = "KEY_FIRSTTIME_SQUAD_CALCULATION";
     static constexpr const char* PLAYER_PREF_OPPONENT_SEARCH_TIME = "PLAYER_PREF_OPPONENT_SEARCH_TIME";
     static constexpr const char* PLAYER_PREF_SCORE_MODE_HIGH_SCORE = "SCORE_MODE_HIGH_SCORE";

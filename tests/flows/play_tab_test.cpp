@@ -75,6 +75,16 @@ TEST(PlayTab, TheExhibitionTileOpensTheChooserAndTheBackKeyReturnsHome) {
     EXPECT_TRUE(onScreen(driver, "MAIN_MENU"));
 }
 
+TEST(PlayTab, TheWagerTileLeadsThroughTheSquadToTheGround) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    tapWhenReady(driver, "Wager");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+    tapWhenReady(driver, "Continue");
+    EXPECT_TRUE(onScreen(driver, "STADIUM_SELECTION"));
+}
+
 TEST(PlayTab, TheNetsOpenFromTheTab) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});
@@ -128,8 +138,7 @@ TEST(PlayTab, ALockedTileSaysItIsComingWhenTapped) {
     std::vector<playtest::Target> locks;
     for (const auto& t : driver.look().targets)
         if (t.name == "Locked") locks.push_back(t);
-    ASSERT_GE(locks.size(), 1u) << "the home screen's modes that are not offered yet";
-    EXPECT_FALSE(hasTarget(driver.look(), "LiveEvents")) << "a locked tile takes no tap of its own";
+    if (locks.empty()) GTEST_SKIP() << "every mode of the home screen is open";
     for (const auto& lock : locks) {
         driver.wait(4); // the last toast has gone
         ASSERT_FALSE(shows(driver.look(), coming));

@@ -277,3 +277,43 @@ TEST_F(Scenarios, AResultSentWhileTheBackendIsGoneIsPaidOnceAfterTheRetry) {
     const auto& reward = *data().progressionResultResponse;
     EXPECT_EQ(data().user->coins, coins + reward.performanceReward + reward.bonus);
 }
+
+TEST_F(Scenarios, AnAdvertClosedEarlyGivesItsButtonBackAndOneWatchedToTheEndAddsAPoint) {
+    const std::string id = userId();
+    const auto start = static_cast<std::int64_t>(options.now);
+    editStored("SELECT record FROM users WHERE id = '" + id + "'",
+               "UPDATE users SET record = ? WHERE id = '" + id + "'", [start](json& user) {
+                   user["energy"] = 0;
+                   user["energytimestamp"] = start;
+               });
+    restart();
+    openFirstChallenge();
+    flow::tapWhenReady(*driver, "Advert");
+    driver->wait(1);
+    flow::tapWhenReady(*driver, "Close"); // the advert's card, before its countdown ends
+    driver->wait(1);
+    EXPECT_EQ(data().user->energy, 0) << "an advert closed early earns nothing";
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Advert")) << "and gives its button back";
+
+    flow::tapWhenReady(*driver, "Advert");
+    driver->wait(8); // the card's countdown runs out
+    EXPECT_EQ(data().user->energy, 1) << "a watched advert adds a point through the backend";
+}
+
+TEST_F(Scenarios, LeavingAResultThatCannotBeSentPutsThePlayersOwnElevenBack) {
+    std::vector<std::string> own;
+    for (const auto& card : data().user->userDeck) own.push_back(card->id.value_or(""));
+    openFirstChallenge();
+    flow::tapWhenReady(*driver, "Play");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    EXPECT_NE(data().user->userDeck.front()->id, own.front()) << "the match plays the challenge's eleven";
+    backend.reset();
+    playToResult();
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    flow::tapWhenReady(*driver, "Button2"); // play offline
+    ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
+    std::vector<std::string> now;
+    for (const auto& card : data().user->userDeck) now.push_back(card->id.value_or(""));
+    EXPECT_EQ(now, own);
+}

@@ -15,7 +15,6 @@ namespace {
 // clang-format off
 constexpr std::string_view kLockedFeatures[] = {
     "TOURNAMENTS",
-    "LIVE_EVENTS",
     "CASH_OFFER",
     "BOOSTER_PACK",
 };

@@ -7,8 +7,10 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/score_mode_data.h"
 #include "platform/core/fields.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -68,10 +70,20 @@ void PopupSelectPlayer::onStart() {
     if (mq::Object* close = object().find(kCloseButton)) close->setActive(false);
 }
 
+bool PopupSelectPlayer::cupChase() { return Constants::CURR_GAME_MODE == GameMode::ASIA_CUP_2018; }
+
 int PopupSelectPlayer::BowlerLimit(const StateController& controller) { return controller.GetBowlinQuoata(); }
 
 void PopupSelectPlayer::Initilize(StateController& controller, PlayerUIType type) {
     refStateController = &controller;
+    if (cupChase() && (type == PlayerUIType::OPENING_BATSMAN || type == PlayerUIType::NEXT_BATSMAN)) {
+        // A cup chase starts with its wickets already down: one pick, the next batsman.
+        const auto* cup = world().findComponent<model::VAZMatchHandler>(true);
+        wicketsStart = cup && cup->challenge ? cup->challenge->wicketstart : 0;
+        wicketsEnd = cup && cup->challenge ? cup->challenge->wicketsleft : 0;
+        const bool wicketsDown = controller._GameData && controller._GameData->TeamWickets != 0;
+        type = wicketsStart != 0 || wicketsDown ? PlayerUIType::NEXT_BATSMAN : PlayerUIType::OPENING_BATSMAN;
+    }
     uiType = type;
     currentSelectedIndex = strikerIndex = nonStrikerIndex = -1;
     if (heading) {
@@ -123,9 +135,10 @@ void PopupSelectPlayer::fillPlain() {
 void PopupSelectPlayer::fillBatting() {
     Gamedata& g = *refStateController->_GameData;
     const auto& deck = g.userDeckList;
-    // Those on the field first, then the rest in batting order, each once.
+    // Those on the field first, then the rest in batting order, each once; a cup chase keeps
+    // the line-up's order.
     batsmanContainer.clear();
-    for (int record : g.onFieldBatsmanList)
+    for (int record : cupChase() ? std::vector<int>{} : g.onFieldBatsmanList)
         if (record >= 0 && record < static_cast<int>(g.batsmanContainerList.size())) {
             int card = g.batsmanContainerList[record].cardIndex;
             if (card < 0) card = record;
@@ -156,6 +169,7 @@ void PopupSelectPlayer::fillBatting() {
         bool unavailable = e.isOnField || out;
         if (!openersUnset && (card == g.strikerBatsmanIndex || card == g.nonStrikerBatsmanIndex)) unavailable = true;
         if (uiType == PlayerUIType::SCORE_MODE_SELECT_BATSMAN) unavailable = false;
+        const bool dismissedByChallenge = cupChase() && k < wicketsStart;
         if (!panel) continue;
         panel->UpdateInfo(c, deselectedTextColor, cardTypeIcon(c), cardTierIcon(c), /*isBolwing=*/false);
         panel->UpdateStrikerText("");
@@ -164,7 +178,7 @@ void PopupSelectPlayer::fillBatting() {
                                  out ? outColor : onfieldColor);
         else if (panel->txtRunRate)
             panel->txtRunRate->object().setActive(false);
-        selectable_[k] = !unavailable;
+        selectable_[k] = !unavailable && !dismissedByChallenge;
     }
 }
 
@@ -327,6 +341,15 @@ void PopupSelectPlayer::commit() {
     case PlayerUIType::NEXT_BATSMAN: {
         if (currentSelectedIndex < 0) return;
         const int c = batsmanContainer.at(currentSelectedIndex);
+        if (cupChase() && g.strikerBatsmanIndex == 0 && g.nonStrikerBatsmanIndex == 0) {
+            // The chase's opening pick: the other end takes the next batsman who may bat.
+            for (int k = 0; k < static_cast<int>(batsmanContainer.size()); ++k)
+                if (k != currentSelectedIndex && selectable(k)) {
+                    g.UpdateStrikerIndex(c, batsmanContainer[k]);
+                    break;
+                }
+            break;
+        }
         g.currNewBatsmanIndex = c;
         if (controller.currBallGameEvent == GameEvents::OUT_RUNOUT) {
             if (g._CurrRunOutBatsmanIndex == g.strikerBatsmanIndex)

@@ -41,6 +41,9 @@ public:
     /// The deck position of each row of a bowler list.
     std::vector<int> bowlerRows;
     int currentSelectedIndex = -1, strikerIndex = -1, nonStrikerIndex = -1, tempIndex = 0;
+    /// A cup chase's wickets down at its start and wickets it may use: the batsmen above
+    /// wicketsStart in the line-up count as dismissed.
+    int wicketsStart = 0, wicketsEnd = 0;
 
     void Initilize(StateController& controller, PlayerUIType type);
     /// Before a score-mode match: the pair that opens, from the data holder's batting list,
@@ -54,6 +57,8 @@ public:
     bool selectable(int row) const;
     /// The over limit of one bowler in this match.
     static int BowlerLimit(const StateController& controller);
+    /// Whether the match is a cup chase.
+    static bool cupChase();
 
     void ClosePopupAbstarct() override { ClosePopup(); }
     void onStart() override;

@@ -101,6 +101,7 @@ void PopupConfirmBet::onStart() {
         break;
     case GameMode::ASIA_CUP_2018:
         scoreLayout();
+        if (txtTitle) txtTitle->setText(uiText("cup_match_title"));
         note = &asiaCup2018Text;
         break;
     default:

@@ -157,6 +157,7 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     MQ_FIELDS(f, starterPack1, starterPack2);
     f.operation("CbOnExhibitionSelection", [this] { CbOnExhibitionSelection(); });
     f("OpponentSearchingPopup", popupOpponentSearching);
+    f.operation("CbOnWagerSelection", [this] { CbOnWagerSelection(); });
     f.operation("CbQuickMatchButtonClicked", [this] { CbQuickMatchButtonClicked(); });
     f.operation("CbOnScenarioButtonClicked", [this] { CbOnScenarioButtonClicked(); });
     f.operation("CbOnQuitClicked", [this] { CbOnQuitClicked(); });
@@ -170,6 +171,8 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("PopupCloudSaveConflict", popupCloudSaveConflict);
     f.operation("CbOnPlaywithFriendsClick", [this] { CbOnPlaywithFriendsClick(); });
     f.operation("CbOnTournamentClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_SELECT); });
+    f.operation("cbOnVAZClicked", [this] { cbOnVAZClicked(); });
+    f.operation("CbOnLiveEventClicked", [this] { ChangeScreenWitoutLoading(UIScreenState::LIVE_EVENT_SELECTION); });
     MQ_FIELDS(f, dynaminModePriority);
     f("PopupRateUs", popupRateUs);
     f("PopupNewsScript", popupNews);
@@ -181,6 +184,14 @@ void UIScreenMainMenu::describe(mq::Fields& f) {
     f("TournamentSlotPopup", popupGenericNotice);
     MQ_FIELDS(f, _ChristmasGiftButton, _Claim_Icon);
     f.operation("CbChristmasGiftClicked", [this] { CbChristmasGiftClicked(); });
+}
+
+void UIScreenMainMenu::cbOnVAZClicked() {
+    const model::Container* c = requests_.container();
+    if (c && c->appConfig && c->appConfig->appConfig &&
+        utils::GameUtils::IsVAZLive(static_cast<double>(c->appConfig->appConfig->currenttime)))
+        PlayerPrefsPlus::StoreData(Constants::PLAYER_PREF_VAZ_FTUE, 1);
+    ChangeScreenWitoutLoading(UIScreenState::VAZ_MODE);
 }
 
 void UIScreenMainMenu::InitScreen() {
@@ -374,6 +385,22 @@ void UIScreenMainMenu::CbOnExhibitionSelection() {
                           if (!self) return;
                           Constants::IS_BOWLING_MODE = false;
                           self->ShowMatchChoosePopup();
+                      });
+}
+
+void UIScreenMainMenu::CbOnWagerSelection() {
+    if (_UiScreeenHolder) {
+        _UiScreeenHolder->analyticsDictionary.clear();
+        _UiScreeenHolder->analyticsDictionary["WagerMatchClicked"] = "HOME";
+        if (_UiScreeenHolder->MenuHUD) _UiScreeenHolder->MenuHUD->setSelectedSectionName("WAGER");
+    }
+    mq::Analytics::logEvent("WagerMatchClicked", {{"WagerMatchClicked", "HOME"}});
+    afterForcedAdvert(&AdvertisingManager::ShowWagerForcedAds, WagerAdLocation::MODE_SELECTED,
+                      [self = mq::Ref<UIScreenMainMenu>(this)] {
+                          if (!self) return;
+                          Constants::IS_BOWLING_MODE = false;
+                          Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+                          self->ChangeScreenWitoutLoading(UIScreenState::MY_SQUAD);
                       });
 }
 

@@ -131,7 +131,10 @@ public:
 
     void CbOnExhibitionSelection();
     /// A wager for no stake against a squad that the backend finds: straight to the face-off.
+    void CbOnWagerSelection();
     void CbQuickMatchButtonClicked();
+    /// The cup: the first press while its window is open is remembered.
+    void cbOnVAZClicked();
     /// The scenario events: fetched once in the screen's life, then their list.
     void CbOnScenarioButtonClicked();
     const mq::Template* popupOpponentSearching = nullptr;

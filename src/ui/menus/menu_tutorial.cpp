@@ -137,6 +137,8 @@ void MenuFTUE::showBubble(const MenuFtueSlotScript& step, mq::Object& bubble, mq
 }
 
 mq::Task MenuFTUE::stepTask() {
+    // A button step that its screen ended leaves no handler behind.
+    mClickListener.reset();
     setInput(false);
     if (_FakeParentBG) _FakeParentBG->setActive(true);
     ResetFtueElement();

@@ -279,11 +279,8 @@ void UIScreenStadiumSelection::OpenAbstart() {
     if (auto* ads = AdvertisingManager::instance()) ads->ShowBannerAd(true);
     const int chosen =
         cloneIndexOf(Constants::IS_OFFLINE_MODE_ACTIVATED ? mDefaultStadiumType : mDefaultStadiumType_Online);
-    CbOnSlotClicked(chosen);
     // The row is shuffled: it opens on the chosen ground wherever that has landed.
-    if (chosen >= 0 && chosen < static_cast<int>(slots.size()) && slots[chosen] && _ContentParent)
-        if (auto* row = _ContentParent->getComponentInParent<mq::ScrollView>())
-            row->centreOn(mq::rectOf(slots[chosen]->object()));
+    CbOnSlotClicked(chosen);
     const int weather = PlayerPrefsPlus::GetInt(kWeatherPreference, 0);
     setTimeOfMatch(weather);
     setTimeOfMatchPlayerVsPlayer(weather);
@@ -348,6 +345,10 @@ void UIScreenStadiumSelection::CbOnSlotClicked(int index) {
             slot->stadiumCost->color = free ? freeColor : chosen ? stadiumInfoSelectedColor : coinDeselectedColor;
     }
     stadium = entry->stadiumType;
+    // The chosen ground's card is brought whole into the row's view, centred where the row allows.
+    if (index < static_cast<int>(slots.size()) && slots[index] && _ContentParent)
+        if (auto* row = _ContentParent->getComponentInParent<mq::ScrollView>())
+            row->centreOn(mq::rectOf(slots[index]->object()));
 }
 
 void UIScreenStadiumSelection::setTime(std::vector<WeatherUIContainer>& row, int value) {

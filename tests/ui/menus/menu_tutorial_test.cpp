@@ -262,6 +262,20 @@ TEST_F(Tour, EachKindShowsItsOwnPartsAndPutsWhatItLiftedBack) {
     EXPECT_FALSE(shows(tour->_ThumbParent)) << "a card step has no thumb";
 }
 
+TEST_F(Tour, AButtonStepEndedByItsScreenLeavesNoHandlerOnItsButton) {
+    build();
+    tour->OnAction();
+    run(0.3f);
+    finishStep();
+    ASSERT_EQ(at(), (std::pair{0, 1}));
+    tour->UpdateActionCounter();
+    run(0.8f);
+    ASSERT_EQ(at(), (std::pair{0, 2}));
+    button("Play").click();
+    run(0.8f);
+    EXPECT_EQ(at(), (std::pair{0, 2})) << "the ended step's button no longer moves the tour";
+}
+
 TEST_F(Tour, ASecondDragHintReplacesTheFirst) {
     build();
     mq::Object& from = the("Cards/Card");

@@ -164,9 +164,9 @@ void PopUpPlayerStats::openGamesServiceView(int view) {
     mGamesServiceView = mq::Ref<PopupGamesServiceView>(&popup);
     popup._UiScreenHolderRef = _UiScreenHolderRef;
     popup.Show(static_cast<PopupGamesServiceView::View>(view));
-    popup.SetResult([this](int) {
-        if (mGamesServiceView) mGamesServiceView->ClosePopupAbstarct();
-        mGamesServiceView = {};
+    popup.SetResult([self = mq::Ref<PopUpPlayerStats>(this), view = mGamesServiceView](int) {
+        if (view) view->ClosePopupAbstarct();
+        if (self) self->mGamesServiceView = {};
     });
 }
 

@@ -111,12 +111,9 @@ void UiScreenScenarioChallenge::InitScreen() {
             widget.setLocalScale(mq::Vec3(kCardScale));
             mManageTeam_Entry_Screen_CardContainer_List.emplace_back(widget.getComponent<CardContainer>());
         }
-    _EnergySlotList.clear();
-    if (_ParentEnergy)
-        for (mq::Object* slot : _ParentEnergy->children())
-            _EnergySlotList.emplace_back(slot->getComponent<mq::Image>());
+    InitEnergyBosster();
     // A video closed before it was earned calls nothing back: the button and input return here.
-    listen(mq::Adverts::rewardedVideoEnded(), [this] {
+    listenAlways(mq::Adverts::rewardedVideoEnded(), [this] {
         if (!mWaitingForVideo) return;
         mWaitingForVideo = false;
         giveBackAdvertButton();

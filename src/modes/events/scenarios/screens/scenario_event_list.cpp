@@ -155,16 +155,36 @@ void UiScreenScenario::UpdateSlot() {
     const auto& all = list && list->Events ? *list->Events : std::vector<model::ProgressionEvent>{};
     const auto& statuses =
         list && list->EventStatus ? *list->EventStatus : std::vector<model::ProgressionEventStatus>{};
-    for (std::size_t i = 0; i < _ScenarioEventSlotList.size() && i < all.size(); ++i) {
+    // Tiles are made at the first opening; a later list with fewer events leaves spare tiles hidden.
+    mFilledTiles = std::min(_ScenarioEventSlotList.size(), all.size());
+    for (std::size_t i = 0; i < _ScenarioEventSlotList.size(); ++i)
+        if (_ScenarioEventSlotList[i] && i >= mFilledTiles) _ScenarioEventSlotList[i]->object().setActive(false);
+    for (std::size_t i = 0; i < mFilledTiles; ++i) {
         if (!_ScenarioEventSlotList[i]) continue;
-        const model::ProgressionEventStatus* status = nullptr;
-        for (const auto& s : statuses)
-            if (s.eventid == all[i].eventid) {
-                status = &s;
-                break;
-            }
-        _ScenarioEventSlotList[i]->InitMySlot(all[i], status, *this);
+        _ScenarioEventSlotList[i]->InitMySlot(all[i], GetStatusbyEventId(all[i].eventid), *this);
     }
+    UpdatedataOfScreen(statuses);
+}
+
+const model::ProgressionEventStatus* UiScreenScenario::GetStatusbyEventId(const Text& eventid) const {
+    const auto list = events();
+    if (list && list->EventStatus)
+        for (const auto& s : *list->EventStatus)
+            if (s.eventid == eventid) return &s;
+    return nullptr;
+}
+
+std::shared_ptr<model::UserProgressionStageResponse>
+UiScreenScenario::GetUserProgressionStageResponse(const Text& eventid) const {
+    const model::Container* c = requests_.container();
+    std::shared_ptr<model::UserProgressionStageResponse> found;
+    if (c)
+        for (const auto& p : c->_CurrUserProgressionStageResponseList)
+            if (p && p->eventid == eventid) found = p;
+    return found;
+}
+
+void UiScreenScenario::UpdatedataOfScreen(const std::vector<model::ProgressionEventStatus>& statuses) {
     const Trophies t = countTrophies(statuses);
     setText(_Text_Gold_Trophy, "x" + std::to_string(t.gold));
     setText(_Text_Silver_Trophy, "x" + std::to_string(t.silver));
@@ -195,8 +215,8 @@ void UiScreenScenario::UpdateTab() {
         // The chosen tab's mark, where the tab has one.
         if (mq::Object* on = button->object().find("On")) on->setActive(button->object().name() == chosen);
     }
-    for (auto& slot : _ScenarioEventSlotList)
-        if (slot) slot->OnScenarioTabClicked(static_cast<int>(mCurrTabType));
+    for (std::size_t i = 0; i < mFilledTiles && i < _ScenarioEventSlotList.size(); ++i)
+        if (_ScenarioEventSlotList[i]) _ScenarioEventSlotList[i]->OnScenarioTabClicked(static_cast<int>(mCurrTabType));
 }
 
 void UiScreenScenario::CBOnTabButtonClicked(const std::string& tabName) {
@@ -219,11 +239,8 @@ void UiScreenScenario::OnEventTabClicked(ScenarioEventSlot& slot) {
     model::Container* c = requests_.container();
     if (!c || !c->user) return;
     if (slot.sMy_ScenarioEventSlot_Status() == ScenarioEventSlot::ScenarioEventSlot_Status::UNLOCKED) {
-        std::shared_ptr<model::UserProgressionStageResponse> cached;
-        for (const auto& p : c->_CurrUserProgressionStageResponseList)
-            if (p && p->eventid == slot._MyEventData.eventid) cached = p;
-        if (cached) {
-            c->userProgressionStageResponse = cached;
+        if (IsEventStageAlreadyContain(slot._MyEventData.eventid)) {
+            c->userProgressionStageResponse = GetUserProgressionStageResponse(slot._MyEventData.eventid);
             SetCurrentEventData(slot);
             ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_STAGE);
         } else {
@@ -258,11 +275,7 @@ void UiScreenScenario::StartEventregisterPostCall() {
     const std::string eventId = textOr(body.eventid);
     run(requests_.sendAfter(
         0.1f, [body](provider::UserProvider& p) { p.setProgressionUserStatus(body); },
-        [this, eventId](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::POST_PROGRESSION_USER_STATUS_SUCCESS) return;
-            mq::Analytics::logEvent("ScenarioEventUnlocked ", {{"EventID ", eventId}});
-            StartEventsStagePostCall();
-        },
+        [this, eventId](provider::APIRESPONSE code) { OnEventregisterPostCallresponse(code, eventId); },
         {Constants::serverConnectionError, [this] { StartEventregisterPostCall(); }, requests_.goOffline(), {}}));
 }
 
@@ -277,17 +290,25 @@ void UiScreenScenario::StartEventsStagePostCall() {
     body.eventname = mCurrScenarioEventSlot->_MyEventData.eventname;
     run(requests_.sendAfter(
         0.1f, [body](provider::UserProvider& p) { p.getProgressionUserStages(body); },
-        [this](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::PROGRESSION_USER_STAGES_SUCCESS) return;
-            mIsEventRegisterPostCall = mIsEventsStagePostCall = false;
-            model::Container* holder = requests_.container();
-            if (!holder) return;
-            holder->_CurrUserProgressionStageResponseList.push_back(holder->userProgressionStageResponse);
-            UpdateSlot();
-            if (mCurrScenarioEventSlot) SetCurrentEventData(*mCurrScenarioEventSlot);
-            ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_STAGE);
-        },
+        [this](provider::APIRESPONSE code) { OngetProgressionUserStagesPostCallresponse(code); },
         {Constants::serverConnectionError, [this] { StartEventsStagePostCall(); }, requests_.goOffline(), {}}));
+}
+
+void UiScreenScenario::OnEventregisterPostCallresponse(provider::APIRESPONSE code, const std::string& eventId) {
+    if (code != provider::APIRESPONSE::POST_PROGRESSION_USER_STATUS_SUCCESS) return;
+    mq::Analytics::logEvent("ScenarioEventUnlocked ", {{"EventID ", eventId}});
+    StartEventsStagePostCall();
+}
+
+void UiScreenScenario::OngetProgressionUserStagesPostCallresponse(provider::APIRESPONSE code) {
+    if (code != provider::APIRESPONSE::PROGRESSION_USER_STAGES_SUCCESS) return;
+    mIsEventRegisterPostCall = mIsEventsStagePostCall = false;
+    model::Container* holder = requests_.container();
+    if (!holder) return;
+    holder->_CurrUserProgressionStageResponseList.push_back(holder->userProgressionStageResponse);
+    UpdateSlot();
+    if (mCurrScenarioEventSlot) SetCurrentEventData(*mCurrScenarioEventSlot);
+    ChangeScreenWitoutLoading(UIScreenState::SCENARIO_MAIN_STAGE);
 }
 
 void UiScreenScenario::ShowPopupWagerRequirement(bool tr, bool coins, bool cash) {

@@ -63,18 +63,21 @@ void UIScreenProgressionResult::describe(mq::Fields& f) {
     f.operation("Show2XConfirmationPopup", [this] { Show2XConfirmationPopup(); });
 }
 
+void UIScreenProgressionResult::InitScreen() {
+    listenAlways(mq::Adverts::rewardedVideoEnded(), [this] {
+        // A video closed early earns nothing and calls nothing back: input returns here.
+        if (!mWaitingForVideo) return;
+        mWaitingForVideo = false;
+        if (canvasGroup) canvasGroup->interactable = true;
+    });
+}
+
 void UIScreenProgressionResult::OpenAbstart() {
     Open();
     refStateController = mq::Ref<StateController>(world().findComponent<StateController>(true));
     show(_Parent_Game_Win, false);
     show(_Parent_Game_Lose, false);
     show(_PostingText, true);
-    listen(mq::Adverts::rewardedVideoEnded(), [this] {
-        // A video closed early earns nothing and calls nothing back: input returns here.
-        if (!mWaitingForVideo) return;
-        mWaitingForVideo = false;
-        if (canvasGroup) canvasGroup->interactable = true;
-    });
     run(StartPost());
 }
 
@@ -92,12 +95,25 @@ mq::Task UIScreenProgressionResult::StartPost() {
     postProgressionResult();
 }
 
-int UIScreenProgressionResult::newStars() const {
+int UIScreenProgressionResult::GetProgression_Curr_StarsGained() const {
     int n = 0;
     n += mIsPrimariyObjectiveCompleteed && !mOrgChallengeStatus.isprimaryobjectivecleared;
     n += mIsFirstSecondaryObjectiveCompleteed && !mOrgChallengeStatus.issecondaryonecleared;
     n += mIsSecondSecondaryObjectiveCompleteed && !mOrgChallengeStatus.issecondarytwocleared;
     return n;
+}
+
+int UIScreenProgressionResult::GetProgression_TotalStar() const {
+    const model::Container* c = requests_.container();
+    const int before = c && c->_CurrScenarionEventStatusData ? c->_CurrScenarionEventStatusData->starsgained : 0;
+    return before + GetProgression_Curr_StarsGained();
+}
+
+int UIScreenProgressionResult::GetProgression_Percentage() const {
+    const model::Container* c = requests_.container();
+    const int before = c && c->_CurrScenarionEventStatusData ? c->_CurrScenarionEventStatusData->starsgained : 0;
+    const int total = c && c->_CurrScenarionEventData ? c->_CurrScenarionEventData->totalstars : 0;
+    return model::progressionPercentage(before, GetProgression_Curr_StarsGained(), total);
 }
 
 void UIScreenProgressionResult::postProgressionResult() {
@@ -156,14 +172,12 @@ void UIScreenProgressionResult::postProgressionResult() {
         stages.userid = user.id;
         stages.stages = progress ? progress->stages : List<model::UserProgressionStageResponse::Stage>{};
         mStages = stages;
-        const int before = c->_CurrScenarionEventStatusData ? c->_CurrScenarionEventStatusData->starsgained : 0;
-        const int total = c->_CurrScenarionEventData ? c->_CurrScenarionEventData->totalstars : 0;
         model::PostUserProgressionStatus status;
         status.eventid = progress ? progress->eventid : Text{};
         status.eventname = progress ? progress->eventname : Text{};
-        status.starsgained = newStars();
-        status.totalstars = before + newStars();
-        status.progressionpercentage = model::progressionPercentage(before, newStars(), total);
+        status.starsgained = GetProgression_Curr_StarsGained();
+        status.totalstars = GetProgression_TotalStar();
+        status.progressionpercentage = GetProgression_Percentage();
         status.userid = user.id;
         status.islocked = false;
         mStatus = status;
@@ -178,28 +192,41 @@ void UIScreenProgressionResult::postProgressionResult() {
     }
     const model::PostProgressionResultRequest body = *mResult;
     requests_.send([body](provider::UserProvider& p) { p.postProgressionResult(body); },
-                   [this](provider::APIRESPONSE code) {
-                       if (code != provider::APIRESPONSE::PROGRESSION_RESULT_SUCCESS) return;
-                       const model::Container* holder = requests_.container();
-                       if (holder && holder->progressionResultResponse) {
-                           mCurrBattingReward = holder->progressionResultResponse->performanceReward;
-                           mCurrPerfectBonusReward = holder->progressionResultResponse->bonus;
-                       }
-                       mq::log::error("mCurrBattingReward {}", mCurrBattingReward);
-                       mq::log::error("mCurrPerfectBonusReward {}", mCurrPerfectBonusReward);
-                       postStages();
-                   },
+                   [this](provider::APIRESPONSE code) { HandleOnApiCallResponse(code); },
                    {Constants::internetConnectionError, [this] { postProgressionResult(); }, [this] { goOffline(); },
                     [this] { goOffline(); }});
+}
+
+void UIScreenProgressionResult::HandleOnApiCallResponse(provider::APIRESPONSE code) {
+    switch (code) {
+    case provider::APIRESPONSE::PROGRESSION_RESULT_SUCCESS: {
+        const model::Container* holder = requests_.container();
+        if (holder && holder->progressionResultResponse) {
+            mCurrBattingReward = holder->progressionResultResponse->performanceReward;
+            mCurrPerfectBonusReward = holder->progressionResultResponse->bonus;
+        }
+        mq::log::error("mCurrBattingReward {}", mCurrBattingReward);
+        mq::log::error("mCurrPerfectBonusReward {}", mCurrPerfectBonusReward);
+        postStages();
+        break;
+    }
+    case provider::APIRESPONSE::POST_PROGRESSION_USER_STAGES_SUCCESS:
+        postStatus();
+        break;
+    case provider::APIRESPONSE::UPDATE_PROGRESSION_USER_STATUS_SUCCESS:
+        UpdateData();
+        break;
+    default:
+        // A failure's connection popup retries only the request that failed.
+        break;
+    }
 }
 
 void UIScreenProgressionResult::postStages() {
     if (!mStages) return;
     const model::PostUserProgressionStage body = *mStages;
     requests_.send([body](provider::UserProvider& p) { p.setProgressionUserStage(body); },
-                   [this](provider::APIRESPONSE code) {
-                       if (code == provider::APIRESPONSE::POST_PROGRESSION_USER_STAGES_SUCCESS) postStatus();
-                   },
+                   [this](provider::APIRESPONSE code) { HandleOnApiCallResponse(code); },
                    {Constants::internetConnectionError, [this] { postStages(); }, [this] { goOffline(); },
                     [this] { goOffline(); }});
 }
@@ -208,9 +235,7 @@ void UIScreenProgressionResult::postStatus() {
     if (!mStatus) return;
     const model::PostUserProgressionStatus body = *mStatus;
     requests_.send([body](provider::UserProvider& p) { p.updateProgressionUserStatus(body); },
-                   [this](provider::APIRESPONSE code) {
-                       if (code == provider::APIRESPONSE::UPDATE_PROGRESSION_USER_STATUS_SUCCESS) UpdateData();
-                   },
+                   [this](provider::APIRESPONSE code) { HandleOnApiCallResponse(code); },
                    {Constants::internetConnectionError, [this] { postStatus(); }, [this] { goOffline(); },
                     [this] { goOffline(); }});
 }
@@ -309,12 +334,13 @@ void UIScreenProgressionResult::CbOnIs2xAdComplete() {
 
 void UIScreenProgressionResult::Post2XCoins() {
     mIsPerformaceRewardPostCAll = true;
-    requests_.postUserData(
-        [this](provider::APIRESPONSE code) {
-            if (code == provider::APIRESPONSE::SUCCESS) mIsPerformaceRewardPostCAll = false;
-        },
-        {Constants::internetConnectionError, [this] { Post2XCoins(); }, [this] { goOffline(); },
-         [this] { goOffline(); }});
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnAsiaApiResponse(code); },
+                           {Constants::internetConnectionError, [this] { Post2XCoins(); }, [this] { goOffline(); },
+                            [this] { goOffline(); }});
+}
+
+void UIScreenProgressionResult::OnAsiaApiResponse(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::SUCCESS) mIsPerformaceRewardPostCAll = false;
 }
 
 void UIScreenProgressionResult::CbOnSummeryClicked() {

@@ -40,7 +40,7 @@ public:
          mIsSecondSecondaryObjectiveCompleteed = false;
     int mCurrBattingReward = 0, mCurrPerfectBonusReward = 0;
 
-    void InitScreen() override {}
+    void InitScreen() override;
     void OpenAbstart() override;
     void CloseAbstart() override { Close(); }
     void OnContinueButtonClicked();
@@ -65,7 +65,13 @@ private:
     void ShowNoInternetPopup(std::function<void()> again);
     /// Leaves for the offline menu, the user's own lists put back first.
     void goOffline();
-    int newStars() const;
+    /// The objectives this match cleared that the challenge had not: the stars it adds.
+    int GetProgression_Curr_StarsGained() const;
+    /// The event's stars with this match's.
+    int GetProgression_TotalStar() const;
+    int GetProgression_Percentage() const;
+    void HandleOnApiCallResponse(provider::APIRESPONSE code);
+    void OnAsiaApiResponse(provider::APIRESPONSE code);
 
     mq::Ref<StateController> refStateController;
     model::UserProgressionChallenge mOrgChallengeStatus;

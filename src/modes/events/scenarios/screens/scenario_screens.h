@@ -26,6 +26,9 @@ class Text;
 class RectTransform;
 } // namespace mq
 class CardContainer;
+namespace model {
+class Container;
+}
 class PopupWagerRequirement;
 class PopupScoreBoard;
 class UiScreenScenario;
@@ -94,7 +97,18 @@ protected:
 
 private:
     void UpdateSlot();
+    /// The gold, silver and bronze trophies of the registered events.
+    void UpdatedataOfScreen(const std::vector<model::ProgressionEventStatus>& statuses);
     void UpdateTab();
+    /// The first status record of the event, or null.
+    const model::ProgressionEventStatus* GetStatusbyEventId(const Text& eventid) const;
+    /// The stage progress of the event fetched in this scene, the last if several; null when none.
+    std::shared_ptr<model::UserProgressionStageResponse> GetUserProgressionStageResponse(const Text& eventid) const;
+    bool IsEventStageAlreadyContain(const Text& eventid) const {
+        return GetUserProgressionStageResponse(eventid) != nullptr;
+    }
+    void OnEventregisterPostCallresponse(provider::APIRESPONSE code, const std::string& eventId);
+    void OngetProgressionUserStagesPostCallresponse(provider::APIRESPONSE code);
     void SetCurrentEventData(const ScenarioEventSlot& slot);
     void StartEventregisterPostCall();
     void StartEventsStagePostCall();
@@ -104,6 +118,8 @@ private:
 
     bool mIsInitcalled = false;
     std::vector<mq::Ref<ScenarioEventSlot>> _ScenarioEventSlotList;
+    /// The tiles that show an event of the last list.
+    std::size_t mFilledTiles = 0;
     std::vector<mq::Ref<mq::Button>> _TabButtonObjectList;
     mq::Ref<ScenarioEventSlot> mCurrScenarioEventSlot;
     bool mIsEventRegisterPostCall = false, mIsEventsStagePostCall = false;
@@ -228,6 +244,8 @@ private:
     void UpdatepopupStatus();
     void InstatiateCard();
     void OnprogressionStageRewardsApiresponse(provider::APIRESPONSE code);
+    static void UpdateStageresponse(model::Container& c,
+                                    const std::shared_ptr<model::UserProgressionStageResponse>& progress);
     BackendRequests requests_{*this, _UiScreenHolderRef};
 };
 

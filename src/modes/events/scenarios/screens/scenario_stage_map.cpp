@@ -490,20 +490,26 @@ void PopupScenarioStageReward::CbOnClaimButtonCliked() {
         [this](provider::APIRESPONSE code) { OnprogressionStageRewardsApiresponse(code); }));
 }
 
+void PopupScenarioStageReward::UpdateStageresponse(
+    model::Container& c, const std::shared_ptr<model::UserProgressionStageResponse>& progress) {
+    // One entry an event: the claim's progress replaces the one fetched before.
+    auto& cache = c._CurrUserProgressionStageResponseList;
+    for (auto it = cache.rbegin(); it != cache.rend(); ++it)
+        if (*it && (*it)->eventid == progress->eventid) {
+            cache.erase(std::next(it).base());
+            break;
+        }
+    cache.push_back(progress);
+}
+
 void PopupScenarioStageReward::OnprogressionStageRewardsApiresponse(provider::APIRESPONSE code) {
     if (code != provider::APIRESPONSE::PROGRESSION_USER_STAGES_SUCCESS) return;
     model::Container* c = requests_.container();
     if (!c || !mUiScreenScenario_Stages) return;
     mUiScreenScenario_Stages->InitStgaeJSON();
     const auto progress = mUiScreenScenario_Stages->_CurrUserProgressionStageResponse;
-    auto& cache = c->_CurrUserProgressionStageResponseList;
     if (progress) {
-        for (auto it = cache.rbegin(); it != cache.rend(); ++it)
-            if (*it && (*it)->eventid == progress->eventid) {
-                cache.erase(std::next(it).base());
-                break;
-            }
-        cache.push_back(progress);
+        UpdateStageresponse(*c, progress);
         const int index = mUiScreenScenario_Stages->CurrStageIndex();
         if (index >= 0 && index < sizeOf(progress->stages) && (*progress->stages)[index].stagerewards)
             mCurrStagerewards = *(*progress->stages)[index].stagerewards;

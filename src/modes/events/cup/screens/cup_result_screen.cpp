@@ -1,0 +1,206 @@
+#include "modes/events/cup/screens/cup_result_screen.h"
+
+#include "economy/model/currency_controller.h"
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/json_parser.h"
+#include "foundation/player_prefs_plus.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
+#include "platform/core/fields.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+#include "platform/core/world.h"
+#include "platform/device/analytics.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/template.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
+#include "ui/framework/audio_handler.h"
+#include "ui/framework/card_container.h"
+#include "ui/framework/holder_container.h"
+#include "ui/framework/ui_text.h"
+#include "ui/match/ui_screen_hud.h"
+
+namespace {
+
+using C = Constants;
+
+constexpr float kRowAlpha = 1, kPlainRowAlpha = 0.1f;
+constexpr std::size_t kRowsWithoutScrollbar = 2;
+
+void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+std::string matchKey(int matchIndex, const char* what) {
+    return std::string(matchIndex == 0 ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_") + what;
+}
+
+} // namespace
+
+void VAZResultViewTab::describe(mq::Fields& f) {
+    MQ_FIELDS(f, imgBg, txtPlayerName, txtRunsVal, txtBallsVal, txt4SVal, txt6SVal);
+}
+
+void VAZResultViewTab::Init(const std::string& batsmanName, const BatsmanScoreContainer& score) {
+    setText(txtPlayerName, batsmanName);
+    setText(txtRunsVal, std::to_string(score.run));
+    setText(txtBallsVal, std::to_string(score.ball));
+    setText(txt4SVal, std::to_string(score.numberOfFours));
+    setText(txt6SVal, std::to_string(score.numberOfSixes));
+}
+
+void VAZResultViewTab::HighlightBg(bool canHightlight) {
+    if (!imgBg) return;
+    mq::log::info("Image bg: {} {} {} {}", imgBg->color.r, imgBg->color.g, imgBg->color.b, imgBg->color.a);
+    imgBg->color.a = canHightlight ? kRowAlpha : kPlainRowAlpha;
+}
+
+void UIIPLResultScreen::describe(mq::Fields& f) {
+    UIScreen::describe(f);
+    MQ_FIELDS(f, txtDescription, txtWinLose, txtSuperbatCount, txtWinningTeamName, txtRewardCoins, contentParent,
+              rewardParent, challengeParent, finalMatchRewardParent, verticleScrollbar, teamView, coinView, winningTeam,
+              rowTemplate);
+    f.operation("CbOnMainMenuClicked", [this] { CbOnMainMenuClicked(); });
+}
+
+bool UIIPLResultScreen::won() const { return inGameHud && inGameHud->isWinScreen; }
+
+void UIIPLResultScreen::OpenAbstart() {
+    Open();
+    if (auto* audio = AudioHandler::SharedInstance()) {
+        audio->StopAllAudio();
+        audio->PlayMainMenuSound();
+    }
+    if (!inGameHud) inGameHud = mq::Ref<UIScreenHUD>(world().findComponent<UIScreenHUD>(true));
+    vazMatchHandler = mq::Ref<model::VAZMatchHandler>(world().findComponent<model::VAZMatchHandler>(true));
+    if (!teams_) {
+        auto table = std::make_shared<model::VAZTeamDataContainer>();
+        auto text = parser::readTextFile(mq::Assets::shared().root() / "tables/VazTeams.json");
+        if (text) mq::fromJsonText(*text, *table);
+        teams_ = std::move(table);
+    }
+    isMatchWon = isMatchWonScreenShown = false;
+    if (challengeParent) challengeParent->setActive(true);
+    if (finalMatchRewardParent) finalMatchRewardParent->setActive(false);
+    UpdateWinLoseStatus();
+    ShowStatus();
+    UpdateChallengeDataInPlayerPref();
+    RewardChallengeIfCompleted();
+    if (vazMatchHandler && vazMatchHandler->challenge)
+        setText(txtDescription, textOr(vazMatchHandler->challenge->challengedescription));
+    DispatchAnalyticsEvent();
+    if (won()) postReward();
+}
+
+void UIIPLResultScreen::UpdateWinLoseStatus() {
+    const model::VAZChallenge* challenge =
+        vazMatchHandler && vazMatchHandler->challenge ? &*vazMatchHandler->challenge : nullptr;
+    if (won()) {
+        if (challenge)
+            mq::Analytics::logEvent("ASIACUP CHALLENGE" + std::to_string(challenge->challengeindex) + "COMPLETED");
+        setText(txtWinLose, uiText("cup_challenge_completed"));
+        if (rewardParent) rewardParent->setActive(true);
+        if (challenge) setText(txtSuperbatCount, uiFormat("cup_superbats", challenge->rewardamount));
+    } else {
+        setText(txtWinLose, uiText("cup_challenge_failed"));
+        if (rewardParent) rewardParent->setActive(false);
+    }
+    if (winningTeam && teams_)
+        winningTeam->setSprite(
+            CardContainer::spriteNamed(textOr(teams_->GetSpriteFromTeam(Constants::SELECTED_VAZ_HOME_TEAM))));
+}
+
+void UIIPLResultScreen::ShowStatus() {
+    const auto* controller = world().findComponent<StateController>(true);
+    const Gamedata* g = controller && controller->_GameData ? controller->_GameData.get() : nullptr;
+    if (!vazMatchHandler || !g) return;
+    auto& indexes = vazMatchHandler->batsmanIndexes;
+    // Those who came to the crease, in batting order.
+    if (indexes.empty())
+        for (int i = 0; i < static_cast<int>(g->batsmanContainerList.size()); ++i) {
+            const auto& b = g->batsmanContainerList[i];
+            if (b.ball > 0 || b.isOnField || b.isout || b.isOutByCatch || b.isLBWOUT || b.isRUNOUT)
+                indexes.push_back(i);
+        }
+    std::size_t rows = indexes.size();
+    if (!won() && !Constants::IS_FORFIT_MATCH && rows > 0) --rows;
+    mq::log::info("Verticle bar: {}", rows > kRowsWithoutScrollbar);
+    if (verticleScrollbar) verticleScrollbar->setActive(rows > kRowsWithoutScrollbar);
+    if (!rowTemplate || !contentParent) return;
+    for (int i = contentParent->childCount() - 1; i >= 0; --i) contentParent->child(i)->destroy();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const int index = indexes[r];
+        auto& row = rowTemplate->instantiate<VAZResultViewTab>(contentParent.get());
+        row.HighlightBg(r % 2 == 0);
+        const bool known = index >= 0 && index < static_cast<int>(g->userDeckList.size()) && g->userDeckList[index] &&
+                           index < static_cast<int>(g->batsmanContainerList.size());
+        if (known) row.Init(textOr(g->userDeckList[index]->name), g->batsmanContainerList[index]);
+    }
+}
+
+void UIIPLResultScreen::UpdateChallengeDataInPlayerPref() {
+    if (!won() || !vazMatchHandler || !vazMatchHandler->challenge) return;
+    const std::string key = matchKey(vazMatchHandler->matchIndex, "INDEX");
+    prevPlayedIndex = PlayerPrefsPlus::GetInt(key, 0);
+    PlayerPrefsPlus::StoreData(key, prevPlayedIndex + 1);
+    model::Container* c = containerOf(_UiScreeenHolder);
+    if (!c || !c->currencyController) return;
+    const auto& challenge = *vazMatchHandler->challenge;
+    if (challenge.rewardtype == 0) c->currencyController->AddCoins(challenge.rewardamount);
+    if (challenge.rewardtype == 1) c->currencyController->AddBats(challenge.rewardamount);
+}
+
+void UIIPLResultScreen::RewardChallengeIfCompleted() {
+    if (!won() || !vazMatchHandler || !vazMatchHandler->currentMatch) return;
+    const auto& match = *vazMatchHandler->currentMatch;
+    const auto& list = vazMatchHandler->selectedTeam == 0 ? match.team1challenges : match.team2challenges;
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    if (prevPlayedIndex < count - 1) return;
+    PlayerPrefsPlus::StoreData(matchKey(vazMatchHandler->matchIndex, "INDEX"), 0);
+    PlayerPrefsPlus::StoreData(matchKey(vazMatchHandler->matchIndex, "CHALLENGE_WON"), 1);
+    isMatchWon = true;
+    model::Container* c = containerOf(_UiScreeenHolder);
+    if (c && c->currencyController) c->currencyController->AddCoins(match.finalrewardcoinamount);
+}
+
+void UIIPLResultScreen::postReward() {
+    // What this screen paid reaches the backend with the user record, retried until it does.
+    requests_.postUserData([](provider::APIRESPONSE) {},
+                           {Constants::internetConnectionError, [this] { postReward(); }, requests_.goOffline()});
+}
+
+void UIIPLResultScreen::DispatchAnalyticsEvent() {
+    if (!vazMatchHandler || !vazMatchHandler->currentMatch) return;
+    mq::Analytics::logEvent("MatchCompleted", {{"Match Day", textOr(vazMatchHandler->currentMatch->matchid)}});
+}
+
+void UIIPLResultScreen::CbOnMainMenuClicked() {
+    if (isMatchWon && !isMatchWonScreenShown) {
+        ShowMatchWonScreen();
+        return;
+    }
+    ChangeScreenWithLoading(UIScreenState::VAZ_MODE, SceneName::Menu);
+}
+
+void UIIPLResultScreen::ShowMatchWonScreen() {
+    isMatchWonScreenShown = true;
+    if (challengeParent) challengeParent->setActive(false);
+    setText(txtWinningTeamName, Constants::GetVAZTeamName(static_cast<int>(Constants::SELECTED_VAZ_HOME_TEAM)));
+    if (vazMatchHandler && vazMatchHandler->currentMatch)
+        setText(txtRewardCoins, std::to_string(vazMatchHandler->currentMatch->finalrewardcoinamount));
+    if (finalMatchRewardParent) finalMatchRewardParent->setActive(true);
+    run(rewardAnimation());
+}
+
+mq::Task UIIPLResultScreen::rewardAnimation() {
+    if (teamView) teamView->setLocalScale(mq::Vec3(0));
+    if (coinView) coinView->setLocalScale(mq::Vec3(0));
+    co_await mq::seconds(kTeamDelay);
+    if (teamView) mq::tween::scale(*teamView, mq::Vec3(1), kPopSeconds);
+    co_await mq::seconds(kCoinDelay);
+    if (coinView) mq::tween::scale(*coinView, mq::Vec3(1), kPopSeconds);
+}

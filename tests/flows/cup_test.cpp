@@ -1,0 +1,301 @@
+// The daily cup played through the game by touch: the live events' NEW mark and the way home,
+// a side chosen and its first chase won through the ground and the wager result, the progress
+// and the balance kept over a restart, a won match's reward claimed once, and a new day that
+// resets the cup without locking today's match behind yesterday's claim.
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/player_prefs_plus.h"
+#include "foundation/user.h"
+#include "modes/events/cup/screens/cup_screen.h"
+#include "modes/online/model/exhibition_challenge_data.h"
+#include "platform/core/world.h"
+#include "playtest/bot.h"
+#include "playtest/driver.h"
+#include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "touch_steps.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace fs = std::filesystem;
+using C = Constants;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+/// Game time a chase may take, in seconds.
+constexpr double kChaseSeconds = 900;
+constexpr double kDay = 86400;
+/// Past the start of the launch day, so that the event window is open.
+constexpr double kMorning = 1767225600 + 9 * 3600;
+
+std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double* now) {
+    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
+                                   [now] { return static_cast<std::int64_t>(*now); },
+                                   server::Backend::seededRandom(kSeed)};
+    auto backend = std::make_unique<server::Backend>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(backend->start(error)) << error;
+    return backend;
+}
+
+class Cup : public ::testing::Test {
+protected:
+    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_cup_" + std::to_string(::getpid()))};
+    playtest::LaunchOptions options;
+    std::unique_ptr<playtest::Driver> driver;
+    std::unique_ptr<server::Backend> backend;
+    double backendNow = kMorning;
+
+    void SetUp() override {
+        playtest::probeScreensAndPopups();
+        options.data = (scratch.path / "game").string();
+        options.seed = kSeed;
+        options.pictures = false;
+        options.now = kMorning;
+        backend = startBackend(scratch.path / "backend", 0, &backendNow);
+        options.server = backend->baseUrl();
+        driver = std::make_unique<playtest::Driver>(options);
+        flow::launchToMenu(*driver, false);
+        flow::claimTheDailyReward(*driver);
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
+    void TearDown() override {
+        if (driver) driver->quit();
+        driver.reset();
+        backend.reset();
+    }
+    /// A new run of the game on the same data folder, `days` later.
+    void restart(double days = 0) {
+        driver->quit();
+        options.now += days * kDay;
+        backendNow += days * kDay;
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+        // A later day brings its own login reward.
+        if (flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupDailyReward"); }))
+            flow::claimTheDailyReward(*driver);
+    }
+    model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
+    model::VAZMatchHandler& cup() const { return *mq::World::current().findComponent<model::VAZMatchHandler>(true); }
+    /// Taps the first target of that name whose text reads `text`.
+    void tapText(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look& l) { return target(l, name, text) != nullptr; }))
+            << "no " << name << " reading " << text;
+        const auto* t = target(driver->look(), name, text);
+        driver->tap({t->x, t->y});
+        driver->wait(flow::kStep);
+    }
+    static const playtest::Target* target(const playtest::Look& l, const std::string& name, const std::string& text) {
+        auto it = std::find_if(l.targets.begin(), l.targets.end(),
+                               [&](const playtest::Target& t) { return t.name == name && t.text == text; });
+        return it == l.targets.end() ? nullptr : &*it;
+    }
+    /// LIVE EVENTS (from home), the cup; the introduction dismissed the first time.
+    void openCup() {
+        if (driver->look(false).screen.value_or("") != "LIVE_EVENT_SELECTION")
+            flow::tapWhenReady(*driver, "LiveEvents");
+        ASSERT_TRUE(flow::onScreen(*driver, "LIVE_EVENT_SELECTION"));
+        flow::tapWhenReady(*driver, "Cup");
+        ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+            return flow::popupOpen(l, "PopupVAZIntro") || flow::hasTarget(l, "SideA");
+        }));
+        if (flow::popupOpen(driver->look(), "PopupVAZIntro")) flow::tapWhenReady(*driver, "Ok");
+        ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+        ASSERT_TRUE(flow::waitForTarget(*driver, "SideA"));
+        // The screen's entrance ends before the back key is taken.
+        driver->wait(1);
+    }
+    /// Waits for the match-day panel and says whether today's first match can be started.
+    bool firstMatchOpen() {
+        flow::waitForTarget(*driver, "SideA");
+        const auto l = driver->look();
+        return target(l, "Start", "START MATCH") || target(l, "Start", "CONTINUE");
+    }
+};
+
+} // namespace
+
+TEST(CupDays, TodayIsTheFirstDayWhoseWindowHoldsNowBothEndsIncluded) {
+    std::vector<model::IPLT20DataContainer> days(3);
+    days[0].starttime = 100, days[0].endtime = 199;
+    days[1].starttime = 150, days[1].endtime = 300;
+    days[2].starttime = 400, days[2].endtime = 500;
+    struct Case {
+        double now;
+        int day;
+    };
+    for (const Case c : {Case{100, 0}, Case{199, 0}, Case{200, 1}, Case{300, 1}, Case{400, 2}, Case{500, 2},
+                         Case{99, UiVAZMatchSelection::kNoDay}, Case{350, UiVAZMatchSelection::kNoDay}})
+        EXPECT_EQ(UiVAZMatchSelection::FindDay(days, c.now), c.day) << c.now;
+    EXPECT_EQ(UiVAZMatchSelection::FindDay({}, 100), UiVAZMatchSelection::kNoDay);
+}
+
+TEST_F(Cup, LiveEventsMarkTheCupNewUntilOpenedAndBackGoesHome) {
+    flow::tapWhenReady(*driver, "LiveEvents");
+    ASSERT_TRUE(flow::onScreen(*driver, "LIVE_EVENT_SELECTION"));
+    EXPECT_TRUE(flow::shows(driver->look(), "NEW"));
+    openCup();
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "LIVE_EVENT_SELECTION"));
+    EXPECT_FALSE(flow::shows(driver->look(), "NEW"));
+    // Back from here goes home, not into the cup again.
+    driver->wait(1);
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+}
+
+TEST_F(Cup, AChallengeWonThroughTheGroundAdvancesTheSideAndPaysItsReward) {
+    openCup();
+    // Today's first match: Pakistan, the second side, plays its chases in order.
+    tapText("SideB", "Pakistan");
+    tapText("Start", "START MATCH");
+    ASSERT_TRUE(cup().challenge);
+    const model::VAZChallenge first = *cup().challenge;
+    ASSERT_EQ(cup().selectedTeam, 1);
+    tapText("Start", "PLAY");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    EXPECT_EQ(C::CURR_GAME_MODE, GameMode::ASIA_CUP_2018);
+    EXPECT_EQ(C::SELECTED_VAZ_HOME_TEAM, VAZTeams::Pakistan);
+    EXPECT_EQ(C::SELECTED_VAZ_RIVAL_TAEM, VAZTeams::India);
+    ASSERT_TRUE(data().opponentResponse && data().opponentResponse->challenge);
+    EXPECT_EQ(data().opponentResponse->challenge->runs, first.runs);
+    EXPECT_EQ(data().opponentResponse->challenge->wickets, first.wicketsleft);
+    ASSERT_TRUE(data()._VazDataContainer);
+    EXPECT_EQ(data()._VazDataContainer->_BatsmanCard.size(), 11u);
+    EXPECT_EQ(data()._VazDataContainer->_BowlerCard.size(), 4u);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, -1), 1);
+
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(*driver, "Confirm");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    const int coinsBefore = data().user->coins;
+    playtest::Bot bot(*driver, playtest::Skill::Expert, kSeed);
+    ASSERT_TRUE(bot.play(kChaseSeconds, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(C::WAGER_MATCH_WON) << "the bot chases the first target down";
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_INDEX, 0), 1);
+    const int coins = data().user->coins;
+    EXPECT_GE(coins, coinsBefore + (first.rewardtype == 0 ? first.rewardamount : 0));
+
+    // The side stays: the other side's button still plays Pakistan, and the next chase is current.
+    tapText("SideA", "India");
+    tapText("Start", "CONTINUE");
+    EXPECT_EQ(cup().selectedTeam, 1);
+    ASSERT_TRUE(cup().challenge);
+    EXPECT_EQ(cup().challenge->challengeindex, first.challengeindex + 1);
+
+    restart();
+    EXPECT_EQ(data().user->coins, coins) << "the balance as the backend kept it";
+    openCup();
+    tapText("Start", "CONTINUE");
+    ASSERT_TRUE(cup().challenge);
+    EXPECT_EQ(cup().challenge->challengeindex, first.challengeindex + 1) << "the progress as it was left";
+}
+
+TEST_F(Cup, AWonMatchsRewardIsClaimedOnceAndKeptOverARestart) {
+    openCup();
+    const std::string today = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
+    driver->back();
+    // The last chase of today's first match was won: the result stored the final reward.
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, today);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, 750);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CASH_REWARD_CLAIM, 13);
+    const int coins = data().user->coins, cash = data().user->cash;
+    flow::tapWhenReady(*driver, "Cup");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
+    EXPECT_TRUE(flow::shows(driver->look(), "750"));
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    EXPECT_EQ(data().user->coins, coins + 750);
+    EXPECT_EQ(data().user->cash, cash + 13);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 2);
+    EXPECT_FALSE(PlayerPrefsPlus::HasKey(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "MATCH COMPLETED"); }));
+
+    // Opened again, and after a restart: nothing more is paid.
+    driver->wait(1);
+    driver->back();
+    flow::tapWhenReady(*driver, "Cup");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "SideA"));
+    EXPECT_FALSE(flow::popupOpen(driver->look(), "PopupAsiaCupReward"));
+    restart();
+    EXPECT_EQ(data().user->coins, coins + 750);
+    EXPECT_EQ(data().user->cash, cash + 13);
+    openCup();
+    EXPECT_FALSE(flow::popupOpen(driver->look(), "PopupAsiaCupReward"));
+}
+
+TEST_F(Cup, ANewDayResetsTheCupAndYesterdaysClaimLeavesTodaysMatchPlayable) {
+    openCup();
+    const std::string yesterday = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
+    driver->back();
+    driver->back();
+    // Yesterday's first match was won and its reward waits; a side and a chase were kept.
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, yesterday);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, 1);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, 500);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_2_INDEX, 2);
+
+    restart(1);
+    const int coins = data().user->coins;
+    flow::tapWhenReady(*driver, "LiveEvents");
+    flow::tapWhenReady(*driver, "Cup");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
+    // Today's schedule arrives while the claim is open, and resets the cup.
+    driver->wait(1);
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    EXPECT_EQ(data().user->coins, coins + 500) << "yesterday's reward is paid";
+    EXPECT_NE(PlayerPrefsPlus::GetString(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, ""), yesterday);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 0) << "today's match is not locked";
+    EXPECT_FALSE(PlayerPrefsPlus::HasKey(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM));
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_2_INDEX, 0), 0);
+    EXPECT_TRUE(firstMatchOpen());
+    EXPECT_TRUE(target(driver->look(), "Start", "START MATCH"));
+}
+
+TEST_F(Cup, TheQuickMatchPlaysTheCarouselsSideForFiveOversAgainstAnother) {
+    // A tournament's fixture left in the set-up must not carry into the quick match.
+    data().exhibitionData = std::make_shared<model::ExhibitionChallengeData>();
+    data().exhibitionData->_ExhibitionType = ExhibitionType::TOURNAMENT;
+    openCup();
+    flow::tapWhenReady(*driver, "QuickMatch");
+    flow::tapWhenReady(*driver, "Next");
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "Afghanistan"));
+    flow::tapWhenReady(*driver, "Play");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    const auto& setup = *data().exhibitionData;
+    EXPECT_EQ(setup.ourCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_NE(setup.oppCountryType, ExhibitionCountry::Afghanistan);
+    EXPECT_EQ(setup.totalOvers, 5);
+    EXPECT_EQ(setup._ExhibitionType, ExhibitionType::NORMAL);
+    EXPECT_EQ(setup.myDeck.size(), 11u);
+    EXPECT_EQ(setup.oppDeck.size(), 11u);
+    EXPECT_TRUE(C::IS_ASIA_2018_EVENT);
+    EXPECT_EQ(C::CURR_GAME_MODE, GameMode::EXHIBITION_MATCH);
+    EXPECT_EQ(C::CURR_VAZ_SUB_MODE, VazSubGameMode::QUICK_MATCH);
+    // Back from the ground returns to the cup.
+    driver->wait(1);
+    driver->back();
+    ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+}
