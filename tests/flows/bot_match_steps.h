@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -24,7 +25,9 @@ struct Played {
     int skips = 0;
 };
 
-inline Played playOneMatch(std::uint64_t seed, playtest::Skill skill, playtest::BotPlan plan = {kOvers, "medium"}) {
+/// `afterEachFrame`, when given, runs after every frame of the match.
+inline Played playOneMatch(std::uint64_t seed, playtest::Skill skill, playtest::BotPlan plan = {kOvers, "medium"},
+                           std::function<void()> afterEachFrame = {}) {
     playtest::probeScreensAndPopups();
     playtest::LaunchOptions options;
     options.offline = true;
@@ -32,6 +35,7 @@ inline Played playOneMatch(std::uint64_t seed, playtest::Skill skill, playtest::
     playtest::Driver driver(options);
     std::string error;
     EXPECT_TRUE(driver.launch(error)) << error;
+    if (afterEachFrame) driver.afterEachFrame(afterEachFrame);
     Played played;
     playtest::Bot bot(driver, skill, seed, plan);
     bot.onBall = [&](const playtest::BallRecord& r) { played.balls.push_back(r); };
@@ -39,6 +43,7 @@ inline Played playOneMatch(std::uint64_t seed, playtest::Skill skill, playtest::
     bot.onBackHome = [&] { played.home = true; };
     const bool noStall = bot.play(kMatchPatience, [&] { return played.home; });
     EXPECT_TRUE(noStall) << bot.stallReport("stall");
+    driver.afterEachFrame({});
     played.skips = bot.skips();
     return played;
 }

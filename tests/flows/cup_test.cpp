@@ -7,6 +7,8 @@
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "foundation/user.h"
+#include "match/engine/gamedata.h"
+#include "match/engine/state_controller.h"
 #include "modes/events/cup/screens/cup_screen.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/world.h"
@@ -298,4 +300,42 @@ TEST_F(Cup, TheQuickMatchPlaysTheCarouselsSideForFiveOversAgainstAnother) {
     driver->wait(1);
     driver->back();
     ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+}
+
+TEST_F(Cup, AChaseWithWicketsDownOpensWithOnePickAndTheNextBatsmanWhoMayBat) {
+    openCup();
+    // India's first chase starts two wickets down.
+    tapText("SideA", "India");
+    tapText("Start", "START MATCH");
+    ASSERT_TRUE(cup().challenge);
+    const int down = cup().challenge->wicketstart;
+    ASSERT_EQ(down, 2);
+    tapText("Start", "PLAY");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(*driver, "Confirm");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    // Through the sides' sheets and the match's details to the choice of batsman.
+    for (int i = 0; i < 240 && !flow::popupOpen(driver->look(false), "PopupSelectPlayer"); ++i) {
+        const auto l = driver->look(false);
+        std::string error;
+        if (flow::hasTarget(l, "Next"))
+            driver->tap("Next", error);
+        else if (flow::hasTarget(l, "Play"))
+            driver->tap("Play", error);
+        else
+            driver->tap({640, 360});
+        driver->wait(0.5);
+    }
+    ASSERT_TRUE(flow::popupOpen(driver->look(), "PopupSelectPlayer"));
+    EXPECT_TRUE(flow::shows(driver->look(), "SELECT NEXT BATSMAN"));
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "R0")) << "the wickets already down cannot bat";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "R1"));
+    flow::tapWhenReady(*driver, "R3");
+    flow::tapWhenReady(*driver, "Continue");
+    driver->wait(1);
+    const auto* controller = mq::World::current().findComponent<StateController>(true);
+    ASSERT_TRUE(controller && controller->_GameData);
+    EXPECT_EQ(controller->_GameData->strikerBatsmanIndex, 3);
+    EXPECT_EQ(controller->_GameData->nonStrikerBatsmanIndex, down) << "two distinct batsmen, none below the start";
 }

@@ -63,6 +63,13 @@ void poseAt(PlayerFigure& figure, const AnimationClip& clip, float time, bool mi
     }
 }
 
+/// Metres: the ball's centre from the bat's middle along the face, and where the contact
+/// picture's camera stands: this far from the ball, this much above it, and its look
+/// turned this much towards the bowler from where the face looks; it frames the ball and
+/// the batsman up to this height.
+constexpr float kBallOnTheFace = 0.06f, kViewDistance = 2.8f, kViewHeight = 0.6f, kTowardsTheBowler = 0.f,
+                kFrameHeight = 1.2f;
+
 /// A delivery that meets the bat's middle at the contact: it pitched on a good length in
 /// front of the striker and rises to the contact point at 33 m/s.
 Vec3 ballAt(const Vec3& contact, float secondsFromContact) {
@@ -114,16 +121,20 @@ const bool stripsRegistered = [] {
                             shape.material = Material::make(Vec4(1));
                             float contact = clip->eventTime(clip_event::kBatContact);
                             if (contact < 0) contact = clip->length / 2;
-                            const Vec3 at = batPoseAt(*clip, contact, s.leftHanded).sweetSpot;
+                            const BatPose bat = batPoseAt(*clip, contact, s.leftHanded);
+                            // The ball lies against the face, on the bat's middle.
+                            const Vec3 face = normalized(bat.rotation * Vec3(0, 0, 1));
+                            const Vec3 at = bat.sweetSpot + face * kBallOnTheFace;
                             Object& eye = g.world.create("camera");
                             auto& cam = eye.addComponent<Camera>();
                             cam.setFocalLength(30);
                             cam.farClip = 400;
-                            // From in front of the bat, a little to the leg side: the ball meets the face past the
-                            // front pad.
-                            const float side = s.leftHanded ? -1.f : 1.f;
-                            eye.setPosition({at.x - side * 1.3f, 1.5f, at.z + 3.0f});
-                            eye.lookAt({at.x, 0.7f, at.z});
+                            // Where the face looks, a little above it and towards the bowler: the face and the ball
+                            // on it are seen, with the batsman behind them.
+                            Vec3 view = Vec3(face.x, 0, face.z) + Vec3(0, 0, kTowardsTheBowler);
+                            view = normalized(view) * kViewDistance;
+                            eye.setPosition({at.x + view.x, std::max(at.y, 0.4f) + kViewHeight, at.z + view.z});
+                            eye.lookAt({at.x, (at.y + kFrameHeight) / 2, at.z});
                             const float around[] = {-0.3f, -0.16f, -0.08f, -0.03f, 0, 0.06f, 0.16f, 0.4f};
                             for (int i = 0; i < 8; ++i) {
                                 const float t = std::clamp(contact + around[i], 0.f, clip->length);

@@ -10,6 +10,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/text_asset.h"
 #include "platform/ui/text/translations.h"
@@ -287,6 +288,7 @@ void FielderManager::SetupField(FielderPresetNew preset) {
 void FielderManager::ActivateBowlerFielder(const mq::Object& bowler, mq::ClipPtr clip, float normalizeTime) {
     if (!_BowlerFielder) return;
     mq::Object& o = _BowlerFielder->object();
+    mDoubledBowler = bowler.getComponent<BowlerController>();
     o.setPosition(bowler.position());
     o.setRotation(bowler.rotation());
     _BowlerFielder->SetBowlerFielder(std::move(clip), normalizeTime);
@@ -301,8 +303,37 @@ void FielderManager::ActivateBowlerFielder(const mq::Object& bowler, mq::ClipPtr
     to->setHeadWear(from->headWear());
 }
 
+void FielderManager::lateUpdate() {
+    FielderScript* fielder = _BowlerFielder.get();
+    BowlerController* bowler = mDoubledBowler.get();
+    const bool fielding = fielder && fielder->object().activeInHierarchy();
+    const bool bodySeen = fielding && bowler && bowler->isBowlerRenderOn();
+    if (fielding) fielder->VeerOffTheLanes(world().clock().deltaTime());
+    // The hidden body goes where his double goes, so that the replay shows him there.
+    if (fielding && bowler && !bodySeen) {
+        bowler->object().setPosition(fielder->object().position());
+        bowler->object().setRotation(fielder->object().rotation());
+    }
+    if (bodySeen == !mDoubleHidden.empty()) return;
+    if (!bodySeen) {
+        for (auto& r : mDoubleHidden)
+            if (r) r->setEnabled(true);
+        mDoubleHidden.clear();
+        return;
+    }
+    // The ball in his hand stays seen.
+    for (auto* r : fielder->object().getComponentsInChildren<mq::Renderer>(true))
+        if (r->enabled() && !r->object().getComponentInParent<BallFollowPath>(true)) {
+            r->setEnabled(false);
+            mDoubleHidden.emplace_back(r);
+        }
+}
+
 void FielderManager::DeActivateBowlerFielder() {
     if (!_BowlerFielder) return;
+    for (auto& r : mDoubleHidden)
+        if (r) r->setEnabled(true);
+    mDoubleHidden.clear();
     _BowlerFielder->object().setActive(false);
     _BowlerFielder->object().setPosition(kParked);
 }

@@ -19,7 +19,13 @@
 
 class StateController;
 
+namespace mq {
+class Renderer;
+}
+
 namespace match {
+
+class BowlerController;
 
 class FielderManager : public mq::Component {
 public:
@@ -91,6 +97,9 @@ public:
     TrajctoryRef trajectoryContainer;
 
     FielderScript* BowlerFielder() const { return _BowlerFielder.get(); }
+    /// The bowler whose double fields, and the double's renderers hidden while his body is seen.
+    mq::Ref<BowlerController> mDoubledBowler;
+    std::vector<mq::Ref<mq::Renderer>> mDoubleHidden;
 
     /// Loads both catalogues; called once at creation.
     void CacheFielderData();
@@ -110,6 +119,9 @@ public:
     void ActivateBowlerFielder(const mq::Object& bowler, mq::ClipPtr clip, float normalizeTime);
     /// Hides the bowler-as-fielder and parks him at (0, 1000, 0).
     void DeActivateBowlerFielder();
+    /// The bowler's double is seen only while the bowler's own body is not: a replay, a
+    /// review or a cut-scene's end shows the body again where the double stands.
+    void lateUpdate() override;
 
     void SetMyAngle(float angle);
     void CacheMyState(FielderScript::FIELDERSTATE state, FielderScript& fielder, float angle,

@@ -567,6 +567,7 @@ void FielderScript::InitFielder() { LookAtDirectPoint(strikerStumps()); }
 
 void FielderScript::SetBowlerFielder(mq::ClipPtr clip, float normalizeTime) {
     object().setActive(true);
+    mVeerTo.reset();
     // He takes over in the middle of the bowler's follow-through, before his first frame.
     if (_BuildFigure && !mAnim) buildFigure();
     if (!clip || !mAnim) return;

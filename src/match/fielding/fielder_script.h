@@ -101,6 +101,8 @@ public:
     float mRotateDegreePerSecond = 15;
     float mFielderAngle = 60;
     FIELDERSTATE CurrFielderState = FIELDERSTATE::IDLE;
+    /// Where the bowler's double walks to off the batsmen's lanes, once he has set off.
+    std::optional<mq::Vec3> mVeerTo;
     FiederlDerUpdateDelgate mFiederlDerUpdateDelgate;
 
     TrajctoryRef mCurrPickPoint;
@@ -142,6 +144,10 @@ public:
     /// Faces the striker at once (horizontally).
     void InitFielder();
     void SetBowlerFielder(mq::ClipPtr clip, float normalizeTime);
+    /// The bowler's double, standing or turning to watch with no part in the fielding, walks
+    /// off the lanes that the batsmen run into the crease by, as a bowler veers off the pitch
+    /// after his follow-through. One step of `seconds`.
+    void VeerOffTheLanes(float seconds);
     FielderPosition GetFielderPosition() const;
     void LookAtPoint(const mq::Vec3& point);
     void LookAtDirectPoint(const mq::Vec3& point);

@@ -7,7 +7,9 @@
 #include "match/fielding/fielder_script.h"
 #include "match/keeping/wicket_keeper_script.h"
 #include "match/keeping/wicket_script.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "match/running/cricket_shots.h"
+#include "match/running/non_striker_position_update.h"
 #include "match/running/running_between_wickets.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -27,6 +29,9 @@ constexpr float kApexPerMetre = 5.f / 85.f, kLowestApex = 2.f, kHighestApex = 5.
 /// seconds of the time he takes it as it reaches his hand (this near, in metres), or as it
 /// passes its nearest within a metre; this long after the time at the latest.
 constexpr float kInHand = 0.45f, kPassing = 1, kThrowGrace = 0.2f;
+/// The bowler's double walks off the batsmen's lanes at this many m/s, to this far from the
+/// pitch's centre line and no nearer the bowler's stumps than this z.
+constexpr float kVeerSpeed = 2.5f, kOffThePitch = 2.4f, kVeerZ = 7.f;
 /// The bowler's stumps when the match has none authored.
 const mq::Vec3 kBowlerStumps{0.29f, 0, 9.22f};
 
@@ -154,6 +159,28 @@ void FielderScript::enterCollectThrow() {
     mFiederlDerUpdateDelgate = [this, serial] {
         if (serial == mBallSerial) updateCollectThrow();
     };
+}
+
+void FielderScript::VeerOffTheLanes(float seconds) {
+    // Only once the fielders have chosen who goes for the ball, so that where he stands has no
+    // part in the choice.
+    const FielderManager* m = manager();
+    if (!m || !m->_IsCurrPickPointSet) return;
+    if (CurrFielderState != State::IDLE && CurrFielderState != State::PlayerNotInAngle) return;
+    const mq::Vec3 p = object().position();
+    if (!mVeerTo) {
+        if (RunningBeetWeenTheWicket::ClearOfTheRunners(p, bowlerStumps()) == p) return;
+        // Off the pitch, short of the crease, on the side away from the non-striker.
+        const float pitchLine = GroundGeometry::shared().pitchLineX;
+        const auto* nonStriker = world().findComponent<NonStrikerPositionUpdate>();
+        const float from = nonStriker ? nonStriker->object().position().x : pitchLine;
+        const float side = from < pitchLine ? 1.f : -1.f;
+        mVeerTo = mq::Vec3(pitchLine + side * kOffThePitch, p.y, std::min(p.z, kVeerZ));
+    }
+    const mq::Vec3 to = flat(*mVeerTo - p);
+    const float step = kVeerSpeed * seconds, left = mq::magnitude(to);
+    if (left < 1e-3f) return;
+    object().setPosition(p + (left <= step ? to : to * (step / left)));
 }
 
 void FielderScript::updateCollectThrow() {

@@ -2,10 +2,12 @@
 
 #include "match/batting/grid_tables.h"
 #include "match/batting/shot_data_container.h"
+#include "match/presentation/players/clip_library.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,4 +63,25 @@ TEST(ShotClips, EveryShotHasAStrokeAndCleanCellsWhereItsBatPasses) {
         for (auto& [c, r] : cells) list += std::string(1, char('A' + c)) + std::to_string(r) + " ";
         std::printf("%s: %s hit %.0f%%\n", row.name.c_str(), list.c_str(), h._HitPercentage);
     }
+}
+
+// The blade's face is on the ball: at every stroke's contact, for both hands, the face of
+// the bat looks back down the pitch at the ball coming from the bowler (within 63 degrees
+// of straight at him), neither at the sky nor into the ground.
+TEST(ShotClips, AtTheContactEveryStrokesFaceLooksBackAtTheBall) {
+    constexpr float kFacesTheBowler = 0.45f, kLevel = 0.6f;
+    auto shots = ShotDataContainer::load(kTables / "grid_shots.json");
+    shots.loadClassicShots(kTables / "classic_shots.json");
+    shots.bindClips();
+    for (const auto& row : shots._ShotdataContainrObjectList)
+        for (bool leftHanded : {false, true}) {
+            SCOPED_TRACE(row.name + (leftHanded ? " left-handed" : ""));
+            const auto& clip = *row._ShotDataHolder->_ShotAnimatioClip;
+            const float contact = clip.eventTime(mq::players::clip_event::kBatContact);
+            ASSERT_GE(contact, 0);
+            const auto bat = mq::players::batPoseAt(clip, contact, leftHanded);
+            const mq::Vec3 face = mq::normalized(bat.rotation * mq::Vec3(0, 0, 1));
+            EXPECT_GT(face.z, kFacesTheBowler) << face.x << " " << face.y << " " << face.z;
+            EXPECT_LT(std::fabs(face.y), kLevel) << face.x << " " << face.y << " " << face.z;
+        }
 }

@@ -378,6 +378,13 @@ std::size_t PlayerFigure::countIn(const World& world) {
                                                   [&](const PlayerFigure* f) { return &f->world() == &world; }));
 }
 
+std::vector<const PlayerFigure*> PlayerFigure::allIn(const World& world) {
+    std::vector<const PlayerFigure*> out;
+    for (const PlayerFigure* f : everyFigure())
+        if (&f->world() == &world) out.push_back(f);
+    return out;
+}
+
 Skeleton& PlayerFigure::skeleton() const { return *object().getComponent<Skeleton>(); }
 
 PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* parent) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mq {
 class Object;
@@ -55,6 +56,8 @@ public:
     ~PlayerFigure() override;
     /// How many figures a world holds, inactive ones too (without searching its scenes).
     static std::size_t countIn(const World& world);
+    /// Every figure of a world, inactive ones too, in the order they were built.
+    static std::vector<const PlayerFigure*> allIn(const World& world);
 
     /// Builds a figure under `parent` (the scene root when null) in its rest pose.
     static PlayerFigure& build(World& world, const FigureLook& look, Object* parent = nullptr);
