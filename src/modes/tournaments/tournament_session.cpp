@@ -261,7 +261,7 @@ std::string hubTitle(TournamentType type) {
     case TournamentType::WC_2019:
         return "KWB WORLD CUP";
     case TournamentType::ASIA_CUP_2020:
-        return "KWB ASIA CUP";
+        return "KWB CONTINENTAL CUP";
     case TournamentType::PSL_2020:
         return "PPL 2020";
     default:

@@ -358,7 +358,7 @@ void UIScreenTournamentCreate::OpenAbstart() {
     model::Container* c = containerOf(_UiScreeenHolder);
     tournamentType = c ? c->_CurrTournamentType : TournamentType::VAZ_Round_Robin;
     _MyScreenName = tournamentType == TournamentType::WC_2019         ? "KWB WORLD CUP | SELECT TEAM"
-                    : tournamentType == TournamentType::ASIA_CUP_2020 ? "KWB ASIA CUP | SELECT TEAM"
+                    : tournamentType == TournamentType::ASIA_CUP_2020 ? "KWB CONTINENTAL CUP | SELECT TEAM"
                     : tournamentType == TournamentType::PSL_2020      ? "PPL | SELECT TEAM"
                                                                       : "KWB PREMIER LEAGUE | SELECT TEAM";
     Open();
