@@ -9,6 +9,7 @@
 #include "foundation/user.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/cup/screens/cup_result_screen.h"
 #include "modes/events/cup/screens/cup_screen.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "platform/core/world.h"
@@ -18,6 +19,7 @@
 #include "server/backend.h"
 #include "touch_steps.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/match/ui_screen_hud.h"
 
 #include <gtest/gtest.h>
 
@@ -338,4 +340,46 @@ TEST_F(Cup, AChaseWithWicketsDownOpensWithOnePickAndTheNextBatsmanWhoMayBat) {
     ASSERT_TRUE(controller && controller->_GameData);
     EXPECT_EQ(controller->_GameData->strikerBatsmanIndex, 3);
     EXPECT_EQ(controller->_GameData->nonStrikerBatsmanIndex, down) << "two distinct batsmen, none below the start";
+}
+
+TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {
+    // No flow of the game opens this screen: the test opens it over a chase being played.
+    openCup();
+    tapText("SideB", "Pakistan");
+    tapText("Start", "START MATCH");
+    ASSERT_TRUE(cup().challenge);
+    const model::VAZChallenge first = *cup().challenge;
+    tapText("Start", "PLAY");
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    flow::tapWhenReady(*driver, "Confirm");
+    ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
+    // The first match's help goes first.
+    for (int i = 0; i < 40 && !driver->look(false).popups.empty(); ++i) {
+        driver->tap({640, 360});
+        driver->wait(0.5);
+    }
+    auto* hud = mq::World::current().findComponent<UIScreenHUD>(true);
+    ASSERT_NE(hud, nullptr);
+
+    const int coins = data().user->coins, bats = data().user->superbat;
+    hud->isWinScreen = true;
+    hud->ChangeScreenWitoutLoading(UIScreenState::RESULT_VAZ_MODE);
+    ASSERT_TRUE(flow::onScreen(*driver, "RESULT_VAZ_MODE"));
+    driver->wait(1);
+    EXPECT_TRUE(flow::shows(driver->look(), "CHALLENGE COMPLETED"));
+    EXPECT_TRUE(flow::shows(driver->look(), first.challengedescription.value_or("")));
+    EXPECT_TRUE(flow::shows(driver->look(),
+                            std::to_string(first.rewardamount) + (first.rewardtype == 0 ? " Coins" : " Superbats")));
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_INDEX, 0), 1);
+    EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0));
+    EXPECT_EQ(data().user->superbat, bats + (first.rewardtype == 1 ? first.rewardamount : 0));
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 0) << "not the side's last chase";
+    // Its continue leads back to the cup; the match's input was taken away mid-delivery, so the
+    // test presses it as the button would.
+    auto* result = mq::World::current().findComponent<UIIPLResultScreen>(true);
+    ASSERT_NE(result, nullptr);
+    result->CbOnMainMenuClicked();
+    ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
+    EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0)) << "paid once";
 }

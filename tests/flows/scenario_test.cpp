@@ -256,6 +256,12 @@ TEST_F(Scenarios, TheEnergyMeterRunsDownAndRefillsOnItsClock) {
     EXPECT_EQ(data().user->energy, 1) << "a point a minute";
     driver->back();
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    // Out to the stage map and back in: the seconds already paid for are not paid again.
+    flow::tapWhenReady(*driver, "Back");
+    arrive("SCENARIO_MAIN_STAGE");
+    flow::tapWhenReady(*driver, "Shield1");
+    arrive("SCENARIO_MAIN_CHALLENEG");
+    EXPECT_EQ(data().user->energy, 1) << "reopening pays no point twice";
     flow::tapWhenReady(*driver, "Play");
     ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
     EXPECT_EQ(data().user->energy, 0) << "the point refilled was spent";

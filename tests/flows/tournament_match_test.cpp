@@ -1,8 +1,9 @@
 // Tournament fixtures played by touch to their end: the first fixture back on the hub with
 // its table, run rate, fixtures, statistics and play-offs, and a whole premier league played
 // to its trophy, counted once, its news shown once and the cabinet's count and animation; a
-// match left in the chase taken up on its own ground, and damaged tournament, match and squad
-// files met with an empty slot or a clean start.
+// match left in the chase taken up on its own ground; damaged tournament, match and squad files
+// met with an empty slot or a clean start; every type created and walked; and a paid type's gold
+// claimed, paid once though the first claim fails.
 
 #include "foundation/constants.h"
 #include "match/cutscenes/cutscene_manager.h"
@@ -408,4 +409,63 @@ TEST_F(TournamentMatch, EveryTypeIsCreatedAndItsScreensWalked) {
         flow::tapWhenReady(*driver, "Collect");
         walk(type);
     }
+}
+
+TEST_F(TournamentMatch, ANorthernLeagueWonPaysItsRewardOnceThoughTheFirstClaimFails) {
+    flow::tapWhenReady(*driver, "Tournaments");
+    tapTab("Northern League");
+    flow::tapWhenReady(*driver, "Take");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupReward"); }));
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_CREATE"));
+    flow::tapWhenReady(*driver, "Create");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_MAIN"));
+    flow::tapWhenReady(*driver, "Play");
+    // Every fixture of the user's to the final, won: its trophy's reward is offered after the cut-scene.
+    playtest::Bot bot(*driver, playtest::Skill::Expert, flow::kTournamentSeed);
+    ASSERT_TRUE(bot.play(kTournamentPatience, [&] {
+        const playtest::Look& l = bot.lastLook();
+        return flow::popupOpen(l, "PopupAsiaCupRewardClaim2020") || flow::popupOpen(l, "TournamentNewsPopup");
+    })) << bot.stallReport("stall");
+    ASSERT_TRUE(flow::popupOpen(driver->look(), "PopupAsiaCupRewardClaim2020")) << "the final was not won";
+    const auto a = tournaments::asset();
+    ASSERT_TRUE(a && a->GetTournamnetNameContainer(TournamentType::PSL_2020));
+    const int reward = a->GetTournamnetNameContainer(TournamentType::PSL_2020)->_CoinAmount;
+    ASSERT_GT(reward, 0);
+    auto jerseys = [&] {
+        const auto& owned = data().user->boughtjerseypattern;
+        return owned ? std::count_if(owned->begin(), owned->end(),
+                                     [](const auto& p) { return p.type == 1 && p.value == 16; })
+                     : 0;
+    };
+    const int coins = data().user->coins;
+    EXPECT_EQ(jerseys(), 0);
+
+    // The first claim finds the backend gone; the retry is paid, and only once.
+    backend->stop();
+    backend.reset();
+    flow::tapWhenReady(*driver, "Claim");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(data().user->coins, coins);
+    backend = flow::startBackend(scratch.path / "backend", port, options.now);
+    flow::tapWhenReady(*driver, "Button1");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "TournamentSlotPopup") &&
+               flow::shows(l, "Congratulations Northern League Reward Added");
+    }));
+    EXPECT_EQ(data().user->coins, coins + reward);
+    EXPECT_EQ(jerseys(), 1);
+    // The final's own result is then posted and paid beside it.
+    flow::tapWhenReady(*driver, "Ok");
+    ASSERT_TRUE(flow::onScreen(*driver, "EXHIBITION_RESULT"));
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Continue"));
+    driver->wait(3);
+    const int settled = data().user->coins;
+    EXPECT_GE(settled, coins + reward);
+
+    restart();
+    EXPECT_EQ(data().user->coins, settled) << "the backend paid the reward once";
+    EXPECT_EQ(jerseys(), 1);
 }

@@ -2,6 +2,7 @@
 // bare menu screens and every shared popup, with sample texts.
 
 #include "foundation/constants.h"
+#include "modes/events/scenarios/screens/scenario_screens.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
@@ -159,6 +160,8 @@ const bool registered = [] {
             p.someText->setText("R. Dalvi reached level 4: batting 71, bowling 38.");
         }));
     addGalleryPage(popupPage<PopupHelp2019>("help", "framework/help_popup", [](auto&) {}));
+    addGalleryPage(popupPage<PopupScenarioEnergy>("scenario_energy", "modes/events/scenarios/scenario_energy_popup",
+                                                  [](PopupScenarioEnergy& p) { p._TimerText->setText("00:42"); }));
     addGalleryPage(popupPage<TournamentSlotPopup>("notice", "framework/notice_popup", [](TournamentSlotPopup& p) {
         p.Setpopup("@menu_squad_points_title", "@menu_squad_points_info");
     }));

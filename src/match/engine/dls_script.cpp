@@ -12,6 +12,8 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/particles.h"
+#include "platform/ui/text/number_format.h"
+#include "platform/ui/text/translations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,8 +260,7 @@ void DLSScript::ApplyDLMethod() {
         events.UpdateHUDEvent();
     }
     handler.UpdateCurrentState(*_StateController, false);
-    _DlsStatusText =
-        "Match Decuted to " + std::to_string(reducedOvers) + " Overs. Adjusted Target Is " + std::to_string(revised);
+    _DlsStatusText = mq::formatText(mq::Translations::shared().get("rain_reduced_target"), reducedOvers, revised);
 }
 
 mq::StaticEvent<bool>& DLSScript::OnPlayStoppedByRain() {

@@ -3,6 +3,7 @@
 #include "foundation/constants.h"
 #include "foundation/player_prefs_plus.h"
 #include "platform/core/log.h"
+#include "platform/ui/text/translations.h"
 
 #include <algorithm>
 #include <set>
@@ -230,14 +231,29 @@ std::string sideName(const model::TornamentDataHolderScriptable& a, Side side) {
     return t ? textOr(t->name) : std::string(mq::enumName(side));
 }
 
+std::string phrase(std::string_view key, std::string_view english, const std::vector<std::string>& values) {
+    mq::Translations& tr = mq::Translations::shared();
+    std::string text = tr.has(key) ? tr.get(key) : std::string(english);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string mark = "{" + std::to_string(k) + "}";
+        if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[k]);
+    }
+    return text;
+}
+
 std::string resultText(const model::TornamentDataHolderScriptable& a, const Fixture& f, bool withMargin) {
-    if (f._IsMatchTie) return sideName(a, f._CLUB_Team_1) + " tied with " + sideName(a, f._CLUB_Team_2);
+    if (f._IsMatchTie)
+        return phrase("tournament_result_tied", "{0} tied with {1}",
+                      {sideName(a, f._CLUB_Team_1), sideName(a, f._CLUB_Team_2)});
     const bool oneWon = f._WinnerTeam == f._CLUB_Team_1;
-    std::string text = sideName(a, oneWon ? f._CLUB_Team_1 : f._CLUB_Team_2) + " beat " +
-                       sideName(a, oneWon ? f._CLUB_Team_2 : f._CLUB_Team_1);
-    if (!withMargin) return text;
-    if (f._WinnerTeam == f._FirstInningTeam) return text + " by " + std::to_string(f.GetByRuns()) + " Runs ";
-    return text + " by " + std::to_string(f.GetByWicket()) + " Wickets ";
+    const std::string winner = sideName(a, oneWon ? f._CLUB_Team_1 : f._CLUB_Team_2);
+    const std::string loser = sideName(a, oneWon ? f._CLUB_Team_2 : f._CLUB_Team_1);
+    if (!withMargin) return phrase("tournament_result_beat", "{0} beat {1}", {winner, loser});
+    if (f._WinnerTeam == f._FirstInningTeam)
+        return phrase("tournament_result_runs", "{0} beat {1} by {2} Runs ",
+                      {winner, loser, std::to_string(f.GetByRuns())});
+    return phrase("tournament_result_wickets", "{0} beat {1} by {2} Wickets ",
+                  {winner, loser, std::to_string(f.GetByWicket())});
 }
 
 std::string hubTitle(TournamentType type) {
@@ -245,7 +261,7 @@ std::string hubTitle(TournamentType type) {
     case TournamentType::WC_2019:
         return "KWB WORLD CUP";
     case TournamentType::ASIA_CUP_2020:
-        return "KWB ASIA CUP";
+        return "KWB CONTINENTAL CUP";
     case TournamentType::PSL_2020:
         return "PPL 2020";
     default:

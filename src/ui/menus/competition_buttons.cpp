@@ -19,6 +19,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_windows.h"
 
 #include <cmath>
@@ -151,14 +152,14 @@ void CompetitionButton::buttonData() {
     const bool online = !Constants::IS_OFFLINE_MODE_ACTIVATED;
     setHeading("");
     if (online && rewardClaimPending()) {
-        setMain("Claim Reward");
+        setMain(uiText("competition_claim_reward"));
         claimPending = true;
         setActive(true);
     } else if (online && windowOpen()) {
-        setMain(isLeague() ? " League Started " : " Score Started ");
+        setMain(uiText(isLeague() ? "competition_league_started" : "competition_score_started"));
         setActive(true);
     } else {
-        setMain(isLeague() ? " League Ended " : " Score Ended ");
+        setMain(uiText(isLeague() ? "competition_league_ended" : "competition_score_ended"));
         setActive(false);
     }
 }
@@ -197,13 +198,13 @@ void CompetitionButton::timeUpdater() {
     if (const TimeSynchronizer* clock = TimeSynchronizer::Instance()) {
         if (!clock->TimeStampReceivedFlag()) {
             setActive(false);
-            setMain("INTERNET NOT AVAILABLE");
+            setMain(uiText("competition_no_internet"));
             showFooter(false);
             return;
         }
         if (clock->TimeStampWebCallRunning()) {
             setActive(false);
-            setMain("LOADING TIME");
+            setMain(uiText("competition_loading_time"));
             showFooter(false);
             return;
         }
@@ -213,7 +214,7 @@ void CompetitionButton::timeUpdater() {
     case ETimerState::COMPLETED:
         timer->SetTimerStateTimerToIdle();
         setHeading("");
-        setMain(isLeague() ? " League Ended " : " Score Ended ");
+        setMain(uiText(isLeague() ? "competition_league_ended" : "competition_score_ended"));
         showFooter(false);
         setActive(false);
         run(live ? afterEnd() : afterStart());
@@ -221,27 +222,27 @@ void CompetitionButton::timeUpdater() {
     case ETimerState::RUNNING: {
         const int remaining = timer->TimesInSec();
         if (claimPending) {
-            setMain("CLAIM REWARD");
+            setMain(uiText("competition_claim_reward_caps"));
             if (!isLeague()) showFooter(true);
         } else if (live) {
             if (remaining > 0) {
                 showFooter(true);
                 setActive(true);
-                setHeading(" TIME LEFT ");
+                setHeading(uiText("competition_time_left"));
                 setMain(timer->ShowDateTimeTick());
             } else {
                 setActive(false);
                 showFooter(false);
-                setMain("LOADING TIME");
+                setMain(uiText("competition_loading_time"));
             }
         } else {
             setActive(false);
             showFooter(false);
             if (remaining > 0) {
-                setHeading(" STARTS IN ");
+                setHeading(uiText("competition_starts_in"));
                 setMain(timer->ShowDateTimeTick());
             } else {
-                setMain("LOADING TIME");
+                setMain(uiText("competition_loading_time"));
             }
         }
         break;

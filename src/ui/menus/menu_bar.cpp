@@ -28,9 +28,21 @@
 #include "ui/framework/ui_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace {
+
+/// A name of the inner tab in the language in force. Its English words are the key
+/// "bar_" + the words in lower case, blanks and dashes as underscores ("MY SQUAD" reads
+/// bar_my_squad); a name without such a key (a tournament's own) is shown as it is.
+std::string innerTabWords(const std::string& name) {
+    if (name.empty()) return name;
+    std::string key = "bar_";
+    for (char ch : name)
+        key += ch == ' ' || ch == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return mq::Translations::shared().has(key) ? "@" + key : name;
+}
 constexpr int kSortOnline = 11, kSortOffline = -1;
 constexpr float kNewsPlaceDelay = 0.1f;
 
@@ -217,10 +229,11 @@ void UIMenuHUD::setCurrentUIName(const std::string& name) {
 }
 
 void UIMenuHUD::updateInnerTab() {
-    if (refTabName) refTabName->setText(getSelectedTabName());
-    if (refSelectionName) refSelectionName->setText(selectedSectionName);
+    if (refTabName) refTabName->setText(innerTabWords(getSelectedTabName()));
+    if (refSelectionName) refSelectionName->setText(innerTabWords(selectedSectionName));
     // A screen named as the section it opens (CUSTOMIZE) is not named twice.
-    if (refCurrentUIName) refCurrentUIName->setText(currentUIName == selectedSectionName ? "" : currentUIName);
+    if (refCurrentUIName)
+        refCurrentUIName->setText(currentUIName == selectedSectionName ? "" : innerTabWords(currentUIName));
 }
 
 void UIMenuHUD::buildNews() {

@@ -20,6 +20,7 @@
 #include "ui/framework/holder_container.h"
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/menu_bar.h"
 
 #include <array>
@@ -372,7 +373,9 @@ void UiScreenNetPracticeMenu::showTitle(NetPracticeScreenStatus status) {
     const char* title = status == NetPracticeScreenStatus::SELECTION_SCREEN ? "CHOOSE PRACTICE"
                         : status == NetPracticeScreenStatus::BATSMAN_INPUT  ? "CHOOSE BATSMAN"
                                                                             : "CHOOSE BOWLER";
-    setText(_Text_Title, title);
+    setText(_Text_Title, uiText(status == NetPracticeScreenStatus::SELECTION_SCREEN ? "bar_choose_practice"
+                                : status == NetPracticeScreenStatus::BATSMAN_INPUT  ? "bar_choose_batsman"
+                                                                                    : "bar_choose_bowler"));
     if (auto* bar = _UiScreeenHolder ? dynamic_cast<UIMenuHUD*>(_UiScreeenHolder->MenuHUD.get()) : nullptr)
         bar->setCurrentUIName(title);
 }

@@ -20,6 +20,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,8 +116,8 @@ void LeaderBoardRewardPanel::describe(mq::Fields& f) {
 
 std::string LeaderBoardRewardPanel::positionText(int minValue, int maxValue) {
     if (maxValue - minValue == 1)
-        return maxValue == 1 ? "Finish 1st To Win" : "Finish " + std::to_string(maxValue) + " To Win";
-    return "Finish " + std::to_string(minValue) + "-" + std::to_string(maxValue) + " To Win";
+        return maxValue == 1 ? uiText("weekly_finish_first") : uiFormat("weekly_finish_place", maxValue);
+    return uiFormat("weekly_finish_range", minValue, maxValue);
 }
 
 void LeaderBoardRewardPanel::UpdateDisplay(int cashValue, int coinValue,
@@ -199,8 +200,8 @@ void UIWeeklyLeaderBoard::OpenAbstart() {
     if (!league && !score) return;
     show(_LeagueButtonText, league);
     show(_ScoreTimerButtonText, score);
-    setText(LeaderboardHeadingText, league ? "LEAGUE LEADERBOARD" : "SCORE LEADERBOARD");
-    setText(LeaderRunText, league ? "Points" : "Total Runs");
+    setText(LeaderboardHeadingText, uiText(league ? "weekly_league_title" : "weekly_score_title"));
+    setText(LeaderRunText, uiText(league ? "weekly_points" : "weekly_total_runs"));
     requestBoard();
 }
 
@@ -308,9 +309,9 @@ void UIWeeklyLeaderBoard::update() {
     UIScreen::update();
     if (!Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (mScoreTimer && mScoreTimer->State() == ETimerState::RUNNING && mScoreTimer->TimesInSec() >= 1)
-            setText(_ScoreTimerButtonText, "TIME LEFT - " + mScoreTimer->ShowDateTimeTick());
+            setText(_ScoreTimerButtonText, uiFormat("weekly_time_left", mScoreTimer->ShowDateTimeTick()));
         if (mLeagueTimer && mLeagueTimer->TimesInSec() >= 1)
-            setText(_LeagueButtonText, "TIME LEFT - " + mLeagueTimer->ShowDateTimeTick());
+            setText(_LeagueButtonText, uiFormat("weekly_time_left", mLeagueTimer->ShowDateTimeTick()));
     }
     if (t > kScrollWindow) {
         playAutoScroll = false;

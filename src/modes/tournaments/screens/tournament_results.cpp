@@ -4,6 +4,7 @@
 #include "foundation/container.h"
 #include "foundation/user.h"
 #include "match/engine/state_controller.h"
+#include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/tournaments/screens/tournament_screens.h"
 #include "online/provider/user_provider.h"
 #include "platform/animation/animator.h"
@@ -160,7 +161,7 @@ void UIScreenTournamentPlayOff::OpenAbstart() {
     model::Container* c = containerOf(_UiScreeenHolder);
     const TournamentType type = c ? c->_CurrTournamentType : TournamentType::COUNT;
     _MyScreenName = type == TournamentType::WC_2019         ? "WORLD CUP FINALS"
-                    : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP FINALS"
+                    : type == TournamentType::ASIA_CUP_2020 ? "CONTINENTAL CUP FINALS"
                     : type == TournamentType::PSL_2020      ? "PPL 2020"
                                                             : "KWB PLAYOFFS";
     Open();
@@ -607,9 +608,10 @@ void PopupAsiaCupRewardClaim2020::_onApicallResponseEvent(provider::APIRESPONSE 
         return;
     model::Container* c = requests_.container();
     const TournamentType type = c ? c->_CurrTournamentType : TournamentType::COUNT;
-    if (type == TournamentType::ASIA_CUP_2020) ShowGenericPopup("KWB", "Congratulations Asia Cup Reward Added");
-    if (type == TournamentType::PSL_2020) ShowGenericPopup("KWB", "Congratulations PPL Cup Reward Added");
-    if (type == TournamentType::VAZ_2020) ShowGenericPopup("KWB", "Congratulations KWB 2020 Cup Reward Added");
+    if (type == TournamentType::ASIA_CUP_2020) ShowGenericPopup("KWB", "Congratulations Continental Cup Reward Added");
+    if (type == TournamentType::PSL_2020) ShowGenericPopup("KWB", "Congratulations Northern League Reward Added");
+    if (type == TournamentType::VAZ_2020)
+        ShowGenericPopup("KWB", "Congratulations Moraquil Premier League Reward Added");
 }
 
 void PopupAsiaCupRewardClaim2020::ShowGenericPopup(const std::string& heading, const std::string& message) {
@@ -633,6 +635,10 @@ void TournamentRewardClaimOpener::describe(mq::Fields& f) {
 void TournamentRewardClaimOpener::onStart() {
     auto* controller = world().findComponent<StateController>(true);
     if (!controller) return;
+    // A tournament match reads its tournament's names, paid types and grounds from the asset.
+    const auto* holder = world().findComponent<model::Container>(true);
+    if (holder && holder->exhibitionData && holder->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT)
+        controller->tournamentData = asset();
     mq::Ref<TournamentRewardClaimOpener> self(this);
     controller->presentation.showCupRewardPopup = [self](std::function<void(int)> onAnswer) {
         UiScreenHolder* holder = self ? self->object().getComponentInParent<UiScreenHolder>() : nullptr;

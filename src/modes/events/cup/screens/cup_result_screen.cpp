@@ -104,7 +104,14 @@ void UIIPLResultScreen::UpdateWinLoseStatus() {
             mq::Analytics::logEvent("ASIACUP CHALLENGE" + std::to_string(challenge->challengeindex) + "COMPLETED");
         setText(txtWinLose, uiText("cup_challenge_completed"));
         if (rewardParent) rewardParent->setActive(true);
-        if (challenge) setText(txtSuperbatCount, uiFormat("cup_superbats", challenge->rewardamount));
+        // The reward as it is paid: coins as coins, cash as superbats.
+        if (challenge) {
+            const bool coins = challenge->rewardtype == 0;
+            setText(txtSuperbatCount, uiFormat(coins ? "cup_coins" : "cup_superbats", challenge->rewardamount));
+            mq::Object* icon = rewardParent ? rewardParent->find("Icon") : nullptr;
+            if (auto* image = icon ? icon->getComponent<mq::Image>() : nullptr)
+                image->setSprite(CardContainer::spriteNamed(coins ? "ui/coin" : "ui/bat"));
+        }
     } else {
         setText(txtWinLose, uiText("cup_challenge_failed"));
         if (rewardParent) rewardParent->setActive(false);
