@@ -1,8 +1,8 @@
 // The match history and the profile against a backend of the test's own, played by touch: a
 // lost chase's rematch fails with a clear message while the backend is gone and stays on the
-// history, then finds that same squad for no stake and has the player bat the chase again; a second account's chase against the
-// player's squad lists under "PlayedAgainstMe" and a won row shares; and the profile, with the
-// backend stopped, offers retry and play offline, and once filled sends nothing again.
+// history, then finds that same squad for no stake and has the player bat the chase again; a second account's chase
+// against the player's squad lists under "PlayedAgainstMe" and a won row shares; and the profile, with the backend
+// stopped, offers retry and play offline, and once filled sends nothing again.
 
 #include "flows/touch_steps.h"
 #include "foundation/constants.h"
