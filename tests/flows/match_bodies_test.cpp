@@ -11,7 +11,7 @@
 
 TEST(MatchBodies, NoTwoPlayersPassThroughEachOtherInSeededMatches) {
     constexpr std::size_t kShown = 12;
-    for (std::uint64_t seed : {4, 7, 10}) {
+    for (std::uint64_t seed : {3, 4, 10}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::vector<std::string> faults;
         std::set<std::string> told;

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
+#include "playtest/gallery_delivery_players.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/ui_screen_hud.h"
 
@@ -28,6 +29,8 @@ HudStage::HudStage(GalleryShot& s, GalleryGround ground, int overs) : shot(s) {
     auto& camera = shot.world.create("Gallery Camera").addComponent<mq::Camera>();
     camera.depth = kGalleryCameraDepth;
     match::placeCamera(camera, geometry.cameras.behindBowlersArm);
+    // The players in their places, as the screen shows them between deliveries.
+    placeDeliveryPlayers(shot.world, false, false, false);
 
     match = std::make_unique<hud_sample::Match>(shot.world);
     match->exhibition(overs);

@@ -1,6 +1,7 @@
 #pragma once
-// The stage of the match screen's gallery pages: a ground behind the bowler's arm, a
-// running exhibition, and the match screen over them, as the player sees them in a match.
+// The stage of the match screen's gallery pages: a ground behind the bowler's arm with the
+// players in their places, a running exhibition, and the match screen over them, as the
+// player sees them in a match.
 
 #include "foundation/game_enums.h"
 #include "playtest/gallery.h"

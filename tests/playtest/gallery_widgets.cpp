@@ -15,6 +15,17 @@ const bool registered = addGalleryPage({"screens", "widgets", [](GalleryShot& sh
                                             shot.wait(0.5);
                                             shot.shoot("");
                                         }});
+// A league slot's block done: its confetti mid-burst and falling.
+const bool confetti = addGalleryPage({"screens", "league_slot_confetti", [](GalleryShot& shot) {
+                                          mq::Object& canvas = shot.world.create("GalleryCanvas");
+                                          canvas.addComponent<mq::Canvas>();
+                                          mq::Template::get("modes/online/league_slot").instantiate(&canvas);
+                                          mq::Template::get("widgets/confetti").instantiate(&canvas);
+                                          shot.wait(0.35);
+                                          shot.shoot("_burst");
+                                          shot.wait(0.5);
+                                          shot.shoot("_fall");
+                                      }});
 } // namespace
 
 } // namespace playtest

@@ -130,8 +130,8 @@ void PopupCardPurchase::SetCard(UiScreenHolder& holder, const std::shared_ptr<mo
     if (handText)
         handText->setText(uiText(card->bathand != 0 ? "card_right_handed" : "card_left_handed") + " " +
                           holder.GetCardTypeText(*card));
-    if (battingText) battingText->setText("BATTING  : " + std::to_string(card->batting));
-    if (bowlingText) bowlingText->setText("BOWLING : " + std::to_string(card->bowling));
+    if (battingText) battingText->setText(uiFormat("store_batting", card->batting));
+    if (bowlingText) bowlingText->setText(uiFormat("lineup_bowling", card->bowling));
     mCardGameCoinCost = priceOf(card->tier);
     if (priceText) priceText->setText(std::to_string(mCardGameCoinCost));
     if (CardContainer* shown = widget()) {

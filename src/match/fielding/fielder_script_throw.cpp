@@ -162,10 +162,12 @@ void FielderScript::enterCollectThrow() {
 }
 
 void FielderScript::VeerOffTheLanes(float seconds) {
-    // Only once the fielders have chosen who goes for the ball, so that where he stands has no
-    // part in the choice.
+    // Only once the fielders have chosen who goes for the ball, or the keeper has taken it, so
+    // that where he stands has no part in the choice.
     const FielderManager* m = manager();
-    if (!m || !m->_IsCurrPickPointSet) return;
+    const mq::Object* held = ball();
+    const bool keeperHasIt = held && held->getComponentInParent<WicketKeeperScript>(true);
+    if (!m || (!m->_IsCurrPickPointSet && !keeperHasIt)) return;
     if (CurrFielderState != State::IDLE && CurrFielderState != State::PlayerNotInAngle) return;
     const mq::Vec3 p = object().position();
     if (!mVeerTo) {

@@ -231,9 +231,6 @@ std::string sideName(const model::TornamentDataHolderScriptable& a, Side side) {
     return t ? textOr(t->name) : std::string(mq::enumName(side));
 }
 
-namespace {
-/// A result's sentence in the language in force, its {0}, {1} and {2} filled in; the English
-/// pattern where no table is loaded.
 std::string phrase(std::string_view key, std::string_view english, const std::vector<std::string>& values) {
     mq::Translations& tr = mq::Translations::shared();
     std::string text = tr.has(key) ? tr.get(key) : std::string(english);
@@ -243,7 +240,6 @@ std::string phrase(std::string_view key, std::string_view english, const std::ve
     }
     return text;
 }
-} // namespace
 
 std::string resultText(const model::TornamentDataHolderScriptable& a, const Fixture& f, bool withMargin) {
     if (f._IsMatchTie)
@@ -265,7 +261,7 @@ std::string hubTitle(TournamentType type) {
     case TournamentType::WC_2019:
         return "KWB WORLD CUP";
     case TournamentType::ASIA_CUP_2020:
-        return "KWB ASIA CUP";
+        return "KWB CONTINENTAL CUP";
     case TournamentType::PSL_2020:
         return "PPL 2020";
     default:

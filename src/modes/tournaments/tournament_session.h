@@ -69,6 +69,9 @@ bool newsPending(model::Container& c, int slot);
 void setNewsPending(model::Container& c, int slot, bool pending);
 const char* newsPreference(int slot);
 
+/// A sentence in the language in force, its {0}, {1}... filled in; the English pattern where
+/// no table is loaded.
+std::string phrase(std::string_view key, std::string_view english, const std::vector<std::string>& values);
 /// "<winner> beat <loser> by <margin> Runs / Wickets", or "<side 1> tied with <side 2>".
 std::string resultText(const model::TornamentDataHolderScriptable& a, const Fixture& f, bool withMargin = true);
 /// The side's display name.

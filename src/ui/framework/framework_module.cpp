@@ -47,6 +47,7 @@ void registerFrameworkModule() {
     r.add<ScenarioChange>("ScenarioChange");
     r.add<TweenCardGlow>("TweenCardGlow");
     r.add<TweenRotater>("TweenRotater");
+    r.add<ConfettiBurst>("ConfettiBurst");
     r.add<TweenUiRectTransform>("TweenUiRectTransform");
     r.add<Draggable>("Draggable");
     r.add<AutoScroller>("AutoScroller");

@@ -1,9 +1,12 @@
 #include "ui/framework/tween_widgets.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tween.h"
+
+#include <cmath>
 
 void TweenCardGlow::describe(mq::Fields& f) { f("_Time", _Time); }
 
@@ -93,3 +96,39 @@ void TweenUiRectTransform::DoAnchorPosTween(float x, float y, float time) {
 }
 
 void TweenUiRectTransform::UpdateRect(float x, float y) { mRect->setAnchoredPosition({x, y}); }
+
+void ConfettiBurst::describe(mq::Fields& f) {
+    f("_Time", _Time);
+    f("_Reach", _Reach);
+}
+
+void ConfettiBurst::onEnable() {
+    constexpr float kGoldenAngle = 2.39996323f;
+    constexpr float kFlyShare = 0.45f, kDropShare = 1 - kFlyShare;
+    constexpr float kDrop = 140, kSpinDegrees = 540;
+    const auto& pieces = object().children();
+    const float count = static_cast<float>(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        mq::Object& piece = *pieces[i];
+        auto* rect = piece.getComponent<mq::RectTransform>();
+        if (!rect) continue;
+        const float angle = kGoldenAngle * static_cast<float>(i);
+        const float reach = _Reach * (0.45f + 0.55f * (static_cast<float>(i) + 1) / count);
+        const mq::Vec2 out(std::cos(angle) * reach, std::sin(angle) * reach);
+        rect->setAnchoredPosition(mq::Vec2(0));
+        mq::Ref<mq::RectTransform> piecesRect(rect);
+        const float drop = _Time * kDropShare;
+        mq::tween::anchoredPosition(*rect, out, _Time * kFlyShare)
+            .ease(mq::Ease::OutCubic)
+            .onComplete([piecesRect, out, drop] {
+                if (piecesRect)
+                    mq::tween::anchoredPosition(*piecesRect, out - mq::Vec2(0, kDrop), drop).ease(mq::Ease::InQuad);
+            });
+        mq::tween::rotateBy(piece, mq::Vec3(0, 0, i % 2 == 0 ? 1.0f : -1.0f), kSpinDegrees, _Time);
+        mq::tween::alpha(piece, 0, drop).delay(_Time * kFlyShare).ease(mq::Ease::InQuad);
+    }
+}
+
+void ConfettiBurst::onDisable() {
+    for (const auto& piece : object().children()) mq::tween::cancel(*piece);
+}

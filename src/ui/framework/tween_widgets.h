@@ -1,7 +1,7 @@
 #pragma once
-// Looping tweens that screens put on their objects: a glow that pulses, a turning
-// object, and a rectangle that moves or grows (optionally fading). Each starts when
-// its object is enabled and stops when it is disabled.
+// Tweens that screens put on their objects: a glow that pulses, a turning object, a
+// rectangle that moves or grows (optionally fading), and a burst of confetti. Each starts
+// when its object is enabled and stops when it is disabled.
 
 #include "platform/core/component.h"
 
@@ -68,6 +68,20 @@ public:
     void UpdateRect(float x, float y);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void describe(mq::Fields& f) override;
+};
+
+/// A burst of confetti: each child flies out from the centre, tumbling, then drops and
+/// fades, all within _Time seconds. The pieces spread evenly round the circle, each a
+/// little further than the last, so that the burst looks the same every time.
+class ConfettiBurst : public mq::Component {
+public:
+    float _Time = 1.2f;
+    /// Canvas units the farthest piece flies out.
+    float _Reach = 220;
+
     void onEnable() override;
     void onDisable() override;
     void describe(mq::Fields& f) override;

@@ -103,7 +103,8 @@ void BatsmanInfoPanel::UpdateCenturyInfoInfo(StateController& c, int batsmaninde
     if (!c._GameData) return;
     const Gamedata& g = *c._GameData;
     if (batsmanindex < 0 || batsmanindex >= static_cast<int>(g.batsmanContainerList.size())) return;
-    setText(txtHeading, g.batsmanContainerList[batsmanindex].run >= kHundred ? "HUNDRED" : "FIFTY");
+    setText(txtHeading,
+            g.batsmanContainerList[batsmanindex].run >= kHundred ? uiText("card_hundred") : uiText("card_fifty"));
     UpdateInformation(cardName(battingCard(c, batsmanindex)), g.batsmanContainerList[batsmanindex], "");
     updateFlag(true);
     UpdateFielderNames(true);

@@ -52,8 +52,8 @@ void Playing11ButtonContainer::SetPopupButton(const model::CardRef& card, std::s
     if (_PopupPlayingType) _PopupPlayingType->setSprite(std::move(playingTypeIcon));
     if (_PopupName) _PopupName->setText(card->name.value_or(""));
     if (_PopupHandType) _PopupHandType->setText(uiText(card->bathand == 1 ? "card_right_handed" : "card_left_handed"));
-    if (_PopupBattingStat) _PopupBattingStat->setText("BATTING : " + std::to_string(card->batting));
-    if (_PopupBowlingStat) _PopupBowlingStat->setText("BOWLING : " + std::to_string(card->bowling));
+    if (_PopupBattingStat) _PopupBattingStat->setText(uiFormat("lineup_batting", card->batting));
+    if (_PopupBowlingStat) _PopupBowlingStat->setText(uiFormat("lineup_bowling", card->bowling));
     if (_PopupTierText) _PopupTierText->setText(TierLetter(card->tier));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/popup_score_board.h"
 
@@ -236,7 +237,7 @@ void PopupManHatten::CbOnCountryArrowClicked(int dir) {
         return;
     }
     if (mode != GameMode::EXHIBITION_MATCH || mCurrInngingIndex < 0 || mCurrInngingIndex > 1) {
-        setText(_CountryNameText, mCurrTeamViewIndex == 2 ? "BOTH" : "NA");
+        setText(_CountryNameText, mCurrTeamViewIndex == 2 ? uiText("chart_both") : "NA");
         drawSingle(none, _FirstTeamColor);
         return;
     }
@@ -260,7 +261,7 @@ void PopupManHatten::CbOnCountryArrowClicked(int dir) {
         return;
     }
     legend(battingName(second.isBowlingMode), _SecondTeamColor, battingName(first.isBowlingMode), _FirstTeamColor);
-    setText(_CountryNameText, "BOTH");
+    setText(_CountryNameText, uiText("chart_both"));
     const auto& a = hasFirst ? first._OverDataContainerList : none;
     const auto& b = hasSecond ? second._OverDataContainerList : none;
     for (int i = 0; i < static_cast<int>(mManahttenSlotScriptList.size()); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/chart_innings.h"
 #include "ui/match/popup_score_board.h"
 
@@ -157,7 +158,7 @@ void PopupWORM::CbOnCountryArrowClicked(int dir) {
             legend(name, mCurrTeamViewIndex == 1 ? _SecondTeamColor : _FirstTeamColor, "", _SecondTeamColor);
         }
     }
-    setText(_CountryNameText, mCurrTeamViewIndex == 2 ? "BOTH" : name);
+    setText(_CountryNameText, mCurrTeamViewIndex == 2 ? uiText("chart_both") : name);
 
     if (_WikcetParent)
         for (mq::Object* marker : _WikcetParent->children()) marker->destroy();

@@ -1,9 +1,23 @@
 #include "framework_fixture.h"
 
+#include "foundation/foundation_module.h"
+#include "platform/scene/assets.h"
+#include "platform/scene/scene_module.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/ui_module.h"
+#include "ui/framework/framework_module.h"
 #include "ui/framework/widgets.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
 
 using namespace framework_test;
 
@@ -46,4 +60,35 @@ TEST(Widgets, TipsDrawFromTheirOwnNumbersAndLeaveTheGamesSequenceAlone) {
         return std::vector<int>{f.world.random().range(0, 1000), f.world.random().range(0, 1000)};
     };
     EXPECT_EQ(gameDraws(true), gameDraws(false));
+}
+
+TEST(Widgets, ConfettiBurstsOutFallsAndFadesAndLeavesWithItsObject) {
+    FrameworkFixture f;
+    mq::registerSceneModule();
+    mq::registerUiModule();
+    registerFoundationComponents();
+    registerFrameworkModule();
+    mq::Assets::shared().setRoot(MQ_CONTENT_DIR);
+    mq::theme::load(std::filesystem::path(MQ_CONTENT_DIR) / "theme" / "theme.xml");
+    mq::Object& canvas = f.world.create("Canvas");
+    canvas.addComponent<mq::Canvas>();
+    mq::Object& confetti = mq::Template::get("widgets/confetti").instantiate(&canvas);
+    mq::Ref<mq::Object> burst(&confetti);
+    ASSERT_GE(confetti.children().size(), 8u);
+    f.run(0.6f);
+    std::set<std::pair<int, int>> places;
+    for (const mq::Object* piece : confetti.children()) {
+        const mq::Vec2 at = piece->getComponent<mq::RectTransform>()->anchoredPosition();
+        EXPECT_GT(std::hypot(at.x, at.y), 50.0f) << piece->name() << " flew out";
+        places.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    }
+    EXPECT_EQ(places.size(), confetti.children().size()) << "each piece has a place of its own";
+    const float highest = confetti.children().front()->getComponent<mq::RectTransform>()->anchoredPosition().y;
+    f.run(0.55f);
+    EXPECT_LT(confetti.children().front()->getComponent<mq::RectTransform>()->anchoredPosition().y, highest)
+        << "then falls";
+    for (const mq::Object* piece : confetti.children())
+        EXPECT_LT(piece->getComponent<mq::Image>()->color.a, 0.5f) << "fading";
+    f.run(0.5f);
+    EXPECT_FALSE(burst) << "gone once fallen";
 }

@@ -161,7 +161,7 @@ void UIScreenTournamentPlayOff::OpenAbstart() {
     model::Container* c = containerOf(_UiScreeenHolder);
     const TournamentType type = c ? c->_CurrTournamentType : TournamentType::COUNT;
     _MyScreenName = type == TournamentType::WC_2019         ? "WORLD CUP FINALS"
-                    : type == TournamentType::ASIA_CUP_2020 ? "ASIA CUP FINALS"
+                    : type == TournamentType::ASIA_CUP_2020 ? "CONTINENTAL CUP FINALS"
                     : type == TournamentType::PSL_2020      ? "PPL 2020"
                                                             : "KWB PLAYOFFS";
     Open();

@@ -293,21 +293,21 @@ void UIScreenTournamentSelect::ShowPopupWagerRequirement(BuyType type) {
     mPopupWagerRequirementRef = mq::Ref<PopupWagerRequirement>(&popup);
     switch (type) {
     case BuyType::CASH:
-        popup.SetTitleText(" You don't have enough cash. ");
-        popup.EnableButton(1, "OK", false, true);
-        popup.EnableButton(2, "SHOP", true, false);
+        popup.SetTitleText("@tournament_need_cash");
+        popup.EnableButton(1, "@ok", false, true);
+        popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(false);
         break;
     case BuyType::COIN:
-        popup.SetTitleText(" You don't have enough coins. ");
-        popup.EnableButton(1, "OK", false, true);
-        popup.EnableButton(2, "SHOP", true, false);
+        popup.SetTitleText("@tournament_need_coins");
+        popup.EnableButton(1, "@ok", false, true);
+        popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(false);
         break;
     case BuyType::TR:
-        popup.SetTitleText(" You don't have enought TR points. ");
-        popup.EnableButton(1, "OK", true, true);
-        popup.EnableButton(2, "OK", false, false);
+        popup.SetTitleText("@tournament_need_tr");
+        popup.EnableButton(1, "@ok", true, true);
+        popup.EnableButton(2, "@ok", false, false);
         popup.EnableAdButton(false);
         break;
     }
@@ -358,7 +358,7 @@ void UIScreenTournamentCreate::OpenAbstart() {
     model::Container* c = containerOf(_UiScreeenHolder);
     tournamentType = c ? c->_CurrTournamentType : TournamentType::VAZ_Round_Robin;
     _MyScreenName = tournamentType == TournamentType::WC_2019         ? "KWB WORLD CUP | SELECT TEAM"
-                    : tournamentType == TournamentType::ASIA_CUP_2020 ? "KWB ASIA CUP | SELECT TEAM"
+                    : tournamentType == TournamentType::ASIA_CUP_2020 ? "KWB CONTINENTAL CUP | SELECT TEAM"
                     : tournamentType == TournamentType::PSL_2020      ? "PPL | SELECT TEAM"
                                                                       : "KWB PREMIER LEAGUE | SELECT TEAM";
     Open();
@@ -595,9 +595,9 @@ void UIScreenTournamentCreate::OnDeleteSlotButtonCCliked(int widget) {
     auto& popup = _UiScreeenHolder->openPopup<quitPopUp>(*quitPopUpTemplate);
     mQuitPopUp = mq::Ref<quitPopUp>(&popup);
     popup.UpdateText("KWB",
-                     "Are you sure you want to delete Save Slot" +
-                         std::to_string(slotSave_[static_cast<std::size_t>(widget)] + 1) + "?",
-                     "YES", "NO");
+                     phrase("tournament_delete_question", "Are you sure you want to delete Save Slot{0}?",
+                            {std::to_string(slotSave_[static_cast<std::size_t>(widget)] + 1)}),
+                     "@yes", "@no");
     mq::Ref<UIScreenTournamentCreate> self(this);
     mq::Ref<quitPopUp> open(&popup);
     popup.SetResult([self, open](int answer) {
@@ -1079,7 +1079,7 @@ void UIScreenTournamentsMain::onStatsClicked() {
     if (IsStatAvailable())
         ChangeScreenWitoutLoading(UIScreenState::TOURNAMENT_STAT);
     else
-        notice("Stats", "Stats Not Availble!");
+        notice("@tournament_stats", "@tournament_stats_unavailable");
 }
 
 void UIScreenTournamentsMain::UpdateSimulateButton() {
@@ -1287,8 +1287,8 @@ void PopupSimulateMatch::shortage(bool cash) {
     UiScreenHolder* holder = requests_.holder();
     if (!messageTemplate || !holder) return;
     auto& popup = holder->openPopup<quitPopUp>(*messageTemplate);
-    popup.UpdateText("KWB", cash ? "You don\u2019t have enough cash." : "You don\u2019t have enough coins.", "OK",
-                     "GO TO STORE");
+    popup.UpdateText("KWB", cash ? "@tournament_short_cash" : "@tournament_short_coins", "@ok",
+                     "@tournament_go_to_store");
     popup.mIsInvertedpopup = true;
     mq::Ref<quitPopUp> open(&popup);
     mq::Ref<PopupSimulateMatch> self(this);
