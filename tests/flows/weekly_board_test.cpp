@@ -2,7 +2,8 @@
 // button opens the week's board with its prize strips and the player's row, CONTINUE enters
 // once and leads to the squad; once the week is over the play tab's button offers its reward,
 // which the claim pays once, after which no reward is due. A league match from the board is
-// searched at the league's own difficulty.
+// searched at the league's own difficulty; a player outside every block continues and is paid
+// nothing.
 
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
@@ -10,11 +11,18 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/world.h"
 #include "playtest/framework_probe.h"
+#include "server/backend.h"
+#include "server/database.h"
 #include "touch_steps.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 using namespace flow;
@@ -113,4 +121,93 @@ TEST(WeeklyBoard, ALeagueMatchIsSearchedAtTheLeaguesOwnDifficulty) {
     EXPECT_LE(data->user->squadpoints, 7.0f);
     EXPECT_EQ(data->opponentResponse->challenge->difficulty, 1);
     EXPECT_EQ(PlayerPrefsPlus::GetInt("LEAGUEDIFFICULTYCOUNT", -1), 1) << "kept for the next match";
+}
+
+// A player whom a hundred others passed in the week: the claim shows no prize and CONTINUE,
+// which sends the claim with no block, pays nothing and releases the player from the week.
+TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
+    namespace fs = std::filesystem;
+    constexpr std::int64_t kWindow = 600;
+    playtest::probeScreensAndPopups();
+    const ScratchFolder scratch(fs::temp_directory_path() / ("mq_outside_" + std::to_string(::getpid())));
+    playtest::LaunchOptions options;
+    options.data = (scratch.path / "game").string();
+    options.pictures = false;
+    // A minute into a week, which the game's calendar follows.
+    options.now += 60;
+    auto now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(options.now));
+    const fs::path database = server::Backend::databaseIn(scratch.path / "backend");
+    int port = 0;
+    auto startBackend = [&] {
+        server::BackendOptions o{database, MQ_CONTENT_DIR, port, [now] { return *now; }, {}, kWindow};
+        auto backend = std::make_unique<server::Backend>(std::move(o));
+        std::string error;
+        EXPECT_TRUE(backend->start(error)) << error;
+        port = backend->port();
+        return backend;
+    };
+    auto backend = startBackend();
+    options.server = backend->baseUrl();
+    std::string week;
+    {
+        playtest::Driver driver(options);
+        launchToMenu(driver, false);
+        claimTheDailyReward(driver);
+        tapWhenReady(driver, "League");
+        ASSERT_TRUE(onScreen(driver, "LEADERBOARD_LEAGUE_WEEKLY"));
+        tapWhenReady(driver, "Continue");
+        ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+        driver.quit();
+    }
+    backend.reset();
+    auto stored = [&] {
+        server::Database db(database);
+        server::Statement select(db, "SELECT record FROM users WHERE id NOT LIKE 'filler-%'");
+        return select.step() ? nlohmann::json::parse(select.text(0)) : nlohmann::json();
+    };
+    const nlohmann::json before = stored();
+    week = before.value("leagueid", "");
+    ASSERT_FALSE(week.empty()) << "entered the week";
+    {
+        // A hundred and ten players ahead of the player in that week.
+        server::Database db(database);
+        for (int i = 0; i < 110; ++i) {
+            const std::string id = "filler-" + std::to_string(i);
+            server::Statement user(db, "INSERT INTO users (id, gid, password_hash, record) VALUES (?, ?, 'x', ?)");
+            user.bind(id).bind("g-" + id).bind(nlohmann::json({{"id", id}, {"username", "Filler " + id}}).dump()).run();
+            server::Statement entry(db, "INSERT INTO weekly_entries (competition, window_id, user_id, points, seq) "
+                                        "VALUES ('league', ?, ?, 99, ?)");
+            entry.bind(week).bind(id).bind(std::int64_t{1000 + i}).run();
+        }
+    }
+    *now += kWindow;
+    options.now += kWindow;
+    backend = startBackend();
+
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    tapWhenReady(driver, "TapToContinue");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    driver.wait(2);
+    if (popupOpen(driver.look(), "PopupDailyReward")) claimTheDailyReward(driver);
+    tapWhenReady(driver, "Play");
+    ASSERT_TRUE(onScreen(driver, "PLAY"));
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "CLAIM REWARD"); }));
+    tapWhenReady(driver, "League");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupRewardClaim"); }));
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return hasTarget(l, "Claim"); }));
+    const auto claim = std::find_if(driver.look().targets.begin(), driver.look().targets.end(),
+                                    [](const playtest::Target& t) { return t.name == "Claim"; });
+    EXPECT_EQ(claim->text, "CONTINUE");
+    tapWhenReady(driver, "Claim");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    driver.wait(1);
+    driver.quit();
+    backend.reset();
+    const nlohmann::json after = stored();
+    EXPECT_EQ(after["coins"], before["coins"]) << "nothing paid";
+    EXPECT_EQ(after["cash"], before["cash"]);
+    EXPECT_TRUE(!after.contains("leagueid") || after["leagueid"].is_null() || after["leagueid"] == "")
+        << "released from the week";
 }
