@@ -256,6 +256,8 @@ TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) 
         before = coinsOf(driver.look());
         flow::tapWhenReady(driver, "Play");
         flow::tapWhenReady(driver, "MatchTypes");
+        // The match types' wager, not the play tab's tile of the same name.
+        ASSERT_TRUE(flow::onScreen(driver, "MAIN_MATCH_SELECTION"));
         flow::tapWhenReady(driver, "Wager");
         ASSERT_TRUE(flow::onScreen(driver, "STADIUM_SELECTION"));
         flow::tapWhenReady(driver, "Continue");
