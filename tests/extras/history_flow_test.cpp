@@ -1,8 +1,8 @@
 // The match history and the profile against a backend of the test's own, played by touch: a
 // lost chase's rematch fails with a clear message while the backend is gone and stays on the
-// history, then finds that same squad for no stake; a second account's chase against the
-// player's squad lists under "PlayedAgainstMe" and a won row shares; and the profile, with the
-// backend stopped, offers retry and play offline, and once filled sends nothing again.
+// history, then finds that same squad for no stake and has the player bat the chase again; a second account's chase
+// against the player's squad lists under "PlayedAgainstMe" and a won row shares; and the profile, with the backend
+// stopped, offers retry and play offline, and once filled sends nothing again.
 
 #include "flows/touch_steps.h"
 #include "foundation/constants.h"
@@ -143,6 +143,9 @@ TEST_F(HistoryFlow, ALostChasesRematchFailsWithAMessageWhileTheBackendIsGoneThen
     tapWhenReady(*driver, "Confirm");
     ASSERT_TRUE(onScreen(*driver, "INGAME_HUD"));
     EXPECT_EQ(coinsOnTheBackend(), coinsBefore) << "the rematch took nothing";
+    // Straight from launch no earlier match chose who bats: the rematch is the chase again.
+    EXPECT_EQ(Constants::CURR_GAME_MODE, GameMode::WAGER_MATCH);
+    EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 }
 
 TEST_F(HistoryFlow, ASecondAccountsChaseAgainstHisSquadListsAsPlayedAgainstMeAndAWinShares) {

@@ -256,7 +256,7 @@ TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) 
         before = coinsOf(driver.look());
         flow::tapWhenReady(driver, "Play");
         flow::tapWhenReady(driver, "MatchTypes");
-        // The match types' wager, not the play tab's tile of the same name.
+        // The play tab has a wager banner of its own, which leads through the squad: wait for the tiles.
         ASSERT_TRUE(flow::onScreen(driver, "MAIN_MATCH_SELECTION"));
         flow::tapWhenReady(driver, "Wager");
         ASSERT_TRUE(flow::onScreen(driver, "STADIUM_SELECTION"));

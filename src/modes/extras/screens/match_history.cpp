@@ -284,9 +284,13 @@ void UIScreenMatchHistory::OnRematchResponse(provider::APIRESPONSE code) {
     showSpinner(false);
     model::Container* c = container();
     if (code == provider::APIRESPONSE::SUCCESS && c && c->IsValidoppenentGet()) {
-        // A rematch plays for no stake and no prize.
+        // A rematch is the same chase again: the player bats, for no stake, no prize and no
+        // ground fee (no bet and no ground were chosen on the way here).
+        Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+        Constants::IS_BOWLING_MODE = false;
         Constants::CURR_INGAME_BET_AMOUNT = Constants::CURR_PREMIUM_BET_AMOUNT = 0;
         Constants::CURR_INGAME_BET_WIN_AMOUNT = Constants::CURR_PREMIUM_BET_WIN_AMOUNT = 0;
+        Constants::SELECTED_STADIUM_NORMAL_COST = Constants::SELECTED_STADIUM_PREMIUM_COST = 0;
         ChangeScreenWitoutLoading(UIScreenState::MATCHMAKING);
         return;
     }
