@@ -498,7 +498,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
     });
     switch (kind) {
     case BuyType::TR:
-        popup.SetTitleText(" You don't have enought TR points. ");
+        popup.SetTitleText("@short_of_tr");
         popup.EnableButton(1, "@ok", true, true);
         popup.EnableButton(2, "", false, false);
         popup.EnableAdButton(false);
@@ -506,7 +506,7 @@ void UIScreenCharacterCustomization::ShowPopupWagerRequirement(BuyType kind) {
     case BuyType::COIN:
     case BuyType::CASH: {
         const bool cash = kind == BuyType::CASH;
-        popup.SetTitleText(cash ? " You don't have enough cash. " : " You don't have enough coins. ");
+        popup.SetTitleText(cash ? "@short_of_cash" : "@short_of_coins");
         popup.EnableButton(1, "", false, false);
         popup.EnableButton(2, "@shop", true, false);
         // SHOP shows but takes no tap: the game has no store screen to open.

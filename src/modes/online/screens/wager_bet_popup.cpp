@@ -237,18 +237,18 @@ void PopupWagerSystem::showRequirement() {
                                 {{"BetType", std::string(mq::enumName(lastRow_._BetType))}, {"BetAmount", stake}});
     };
     if (mTrCondition) {
-        popup.SetTitleText(" You don't have enought TR points. ");
+        popup.SetTitleText("@short_of_tr");
         popup.EnableButton(1, "@ok", true, true);
         popup.EnableButton(2, "@ok", false, false);
         popup.EnableAdButton(false);
     } else if (mIngameCondition) {
-        popup.SetTitleText(" You don't have enough coins. ");
+        popup.SetTitleText("@short_of_coins");
         popup.EnableButton(1, "@ok", false, true);
         popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(true, false, coinAdReward);
         analytics(std::to_string(lastRow_._IngameBetAmount));
     } else if (mPremiumcoinCondtion) {
-        popup.SetTitleText(" You don't have enough cash. ");
+        popup.SetTitleText("@short_of_cash");
         popup.EnableButton(1, "@ok", false, true);
         popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(true, true, cashAdReward);

@@ -293,19 +293,19 @@ void UIScreenTournamentSelect::ShowPopupWagerRequirement(BuyType type) {
     mPopupWagerRequirementRef = mq::Ref<PopupWagerRequirement>(&popup);
     switch (type) {
     case BuyType::CASH:
-        popup.SetTitleText("@tournament_need_cash");
+        popup.SetTitleText("@short_of_cash");
         popup.EnableButton(1, "@ok", false, true);
         popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(false);
         break;
     case BuyType::COIN:
-        popup.SetTitleText("@tournament_need_coins");
+        popup.SetTitleText("@short_of_coins");
         popup.EnableButton(1, "@ok", false, true);
         popup.EnableButton(2, "@shop", true, false);
         popup.EnableAdButton(false);
         break;
     case BuyType::TR:
-        popup.SetTitleText("@tournament_need_tr");
+        popup.SetTitleText("@short_of_tr");
         popup.EnableButton(1, "@ok", true, true);
         popup.EnableButton(2, "@ok", false, false);
         popup.EnableAdButton(false);

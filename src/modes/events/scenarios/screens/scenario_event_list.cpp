@@ -315,9 +315,7 @@ void UiScreenScenario::ShowPopupWagerRequirement(bool tr, bool coins, bool cash)
     if (!_PopupWagerRequirementTemplate || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<PopupWagerRequirement>(*_PopupWagerRequirementTemplate);
     mPopupWagerRequirementRef = mq::Ref<PopupWagerRequirement>(&popup);
-    popup.SetTitleText(tr      ? " You don't have enought TR points. "
-                       : coins ? " You don't have enough coins. "
-                               : (cash ? " You don't have enough cash. " : ""));
+    popup.SetTitleText(tr ? "@short_of_tr" : coins ? "@short_of_coins" : (cash ? "@short_of_cash" : ""));
     popup.EnableButton(1, "OK", true, true);
     popup.EnableButton(2, "OK", false, false);
     popup.EnableAdButton(false);
