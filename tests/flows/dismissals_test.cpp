@@ -29,7 +29,7 @@ struct Exhibition {
 constexpr Exhibition kExhibitions[] = {{412, true},  {402, false}, {403, true},  {405, true},  {418, true},
                                        {416, true},  {407, true},  {415, true},  {417, false}, {420, false},
                                        {422, false}, {424, true},  {425, false}, {426, true},  {427, false},
-                                       {428, true},  {429, false}, {430, true},  {431, false}};
+                                       {428, true},  {429, false}, {430, true},  {431, false}, {445, false}};
 
 /// The endings looked for, in the words of the ball lines.
 const std::set<std::string> kEndings = {"keeper's catch", "stumping",          "run-out at the bowler's end",

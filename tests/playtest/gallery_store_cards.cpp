@@ -1,10 +1,11 @@
 // Gallery pages of the store's cards: the list of cards on sale, all and by tier; the purchase
 // popup of a card; the pack reveal of no, one and five cards before and after it opens; and the
-// advert offer with its rare card unlocked; in English, Hindi and Marathi.
+// advert offer with its rare card unlocked and a store reward; in English, Hindi and Marathi.
 
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
 #include "economy/screens/special_offer.h"
+#include "economy/screens/store_offers.h"
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -145,6 +146,9 @@ const bool registered = [] {
         addGalleryPage(page("popups", "card_pack_five_opened" + l, language, pack(5, 1, true)));
         addGalleryPage(page("popups", "card_pack_closed" + l, language, pack(5, 0, false)));
         addGalleryPage(page("screens", "advert_offer" + l, language, advertOffer));
+        addGalleryPage(page("popups", "shop_reward_offer" + l, language, [](Store& s, GalleryShot&) {
+            s.holder.openPopup<PopupShopReward>(mq::Template::get("economy/shop_reward_popup")).Init(3);
+        }));
         addGalleryPage(page("popups", "card_unpack" + l, language, [](Store& s, GalleryShot&) {
             auto& popup = s.holder.openPopup<PopupCardUnPack>(mq::Template::get("economy/card_unpack_popup"));
             popup.ShowCardUnPack(true);

@@ -47,6 +47,7 @@ void registerEconomyModule() {
     r.add<StadiumPackHandler>("StadiumPackHandler");
     r.add<TournamentPackHandler>("TournamentPackHandler");
     r.add<PopupPurchaseConfirm>("PopupPurchaseConfirm");
+    r.add<PopupShopReward>("PopupShopReward");
     r.add<PopupStadiumPurchase>("PopupStadiumPurchase");
     r.add<PopupClassicTeamPurchase>("PopupClassicTeamPurchase");
     r.add<PopupAsiaCupPurchase2020>("PopupAsiaCupPurchase2020");

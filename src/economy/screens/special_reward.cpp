@@ -17,6 +17,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/number_format.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
@@ -44,6 +46,8 @@ std::string tierBack(int tier) {
     return tier >= 0 && tier < 5 ? kBacks[tier] : "cards/back";
 }
 
+std::string tr(std::string_view key) { return mq::Translations::shared().get(key); }
+
 } // namespace
 
 // --- Slot -----------------------------------------------------------------------------------
@@ -67,7 +71,7 @@ void SpecialrewardSlotScript::InitSlot(UiScreenSpecialReward& screen, int adCoun
 void SpecialrewardSlotScript::SetRewardSlot(SpecialrewardSlotStatus status) {
     mCurrSpecialrewardSlotStatus = status;
     if (_Text_AdCountHeadingText)
-        _Text_AdCountHeadingText->setText("Unlocks At\n" + std::to_string(mMyAdCount) + " ADS");
+        _Text_AdCountHeadingText->setText(mq::formatText(tr("special_reward_unlocks_at"), mMyAdCount));
     if (_Text_AdCountBottomText) _Text_AdCountBottomText->setText(std::to_string(mMyAdCount));
     const bool claimed = status == Status::CLAIMED;
     if (_Claimed) _Claimed->setActive(claimed);
@@ -406,8 +410,7 @@ void UiScreenSpecialReward::UpdateReward() {
         }
     }
     if (_Ad_text)
-        _Ad_text->setText("Ads Watched : " + std::to_string(std::clamp(seen, 0, length)) + "/" +
-                          std::to_string(length));
+        _Ad_text->setText(mq::formatText(tr("special_reward_ads_watched"), std::clamp(seen, 0, length), length));
 }
 
 void UiScreenSpecialReward::HandlerewardTimer() {
@@ -442,23 +445,24 @@ void UiScreenSpecialReward::update() {
 void UiScreenSpecialReward::RewardTimeUpdater() {
     if (!_Time_text) return;
     const TimeSynchronizer* clock = TimeSynchronizer::Instance();
-    if (clock && !clock->TimeStampReceivedFlag()) return _Time_text->setText("InterNet Not Available");
-    if (clock && clock->TimeStampWebCallRunning()) return _Time_text->setText("Loading Time");
+    if (clock && !clock->TimeStampReceivedFlag()) return _Time_text->setText("@special_reward_no_internet");
+    if (clock && clock->TimeStampWebCallRunning()) return _Time_text->setText("@special_reward_loading");
     if (!mSpecialRewardTimer) return;
     switch (mSpecialRewardTimer->State()) {
     case ETimerState::IDLE:
-        _Time_text->setText(mIsSpecialRewarDataFetch && IsRewardClaimedPending() ? " Claim Pending Reward"
-                                                                                 : " Reward Not Available");
+        _Time_text->setText(mIsSpecialRewarDataFetch && IsRewardClaimedPending() ? "@special_reward_claim_pending"
+                                                                                 : "@special_reward_not_available");
         break;
     case ETimerState::COMPLETED:
         mSpecialRewardTimer->SetTimerStateTimerToIdle();
-        _Time_text->setText(" Reward Ended ");
+        _Time_text->setText("@special_reward_ended");
         run(WaitforRewardEnd());
         break;
     case ETimerState::RUNNING:
-        _Time_text->setText(mSpecialRewardTimer->TimesInSec() <= 0
-                                ? "LOADING TIME"
-                                : "TIME LEFT: " + mSpecialRewardTimer->ShowDateTimeTick());
+        _Time_text->setText(
+            mSpecialRewardTimer->TimesInSec() <= 0
+                ? "@special_reward_loading"
+                : mq::formatText(tr("special_reward_time_left"), mSpecialRewardTimer->ShowDateTimeTick()));
         break;
     }
 }
@@ -476,7 +480,7 @@ mq::Task UiScreenSpecialReward::WaitforRewardEnd() {
 void UiScreenSpecialReward::notice(const std::string& heading, const std::string& message) {
     if (!popupNoAds || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*popupNoAds);
-    popup.SetPopupText(heading, message, "OK");
+    popup.SetPopupText(heading, message, "@ok");
     mq::Ref<NoAdPopup> ref(&popup);
     popup.SetResult([ref](int) {
         if (ref) ref->ClosePopup();
@@ -497,24 +501,21 @@ void UiScreenSpecialReward::CbOnVideoAdButtonClikced() {
                 if (UIScreen::currentScreen == UIScreenState::SPECIALOFFER_ADS) self->postCount();
             });
         } else if (available) {
-            notice("REWARD NOT AVAILABLE", "REWARD NOT AVAILABLE,TRY AGAIN");
+            notice("@special_reward_unavailable_heading", "@special_reward_unavailable_message");
         } else {
-            notice("NO ADS", "No ads available,Please try later");
+            notice("@no_ads_heading", "@no_ads_message");
         }
         return;
     }
-    notice("CLAIM REWARD", "YOU HAVE AN UNCLAIMED REWARD");
+    notice("@special_reward_unclaimed_heading", "@special_reward_unclaimed_message");
 }
 
 void UiScreenSpecialReward::CbOnInfoClicked() {
     if (!_InfoPopupTemplate || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<SpecialrewardInfopopup>(*_InfoPopupTemplate);
     if (popup._TextADsWatched)
-        popup._TextADsWatched->setText("ADS WATCHED: " + std::to_string(watched()) + "/" +
-                                       std::to_string(trackLength()));
-    if (popup._TextHeading)
-        popup._TextHeading->setText("Get new card packs for watching rewarded ads throughout the game. Chance to win "
-                                    "Epic and Rare cards every week.");
+        popup._TextADsWatched->setText(mq::formatText(tr("special_reward_info_watched"), watched(), trackLength()));
+    if (popup._TextHeading) popup._TextHeading->setText("@special_reward_info_heading");
     mq::Ref<SpecialrewardInfopopup> ref(&popup);
     popup.SetResult([ref](int) {
         if (ref) ref->ClosePopup();

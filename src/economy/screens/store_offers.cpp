@@ -479,11 +479,11 @@ void TournamentPackHandler::RefreshData() {
         if (!panels_[i]) continue;
         const auto& offer = offers[i];
         if (offer.product() == IAP_PRoducts::TOURNAMENT_DUMMY)
-            panels_[i]->OnPurchaseCheck(false, "COMING SOON");
+            panels_[i]->OnPurchaseCheck(false, "@coming_soon");
         else if (c && c->user && owns(c->user->tournamentiap, offer.tournamentType))
             panels_[i]->OnPurchaseCheck(false, UiScreenShopMenu::kOwned);
         else if (offer.tournamentType == "VAZ_2020")
-            panels_[i]->OnPurchaseCheck(true, "FREE");
+            panels_[i]->OnPurchaseCheck(true, "@store_free");
         else
             panels_[i]->OnPurchaseCheck(true, UiScreenShopMenu::kTakePrompt);
     }
@@ -515,6 +515,33 @@ void TournamentPackHandler::onEnable() {
 }
 
 // --- Popups ---------------------------------------------------------------------------------
+
+void PopupShopReward::describe(mq::Fields& f) {
+    Popup::describe(f);
+    MQ_FIELDS(f, txtSpecailOfferMsg, txtCashMsg, txtCoinMsg, txtCardPackMsg, txtRemoveAdsMsg);
+    // Authored as two lists side by side: the kinds, and the face of each.
+    std::vector<int> kinds;
+    std::vector<mq::Ref<mq::Object>> faces;
+    f("packTypes", kinds);
+    f("packContents", faces);
+    if (!kinds.empty()) {
+        packItems.clear();
+        for (std::size_t i = 0; i < kinds.size() && i < faces.size(); ++i) packItems.push_back({kinds[i], faces[i]});
+    }
+    f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
+}
+
+void PopupShopReward::Init(int kind) {
+    packType = kind;
+    const Item* shown = nullptr;
+    for (const auto& item : packItems)
+        if (item.packType == kind) {
+            shown = &item;
+            break;
+        }
+    for (const auto& item : packItems)
+        if (item.content) item.content->setActive(&item == shown);
+}
 
 void PopupPurchaseConfirm::describe(mq::Fields& f) {
     Popup::describe(f);

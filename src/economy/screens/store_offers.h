@@ -151,6 +151,27 @@ protected:
     void OnBackKeyPressed() override {}
 };
 
+/// The reward of a store purchase, one authored face per kind of pack: `Init` shows the face of
+/// the kind given and hides the others. Its messages are authored with the faces.
+class PopupShopReward : public Popup {
+public:
+    struct Item {
+        int packType = 0;
+        mq::Ref<mq::Object> content;
+    };
+    std::vector<Item> packItems;
+    mq::Ref<mq::Text> txtSpecailOfferMsg, txtCashMsg, txtCoinMsg, txtCardPackMsg, txtRemoveAdsMsg;
+    int packType = 0;
+
+    void Init(int kind);
+    void OnButtonClicked(int n) { answer(n); }
+    void ClosePopupAbstarct() override { ClosePopup(); }
+    void describe(mq::Fields& f) override;
+
+protected:
+    void OnBackKeyPressed() override {}
+};
+
 /// A confirmation whose texts are authored: a button reports its number, the back key 0.
 class PopupStadiumPurchase : public Popup {
 public:

@@ -104,9 +104,9 @@ class UiScreenShopMenu : public UIScreen {
 public:
     using IAP_PRoducts = ::IAP_PRoducts;
     MQ_NESTED_ENUM(ShopTabType, CASH, CARDS_PACK, COINS, SPECIAL_OFFER)
-    /// The take prompt of every product.
-    static constexpr const char* kTakePrompt = "GET";
-    static constexpr const char* kOwned = "OWNED";
+    /// The take prompt of every product ("GET"), and the label of one owned ("OWNED").
+    static constexpr const char* kTakePrompt = "@store_get";
+    static constexpr const char* kOwned = "@store_owned";
     static constexpr const char* kNotEnoughCash = "You don't have enough cash";
     /// Tabs of the store, as other screens open them.
     static constexpr int kCardsTab = 0, kCurrencyTab = 1, kGroundsTab = 2, kTournamentsTab = 3, kRemoveAdsTab = 4,

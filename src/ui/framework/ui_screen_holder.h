@@ -72,7 +72,7 @@ public:
     /// Rate-us is offered at the 3rd match win and every 5th after it.
     static constexpr int kRateUsFirstWin = 3, kRateUsWinInterval = 5;
     /// The take prompt of the advert-removal offer.
-    static constexpr const char* kRemoveAdsPrompt = "GET";
+    static constexpr const char* kRemoveAdsPrompt = "@store_get";
     /// Seconds of game time before the special-reward advert count is posted.
     static constexpr float kAdCountPostDelay = 1;
 

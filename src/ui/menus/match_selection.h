@@ -24,7 +24,7 @@ public:
     static constexpr const char* kLeagueStarted = " League Started ";
     static constexpr const char* kLeagueEnded = " League Ended ";
     static constexpr const char* kLeagueStarting = " League Starting ";
-    static constexpr const char* kNoInternet = "INTERNET NOT AVAILABLE";
+    static constexpr const char* kNoInternet = "@no_internet";
     static constexpr const char* kLoadingTime = "LOADING TIME";
     static constexpr const char* kClaimRewardRunning = "CLAIM REWARD";
     static constexpr const char* kEndsIn = " Ends in ";

@@ -135,7 +135,7 @@ void StadiumPrefab::SetSlot(const StadiumContainer& entry, UIScreenStadiumSelect
     if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->object().setActive(true);
     if (owned()) {
         if (btn_Lock) btn_Lock->setActive(false);
-        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText("OWNED");
+        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText(UiScreenShopMenu::kOwned);
     } else {
         if (btn_Lock) btn_Lock->setActive(true);
         if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText(UiScreenShopMenu::kTakePrompt);
@@ -151,7 +151,7 @@ void StadiumPrefab::CheckIfStadiumIsPurchased(bool isOfflineStadium) {
     if (!mStadiumContainer.isPremiumStadium || Constants::IS_OFFLINE_MODE_ACTIVATED) return;
     if (owned()) {
         if (btn_Lock) btn_Lock->setActive(false);
-        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText("OWNED");
+        if (stadiumPurchaseablePrice) stadiumPurchaseablePrice->setText(UiScreenShopMenu::kOwned);
     }
 }
 

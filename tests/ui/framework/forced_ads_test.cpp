@@ -93,7 +93,7 @@ TEST(RemoveAdsOffer, FollowsAForcedAdvertOnlyWithAStoreAndNoRemovalAndReportsATa
     ASSERT_TRUE(f.holder->mRemoveADPopUp);
     auto* offer = dynamic_cast<PopupRemoveAds*>(f.holder->mRemoveADPopUp.get());
     ASSERT_TRUE(offer && offer->txtPrice && offer->BuyNow);
-    EXPECT_EQ(offer->txtPrice->source(), "GET");
+    EXPECT_EQ(offer->txtPrice->shown(), "GET");
     EXPECT_EQ(offer->BuyNow->source(), "BUY NOW");
     Popup* declined = f.holder->mRemoveADPopUp.get();
     declined->GetResult()(0);

@@ -517,7 +517,7 @@ void UIScreenLeague::update() {
 void UIScreenLeague::LeagueTimeUpdater() {
     if (const TimeSynchronizer* clock = TimeSynchronizer::Instance()) {
         if (!clock->TimeStampReceivedFlag()) {
-            setText(mIsEntryLeagueScreenIsOpen ? _EnrtyScreen_TimerText : _Time_Text, "INTERNET NOT AVAILABLE");
+            setText(mIsEntryLeagueScreenIsOpen ? _EnrtyScreen_TimerText : _Time_Text, "@no_internet");
             return;
         }
         if (clock->TimeStampWebCallRunning()) {
