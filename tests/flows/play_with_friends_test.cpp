@@ -2,6 +2,7 @@
 // player's record against each, a match against one friend's squad to its result, and that
 // friend's row with the new record.
 
+#include "foundation/constants.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "touch_steps.h"
@@ -62,6 +63,8 @@ TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
     flow::tapWhenReady(driver, "Start");
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
     flow::tapWhenReady(driver, "Confirm");
+    ASSERT_TRUE(flow::onScreen(driver, "INGAME_HUD"));
+    EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 
     playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
     ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))

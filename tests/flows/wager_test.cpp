@@ -2,6 +2,7 @@
 // game: the face-off shows the opponent, the chase is played to its result, the result is
 // posted once and lands in the opponent's recent results, and no stake is taken or paid.
 
+#include "foundation/constants.h"
 #include "modes/online/screens/match_making.h"
 #include "platform/core/world.h"
 #include "playtest/bot.h"
@@ -83,6 +84,7 @@ void startQuickMatch(playtest::Driver& driver) {
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
     flow::tapWhenReady(driver, "Confirm");
     ASSERT_TRUE(flow::onScreen(driver, "INGAME_HUD"));
+    EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 }
 } // namespace
 

@@ -371,6 +371,12 @@ void UIScreenMatchMaking::onConfirmBetClick() {
     params.push_back({"ChallengeLength", analyticsChallengeLength});
     params.push_back({"ChallengeDifficulty", analyticsDifficulty});
     mq::Analytics::logEvent("GameStart", params);
+    // Every match started here is a chase that the player bats, whichever way he came: home's
+    // quick match, a friend and a rematch choose no side, and an earlier match or the launch
+    // may have left the bowling side chosen.
+    const GameMode mode = Constants::CURR_GAME_MODE;
+    if (mode == GameMode::WAGER_MATCH || mode == GameMode::LEAGUE || mode == GameMode::Score)
+        Constants::IS_BOWLING_MODE = false;
     ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
 }
 
