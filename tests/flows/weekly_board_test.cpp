@@ -197,8 +197,10 @@ TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
     tapWhenReady(driver, "League");
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupRewardClaim"); }));
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return hasTarget(l, "Claim"); }));
-    const auto claim = std::find_if(driver.look().targets.begin(), driver.look().targets.end(),
+    const playtest::Look look = driver.look();
+    const auto claim = std::find_if(look.targets.begin(), look.targets.end(),
                                     [](const playtest::Target& t) { return t.name == "Claim"; });
+    ASSERT_NE(claim, look.targets.end());
     EXPECT_EQ(claim->text, "CONTINUE");
     tapWhenReady(driver, "Claim");
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
