@@ -96,7 +96,9 @@ protected:
     void tapText(const std::string& name, const std::string& text) {
         ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look& l) { return target(l, name, text) != nullptr; }))
             << "no " << name << " reading " << text;
-        const auto* t = target(driver->look(), name, text);
+        const playtest::Look look = driver->look();
+        const auto* t = target(look, name, text);
+        ASSERT_NE(t, nullptr);
         driver->tap({t->x, t->y});
         driver->wait(flow::kStep);
     }
