@@ -32,6 +32,7 @@
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include "ui/menus/competition_claim.h"
 #include "ui/menus/competition_windows.h"
 #include "ui/menus/forced_advert.h"
 #include "ui/menus/game_setting.h"
@@ -108,11 +109,7 @@ void UIScreenMainMenu::competitionPressed(const char* event, const char* section
     mq::Analytics::logEvent(event, {{event, "HOME"}});
     Constants::IS_BOWLING_MODE = false;
     Constants::CURR_GAME_MODE = mode;
-    const model::Container* c = requests_.container();
-    const bool league = mode == GameMode::LEAGUE;
-    const bool pending =
-        c && (league ? competition::IsLeagueRewardClaimPending(*c) : competition::IsScoreRewardClaimPending(*c));
-    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !pending) {
+    if (!competition::ClaimDue(requests_.container(), mode == GameMode::LEAGUE)) {
         ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
         return;
     }
@@ -120,31 +117,13 @@ void UIScreenMainMenu::competitionPressed(const char* event, const char* section
 }
 
 mq::Task UIScreenMainMenu::claimReward() {
-    model::Container* c = requests_.container();
-    if (!c || !c->user) return {};
     const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
-    const std::string id = textOr(league ? c->user->leagueid : c->user->scoreid);
-    if (id.empty()) return {};
-    return requests_.sendAfter(
-        kClaimDelaySeconds,
-        [league, id](provider::UserProvider& p) {
-            if (league)
-                p.claimLeagueReward(id);
-            else
-                p.claimScoreReward(id);
-        },
-        [this, league](provider::APIRESPONSE code) {
-            const bool got =
-                code == (league ? provider::APIRESPONSE::SUCCESS : provider::APIRESPONSE::SCORE_REWARD_SUCCESS);
-            if (!got || !popupRewardClaim || !_UiScreeenHolder) return;
-            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [league] {
-                if (league)
-                    UpdateLeagueButton::onLeagueEventStatusChange();
-                else
-                    UpdateScoreButton::onScoreEventStatusChange();
-            });
-        },
-        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+    return competition::ClaimWeekReward(requests_, kClaimDelaySeconds, league, popupRewardClaim, [league] {
+        if (league)
+            UpdateLeagueButton::onLeagueEventStatusChange();
+        else
+            UpdateScoreButton::onScoreEventStatusChange();
+    });
 }
 
 void UIScreenMainMenu::describe(mq::Fields& f) {

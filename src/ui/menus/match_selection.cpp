@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/competition_claim.h"
 #include "ui/menus/competition_windows.h"
 #include "ui/menus/forced_advert.h"
 
@@ -87,8 +88,7 @@ void UIScreenMatchSelection::CbOnWagerSelection() {
 void UIScreenMatchSelection::CbOnScoreModeSelection() {
     Constants::IS_BOWLING_MODE = false;
     Constants::CURR_GAME_MODE = GameMode::Score;
-    const model::Container* c = requests_.container();
-    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !c || !competition::IsScoreRewardClaimPending(*c)) {
+    if (!competition::ClaimDue(requests_.container(), false)) {
         ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
         return;
     }
@@ -193,19 +193,9 @@ mq::Task UIScreenMatchSelection::afterCountDownToStart() {
 // The score competition's reward claim.
 
 mq::Task UIScreenMatchSelection::claimReward() {
-    model::Container* c = requests_.container();
-    if (!c || !c->user) return {};
-    const std::string id = textOr(c->user->scoreid);
-    if (id.empty()) return {};
-    return requests_.sendAfter(
-        kRequestDelaySeconds, [id](provider::UserProvider& p) { p.claimScoreReward(id); },
-        [this](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::SCORE_REWARD_SUCCESS) return;
-            if (!popupRewardClaim || !_UiScreeenHolder) return;
-            // Once the popup closes, the button follows the windows again.
-            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [self = mq::Ref<UIScreenMatchSelection>(this)] {
-                if (self) self->UpdateScoreButtonData();
-            });
-        },
-        {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+    // Once the popup closes, the button follows the windows again.
+    return competition::ClaimWeekReward(requests_, kRequestDelaySeconds, false, popupRewardClaim,
+                                        [self = mq::Ref<UIScreenMatchSelection>(this)] {
+                                            if (self) self->UpdateScoreButtonData();
+                                        });
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/competition_claim.h"
 #include "ui/menus/competition_windows.h"
 #include "ui/menus/forced_advert.h"
 #include "ui/menus/menu_bar.h"
@@ -232,11 +233,7 @@ void UIScreenMainMenuPlay::ShowNotEnoughTrpointPopup() {
 // The league's and the score competition's reward claim.
 
 void UIScreenMainMenuPlay::claimCheck() {
-    const model::Container* c = requests_.container();
-    const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
-    const bool pending =
-        c && (league ? competition::IsLeagueRewardClaimPending(*c) : competition::IsScoreRewardClaimPending(*c));
-    if (Constants::IS_OFFLINE_MODE_ACTIVATED || !pending) {
+    if (!competition::ClaimDue(requests_.container(), Constants::CURR_GAME_MODE == GameMode::LEAGUE)) {
         ChangeScreenWitoutLoading(UIScreenState::LEADERBOARD_LEAGUE_WEEKLY);
         return;
     }
@@ -244,32 +241,14 @@ void UIScreenMainMenuPlay::claimCheck() {
 }
 
 mq::Task UIScreenMainMenuPlay::claimReward() {
-    model::Container* c = requests_.container();
-    if (!c || !c->user) return {};
     const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
-    const std::string id = textOr(league ? c->user->leagueid : c->user->scoreid);
-    if (id.empty()) return {};
-    return requests_.sendAfter(
-        kRequestDelaySeconds,
-        [league, id](provider::UserProvider& p) {
-            if (league)
-                p.claimLeagueReward(id);
-            else
-                p.claimScoreReward(id);
-        },
-        [this, league](provider::APIRESPONSE code) {
-            const bool got =
-                code == (league ? provider::APIRESPONSE::SUCCESS : provider::APIRESPONSE::SCORE_REWARD_SUCCESS);
-            if (!got || !popupRewardClaim || !_UiScreeenHolder) return;
-            // Once the popup closes, the mode's button and the banners follow the cleared week.
-            OpenRewardClaim(*_UiScreeenHolder, *popupRewardClaim, [league] {
-                if (league)
-                    UpdateLeagueButton::onLeagueEventStatusChange();
-                else
-                    UpdateScoreButton::onScoreEventStatusChange();
-            });
-        },
-        Error_OnConnectionErrorEvent(Constants::serverConnectionError));
+    // Once the popup closes, the mode's button and the banners follow the cleared week.
+    return competition::ClaimWeekReward(requests_, kRequestDelaySeconds, league, popupRewardClaim, [league] {
+        if (league)
+            UpdateLeagueButton::onLeagueEventStatusChange();
+        else
+            UpdateScoreButton::onScoreEventStatusChange();
+    });
 }
 
 ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message) {
