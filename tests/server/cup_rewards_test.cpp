@@ -1,18 +1,12 @@
 // The cup's rewards over loopback: a won chase pays its challenge's reward once, and only for
 // the side's next challenge of the side first played; a match whose side won every challenge
 // pays its final reward once, to its owner only, and one not won pays nothing.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -20,49 +14,28 @@ namespace {
 /// 30 Dec 2026, 16:48 UTC.
 constexpr std::int64_t kNow = 1'798'649'280;
 
-struct CupRewards : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_cup_rewards_" + std::to_string(::getpid()));
-    std::atomic<std::int64_t> now{kNow};
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{9};
+struct CupRewards : loopback::LoopbackBackend {
+    CupRewards() : LoopbackBackend("cup_rewards", kNow, 9) {}
+
+    loopback::Account player;
     std::string id, token;
     json today;
     int results = 0;
 
     void SetUp() override {
-        fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0,
-                                       [this] { return now.load(); },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
-        json user = {{"gid", "g1"}, {"username", "Cup Player"}, {"hashid", "h1"}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        ASSERT_TRUE(res && res->status == 200);
-        id = json::parse(res->body)["id"].get<std::string>();
-        stored();
-        auto days = client->Get("/vaz/data", {{"X-Auth-Token", token}});
+        LoopbackBackend::SetUp();
+        player = signUp("g1", "Cup Player");
+        id = player.id;
+        token = player.token;
+        auto days = client->Get("/vaz/data", auth(token));
         ASSERT_TRUE(days && days->status == 200);
         today = json::parse(days->body)[1];
     }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
     /// The user as stored, by a fresh login.
     json stored() {
-        auto res =
-            client->Put("/user/login", json({{"id", id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        if (!res || res->status != 200) return json();
-        token = res->get_header_value("X-Auth-Token");
-        return json::parse(res->body);
+        json r = record(player);
+        token = player.token;
+        return r;
     }
     std::pair<int, json> post(const std::string& path, const json& body, const std::string& as) {
         auto res = client->Post(path, {{"X-Auth-Token", as}}, body.dump(), "application/json");
