@@ -234,7 +234,8 @@ void skyline(LandmarkMeshes& out, int form, float degrees, float from, bool nigh
         float r = from + random.range(40.f, 160.f);
         // Taller towards the middle of the city.
         float middle = 1 - 0.5f * std::abs(off) / style.spread;
-        Vec3 size(random.range(14.f, 30.f), random.range(style.lowest, style.tallest) * middle, random.range(14.f, 30.f));
+        Vec3 size(random.range(14.f, 30.f), random.range(style.lowest, style.tallest) * middle,
+                  random.range(14.f, 30.f));
         Parts p(out, facingTheMiddle(a, r));
         tower(p, size, rgb(style.palette[random.range(0, 4)]), true);
     }
@@ -292,8 +293,7 @@ void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
 }
 } // namespace
 
-LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float from, StadiumTime time,
-                              unsigned seed) {
+LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float from, StadiumTime time, unsigned seed) {
     LandmarkMeshes out;
     const bool night = time == StadiumTime::NIGHT;
     // Buildings stand just beyond the stands; hills and mountains far off, where the haze takes them.
