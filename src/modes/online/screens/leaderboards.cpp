@@ -22,8 +22,8 @@
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -67,15 +67,21 @@ std::shared_ptr<const std::vector<T>> alias(const std::shared_ptr<Owner>& owner,
 /// A list's heading as shown: the tab tables name it in English, the translations in the
 /// language in force.
 std::string headingText(const std::string& heading) {
-    static const std::map<std::string, std::string, std::less<>> keys{
-        {"MATCHES PLAYED", "extras_matches_played"}, {"MATCHES WON", "extras_matches_won"},
-        {"LEAGUE WON", "lb_head_league_won"},        {"WICKETS TAKEN", "extras_wickets_taken"},
-        {"FOURS", "lb_tab_four"},                    {"SIXES", "lb_tab_six"},
-        {"HIGH SCORE", "lb_tab_high_score"},         {"RUNS", "lb_tab_runs"},
-        {"TOTAL RUNS", "lb_tab_total_runs"},         {"FOUR", "lb_head_four"},
-        {"SIX", "lb_head_six"},                      {"WIN RATIO", "lb_head_win_ratio"},
-        {"4'S", "lb_head_fours"},                    {"6'S", "lb_head_sixes"},
-        {"WON/PLAYED", "lb_head_won_played"}};
+    static const std::map<std::string, std::string, std::less<>> keys{{"MATCHES PLAYED", "extras_matches_played"},
+                                                                      {"MATCHES WON", "extras_matches_won"},
+                                                                      {"LEAGUE WON", "lb_head_league_won"},
+                                                                      {"WICKETS TAKEN", "extras_wickets_taken"},
+                                                                      {"FOURS", "lb_tab_four"},
+                                                                      {"SIXES", "lb_tab_six"},
+                                                                      {"HIGH SCORE", "lb_tab_high_score"},
+                                                                      {"RUNS", "lb_tab_runs"},
+                                                                      {"TOTAL RUNS", "lb_tab_total_runs"},
+                                                                      {"FOUR", "lb_head_four"},
+                                                                      {"SIX", "lb_head_six"},
+                                                                      {"WIN RATIO", "lb_head_win_ratio"},
+                                                                      {"4'S", "lb_head_fours"},
+                                                                      {"6'S", "lb_head_sixes"},
+                                                                      {"WON/PLAYED", "lb_head_won_played"}};
     auto it = keys.find(heading);
     return it == keys.end() ? heading : "@" + it->second;
 }
