@@ -40,8 +40,10 @@ KeyPose backlift(float t) {
     return k;
 }
 
-ClipBuilder forwardDefence() {
-    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+/// A forward defence's swing as the match times it: the bat brought down straight and
+/// angled, the handle ahead of the blade, held there.
+ClipBuilder forwardDefenceSwing() {
+    ClipBuilder b("ForwardDefenceSwing", 1.4f);
     b.key(stance(0)).key(backlift(0.28f));
     KeyPose stride = backlift(0.5f);
     stride.left = {{0.32f, 0.82f}, 0.06f, 35, 0};
@@ -56,13 +58,11 @@ ClipBuilder forwardDefence() {
     block.lean = 30;
     block.tilt = 26;
     block.chest = {-38, 22, 8};
-    // Bat straight and angled down, its handle ahead of the blade, beside the front pad.
     Vec3 handle = dir(-0.06f, 1, 0.2f);
     Vec3 toe{0.42f, 0.05f, 0.74f};
     block.bat = BatKey{toe + handle * 0.64f, handle, dir(0, -0.25f, 1)};
     block.look = Vec3(0.44f, 0.2f, 1.1f);
     b.key(block);
-    b.event(0.7f, std::string(clip_event::kBatContact));
     block.time = 1.1f;
     b.key(block);
     KeyPose back = stance(1.4f);
@@ -70,6 +70,25 @@ ClipBuilder forwardDefence() {
     back.pelvis = {0.2f, 0.86f, 0.2f};
     back.bat->grip.z += 0.2f;
     b.key(back);
+    return b;
+}
+
+ClipBuilder forwardDefence() {
+    // The front foot goes down the pitch on the leg side of the line, so that the bat comes
+    // down beside the front pad and just in front of it, not behind it.
+    const FootKey front{{0.2f, 0.64f}, 0, 15, 0};
+    const ClipBuilder swing = forwardDefenceSwing();
+    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+    b.swingFrom(swing, 1.4f);
+    for (KeyPose k : swing.keys()) {
+        if (k.time >= 0.5f) {
+            const float lift = k.left.lift;
+            k.left = front;
+            k.left.lift = lift;
+        }
+        b.key(k);
+    }
+    b.event(0.7f, std::string(clip_event::kBatContact));
     return b;
 }
 

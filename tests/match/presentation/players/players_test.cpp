@@ -527,3 +527,16 @@ TEST(PlayerClips, TheSweepsArePlayedOnOneKneeAndOnlyTheSlogSweepFinishesHigh) {
         EXPECT_EQ(hands > head, std::string(name) == "SlogSweep") << hands << " " << head;
     }
 }
+
+// A forward defence meets the ball with the bat by the front pad: the blade's middle just
+// in front of the front knee and level with it across the pitch, never behind the pad.
+TEST(PlayerClips, AForwardDefenceMeetsTheBallWithTheBatByThePad) {
+    const ClipPtr clip = playerClip("ForwardDefence");
+    ASSERT_TRUE(clip);
+    const Posed q = posed(*clip, clip->eventTime(clip_event::kBatContact));
+    const Vec3 ball = batContactPoint(*clip), knee = q.p[at(HumanBone::LowerLegL)];
+    EXPECT_GT(ball.z, knee.z);
+    EXPECT_LT(ball.z, knee.z + 0.2f);
+    EXPECT_LT(std::fabs(ball.x - knee.x), 0.15f);
+    EXPECT_GT(ball.z, q.p[at(HumanBone::FootL)].z + 0.1f);
+}
