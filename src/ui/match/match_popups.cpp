@@ -6,6 +6,7 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/result_lines.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/fields.h"
@@ -63,7 +64,7 @@ std::string PopupWinningAndManOfTheMatch::WinningText(StateController& c) {
             winner = container->user->username.value_or("");
         else if (!passed && container && container->opponentResponse && container->opponentResponse->opponent)
             winner = container->opponentResponse->opponent->username.value_or("");
-        return winner + " WON THE CHALLENGE";
+        return uiFormat("result_won_the_challenge", winner);
     }
     if (!c._GameData) return "";
     const Gamedata& g = *c._GameData;
@@ -72,8 +73,7 @@ std::string PopupWinningAndManOfTheMatch::WinningText(StateController& c) {
     // The side that bowled last defended its total: a margin in runs; the chasers win by wickets.
     const bool byRuns = userWon == userBowled;
     const int margin = byRuns ? std::abs(g.TeamRuns - g.TotalChallengeRuns) : 10 - static_cast<int>(g.TeamWickets);
-    const std::string& side = userWon ? teams.own.name : teams.opp.name;
-    return side + " won by " + std::to_string(margin) + (byRuns ? " Runs" : " Wickets");
+    return wonByText(userWon ? teams.own.name : teams.opp.name, margin, byRuns);
 }
 
 void PopupWinningAndManOfTheMatch::ShowWinningText(StateController& controller) {

@@ -9,6 +9,7 @@
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/scene/assets.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <memory>
@@ -72,7 +73,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
             Side s;
             const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
             s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                : Constants::GetExhibitionCountryName(static_cast<int>(country));
+                                : uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country)));
             s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
             return s;
         };
@@ -103,7 +104,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
                 Side s;
                 const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
                 s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                    : Constants::GetExhibitionCountryName(static_cast<int>(country));
+                                    : uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country)));
                 s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
                 return s;
             };
@@ -112,7 +113,8 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
         } else {
             auto side = [&](ExhibitionClubTeams club) {
                 Side s;
-                s.name = cut(Constants::GetExhibitionclubName(static_cast<int>(club)), shortNames);
+                const std::string name = Constants::GetExhibitionclubName(static_cast<int>(club));
+                s.name = shortNames ? cut(name, true) : uiSideName(name);
                 s.flag = tables ? tables->clubs.GetCountryFlag(club) : "";
                 return s;
             };

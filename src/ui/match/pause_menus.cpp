@@ -574,8 +574,10 @@ void PopupWagerPause::fillScenario(StateController& c) {
         return tables ? tables->countries.GetExhibitionCountryType_For_Challege(key) : ExhibitionCountry::UAE;
     };
     const std::string oppTeam = challenge ? challenge->oppteam.value_or("") : "";
-    setText(_Text_Scenario_UserTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam))));
-    setText(_Text_Scenario_OppTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam))));
+    setText(_Text_Scenario_UserTeamName,
+            uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam)))));
+    setText(_Text_Scenario_OppTeamName,
+            uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam)))));
     if (tables) {
         setFlag(_Image_Scenario_UserTeamFlag, tables->countries.GetCountryFlag(country(userTeam)));
         setFlag(_Image_Scenario_OppTeamFlag, tables->countries.GetCountryFlag(country(oppTeam)));

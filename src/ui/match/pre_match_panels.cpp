@@ -219,8 +219,8 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
     // An exhibition.
     const Gamedata* g = c._GameData.get();
     const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
-    std::string title = Constants::state().IS_ASIA_2018_EVENT ? asiaCup2018 : "Exhibition Match";
-    if (tournament(container)) title = "TOURNAMENT";
+    std::string title = Constants::state().IS_ASIA_2018_EVENT ? asiaCup2018 : uiText("match_condition_exhibition");
+    if (tournament(container)) title = uiText("match_condition_tournament");
     setText(txtExhiTitle, title);
     auto named = [&](const std::string& n) { return n.empty() ? std::string("GUEST") : n; };
     setText(txtExhiTeam, named(teams.own.name));

@@ -13,6 +13,7 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/exhibition_result.h"
 #include "match/engine/gamedata.h"
+#include "match/engine/result_lines.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
@@ -201,8 +202,9 @@ std::string UIScreenExhibitionResult::opponentName() const {
     const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
     if (!setup) return "";
     if (!Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER) return setup->oppTeamName;
-    return setup->isCountryTypeMatch ? Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))
-                                     : Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType));
+    return uiSideName(setup->isCountryTypeMatch
+                          ? Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))
+                          : Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)));
 }
 
 void UIScreenExhibitionResult::UpdateUIText() {
@@ -238,13 +240,13 @@ void UIScreenExhibitionResult::UpdateWinningText(const std::string& ours, const 
     if (result() == Result::TIE) {
         UpdateTieTitle();
     } else {
-        const std::string& winner = result() == Result::WIN ? ours : theirs;
+        const std::string winner = uiSideName(result() == Result::WIN ? ours : theirs);
         const bool firstBattingWon = (result() == Result::WIN && Constants::IS_BOWLING_MODE) ||
                                      (result() == Result::LOSE && !Constants::IS_BOWLING_MODE);
         if (firstBattingWon)
-            line = winner + " won by " + std::to_string(std::abs(g->TeamRuns - g->TotalChallengeRuns)) + " Runs";
+            line = wonByText(winner, std::abs(g->TeamRuns - g->TotalChallengeRuns), /*byRuns=*/true);
         else
-            line = winner + " won by " + std::to_string(10 - static_cast<int>(g->TeamWickets)) + " Wickets";
+            line = wonByText(winner, 10 - static_cast<int>(g->TeamWickets), /*byRuns=*/false);
     }
     setText(txtWinningMsg, line + suffix);
     setText(txtLoseWinningMsg, line + suffix);
