@@ -479,10 +479,15 @@ ClipBuilder shuffle() {
     return b;
 }
 
-} // namespace
+/// Seconds past a stroke's contact up to which it keeps the swing that the match times it
+/// by (the bat's frames round the contact); the follow-through after it is free.
+constexpr float kSwingKept = 0.06f;
+/// The key of a drive's swing at the contact, after the stance, the backlift and the stride.
+constexpr std::size_t kSwingHit = 3;
 
-ClipBuilder drive(std::string name, float angle, bool lofted) {
-    ClipBuilder b(std::move(name), 1.5f);
+/// A drive's swing as the match times it: the bat down from the backlift through the contact.
+ClipBuilder driveSwing(float angle, bool lofted) {
+    ClipBuilder b("DriveSwing", 1.5f);
     b.key(stance(0)).key(backlift(0.3f));
     float a = angle * kDeg2Rad;
     Vec3 to = ahead(angle);
@@ -504,19 +509,77 @@ ClipBuilder drive(std::string name, float angle, bool lofted) {
     hit.bat = BatKey{contact + handle * 0.59f, handle, dir(to.x, lofted ? 0.4f : -0.2f, to.z)};
     hit.look = contact;
     b.key(hit);
-    b.event(hit.time, std::string(clip_event::kBatContact));
     KeyPose follow = hit;
     follow.time = 0.92f;
     follow.chest = {-25 + angle * 0.4f, 6, 4};
     follow.pelvis = {0.26f, 0.84f, 0.38f};
-    // A high finish: hands above the front shoulder, the blade over it pointing back.
     float high = lofted ? 1.62f : 1.48f;
     follow.yaw = 60;
-    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
     Quat towards = angleAxis(angle * 0.6f, axis::up);
     follow.bat =
         BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, towards * dir(0.55f, -0.6f, 0.45f), towards * dir(0.2f, 0.3f, 1)};
     follow.look = contact + to * 6.f;
+    b.key(follow);
+    follow.time = 1.5f;
+    b.key(follow);
+    return b;
+}
+
+} // namespace
+
+ClipBuilder drive(std::string name, float angle, bool lofted) {
+    const ClipBuilder swing = driveSwing(angle, lofted);
+    const KeyPose& swingHit = swing.keys()[kSwingHit];
+    float a = angle * kDeg2Rad;
+    Vec3 to = ahead(angle);
+    ClipBuilder b(std::move(name), 1.5f);
+    b.swingFrom(swing, swingHit.time + kSwingKept);
+    b.key(swing.keys()[0]).key(swing.keys()[1]);
+    // The front foot goes down the pitch towards the line of the ball and lands short of
+    // the contact, so that the ball is met in front of the front pad, under the eyes.
+    const FootKey front{{0.27f + 0.12f * std::sin(a), 0.40f}, 0, 25 + angle * 0.4f, 0};
+    KeyPose stride = swing.keys()[kSwingHit - 1];
+    stride.left = front;
+    stride.left.ground -= Vec2(0.03f, 0.08f);
+    stride.left.lift = 0.06f;
+    b.key(stride);
+    KeyPose hit = swingHit;
+    hit.left = front;
+    // The back foot up on its toes; the high front elbow points down the pitch at the bowler.
+    hit.right.pitch = 20;
+    hit.right.lift = 0.03f;
+    hit.elbowL = Vec3(-0.5f, 0.5f, 1);
+    b.key(hit);
+    b.event(hit.time, std::string(clip_event::kBatContact));
+    KeyPose joined = swing.keyAt(hit.time + kSwingKept);
+    joined.time = hit.time + kSwingKept;
+    joined.left = hit.left;
+    joined.right = hit.right;
+    joined.elbowL = hit.elbowL;
+    joined.look = hit.look;
+    b.key(joined);
+    // The bat goes on up the line of the shot, the arms reaching out after the ball.
+    KeyPose through = joined;
+    through.time = 0.8f;
+    through.chest = {-28 + angle * 0.35f, 14, 6};
+    through.lean = 26;
+    through.bat = BatKey{Vec3(0.34f, 1.02f, 0.46f) + to * 0.2f, normalized(Vec3(0, -0.55f, 0) - to * 0.8f),
+                         dir(0, lofted ? 0.9f : 0.6f, 0) - to * 0.3f};
+    through.look = *hit.look + to * 6.f;
+    b.key(through);
+    // A full, high finish: hands above the front shoulder, the blade over it pointing back.
+    KeyPose follow = through;
+    follow.time = 0.98f;
+    follow.chest = {-25 + angle * 0.4f, 6, 4};
+    follow.pelvis = {0.22f, 0.83f, 0.2f};
+    follow.lean = 18;
+    follow.yaw = 60;
+    follow.elbowL = Vec3(-0.3f, 0.6f, 1);
+    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
+    const Quat towards = angleAxis(angle * 0.6f, axis::up);
+    follow.bat = BatKey{{0.30f - to.x * 0.15f, lofted ? 1.66f : 1.56f, 0.36f},
+                        towards * dir(0.55f, -0.6f, 0.45f),
+                        towards * dir(0.2f, 0.3f, 1)};
     b.key(follow);
     follow.time = 1.5f;
     b.key(follow);

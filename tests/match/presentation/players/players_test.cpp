@@ -490,3 +490,20 @@ TEST(PlayerKit, ACutSceneTakesTheKitOffAndGivesBackWhatWasWorn) {
     auto& umpire = PlayerFigure::build(world, look);
     EXPECT_EQ(umpire.object().getComponent<PlayerColorAssigner>()->GetMaterialHash().count("HELMATE"), 0u);
 }
+
+// Strokes a follower names at a glance. A cover drive meets the ball in front of the
+// front pad, under a high front elbow, and finishes with the hands above the head; the
+// swing that the match times it by stays what it was through the contact.
+TEST(PlayerClips, ACoverDriveMeetsTheBallInFrontOfThePadUnderAHighElbowAndFinishesHigh) {
+    const ClipPtr clip = playerClip("CoverDrive");
+    ASSERT_TRUE(clip);
+    const float contact = clip->eventTime(clip_event::kBatContact);
+    const Posed q = posed(*clip, contact);
+    const Vec3 ball = batContactPoint(*clip);
+    EXPECT_GT(ball.z, q.p[at(HumanBone::LowerLegL)].z + 0.1f) << "in front of the front knee";
+    EXPECT_GT(ball.z, q.p[at(HumanBone::FootL)].z + 0.2f) << "in front of the front foot";
+    EXPECT_GT(q.p[at(HumanBone::LowerArmL)].y, q.p[at(HumanBone::HandL)].y + 0.05f) << "the front elbow high";
+    EXPECT_GT(q.p[at(HumanBone::LowerArmL)].z, q.p[at(HumanBone::UpperArmL)].z) << "pointing down the pitch";
+    const Posed end = posed(*clip, clip->length);
+    EXPECT_GT(std::min(end.p[at(HumanBone::HandL)].y, end.p[at(HumanBone::HandR)].y), end.p[at(HumanBone::Head)].y);
+}
