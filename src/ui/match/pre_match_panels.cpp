@@ -235,6 +235,10 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
         return;
     }
     const InningData& chase = saved->innings[1];
+    // Rain that revised the target also cut the overs: the chase is played over its own.
+    constexpr int kBallsAnOver = 6;
+    if (saved->_IS_DLS_Calculation_Apply && chase.TotalChallengeBalls > 0)
+        setText(txtExhiOvers, uiFormat("overs_count", (chase.TotalChallengeBalls + kBallsAnOver - 1) / kBallsAnOver));
     std::string team = Constants::IS_BOWLING_MODE ? teams.opp.name : teams.own.name;
     if (team.empty()) team = "Guest";
     setText(txtExhiStadiumName, UIScreenHUD::ChaseObjective(team, chase.TotalChallengeRuns + 1 - chase.TeamRuns,
