@@ -6,7 +6,6 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
-#include "match/engine/result_lines.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/fields.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
@@ -73,7 +73,8 @@ std::string PopupWinningAndManOfTheMatch::WinningText(StateController& c) {
     // The side that bowled last defended its total: a margin in runs; the chasers win by wickets.
     const bool byRuns = userWon == userBowled;
     const int margin = byRuns ? std::abs(g.TeamRuns - g.TotalChallengeRuns) : 10 - static_cast<int>(g.TeamWickets);
-    return wonByText(userWon ? teams.own.name : teams.opp.name, margin, byRuns);
+    return uiFormat(byRuns ? "result_won_by_runs" : "result_won_by_wickets", userWon ? teams.own.name : teams.opp.name,
+                    margin);
 }
 
 void PopupWinningAndManOfTheMatch::ShowWinningText(StateController& controller) {

@@ -62,8 +62,8 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
     case GameMode::ASIA_CUP_2018: {
         const int home = static_cast<int>(Constants::state().SELECTED_VAZ_HOME_TEAM);
         const int rival = static_cast<int>(Constants::state().SELECTED_VAZ_RIVAL_TAEM);
-        teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : Constants::GetVAZTeamName(home);
-        teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : Constants::GetVAZTeamName(rival);
+        teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : uiWords(Constants::GetVAZTeamName(home));
+        teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : uiWords(Constants::GetVAZTeamName(rival));
         break;
     }
     case GameMode::SCENARIO: {
@@ -73,7 +73,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
             Side s;
             const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
             s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                : uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country)));
+                                : uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country)));
             s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
             return s;
         };
@@ -104,7 +104,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
                 Side s;
                 const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
                 s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                    : uiSideName(Constants::GetExhibitionCountryName(static_cast<int>(country)));
+                                    : uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country)));
                 s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
                 return s;
             };
@@ -113,8 +113,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
         } else {
             auto side = [&](ExhibitionClubTeams club) {
                 Side s;
-                const std::string name = Constants::GetExhibitionclubName(static_cast<int>(club));
-                s.name = shortNames ? cut(name, true) : uiSideName(name);
+                s.name = cut(Constants::GetExhibitionclubName(static_cast<int>(club)), shortNames);
                 s.flag = tables ? tables->clubs.GetCountryFlag(club) : "";
                 return s;
             };

@@ -92,8 +92,8 @@ PopupScoreBoard::Decks PopupScoreBoard::decksOf(const InningData& innings, int i
             d.batting = &c._EventsHandler->BattingDeck();
             d.bowling = &c._EventsHandler->FieldingDeck();
         }
-        d.battingName = uiSideName(ExhibitionMatchHandler::SideName(setup, c.container.get(), userBowled));
-        d.bowlingName = uiSideName(ExhibitionMatchHandler::SideName(setup, c.container.get(), !userBowled));
+        d.battingName = uiWords(ExhibitionMatchHandler::SideName(setup, c.container.get(), userBowled));
+        d.bowlingName = uiWords(ExhibitionMatchHandler::SideName(setup, c.container.get(), !userBowled));
         return d;
     }
     // Elsewhere the user always bats against the opponent's bowlers.

@@ -339,7 +339,7 @@ TEST_F(HudFixture, InHindiAndMarathiTheResultNamesTheWinningCountryInThatLanguag
     g().TotalChallengeRuns = 120;
     g().TeamWickets = 2;
     const std::pair<const char*, const char*> cases[] = {
-        {"hi", "भारत 8 विकेट से जीता"}, {"mr", "भारत 8 गडी राखून विजयी"}, {"en", "India won by 8 Wickets"}};
+        {"hi", "भारत 8 विकेट से जीता"}, {"mr", "भारत 8 गडी राखून जिंकले"}, {"en", "India won by 8 Wickets"}};
     for (const auto& [language, text] : cases) {
         mq::Translations::shared().setLanguage(language);
         EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), text) << language;

@@ -10,6 +10,10 @@ namespace mq::players {
 
 namespace {
 
+/// Seconds past a stroke's contact up to which it keeps the swing that the match times it
+/// by (the bat's frames round the contact); the follow-through after it is free.
+constexpr float kSwingKept = 0.07f;
+
 Vec3 ahead(float degrees) { return Vec3(std::sin(degrees * kDeg2Rad), 0, std::cos(degrees * kDeg2Rad)); }
 
 KeyPose stance(float t) {
@@ -36,8 +40,10 @@ KeyPose backlift(float t) {
     return k;
 }
 
-ClipBuilder forwardDefence() {
-    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+/// A forward defence's swing as the match times it: the bat brought down straight and
+/// angled, the handle ahead of the blade, held there.
+ClipBuilder forwardDefenceSwing() {
+    ClipBuilder b("ForwardDefenceSwing", 1.4f);
     b.key(stance(0)).key(backlift(0.28f));
     KeyPose stride = backlift(0.5f);
     stride.left = {{0.32f, 0.82f}, 0.06f, 35, 0};
@@ -52,13 +58,11 @@ ClipBuilder forwardDefence() {
     block.lean = 30;
     block.tilt = 26;
     block.chest = {-38, 22, 8};
-    // Bat straight and angled down, its handle ahead of the blade, beside the front pad.
     Vec3 handle = dir(-0.06f, 1, 0.2f);
     Vec3 toe{0.42f, 0.05f, 0.74f};
     block.bat = BatKey{toe + handle * 0.64f, handle, dir(0, -0.25f, 1)};
     block.look = Vec3(0.44f, 0.2f, 1.1f);
     b.key(block);
-    b.event(0.7f, std::string(clip_event::kBatContact));
     block.time = 1.1f;
     b.key(block);
     KeyPose back = stance(1.4f);
@@ -66,6 +70,25 @@ ClipBuilder forwardDefence() {
     back.pelvis = {0.2f, 0.86f, 0.2f};
     back.bat->grip.z += 0.2f;
     b.key(back);
+    return b;
+}
+
+ClipBuilder forwardDefence() {
+    // The front foot goes down the pitch on the leg side of the line, so that the bat comes
+    // down beside the front pad and just in front of it, not behind it.
+    const FootKey front{{0.2f, 0.64f}, 0, 15, 0};
+    const ClipBuilder swing = forwardDefenceSwing();
+    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+    b.swingFrom(swing, 1.4f);
+    for (KeyPose k : swing.keys()) {
+        if (k.time >= 0.5f) {
+            const float lift = k.left.lift;
+            k.left = front;
+            k.left.lift = lift;
+        }
+        b.key(k);
+    }
+    b.event(0.7f, std::string(clip_event::kBatContact));
     return b;
 }
 
@@ -184,11 +207,12 @@ ClipBuilder cut() {
     return b;
 }
 
-ClipBuilder sweep() {
-    ClipBuilder b(std::string(clip::kSweep), 1.6f);
+/// A sweep's swing as the match times it: down on the back knee, the front leg stretched
+/// towards the ball, the bat swept round low through the contact.
+ClipBuilder sweepSwing() {
+    ClipBuilder b("SweepSwing", 1.6f);
     b.key(stance(0)).key(backlift(0.26f));
     KeyPose k = backlift(0.55f);
-    // Down on the back knee, the front leg stretched towards the ball, the bat swept round low.
     k.left = {{0.45f, 0.75f}, 0, 30, 0};
     k.right = {{0.15f, -0.25f}, 0.05f, 100, 50};
     k.pelvis = {0.18f, 0.55f, 0.18f};
@@ -205,7 +229,6 @@ ClipBuilder sweep() {
     hit.bat = BatKey{contact + handle * 0.56f, handle, dir(-0.3f, -0.2f, 1)};
     hit.look = contact;
     b.key(hit);
-    b.event(0.78f, std::string(clip_event::kBatContact));
     KeyPose follow = hit;
     follow.time = 1.05f;
     follow.chest = {-55, 18, 0};
@@ -215,6 +238,62 @@ ClipBuilder sweep() {
     follow.time = 1.6f;
     b.key(follow);
     return b;
+}
+
+/// The sweep and the slog sweep go down on one knee: the back knee on the grass under the
+/// hip, its shin lying back along the ground to the toes; the front foot flat, its knee up.
+void downOnOneKnee(KeyPose& k) {
+    k.left = {{0.45f, 0.75f}, 0, 30, 0};
+    k.right = {{-0.2f, 0.1f}, 0, 90, 70};
+}
+
+/// A sweep or a slog sweep on the kept swing, its knee going down as the bat comes down and
+/// its follow-through from `finish` on.
+ClipBuilder sweepOnOneKnee(std::string name, const std::vector<KeyPose>& finish) {
+    const ClipBuilder swing = sweepSwing();
+    const KeyPose& swingHit = swing.keys()[3];
+    ClipBuilder b(std::move(name), 1.6f);
+    b.swingFrom(swing, swingHit.time + kSwingKept);
+    b.key(swing.keys()[0]).key(swing.keys()[1]);
+    KeyPose down = swing.keys()[2];
+    downOnOneKnee(down);
+    b.key(down);
+    KeyPose hit = swingHit;
+    downOnOneKnee(hit);
+    b.key(hit);
+    b.event(hit.time, std::string(clip_event::kBatContact));
+    KeyPose joined = swing.keyAt(hit.time + kSwingKept);
+    joined.time = hit.time + kSwingKept;
+    downOnOneKnee(joined);
+    joined.look = hit.look;
+    b.key(joined);
+    for (KeyPose k : finish) {
+        downOnOneKnee(k);
+        b.key(k);
+    }
+    return b;
+}
+
+ClipBuilder sweep() {
+    // The bat rolls on round low towards fine leg, the eyes after the ball.
+    KeyPose follow = sweepSwing().keys()[4];
+    KeyPose held = follow;
+    held.time = 1.6f;
+    return sweepOnOneKnee(std::string(clip::kSweep), {follow, held});
+}
+
+/// Swept hard and high over midwicket: the bat comes up over the front shoulder, the chest
+/// turning to face the leg side.
+ClipBuilder slogSweep() {
+    KeyPose up = sweepSwing().keys()[4];
+    up.time = 1.0f;
+    up.chest = {-70, 10, -6};
+    up.lean = 24;
+    up.bat = BatKey{{0.05f, 1.25f, 0.45f}, dir(0.5f, -0.7f, 0.3f), dir(-0.6f, 0.4f, 0.6f)};
+    up.look = Vec3(-12, 6, 4);
+    KeyPose held = up;
+    held.time = 1.6f;
+    return sweepOnOneKnee(std::string(clip::kSlogSweep), {up, held});
 }
 
 /// The bat carried in the bottom hand alone, its handle along `handle` (from the toe up
@@ -479,9 +558,6 @@ ClipBuilder shuffle() {
     return b;
 }
 
-/// Seconds past a stroke's contact up to which it keeps the swing that the match times it
-/// by (the bat's frames round the contact); the follow-through after it is free.
-constexpr float kSwingKept = 0.06f;
 /// The key of a drive's swing at the contact, after the stance, the backlift and the stride.
 constexpr std::size_t kSwingHit = 3;
 
@@ -601,6 +677,7 @@ std::vector<ClipBuilder> batsmanClips() {
     b.push_back(pull());
     b.push_back(cut());
     b.push_back(sweep());
+    b.push_back(slogSweep());
     b.push_back(batsmanRun());
     b.push_back(batDrag());
     b.push_back(batsmanDive());

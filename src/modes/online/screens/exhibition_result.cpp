@@ -13,7 +13,6 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/exhibition_result.h"
 #include "match/engine/gamedata.h"
-#include "match/engine/result_lines.h"
 #include "match/engine/state_controller.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/exhibition_match_data.h"
@@ -35,6 +34,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -202,9 +202,8 @@ std::string UIScreenExhibitionResult::opponentName() const {
     const model::ExhibitionChallengeData* setup = holder ? holder->exhibitionData.get() : nullptr;
     if (!setup) return "";
     if (!Constants::IS_EXHIBITION_PLAYER_VS_COMPUTER) return setup->oppTeamName;
-    return uiSideName(setup->isCountryTypeMatch
-                          ? Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))
-                          : Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)));
+    return setup->isCountryTypeMatch ? Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))
+                                     : Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType));
 }
 
 void UIScreenExhibitionResult::UpdateUIText() {
@@ -216,15 +215,15 @@ void UIScreenExhibitionResult::UpdateUIText() {
         const std::string ours = holder->user && holder->user->username ? *holder->user->username : "";
         UpdateWinningText(ours, setup->oppTeamName, false);
     } else if (!tournament && !setup->isCountryTypeMatch) {
-        UpdateWinningText(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType)),
-                          Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)), false);
+        UpdateWinningText(uiWords(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType))),
+                          uiWords(Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType))), false);
     } else if (const auto sides = tournament ? tournaments::asset() : nullptr) {
         // A tournament match names the tournament's own sides.
         UpdateWinningText(tournaments::sideName(*sides, setup->_TournamentUserTeamName),
                           tournaments::sideName(*sides, setup->_TournamentOppTeamName), true);
     } else {
-        UpdateWinningText(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType)),
-                          Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType)), true);
+        UpdateWinningText(uiWords(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType))),
+                          uiWords(Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))), true);
     }
 }
 
@@ -240,13 +239,13 @@ void UIScreenExhibitionResult::UpdateWinningText(const std::string& ours, const 
     if (result() == Result::TIE) {
         UpdateTieTitle();
     } else {
-        const std::string winner = uiSideName(result() == Result::WIN ? ours : theirs);
+        const std::string& winner = result() == Result::WIN ? ours : theirs;
         const bool firstBattingWon = (result() == Result::WIN && Constants::IS_BOWLING_MODE) ||
                                      (result() == Result::LOSE && !Constants::IS_BOWLING_MODE);
         if (firstBattingWon)
-            line = wonByText(winner, std::abs(g->TeamRuns - g->TotalChallengeRuns), /*byRuns=*/true);
+            line = uiFormat("result_won_by_runs", winner, std::abs(g->TeamRuns - g->TotalChallengeRuns));
         else
-            line = wonByText(winner, 10 - static_cast<int>(g->TeamWickets), /*byRuns=*/false);
+            line = uiFormat("result_won_by_wickets", winner, 10 - static_cast<int>(g->TeamWickets));
     }
     setText(txtWinningMsg, line + suffix);
     setText(txtLoseWinningMsg, line + suffix);
@@ -278,8 +277,8 @@ void UIScreenExhibitionResult::UpdateValues() {
     setText(txtVictoryBonus, std::to_string(victoryBonus));
     setText(txtLoseBattingPerformance, std::to_string(battingPerformance));
     setText(txtLoseBowlingPerformwance, std::to_string(bowlingPerformance));
-    setText(txtTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
-    setText(txtLoseTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
+    setText(txtTotalReward, uiFormat("result_total_reward", totalRewars));
+    setText(txtLoseTotalReward, uiFormat("result_total_reward", totalRewars));
 }
 
 void UIScreenExhibitionResult::Show2XConfirmationPopup() {
