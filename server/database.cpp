@@ -153,6 +153,15 @@ CREATE TABLE IF NOT EXISTS progression_stages (
     record TEXT NOT NULL,
     PRIMARY KEY (user_id, event_id)
 );
+CREATE TABLE IF NOT EXISTS cup_progress (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    event_id TEXT NOT NULL,
+    match_index INTEGER NOT NULL,
+    side INTEGER NOT NULL,
+    won INTEGER NOT NULL DEFAULT 0,
+    claimed INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, event_id, match_index)
+);
 )";
 
 /// Whole-number columns that older files lack: table and column.

@@ -24,9 +24,11 @@
 #include <vector>
 
 namespace model {
+struct CupChallengePlayed;
 struct CustomisationCatalogue;
 struct IPLT20DataContainer;
 struct StoreTable;
+struct User;
 struct WagerBetTable;
 } // namespace model
 
@@ -167,6 +169,16 @@ void addCupRoutes(Routes& routes);
 /// page of the authored cycle with its date, window and event id filled in.
 std::vector<model::IPLT20DataContainer> cupSchedule(const std::vector<model::IPLT20DataContainer>& cycle,
                                                     std::int64_t now);
+/// What a won cup challenge paid.
+struct CupPaid {
+    int coins = 0;
+    int cash = 0;
+};
+/// Pays a cup challenge's reward into `user` (not saved here) when the chase was won and the
+/// challenge is the next of the match's side in order, the side being the one first played
+/// for that match; then counts it won. 400 for a day not yet begun or a match, side or
+/// challenge that the day does not hold.
+CupPaid payCupChallenge(Context& ctx, model::User& user, const model::CupChallengePlayed& played, bool won);
 void addProgressionRoutes(Routes& routes);
 
 /// The match-making reply against the squad of this id (an account or a seeded player,

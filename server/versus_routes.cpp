@@ -344,6 +344,11 @@ Reply challengeResult(Context& ctx, const Request& request) {
     reward.experience = result.isWin ? kWinExperience : kLossExperience;
     credit(user.coins, reward.battingPerformanceReward + reward.winBonus + reward.betWinAmount);
     credit(user.experience, reward.experience);
+    if (result.cup) {
+        const CupPaid cup = payCupChallenge(ctx, user, *result.cup, result.isWin);
+        reward.cupCoins = cup.coins;
+        reward.cupCash = cup.cash;
+    }
     if (result.isWin) {
         ++user.wins;
         ++user.wincounter;

@@ -35,6 +35,7 @@ public:
     static constexpr const char* CURRENT_TIMESTAMP = "/current_timestamp";
     static constexpr const char* STATS = "/stats";
     static constexpr const char* VAZ_DATA = "/vaz/data";
+    static constexpr const char* VAZ_CLAIM = "/vaz/claim";
     static constexpr const char* LEAGUE_PLAYED = "/leagueplayed/";
     static constexpr const char* LEAGUE_NEXTMATCH = "/user/leaguenextmatch/";
     static constexpr const char* LEAGUE_REGISTER = "/user/leagueregister";

@@ -12,6 +12,9 @@
 #include "modes/events/cup/screens/cup_result_screen.h"
 #include "modes/events/cup/screens/cup_screen.h"
 #include "modes/online/model/exhibition_challenge_data.h"
+#include "online/model/account_models.h"
+#include "online/model/result_models.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/world.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
@@ -26,7 +29,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 using C = Constants;
@@ -123,6 +128,34 @@ protected:
         // The screen's entrance ends before the back key is taken.
         driver->wait(1);
     }
+    /// Every chase of side `side` of today's first match won, as the backend sees a chase: its
+    /// fee opened and its result sent by the game's own requests.
+    void winTheFirstMatchOnTheBackend(int side) {
+        const auto& day = cup().t20DataContainer[cup().t20MatchDayIndex];
+        const auto& match = (*day.match)[0];
+        const auto& chases = side == 0 ? match.team1challenges : match.team2challenges;
+        ASSERT_TRUE(chases);
+        for (int i = 0; i < static_cast<int>(chases->size()); ++i) {
+            model::DeductCurrencyRequest fee;
+            fee.userid = data().user->id;
+            ASSERT_TRUE(sendAndWait([&](provider::UserProvider& p) { p.deductCurrency(fee); }));
+            model::ChallengeModeResultRequest result;
+            result.userId = data().user->id;
+            result.isWin = true;
+            result.totalRuns = (*chases)[static_cast<std::size_t>(i)].runs + 1;
+            result.resultId = "cup-test-" + std::to_string(side) + "-" + std::to_string(i);
+            result.cup = model::CupChallengePlayed{day.eventid, 0, side, i};
+            ASSERT_TRUE(sendAndWait([&](provider::UserProvider& p) { p.postChallengeModeResult(result); }));
+        }
+    }
+    bool sendAndWait(const std::function<void(provider::UserProvider&)>& call) {
+        auto p = std::make_shared<provider::UserProvider>(data().apiManager, mq::Ref<model::Container>(&data()));
+        std::optional<provider::APIRESPONSE> code;
+        p->_onApicallResponseEvent = [&](provider::APIRESPONSE c) { code = c; };
+        call(*p);
+        for (int i = 0; i < 600 && !code; ++i) driver->wait(flow::kStep);
+        return code && *code != provider::APIRESPONSE::FAILURE;
+    }
     /// Waits for the match-day panel and says whether today's first match can be started.
     bool firstMatchOpen() {
         flow::waitForTarget(*driver, "SideA");
@@ -218,19 +251,23 @@ TEST_F(Cup, AWonMatchsRewardIsClaimedOnceAndKeptOverARestart) {
     const std::string today = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
     driver->back();
     // The last chase of today's first match was won: the result stored the final reward.
+    winTheFirstMatchOnTheBackend(1);
+    const auto& match = (*cup().t20DataContainer[cup().t20MatchDayIndex].match)[0];
+    const int finalCoins = match.finalrewardcoinamount, finalCash = match.finalrewardcashamount;
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, today);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, 1);
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
-    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, 750);
-    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CASH_REWARD_CLAIM, 13);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, finalCoins);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CASH_REWARD_CLAIM, finalCash);
     const int coins = data().user->coins, cash = data().user->cash;
     flow::tapWhenReady(*driver, "Cup");
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
-    EXPECT_TRUE(flow::shows(driver->look(), "750"));
+    EXPECT_TRUE(flow::shows(driver->look(), std::to_string(finalCoins)));
     flow::tapWhenReady(*driver, "Collect");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
-    EXPECT_EQ(data().user->coins, coins + 750);
-    EXPECT_EQ(data().user->cash, cash + 13);
+    EXPECT_EQ(data().user->coins, coins + finalCoins) << "the backend's own final reward";
+    EXPECT_EQ(data().user->cash, cash + finalCash);
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 2);
     EXPECT_FALSE(PlayerPrefsPlus::HasKey(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM));
     EXPECT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::shows(l, "MATCH COMPLETED"); }));
@@ -242,22 +279,45 @@ TEST_F(Cup, AWonMatchsRewardIsClaimedOnceAndKeptOverARestart) {
     ASSERT_TRUE(flow::waitForTarget(*driver, "SideA"));
     EXPECT_FALSE(flow::popupOpen(driver->look(), "PopupAsiaCupReward"));
     restart();
-    EXPECT_EQ(data().user->coins, coins + 750);
-    EXPECT_EQ(data().user->cash, cash + 13);
+    EXPECT_EQ(data().user->coins, coins + finalCoins);
+    EXPECT_EQ(data().user->cash, cash + finalCash);
     openCup();
     EXPECT_FALSE(flow::popupOpen(driver->look(), "PopupAsiaCupReward"));
+}
+
+TEST_F(Cup, AClaimTheBackendHoldsNoWonMatchForPaysNothingAndIsSettled) {
+    openCup();
+    const std::string today = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
+    driver->back();
+    // The device says the match was won; the backend has no won chase of it.
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, today);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, 750);
+    const int coins = data().user->coins;
+    flow::tapWhenReady(*driver, "Cup");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    driver->wait(1);
+    EXPECT_TRUE(driver->look().popups.empty()) << "no connection popup for a refusal";
+    EXPECT_EQ(data().user->coins, coins);
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 2);
+    EXPECT_FALSE(PlayerPrefsPlus::HasKey(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM));
 }
 
 TEST_F(Cup, ANewDayResetsTheCupAndYesterdaysClaimLeavesTodaysMatchPlayable) {
     openCup();
     const std::string yesterday = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
+    winTheFirstMatchOnTheBackend(1);
+    const int finalCoins = (*cup().t20DataContainer[cup().t20MatchDayIndex].match)[0].finalrewardcoinamount;
     driver->back();
     driver->back();
     // Yesterday's first match was won and its reward waits; a side and a chase were kept.
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, yesterday);
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, 1);
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
-    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, 500);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, finalCoins);
     PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_2_INDEX, 2);
 
     restart(1);
@@ -270,7 +330,7 @@ TEST_F(Cup, ANewDayResetsTheCupAndYesterdaysClaimLeavesTodaysMatchPlayable) {
     driver->wait(1);
     flow::tapWhenReady(*driver, "Collect");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
-    EXPECT_EQ(data().user->coins, coins + 500) << "yesterday's reward is paid";
+    EXPECT_EQ(data().user->coins, coins + finalCoins) << "yesterday's reward is paid";
     EXPECT_NE(PlayerPrefsPlus::GetString(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, ""), yesterday);
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 0) << "today's match is not locked";
     EXPECT_FALSE(PlayerPrefsPlus::HasKey(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM));
@@ -342,6 +402,14 @@ TEST_F(Cup, AChaseWithWicketsDownOpensWithOnePickAndTheNextBatsmanWhoMayBat) {
     ASSERT_TRUE(controller && controller->_GameData);
     EXPECT_EQ(controller->_GameData->strikerBatsmanIndex, 3);
     EXPECT_EQ(controller->_GameData->nonStrikerBatsmanIndex, down) << "two distinct batsmen, none below the start";
+    // Past the batsman's card to the strip.
+    const std::string strip = "0/" + std::to_string(down);
+    for (int i = 0; i < 40 && !flow::shows(driver->look(false), strip) && !flow::shows(driver->look(false), "0/0");
+         ++i) {
+        driver->tap({640, 360});
+        driver->wait(0.5);
+    }
+    EXPECT_TRUE(flow::shows(driver->look(), strip)) << "the strip counts the wickets already down";
 }
 
 TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {

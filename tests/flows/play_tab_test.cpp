@@ -126,6 +126,22 @@ TEST(ChristmasGift, InTheSeasonTheGiftIsGivenOnceAndItsButtonGoes) {
     std::filesystem::remove_all(folder);
 }
 
+// The gift panel is no popup of the holder: the back key closes it, as its ✕ does, and does not
+// ask to quit the game behind it.
+TEST(ChristmasGift, TheBackKeyClosesTheGiftAndAsksNothingElse) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    toThePlayTab(driver);
+    tapWhenReady(driver, "Home");
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    tapWhenReady(driver, "ChristmasGift");
+    ASSERT_TRUE(waitForTarget(driver, "Claim"));
+    driver.back();
+    EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
+        return !hasTarget(l, "Claim") && l.popups.empty() && hasTarget(l, "ChristmasGift");
+    })) << "the gift is closed, still to be taken, and no quit question opened";
+}
+
 // Every locked tile of the home screen looks locked (greyed, no tap of its own) and, tapped,
 // says that its feature is coming, leaving the player where he is.
 TEST(PlayTab, ALockedTileSaysItIsComingWhenTapped) {

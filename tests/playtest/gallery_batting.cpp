@@ -94,8 +94,8 @@ const StripShot kStrips[] = {
     {BattingShotType::CoverDrive_53, false},          {BattingShotType::FrontFootDeFence_58, false},
     {BattingShotType::FrontFootPull_61, false},       {BattingShotType::Backfootcutshot_56, false},
     {BattingShotType::LoftedStraightDrive_63, false}, {BattingShotType::FlickShot_72, false},
-    {BattingShotType::SlogSweep_79, false},           {BattingShotType::BackFootDefence_74, false},
-    {BattingShotType::CoverDrive_53, true},
+    {BattingShotType::SlogSweep_79, false},           {BattingShotType::Sweep_78, false},
+    {BattingShotType::BackFootDefence_74, false},     {BattingShotType::CoverDrive_53, true},
 };
 
 const bool stripsRegistered = [] {

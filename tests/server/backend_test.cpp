@@ -2,7 +2,7 @@
 // update is absolute and repeatable but leaves the server's own fields alone, fees
 // cannot overdraw, an acknowledged write survives the process being killed, and a
 // damaged database gives way to its copy.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -96,10 +96,6 @@ struct Spawned {
     }
 };
 
-struct Account {
-    std::string id, token;
-};
-
 /// Overwrites the file, keeping its size, with bytes that no reader can make sense of.
 void fillWithNoise(const fs::path& file) {
     const auto size = fs::file_size(file);
@@ -108,52 +104,11 @@ void fillWithNoise(const fs::path& file) {
     for (std::uintmax_t i = 0; i < size; ++i) out.put(static_cast<char>(noise()));
 }
 
-struct Backend : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_backend_" + std::to_string(::getpid()));
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{11};
-    std::int64_t now = kNow;
+using loopback::Account;
 
-    void SetUp() override {
-        fs::remove_all(folder);
-        start();
-    }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
-    void start() {
-        client.reset();
-        backend.reset();
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [this] { return now; },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        connect(backend->port());
-    }
-    void connect(int port) { client = std::make_unique<httplib::Client>("127.0.0.1", port); }
+struct Backend : loopback::LoopbackBackend {
+    Backend() : LoopbackBackend("backend", kNow, 11) {}
 
-    httplib::Headers auth(const std::string& token) { return {{"X-Auth-Token", token}}; }
-
-    Account signUp(const std::string& gid, const std::string& password = "pass-word-1") {
-        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", password}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no reply");
-        if (!res || res->status != 200) return {};
-        return logIn(json::parse(res->body)["id"], password);
-    }
-    Account logIn(const std::string& id, const std::string& password = "pass-word-1") {
-        auto res = client->Put("/user/login", json({{"id", id}, {"password", password}}).dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        if (!res || res->status != 200) return {};
-        return {id, res->get_header_value("X-Auth-Token")};
-    }
     json user(const Account& account) {
         auto res = client->Put("/user/login", json({{"id", account.id}, {"password", "pass-word-1"}}).dump(),
                                "application/json");
@@ -1138,7 +1093,7 @@ TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     json window = {{"userid", a.id}, {"starttime", "0"}, {"endtime", "1"}};
     auto opened = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
     ASSERT_EQ(statusOf(opened), 200) << "the first window";
-    EXPECT_EQ(json::parse(opened->body)["starttime"], now) << "the server's clock, not the times sent";
+    EXPECT_EQ(json::parse(opened->body)["starttime"], now.load()) << "the server's clock, not the times sent";
     EXPECT_EQ(statusOf(client->Get("/specialreward/" + a.id, auth(b.token))), 401);
     auto claim = [&](const char* path, int count, const std::string& token) {
         return post(path, {{"userid", a.id}, {"adcount", count}}, token);
@@ -1164,7 +1119,7 @@ TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     auto reset = client->Post("/specialrewardtimer", auth(a.token), window.dump(), "application/json");
     ASSERT_EQ(statusOf(reset), 200);
     json fresh = json::parse(reset->body);
-    EXPECT_EQ(fresh["starttime"], now);
+    EXPECT_EQ(fresh["starttime"], now.load());
     EXPECT_EQ(fresh["endtime"], now + 7 * 86400);
     EXPECT_EQ(fresh["adscount"], 0);
     EXPECT_FALSE(fresh["specialrewards"][0]["isclaimed"].get<bool>());

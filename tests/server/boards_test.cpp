@@ -2,18 +2,13 @@
 // rank stored figures of the accounts and the seeded players, registering takes the live
 // window once, a finished window pays its block once by the server's own ranking (also
 // across a restart), and the social look-up and delete act only for their caller.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -22,57 +17,14 @@ namespace {
 constexpr std::int64_t kMonday = 1'798'416'000;
 constexpr std::int64_t kWindow = 600;
 
-struct Account {
-    std::string id, token;
-};
+using loopback::Account;
 
-struct Boards : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_boards_" + std::to_string(::getpid()));
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{5};
-    std::int64_t now = kMonday + 60;
+struct Boards : loopback::LoopbackBackend {
+    Boards() : LoopbackBackend("boards", kMonday + 60, 5) {}
 
-    void SetUp() override {
-        fs::remove_all(folder);
-        start();
-    }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
-    void start() {
-        client.reset();
-        backend.reset();
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [this] { return now; },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        options.competitionSeconds = kWindow;
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
-    }
-    httplib::Headers auth(const std::string& token) { return {{"X-Auth-Token", token}}; }
+    /// Competition windows of this test's own short length.
+    void adjustOptions(server::BackendOptions& options) override { options.competitionSeconds = kWindow; }
 
-    Account signUp(const std::string& gid, const std::string& name) {
-        json user = {{"gid", gid}, {"username", name}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        if (!res || res->status != 200) return {};
-        const std::string id = json::parse(res->body)["id"];
-        auto login =
-            client->Put("/user/login", json({{"id", id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        return {id, login->get_header_value("X-Auth-Token")};
-    }
-    json record(const Account& a) {
-        auto res =
-            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        return res && res->status == 200 ? json::parse(res->body) : json();
-    }
     json get(const std::string& path, const std::string& token = {}) {
         auto res = token.empty() ? client->Get(path) : client->Get(path, auth(token));
         EXPECT_TRUE(res && res->status == 200) << path << ": " << (res ? res->body : "no reply");

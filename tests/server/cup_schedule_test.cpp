@@ -1,18 +1,12 @@
 // The cup event's schedule over loopback: only a logged-in player reads it, and it holds
 // yesterday, today and tomorrow by the backend's clock, each with its own event id and a
 // window that covers its whole UTC day.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -21,40 +15,10 @@ namespace {
 constexpr std::int64_t kNow = 1'798'649'280;
 constexpr std::int64_t kDay = 86400;
 
-struct CupSchedule : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_cup_" + std::to_string(::getpid()));
-    std::atomic<std::int64_t> now{kNow};
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{3};
+struct CupSchedule : loopback::LoopbackBackend {
+    CupSchedule() : LoopbackBackend("cup", kNow, 3) {}
 
-    void SetUp() override {
-        fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0,
-                                       [this] { return now.load(); },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
-    }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
-    std::string token() {
-        json user = {{"gid", "g1"}, {"username", "Cup Player"}, {"hashid", "h1"}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        const std::string id = json::parse(res->body)["id"].get<std::string>();
-        res = client->Put("/user/login", json({{"id", id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        return res ? res->get_header_value("X-Auth-Token") : "";
-    }
+    std::string token() { return signUp("g1", "Cup Player").token; }
     std::pair<int, json> days(const std::string& token) {
         auto res = client->Get("/vaz/data", {{"X-Auth-Token", token}});
         if (!res) return {-1, json()};

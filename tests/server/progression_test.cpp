@@ -1,17 +1,14 @@
 // The scenario events over loopback: the seeded events hold together, registration takes its
 // price once and refuses without changing anything, progress only ever gains, a result and a
 // stage reward pay once however often they are sent, and the energy meter follows its clock.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -21,42 +18,17 @@ namespace {
 
 constexpr std::int64_t kStart = 1'798'400'000;
 
-struct Progression : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_progression_" + std::to_string(::getpid()));
-    std::atomic<std::int64_t> now{kStart};
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{5};
+struct Progression : loopback::LoopbackBackend {
+    Progression() : LoopbackBackend("progression", kStart, 5) {}
     std::string id, token;
 
     void SetUp() override {
-        fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0,
-                                       [this] { return now.load(); },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
+        LoopbackBackend::SetUp();
         std::tie(id, token) = account("player");
     }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
     std::pair<std::string, std::string> account(const std::string& gid) {
-        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        const std::string user_id = json::parse(res->body)["id"].get<std::string>();
-        res =
-            client->Put("/user/login", json({{"id", user_id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        return {user_id, res ? res->get_header_value("X-Auth-Token") : ""};
+        const loopback::Account a = signUp(gid);
+        return {a.id, a.token};
     }
     std::pair<int, json> get(const std::string& path, const std::string& as) {
         auto res = client->Get(path, {{"X-Auth-Token", as}});

@@ -1,57 +1,27 @@
 // The paid tournaments' trophy rewards over loopback: only the user himself claims, the coins,
 // jersey and bat come once however often the claim is repeated, and the items then pass the
 // customisation route's catalogue check.
-#include "server/backend.h"
+#include "loopback_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
 constexpr std::int64_t kNow = 1'798'400'000;
 
-struct Claims : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_claims_" + std::to_string(::getpid()));
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{9};
+struct Claims : loopback::LoopbackBackend {
+    Claims() : LoopbackBackend("claims", kNow, 9) {}
 
-    void SetUp() override {
-        fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
-    }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
     int startCoins = 0;
     /// A new account and the token of its login; its coins in startCoins.
     std::pair<std::string, std::string> account(const std::string& gid) {
-        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        const std::string id = json::parse(res->body)["id"].get<std::string>();
-        res = client->Put("/user/login", json({{"id", id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        if (res) startCoins = json::parse(res->body)["coins"].get<int>();
-        return {id, res ? res->get_header_value("X-Auth-Token") : ""};
+        loopback::Account a = signUp(gid);
+        startCoins = record(a)["coins"].get<int>();
+        return {a.id, a.token};
     }
     std::pair<int, json> get(const std::string& path, const std::string& token) {
         auto res = client->Get(path, {{"X-Auth-Token", token}});

@@ -5,18 +5,16 @@
 // the recent results, the history and the record against a friend follow the results of
 // chases and exhibitions alike.
 #include "foundation/card_catalogue.h"
-#include "server/backend.h"
+#include "loopback_backend.h"
 #include "teams/model/squad_point_model.h"
 #include "teams/model/squad_points_logic.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -26,52 +24,11 @@ namespace {
 
 constexpr std::int64_t kNow = 1'798'400'000;
 
-struct Account {
-    std::string id, token;
-};
+using loopback::Account;
 
-struct Versus : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_versus_" + std::to_string(::getpid()));
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<httplib::Client> client;
-    std::mt19937 random{5};
+struct Versus : loopback::LoopbackBackend {
+    Versus() : LoopbackBackend("versus", kNow, 5) {}
 
-    void SetUp() override {
-        fs::remove_all(folder);
-        server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, 0, [] { return kNow; },
-                                       [this](unsigned char* bytes, std::size_t size) {
-                                           for (std::size_t i = 0; i < size; ++i)
-                                               bytes[i] = static_cast<unsigned char>(random());
-                                       }};
-        backend = std::make_unique<server::Backend>(options);
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        client = std::make_unique<httplib::Client>("127.0.0.1", backend->port());
-    }
-    void TearDown() override {
-        client.reset();
-        backend.reset();
-        fs::remove_all(folder);
-    }
-
-    httplib::Headers auth(const std::string& token) { return {{"X-Auth-Token", token}}; }
-
-    Account signUp(const std::string& gid) {
-        json user = {{"gid", gid}, {"username", "Player " + gid}, {"hashid", "h" + gid}, {"password", "pass-word-1"}};
-        auto res = client->Post("/user/Signup", user.dump(), "application/json");
-        EXPECT_TRUE(res && res->status == 200);
-        Account a{json::parse(res->body)["id"].get<std::string>(), ""};
-        record(a);
-        return a;
-    }
-    /// The stored record, through a login whose token the account then uses.
-    json record(Account& a) {
-        auto res =
-            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        if (!res || res->status != 200) return json();
-        a.token = res->get_header_value("X-Auth-Token");
-        return json::parse(res->body);
-    }
     std::pair<int, json> post(const std::string& path, const json& body, const std::string& token) {
         auto res = client->Post(path, auth(token), body.dump(), "application/json");
         if (!res) return {-1, json()};

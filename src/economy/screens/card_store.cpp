@@ -5,6 +5,7 @@
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "economy/model/currency_controller.h"
+#include "economy/store/iap_handler.h"
 #include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
@@ -97,6 +98,20 @@ void PopupCardPurchase::describe(mq::Fields& f) {
 void PopupCardPurchase::onCreate() {
     Popup::onCreate();
     widget();
+}
+
+void PopupCardPurchase::onEnable() {
+    // While it is open, the popup reports what the product service took.
+    listen(MQVIAP::IAPHandler::purchaseSuccessfullWithInfo(),
+           [this](const std::string& type, const std::string& name, const std::string& tier) {
+               if (!mUiScreenHolderRef) return;
+               auto& d = mUiScreenHolderRef->analyticsDictionary;
+               d.clear();
+               d["ProductType"] = type;
+               d["ProductName"] = name;
+               d["CardTier"] = tier;
+               mq::Analytics::logEvent("ProductPurchased", {d.begin(), d.end()});
+           });
 }
 
 CardContainer* PopupCardPurchase::widget() {

@@ -78,6 +78,7 @@ public:
 
     void ClosePopupAbstarct() override { ClosePopup(); }
     void onCreate() override;
+    void onEnable() override;
     void onStart() override;
     void describe(mq::Fields& f) override;
 

@@ -111,6 +111,7 @@ UiScreenHolder* StoreOfferHandler::holder() const {
 }
 
 void StoreOfferHandler::onEnable() {
+    if (*enabledEvent() != 0) mq::Analytics::logEvent(enabledEvent());
     listen(IAPHandler::purchaseSuccessfull(), [this](const std::string& id) {
         if (taking_.empty() || id != taking_) return;
         taking_.clear();
@@ -294,6 +295,7 @@ void CardPackhandler::CbOnBtnClicked(int index) {
     if (!uiScreenShop || !uiScreenShop->popupPurchaseConfirm || !holder()) return;
     auto& popup = holder()->openPopup<PopupPurchaseConfirm>(*uiScreenShop->popupPurchaseConfirm);
     mq::Ref<PopupPurchaseConfirm> ref(&popup);
+    refPurchaseConfirm = ref;
     popup.SetResult([this, ref](int result) {
         if (ref) ref->ClosePopup();
         CbOnPurchaseConfirmResult(result);
@@ -358,8 +360,11 @@ void CardPackhandler::ShowCards(const std::vector<std::string>& ids) {
         if (c->rootCard && c->rootCard->dictCards.count(id)) cards.push_back(c->GetCardById(id));
     auto& popup = holder()->openPopup<PopupOpenCardPack>(*uiScreenShop->openCardPack);
     mq::Ref<PopupOpenCardPack> ref(&popup);
-    popup.SetResult([ref](int) {
+    refOpenCardPack = ref;
+    popup.SetResult([this, ref](int) {
         if (ref) ref->ClosePopup();
+        // Opening the pack is the menu tour's last step.
+        if (holder() && holder()->ISMenuFTUEON_New() && uiScreenShop) uiScreenShop->HanleFTUEComplete();
     });
     popup.InitCards(cards, btnIndex);
 }

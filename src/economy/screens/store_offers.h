@@ -24,6 +24,8 @@ class Template;
 class Text;
 struct Sprite;
 } // namespace mq
+class PopupOpenCardPack;
+class PopupPurchaseConfirm;
 class StoreOfferPanel;
 class UiScreenShopMenu;
 
@@ -44,6 +46,8 @@ public:
     void takeProduct(IAP_PRoducts product);
 
 protected:
+    /// The analytics event logged each time the handler is enabled ("" for none).
+    virtual const char* enabledEvent() const { return ""; }
     /// A panel of `panel` under `parent`, its button bound to `press`.
     StoreOfferPanel* makePanel(mq::Object* parent, const mq::Template* panel, std::function<void()> press);
     virtual void onTaken(IAP_PRoducts product);
@@ -57,6 +61,7 @@ private:
 
 class CoinPackHandler : public StoreOfferHandler {
 public:
+    const char* enabledEvent() const override { return "CoinShop"; }
     int videoAdRewardCoin = 250;
     bool isAdShown = false;
 
@@ -72,6 +77,7 @@ private:
 
 class CashPackHandler : public StoreOfferHandler {
 public:
+    const char* enabledEvent() const override { return "CashShop"; }
     int videoAdCashReward = 1;
 
     void InitHandler(mq::Object* parent, const mq::Template* panel) override;
@@ -84,6 +90,7 @@ private:
 
 class CardPackhandler : public StoreOfferHandler {
 public:
+    const char* enabledEvent() const override { return "CardShop"; }
     /// A card-pack request is running (or failed and waits for its retry).
     bool mIsCardOpenrequest = false;
 
@@ -92,6 +99,9 @@ public:
     void showInfo(int index);
     /// The pack's request; a retry sends it again under the same id, so it is paid once.
     void PostCardPackServerData();
+    /// The open confirmation and pack-opening popups; empty once closed.
+    mq::Ref<PopupPurchaseConfirm> refPurchaseConfirm;
+    mq::Ref<PopupOpenCardPack> refOpenCardPack;
 
 private:
     void CbOnPurchaseConfirmResult(int result);
@@ -104,6 +114,7 @@ private:
 
 class SpecialOfferHandler : public StoreOfferHandler {
 public:
+    const char* enabledEvent() const override { return "SpecialOfferShop"; }
     void InitHandler(mq::Object* parent, const mq::Template* panel) override;
     void CbOnBtnClicked(int index);
 };

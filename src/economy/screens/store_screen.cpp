@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/screens/card_packs.h"
 #include "economy/screens/coin_shop.h"
 #include "economy/screens/store_offers.h"
 #include "economy/store/iap_handler.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/ui_system.h"
+#include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/reward_popup.h"
@@ -175,6 +178,11 @@ mq::StaticEvent<>& UiScreenShopMenu::OnInstantUpgrade() {
     return event;
 }
 
+mq::StaticEvent<mq::Ref<mq::Object>, mq::Ref<mq::Button>>& UiScreenShopMenu::OnFtueDynamicObject() {
+    static mq::StaticEvent<mq::Ref<mq::Object>, mq::Ref<mq::Button>> event;
+    return event;
+}
+
 const model::StoreTable& UiScreenShopMenu::table() { return IAPHandler::table(); }
 
 UiScreenShopMenu* UiScreenShopMenu::of(const UiScreenHolder* holder) {
@@ -190,6 +198,12 @@ void UiScreenShopMenu::describe(mq::Fields& f) {
               stadiumPanel, tournamentPanel);
     f.operation("CbOnBackClicked", [this] { CbOnBackClicked(); });
     f.operation("CbOnRemoveAds", [this] { CbOnRemoveAds(); });
+    f.operation("FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1",
+                [this] { FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1(); });
+    f.operation("FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2",
+                [this] { FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2(); });
+    f.operation("FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3",
+                [this] { FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3(); });
 }
 
 void UiScreenShopMenu::requestShop(int shopTab) {
@@ -283,6 +297,36 @@ void UiScreenShopMenu::OpenTab(int main, int sub) {
     tabs->OnClick_StoreTab(main);
     // The sub-tabs of the tab that opened, not of another one.
     if (auto* subTabs = tabs->subTabsOf(main)) subTabs->OnClick_StoreSubTab(sub);
+}
+
+void UiScreenShopMenu::FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1() {
+    // The first card pack panel of its carousel.
+    auto* offer = cardPackParent ? cardPackParent->getComponentInChildren<StoreOfferPanel>() : nullptr;
+    if (offer && offer->button)
+        OnFtueDynamicObject().raise(mq::Ref<mq::Object>(&offer->button->object()), offer->button);
+}
+
+void UiScreenShopMenu::FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2() {
+    auto* packs = get<CardPackhandler>();
+    if (packs && packs->refPurchaseConfirm && packs->refPurchaseConfirm->_BuyNow)
+        OnFtueDynamicObject().raise(mq::Ref<mq::Object>(&packs->refPurchaseConfirm->_BuyNow->object()),
+                                    packs->refPurchaseConfirm->_BuyNow);
+}
+
+void UiScreenShopMenu::FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3() {
+    auto* packs = get<CardPackhandler>();
+    if (!packs || !packs->refOpenCardPack || !packs->refOpenCardPack->btnOpen) return;
+    mq::Object& open = *packs->refOpenCardPack->btnOpen;
+    OnFtueDynamicObject().raise(mq::Ref<mq::Object>(&open), mq::Ref<mq::Button>(open.getComponent<mq::Button>()));
+}
+
+void UiScreenShopMenu::HanleFTUEComplete() {
+    model::Container* c = containerOf(_UiScreeenHolder);
+    if (!c || !c->user) return;
+    mIsFTUEServerCallRunning = true;
+    c->user->isftuecompleted = true;
+    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResonse(code); },
+                           {Constants::serverConnectionError, [this] { HanleFTUEComplete(); }, requests_.goOffline()});
 }
 
 void UiScreenShopMenu::RefreshData() {
@@ -462,6 +506,15 @@ void UiScreenShopMenu::OnApiResonse(provider::APIRESPONSE code) {
     using R = provider::APIRESPONSE;
     switch (code) {
     case R::SUCCESS:
+        if (mIsFTUEServerCallRunning) {
+            // The tour's completion: the tour and its held input end here.
+            mIsFTUEServerCallRunning = false;
+            if (_UiScreeenHolder && _UiScreeenHolder->_MenuFtueObject)
+                _UiScreeenHolder->_MenuFtueObject->setActive(false);
+            if (auto* audio = AudioHandler::SharedInstance(); audio && audio->_EventSystem)
+                audio->_EventSystem->setInputEnabled(true);
+            break;
+        }
         // An instant upgrade's post: no congratulation of its own.
         if (auto* service = IAPHandler::Instance_()) service->EndGrant();
         OnProductGranted().raise(productid);

@@ -115,6 +115,9 @@ public:
     static mq::StaticEvent<IAP_PRoducts>& OnProductGranted();
     /// Raised by an instant upgrade's grant before its post: the open card popup raises its card.
     static mq::StaticEvent<>& OnInstantUpgrade();
+    /// Raised by the tutorial hooks with the one object the menu tour's step lifts and the button
+    /// that ends the step; the tour, which sits above the store, hears it.
+    static mq::StaticEvent<mq::Ref<mq::Object>, mq::Ref<mq::Button>>& OnFtueDynamicObject();
     static std::string Analytics_ProductType, Analytics_ProductName;
     static bool setTabAsReq;
     static int mainTabIndex, subTabIndex, TAB_INDEX;
@@ -166,6 +169,14 @@ public:
     void CbOnRemoveAds();
     /// Tab `main`, sub-tab `sub`, now (the holder's store tab events).
     void OpenTab(int main, int sub);
+    /// The menu tour's store steps: the first card pack's button, the open confirmation's buy-now
+    /// button and the open pack-opening popup's open button.
+    void FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1();
+    void FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2();
+    void FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3();
+    /// The tour's end, reached by opening its pack: the user record with the tour completed.
+    void HanleFTUEComplete();
+    bool mIsFTUEServerCallRunning = false;
     /// The classic-team grant's retry after a failure, and the lock's give-back when the player goes offline.
     std::function<void()> onClassicTeamRetry, onClassicTeamOffline;
 

@@ -102,9 +102,10 @@ mq::ClipPtr shotClip(BattingShotType shot) {
         return mq::players::loftedDrive(-25);
     case S::Sweep:
     case S::Sweep_78:
-    case S::SlogSweep_79:
     case S::Pelm360_71:
         return named(clip::kSweep);
+    case S::SlogSweep_79:
+        return named(clip::kSlogSweep);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "foundation/card.h"
 #include "foundation/record_types.h"
+#include "modes/events/model/cup_reward_models.h"
 #include "platform/core/record.h"
 
 namespace model {
@@ -101,9 +102,11 @@ struct ChallengeModeResultRequest {
     float runRate = 0;
     /// Names the match's result, so that the backend credits it once however often it is sent.
     Text resultId;
+    /// The cup challenge that this chase played, when it was one: the backend pays its reward on a win.
+    Maybe<CupChallengePlayed> cup;
     MQ_RECORD(ChallengeModeResultRequest, defenderId, userId, nickname, fbid, gid, gcid, email, username, superbat,
               gravatarURL, deck, fours, sixes, totalRuns, currentFours, currentSixes, inventorycount, difficulty,
-              inventory, betWinAmount, isWin, isWager, wicketsLeft, runRate, resultId)
+              inventory, betWinAmount, isWin, isWager, wicketsLeft, runRate, resultId, cup)
 };
 
 struct ChallengeModeResultResponse {
@@ -111,9 +114,13 @@ struct ChallengeModeResultResponse {
     int winBonus = 0;
     int betWinAmount = 0;
     int experience = 0;
+    /// A won cup challenge's reward, paid once: coins or cash.
+    int cupCoins = 0;
+    int cupCash = 0;
     /// The answer to a result already credited: the first reply again, nothing paid twice.
     bool repeated = false;
-    MQ_RECORD(ChallengeModeResultResponse, battingPerformanceReward, winBonus, betWinAmount, experience, repeated)
+    MQ_RECORD(ChallengeModeResultResponse, battingPerformanceReward, winBonus, betWinAmount, experience, cupCoins,
+              cupCash, repeated)
 };
 
 struct ScoreModeResultRequest {

@@ -254,6 +254,15 @@ void UserProvider::addCoins(model::Container& holder, int amount) const {
     }
 }
 
+void UserProvider::addCash(model::Container& holder, int amount) const {
+    if (holder.currencyController) {
+        holder.currencyController->AddCash(amount);
+    } else if (holder.user) {
+        holder.user->cash = std::max(0, holder.user->cash + amount);
+        CurrencyController::OnCurrencyUpdateEvent().raise();
+    }
+}
+
 void UserProvider::addExperience(model::Container& holder, int amount) const {
     if (holder.currencyController) {
         holder.currencyController->AddXP(amount);

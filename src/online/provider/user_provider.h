@@ -47,6 +47,7 @@ struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
 struct ScoreModeResultRequest;
 struct ChallengeModeResultRequest;
+struct CupClaimRequest;
 struct LeaguePost;
 struct ScorePost;
 struct LeagueResult;
@@ -229,6 +230,8 @@ public:
     void postProgressionResult(const model::PostProgressionResultRequest& request);
     void progressionStageRewards(const model::ProgressionStageRewardsRequest& request);
     void getVazData();
+    /// A won cup match's final reward; the reply's user replaces the data holder's.
+    void claimCupReward(const model::CupClaimRequest& request);
 
     // Social friends.
     void getFacebookFriendDeck(const std::string& facebookID);
@@ -270,6 +273,7 @@ private:
     void afterLogin(model::Container& holder);
     void rescaleCardLevels(model::User& user) const;
     void addCoins(model::Container& holder, int amount) const;
+    void addCash(model::Container& holder, int amount) const;
     void addExperience(model::Container& holder, int amount) const;
     void currencyChanged(model::Container& holder) const;
     std::string userBody(const model::User& user) const;

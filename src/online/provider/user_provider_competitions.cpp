@@ -7,6 +7,7 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "modes/events/model/cup_event_models.h"
+#include "modes/events/model/cup_reward_models.h"
 #include "modes/events/model/scenario_models.h"
 #include "modes/online/model/league_models.h"
 #include "online/model/leaderboard_models.h"
@@ -285,6 +286,15 @@ void UserProvider::getVazData() {
                 [](Container& holder, std::vector<model::IPLT20DataContainer>&& days) {
                     holder.vazData = detail::sharedAll(std::move(days));
                 }));
+}
+
+void UserProvider::claimCupReward(const model::CupClaimRequest& request_) {
+    auto self = shared_from_this();
+    request(kPost, Config::VAZ_CLAIM, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
+            parsed<model::CupClaimResponse>([self](Container& holder, model::CupClaimResponse&& reply) {
+                if (reply.UserUpdated) holder.setUser(reply.UserUpdated);
+                self->currencyChanged(holder);
+            }));
 }
 
 } // namespace provider

@@ -122,7 +122,8 @@ void UserProvider::postChallengeModeResult(const model::ChallengeModeResultReque
         Config::POST_CHALLENGEMODE_RESULT, body(finalDataPost), APIRESPONSE::CHALLENGEMODERESULTSUCCESS,
         parsed<model::ChallengeModeResultResponse>([self](Container& holder, model::ChallengeModeResultResponse&& r) {
             holder.challengeModeResultResponse = std::make_shared<model::ChallengeModeResultResponse>(r);
-            self->addCoins(holder, r.winBonus + r.betWinAmount + r.battingPerformanceReward);
+            self->addCoins(holder, r.winBonus + r.betWinAmount + r.battingPerformanceReward + r.cupCoins);
+            self->addCash(holder, r.cupCash);
             self->addExperience(holder, r.experience);
         }));
 }
@@ -134,7 +135,8 @@ void UserProvider::postPendingChallengeModeResult(const model::ChallengeModeResu
         ErrorForm::F,
         parsed<model::ChallengeModeResultResponse>([self](Container& holder, model::ChallengeModeResultResponse&& r) {
             if (r.repeated) return;
-            self->addCoins(holder, r.winBonus + r.betWinAmount + r.battingPerformanceReward);
+            self->addCoins(holder, r.winBonus + r.betWinAmount + r.battingPerformanceReward + r.cupCoins);
+            self->addCash(holder, r.cupCash);
             self->addExperience(holder, r.experience);
         }));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -184,5 +185,5 @@ void PopupWagerRequirement::EnableAdButton(bool enable) {
 void PopupWagerRequirement::EnableAdButton(bool enable, bool isCash, int amount) {
     EnableAdButton(enable);
     if (advertiseIcon) advertiseIcon->setOverrideSprite(isCash ? cashSpr : nullptr);
-    setText(txtAdCurrency, "Get        " + std::to_string(amount));
+    setText(txtAdCurrency, uiFormat("wager_advert_get", amount));
 }

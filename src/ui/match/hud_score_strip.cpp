@@ -9,6 +9,8 @@
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
+#include "platform/core/world.h"
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -57,11 +59,20 @@ std::string UIScreenHUD::GetCountryShortName(int country) {
     return kNames[country];
 }
 
+int UIScreenHUD::WicketsDown(const Gamedata& g) const {
+    int down = static_cast<int>(g.TeamWickets);
+    // A cup chase starts with its wickets already down; the match counts only those that fall.
+    if (Constants::CURR_GAME_MODE == GameMode::ASIA_CUP_2018)
+        if (const auto* cup = world().findComponent<model::VAZMatchHandler>(true); cup && cup->challenge)
+            down += std::max(cup->challenge->wicketstart, 0);
+    return down;
+}
+
 void UIScreenHUD::UpdateHud() {
     StateController* c = controller();
     Gamedata* g = gameDataRef();
     if (!c || !g) return;
-    setText(_HUD_Text_TeamScore, std::to_string(g->TeamRuns) + "/" + std::to_string(g->TeamWickets));
+    setText(_HUD_Text_TeamScore, std::to_string(g->TeamRuns) + "/" + std::to_string(WicketsDown(*g)));
     const GameMode m = Constants::CURR_GAME_MODE;
     if (m == GameMode::NetPractice || m == GameMode::VAZ || m == GameMode::FTUE) return;
     if (!c->_EventsHandler) return;

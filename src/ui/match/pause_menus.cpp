@@ -433,8 +433,8 @@ void PopupScorePause::InitScore(StateController& controller) {
         const Countries rival = Constants::state().SELECTED_RIVAL_COUNTRY;
         setFlag(_HomeFlagImage, scoreCountryFlag(home));
         setFlag(_OppFlagImage, scoreCountryFlag(rival));
-        setText(_Text_HomeTeamName, Constants::GetScoreCountryName(static_cast<int>(home)));
-        setText(_Text_OppTeamName, Constants::GetScoreCountryName(static_cast<int>(rival)));
+        setText(_Text_HomeTeamName, uiWords(Constants::GetScoreCountryName(static_cast<int>(home))));
+        setText(_Text_OppTeamName, uiWords(Constants::GetScoreCountryName(static_cast<int>(rival))));
     }
     setText(_Text_CurrScore, PopupWagerPause::CurrentScore(controller));
     setText(_Text_Objective, objective);
@@ -574,8 +574,10 @@ void PopupWagerPause::fillScenario(StateController& c) {
         return tables ? tables->countries.GetExhibitionCountryType_For_Challege(key) : ExhibitionCountry::UAE;
     };
     const std::string oppTeam = challenge ? challenge->oppteam.value_or("") : "";
-    setText(_Text_Scenario_UserTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam))));
-    setText(_Text_Scenario_OppTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam))));
+    setText(_Text_Scenario_UserTeamName,
+            uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam)))));
+    setText(_Text_Scenario_OppTeamName,
+            uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam)))));
     if (tables) {
         setFlag(_Image_Scenario_UserTeamFlag, tables->countries.GetCountryFlag(country(userTeam)));
         setFlag(_Image_Scenario_OppTeamFlag, tables->countries.GetCountryFlag(country(oppTeam)));

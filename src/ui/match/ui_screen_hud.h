@@ -228,6 +228,8 @@ public:
 
     // Score strip (hud_score_strip.cpp).
     void UpdateHud();
+    /// The batting side's wickets down as the strip shows them.
+    int WicketsDown(const Gamedata& g) const;
     void UpdateHudTeamText();
     static std::string GetCountryShortName(int country);
     /// A name's first three characters, upper-cased (whole characters, never half of one).

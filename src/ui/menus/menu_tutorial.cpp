@@ -1,5 +1,6 @@
 #include "ui/menus/menu_tutorial.h"
 
+#include "economy/screens/store_screen.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
@@ -36,6 +37,21 @@ bool readPlace(std::string_view text, int& section, int& action) {
 
 void MenuFtueSlotScript::describe(mq::Fields& f) {
     MQ_FIELDS(f, _FTUEActionType, _DispalyText, _HLObjectList, _ClickButton, _DynamicObject, _SlotEvent, _Displaytext);
+}
+
+void MenuFTUE::onCreate() {
+    // The store's steps name their objects through the store's event: the store cannot see the tour.
+    listenAlways(UiScreenShopMenu::OnFtueDynamicObject(),
+                 [this](mq::Ref<mq::Object> lifted, mq::Ref<mq::Button> button) {
+                     SetDynamicObject(lifted.get(), button.get());
+                 });
+}
+
+void MenuFTUE::SetDynamicObject(mq::Object* lifted, mq::Button* button) {
+    if (!_CurrMenuFtueSlotScript) return;
+    _CurrMenuFtueSlotScript->_HLObjectList.clear();
+    if (lifted) _CurrMenuFtueSlotScript->_HLObjectList.emplace_back(lifted);
+    _CurrMenuFtueSlotScript->_ClickButton = button;
 }
 
 void MenuFTUE::describe(mq::Fields& f) {

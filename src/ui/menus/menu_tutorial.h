@@ -92,6 +92,11 @@ public:
     void InitFTUE() {}
     void OnSubSection_Menu() {}
 
+    /// The objects of a dynamic step that a screen above the tour chose: the step lifts `lifted`
+    /// alone and ends on `button`.
+    void SetDynamicObject(mq::Object* lifted, mq::Button* button);
+
+    void onCreate() override;
     void describe(mq::Fields& f) override;
 
 private:

@@ -2,6 +2,7 @@
 // that use all four kinds. It runs from (0,0) to (2,2) and ends; lifted objects go back to their
 // place; a step's button answers once; the drag hint is replaced, never doubled; and the shipped
 // tour has no steps and waits inactive.
+#include "economy/screens/store_screen.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
@@ -49,12 +50,17 @@ public:
             step->_HLObjectList = {card};
             step->_ClickButton = card->getComponent<mq::Button>();
         });
+        // The store's hooks name their object through the store's event instead.
+        f.operation("storeLiftsCard", [this] {
+            UiScreenShopMenu::OnFtueDynamicObject().raise(card, mq::Ref<mq::Button>(card->getComponent<mq::Button>()));
+        });
         f.operation("cardStep", [this] { ++cardSteps; });
     }
 };
 
-// Section 0: tap, button, tap without a bubble. Section 1: a dynamic button, a card selection, a
-// button, a tap, a card drag, a button, a tap. Section 2: a dynamic tap, a button, a tap.
+// Section 0: tap, button, tap without a bubble. Section 1: a dynamic button named by the store's
+// event, a card selection, a button, a tap, a card drag, a button, a tap. Section 2: a dynamic tap,
+// a button, a tap.
 constexpr const char* kFixture = R"xml(
 <object name="Fixture" component="RectTransform TourHooks" anchors="stretch" tour="Tour" card="Cards/Card">
   <row name="Bar" anchors="bottom" size="960 120" gap="24">
@@ -77,7 +83,7 @@ constexpr const char* kFixture = R"xml(
     <object name="Quiet" component="RectTransform MenuFtueSlotScript" _FTUEActionType="TapToContinue"
             _Displaytext="false" _HLObjectList="Bar/Store"/>
     <object name="PressCard" component="RectTransform MenuFtueSlotScript" _FTUEActionType="ButtonClick"
-            _DynamicObject="true" _SlotEvent="liftCard()" _DispalyText="Your card"/>
+            _DynamicObject="true" _SlotEvent="storeLiftsCard()" _DispalyText="Your card"/>
     <object name="SelectCard" component="RectTransform MenuFtueSlotScript" _FTUEActionType="CardSelection"
             _SlotEvent="cardStep()" _DispalyText="Pick a card"/>
     <object name="PressStore" component="RectTransform MenuFtueSlotScript" _FTUEActionType="ButtonClick"
@@ -245,7 +251,7 @@ TEST_F(Tour, EachKindShowsItsOwnPartsAndPutsWhatItLiftedBack) {
     EXPECT_TRUE(tour->_TapButton->object().activeSelf());
     finishStep();
 
-    // (1,0): a dynamic step takes its card from the screen and puts it back itself.
+    // (1,0): a dynamic step takes its card from the screen (the store's event) and puts it back itself.
     mq::Object& card = the("Cards/Card");
     EXPECT_TRUE(lifted(card));
     EXPECT_EQ(bar("Store").parent(), &the("Bar"));

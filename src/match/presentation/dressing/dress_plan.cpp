@@ -117,12 +117,12 @@ DressPlan planDressing(const DressInputs& in, const model::CustomisationCatalogu
         plan.path = DressPath::Customisation;
         break;
     case GameMode::SCENARIO:
+    case GameMode::ASIA_CUP_2018:
         plan.path = DressPath::NationalKit;
         break;
     case GameMode::NetPractice:
     case GameMode::VAZ:
     case GameMode::FTUE:
-    case GameMode::ASIA_CUP_2018:
         break;
     }
     switch (plan.path) {

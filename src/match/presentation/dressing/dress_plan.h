@@ -2,7 +2,8 @@
 // What both sides wear in a match, by game mode: the jerseys of the batting and the
 // fielding side, the match ball, the bats and the two sides' flags on the stadium, each
 // as the address of its art. The user's and the opponent's customisation in the matches
-// between users, the national kits against the computer and in the scenarios, and the
+// between users, the national kits against the computer, in the scenarios and in the
+// cup's chases, and the
 // clubs' kits in a tournament. The plan is worked out from plain inputs, so that the
 // rules can be read (and tested) apart from the scene that wears them.
 

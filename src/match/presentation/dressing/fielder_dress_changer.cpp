@@ -89,6 +89,7 @@ void FielderDressChanger::UpdateTotalPlayerColor() {
     case GameMode::WAGER_MATCH:
     case GameMode::LEAGUE:
     case GameMode::SCENARIO:
+    case GameMode::ASIA_CUP_2018:
         manager->updateFielderMaterial();
         break;
     case GameMode::EXHIBITION_MATCH:

@@ -105,6 +105,25 @@ void colourTable(const mq::players::DressTable& table, const match::DressAttribu
     if (auto it = table.find("Body"); it != table.end()) it->second.setColour(colour(dress->tshirt));
 }
 
+ExhibitionCountry cupCountry(VAZTeams team) {
+    switch (team) {
+    case VAZTeams::Afghanistan:
+        return ExhibitionCountry::Afghanistan;
+    case VAZTeams::Bangladesh:
+        return ExhibitionCountry::Bangladesh;
+    case VAZTeams::Pakistan:
+        return ExhibitionCountry::Pakistan;
+    case VAZTeams::Sri_Lanka:
+        return ExhibitionCountry::Sri_Lanka;
+    case VAZTeams::Hong_Kong:
+        return ExhibitionCountry::Hong_Kong;
+    case VAZTeams::India:
+    case VAZTeams::NONE:
+        break;
+    }
+    return ExhibitionCountry::India;
+}
+
 bool fields(PlayerRole role) {
     return role == PlayerRole::Bowler || role == PlayerRole::Fielder || role == PlayerRole::WicketKeeper;
 }
@@ -154,6 +173,11 @@ match::DressInputs PlayerColorManager::inputs() const {
         // A scenario's sides are the challenge's, whatever the last exhibition set up.
         in.userCountry = ScenarioSides::_Scenario_User_Country();
         in.opponentCountry = ScenarioSides::_Scenario_Opp_Country();
+    }
+    if (in.mode == GameMode::ASIA_CUP_2018) {
+        // A cup chase's sides are the cup's own, each in its national kit.
+        in.userCountry = cupCountry(Constants::SELECTED_VAZ_HOME_TEAM);
+        in.opponentCountry = cupCountry(Constants::SELECTED_VAZ_RIVAL_TAEM);
     }
     auto* holder = dataHolder(c);
     if (holder && holder->exhibitionData)

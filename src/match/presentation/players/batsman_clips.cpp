@@ -10,6 +10,10 @@ namespace mq::players {
 
 namespace {
 
+/// Seconds past a stroke's contact up to which it keeps the swing that the match times it
+/// by (the bat's frames round the contact); the follow-through after it is free.
+constexpr float kSwingKept = 0.07f;
+
 Vec3 ahead(float degrees) { return Vec3(std::sin(degrees * kDeg2Rad), 0, std::cos(degrees * kDeg2Rad)); }
 
 KeyPose stance(float t) {
@@ -36,8 +40,10 @@ KeyPose backlift(float t) {
     return k;
 }
 
-ClipBuilder forwardDefence() {
-    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+/// A forward defence's swing as the match times it: the bat brought down straight and
+/// angled, the handle ahead of the blade, held there.
+ClipBuilder forwardDefenceSwing() {
+    ClipBuilder b("ForwardDefenceSwing", 1.4f);
     b.key(stance(0)).key(backlift(0.28f));
     KeyPose stride = backlift(0.5f);
     stride.left = {{0.32f, 0.82f}, 0.06f, 35, 0};
@@ -52,13 +58,11 @@ ClipBuilder forwardDefence() {
     block.lean = 30;
     block.tilt = 26;
     block.chest = {-38, 22, 8};
-    // Bat straight and angled down, its handle ahead of the blade, beside the front pad.
     Vec3 handle = dir(-0.06f, 1, 0.2f);
     Vec3 toe{0.42f, 0.05f, 0.74f};
     block.bat = BatKey{toe + handle * 0.64f, handle, dir(0, -0.25f, 1)};
     block.look = Vec3(0.44f, 0.2f, 1.1f);
     b.key(block);
-    b.event(0.7f, std::string(clip_event::kBatContact));
     block.time = 1.1f;
     b.key(block);
     KeyPose back = stance(1.4f);
@@ -66,6 +70,25 @@ ClipBuilder forwardDefence() {
     back.pelvis = {0.2f, 0.86f, 0.2f};
     back.bat->grip.z += 0.2f;
     b.key(back);
+    return b;
+}
+
+ClipBuilder forwardDefence() {
+    // The front foot goes down the pitch on the leg side of the line, so that the bat comes
+    // down beside the front pad and just in front of it, not behind it.
+    const FootKey front{{0.2f, 0.64f}, 0, 15, 0};
+    const ClipBuilder swing = forwardDefenceSwing();
+    ClipBuilder b(std::string(clip::kForwardDefence), 1.4f);
+    b.swingFrom(swing, 1.4f);
+    for (KeyPose k : swing.keys()) {
+        if (k.time >= 0.5f) {
+            const float lift = k.left.lift;
+            k.left = front;
+            k.left.lift = lift;
+        }
+        b.key(k);
+    }
+    b.event(0.7f, std::string(clip_event::kBatContact));
     return b;
 }
 
@@ -184,11 +207,12 @@ ClipBuilder cut() {
     return b;
 }
 
-ClipBuilder sweep() {
-    ClipBuilder b(std::string(clip::kSweep), 1.6f);
+/// A sweep's swing as the match times it: down on the back knee, the front leg stretched
+/// towards the ball, the bat swept round low through the contact.
+ClipBuilder sweepSwing() {
+    ClipBuilder b("SweepSwing", 1.6f);
     b.key(stance(0)).key(backlift(0.26f));
     KeyPose k = backlift(0.55f);
-    // Down on the back knee, the front leg stretched towards the ball, the bat swept round low.
     k.left = {{0.45f, 0.75f}, 0, 30, 0};
     k.right = {{0.15f, -0.25f}, 0.05f, 100, 50};
     k.pelvis = {0.18f, 0.55f, 0.18f};
@@ -205,7 +229,6 @@ ClipBuilder sweep() {
     hit.bat = BatKey{contact + handle * 0.56f, handle, dir(-0.3f, -0.2f, 1)};
     hit.look = contact;
     b.key(hit);
-    b.event(0.78f, std::string(clip_event::kBatContact));
     KeyPose follow = hit;
     follow.time = 1.05f;
     follow.chest = {-55, 18, 0};
@@ -215,6 +238,62 @@ ClipBuilder sweep() {
     follow.time = 1.6f;
     b.key(follow);
     return b;
+}
+
+/// The sweep and the slog sweep go down on one knee: the back knee on the grass under the
+/// hip, its shin lying back along the ground to the toes; the front foot flat, its knee up.
+void downOnOneKnee(KeyPose& k) {
+    k.left = {{0.45f, 0.75f}, 0, 30, 0};
+    k.right = {{-0.2f, 0.1f}, 0, 90, 70};
+}
+
+/// A sweep or a slog sweep on the kept swing, its knee going down as the bat comes down and
+/// its follow-through from `finish` on.
+ClipBuilder sweepOnOneKnee(std::string name, const std::vector<KeyPose>& finish) {
+    const ClipBuilder swing = sweepSwing();
+    const KeyPose& swingHit = swing.keys()[3];
+    ClipBuilder b(std::move(name), 1.6f);
+    b.swingFrom(swing, swingHit.time + kSwingKept);
+    b.key(swing.keys()[0]).key(swing.keys()[1]);
+    KeyPose down = swing.keys()[2];
+    downOnOneKnee(down);
+    b.key(down);
+    KeyPose hit = swingHit;
+    downOnOneKnee(hit);
+    b.key(hit);
+    b.event(hit.time, std::string(clip_event::kBatContact));
+    KeyPose joined = swing.keyAt(hit.time + kSwingKept);
+    joined.time = hit.time + kSwingKept;
+    downOnOneKnee(joined);
+    joined.look = hit.look;
+    b.key(joined);
+    for (KeyPose k : finish) {
+        downOnOneKnee(k);
+        b.key(k);
+    }
+    return b;
+}
+
+ClipBuilder sweep() {
+    // The bat rolls on round low towards fine leg, the eyes after the ball.
+    KeyPose follow = sweepSwing().keys()[4];
+    KeyPose held = follow;
+    held.time = 1.6f;
+    return sweepOnOneKnee(std::string(clip::kSweep), {follow, held});
+}
+
+/// Swept hard and high over midwicket: the bat comes up over the front shoulder, the chest
+/// turning to face the leg side.
+ClipBuilder slogSweep() {
+    KeyPose up = sweepSwing().keys()[4];
+    up.time = 1.0f;
+    up.chest = {-70, 10, -6};
+    up.lean = 24;
+    up.bat = BatKey{{0.05f, 1.25f, 0.45f}, dir(0.5f, -0.7f, 0.3f), dir(-0.6f, 0.4f, 0.6f)};
+    up.look = Vec3(-12, 6, 4);
+    KeyPose held = up;
+    held.time = 1.6f;
+    return sweepOnOneKnee(std::string(clip::kSlogSweep), {up, held});
 }
 
 /// The bat carried in the bottom hand alone, its handle along `handle` (from the toe up
@@ -479,10 +558,12 @@ ClipBuilder shuffle() {
     return b;
 }
 
-} // namespace
+/// The key of a drive's swing at the contact, after the stance, the backlift and the stride.
+constexpr std::size_t kSwingHit = 3;
 
-ClipBuilder drive(std::string name, float angle, bool lofted) {
-    ClipBuilder b(std::move(name), 1.5f);
+/// A drive's swing as the match times it: the bat down from the backlift through the contact.
+ClipBuilder driveSwing(float angle, bool lofted) {
+    ClipBuilder b("DriveSwing", 1.5f);
     b.key(stance(0)).key(backlift(0.3f));
     float a = angle * kDeg2Rad;
     Vec3 to = ahead(angle);
@@ -504,19 +585,77 @@ ClipBuilder drive(std::string name, float angle, bool lofted) {
     hit.bat = BatKey{contact + handle * 0.59f, handle, dir(to.x, lofted ? 0.4f : -0.2f, to.z)};
     hit.look = contact;
     b.key(hit);
-    b.event(hit.time, std::string(clip_event::kBatContact));
     KeyPose follow = hit;
     follow.time = 0.92f;
     follow.chest = {-25 + angle * 0.4f, 6, 4};
     follow.pelvis = {0.26f, 0.84f, 0.38f};
-    // A high finish: hands above the front shoulder, the blade over it pointing back.
     float high = lofted ? 1.62f : 1.48f;
     follow.yaw = 60;
-    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
     Quat towards = angleAxis(angle * 0.6f, axis::up);
     follow.bat =
         BatKey{{0.32f - to.x * 0.15f, high, 0.42f}, towards * dir(0.55f, -0.6f, 0.45f), towards * dir(0.2f, 0.3f, 1)};
     follow.look = contact + to * 6.f;
+    b.key(follow);
+    follow.time = 1.5f;
+    b.key(follow);
+    return b;
+}
+
+} // namespace
+
+ClipBuilder drive(std::string name, float angle, bool lofted) {
+    const ClipBuilder swing = driveSwing(angle, lofted);
+    const KeyPose& swingHit = swing.keys()[kSwingHit];
+    float a = angle * kDeg2Rad;
+    Vec3 to = ahead(angle);
+    ClipBuilder b(std::move(name), 1.5f);
+    b.swingFrom(swing, swingHit.time + kSwingKept);
+    b.key(swing.keys()[0]).key(swing.keys()[1]);
+    // The front foot goes down the pitch towards the line of the ball and lands short of
+    // the contact, so that the ball is met in front of the front pad, under the eyes.
+    const FootKey front{{0.27f + 0.12f * std::sin(a), 0.40f}, 0, 25 + angle * 0.4f, 0};
+    KeyPose stride = swing.keys()[kSwingHit - 1];
+    stride.left = front;
+    stride.left.ground -= Vec2(0.03f, 0.08f);
+    stride.left.lift = 0.06f;
+    b.key(stride);
+    KeyPose hit = swingHit;
+    hit.left = front;
+    // The back foot up on its toes; the high front elbow points down the pitch at the bowler.
+    hit.right.pitch = 20;
+    hit.right.lift = 0.03f;
+    hit.elbowL = Vec3(-0.5f, 0.5f, 1);
+    b.key(hit);
+    b.event(hit.time, std::string(clip_event::kBatContact));
+    KeyPose joined = swing.keyAt(hit.time + kSwingKept);
+    joined.time = hit.time + kSwingKept;
+    joined.left = hit.left;
+    joined.right = hit.right;
+    joined.elbowL = hit.elbowL;
+    joined.look = hit.look;
+    b.key(joined);
+    // The bat goes on up the line of the shot, the arms reaching out after the ball.
+    KeyPose through = joined;
+    through.time = 0.8f;
+    through.chest = {-28 + angle * 0.35f, 14, 6};
+    through.lean = 26;
+    through.bat = BatKey{Vec3(0.34f, 1.02f, 0.46f) + to * 0.2f, normalized(Vec3(0, -0.55f, 0) - to * 0.8f),
+                         dir(0, lofted ? 0.9f : 0.6f, 0) - to * 0.3f};
+    through.look = *hit.look + to * 6.f;
+    b.key(through);
+    // A full, high finish: hands above the front shoulder, the blade over it pointing back.
+    KeyPose follow = through;
+    follow.time = 0.98f;
+    follow.chest = {-25 + angle * 0.4f, 6, 4};
+    follow.pelvis = {0.22f, 0.83f, 0.2f};
+    follow.lean = 18;
+    follow.yaw = 60;
+    follow.elbowL = Vec3(-0.3f, 0.6f, 1);
+    // The finish follows the ball: round to the leg side for an on drive, held out towards cover for a cover drive.
+    const Quat towards = angleAxis(angle * 0.6f, axis::up);
+    follow.bat = BatKey{{0.30f - to.x * 0.15f, lofted ? 1.66f : 1.56f, 0.36f},
+                        towards * dir(0.55f, -0.6f, 0.45f),
+                        towards * dir(0.2f, 0.3f, 1)};
     b.key(follow);
     follow.time = 1.5f;
     b.key(follow);
@@ -538,6 +677,7 @@ std::vector<ClipBuilder> batsmanClips() {
     b.push_back(pull());
     b.push_back(cut());
     b.push_back(sweep());
+    b.push_back(slogSweep());
     b.push_back(batsmanRun());
     b.push_back(batDrag());
     b.push_back(batsmanDive());

@@ -85,6 +85,12 @@ LimbTarget handTarget(const Vec3& palm, const Vec3& back, const Quat& rotation, 
     return t;
 }
 
+/// The way an elbow bends: as keyed, or down and back from the turn of the chest.
+Vec3 elbowHint(const KeyPose& k, bool left) {
+    if (const auto& keyed = left ? k.elbowL : k.elbowR) return normalized(*keyed);
+    return yawOf(k.yaw + k.chest.x) * normalized(Vec3(left ? -0.6f : 0.6f, -1, -0.4f));
+}
+
 PoseTargets targetsOf(const KeyPose& k) {
     PoseTargets t;
     t.hasPelvis = true;
@@ -102,7 +108,7 @@ PoseTargets targetsOf(const KeyPose& k) {
     t.footL = footTarget(k.left, k.yaw);
     t.footR = footTarget(k.right, k.yaw);
     Quat chestYaw = yawOf(k.yaw + k.chest.x);
-    Vec3 hintR = chestYaw * normalized(Vec3(0.6f, -1, -0.4f)), hintL = chestYaw * normalized(Vec3(-0.6f, -1, -0.4f));
+    Vec3 hintR = elbowHint(k, false), hintL = elbowHint(k, true);
     if (k.bat) {
         Vec3 up = normalized(k.bat->up);
         Vec3 face = normalized(k.bat->face - up * glm::dot(k.bat->face, up));
@@ -157,6 +163,9 @@ KeyPose blendKeys(const KeyPose& a, const KeyPose& b, float u) {
     k.handL = mixHand(a.handL, b.handL);
     k.handR = mixHand(a.handR, b.handR);
     if (a.look && b.look) k.look = mixV(*a.look, *b.look);
+    // A keyed elbow turns from the way the other key lets it bend, without a jump.
+    if (a.elbowL || b.elbowL) k.elbowL = mixV(elbowHint(a, true), elbowHint(b, true));
+    if (a.elbowR || b.elbowR) k.elbowR = mixV(elbowHint(a, false), elbowHint(b, false));
     return k;
 }
 
@@ -181,6 +190,8 @@ KeyPose mirroredKey(const KeyPose& k) {
     r.handL = hand(k.handR);
     r.handR = hand(k.handL);
     if (k.look) r.look = m(*k.look);
+    r.elbowL = k.elbowR ? std::optional(m(*k.elbowR)) : std::nullopt;
+    r.elbowR = k.elbowL ? std::optional(m(*k.elbowL)) : std::nullopt;
     return r;
 }
 
@@ -209,6 +220,12 @@ ClipBuilder& ClipBuilder::travel(const Vec3& velocity, float until) {
     return *this;
 }
 
+ClipBuilder& ClipBuilder::swingFrom(const ClipBuilder& swing, float until) {
+    swing_ = std::make_shared<const ClipBuilder>(swing);
+    swingUntil_ = until;
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::glide() {
     glides_ = true;
     return *this;
@@ -231,6 +248,45 @@ KeyPose shifted(KeyPose k, const Vec3& offset) {
 
 Vec3 ClipBuilder::travelled(float t) const { return travel_ * std::min(t, travelUntil_); }
 
+KeyPose ClipBuilder::keyAt(float t) const {
+    const int n = static_cast<int>(keys_.size());
+    if (n == 0) return KeyPose{};
+    int i = 0;
+    while (i + 1 < n && keys_[i + 1].time <= t) ++i;
+    KeyPose k;
+    if (i + 1 >= n || t <= keys_[i].time) {
+        k = keys_[std::min(i, n - 1)];
+    } else {
+        const KeyPose &a = keys_[i], &b = keys_[i + 1];
+        float u = (t - a.time) / std::max(1e-4f, b.time - a.time);
+        // Feet and most channels ease from key to key (a planted foot stays put, and one
+        // put down elsewhere steps there);
+        // the pelvis, the bat and the hands pass through their keys on a smooth curve.
+        k = blendKeys(a, b, smooth(u));
+        if (!glides_) {
+            k.left = stepped(a.left, b.left, k.left, u);
+            k.right = stepped(a.right, b.right, k.right, u);
+        }
+        const KeyPose& p = keys_[std::max(0, i - 1)];
+        const KeyPose& q = keys_[std::min(n - 1, i + 2)];
+        k.pelvis = catmull(p.pelvis, a.pelvis, b.pelvis, q.pelvis, u);
+        if (a.bat && b.bat) {
+            auto bp = p.bat.value_or(*a.bat), bq = q.bat.value_or(*b.bat);
+            k.bat->grip = catmull(bp.grip, a.bat->grip, b.bat->grip, bq.grip, u);
+            k.bat->up = catmull(bp.up, a.bat->up, b.bat->up, bq.up, u);
+            k.bat->face = catmull(bp.face, a.bat->face, b.bat->face, bq.face, u);
+        }
+        auto curveHand = [&](std::optional<HandKey> KeyPose::*hand) {
+            if (!(a.*hand) || !(b.*hand) || !(k.*hand)) return;
+            Vec3 hp = (p.*hand).value_or(*(a.*hand)).position, hq = (q.*hand).value_or(*(b.*hand)).position;
+            (k.*hand)->position = catmull(hp, (a.*hand)->position, (b.*hand)->position, hq, u);
+        };
+        curveHand(&KeyPose::handL);
+        curveHand(&KeyPose::handR);
+    }
+    return k;
+}
+
 ClipPtr ClipBuilder::bake(float rate) const {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name_;
@@ -239,42 +295,21 @@ ClipPtr ClipBuilder::bake(float rate) const {
     static const Rig rig = Rig::humanoid();
     if (keys_.empty()) return clip;
     int samples = std::max(1, static_cast<int>(std::ceil(length_ * rate)));
-    int n = static_cast<int>(keys_.size());
     RigPose pose; // every sample poses it whole
     for (int s = 0; s <= samples; ++s) {
         float t = length_ * s / samples;
-        int i = 0;
-        while (i + 1 < n && keys_[i + 1].time <= t) ++i;
-        KeyPose k;
-        if (i + 1 >= n || t <= keys_[i].time) {
-            k = keys_[std::min(i, n - 1)];
-        } else {
-            const KeyPose &a = keys_[i], &b = keys_[i + 1];
-            float u = (t - a.time) / std::max(1e-4f, b.time - a.time);
-            // Feet and most channels ease from key to key (a planted foot stays put, and one
-            // put down elsewhere steps there);
-            // the pelvis, the bat and the hands pass through their keys on a smooth curve.
-            k = blendKeys(a, b, smooth(u));
-            if (!glides_) {
-                k.left = stepped(a.left, b.left, k.left, u);
-                k.right = stepped(a.right, b.right, k.right, u);
-            }
-            const KeyPose& p = keys_[std::max(0, i - 1)];
-            const KeyPose& q = keys_[std::min(n - 1, i + 2)];
-            k.pelvis = catmull(p.pelvis, a.pelvis, b.pelvis, q.pelvis, u);
-            if (a.bat && b.bat) {
-                auto bp = p.bat.value_or(*a.bat), bq = q.bat.value_or(*b.bat);
-                k.bat->grip = catmull(bp.grip, a.bat->grip, b.bat->grip, bq.grip, u);
-                k.bat->up = catmull(bp.up, a.bat->up, b.bat->up, bq.up, u);
-                k.bat->face = catmull(bp.face, a.bat->face, b.bat->face, bq.face, u);
-            }
-            auto curveHand = [&](std::optional<HandKey> KeyPose::*hand) {
-                if (!(a.*hand) || !(b.*hand) || !(k.*hand)) return;
-                Vec3 hp = (p.*hand).value_or(*(a.*hand)).position, hq = (q.*hand).value_or(*(b.*hand)).position;
-                (k.*hand)->position = catmull(hp, (a.*hand)->position, (b.*hand)->position, hq, u);
-            };
-            curveHand(&KeyPose::handL);
-            curveHand(&KeyPose::handR);
+        KeyPose k = keyAt(t);
+        if (swing_ && t <= swingUntil_) {
+            // The swing as the match times it; the feet, the elbows and the gaze are this clip's.
+            const KeyPose held = swing_->keyAt(t);
+            k.pelvis = held.pelvis;
+            k.yaw = held.yaw;
+            k.lean = held.lean;
+            k.tilt = held.tilt;
+            k.chest = held.chest;
+            k.bat = held.bat;
+            k.handL = held.handL;
+            k.handR = held.handR;
         }
         k = shifted(k, travelled(t));
         poseByTargets(rig, pose, targetsOf(k));

@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ struct KeyPose {
     FootKey left, right;
     std::optional<BatKey> bat;
     std::optional<HandKey> handL, handR;
+    /// Which way an elbow points (a direction in the character's frame); none lets it hang
+    /// down and back from the turn of the chest.
+    std::optional<Vec3> elbowL, elbowR;
     /// Where the head looks; none keeps it in line with the chest.
     std::optional<Vec3> look;
 };
@@ -77,6 +81,12 @@ public:
     /// Keeps the feet on the grass between keys where they move (a keeper's shuffle), instead
     /// of stepping.
     ClipBuilder& glide();
+    /// Takes the pelvis, the trunk, the hands and the bat up to a time of the clip from
+    /// another clip's keys, the feet, the elbows and the gaze staying this clip's: a stroke
+    /// keeps the swing by which the match times it while the body round it is posed anew.
+    ClipBuilder& swingFrom(const ClipBuilder& swing, float until);
+    /// The pose at a time of the clip as its keys give it, before the root's travel.
+    KeyPose keyAt(float t) const;
     /// The baked clip, sampled every `1 / rate` seconds.
     ClipPtr bake(float rate = 120) const;
     const std::vector<KeyPose>& keys() const { return keys_; }
@@ -92,6 +102,8 @@ private:
     Vec3 travel_{0};
     float travelUntil_ = std::numeric_limits<float>::infinity();
     bool glides_ = false;
+    std::shared_ptr<const ClipBuilder> swing_;
+    float swingUntil_ = 0;
     std::vector<ClipEvent> events_;
     std::vector<std::pair<std::string, Vec2>> curves_;
 };

@@ -31,6 +31,7 @@ inline constexpr std::string_view kOnDrive = "OnDrive";
 inline constexpr std::string_view kPull = "Pull";
 inline constexpr std::string_view kCut = "Cut";
 inline constexpr std::string_view kSweep = "Sweep";
+inline constexpr std::string_view kSlogSweep = "SlogSweep";
 inline constexpr std::string_view kLoftedDrive = "LoftedDrive";
 inline constexpr std::string_view kBatsmanRun = "BatsmanRun";
 inline constexpr std::string_view kBatDrag = "BatDrag";

@@ -1,4 +1,5 @@
 #include "modes/events/model/cup_event_models.h"
+#include "modes/events/model/cup_reward_models.h"
 
 #include "foundation/constants.h"
 #include "foundation/json_parser.h"
@@ -10,6 +11,8 @@
 MQ_RECORD_IMPL(model::IPLT20DataContainer)
 MQ_RECORD_LIST_IMPL(model::IPLT20DataContainer)
 MQ_RECORD_IMPL(model::VAZTeamDataContainer)
+MQ_RECORD_IMPL(model::CupClaimRequest)
+MQ_RECORD_IMPL(model::CupClaimResponse)
 
 namespace model {
 

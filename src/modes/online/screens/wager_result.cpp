@@ -213,6 +213,8 @@ void UIScreenWagerResult::postResult() {
         r.isWin = won;
         r.betWinAmount = won && mode() == GameMode::WAGER_MATCH ? Constants::CURR_INGAME_BET_WIN_AMOUNT : 0;
         if (mode() != GameMode::ASIA_CUP_2018 && reply && reply->opponent) r.defenderId = reply->opponent->_id;
+        if (mode() == GameMode::ASIA_CUP_2018)
+            if (const auto* cup = world().findComponent<model::VAZMatchHandler>(true)) r.cup = cupChallengePlayed(*cup);
         r.resultId = model::pending_results::newResultId();
         if (mode() == GameMode::LEAGUE) {
             mq::Analytics::logEvent("LeagueResult");
@@ -247,7 +249,8 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     setText(txtWinMessage, message);
     setText(txtLoseMessage, message);
     UpdateValues();
-    if (mode() == GameMode::ASIA_CUP_2018) cupReward();
+    // The backend paid a won challenge's reward with the result; the record posted after it holds it.
+    if (mode() == GameMode::ASIA_CUP_2018) postCupReward();
     if (mode() == GameMode::LEAGUE) {
         // Owed until the week's board has it: a stop on the way sends them at the next start.
         model::pending_boards::oweLeague(won);
@@ -321,18 +324,20 @@ bool UIScreenWagerResult::AdvanceCupProgress(const model::VAZMatchHandler& cup, 
     return true;
 }
 
-void UIScreenWagerResult::cupReward() {
-    // The current challenge's reward, once, on a win: coins for type 0, cash for type 1.
-    auto* cup = world().findComponent<model::VAZMatchHandler>(true);
-    model::Container* c = requests_.container();
-    if (!cupRewarded_ && Constants::WAGER_MATCH_WON && cup && cup->challenge && c && c->currencyController) {
-        if (cup->challenge->rewardtype == 0)
-            c->currencyController->AddCoins(cup->challenge->rewardamount);
-        else
-            c->currencyController->AddCash(cup->challenge->rewardamount);
-    }
-    cupRewarded_ = true;
-    postCupReward();
+std::optional<model::CupChallengePlayed> UIScreenWagerResult::cupChallengePlayed(const model::VAZMatchHandler& cup) {
+    const auto& days = cup.t20DataContainer;
+    const int day = cup.t20MatchDayIndex;
+    Text eventId;
+    if (day >= 0 && day < static_cast<int>(days.size())) eventId = days[static_cast<std::size_t>(day)].eventid;
+    if (!eventId) eventId = PlayerPrefsPlus::GetString(Constants::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, "");
+    if (eventId->empty()) return std::nullopt;
+    model::CupChallengePlayed played;
+    played.eventid = eventId;
+    played.matchindex = cup.matchIndex == 0 ? 0 : 1;
+    played.side = cup.selectedTeam == 0 ? 0 : 1;
+    played.challengeindex = PlayerPrefsPlus::GetInt(
+        played.matchindex == 0 ? "PLAYER_PREF_VAZ_MATCH_1_INDEX" : "PLAYER_PREF_VAZ_MATCH_2_INDEX", 0);
+    return played;
 }
 
 void UIScreenWagerResult::postCupReward() {

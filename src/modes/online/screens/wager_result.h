@@ -68,7 +68,8 @@ private:
     void onResult(provider::APIRESPONSE code);
     void postLeagueBoards();
     void postLeagueWeekly();
-    void cupReward();
+    /// The cup challenge that this chase played, for the backend to pay on a win.
+    static std::optional<model::CupChallengePlayed> cupChallengePlayed(const model::VAZMatchHandler& cup);
     void postCupReward();
     void UpdateValues();
     void toggle2x(bool on);
@@ -82,7 +83,6 @@ private:
     /// This match's result, built once.
     std::optional<model::ChallengeModeResultRequest> kept_;
     bool doubled_ = false;
-    bool cupRewarded_ = false;
     mq::Ref<Popup> popup_;
     BackendRequests requests_{*this, _UiScreeenHolder};
 };

@@ -121,8 +121,10 @@ TEST(DressPlan, AgainstTheComputerTheNationalKitsTheWhiteBallAndABatOfTheUsers) 
     EXPECT_EQ(p.bat, "bats/std_2") << "offline, one of the standard bats 0 to 2";
     EXPECT_EQ(draw.asked.back(), 3);
 
-    in.mode = GameMode::SCENARIO;
-    EXPECT_EQ(plan(in).path, DressPath::NationalKit);
+    for (GameMode mode : {GameMode::SCENARIO, GameMode::ASIA_CUP_2018}) {
+        in.mode = mode;
+        EXPECT_EQ(plan(in).path, DressPath::NationalKit) << mq::enumName(mode);
+    }
 }
 
 TEST(DressPlan, ANationalSideMissingFromTheKitListWearsItsFirstKit) {
@@ -136,8 +138,8 @@ TEST(DressPlan, ANationalSideMissingFromTheKitListWearsItsFirstKit) {
     EXPECT_EQ(p.fieldingJersey, "jerseys/team_sa_low");
 }
 
-TEST(DressPlan, NetsPremierLeagueTutorialAndTheOldCupAreNeverDressed) {
-    for (GameMode mode : {GameMode::NetPractice, GameMode::VAZ, GameMode::FTUE, GameMode::ASIA_CUP_2018}) {
+TEST(DressPlan, NetsPremierLeagueAndTutorialAreNeverDressed) {
+    for (GameMode mode : {GameMode::NetPractice, GameMode::VAZ, GameMode::FTUE}) {
         DressInputs in = betweenUsers(mode);
         DressPlan p = plan(in);
         EXPECT_EQ(p.path, DressPath::Nothing) << mq::enumName(mode);

@@ -69,7 +69,8 @@ const char* const kTwoHandedClips[] = {"BatsmanBattingIdle",
                                        "LoftedDrive",
                                        "Pull",
                                        "Cut",
-                                       "Sweep"};
+                                       "Sweep",
+                                       "SlogSweep"};
 
 Vec3 figurePelvis(Object& root) { return root.findDeep("pelvis")->position(); }
 
@@ -489,4 +490,53 @@ TEST(PlayerKit, ACutSceneTakesTheKitOffAndGivesBackWhatWasWorn) {
     look.role = PlayerRole::Umpire;
     auto& umpire = PlayerFigure::build(world, look);
     EXPECT_EQ(umpire.object().getComponent<PlayerColorAssigner>()->GetMaterialHash().count("HELMATE"), 0u);
+}
+
+// Strokes a follower names at a glance. A cover drive meets the ball in front of the
+// front pad, under a high front elbow, and finishes with the hands above the head; the
+// swing that the match times it by stays what it was through the contact.
+TEST(PlayerClips, ACoverDriveMeetsTheBallInFrontOfThePadUnderAHighElbowAndFinishesHigh) {
+    const ClipPtr clip = playerClip("CoverDrive");
+    ASSERT_TRUE(clip);
+    const float contact = clip->eventTime(clip_event::kBatContact);
+    const Posed q = posed(*clip, contact);
+    const Vec3 ball = batContactPoint(*clip);
+    EXPECT_GT(ball.z, q.p[at(HumanBone::LowerLegL)].z + 0.1f) << "in front of the front knee";
+    EXPECT_GT(ball.z, q.p[at(HumanBone::FootL)].z + 0.2f) << "in front of the front foot";
+    EXPECT_GT(q.p[at(HumanBone::LowerArmL)].y, q.p[at(HumanBone::HandL)].y + 0.05f) << "the front elbow high";
+    EXPECT_GT(q.p[at(HumanBone::LowerArmL)].z, q.p[at(HumanBone::UpperArmL)].z) << "pointing down the pitch";
+    const Posed end = posed(*clip, clip->length);
+    EXPECT_GT(std::min(end.p[at(HumanBone::HandL)].y, end.p[at(HumanBone::HandR)].y), end.p[at(HumanBone::Head)].y);
+}
+
+// The sweep and the slog sweep are played on one knee, not squatting: at the contact the
+// back knee is down on the grass and the front foot flat with its knee up; the slog sweep
+// ends with the bat up over the head, the sweep with it rolled round low.
+TEST(PlayerClips, TheSweepsArePlayedOnOneKneeAndOnlyTheSlogSweepFinishesHigh) {
+    constexpr float kKneeOnTheGrass = 0.12f;
+    for (const char* name : {"Sweep", "SlogSweep"}) {
+        SCOPED_TRACE(name);
+        const ClipPtr clip = playerClip(name);
+        ASSERT_TRUE(clip);
+        const Posed q = posed(*clip, clip->eventTime(clip_event::kBatContact));
+        EXPECT_LT(q.p[at(HumanBone::LowerLegR)].y, kKneeOnTheGrass);
+        EXPECT_GT(q.p[at(HumanBone::LowerLegL)].y, 0.3f);
+        EXPECT_NEAR(q.p[at(HumanBone::FootL)].y, kAnkleHeight, 0.01f);
+        const Posed end = posed(*clip, clip->length);
+        const float hands = end.p[at(HumanBone::HandR)].y, head = end.p[at(HumanBone::Head)].y;
+        EXPECT_EQ(hands > head, std::string(name) == "SlogSweep") << hands << " " << head;
+    }
+}
+
+// A forward defence meets the ball with the bat by the front pad: the blade's middle just
+// in front of the front knee and level with it across the pitch, never behind the pad.
+TEST(PlayerClips, AForwardDefenceMeetsTheBallWithTheBatByThePad) {
+    const ClipPtr clip = playerClip("ForwardDefence");
+    ASSERT_TRUE(clip);
+    const Posed q = posed(*clip, clip->eventTime(clip_event::kBatContact));
+    const Vec3 ball = batContactPoint(*clip), knee = q.p[at(HumanBone::LowerLegL)];
+    EXPECT_GT(ball.z, knee.z);
+    EXPECT_LT(ball.z, knee.z + 0.2f);
+    EXPECT_LT(std::fabs(ball.x - knee.x), 0.15f);
+    EXPECT_GT(ball.z, q.p[at(HumanBone::FootL)].z + 0.1f);
 }

@@ -1,6 +1,5 @@
 #include "modes/events/cup/screens/cup_screen.h"
 
-#include "economy/model/currency_controller.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
@@ -8,7 +7,9 @@
 #include "foundation/save_game_system.h"
 #include "foundation/time_synchronizer.h"
 #include "foundation/timer.h"
+#include "modes/events/model/cup_reward_models.h"
 #include "modes/online/model/exhibition_challenge_data.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/enum.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -368,6 +369,8 @@ void UIScreenVAZMode::OnStartBtnClicked(ExhibitionCountry selectedCountry, Exhib
 
 void UIScreenVAZMode::ClaimReward() {
     using C = Constants;
+    // The claim belongs to the day that the stored progress is of, whichever day it is now.
+    currClaimEventId = PlayerPrefsPlus::GetString(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, "");
     if (PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0) == 1) {
         currRewardString = C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON;
         currCoinRewardString = C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM;
@@ -382,12 +385,9 @@ void UIScreenVAZMode::ClaimReward() {
 }
 
 void UIScreenVAZMode::ShowRewardPopup(const std::string& coinKey, const std::string& cashKey, int matchIndex) {
+    // What the result stored, shown; the backend pays what its own record of the match holds.
     const int coins = PlayerPrefsPlus::GetInt(coinKey, 0), cash = PlayerPrefsPlus::GetInt(cashKey, 0);
-    model::Container* c = containerOf(_UiScreeenHolder);
-    if (c && c->currencyController) {
-        c->currencyController->AddCoins(coins);
-        c->currencyController->AddCash(cash);
-    }
+    currClaimMatch = matchIndex - 1;
     if (!popupAsiaCupReward || !_UiScreeenHolder) return;
     auto& popup = _UiScreeenHolder->openPopup<PopupAsiaCupReward>(*popupAsiaCupReward);
     refPopupAsiaReward = mq::Ref<Popup>(&popup);
@@ -402,16 +402,37 @@ void UIScreenVAZMode::CbOnRewardClaim(int) {
 }
 
 void UIScreenVAZMode::PostUserData() {
-    requests_.postUserData(
-        [this](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::SUCCESS) return;
-            // Claimed only while the match still waits: a new day may have reset it meanwhile.
-            if (!currRewardString.empty() && PlayerPrefsPlus::GetInt(currRewardString, 0) == 1)
-                PlayerPrefsPlus::StoreData(currRewardString, 2);
-            if (!currCoinRewardString.empty()) PlayerPrefsPlus::DeleteKey(currCoinRewardString);
-            if (!currCashRewardString.empty()) PlayerPrefsPlus::DeleteKey(currCashRewardString);
-        },
-        {Constants::internetConnectionError, [this] { PostUserData(); }, requests_.goOffline()});
+    const model::Container* c = containerOf(_UiScreeenHolder);
+    if (!c || !c->user) return;
+    model::CupClaimRequest claim;
+    claim.userId = c->user->id;
+    claim.eventid = currClaimEventId;
+    claim.matchindex = currClaimMatch;
+    requests_.send([claim](provider::UserProvider& p) { p.claimCupReward(claim); },
+                   [this](provider::APIRESPONSE code) {
+                       if (code == provider::APIRESPONSE::SUCCESS) {
+                           SettleClaim();
+                           return;
+                       }
+                       // A refusal (the backend holds no won match to pay) is final: the claim is
+                       // settled with nothing paid. Anything else is tried again or left for later.
+                       const auto* sent = requests_.provider();
+                       if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
+                           mq::log::info("the cup claim was refused ({})", sent->failedStatus());
+                           SettleClaim();
+                           return;
+                       }
+                       requests_.showConnectionPopup(
+                           {Constants::internetConnectionError, [this] { PostUserData(); }, requests_.goOffline()});
+                   });
+}
+
+void UIScreenVAZMode::SettleClaim() {
+    // Claimed only while the match still waits: a new day may have reset it meanwhile.
+    if (!currRewardString.empty() && PlayerPrefsPlus::GetInt(currRewardString, 0) == 1)
+        PlayerPrefsPlus::StoreData(currRewardString, 2);
+    if (!currCoinRewardString.empty()) PlayerPrefsPlus::DeleteKey(currCoinRewardString);
+    if (!currCashRewardString.empty()) PlayerPrefsPlus::DeleteKey(currCashRewardString);
 }
 
 // The live events' entry.

@@ -57,6 +57,9 @@ public:
     mq::Ref<Timer> mVazTimer;
     bool mIsVAZLive = false;
     std::string currRewardString, currCoinRewardString, currCashRewardString;
+    /// The event day and the match (0 or 1) of the claim being made.
+    std::string currClaimEventId;
+    int currClaimMatch = 0;
 
     /// The team table's badge of a side (null when it has none).
     std::shared_ptr<mq::Sprite> badge(int team) const;
@@ -103,7 +106,9 @@ private:
     void ShowStadiumSelectPopup();
     void ShowRewardPopup(const std::string& coinKey, const std::string& cashKey, int matchIndex);
     void CbOnRewardClaim(int result);
+    /// Claims the match's final reward from the backend.
     void PostUserData();
+    void SettleClaim();
 
     mq::Ref<Popup> refPopupVAZIntro, refPopupAsiaReward;
     mq::Subscription matchStart_, quickStart_;
