@@ -6,8 +6,8 @@
 
 namespace server {
 
-void logVersusResult(Context& ctx, const std::string& challengerId, const std::string& defenderId,
-                     bool challengerWon, int coins, int experience) {
+void logVersusResult(Context& ctx, const std::string& challengerId, const std::string& defenderId, bool challengerWon,
+                     int coins, int experience) {
     if (defenderId.empty() || defenderId == challengerId) return;
     std::string defenderName;
     Statement name(ctx.db, "SELECT json_extract(record, '$.username') FROM users WHERE id = ?1 UNION ALL "

@@ -11,7 +11,7 @@ namespace server {
 /// Logs a credited match of the challenger against the defender's squad, with what it
 /// paid the challenger. Nothing for a match against no squad or against the challenger's
 /// own.
-void logVersusResult(Context& ctx, const std::string& challengerId, const std::string& defenderId,
-                     bool challengerWon, int coins, int experience);
+void logVersusResult(Context& ctx, const std::string& challengerId, const std::string& defenderId, bool challengerWon,
+                     int coins, int experience);
 
 } // namespace server
