@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_select_player.h"
 
@@ -328,6 +329,20 @@ TEST_F(HudFixture, TheResultNamesTheWinnerByRunsWhenHeDefendedAndByWicketsWhenHe
         g().TotalChallengeRuns = c.target;
         g().TeamWickets = c.wickets;
         EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), c.text);
+    }
+}
+
+TEST_F(HudFixture, InHindiAndMarathiTheResultNamesTheWinningCountryInThatLanguage) {
+    Constants::EXHIBITION_MATCH_WON = static_cast<int>(Constants::ExhibitionResultType::WIN);
+    Constants::IS_BOWLING_MODE = false;
+    g().TeamRuns = 121;
+    g().TotalChallengeRuns = 120;
+    g().TeamWickets = 2;
+    const std::pair<const char*, const char*> cases[] = {
+        {"hi", "भारत 8 विकेट से जीता"}, {"mr", "भारत 8 गडी राखून जिंकले"}, {"en", "India won by 8 Wickets"}};
+    for (const auto& [language, text] : cases) {
+        mq::Translations::shared().setLanguage(language);
+        EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), text) << language;
     }
 }
 
