@@ -3,6 +3,7 @@
 
 #include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/hand_poses.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/skeleton.h"
@@ -92,6 +93,8 @@ void poseAt(PlayerFigure& figure, const AnimationClip& clip, float time, bool mi
         s.bone(i)->setLocalPosition(pose.position[i]);
         s.bone(i)->setLocalRotation(pose.rotation[i]);
     }
+    HandPoses hands = handPosesAt(clip, time, mirror);
+    figure.setHandPoses(hands.left, hands.right);
 }
 
 FigureLook lookFor(PlayerRole role, ExhibitionCountry country, int face, int beard, SkinTone tone) {
@@ -256,9 +259,24 @@ const bool rolesRegistered = [] {
                         auto& f = PlayerFigure::build(g.world, look);
                         poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
                         Vec3 hand = f.skeleton().bone(HumanBone::PropR)->position();
-                        camera(g.world, hand + Vec3(0.1f, 0.05f, 0.45f), hand, 50);
+                        Object& eye = camera(g.world, hand + Vec3(0.1f, 0.05f, 0.45f), hand, 50).object();
                         g.wait(0.05);
                         g.shoot("");
+                        // Then each pose of the hand in turn, the right hand held out.
+                        Skeleton& s = f.skeleton();
+                        s.resetToRest();
+                        eye.setPosition({0.93f, 1.52f, 0.40f});
+                        eye.lookAt({0.78f, 1.44f, 0.02f});
+                        const std::pair<HandPose, const char*> poses[] = {{HandPose::Relaxed, "_relaxed"},
+                                                                          {HandPose::Grip, "_grip"},
+                                                                          {HandPose::Spread, "_spread"},
+                                                                          {HandPose::Flat, "_flat"},
+                                                                          {HandPose::Point, "_point"}};
+                        for (auto [pose, suffix] : poses) {
+                            f.setHandPoses(pose, pose);
+                            g.wait(0.02);
+                            g.shoot(suffix);
+                        }
                     }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);

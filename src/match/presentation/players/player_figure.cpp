@@ -4,6 +4,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/hand_poses.h"
 #include "match/presentation/players/player_kit.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
@@ -25,13 +26,17 @@
 namespace mq::players {
 
 namespace {
-constexpr int kLevels = 3;
+constexpr int kLevels = 4;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
-constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.0f};
+constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.045f, 0.0f};
 /// The middle level: a coarser head with its beard.
 constexpr int kMidLevel = 1;
 /// The far level: a plain head, and no beard or lettering.
-constexpr int kFarLevel = kLevels - 1;
+constexpr int kFarLevel = 2;
+/// The farthest, a fielder on the boundary from the bowler's end: the body as coarse as its
+/// shadow, under the far level's head.
+constexpr int kFarFieldLevel = 3;
+static_assert(kFarFieldLevel == kCasterDetail, "the far field's body is the shadow caster's");
 /// The coarser heads of a face, as children of it, and the level that each is drawn at.
 constexpr std::pair<const char*, int> kCoarseHeads[] = {{"mid_head", kMidLevel}, {"far_head", kFarLevel}};
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
@@ -95,6 +100,10 @@ std::shared_ptr<Mesh> bodyShape(const BodyColours& colours, int level) {
     MeshKey key("body");
     key << colours << level;
     return shared(key, [&] { return bodyMesh(colours, level); });
+}
+std::shared_ptr<Mesh> handsShape(const Vec4& skin, HandPose left, HandPose right) {
+    return shared(MeshKey("hands") << skin << static_cast<int>(left) << static_cast<int>(right),
+                  [&] { return handsMesh(skin, left, right); });
 }
 std::shared_ptr<Mesh> padsShape(const Vec4& colour, const Vec4& trim) {
     return shared(MeshKey("pads") << colour << trim, [&] { return padsMesh(colour, trim); });
@@ -280,18 +289,15 @@ std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::st
 Mesh letteringPatch() {
     Mesh m;
     constexpr int kCols = 12, kRows = 10;
-    constexpr float kTop = 1.43f, kBottom = 1.07f, kHalfWidth = 0.15f;
+    constexpr float kTop = 1.43f, kBottom = 1.07f, kHalfWidth = 0.15f, kProud = 0.004f;
     for (int r = 0; r <= kRows; ++r)
         for (int c = 0; c <= kCols; ++c) {
             float u = float(c) / kCols, v = float(r) / kRows;
             float y = kTop + (kBottom - kTop) * v;
-            // The torso's depth at this height (see bodyMesh), a little proud of the cloth.
-            float across = y > 1.3f ? 0.19f : 0.16f + (y - 1.08f) * 0.13f;
-            float deep = y > 1.3f ? 0.12f : 0.107f + (y - 1.08f) * 0.06f;
             float x = (u * 2 - 1) * kHalfWidth;
-            float s = clamp(x / across, -0.99f, 0.99f);
-            float z = -deep * std::sqrt(1 - s * s) - 0.006f + (y > 1.2f ? 0.012f : 0.006f);
-            m.positions.push_back({-x, y, z});
+            // On the back of the shirt, a little proud of the cloth.
+            Vec3 at = shirtBackAt(x, y);
+            m.positions.push_back({-x, y, at.z - kProud});
             m.normals.push_back({0, 0, -1});
             m.uvs.push_back({1 - u, 1 - v});
             float chest = clamp01((y - 1.18f) / 0.12f);
@@ -409,6 +415,16 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
         figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
     }
+    if (!colours.gloved) {
+        // The bare hands close up, posed (further off the body's own palms stand for them).
+        Object& hands = world.create("hands", &root);
+        auto& r =
+            skinned(hands, skeleton, handsShape(colours.skin, HandPose::Relaxed, HandPose::Relaxed), bodyMaterial);
+        lod.levels[0].renderers.emplace_back(&r);
+        figure.hands_ = Ref<SkinnedMeshRenderer>(&r);
+        figure.handSkin_ = colours.skin;
+        root.addComponent<HandPoser>();
+    }
 
     // The kit of the role, on the legs and hands, drawn at every distance.
     if (batsman || keeper) {
@@ -442,8 +458,9 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         lod.levels[0].renderers.emplace_back(&meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
         for (auto [name, level] : kCoarseHeads) {
             Object& coarse = world.create(name, &face);
-            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(
-                &meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial));
+            auto& r = meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial);
+            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(&r);
+            if (level == kFarLevel) lod.levels[kFarFieldLevel].renderers.emplace_back(&r);
         }
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
@@ -560,6 +577,15 @@ void PlayerFigure::rebuildBody() {
     if (skin_) colours.skin = *skin_;
     for (int level = 0; level < kLevels; ++level)
         if (auto* r = bodies_[level].get()) r->mesh = bodyShape(colours, level);
+    handSkin_ = colours.skin;
+    if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, handPoses_[0], handPoses_[1]);
+}
+
+void PlayerFigure::setHandPoses(HandPose left, HandPose right) {
+    if (handPoses_[0] == left && handPoses_[1] == right) return;
+    handPoses_[0] = left;
+    handPoses_[1] = right;
+    if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, left, right);
 }
 
 void PlayerFigure::setShirtColour(const Vec4& colour) {
