@@ -2,6 +2,7 @@
 
 #include "platform/animation/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -313,7 +314,8 @@ constexpr TorsoRow kTorso[] = {
     {1.500f, 0.146f, 0.082f, 0.070f, -0.004f, 0.16f, B::Chest, B::Neck, 0.1f, 2},
     {1.518f, 0.106f, 0.072f, 0.064f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
     {1.518f, 0.094f, 0.068f, 0.062f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-    {1.538f, 0.066f, 0.062f, 0.060f, 0.0f, 0.0f, B::Chest, B::Neck, 0.5f, 3},
+    {1.530f, 0.070f, 0.064f, 0.062f, 0.0f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.556f, 0.062f, 0.062f, 0.059f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
 };
 
 /// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
@@ -434,10 +436,19 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         addTube(m, ringsFor(detail, rings), side, segments);
     };
     const Vec4 belt = shade(k.trousers, 0.6f);
+    // Further off, the sections that only round the shape out are left out: some from the
+    // middle level on, more from the far one.
+    auto fine = [detail](float at, std::initializer_list<float> middle, std::initializer_list<float> far = {}) {
+        auto in = [at](std::initializer_list<float> sections) {
+            return std::any_of(sections.begin(), sections.end(), [at](float v) { return std::fabs(v - at) < 1e-4f; });
+        };
+        return (detail >= 1 && in(middle)) || (detail >= 2 && in(far));
+    };
     // Torso: the tube runs up, so that its sections' depth is the back and `under` the front.
     {
         std::vector<TubeRing> rings;
         for (auto& r : kTorso) {
+            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.53f})) continue;
             Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
             if (k.coat && r.part == 1) c = k.shirt;
             rings.push_back({{0, r.y, r.z}, r.across, r.back, c, bi(r.bone), bi(r.bone2), r.w, r.front, r.square});
@@ -483,7 +494,8 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             const auto& a = arm[i];
             bool sleeve = a.x < cuffAt;
             Vec4 c = sleeve ? k.shirt : k.skin;
-            rings.push_back({{sx * a.x, y, 0}, a.across, a.deep, c, bi(a.bone), bi(a.bone2), a.w});
+            if (!fine(a.x, {0.38f}, {0.22f, 0.61f}))
+                rings.push_back({{sx * a.x, y, 0}, a.across, a.deep, c, bi(a.bone), bi(a.bone2), a.w});
             // A cuff: the colour changes at one place, not across a whole section.
             if (i + 1 < std::size(arm) && sleeve && arm[i + 1].x >= cuffAt) {
                 float t = (cuffAt - a.x) / (arm[i + 1].x - a.x);
@@ -543,8 +555,9 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         };
         rings.clear();
         for (auto& l : leg)
-            rings.push_back(
-                {{lx, l.y, l.z}, l.across, l.front, k.trousers, bi(l.bone), bi(l.bone2), l.w, l.back, 0.1f});
+            if (!fine(l.y, {0.43f}, {0.89f, 0.26f}))
+                rings.push_back(
+                    {{lx, l.y, l.z}, l.across, l.front, k.trousers, bi(l.bone), bi(l.bone2), l.w, l.back, 0.1f});
         tube(rings, axis::right, seg);
         // Shoe, heel to toe along +z, so that its sections' depth is the upper and `under` the
         // sole's side: a heel counter, the instep under the laces, the broad ball of the foot and
@@ -552,24 +565,28 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         const Vec4 sole = k.shoes.r + k.shoes.g + k.shoes.b > 1.5f ? shade(k.shoes, 0.8f) : shade(k.shoes, 0.6f);
         const Vec4 laces = shade(k.shoes, 0.82f);
         const int shoeRound = std::max(small, seg * 2 / 3);
+        // Further off the sole is not told apart: the upper comes down to the ground.
+        const float down = detail > 0 ? 0.016f : 0;
         const TubeRing shoeUpper[] = {
-            {{lx, 0.058f, -0.062f}, 0.034f, 0.038f, k.shoes, bi(foot), bi(foot), 0, 0.040f, 0.25f},
-            {{lx, 0.060f, -0.030f}, 0.041f, 0.050f, k.shoes, bi(foot), bi(foot), 0, 0.042f, 0.3f},
-            {{lx, 0.056f, 0.020f}, 0.046f, 0.044f, laces, bi(foot), bi(foot), 0, 0.038f, 0.3f},
-            {{lx, 0.045f, 0.080f}, 0.050f, 0.030f, k.shoes, bi(foot), bi(foot), 0, 0.027f, 0.35f},
-            {{lx, 0.038f, 0.140f}, 0.046f, 0.021f, k.shoes, bi(foot), bi(foot), 0, 0.020f, 0.4f},
-            {{lx, 0.035f, 0.180f}, 0.034f, 0.015f, k.shoes, bi(foot), bi(foot), 0, 0.016f, 0.3f},
+            {{lx, 0.058f, -0.062f}, 0.034f, 0.038f, k.shoes, bi(foot), bi(foot), 0, 0.040f + down, 0.25f},
+            {{lx, 0.060f, -0.030f}, 0.041f, 0.050f, k.shoes, bi(foot), bi(foot), 0, 0.042f + down, 0.3f},
+            {{lx, 0.056f, 0.020f}, 0.046f, 0.044f, laces, bi(foot), bi(foot), 0, 0.038f + down, 0.3f},
+            {{lx, 0.045f, 0.080f}, 0.050f, 0.030f, k.shoes, bi(foot), bi(foot), 0, 0.027f + down, 0.35f},
+            {{lx, 0.038f, 0.140f}, 0.046f, 0.021f, k.shoes, bi(foot), bi(foot), 0, 0.020f + down, 0.4f},
+            {{lx, 0.035f, 0.180f}, 0.034f, 0.015f, k.shoes, bi(foot), bi(foot), 0, 0.016f + down, 0.3f},
         };
-        tube(shoeUpper, axis::right, shoeRound);
-        {
+        rings.clear();
+        for (auto& r : shoeUpper)
+            if (!fine(r.centre.z, {-0.03f, 0.14f})) rings.push_back(r);
+        tube(rings, axis::right, detail == 0 ? 10 : shoeRound);
+        if (detail == 0) {
             const TubeRing soleRings[] = {
-                {{lx, 0.013f, -0.068f}, 0.036f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
-                {{lx, 0.013f, -0.030f}, 0.044f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
+                {{lx, 0.013f, -0.064f}, 0.038f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
                 {{lx, 0.011f, 0.080f}, 0.053f, 0.010f, sole, bi(foot), bi(foot), 0, 0.008f, 0.7f},
                 {{lx, 0.012f, 0.150f}, 0.048f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.6f},
-                {{lx, 0.020f, 0.192f}, 0.032f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.5f},
+                {{lx, 0.020f, 0.190f}, 0.032f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.5f},
             };
-            tube(soleRings, axis::right, shoeRound);
+            tube(soleRings, axis::right, 8);
         }
     }
     m.recalculateNormals();
@@ -702,6 +719,10 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     return m;
 }
 
+Vec4 headCoverColour(int headType, const Vec4& hair) {
+    return hairStyle(headType) == HairStyle::Patka ? kPatkaCloth : hair;
+}
+
 Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
@@ -747,11 +768,16 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     return m;
 }
 
-Mesh headCasterMesh() {
+Mesh headCasterMesh(const Vec4& skin, const Vec4& hair) {
     Mesh m;
     const FaceShape& f = faceShape(2);
-    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, Vec4(1),
+    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, skin,
             bi(B::Head), kIdentity, 8);
+    // The hair over the crown and down the back of the head.
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        Vec3 d = m.positions[i] - kSkullCentre;
+        if (d.y > f.height * 0.3f || (d.z < -f.depth * 0.4f && d.y > -f.height * 0.4f)) m.colours[i] = hair;
+    }
     m.recalculateNormals();
     m.markChanged();
     return m;

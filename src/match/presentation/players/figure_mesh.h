@@ -69,11 +69,13 @@ Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right);
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// The colour over the crown of a face type with that hair: the hair's, or a patka's cloth.
+Vec4 headCoverColour(int headType, const Vec4& hair);
 /// What of a face type's hair stands off the head (a quiff, a bun, a patka's knot, curls),
 /// which caps and helmets cover; empty for a style that lies close.
 Mesh hairStyleMesh(int headType, const Vec4& hair, int detail);
-/// The head with its hair as one coarse ellipsoid, for the shadows it casts.
-Mesh headCasterMesh();
+/// The head with its hair as one coarse ellipsoid, for the shadows it casts and the far field.
+Mesh headCasterMesh(const Vec4& skin = Vec4(1), const Vec4& hair = Vec4(1));
 /// Where a point of the head's texture map lies on the skull of a face type, in metres
 /// from the skull's centre (x across, y up, z forward).
 Vec3 headPointAt(int headType, const Vec2& uv);

@@ -28,13 +28,13 @@ namespace mq::players {
 namespace {
 constexpr int kLevels = 4;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
-constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.045f, 0.0f};
+constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.06f, 0.0f};
 /// The middle level: a coarser head with its beard.
 constexpr int kMidLevel = 1;
 /// The far level: a plain head, and no beard or lettering.
 constexpr int kFarLevel = 2;
-/// The farthest, a fielder on the boundary from the bowler's end: the body as coarse as its
-/// shadow, under the far level's head.
+/// The farthest, a fielder out in the deep from the bowler's end: the body and a plain head
+/// as coarse as its shadow, in one piece.
 constexpr int kFarFieldLevel = 3;
 static_assert(kFarFieldLevel == kCasterDetail, "the far field's body is the shadow caster's");
 /// The coarser heads of a face, as children of it, and the level that each is drawn at.
@@ -100,6 +100,17 @@ std::shared_ptr<Mesh> bodyShape(const BodyColours& colours, int level) {
     MeshKey key("body");
     key << colours << level;
     return shared(key, [&] { return bodyMesh(colours, level); });
+}
+/// The coarsest body with a plain head in the skin and the hair's colours: the shadow that
+/// the figure casts, and the figure itself in the far field.
+std::shared_ptr<Mesh> casterShape(const BodyColours& colours, const Vec4& hair) {
+    MeshKey key("caster");
+    key << colours << hair;
+    return shared(key, [&] {
+        Mesh m = bodyMesh(colours, kCasterDetail);
+        m.append(headCasterMesh(colours.skin, hair), Mat4(1));
+        return m;
+    });
 }
 std::shared_ptr<Mesh> handsShape(const Vec4& skin, HandPose left, HandPose right) {
     return shared(MeshKey("hands") << skin << static_cast<int>(left) << static_cast<int>(right),
@@ -348,6 +359,9 @@ Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove) {
 }
 
 namespace {
+/// What covers the look's head seen from far off: its hair, or its patka.
+Vec4 headCover(const FigureLook& look) { return headCoverColour(look.headType, hairColour(look.tone, look.headType)); }
+
 BodyColours coloursOf(const FigureLook& look) {
     BodyColours colours;
     colours.skin = skinColour(look.tone, look.headType);
@@ -411,7 +425,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     auto& lod = root.addComponent<LodGroup>();
     for (int level = 0; level < kLevels; ++level) {
         Object& part = world.create("body_lod" + std::to_string(level), &root);
-        auto& r = skinned(part, skeleton, bodyShape(colours, level), bodyMaterial);
+        auto mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look)) : bodyShape(colours, level);
+        auto& r = skinned(part, skeleton, std::move(mesh), bodyMaterial);
         lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
         figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
     }
@@ -458,9 +473,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         lod.levels[0].renderers.emplace_back(&meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
         for (auto [name, level] : kCoarseHeads) {
             Object& coarse = world.create(name, &face);
-            auto& r = meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial);
-            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(&r);
-            if (level == kFarLevel) lod.levels[kFarFieldLevel].renderers.emplace_back(&r);
+            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(
+                &meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial));
         }
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
@@ -516,14 +530,9 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
     // ground starts them).
     {
-        MeshKey casterKey("caster"), flatKey("planar shadow");
-        casterKey << colours;
+        MeshKey flatKey("planar shadow");
         flatKey << colours;
-        auto caster = shared(casterKey, [&] {
-            Mesh m = bodyMesh(colours, kCasterDetail);
-            m.append(headCasterMesh(), Mat4(1));
-            return m;
-        });
+        auto caster = casterShape(colours, headCover(look));
         for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;
         Object& coarse = world.create("shadow_caster", &root);
         skinned(coarse, skeleton, caster, plain()).shadowsOnly = true;
@@ -576,7 +585,8 @@ void PlayerFigure::rebuildBody() {
     if (shoe_) colours.shoes = *shoe_;
     if (skin_) colours.skin = *skin_;
     for (int level = 0; level < kLevels; ++level)
-        if (auto* r = bodies_[level].get()) r->mesh = bodyShape(colours, level);
+        if (auto* r = bodies_[level].get())
+            r->mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look_)) : bodyShape(colours, level);
     handSkin_ = colours.skin;
     if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, handPoses_[0], handPoses_[1]);
 }
