@@ -10,6 +10,7 @@
 #include "match/presentation/stadium/crowd.h"
 #include "match/presentation/stadium/ground_geometry.h"
 #include "match/presentation/stadium/match_effects.h"
+#include "match/presentation/stadium/rain_covers.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/venue.h"
@@ -96,7 +97,7 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
                   : time == StadiumTime::RAINY ? PitchType::GREEN
                                                : PitchType::DEAD;
     dress.graphicsLevel = 2;
-    match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(type), dress);
+    mq::Object& stadium = match::buildStadium(shot.world, geometry, *match::VenueTable::shared().find(type), dress);
     auto& camera = galleryCamera(shot.world);
     match::placeCamera(camera, geometry.cameras.behindBowlersArm);
     shot.wait(0.3);
@@ -104,6 +105,18 @@ void stadiumPage(GalleryShot& shot, StadiumType type, StadiumTime time) {
     match::placeCamera(camera, geometry.cameras.highWide);
     shot.wait(0.05);
     shot.shoot("_wide");
+    // In the rain, the covers on the square while play is stopped, from square of the pitch.
+    if (auto* covers = stadium.getComponentInChildren<match::RainCovers>(true)) {
+        covers->Cover(true);
+        match::CameraPlacement square;
+        square.position = {geometry.pitchLineX + 24, 7, 10};
+        square.target = {geometry.pitchLineX, 0, -1};
+        square.fieldOfView = 40;
+        match::placeCamera(camera, square);
+        shot.wait(0.05);
+        shot.shoot("_covers");
+        covers->Cover(false);
+    }
     // Across the ground from the far side, towards what stands beyond the stands there.
     const match::Venue& venue = *match::VenueTable::shared().find(type);
     if (venue.landmark == "NONE") return;

@@ -4,6 +4,7 @@
 #include "match/cameras/camera_tuning.h"
 #include "match/engine/ftue_lessons.h"
 #include "match/engine/state_machine.h"
+#include "match/presentation/stadium/ground_geometry.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/record_json.h"
@@ -64,6 +65,19 @@ float lensKeeping(const mq::Camera& camera, const mq::Vec3& point, float shortes
     const float tanHalf = off / (1 - 2 * kInViewMargin);
     if (tanHalf <= mq::kEpsilon) return longest;
     return mq::clamp(camera.sensorHeight / (2 * tanHalf), shortest, longest);
+}
+
+/// Where a ball leaving `from` along the ground's direction `heading` crosses a circle of
+/// `radius` round the middle; from outside it, the nearest point of the circle on that line.
+mq::Vec3 crossingOf(const mq::Vec3& from, const mq::Vec3& heading, float radius) {
+    mq::Vec2 p(from.x, from.z), d(heading.x, heading.z);
+    const float length = glm::length(d);
+    if (length <= mq::kEpsilon) return {from.x, 0, from.z};
+    d /= length;
+    const float b = glm::dot(p, d), c = glm::dot(p, p) - radius * radius;
+    const float t = b * b - c >= 0 ? -b + std::sqrt(b * b - c) : -b;
+    const mq::Vec2 at = p + d * std::max(t, 0.f);
+    return {at.x, 0, at.y};
 }
 
 /// The authored list of points: the children of one object, in order.
@@ -286,6 +300,8 @@ void Camera_ShotPlayed::PlayCamera(mq::Object* target_, const mq::Vec3& destinat
         currentTrackPoint = *picked;
         hasTrackPoint = true;
         motion.reset();
+        ropePoint = crossingOf(target ? target->position() : mq::Vec3(0), destination, GroundGeometry::shared().rope);
+        ropePoint.y = data().ropeAimHeight;
         shotPlayedTransform->setPosition(trackPointTransforms[index]->position());
         if (target) shotPlayedTransform->lookAt(target->position());
         if (shotPlayedCamera) shotPlayedCamera->setFocalLength(data().minFocalLength);
@@ -299,14 +315,37 @@ void Camera_ShotPlayed::lateUpdate() {
     if (!motion.following || !target || !shotPlayedTransform) return;
     const Camera_ShotPlayedData& d = data();
     motion.advance(d.useBallSpeed ? targetSpeed : d.zoomSpeed, d.useBallSpeed ? targetSpeed : d.rotateSpeed, dt(*this));
-    if (shotPlayedCamera)
-        shotPlayedCamera->setFocalLength(
-            mq::lerp(d.minFocalLength, d.maxFocalLength,
-                     Easing::GetLerpPercentage(motion.zoomProgress, static_cast<int>(d.easingType_Zoom))));
-    const mq::Quat look = mq::lookRotation(target->position() - shotPlayedTransform->position());
+    // Aimed between the ball and the rope ahead of it, so that the ball is followed to the
+    // rope, the catch or the stands with the ground round it in the picture.
+    const mq::Vec3 ball = target->position();
+    const mq::Vec3 eye = shotPlayedTransform->position();
+    const mq::Vec3 toBall = mq::normalized(ball - eye);
+    mq::Vec3 aim = toBall;
+    if (d.ropeLead > 0 && shotPlayedCamera) {
+        // Turned from the ball towards the rope, never so far that the ball leaves the widest picture.
+        const mq::Vec3 toRope = mq::normalized(ropePoint - eye);
+        const float apart = std::acos(mq::clamp(glm::dot(toBall, toRope), -1.f, 1.f));
+        const float widest =
+            std::atan(shotPlayedCamera->sensorHeight / (2 * d.minFocalLength)) * (1 - 2 * kInViewMargin) * 0.8f;
+        const float turn = std::min(apart * d.ropeLead, widest);
+        if (apart > mq::kEpsilon) {
+            const mq::Vec3 across = mq::normalized(toRope - glm::dot(toRope, toBall) * toBall);
+            aim = std::cos(turn) * toBall + std::sin(turn) * across;
+        }
+    }
+    const mq::Quat look = mq::lookRotation(aim);
     shotPlayedTransform->setRotation(
         mq::slerp(shotPlayedTransform->rotation(), look,
                   Easing::GetLerpPercentage(motion.rotationProgress, static_cast<int>(d.easingType_Rotate))));
+    if (!shotPlayedCamera) return;
+    // The lens closes in as the ball goes, never so far that the ball or the rope leaves the picture.
+    float lens = mq::lerp(d.minFocalLength, d.maxFocalLength,
+                          Easing::GetLerpPercentage(motion.zoomProgress, static_cast<int>(d.easingType_Zoom)));
+    if (d.ropeLead > 0) {
+        lens = lensKeeping(*shotPlayedCamera, ball, d.minFocalLength, lens);
+        lens = lensKeeping(*shotPlayedCamera, ropePoint, d.minFocalLength, lens);
+    }
+    shotPlayedCamera->setFocalLength(lens);
 }
 
 void Camera_ShotPlayed::onEnable() {

@@ -82,8 +82,13 @@ struct Camera_ShotPlayedData {
     float minFocalLength = 50, maxFocalLength = 200;
     bool useBallSpeed = true;
     float zoomSpeed = 0.2f, rotateSpeed = 0.2f;
+    /// How far from the ball towards the rope ahead of it the camera aims (0 the ball, 1 the
+    /// rope), and the height in metres of the point it takes on the rope: the picture holds the
+    /// rope and the stands that the ball is heading for, not the grass round it.
+    float ropeLead = 0;
+    float ropeAimHeight = 1;
     MQ_RECORD(Camera_ShotPlayedData, name, easingType_Zoom, easingType_Rotate, targetRotationOffset, minFocalLength,
-              maxFocalLength, useBallSpeed, zoomSpeed, rotateSpeed)
+              maxFocalLength, useBallSpeed, zoomSpeed, rotateSpeed, ropeLead, ropeAimHeight)
 };
 
 /// A point that the shot-played camera may stand at for a region.
@@ -182,6 +187,8 @@ private:
     float targetSpeed = 0;
     mq::Ref<mq::Object> target;
     mq::Vec3 targetDestination{0};
+    /// Where the ball's line crosses the rope, at the tuning's height.
+    mq::Vec3 ropePoint{0};
     TrackPoint currentTrackPoint;
     bool hasTrackPoint = false;
 };

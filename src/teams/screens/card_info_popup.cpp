@@ -397,7 +397,7 @@ void PopupCardInfo::onPosted() {
     if (coins.empty() || !_SellNotificationTemplate || !_UiScreenHolderRef) return;
     // The notification outlives this popup, which its opener closes now.
     auto& note = _UiScreenHolderRef->openPopup<popUpSellCardNotification>(*_SellNotificationTemplate);
-    if (note.textCoins) note.textCoins->setText("Congratualation You Have Received " + coins + " COINS");
+    if (note.textCoins) note.textCoins->setText(uiFormat("card_sold_coins", coins));
     mq::Ref<popUpSellCardNotification> opened(&note);
     note.SetResult([opened](int) {
         if (opened) opened->ClosePopupAbstarct();

@@ -12,6 +12,7 @@
 #include "platform/ui/tween.h"
 #include "teams/model/squad_points_logic.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -272,7 +273,7 @@ ExhibitionCountry CountryTeamChanger::defaultSide() const {
 }
 
 std::string CountryTeamChanger::displayName(ExhibitionCountry side) const {
-    return Constants::GetExhibitionCountryName(static_cast<int>(side));
+    return uiWords(Constants::GetExhibitionCountryName(static_cast<int>(side)));
 }
 
 float CountryTeamChanger::rating(ExhibitionCountry side) const {
@@ -298,7 +299,7 @@ void ClubTeamChanger::onCreate() { buildEntries(onlineTeams, sides_); }
 std::string ClubTeamChanger::displayName(ExhibitionClubTeams side) const {
     const auto* t = teams();
     const auto* club = t ? t->clubs.find(side) : nullptr;
-    return club && club->name ? std::string(*club->name) : std::string(mq::enumName(side));
+    return uiWords(club && club->name ? std::string(*club->name) : std::string(mq::enumName(side)));
 }
 
 float ClubTeamChanger::rating(ExhibitionClubTeams side) const {

@@ -11,6 +11,6 @@ void PopupRemoveAds::describe(mq::Fields& f) {
 
 void PopupRemoveAds::UpdateText(const std::string& offerLabel) {
     if (txtPrice) txtPrice->setText(offerLabel);
-    if (NoThanks) NoThanks->setText("NO THANKS");
-    if (BuyNow) BuyNow->setText("BUY NOW");
+    if (NoThanks) NoThanks->setText("@no_thanks");
+    if (BuyNow) BuyNow->setText("@store_buy_now");
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -146,8 +147,9 @@ void TournamentSlotPopup::describe(mq::Fields& f) {
 }
 
 void TournamentSlotPopup::Setpopup(const std::string& heading, const std::string& msg) {
-    setText(_Text_Heading, heading);
-    setText(_Text_Msg, msg);
+    // Its openers name a notice in English or by its key: both read in the language in force.
+    setText(_Text_Heading, uiWords(heading));
+    setText(_Text_Msg, uiWords(msg));
 }
 
 void PopupWagerRequirement::describe(mq::Fields& f) {
@@ -184,5 +186,5 @@ void PopupWagerRequirement::EnableAdButton(bool enable) {
 void PopupWagerRequirement::EnableAdButton(bool enable, bool isCash, int amount) {
     EnableAdButton(enable);
     if (advertiseIcon) advertiseIcon->setOverrideSprite(isCash ? cashSpr : nullptr);
-    setText(txtAdCurrency, "Get        " + std::to_string(amount));
+    setText(txtAdCurrency, uiFormat("wager_advert_get", amount));
 }

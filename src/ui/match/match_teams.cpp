@@ -9,6 +9,7 @@
 #include "modes/tournaments/model/tournament_records.h"
 #include "platform/scene/assets.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <memory>
@@ -61,8 +62,8 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
     case GameMode::ASIA_CUP_2018: {
         const int home = static_cast<int>(Constants::state().SELECTED_VAZ_HOME_TEAM);
         const int rival = static_cast<int>(Constants::state().SELECTED_VAZ_RIVAL_TAEM);
-        teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : Constants::GetVAZTeamName(home);
-        teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : Constants::GetVAZTeamName(rival);
+        teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : uiWords(Constants::GetVAZTeamName(home));
+        teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : uiWords(Constants::GetVAZTeamName(rival));
         break;
     }
     case GameMode::SCENARIO: {
@@ -72,7 +73,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
             Side s;
             const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
             s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                : Constants::GetExhibitionCountryName(static_cast<int>(country));
+                                : uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country)));
             s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
             return s;
         };
@@ -103,7 +104,7 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
                 Side s;
                 const model::ExhibitionCountryData* row = tables ? tables->countries.find(country) : nullptr;
                 s.name = shortNames ? (row ? text(row->abbrivationName) : "")
-                                    : Constants::GetExhibitionCountryName(static_cast<int>(country));
+                                    : uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country)));
                 s.flag = tables ? tables->countries.GetCountryFlag(country) : "";
                 return s;
             };

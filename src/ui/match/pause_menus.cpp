@@ -319,8 +319,8 @@ void PopupExhibitionPause::UpdateRunsInfo() {
                              (g.OVER_ID == 50 && g.RemainingBalls <= 90);
         const bool revised = saved->_IS_DLS_Calculation_Apply;
         if (inBalls)
-            target = std::string(revised ? "As Per D / L Method " : "") + name + " need " + std::to_string(runs) +
-                     " Runs off " + std::to_string(g.RemainingBalls) + " balls";
+            target = (revised ? uiText("chase_dl_prefix") : std::string()) +
+                     uiFormat("chase_need_off_balls", name, runs, g.RemainingBalls);
         else
             target = UIScreenHUD::ChaseObjective(name, runs, chase.RemainingBalls, revised);
     }
@@ -433,8 +433,8 @@ void PopupScorePause::InitScore(StateController& controller) {
         const Countries rival = Constants::state().SELECTED_RIVAL_COUNTRY;
         setFlag(_HomeFlagImage, scoreCountryFlag(home));
         setFlag(_OppFlagImage, scoreCountryFlag(rival));
-        setText(_Text_HomeTeamName, Constants::GetScoreCountryName(static_cast<int>(home)));
-        setText(_Text_OppTeamName, Constants::GetScoreCountryName(static_cast<int>(rival)));
+        setText(_Text_HomeTeamName, uiWords(Constants::GetScoreCountryName(static_cast<int>(home))));
+        setText(_Text_OppTeamName, uiWords(Constants::GetScoreCountryName(static_cast<int>(rival))));
     }
     setText(_Text_CurrScore, PopupWagerPause::CurrentScore(controller));
     setText(_Text_Objective, objective);
@@ -509,8 +509,8 @@ std::string PopupWagerPause::CurrentScore(const StateController& c) {
 std::string PopupWagerPause::ChaseObjective(const StateController& c) {
     if (!c._GameData || !c._EventsHandler) return "";
     const Gamedata& g = *c._GameData;
-    return "Score " + std::to_string(g.GetRequiredRuns()) + " Runs in " + std::to_string(g.GetRequiredBalls()) +
-           " Balls With " + std::to_string(c._EventsHandler->GetRemainingWikets()) + " Wickets";
+    return uiFormat("wager_objective", g.GetRequiredRuns(), g.GetRequiredBalls(),
+                    c._EventsHandler->GetRemainingWikets());
 }
 
 void PopupWagerPause::showLayout(bool wager) {
@@ -574,8 +574,10 @@ void PopupWagerPause::fillScenario(StateController& c) {
         return tables ? tables->countries.GetExhibitionCountryType_For_Challege(key) : ExhibitionCountry::UAE;
     };
     const std::string oppTeam = challenge ? challenge->oppteam.value_or("") : "";
-    setText(_Text_Scenario_UserTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam))));
-    setText(_Text_Scenario_OppTeamName, Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam))));
+    setText(_Text_Scenario_UserTeamName,
+            uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country(userTeam)))));
+    setText(_Text_Scenario_OppTeamName,
+            uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country(oppTeam)))));
     if (tables) {
         setFlag(_Image_Scenario_UserTeamFlag, tables->countries.GetCountryFlag(country(userTeam)));
         setFlag(_Image_Scenario_OppTeamFlag, tables->countries.GetCountryFlag(country(oppTeam)));

@@ -334,6 +334,11 @@ void UIScreenMainMenu::OnEnterAnimationEnded() {
 }
 
 void UIScreenMainMenu::onBackPressed() {
+    // The Christmas gift is a panel of this screen, not a popup: the back key does what its ✕ does.
+    if (refPopupChristmas) {
+        closeChristmasGift();
+        return;
+    }
     if (!quitPopUpTemplate || !_UiScreeenHolder || refQuitPopUp) return;
     auto& popup = _UiScreeenHolder->openPopup<quitPopUp>(*quitPopUpTemplate);
     refQuitPopUp = mq::Ref<quitPopUp>(&popup);

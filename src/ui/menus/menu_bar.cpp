@@ -132,7 +132,7 @@ void UIMenuHUD::UpdateCurrencyUi() {
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (shopPlusButtonCoins) shopPlusButtonCoins->interactable = false;
         if (shopPlusButtonCash) shopPlusButtonCash->interactable = false;
-        if (usernameText) usernameText->setText(uiText("guest"));
+        if (usernameText) usernameText->setText("@guest");
         return;
     }
     const CurrencyController* money = c ? c->currencyController.get() : nullptr;
@@ -236,6 +236,17 @@ void UIMenuHUD::updateInnerTab() {
         refCurrentUIName->setText(currentUIName == selectedSectionName ? "" : innerTabWords(currentUIName));
 }
 
+namespace {
+
+/// A line of the server's news: ours are sent in English and shown in the language in force;
+/// one the translations do not know is shown as it came.
+std::string newsLine(const std::string& words) {
+    const std::string key = mq::Translations::shared().keyOf(words);
+    return key.empty() ? words : "@" + key;
+}
+
+} // namespace
+
 void UIMenuHUD::buildNews() {
     model::Container* c = container();
     if (!newsContent || !NewsContentPanel1 || !c || !c->appConfig || !c->appConfig->appConfig) return;
@@ -244,7 +255,7 @@ void UIMenuHUD::buildNews() {
     for (size_t i = 0; i < news->size(); ++i) {
         mq::Object& item = newsContent->instantiate(NewsContentPanel1.get());
         if (i + 1 == news->size() && !item.children().empty()) item.children()[0]->setActive(false);
-        if (auto* text = item.getComponentInChildren<mq::Text>()) text->setText("   " + (*news)[i]);
+        if (auto* text = item.getComponentInChildren<mq::Text>()) text->setText(newsLine((*news)[i]));
     }
     if (auto* group = NewsContentPanel1->getComponent<mq::CanvasGroup>()) group->alpha = 0;
     run(placeNews());
@@ -267,10 +278,15 @@ mq::Task UIMenuHUD::placeNews() {
 
 void UIMenuHUD::update() {
     if (!mStartAutoScroll || !NewsContentPanel1) return;
-    if (_LerpPerc > 100) _LerpPerc = 0;
-    _LerpPerc += autoscrollspeed * world().clock().deltaTime();
     auto* row = NewsContentPanel1->getComponent<mq::RectTransform>();
     if (!row) return;
+    if (_LerpPerc > 100) {
+        _LerpPerc = 0;
+        // The news may have changed language, and length, since the last pass.
+        const float width = row->rect().width;
+        _ContentEndyPos = -(width + 0.05f * width);
+    }
+    _LerpPerc += autoscrollspeed * world().clock().deltaTime();
     const float t = std::min(_LerpPerc / 100, 1.0f);
     row->setAnchoredPosition(
         {_ContentStartyPos + (_ContentEndyPos - _ContentStartyPos) * t, row->anchoredPosition().y});

@@ -101,7 +101,7 @@ void StadiumPrefab::showCost() {
         stadiumCost->setText(std::to_string(e.stadiumPremiumCost));
         currencyimage->setOverrideSprite(cashImage);
     } else if (ads && ads->IsRewardedVideoAdAvailable()) {
-        stadiumCost->setText(uiText("free"));
+        stadiumCost->setText("@free");
         currencyimage->setOverrideSprite(videoadImage);
     } else {
         stadiumCost->setText(std::to_string(e.noAdCoins));
@@ -118,7 +118,7 @@ void StadiumPrefab::SetSlot(const StadiumContainer& entry, UIScreenStadiumSelect
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     if (offline && stadiumType == StadiumType::WANKHEDE) {
         if (stadiumCost) {
-            stadiumCost->setText(uiText("free"));
+            stadiumCost->setText("@free");
             stadiumCost->color = freeColor;
         }
         if (currencyimage) currencyimage->object().setActive(false);

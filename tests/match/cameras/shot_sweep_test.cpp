@@ -5,6 +5,7 @@
 #include "cameras_fixture.h"
 
 #include "match/cameras/purpose_cameras.h"
+#include "match/presentation/stadium/ground_geometry.h"
 
 #include <cmath>
 #include <string>
@@ -130,6 +131,56 @@ TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
     }
     EXPECT_EQ(match::PitchShotRegionName({1, 0, 0}), "R3");
     EXPECT_EQ(match::PitchShotRegionName({0, 0, 1}), "R0");
+}
+
+// A four along the ground and a six into the stands: while the shot-played camera follows the
+// ball over its last stretch to the rope, the rope is in its picture as well, so that the ball
+// is seen run or fly to the rope and the stands, not across empty grass.
+TEST_F(ShotSweep, TheShotPlayedCameraKeepsTheRopeAheadOfTheBallInThePicture) {
+    constexpr float kLastStretch = 25;
+    const float rope = match::GroundGeometry::shared().rope;
+    int framesSeen = 0;
+    for (float bearing = 0; bearing < 360; bearing += 45)
+        for (Shot shot : {Shot{bearing, 3, 34}, Shot{bearing, 30, 34}}) {
+            const float b = shot.bearing * mq::kDeg2Rad, e = shot.elevation * mq::kDeg2Rad;
+            Constants::IS_LOFTED_SHOT = shot.elevation > 12;
+            enter(SubState::INGAME_TAPTOCONTINUE);
+            enter(SubState::GameDecision_ValidateResult);
+            enter(SubState::INGAME_TAPTOCONTINUE);
+            const mq::Vec3 from{0.29f, 0.9f, -8.4f};
+            ball->object().setPosition(from);
+            enter(SubState::INGAME_StartBowling);
+            seconds(1.6f);
+            enter(SubState::INGAME_ThrowBall);
+            seconds(0.5f);
+            const mq::Vec3 heading{std::sin(b), 0, std::cos(b)};
+            hit(shot.speed * mq::Vec3(heading.x * std::cos(e), std::sin(e), heading.z * std::cos(e)));
+            // Where the ball's line meets the rope.
+            const float along = -(from.x * heading.x + from.z * heading.z);
+            const float t = along + std::sqrt(along * along - (from.x * from.x + from.z * from.z - rope * rope));
+            const mq::Vec3 ropeAhead{from.x + heading.x * t, 1, from.z + heading.z * t};
+            for (float time = 0; time < kWatchSeconds; time += kFrame) {
+                step();
+                const mq::Vec3 p = ball->object().position();
+                if (std::hypot(p.x, p.z) > rope) break;
+                mq::Camera* camera = seen();
+                if (!camera || camera->object().name() != "ShotPlayed") continue;
+                // Over the ball's last stretch to the rope.
+                if (mq::distance(p, ropeAhead) > kLastStretch) continue;
+                ++framesSeen;
+                bool ropeSeen = false;
+                for (float a = 0; a < 360 && !ropeSeen; a += 2) {
+                    const mq::Vec3 view = camera->worldToViewport(
+                        {rope * std::sin(a * mq::kDeg2Rad), 0.1f, rope * std::cos(a * mq::kDeg2Rad)});
+                    ropeSeen = view.z > camera->nearClip && view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1;
+                }
+                ASSERT_TRUE(ropeSeen) << "bearing " << shot.bearing << ", elevation " << shot.elevation << ", at "
+                                      << time << " s";
+            }
+            enter(SubState::INGAME_SetBallResult);
+            seconds(1.5f);
+        }
+    EXPECT_GT(framesSeen, 0);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(RemoveAdsOffer, FollowsAForcedAdvertOnlyWithAStoreAndNoRemovalAndReportsATa
     auto* offer = dynamic_cast<PopupRemoveAds*>(f.holder->mRemoveADPopUp.get());
     ASSERT_TRUE(offer && offer->txtPrice && offer->BuyNow);
     EXPECT_EQ(offer->txtPrice->shown(), "GET");
-    EXPECT_EQ(offer->BuyNow->source(), "BUY NOW");
+    EXPECT_EQ(offer->BuyNow->shown(), "BUY NOW");
     Popup* declined = f.holder->mRemoveADPopUp.get();
     declined->GetResult()(0);
     f.frame();

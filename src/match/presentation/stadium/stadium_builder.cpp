@@ -780,7 +780,7 @@ private:
         int tiers = 0;
         for (const auto& s : v_.stands) tiers = std::max(tiers, s.tiers);
         float back = (standFront_ + tiers * kRowDepth + kDeckFacade) * v_.stretch;
-        auto meshes = landmarkMeshes(kind, v_.landmarkAngle, back, dress_.time,
+        auto meshes = landmarkMeshes(kind, v_.landmarkForm, v_.landmarkAngle, back, dress_.time,
                                      static_cast<unsigned>(v_.stadiumType()) * 131 + 7);
         mq::Object& o = child(world_, root_, "Landmark");
         auto stone = mq::Material::make(Vec4(1));

@@ -3,6 +3,7 @@
 #include "platform/core/random.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace match {
 
@@ -189,24 +190,91 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
         }
 }
 
+/// The look of a city's towers, one for each form: how many, how tall,
+/// how widely spread, their colours, and the tower that crowns them.
+struct SkylineStyle {
+    int towers;
+    float spread, lowest, tallest;
+    int palette[4];
+    enum Crown { NONE, NEEDLE, TWINS, SPIRE } crown;
+};
+
+constexpr SkylineStyle kSkylines[] = {
+    // A sea front of tall slim towers close together.
+    {30, 45, 45, 150, {0xB9C4CF, 0x8FA3B8, 0xD8D2C4, 0x6F8296}, SkylineStyle::SPIRE},
+    // A low city spread wide under a television mast.
+    {24, 80, 18, 55, {0xC9B79A, 0xB5A58C, 0xD9CCB4, 0x9A8C76}, SkylineStyle::NEEDLE},
+    // Glass towers round a pair of twins.
+    {20, 55, 30, 95, {0x5E7F99, 0x7895AC, 0x48657D, 0x9AB0C2}, SkylineStyle::TWINS},
+    // Blocks of every height in warm stone and concrete.
+    {26, 65, 25, 110, {0x9AA6B2, 0xB8B2A6, 0x7E8A99, 0xC9C3B8}, SkylineStyle::NONE},
+    // Pale sandstone blocks spread low round one spire.
+    {22, 75, 20, 70, {0xE2D6BC, 0xCDBE9E, 0xEEE7D6, 0xB7A684}, SkylineStyle::SPIRE},
+};
+static_assert(std::size(kSkylines) == kLandmarkForms);
+
 // Towers of a city beyond the stands, in concrete and glass, their floors lit at night.
-void skyline(LandmarkMeshes& out, float degrees, float from, bool night, unsigned seed) {
+void skyline(LandmarkMeshes& out, int form, float degrees, float from, bool night, unsigned seed) {
     mq::Random random(seed);
-    const int palette[] = {0x7E8A99, 0x9AA6B2, 0xB8B2A6, 0x5E6B7C, 0xC9C3B8, 0x8C9AA0};
-    for (int i = 0; i < 26; ++i) {
-        float a = degrees + random.range(-70.f, 70.f);
-        float r = from + random.range(40.f, 160.f);
-        Vec3 size(random.range(14.f, 30.f), random.range(28.f, 115.f), random.range(14.f, 30.f));
-        Parts p(out, facingTheMiddle(a, r));
-        Vec4 wall = rgb(palette[random.range(0, 6)]);
+    const SkylineStyle& style = kSkylines[static_cast<std::size_t>(form) % std::size(kSkylines)];
+    auto tower = [&](Parts& p, const Vec3& size, const Vec4& wall, bool windows) {
         p.box(size, {0, size.y / 2, 0}, wall);
         p.box(size + Vec3(-2, 0, -2), {0, size.y + 1.2f, 0}, wall * 0.85f);
+        if (!windows) return;
         // A band of windows on every other floor.
         const Vec4 glass = night ? rgb(0xFFE2A0) : mq::lerp(wall, rgb(0x2B3648), 0.6f);
         for (float y = 4; y < size.y - 3; y += 7) {
             if (night && random.value() < 0.3f) continue;
             p.box({size.x + 0.3f, 1.8f, size.z + 0.3f}, {0, y, 0}, glass, mq::kIdentity, night);
         }
+    };
+    for (int i = 0; i < style.towers; ++i) {
+        float off = random.range(-style.spread, style.spread);
+        float a = degrees + off;
+        float r = from + random.range(40.f, 160.f);
+        // Taller towards the middle of the city.
+        float middle = 1 - 0.5f * std::abs(off) / style.spread;
+        Vec3 size(random.range(14.f, 30.f), random.range(style.lowest, style.tallest) * middle,
+                  random.range(14.f, 30.f));
+        Parts p(out, facingTheMiddle(a, r));
+        tower(p, size, rgb(style.palette[random.range(0, 4)]), true);
+    }
+    // The tower that the city is known by, in front of the rest.
+    const Vec4 crownWall = rgb(style.palette[0]);
+    const Vec4 beacon = night ? rgb(0xFF5A4A) : rgb(0xE8E8E8);
+    switch (style.crown) {
+    case SkylineStyle::SPIRE: {
+        Parts p(out, facingTheMiddle(degrees + 6, from + 60));
+        tower(p, {26, 185, 26}, crownWall, true);
+        p.box({16, 12, 16}, {0, 192, 0}, crownWall * 0.9f);
+        p.cylinder(1.2f, 0.3f, 40, 8, {0, 218, 0}, rgb(0xDADDE2));
+        p.box({1.6f, 1.6f, 1.6f}, {0, 239, 0}, beacon, mq::kIdentity, night);
+        break;
+    }
+    case SkylineStyle::NEEDLE: {
+        Parts p(out, facingTheMiddle(degrees - 8, from + 70));
+        p.cylinder(6, 3, 150, 12, {0, 75, 0}, rgb(0xE6E2DA));
+        p.cylinder(13, 13, 14, 16, {0, 128, 0}, rgb(0xD9D4CA));
+        p.cylinder(12.2f, 12.2f, 3, 16, {0, 131, 0}, night ? rgb(0xFFE2A0) : rgb(0x3A4556), mq::kIdentity);
+        p.cylinder(1, 0.2f, 45, 6, {0, 172, 0}, rgb(0xC8202E));
+        p.box({1.6f, 1.6f, 1.6f}, {0, 195, 0}, beacon, mq::kIdentity, night);
+        break;
+    }
+    case SkylineStyle::TWINS:
+        for (float side : {-1.f, 1.f}) {
+            Parts p(out, facingTheMiddle(degrees + side * 4, from + 55));
+            tower(p, {20, 165, 20}, crownWall, true);
+            p.cylinder(8, 2, 14, 10, {0, 173, 0}, crownWall);
+            p.cylinder(0.8f, 0.15f, 28, 6, {0, 194, 0}, rgb(0xDADDE2));
+            if (side > 0) {
+                // The bridge between them.
+                Parts bridge(out, facingTheMiddle(degrees, from + 55));
+                bridge.box({34, 5, 8}, {0, 70, 0}, crownWall * 0.8f);
+            }
+        }
+        break;
+    case SkylineStyle::NONE:
+        break;
     }
 }
 
@@ -225,7 +293,7 @@ void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
 }
 } // namespace
 
-LandmarkMeshes landmarkMeshes(Landmark landmark, float degrees, float from, StadiumTime time, unsigned seed) {
+LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float from, StadiumTime time, unsigned seed) {
     LandmarkMeshes out;
     const bool night = time == StadiumTime::NIGHT;
     // Buildings stand just beyond the stands; hills and mountains far off, where the haze takes them.
@@ -254,7 +322,7 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, float degrees, float from, Stad
         fort(out, degrees, from, seed);
         break;
     case Landmark::SKYLINE:
-        skyline(out, degrees, from + 30, night, seed);
+        skyline(out, form, degrees, from + 30, night, seed);
         break;
     case Landmark::HILLS:
         range(out.lit, degrees - 80, degrees + 80, from + 190, 25, 80, rgb(0x3E5A34), rgb(0x6A6F4E), 1e9f, seed);

@@ -17,8 +17,12 @@ struct LandmarkMeshes {
     mq::Mesh lit, glowing;
 };
 
-/// A landmark centred on the direction `degrees` (from +z towards +x), beginning `from`
-/// metres from the middle, as it looks at a time of day; `seed` varies a skyline or a range.
-LandmarkMeshes landmarkMeshes(Landmark landmark, float degrees, float from, StadiumTime time, unsigned seed);
+/// How many forms a landmark may take (a city's towers have that many; others one).
+constexpr int kLandmarkForms = 5;
+
+/// A landmark in one of its forms, centred on the direction `degrees` (from +z towards +x),
+/// beginning `from` metres from the middle, as it looks at a time of day; `seed` varies a
+/// skyline or a range.
+LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float from, StadiumTime time, unsigned seed);
 
 } // namespace match

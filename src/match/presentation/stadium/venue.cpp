@@ -83,6 +83,7 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
                           "a stand runs between two angles of 0..360, with tiers");
         content.check(mq::enumFromName<Landmark>(v.landmark).has_value(), v.landmark, "no such landmark");
         content.check(v.landmarkAngle >= 0 && v.landmarkAngle < 360, v.name, "landmarkAngle runs from 0 to below 360");
+        content.check(v.landmarkForm >= 0 && v.landmarkForm < kLandmarkForms, v.name, "no such landmarkForm");
         for (const auto* hex : {&v.seats, &v.seatsAlt, &v.roof, &v.structure, &v.boards, &v.grass})
             content.check(readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
         for (const auto* list : {&v.dayScenes, &v.nightScenes, &v.rainScenes}) {

@@ -46,8 +46,10 @@ struct Venue {
     /// name), and its direction in degrees from +z towards +x.
     std::string landmark = "NONE";
     float landmarkAngle = 180;
+    /// Which of its forms a landmark of several takes (a city's towers).
+    int landmarkForm = 0;
     MQ_RECORD(Venue, name, type, shape, stretch, standGap, stands, seats, seatsAlt, roof, structure, boards, grass,
-              floodlightTowers, crowdDensity, dayScenes, nightScenes, rainScenes, landmark, landmarkAngle)
+              floodlightTowers, crowdDensity, dayScenes, nightScenes, rainScenes, landmark, landmarkAngle, landmarkForm)
 
     StadiumType stadiumType() const;
     /// A colour of the row by its member's name ("seats", "roof", ...); grey if unreadable.

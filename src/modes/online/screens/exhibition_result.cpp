@@ -34,6 +34,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -214,15 +215,15 @@ void UIScreenExhibitionResult::UpdateUIText() {
         const std::string ours = holder->user && holder->user->username ? *holder->user->username : "";
         UpdateWinningText(ours, setup->oppTeamName, false);
     } else if (!tournament && !setup->isCountryTypeMatch) {
-        UpdateWinningText(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType)),
-                          Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType)), false);
+        UpdateWinningText(uiWords(Constants::GetExhibitionclubName(static_cast<int>(setup->ourClubType))),
+                          uiWords(Constants::GetExhibitionclubName(static_cast<int>(setup->oppClubType))), false);
     } else if (const auto sides = tournament ? tournaments::asset() : nullptr) {
         // A tournament match names the tournament's own sides.
         UpdateWinningText(tournaments::sideName(*sides, setup->_TournamentUserTeamName),
                           tournaments::sideName(*sides, setup->_TournamentOppTeamName), true);
     } else {
-        UpdateWinningText(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType)),
-                          Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType)), true);
+        UpdateWinningText(uiWords(Constants::GetExhibitionCountryName(static_cast<int>(setup->ourCountryType))),
+                          uiWords(Constants::GetExhibitionCountryName(static_cast<int>(setup->oppCountryType))), true);
     }
 }
 
@@ -242,9 +243,9 @@ void UIScreenExhibitionResult::UpdateWinningText(const std::string& ours, const 
         const bool firstBattingWon = (result() == Result::WIN && Constants::IS_BOWLING_MODE) ||
                                      (result() == Result::LOSE && !Constants::IS_BOWLING_MODE);
         if (firstBattingWon)
-            line = winner + " won by " + std::to_string(std::abs(g->TeamRuns - g->TotalChallengeRuns)) + " Runs";
+            line = uiFormat("result_won_by_runs", winner, std::abs(g->TeamRuns - g->TotalChallengeRuns));
         else
-            line = winner + " won by " + std::to_string(10 - static_cast<int>(g->TeamWickets)) + " Wickets";
+            line = uiFormat("result_won_by_wickets", winner, 10 - static_cast<int>(g->TeamWickets));
     }
     setText(txtWinningMsg, line + suffix);
     setText(txtLoseWinningMsg, line + suffix);
@@ -276,8 +277,8 @@ void UIScreenExhibitionResult::UpdateValues() {
     setText(txtVictoryBonus, std::to_string(victoryBonus));
     setText(txtLoseBattingPerformance, std::to_string(battingPerformance));
     setText(txtLoseBowlingPerformwance, std::to_string(bowlingPerformance));
-    setText(txtTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
-    setText(txtLoseTotalReward, "Total Reward Earned " + std::to_string(totalRewars));
+    setText(txtTotalReward, uiFormat("result_total_reward", totalRewars));
+    setText(txtLoseTotalReward, uiFormat("result_total_reward", totalRewars));
 }
 
 void UIScreenExhibitionResult::Show2XConfirmationPopup() {

@@ -57,7 +57,7 @@ void UIExhibitionMatchOverPanel::UpdateInformation(int overs, int coins, int cas
     if (txtOverCount) txtOverCount->setText(std::to_string(overs));
     if (Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (overs != kDefaultOvers) return;
-        if (txtCost) txtCost->setText(uiText("free"));
+        if (txtCost) txtCost->setText("@free");
         if (coinImage) coinImage->object().setActive(false);
         return;
     }
@@ -70,7 +70,7 @@ void UIExhibitionMatchOverPanel::UpdateInformation(int overs, int coins, int cas
         txtCost->setText(std::to_string(cash));
         coinImage->setOverrideSprite(cashSprite);
     } else {
-        txtCost->setText(uiText("free"));
+        txtCost->setText("@free");
         coinImage->setOverrideSprite(adSprite);
     }
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -61,6 +62,28 @@ template <class Owner, class T>
 std::shared_ptr<const std::vector<T>> alias(const std::shared_ptr<Owner>& owner, const List<T>& list) {
     if (!owner || !list) return std::make_shared<const std::vector<T>>();
     return std::shared_ptr<const std::vector<T>>(owner, &*list);
+}
+
+/// A list's heading as shown: the tab tables name it in English, the translations in the
+/// language in force.
+std::string headingText(const std::string& heading) {
+    static const std::map<std::string, std::string, std::less<>> keys{{"MATCHES PLAYED", "extras_matches_played"},
+                                                                      {"MATCHES WON", "extras_matches_won"},
+                                                                      {"LEAGUE WON", "lb_head_league_won"},
+                                                                      {"WICKETS TAKEN", "extras_wickets_taken"},
+                                                                      {"FOURS", "lb_tab_four"},
+                                                                      {"SIXES", "lb_tab_six"},
+                                                                      {"HIGH SCORE", "lb_tab_high_score"},
+                                                                      {"RUNS", "lb_tab_runs"},
+                                                                      {"TOTAL RUNS", "lb_tab_total_runs"},
+                                                                      {"FOUR", "lb_head_four"},
+                                                                      {"SIX", "lb_head_six"},
+                                                                      {"WIN RATIO", "lb_head_win_ratio"},
+                                                                      {"4'S", "lb_head_fours"},
+                                                                      {"6'S", "lb_head_sixes"},
+                                                                      {"WON/PLAYED", "lb_head_won_played"}};
+    auto it = keys.find(heading);
+    return it == keys.end() ? heading : "@" + it->second;
 }
 
 const char* tabHeading(LeaderBoardTabs tab) {
@@ -171,9 +194,9 @@ void LeaderBoradButtonPanel::ToggleStrip(bool ColorToggle) {
 
 void LeaderBoradButtonPanel::SetMyIdDetails(const std::string& rank, const std::string& name, const std::string& data,
                                             float squadpoints, int teamrating) {
-    setText(Rank, rank);
+    setText(Rank, rank == "UNRANKED" ? "@lb_unranked" : rank);
     setText(Name, name);
-    setText(Runs, data);
+    setText(Runs, data == "N/A" ? "@lb_not_available" : data);
     setText(TRPoints, std::to_string(teamrating));
     setText(SquadPoints, decimal(squadpoints));
     if ((rank == "100+" || rank == "UNRANKED") && Trophy) Trophy->object().setActive(false);
@@ -237,7 +260,7 @@ void LeaderboardListScreen::styleTabs(const std::string& name) {
     }
 }
 
-void LeaderboardListScreen::setHeading(const std::string& heading) { setText(TypeBasedText, heading); }
+void LeaderboardListScreen::setHeading(const std::string& heading) { setText(TypeBasedText, headingText(heading)); }
 
 void LeaderboardListScreen::scrollToTop() {
     if (!contentPanel) return;

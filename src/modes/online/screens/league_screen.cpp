@@ -28,6 +28,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -91,13 +92,13 @@ void LeagueRewardSlotScript::InitRewardSlot(UIScreenLeague& uiscreenleageRef,
 void LeagueRewardSlotScript::SetRewardText() {
     switch (_CurrRewardType) {
     case RewardType::Cash:
-        setText(_Rewardtext, std::to_string(mMyReward.cash) + " CASH");
+        setText(_Rewardtext, uiFormat("league_reward_cash", mMyReward.cash));
         break;
     case RewardType::Coin:
-        setText(_Rewardtext, std::to_string(mMyReward.coins) + " COINS");
+        setText(_Rewardtext, uiFormat("league_reward_coins", mMyReward.coins));
         break;
     case RewardType::Card:
-        setText(_Rewardtext, "1 Card");
+        setText(_Rewardtext, "@league_reward_card");
         break;
     default:
         break;
@@ -197,8 +198,8 @@ void UIScreenLeague::UpdateLeagueRewardDataContainer() {
 void UIScreenLeague::InitEntryleagueElement() {
     const model::Container* c = requests_.container();
     const int fee = c && c->appConfig && c->appConfig->leagueDetail ? c->appConfig->leagueDetail->entryfees : 0;
-    setText(_EnrtyScreen_EntryAmt_Text, "JOIN  " + std::to_string(fee));
-    setText(_EnrtyScreen_SuperBatext, std::to_string(mCurrLeagueRewardDataContainer._TotalSuperBat) + " SUPERBATS");
+    setText(_EnrtyScreen_EntryAmt_Text, uiFormat("league_join_fee", fee));
+    setText(_EnrtyScreen_SuperBatext, uiFormat("league_superbats", mCurrLeagueRewardDataContainer._TotalSuperBat));
     setText(_EnrtyScreen_cashText, std::to_string(mCurrLeagueRewardDataContainer._TotalCash));
     setText(_EnrtyScreen_CoinText, std::to_string(mCurrLeagueRewardDataContainer._TotalCoin));
 }
@@ -394,10 +395,9 @@ void UIScreenLeague::pulseNextStar(bool on) {
 void UIScreenLeague::ShowLeagueCompletedScreen() {
     const model::User* me = user();
     const int played = me ? me->leaguematchplayed : 0, won = me ? me->leaguematchwon : 0;
-    setText(_Text_LegueCompleted_MatchesPlayed,
-            "MATCHES PLAYED : " + std::to_string(_CurrNoofWin) + "/" + std::to_string(played));
-    setText(_Text_LegueCompleted_MatchesWon, "MATCHES WON : " + std::to_string(_CurrNoofWin));
-    setText(_Text_LegueCompleted_MatchesLost, "MATCHES LOST : " + std::to_string(played - won));
+    setText(_Text_LegueCompleted_MatchesPlayed, uiFormat("league_completed_played", _CurrNoofWin, played));
+    setText(_Text_LegueCompleted_MatchesWon, uiFormat("league_completed_won", _CurrNoofWin));
+    setText(_Text_LegueCompleted_MatchesLost, uiFormat("league_completed_lost", played - won));
     show(_LeagueCompletedScreenParent, true);
 }
 
@@ -428,13 +428,13 @@ mq::Task UIScreenLeague::MatchTextTask() {
         const model::User* me = user();
         switch (mMatchStatusTextCounter) {
         case 0:
-            setText(_Text_Matches_Won, "MATCHES WON: " + std::to_string(_CurrNoofWin));
+            setText(_Text_Matches_Won, uiFormat("league_matches_won", _CurrNoofWin));
             break;
         case 1:
-            setText(_Text_Matches_Won, "MATCHES PLAYED: " + std::to_string(me ? me->leaguematchplayed : 0));
+            setText(_Text_Matches_Won, uiFormat("league_matches_played", me ? me->leaguematchplayed : 0));
             break;
         default:
-            setText(_Text_Matches_Won, "MATCHES LOST: " + std::to_string(me ? me->leaguematchlost : 0));
+            setText(_Text_Matches_Won, uiFormat("league_matches_lost", me ? me->leaguematchlost : 0));
             break;
         }
         mMatchStatusTextCounter = (mMatchStatusTextCounter + 1) % 3;
@@ -531,17 +531,17 @@ void UIScreenLeague::LeagueTimeUpdater() {
         const bool loading = mLeagueTimer->TimesInSec() <= 0;
         if (mIsEntryLeagueScreenIsOpen) {
             setText(_EnrtyScreen_TimerText, loading ? "" : mLeagueTimer->ShowDateTimeTick());
-            setText(_EnrtyScreen_TimerTitle, loading ? "LOADING TIME" : "TIME LEFT: ");
+            setText(_EnrtyScreen_TimerTitle, loading ? "@competition_loading_time" : "@league_time_left");
         } else {
-            setText(_Time_Text, loading ? "LOADING TIME" : mLeagueTimer->ShowDateTimeTick());
+            setText(_Time_Text, loading ? "@competition_loading_time" : mLeagueTimer->ShowDateTimeTick());
         }
     } else if (state == ETimerState::COMPLETED) {
         mLeagueTimer->SetTimerStateTimerToIdle();
         if (mIsEntryLeagueScreenIsOpen) {
             setText(_EnrtyScreen_TimerText, "");
-            setText(_EnrtyScreen_TimerTitle, " League Ended ");
+            setText(_EnrtyScreen_TimerTitle, "@competition_league_ended");
         } else {
-            setText(_Time_Text, " League Ended ");
+            setText(_Time_Text, "@competition_league_ended");
         }
         run(WaitforLeagueEnd());
     }

@@ -81,10 +81,10 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
 
     std::string ours, theirs;
     if (!setup.isPvPMatch) {
-        ours = s.isCountryType ? Constants::GetExhibitionCountryName(static_cast<int>(setup.ourCountryType))
-                               : Constants::GetExhibitionclubName(static_cast<int>(setup.ourClubType));
-        theirs = s.isCountryType ? Constants::GetExhibitionCountryName(static_cast<int>(setup.oppCountryType))
-                                 : Constants::GetExhibitionclubName(static_cast<int>(setup.oppClubType));
+        ours = uiWords(s.isCountryType ? Constants::GetExhibitionCountryName(static_cast<int>(setup.ourCountryType))
+                                       : Constants::GetExhibitionclubName(static_cast<int>(setup.ourClubType)));
+        theirs = uiWords(s.isCountryType ? Constants::GetExhibitionCountryName(static_cast<int>(setup.oppCountryType))
+                                         : Constants::GetExhibitionclubName(static_cast<int>(setup.oppClubType)));
     } else {
         model::Container* c = containerOf(_UiScreenHolderRef);
         ours = c && c->user && c->user->username && !c->user->username->empty() ? *c->user->username : "Guest";
@@ -116,7 +116,7 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
                                                chase.TotalChallengeRuns - chase.TeamRuns + 1, chase.RemainingBalls));
     }
     if (s._IS_DLS_Calculation_Apply && txtExpectedResultMsg)
-        txtExpectedResultMsg->setText("As per D/L method " + txtExpectedResultMsg->source());
+        txtExpectedResultMsg->setText(uiFormat("saved_match_dl", txtExpectedResultMsg->shown()));
 }
 
 void PopupExhibitionMatchConflict::logResumed(bool resumed) const {

@@ -109,7 +109,7 @@ SavedMatchSides vsComputerSides(const model::ExhibitionMatchData& s, const model
               std::tuple{setup.oppClubType, &sides.oppShort, &sides.oppFull, &sides.oppFlag}}) {
             const auto* entry = tables ? tables->clubs.find(club) : nullptr;
             *shortName = entry && entry->abbrivationName ? *entry->abbrivationName : std::string(mq::enumName(club));
-            *full = Constants::GetExhibitionclubName(static_cast<int>(club));
+            *full = uiWords(Constants::GetExhibitionclubName(static_cast<int>(club)));
             *flag = tables ? tables->clubs.GetSpriteFromTeam(club) : "";
         }
         return sides;
@@ -119,7 +119,7 @@ SavedMatchSides vsComputerSides(const model::ExhibitionMatchData& s, const model
           std::tuple{setup.oppCountryType, &sides.oppShort, &sides.oppFull, &sides.oppFlag}}) {
         const auto* entry = tables ? tables->countries.find(country) : nullptr;
         *shortName = entry && entry->abbrivationName ? *entry->abbrivationName : std::string(mq::enumName(country));
-        *full = Constants::GetExhibitionCountryName(static_cast<int>(country));
+        *full = uiWords(Constants::GetExhibitionCountryName(static_cast<int>(country)));
         *flag = tables ? tables->countries.GetCountryFlag(country) : "";
     }
     return sides;

@@ -152,6 +152,14 @@ bool Translations::has(std::string_view key) const {
     return false;
 }
 
+std::string Translations::keyOf(std::string_view words) const {
+    auto english = tables_.find(kEnglish);
+    if (english == tables_.end() || words.empty()) return {};
+    for (const auto& [key, text] : english->second)
+        if (text == words) return key;
+    return {};
+}
+
 Translations& Translations::shared() {
     static Translations instance;
     static bool ready = [] {

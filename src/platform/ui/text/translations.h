@@ -53,6 +53,9 @@ public:
     std::string get(std::string_view key);
     /// Whether the current language or English has the key.
     bool has(std::string_view key) const;
+    /// The first key, in key order, whose English text is exactly these words; empty when none
+    /// is. Lets a text that arrives in English from elsewhere be shown in the language in force.
+    std::string keyOf(std::string_view words) const;
     /// One language's own table of key to text, or null when it has none.
     const std::map<std::string, std::string, std::less<>>* table(std::string_view code) const {
         auto it = tables_.find(code);

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace match;
 namespace fs = std::filesystem;
@@ -366,6 +367,15 @@ TEST(Venues, EachGroundHasItsLandmarkBeyondItsStandsAndAWrongOneIsRefused) {
         ground.destroy();
         w.world.frame(0.02f);
     }
+    // Every city's towers take a form of their own.
+    std::set<int> forms;
+    int skylines = 0;
+    for (const Venue& venue : VenueTable::shared().venues)
+        if (venue.landmark == "SKYLINE") {
+            ++skylines;
+            forms.insert(venue.landmarkForm);
+        }
+    EXPECT_EQ(static_cast<int>(forms.size()), skylines);
     fs::path file = fs::temp_directory_path() / "venues_landmark.json";
     std::ifstream in(kContent / "tables" / "venues.json");
     std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -26,6 +26,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/scenario_scorecard.h"
@@ -157,7 +158,7 @@ void UiScreenScenarioChallenge::UpdateData() {
 
     const model::UserProgressionChallenge slot =
         mMyChallengeUserStatus ? *mMyChallengeUserStatus : model::UserProgressionChallenge{};
-    setText(_Text_StageNumber, "STAGE " + std::to_string(c->_Curr_ScenarioChange_StageIndex + 1));
+    setText(_Text_StageNumber, uiFormat("scenario_stage_n", c->_Curr_ScenarioChange_StageIndex + 1));
     setText(_Text_ChallengeHeading, textOr(p.challengetitle));
     setText(_Text_ChallengeNumber, "#" + std::to_string(slot.index + 1));
     setText(_Text_TrophyPanel_Date, textOr(p.matchdate));

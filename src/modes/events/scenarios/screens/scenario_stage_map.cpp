@@ -285,13 +285,13 @@ void UiScreenScenario_Stages::SpwanLines(mq::Object& page, int stage) {
 }
 
 void UiScreenScenario_Stages::UpdateArrowText() {
-    setText(_PrevStageArrowText, "STAGE " + std::to_string(mCurrStageIndex));
-    setText(_NextStageArrowText, "STAGE " + std::to_string(mCurrStageIndex + 2));
+    setText(_PrevStageArrowText, uiFormat("scenario_stage_n", mCurrStageIndex));
+    setText(_NextStageArrowText, uiFormat("scenario_stage_n", mCurrStageIndex + 2));
     const int count = stageCount();
     const int shown = std::clamp(mCurrStageIndex, 0, std::max(0, count - 1));
     setText(_Text_StagesUnLockCount,
             count > 0 ? std::to_string((*_CurrUserProgressionStageResponse->stages)[shown].starstounlock) : "0");
-    setText(_Text_BigHeading, "STAGE " + std::to_string(mCurrStageIndex + 1));
+    setText(_Text_BigHeading, uiFormat("scenario_stage_n", mCurrStageIndex + 1));
 }
 
 void UiScreenScenario_Stages::UpdateArrowButtonStatus() {
