@@ -307,44 +307,44 @@ const bool rolesRegistered = [] {
          {0.5f, 0.1f, 1.1f}},
     };
     for (const CloseUp& c : closeUps)
-        addGalleryPage({"players", c.name, [c](GalleryShot& g) {
-                            WithoutScreens screens(g.world);
-                            setting(g.world);
-                            auto look = lookFor(c.shot.role, c.shot.country, c.shot.face, c.shot.beard, c.shot.tone);
-                            if (c.wear) look.headWear = c.wear;
-                            auto& f = PlayerFigure::build(g.world, look);
-                            ClipPtr clip = playerClip(c.shot.clip);
-                            // A negative time is before the ball is taken.
-                            float taken = clip->eventTime(clip_event::kBallInHand);
-                            float t = c.at < 0 && taken >= 0 ? taken + c.at : c.at;
-                            poseAt(f, *clip, t, false);
-                            Skeleton& s = f.skeleton();
-                            if (c.shot.role == PlayerRole::Bowler || c.shot.role == PlayerRole::Fielder) {
-                                Object& ball = g.world.create("ball", &ballHold(s, true));
-                                auto& shape = ball.addComponent<MeshRenderer>();
-                                Mesh sphere = Mesh::sphere(kBallRadius, 16, 12);
-                                sphere.setColour(hex(0xB3141C));
-                                shape.mesh = std::make_shared<Mesh>(std::move(sphere));
-                                shape.material = Material::make(Vec4(1));
-                                ball.setActive(c.shot.role == PlayerRole::Bowler);
-                                if (c.shot.role == PlayerRole::Fielder) {
-                                    // The ball on its way in, short of the hands.
-                                    ball.setParent(nullptr, true);
-                                    Vec3 hands = (s.bone(HumanBone::PropL)->position() +
-                                                  s.bone(HumanBone::PropR)->position()) * 0.5f;
-                                    ball.setPosition(hands + Vec3(0.05f, 0.04f, 0.32f));
-                                    ball.setActive(true);
-                                }
-                            }
-                            // Between the face and the hands.
-                            Vec3 head = s.bone(HumanBone::Head)->position() + Vec3(0, 0.08f, 0);
-                            Vec3 hands =
-                                (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
-                            Vec3 middle = (head + hands) * 0.5f;
-                            camera(g.world, middle + c.eye, middle, 40);
-                            g.wait(0.05);
-                            g.shoot("");
-                        }});
+        addGalleryPage(
+            {"players", c.name, [c](GalleryShot& g) {
+                 WithoutScreens screens(g.world);
+                 setting(g.world);
+                 auto look = lookFor(c.shot.role, c.shot.country, c.shot.face, c.shot.beard, c.shot.tone);
+                 if (c.wear) look.headWear = c.wear;
+                 auto& f = PlayerFigure::build(g.world, look);
+                 ClipPtr clip = playerClip(c.shot.clip);
+                 // A negative time is before the ball is taken.
+                 float taken = clip->eventTime(clip_event::kBallInHand);
+                 float t = c.at < 0 && taken >= 0 ? taken + c.at : c.at;
+                 poseAt(f, *clip, t, false);
+                 Skeleton& s = f.skeleton();
+                 if (c.shot.role == PlayerRole::Bowler || c.shot.role == PlayerRole::Fielder) {
+                     Object& ball = g.world.create("ball", &ballHold(s, true));
+                     auto& shape = ball.addComponent<MeshRenderer>();
+                     Mesh sphere = Mesh::sphere(kBallRadius, 16, 12);
+                     sphere.setColour(hex(0xB3141C));
+                     shape.mesh = std::make_shared<Mesh>(std::move(sphere));
+                     shape.material = Material::make(Vec4(1));
+                     ball.setActive(c.shot.role == PlayerRole::Bowler);
+                     if (c.shot.role == PlayerRole::Fielder) {
+                         // The ball on its way in, short of the hands.
+                         ball.setParent(nullptr, true);
+                         Vec3 hands =
+                             (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
+                         ball.setPosition(hands + Vec3(0.05f, 0.04f, 0.32f));
+                         ball.setActive(true);
+                     }
+                 }
+                 // Between the face and the hands.
+                 Vec3 head = s.bone(HumanBone::Head)->position() + Vec3(0, 0.08f, 0);
+                 Vec3 hands = (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
+                 Vec3 middle = (head + hands) * 0.5f;
+                 camera(g.world, middle + c.eye, middle, 40);
+                 g.wait(0.05);
+                 g.shoot("");
+             }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);
                         setting(g.world);
