@@ -10,6 +10,7 @@
 #include "foundation/application_config.h"
 #include "foundation/config.h"
 #include "foundation/container.h"
+#include "foundation/time_synchronizer.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
@@ -101,6 +102,8 @@ protected:
     std::unique_ptr<server::Backend> backend;
     std::unique_ptr<Relay> relay;
     std::unique_ptr<playtest::Driver> driver;
+    /// Seconds that the backend's clock stands ahead of the day the game started on.
+    std::atomic<std::int64_t> backendAhead{0};
 
     void SetUp() override {
         playtest::probeScreensAndPopups();
@@ -108,7 +111,8 @@ protected:
         options.seed = kSeed;
         const auto now = static_cast<std::int64_t>(options.now);
         server::BackendOptions serverOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                             [now] { return now; }, server::Backend::seededRandom(kSeed)};
+                                             [now, this] { return now + backendAhead.load(); },
+                                             server::Backend::seededRandom(kSeed)};
         backend = std::make_unique<server::Backend>(std::move(serverOptions));
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
@@ -129,6 +133,15 @@ protected:
     model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
     int cash() const { return data().user->cash; }
 
+    /// A later start of the game on `options.data`, up to home.
+    void restart() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
     /// Opens a tile of the store's main page.
     void openStorePage(const std::string& tile) {
         flow::tapWhenReady(*driver, "Store");
@@ -220,12 +233,7 @@ TEST_F(Store, CashAndASpecialOfferComeThroughTheSheetAndCancelTakesNothing) {
     EXPECT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
 
     // What the backend granted is there after a restart.
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(cash(), kStartCash + 70);
 }
 
@@ -282,16 +290,31 @@ TEST_F(Store, FreeCoinsLandOnTheBackendAndTheirButtonCoolsDownAcrossARestart) {
     EXPECT_TRUE(flow::waitFor(*driver, coolingDown));
     EXPECT_FALSE(flow::hasTarget(driver->look(), "Free")) << "the free button waits out its cooldown";
 
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(data().user->coins, coins + 250) << "the free coins were posted, not only saved";
     openStorePage("Shop");
     flow::tapWhenReady(*driver, "Coins");
     EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown outlives a restart";
+}
+
+TEST_F(Store, FreeSuperbatsCoolDownAcrossAKill) {
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "SuperBats");
+    flow::tapWhenReady(*driver, "Free");
+    collect();
+    auto coolingDown = [](const playtest::Look& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(), [](const std::string& t) { return t.rfind("2H:", 0) == 0; });
+    };
+    ASSERT_TRUE(flow::waitFor(*driver, coolingDown));
+
+    // The data folder as a kill leaves it, with no pause or quit to write anything more.
+    options.data = (scratch.path / "killed").string();
+    flow::copyAsKilled(scratch.path / "game", options.data);
+    restart();
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "SuperBats");
+    EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown was written as it started";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Free"));
 }
 
 TEST_F(Store, AClassicTeamIsBoughtForItsCashAndThenPlays) {
@@ -397,6 +420,20 @@ TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
 }
 
+TEST_F(Store, ANewSpecialRewardWindowCountsDownWhenTheGamesClockIsBehindTheBackends) {
+    // The game's clock is a whole-second reading of the backend's that counts on from there: it
+    // may stand two seconds behind when the backend opens the window.
+    const auto* clock = TimeSynchronizer::Instance();
+    ASSERT_TRUE(clock);
+    backendAhead = static_cast<std::int64_t>(clock->RealTimeStamp() - options.now) + 2;
+    flow::tapWhenReady(*driver, "SpecialOffer");
+    ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const auto& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [](const std::string& t) { return t.rfind("TIME LEFT: ", 0) == 0; });
+    })) << "the countdown starts once the game's clock has passed the window's start";
+}
+
 TEST_F(Store, AdvertRemovalEndsTheBannersToo) {
     int banners = 0;
     auto counted = mq::Adverts::bannerChanged().subscribe([&] {
@@ -433,12 +470,7 @@ TEST_F(Store, AGrantTheBackendNeverGetsShowsTheConnectionPopupAndCreditsNothing)
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(cash(), kStartCash);
     relay->refused.clear();
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(cash(), kStartCash) << "nothing was credited on the backend either";
 }
 
