@@ -174,6 +174,10 @@ TEST(HudText, TheChaseLineCountsTheWinningRunAndWritesTheRateWithTwoDecimals) {
     EXPECT_EQ(UIScreenHUD::ChaseObjective("India", 4, 30, false), "India need 4 runs to win at .80 runs per over");
     EXPECT_EQ(UIScreenHUD::ChaseObjective("Guest", 12, 6, true),
               "As Per D / L Method Guest need 12 runs to win at 12.00 runs per over");
+    mq::Translations::shared().setLanguage("hi");
+    EXPECT_EQ(UIScreenHUD::ChaseObjective("भारत", 37, 30, true),
+              "डी/एल पद्धति के अनुसार भारत को जीत के लिए 7.40 रन प्रति ओवर की दर से 37 रन चाहिए");
+    mq::Translations::shared().setLanguage("en");
 }
 
 TEST_F(HudFixture, EachCardTapMovesThePreGameOnAndTheBowlersCardEndsIt) {
