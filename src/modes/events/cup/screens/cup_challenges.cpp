@@ -62,7 +62,7 @@ void VAZChallengeSlot::describe(mq::Fields& f) {
 void VAZChallengeSlot::UpdateCardInformation(const model::VAZChallenge& challenge, int index, int challengeType) {
     challengeInfo = challenge;
     challengeIndex = index;
-    setText(txtDesciption, textOr(challenge.challengedescription));
+    setText(txtDesciption, uiWords(textOr(challenge.challengedescription)));
     setText(txtCoin, std::to_string(challenge.rewardamount));
     if (imgCoin && challenge.rewardtype == 1) imgCoin->setSprite(cashSpr);
     if (imgCoin && challenge.rewardtype == 0) imgCoin->setSprite(coinSpr);

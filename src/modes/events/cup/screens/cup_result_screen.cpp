@@ -91,7 +91,7 @@ void UIIPLResultScreen::OpenAbstart() {
     UpdateChallengeDataInPlayerPref();
     RewardChallengeIfCompleted();
     if (vazMatchHandler && vazMatchHandler->challenge)
-        setText(txtDescription, textOr(vazMatchHandler->challenge->challengedescription));
+        setText(txtDescription, uiWords(textOr(vazMatchHandler->challenge->challengedescription)));
     DispatchAnalyticsEvent();
     if (won()) postReward();
 }
