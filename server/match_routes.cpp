@@ -6,6 +6,7 @@
 #include "accounts.h"
 #include "database.h"
 #include "routes.h"
+#include "versus_log.h"
 
 #include "foundation/config.h"
 #include "online/model/result_models.h"
@@ -112,6 +113,10 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
     credit(user.wicketstaken, result.wicketsTaken);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);
+    // An exhibition against another player's squad goes into both players' history.
+    logVersusResult(ctx, textOr(user.id), textOr(result.defenderId), result.isWin,
+                    reward.bowlingPerformanceReward + reward.winBonus + reward.battingPerformanceReward,
+                    reward.experience);
     const std::string reply = mq::toJsonText(reward);
     if (!resultId.empty()) {
         Statement insert(ctx.db, "INSERT INTO credited_results (user_id, result_id, reply) VALUES (?, ?, ?)");

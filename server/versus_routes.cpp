@@ -8,6 +8,7 @@
 #include "competitions.h"
 #include "database.h"
 #include "routes.h"
+#include "versus_log.h"
 
 #include "foundation/config.h"
 #include "foundation/json_parser.h"
@@ -364,20 +365,8 @@ Reply challengeResult(Context& ctx, const Request& request) {
     saveUser(ctx, user);
     closeMatch(ctx, match);
 
-    const std::string defenderId = textOr(result.defenderId);
-    if (!defenderId.empty() && defenderId != userId) {
-        std::string defenderName;
-        Statement name(ctx.db, "SELECT json_extract(record, '$.username') FROM users WHERE id = ?1 UNION ALL "
-                               "SELECT json_extract(record, '$.username') FROM seeded_players WHERE id = ?1");
-        name.bind(defenderId);
-        if (name.step()) defenderName = name.text(0);
-        Statement log(ctx.db, "INSERT INTO versus_results (challenger_id, defender_id, defender_name, challenger_won,"
-                              " at, coins, experience) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        log.bind(userId).bind(defenderId).bind(defenderName).bind(std::int64_t{result.isWin ? 1 : 0}).bind(ctx.now());
-        log.bind(std::int64_t{reward.battingPerformanceReward + reward.winBonus + reward.betWinAmount})
-            .bind(std::int64_t{reward.experience});
-        log.run();
-    }
+    logVersusResult(ctx, userId, textOr(result.defenderId), result.isWin,
+                    reward.battingPerformanceReward + reward.winBonus + reward.betWinAmount, reward.experience);
     // A league match's runs are those of its credited chase.
     Statement runs(ctx.db, "UPDATE league_matches SET runs = ? WHERE id = (SELECT MAX(id) FROM league_matches "
                            "WHERE user_id = ?) AND counted = 1 AND runs IS NULL");

@@ -5,6 +5,9 @@
 #include "foundation/timer.h"
 #include "platform/core/log.h"
 #include "platform/core/reset.h"
+#include "platform/core/world.h"
+
+#include <cmath>
 
 namespace {
 mq::Ref<TimeSynchronizer>& instance() {
@@ -92,9 +95,12 @@ void TimeSynchronizer::seed(double serverTime, bool reloadSnapshots) {
 }
 
 mq::Task TimeSynchronizer::RealTime(int generation) {
+    // Whole real seconds since the seed, read from the clock: a long frame (a scene loading, a
+    // slow device) still counts all the time it took, so the server's present is never lost.
+    const double seededAt = world().clock().realTime();
     _realTimeStamp = mTimeStamp;
     while (generation == mCorutineID) {
         co_await CoroutineUtility::WaitForRealTime(1);
-        if (generation == mCorutineID) _realTimeStamp += 1;
+        if (generation == mCorutineID) _realTimeStamp = mTimeStamp + std::floor(world().clock().realTime() - seededAt);
     }
 }

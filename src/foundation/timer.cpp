@@ -47,7 +47,8 @@ bool Timer::StartTimer() {
     if (!clock || !clock->TimeStampReceivedFlag() || _CurrTimerState == ETimerState::COMPLETED ||
         (addInterval && interval <= 0))
         return false;
-    if (!isRunning) {
+    const bool fresh = !isRunning;
+    if (fresh) {
         startTimeStamp = clock->RealTimeStamp();
         _elapsedDuration = _totalDuration;
     }
@@ -61,6 +62,8 @@ bool Timer::StartTimer() {
         run(countUp(generation));
     }
     _CurrTimerState = ETimerState::RUNNING;
+    // A timer that is kept is written as it starts: a killed app never pauses or quits.
+    if (fresh && saveTimer) SaveTimerObject();
     return true;
 }
 

@@ -1,10 +1,14 @@
 // From the home screen into an exhibition against the computer, as a player goes: the
 // match chooser, the sides and overs, the stadium, the fee question, and the match scene;
-// offline the same way without a fee or a request.
+// offline the same way without a fee or a request; against a player's squad the stadium
+// screen offers the overs inside its settings panel.
 
+#include "platform/core/world.h"
+#include "platform/ui/rect_transform.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "touch_steps.h"
+#include "ui/menus/stadium_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,33 @@ TEST(ExhibitionSetUp, OnlineTheChooserSidesOversStadiumAndFeeLeadIntoTheMatchSce
     EXPECT_TRUE(shows(look, "Match Fees :"));
     tapWhenReady(driver, "Confirm");
     EXPECT_TRUE(onScreen(driver, "INGAME_HUD"));
+}
+
+TEST(ExhibitionSetUp, AgainstAPlayersSquadEveryOverChoiceStandsInsideTheStadiumsSettings) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    ASSERT_TRUE(waitForTarget(driver, "Exhibition"));
+    driver.tap({380, 200});
+    tapWhenReady(driver, "Player");
+    tapWhenReady(driver, "Random");
+    ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
+    tapWhenReady(driver, "Continue");
+    ASSERT_TRUE(onScreen(driver, "STADIUM_SELECTION"));
+    ASSERT_TRUE(waitForTarget(driver, "Over"));
+
+    const auto* screen = mq::World::current().findComponent<UIScreenStadiumSelection>(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->overParentPanel && screen->overTabParent && screen->overTabParent->parent());
+    const mq::Rect settings = mq::rectOf(*screen->overTabParent->parent()).worldRect();
+    const auto options = screen->overParentPanel->children();
+    ASSERT_EQ(options.size(), 5u) << "2, 5, 10, 20 and 50 overs";
+    for (auto* option : options) {
+        const mq::Rect r = mq::rectOf(*option).worldRect();
+        EXPECT_GE(r.x, settings.x) << option->name();
+        EXPECT_LE(r.x + r.width, settings.x + settings.width) << option->name();
+    }
 }
 
 TEST(ExhibitionSetUp, OfflineTheFreeMatchGoesStraightFromTheStadiumIntoTheMatchScene) {

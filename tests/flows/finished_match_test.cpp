@@ -61,24 +61,6 @@ Account accountIn(const fs::path& stop) {
     return a;
 }
 
-/// The folder as a kill leaves it: every file but the database's shared-memory index, which
-/// the next opener builds again.
-void copyFolder(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const fs::path target = to / fs::relative(it->path(), from);
-        if (it->is_directory(ec)) {
-            fs::create_directories(target, ec);
-        } else if (!it->path().string().ends_with("-shm")) {
-            fs::create_directories(target.parent_path(), ec);
-            // A file that a save replaced a moment ago is gone: its replacement is copied instead.
-            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
-        }
-        ec.clear();
-    }
-}
-
 bool has(const fs::path& stop, const std::string& saveName) {
     return fs::exists(gameIn(stop) / SaveGameSystem::fileName(saveName));
 }
@@ -183,7 +165,7 @@ TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCre
     std::mutex stopping;
     auto stop = [&](const std::string& step) {
         Stop s{step, scratch.path / ("stop" + std::to_string(stops.size()))};
-        copyFolder(played, s.data);
+        flow::copyAsKilled(played, s.data);
         stops.push_back(std::move(s));
     };
     {

@@ -2,6 +2,7 @@
 // the match types, the chooser and the set-up; the exhibition tile and the nets of the tab
 // itself; and the Christmas gift of the home screen.
 
+#include "platform/ui/text/translations.h"
 #include "playtest/framework_probe.h"
 #include "touch_steps.h"
 
@@ -140,6 +141,61 @@ TEST(ChristmasGift, TheBackKeyClosesTheGiftAndAsksNothingElse) {
     EXPECT_TRUE(waitFor(driver, [](const playtest::Look& l) {
         return !hasTarget(l, "Claim") && l.popups.empty() && hasTarget(l, "ChristmasGift");
     })) << "the gift is closed, still to be taken, and no quit question opened";
+}
+
+namespace {
+
+/// The texts of a look that read as English sentences where the language in force has its own words.
+std::vector<std::string> englishLeft(const playtest::Look& look) {
+    auto& tr = mq::Translations::shared();
+    const auto* english = tr.table(mq::Translations::kEnglish);
+    const auto* own = tr.table(tr.language());
+    std::vector<std::string> left;
+    if (!english || !own) return left;
+    auto trimmed = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    };
+    for (const std::string& text : look.texts) {
+        const std::string words = trimmed(text);
+        if (words.size() <= 2) continue;
+        for (const auto& [key, value] : *english) {
+            // A ground's card keeps the name the ground is known by; only the store's shelf names it.
+            if (key.starts_with("store_ground_")) continue;
+            auto it = own->find(key);
+            if (trimmed(value) == words && it != own->end() && it->second != value) {
+                left.push_back(look.screen.value_or("?") + ": \"" + words + "\" (" + key + ")");
+                break;
+            }
+        }
+    }
+    return left;
+}
+
+} // namespace
+
+// A language chosen in the settings reaches the screens already built: the home screen's ticker,
+// the PLAY tab and the league's way to its ground, whose costs were written before the change.
+TEST(LanguageChange, TheMenusBuiltBeforeTheChangeReadInTheNewLanguage) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    claimTheDailyReward(driver);
+    tapWhenReady(driver, "Settings");
+    tapWhenReady(driver, "Language");
+    tapWhenReady(driver, "Hindi");
+    tapWhenReady(driver, "Ok");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    std::vector<std::string> left = englishLeft(driver.look());
+    for (const char* step : {"Play", "League", "Continue", "Continue"}) {
+        tapWhenReady(driver, step);
+        driver.wait(3);
+        for (auto& words : englishLeft(driver.look())) left.push_back(std::move(words));
+    }
+    EXPECT_EQ(driver.look().screen, "STADIUM_SELECTION");
+    for (const auto& words : left) ADD_FAILURE() << "English left: " << words;
 }
 
 // Every locked tile of the home screen looks locked (greyed, no tap of its own) and, tapped,

@@ -129,6 +129,15 @@ protected:
     model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
     int cash() const { return data().user->cash; }
 
+    /// A later start of the game on `options.data`, up to home.
+    void restart() {
+        driver->quit();
+        driver = std::make_unique<playtest::Driver>(options);
+        std::string error;
+        ASSERT_TRUE(driver->launch(error)) << error;
+        flow::tapWhenReady(*driver, "TapToContinue");
+        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    }
     /// Opens a tile of the store's main page.
     void openStorePage(const std::string& tile) {
         flow::tapWhenReady(*driver, "Store");
@@ -220,12 +229,7 @@ TEST_F(Store, CashAndASpecialOfferComeThroughTheSheetAndCancelTakesNothing) {
     EXPECT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
 
     // What the backend granted is there after a restart.
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(cash(), kStartCash + 70);
 }
 
@@ -282,16 +286,31 @@ TEST_F(Store, FreeCoinsLandOnTheBackendAndTheirButtonCoolsDownAcrossARestart) {
     EXPECT_TRUE(flow::waitFor(*driver, coolingDown));
     EXPECT_FALSE(flow::hasTarget(driver->look(), "Free")) << "the free button waits out its cooldown";
 
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(data().user->coins, coins + 250) << "the free coins were posted, not only saved";
     openStorePage("Shop");
     flow::tapWhenReady(*driver, "Coins");
     EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown outlives a restart";
+}
+
+TEST_F(Store, FreeSuperbatsCoolDownAcrossAKill) {
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "SuperBats");
+    flow::tapWhenReady(*driver, "Free");
+    collect();
+    auto coolingDown = [](const playtest::Look& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(), [](const std::string& t) { return t.rfind("2H:", 0) == 0; });
+    };
+    ASSERT_TRUE(flow::waitFor(*driver, coolingDown));
+
+    // The data folder as a kill leaves it, with no pause or quit to write anything more.
+    options.data = (scratch.path / "killed").string();
+    flow::copyAsKilled(scratch.path / "game", options.data);
+    restart();
+    openStorePage("Shop");
+    flow::tapWhenReady(*driver, "SuperBats");
+    EXPECT_TRUE(flow::waitFor(*driver, coolingDown)) << "the cooldown was written as it started";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Free"));
 }
 
 TEST_F(Store, AClassicTeamIsBoughtForItsCashAndThenPlays) {
@@ -433,12 +452,7 @@ TEST_F(Store, AGrantTheBackendNeverGetsShowsTheConnectionPopupAndCreditsNothing)
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(cash(), kStartCash);
     relay->refused.clear();
-    driver->quit();
-    driver = std::make_unique<playtest::Driver>(options);
-    std::string error;
-    ASSERT_TRUE(driver->launch(error)) << error;
-    flow::tapWhenReady(*driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+    restart();
     EXPECT_EQ(cash(), kStartCash) << "nothing was credited on the backend either";
 }
 

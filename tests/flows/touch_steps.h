@@ -64,6 +64,25 @@ inline void tapWhenReady(playtest::Driver& driver, const std::string& name) {
 }
 
 /// Launches the game and passes the start-up screen, into the home screen or the offline menu.
+/// The folder as a kill leaves it: every file but the database's shared-memory index, which
+/// the next opener builds again.
+inline void copyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path target = to / fs::relative(it->path(), from);
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+        } else if (!it->path().string().ends_with("-shm")) {
+            fs::create_directories(target.parent_path(), ec);
+            // A file that a save replaced a moment ago is gone: its replacement is copied instead.
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+        }
+        ec.clear();
+    }
+}
+
 inline void launchToMenu(playtest::Driver& driver, bool offline) {
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;

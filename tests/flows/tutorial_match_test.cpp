@@ -11,6 +11,7 @@
 #include "modes/events/model/cup_event_models.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
+#include "platform/ui/text/translations.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "playtest/match_view.h"
@@ -40,7 +41,7 @@ struct Step {
     std::string text;
 };
 
-/// The explanations of the tutorial, by ball and step, as the content holds them.
+/// The explanations of the tutorial, by ball and step, as the screen writes them in English.
 std::vector<Step> explanations() {
     std::ifstream in(mq::Assets::defaultRoot() / "tables" / "match" / "Tutorial.json");
     const auto json = nlohmann::json::parse(in);
@@ -48,7 +49,9 @@ std::vector<Step> explanations() {
     for (const auto& row : json.at("_ActionStringContainerList")) {
         const std::string id = row.at("id");
         const auto amp = id.find('&');
-        steps.push_back({std::stoi(id.substr(0, amp)), std::stoi(id.substr(amp + 1)), row.at("_DispalyText")});
+        std::string text = row.at("_DispalyText");
+        if (text.starts_with('@')) text = mq::Translations::shared().get(text.substr(1));
+        steps.push_back({std::stoi(id.substr(0, amp)), std::stoi(id.substr(amp + 1)), text});
     }
     return steps;
 }

@@ -114,6 +114,14 @@ TEST_F(Timers, CountDownStepsOncePerRealSecondAndCompletesOnce) {
     EXPECT_EQ(run.notices, 1 + 3 + 1) << "at 10, 20 and 30, and the completion";
 }
 
+TEST_F(Timers, TheServerClockKeepsUpThroughLongFrames) {
+    GameRun run(&serverTime);
+    run.clock->FakeOnTimeStampApiResponse();
+    // A scene loading on a slow machine: frames of a second and a half.
+    for (int i = 0; i < 4; ++i) run.world.frame(1.5f, false);
+    EXPECT_DOUBLE_EQ(run.clock->RealTimeStamp(), kStart + 6) << "all the real time, not one second a frame";
+}
+
 TEST_F(Timers, APauseResumesWithTheServerTimeThatPassed) {
     GameRun run(&serverTime);
     run.clock->FakeOnTimeStampApiResponse();

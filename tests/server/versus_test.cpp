@@ -2,7 +2,8 @@
 // a seeded player) is never the caller and names eleven catalogue cards whose squad points it
 // carries, a result needs a paid match and closes it,
 // a repeated result is credited once, a prize above the stake's row is refused, and
-// the recent results and the record against a friend follow the results.
+// the recent results, the history and the record against a friend follow the results of
+// chases and exhibitions alike.
 #include "foundation/card_catalogue.h"
 #include "loopback_backend.h"
 #include "teams/model/squad_point_model.h"
@@ -231,6 +232,28 @@ TEST_F(Versus, ASeededFriendsSquadIsPlayedAndTheRecordAgainstHimFollows) {
     ASSERT_EQ(recent.size(), 1u);
     EXPECT_FALSE(recent[0]["winstatus"]) << "the friend lost as the defender";
     EXPECT_EQ(recent[0]["defendername"], squad["opponent"]["username"]);
+
+    // An exhibition against his squad counts as well, once however often it is sent;
+    // one against the computer, or naming the caller's own squad, is nobody's record.
+    auto exhibition = [&](const std::string& defender, const std::string& id) {
+        return json{{"userId", a.id},         {"defenderId", defender}, {"totalRuns", 20},
+                    {"currentFours", 1},      {"currentSixes", 0},      {"isWin", false},
+                    {"numOfBallsBowled", 24}, {"wicketsTaken", 2},      {"resultId", id}};
+    };
+    ASSERT_EQ(post("/exhibitionresult", exhibition(friendId, "e-1"), a.token).first, 200);
+    ASSERT_EQ(post("/exhibitionresult", exhibition(friendId, "e-1"), a.token).first, 200);
+    ASSERT_EQ(post("/exhibitionresult", exhibition("", "e-2"), a.token).first, 200);
+    ASSERT_EQ(post("/exhibitionresult", exhibition(a.id, "e-3"), a.token).first, 200);
+    auto [later, next] = get("/facebook_friend/winstatus/" + social, a.token);
+    ASSERT_EQ(later, 200);
+    EXPECT_EQ(next["wins"], 1);
+    EXPECT_EQ(next["loses"], 1);
+    auto [fetched, history] = get("/match_history/fetch/" + a.id, a.token);
+    ASSERT_EQ(fetched, 200);
+    ASSERT_EQ(history["playedbyme"].size(), 2u);
+    EXPECT_FALSE(history["playedbyme"][0]["winstatus"]) << "newest first: the lost exhibition";
+    EXPECT_EQ(history["playedbyme"][0]["defenderid"], friendId);
+    EXPECT_EQ(history["playedbyme"][0]["coins"], 20 * 2 + 4 + 2 * 25);
 }
 
 TEST_F(Versus, TheLeagueChainCountsABegunMatchOnceOnEveryBoard) {

@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen.h"
@@ -32,6 +33,9 @@ UIScreenShop::SHOPTABTYPE UIScreenShop::CURR_SHOT_TAB_TYPE = UIScreenShop::SHOPT
 namespace {
 
 const std::array<const char*, 3> kTabNames = {"Coins", "SuperBats", "Cards"};
+/// The pictures of the free rewards' congratulations.
+constexpr const char* kCoinPicture = "ui/coin";
+constexpr const char* kBatPicture = "ui/bat";
 
 const mq::SpriteAsset* readSprite(mq::Fields& f, const char* name) {
     const mq::SpriteAsset* sprite = nullptr;
@@ -208,7 +212,7 @@ void ShopPopup::CbOnPrimaryNetworkAdComplete(int amount) {
                                             {"Location", "ShopAd"},
                                             {"Balance after earning", std::to_string(balance)}});
     post();
-    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_COINS, {std::to_string(amount)}));
+    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_COINS, {std::to_string(amount)}), kCoinPicture);
     OnFreeAdEvent().raise(buttonName);
     mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Coins"}});
 }
@@ -217,7 +221,8 @@ void ShopPopup::CbOnPrimaryNetwork_SuperbatAdComplete(int amount) {
     model::Container* c = containerOf(mq::Ref<UiScreenHolder>(holder()));
     if (c && c->currencyController) c->currencyController->AddBats(amount);
     post();
-    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_SUP_BAT, {std::to_string(amount)}));
+    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_SUP_BAT, {std::to_string(amount)}),
+                 kBatPicture);
     OnFreeAdEvent().raise(buttonName);
     mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Superbats"}});
 }
@@ -229,12 +234,14 @@ void ShopPopup::post() {
                            BackendRequests::Spinner::None);
 }
 
-void ShopPopup::congratulate(const std::string& message) {
+void ShopPopup::congratulate(const std::string& message, const char* picture) {
     UiScreenHolder* h = holder();
     if (!h || !h->_rewardPopup) return;
     auto& popup = h->openPopup<PopupReward>(*h->_rewardPopup);
     mRewardPopup = &popup;
     popup.SetText(message);
+    if (popup.coinImage)
+        if (auto sprite = CardContainer::spriteNamed(picture)) popup.coinImage->setSprite(std::move(sprite));
     mq::Ref<PopupReward> ref(&popup);
     popup.SetResult([ref](int) {
         CurrencyController::OnCurrencyUpdateEvent().raise();

@@ -34,7 +34,7 @@ public:
     /// The tab shown at the next opening.
     static SHOPTABTYPE CURR_SHOT_TAB_TYPE;
     /// Where the superbat tab puts its chests.
-    static constexpr float kSuperbatContentX = -80;
+    static constexpr float kSuperbatContentX = 104;
 
     std::vector<mq::Ref<mq::Button>> shopButton;
     const mq::Template* coinBag = nullptr;
@@ -85,7 +85,8 @@ public:
 private:
     UiScreenHolder* holder() const;
     void showAd(const char* placement, void (ShopPopup::*completion)(int));
-    void congratulate(const std::string& message);
+    /// The congratulation of a free reward, with the picture of what it gave.
+    void congratulate(const std::string& message, const char* picture);
     /// The free reward is posted as well as saved: a later reply with a user would wipe it.
     void post();
     BackendRequests requests_{*this, [this] { return holder(); }};

@@ -279,6 +279,7 @@ void BowlingMeters::SetMeterindex(MeterType type) {
             break;
         }
     mCurrActiveMeter = type;
+    if (type == MeterType::Spin && _SpinDialLabel) _SpinDialLabel->setText(SpinnerBowls() ? "@hud_spin" : "@hud_swing");
     if (!_CircleHeaderImage) return;
     std::string sprite = _SpeedMeterBowling_Sprite;
     if (type == MeterType::Spin) sprite = SpinnerBowls() ? _SpinMeterSpinBowling_Sprite : _SpinMeterSwingBowling_Sprite;
@@ -317,6 +318,7 @@ void BowlingMeters::describe(mq::Fields& f) {
     f("_DragPromptObject", _DragPromptObject);
     f("_DragPromptText", _DragPromptText);
     f("_DialPromptText", _DialPromptText);
+    f("_SpinDialLabel", _SpinDialLabel);
     f("_SpinMeterSpinBowling_Sprite", _SpinMeterSpinBowling_Sprite);
     f("_SpinMeterSwingBowling_Sprite", _SpinMeterSwingBowling_Sprite);
     f("_SpeedMeterBowling_Sprite", _SpeedMeterBowling_Sprite);

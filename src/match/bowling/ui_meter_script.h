@@ -83,6 +83,8 @@ public:
     /// the dial's prompt lies on the tap area, which shows from the first frame of each sweep.
     mq::Ref<mq::Object> _DragPromptObject;
     mq::Ref<mq::Text> _DragPromptText, _DialPromptText;
+    /// The spin dial's label: it names the swing for a pace bowler, as his prompts do.
+    mq::Ref<mq::Text> _SpinDialLabel;
     /// Header sprites of the spin dial for spinners and for swing bowlers, and of the speed dial.
     std::string _SpinMeterSpinBowling_Sprite, _SpinMeterSwingBowling_Sprite, _SpeedMeterBowling_Sprite;
     mq::Ref<StateController> _StateController;

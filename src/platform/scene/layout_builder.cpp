@@ -92,11 +92,17 @@ public:
     }
 
 private:
+    /// A text "@key", or a list of them ("@a, @b"), names keys that the translations hold.
     void checkKey(const LayoutBuilder::Value& v) {
         const auto& check = LayoutElements::shared().translationCheck();
         if (!check || v.text.size() < 2 || v.text[0] != '@' || v.text[1] == '@') return;
-        if (!check(std::string_view(v.text).substr(1)))
-            builder_.problem(v, "no translation \"" + v.text.substr(1) + "\"");
+        std::string_view rest = v.text;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(", @");
+            const std::string_view item = rest.substr(0, comma);
+            if (!check(item.substr(1))) builder_.problem(v, "no translation \"" + std::string(item.substr(1)) + "\"");
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+        }
     }
 
     LayoutBuilder& builder_;

@@ -16,6 +16,7 @@
 #include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void DuplicateCardUiscreen::OpenDupliCatecard() {
         for (const auto& id : *ids)
             if (auto card = GetCard(id)) mTotalCostOfCard += card->sellcost;
         if (_Text_TotalCost) _Text_TotalCost->setText(std::to_string(mTotalCostOfCard));
-        if (_HeadingTexttext) _HeadingTexttext->setText(mDuplicateCardtext);
+        if (_HeadingTexttext) _HeadingTexttext->setText(uiWords(mDuplicateCardtext));
         if (heading) heading->setAnchoredPosition(mHeadingTextAnchorPos);
         showPage();
         return;
@@ -104,7 +105,7 @@ void DuplicateCardUiscreen::OpenDupliCatecard() {
     if (_SellButton) _SellButton->interactable = false;
     mTotalCostOfCard = 0;
     if (_Text_TotalCost) _Text_TotalCost->setText("0");
-    if (_HeadingTexttext) _HeadingTexttext->setText(mNoDuplicateCardtext);
+    if (_HeadingTexttext) _HeadingTexttext->setText(uiWords(mNoDuplicateCardtext));
     if (heading) heading->setAnchoredPosition({mHeadingTextAnchorPos.x, 0});
 }
 

@@ -112,7 +112,7 @@ mq::Task UIScreenSceneLoading::HandleSceneLoad() {
         SceneName stadium = stadiumOfMatch();
         mq::log::info("current game mode {}", mq::enumName(Constants::CURR_GAME_MODE));
         mq::log::info("loading stadium {}", mq::enumName(stadium));
-        setStatus("Loading Stadium");
+        setStatus(uiText("loading_stadium"));
         setProgress(0);
         watch();
         mq::SceneLoad stadiumLoad = mq::loadScene(

@@ -147,8 +147,9 @@ void TournamentSlotPopup::describe(mq::Fields& f) {
 }
 
 void TournamentSlotPopup::Setpopup(const std::string& heading, const std::string& msg) {
-    setText(_Text_Heading, heading);
-    setText(_Text_Msg, msg);
+    // Its openers name a notice in English or by its key: both read in the language in force.
+    setText(_Text_Heading, uiWords(heading));
+    setText(_Text_Msg, uiWords(msg));
 }
 
 void PopupWagerRequirement::describe(mq::Fields& f) {

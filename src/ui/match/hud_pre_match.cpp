@@ -15,6 +15,7 @@
 #include "platform/device/analytics.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_details_viewer.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
@@ -55,8 +56,7 @@ std::string UIScreenHUD::ChaseObjective(const std::string& team, int runsNeeded,
     std::string r = digits;
     // Two decimals, and no digit before the point below 1.
     if (r.rfind("0.", 0) == 0) r.erase(0, 1);
-    return std::string(dls ? "As Per D / L Method " : "") + team + " need " + std::to_string(runsNeeded) +
-           " runs to win at " + r + " runs per over";
+    return (dls ? uiText("chase_dl_prefix") : std::string()) + uiFormat("chase_need_at_rate", team, runsNeeded, r);
 }
 
 CutsceneUI* UIScreenHUD::FindPanel(CutsceneUIType type) {

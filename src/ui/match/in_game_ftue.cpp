@@ -193,7 +193,8 @@ void InGameFTUE::UpdateNetPracticeShotSelectionInput() {
 std::string InGameFTUE::GetDisplayString(int ball, int action) const {
     const std::string key = std::to_string(ball) + "&" + std::to_string(action);
     for (const auto& row : FtueTables::shared()._ActionStringContainerList)
-        if (row.id == key) return row._DispalyText;
+        if (row.id == key)
+            return row._DispalyText.starts_with('@') ? uiText(row._DispalyText.substr(1)) : row._DispalyText;
     return "NA";
 }
 

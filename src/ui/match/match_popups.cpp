@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/pre_match_panels.h"
 #include "ui/match/ui_screen_hud.h"
@@ -63,7 +64,7 @@ std::string PopupWinningAndManOfTheMatch::WinningText(StateController& c) {
             winner = container->user->username.value_or("");
         else if (!passed && container && container->opponentResponse && container->opponentResponse->opponent)
             winner = container->opponentResponse->opponent->username.value_or("");
-        return winner + " WON THE CHALLENGE";
+        return uiFormat("result_won_the_challenge", winner);
     }
     if (!c._GameData) return "";
     const Gamedata& g = *c._GameData;
@@ -72,8 +73,8 @@ std::string PopupWinningAndManOfTheMatch::WinningText(StateController& c) {
     // The side that bowled last defended its total: a margin in runs; the chasers win by wickets.
     const bool byRuns = userWon == userBowled;
     const int margin = byRuns ? std::abs(g.TeamRuns - g.TotalChallengeRuns) : 10 - static_cast<int>(g.TeamWickets);
-    const std::string& side = userWon ? teams.own.name : teams.opp.name;
-    return side + " won by " + std::to_string(margin) + (byRuns ? " Runs" : " Wickets");
+    return uiFormat(byRuns ? "result_won_by_runs" : "result_won_by_wickets", userWon ? teams.own.name : teams.opp.name,
+                    margin);
 }
 
 void PopupWinningAndManOfTheMatch::ShowWinningText(StateController& controller) {

@@ -319,8 +319,8 @@ void PopupExhibitionPause::UpdateRunsInfo() {
                              (g.OVER_ID == 50 && g.RemainingBalls <= 90);
         const bool revised = saved->_IS_DLS_Calculation_Apply;
         if (inBalls)
-            target = std::string(revised ? "As Per D / L Method " : "") + name + " need " + std::to_string(runs) +
-                     " Runs off " + std::to_string(g.RemainingBalls) + " balls";
+            target = (revised ? uiText("chase_dl_prefix") : std::string()) +
+                     uiFormat("chase_need_off_balls", name, runs, g.RemainingBalls);
         else
             target = UIScreenHUD::ChaseObjective(name, runs, chase.RemainingBalls, revised);
     }
@@ -509,8 +509,8 @@ std::string PopupWagerPause::CurrentScore(const StateController& c) {
 std::string PopupWagerPause::ChaseObjective(const StateController& c) {
     if (!c._GameData || !c._EventsHandler) return "";
     const Gamedata& g = *c._GameData;
-    return "Score " + std::to_string(g.GetRequiredRuns()) + " Runs in " + std::to_string(g.GetRequiredBalls()) +
-           " Balls With " + std::to_string(c._EventsHandler->GetRemainingWikets()) + " Wickets";
+    return uiFormat("wager_objective", g.GetRequiredRuns(), g.GetRequiredBalls(),
+                    c._EventsHandler->GetRemainingWikets());
 }
 
 void PopupWagerPause::showLayout(bool wager) {

@@ -305,16 +305,16 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
         if (*t) (*t)->object().setActive(!score);
     const bool wager = group == ModeGroup::Wager;
     if (innings.TotalChallengeBalls == innings.RemainingBalls)
-        setText(txtOverInfo, std::string("(") + EventsHandler::GetOverTextByBall(0) +
-                                 (wager ? " Overs,RR: 00)" : " Overs, RR: 00)"));
+        setText(txtOverInfo, uiFormat(wager ? "scorecard_overs_rr_wager" : "scorecard_overs_rr",
+                                      EventsHandler::GetOverTextByBall(0), "00"));
     else
         setText(txtOverInfo, OverLine(innings, wager));
     setText(txtTeamName, Updatetitleteamname(innings, matchDetailsIndex, /*card=*/true));
     if (!score) {
         setText(txtFallOfWickets, FallOfWickets(innings));
         // The innings' own extras: the live score's belong to whichever side bats now.
-        setText(txtExtra, "<color=#" + fowOverHashColor + ">EXTRAS: </color><color=#" + fowRunHashColor + ">" +
-                              std::to_string(innings._ExtraRun) + "</color>");
+        setText(txtExtra, "<color=#" + fowOverHashColor + ">" + uiText("scorecard_extras") + "</color><color=#" +
+                              fowRunHashColor + ">" + std::to_string(innings._ExtraRun) + "</color>");
     }
 
     if (!scoreCardParent || !scoreCardInfoPanel) return;
@@ -347,7 +347,7 @@ void PopupScoreBoard::fillBattingCard(const InningData& innings) {
 
 void PopupScoreBoard::fillBowlingCard(const InningData& innings) {
     const Decks decks = decksOf(innings, matchDetailsIndex);
-    setText(txtBowlerTeam, decks.bowlingName + " (BOWLING)");
+    setText(txtBowlerTeam, uiFormat("scorecard_bowling_side", decks.bowlingName));
     if (!bowlerCardParent || !bowlerInfoPanel) return;
     const int count = static_cast<int>(innings.bowlerContainerList.size());
     std::vector<int> bowlers;

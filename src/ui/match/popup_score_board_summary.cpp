@@ -17,6 +17,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 #include "ui/match/scenario_scorecard.h"
 #include "ui/match/scorecard_rows.h"
@@ -91,8 +92,8 @@ PopupScoreBoard::Decks PopupScoreBoard::decksOf(const InningData& innings, int i
             d.batting = &c._EventsHandler->BattingDeck();
             d.bowling = &c._EventsHandler->FieldingDeck();
         }
-        d.battingName = ExhibitionMatchHandler::SideName(setup, c.container.get(), userBowled);
-        d.bowlingName = ExhibitionMatchHandler::SideName(setup, c.container.get(), !userBowled);
+        d.battingName = uiWords(ExhibitionMatchHandler::SideName(setup, c.container.get(), userBowled));
+        d.bowlingName = uiWords(ExhibitionMatchHandler::SideName(setup, c.container.get(), !userBowled));
         return d;
     }
     // Elsewhere the user always bats against the opponent's bowlers.
@@ -106,8 +107,8 @@ PopupScoreBoard::Decks PopupScoreBoard::decksOf(const InningData& innings, int i
 
 std::string PopupScoreBoard::OverLine(const InningData& innings, bool wager) {
     const int bowled = innings.TotalChallengeBalls - innings.RemainingBalls;
-    return "(" + EventsHandler::GetOverTextByBall(bowled) + (wager ? " Overs,RR: " : " Overs, RR: ") +
-           rateText(innings.GetCurrentRunRate(true)) + ")";
+    return uiFormat(wager ? "scorecard_overs_rr_wager" : "scorecard_overs_rr", EventsHandler::GetOverTextByBall(bowled),
+                    rateText(innings.GetCurrentRunRate(true)));
 }
 
 std::string PopupScoreBoard::Updatetitleteamname(const InningData& innings, int inningsIndex, bool card) const {
@@ -130,7 +131,8 @@ void PopupScoreBoard::Updatetitleoverinfo(const InningData* first, const InningD
         const ScenarioScorecard& s = *mUiScreenScenarioChallenge;
         auto line = [&](int index) {
             const model::Team1bat* side = s.battingSide(index);
-            return side ? EventsHandler::GetOverTextByBall(std::atoi(textOr(side->teamballs).c_str())) + " Overs"
+            return side ? uiFormat("scorecard_overs",
+                                   EventsHandler::GetOverTextByBall(std::atoi(textOr(side->teamballs).c_str())))
                         : std::string();
         };
         setText(txtFirstInningOverInfo, line(0));

@@ -157,14 +157,14 @@ void PopupWagonWheel::showInningsArrows(bool on) {
 void PopupWagonWheel::InitPopup(StateController& c, bool isSpyderMode, int inningindex) {
     mCurrInngingIndex = inningindex;
     if (isSpyderMode) {
-        setText(_WarningText, "Spider data is not available for simulated deliveries.");
+        setText(_WarningText, uiText("chart_spider_simulated"));
         mq::Analytics::logEvent("SPYDER CLICKED");
         for (SpyderInfoContainer& s : _SpyderInfoContainerList) {
             setText(s._Text_Run, s._Text_Heading);
             if (s._ImageHeading) s._ImageHeading->color = s._Color;
         }
     } else {
-        setText(_WarningText, "Wagon Wheel data is not available for simulated deliveries.");
+        setText(_WarningText, uiText("chart_wagon_wheel_simulated"));
         mq::Analytics::logEvent("WAGONWHEEL CLICKED");
     }
     // The legend belongs to the spider alone.
@@ -286,8 +286,8 @@ void PopupWagonWheel::ShowPlayerInfo(const model::CardRef& card, const BatsmanSc
     } else {
         UpdateWagonWheel(record);
         const bool right = !card || card->bathand == 1;
-        setText(_OffSideText, right ? "OFF SIDE" : "ON SIDE");
-        setText(_OnSideText, right ? "ON SIDE" : "OFF SIDE");
+        setText(_OffSideText, uiText(right ? "chart_off_side" : "chart_on_side"));
+        setText(_OnSideText, uiText(right ? "chart_on_side" : "chart_off_side"));
     }
     setText(_Text_MainRuns, ScoreText(record));
     setText(_Text_PlayerName, card ? card->name.value_or("") : "");

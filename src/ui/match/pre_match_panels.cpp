@@ -220,8 +220,8 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
     // An exhibition.
     const Gamedata* g = c._GameData.get();
     const model::ExhibitionChallengeData* setup = g ? g->exhibitionChallengeData.get() : nullptr;
-    std::string title = Constants::state().IS_ASIA_2018_EVENT ? asiaCup2018 : "Exhibition Match";
-    if (tournament(container)) title = "TOURNAMENT";
+    std::string title = Constants::state().IS_ASIA_2018_EVENT ? asiaCup2018 : uiText("match_condition_exhibition");
+    if (tournament(container)) title = uiText("match_condition_tournament");
     setText(txtExhiTitle, title);
     auto named = [&](const std::string& n) { return n.empty() ? std::string("GUEST") : n; };
     setText(txtExhiTeam, named(teams.own.name));
@@ -236,6 +236,10 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
         return;
     }
     const InningData& chase = saved->innings[1];
+    // Rain that revised the target also cut the overs: the chase is played over its own.
+    constexpr int kBallsAnOver = 6;
+    if (saved->_IS_DLS_Calculation_Apply && chase.TotalChallengeBalls > 0)
+        setText(txtExhiOvers, uiFormat("overs_count", (chase.TotalChallengeBalls + kBallsAnOver - 1) / kBallsAnOver));
     std::string team = Constants::IS_BOWLING_MODE ? teams.opp.name : teams.own.name;
     if (team.empty()) team = "Guest";
     setText(txtExhiStadiumName, UIScreenHUD::ChaseObjective(team, chase.TotalChallengeRuns + 1 - chase.TeamRuns,

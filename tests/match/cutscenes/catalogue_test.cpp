@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -202,4 +203,49 @@ TEST_F(Catalogue, EveryActorThatACutsceneNamesIsLent) {
             }
         }
     EXPECT_GT(groups, 40);
+}
+
+// At the top of the coin's flight the toss's camera has the coin in its picture, large enough
+// to be seen turning, with the umpire and both captains in it from the chest up.
+TEST_F(Catalogue, TheTossShowsTheCoinInTheAirOverTheCaptains) {
+    const auto camera = mq::AnimationAssets::clip("cutscenes/toss_circle");
+    const auto coin = mq::AnimationAssets::clip("cutscenes/toss_coin");
+    const auto home = mq::AnimationAssets::clip("cutscenes/captain_home");
+    const auto away = mq::AnimationAssets::clip("cutscenes/captain_away");
+    const auto umpire = mq::AnimationAssets::clip("cutscenes/toss_umpire");
+    ASSERT_TRUE(camera && coin && home && away && umpire);
+    const auto* flight = coin->findTrack("TossCoin", mq::TrackProperty::Position);
+    const auto* eye = camera->findTrack("", mq::TrackProperty::Position);
+    const auto* turn = camera->findTrack("", mq::TrackProperty::Rotation);
+    const auto* lens = camera->findTrack("", mq::TrackProperty::Field, "fieldOfView");
+    ASSERT_TRUE(flight && eye && turn && lens);
+    float top = 0;
+    for (float t = 0; t < coin->length; t += 0.02f)
+        if (flight->curve.evaluate(t).y > flight->curve.evaluate(top).y) top = t;
+    const mq::Vec3 at(eye->curve.evaluate(top));
+    const mq::Vec4 q = turn->curve.evaluate(top);
+    const mq::Quat rotation = glm::normalize(mq::Quat(q.w, q.x, q.y, q.z));
+    const float halfHeight = std::tan(lens->curve.evaluate(top).x * mq::kDeg2Rad / 2);
+    constexpr float kAspect = 16.f / 9, kPixels = 720, kCoinDiameter = 0.09f;
+    // Where a point falls in the picture, from -1 to 1 across and up; and its depth.
+    const auto inPicture = [&](const mq::Vec3& p) {
+        const mq::Vec3 local = glm::inverse(rotation) * (p - at);
+        return mq::Vec3(local.x / (local.z * halfHeight * kAspect), local.y / (local.z * halfHeight), local.z);
+    };
+    const auto standing = [&](const mq::AnimationClip& clip, float height) {
+        return mq::Vec3(clip.findTrack("", mq::TrackProperty::Position)->curve.evaluate(top)) + mq::Vec3(0, height, 0);
+    };
+    const mq::Vec3 coinAt(flight->curve.evaluate(top));
+    const mq::Vec3 seen = inPicture(coinAt);
+    ASSERT_GT(seen.z, 0) << "the coin is behind the camera";
+    EXPECT_LT(std::abs(seen.x), 0.9f);
+    EXPECT_LT(std::abs(seen.y), 0.9f);
+    EXPECT_GT(kCoinDiameter / (seen.z * 2 * halfHeight) * kPixels, 20) << "pixels across the coin";
+    for (const auto* man : {home.get(), away.get(), umpire.get()})
+        for (float height : {1.3f, 1.75f}) {
+            const mq::Vec3 p = inPicture(standing(*man, height));
+            EXPECT_GT(p.z, 0) << man->name;
+            EXPECT_LT(std::abs(p.x), 1) << man->name << " at " << height << " m";
+            EXPECT_LT(std::abs(p.y), 1) << man->name << " at " << height << " m";
+        }
 }

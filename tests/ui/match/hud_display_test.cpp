@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_select_player.h"
 
@@ -173,6 +174,10 @@ TEST(HudText, TheChaseLineCountsTheWinningRunAndWritesTheRateWithTwoDecimals) {
     EXPECT_EQ(UIScreenHUD::ChaseObjective("India", 4, 30, false), "India need 4 runs to win at .80 runs per over");
     EXPECT_EQ(UIScreenHUD::ChaseObjective("Guest", 12, 6, true),
               "As Per D / L Method Guest need 12 runs to win at 12.00 runs per over");
+    mq::Translations::shared().setLanguage("hi");
+    EXPECT_EQ(UIScreenHUD::ChaseObjective("भारत", 37, 30, true),
+              "डी/एल पद्धति के अनुसार भारत को जीत के लिए 7.40 रन प्रति ओवर की दर से 37 रन चाहिए");
+    mq::Translations::shared().setLanguage("en");
 }
 
 TEST_F(HudFixture, EachCardTapMovesThePreGameOnAndTheBowlersCardEndsIt) {
@@ -328,6 +333,20 @@ TEST_F(HudFixture, TheResultNamesTheWinnerByRunsWhenHeDefendedAndByWicketsWhenHe
         g().TotalChallengeRuns = c.target;
         g().TeamWickets = c.wickets;
         EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), c.text);
+    }
+}
+
+TEST_F(HudFixture, InHindiAndMarathiTheResultNamesTheWinningCountryInThatLanguage) {
+    Constants::EXHIBITION_MATCH_WON = static_cast<int>(Constants::ExhibitionResultType::WIN);
+    Constants::IS_BOWLING_MODE = false;
+    g().TeamRuns = 121;
+    g().TotalChallengeRuns = 120;
+    g().TeamWickets = 2;
+    const std::pair<const char*, const char*> cases[] = {
+        {"hi", "भारत 8 विकेट से जीता"}, {"mr", "भारत 8 गडी राखून जिंकले"}, {"en", "India won by 8 Wickets"}};
+    for (const auto& [language, text] : cases) {
+        mq::Translations::shared().setLanguage(language);
+        EXPECT_EQ(PopupWinningAndManOfTheMatch::WinningText(controller()), text) << language;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "ui/match/hud_info_panels.h"
 
 #include <set>
@@ -261,6 +262,15 @@ TEST_F(InfoPanelsTest, InAChasePanelThreeShowsTheTargetThenTheRequirementAndTheL
     EXPECT_EQ(panel(3), "NEED 12 OFF 9 BALLS");
     g().RemainingBalls = 1;
     EXPECT_EQ(hud->GetText(HUDDisplayInfoType::TARGETFROMRUNSANDBALLS, "NEED ? OFF ? BALLS"), "NEED 12 OFF 1 BALL");
+    // Every language fills the runs first, then the balls.
+    g().RemainingBalls = 9;
+    const std::pair<const char*, const char*> languages[] = {{"hi", "12 रन 9 गेंदों में चाहिए"},
+                                                             {"mr", "12 धावा 9 चेंडूंत हव्यात"}};
+    for (const auto& [language, text] : languages) {
+        mq::Translations::shared().setLanguage(language);
+        EXPECT_EQ(hud->GetText(HUDDisplayInfoType::TARGETFROMRUNSANDBALLS, "@hud_need_off_balls_q"), text);
+    }
+    mq::Translations::shared().setLanguage("en");
 }
 
 TEST_F(InfoPanelsTest, TheOverStripShowsTheLastSixDeliveriesWithNoBallsMarked) {

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/match/match_popups.h"
+#include "ui/match/pre_match_panels.h"
 
 std::string HudFixture::textOf(const std::string& path) {
     mq::Object* o = at(path);
@@ -142,6 +143,29 @@ TEST_F(PauseMenuTest, TheChaseLineNamesTheRevisedTargetInEitherForm) {
         ASSERT_TRUE(pause());
         EXPECT_EQ(pause()->targetText->shown(), c.line);
         ASSERT_TRUE(tapAndSettle("Resume"));
+    }
+}
+
+TEST_F(PauseMenuTest, AfterRainTheChasersPanelGivesTheOversThatTheRainLeft) {
+    beforeTheBall();
+    Constants::INNING_INDEX = 1;
+    g().TotalChallengeRuns = 250;
+    match->handler->UpdateCurrentState(controller(), false);
+    auto* panel = world->findComponent<UIMatchConditionTeamName>(/*includeInactive=*/true);
+    ASSERT_TRUE(panel);
+    InningData& chase = match->handler->exhibitionMatchData()->innings[1];
+    const int set = g().exhibitionChallengeData->totalOvers;
+    struct Case {
+        bool revised;
+        int balls;
+        std::string overs;
+    };
+    const Case cases[] = {{false, 18, std::to_string(set) + " Overs"}, {true, 18, "3 Overs"}, {true, 16, "3 Overs"}};
+    for (const Case& c : cases) {
+        match->handler->exhibitionMatchData()->_IS_DLS_Calculation_Apply = c.revised;
+        chase.TotalChallengeBalls = c.balls;
+        panel->UpdateInfo(controller());
+        EXPECT_EQ(panel->txtExhiOvers->shown(), c.overs) << c.revised << " " << c.balls;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <sstream>
@@ -122,7 +123,8 @@ void TournamentPlayOffSlotScript::UpdateFlag(const Fixture& f, bool last) {
     const bool oneFirst = f._FirstInningTeam == f._CLUB_Team_1;
     setText(_Text_HomeTeamScore, played ? score(oneFirst) : "");
     setText(_Text_AwayTeamScore, played ? score(!oneFirst) : "");
-    if (last && _Text_MatchDesc && a) setText(_Text_MatchDesc, played ? "WINNER - " + sideName(*a, f._WinnerTeam) : "");
+    if (last && _Text_MatchDesc && a)
+        setText(_Text_MatchDesc, played ? uiFormat("tournament_winner_of_match", sideName(*a, f._WinnerTeam)) : "");
 }
 
 void TournamentPlayOffSlotScript::UpdatePlayoffSheet(TournamentType type, const std::vector<Fixture>& fixtures,
@@ -287,18 +289,18 @@ void TournamentNewsPopup::Setpopup(model::Container& c, const std::string& T, in
     if (VAZParent) VAZParent->setActive(true);
     if (WorldCupParent) WorldCupParent->setActive(false);
     const bool ppl = type == TournamentType::PSL_2020;
-    static const char* const places[] = {"", "", "2nd", "3rd", "4th"};
+    static const char* const places[] = {"", "", "tournament_place_2nd", "tournament_place_3rd",
+                                         "tournament_place_4th"};
     if (position == 1) {
-        setText(_Text_Heading,
-                T + (ppl ? " wins Tournament, becomes PPL Champion" : " wins Tournament, becomes KWB Champion"));
-        setText(_Text_Msg1, "The team receives spectacular Trophy");
+        setText(_Text_Heading, uiFormat(ppl ? "tournament_news_ppl_champion" : "tournament_news_kwb_champion", T));
+        setText(_Text_Msg1, "@tournament_news_spectacular_trophy");
     } else if (position >= 2 && position <= 4) {
-        setText(_Text_Heading, T + " completes the Tournament at " + places[position] + " position");
-        setText(_Text_Msg1, "The team receives beatiful Trophy");
+        setText(_Text_Heading, uiFormat("tournament_news_completes_at", T, uiText(places[position])));
+        setText(_Text_Msg1, "@tournament_news_beautiful_trophy");
     } else {
-        setText(_Text_Heading, " The KWB Tournament has come to an end");
-        setText(_Text_Msg1, "Fans Congratulate all the teams");
-        setText(_Text_Msg2, T + " did not finish in top four");
+        setText(_Text_Heading, "@tournament_news_kwb_ended");
+        setText(_Text_Msg1, "@tournament_news_fans_congratulate");
+        setText(_Text_Msg2, uiFormat("tournament_news_not_top_four", T));
     }
     if (_Text_Msg2) _Text_Msg2->object().setActive(position < 1 || position > 4);
     const int kind = position == 1 ? 2 : position == 2 ? 1 : position <= 4 ? 0 : -1;
@@ -319,20 +321,21 @@ void TournamentNewsPopup::UpdateWorldCupPopup(model::Container& c, const std::st
     if (!a) return;
     const std::string W = sideName(*a, winner), R = sideName(*a, runnerUp);
     const model::TournamMentNameContainer* N = a->GetTournamnetNameContainer(type);
-    setText(_Text_Heading2_WCUP, "A dream got broken for " + R + " In the finals");
+    setText(_Text_Heading2_WCUP, uiFormat("tournament_news_dream_broken", R));
     setSprite(TeamImage, a->GetNewsSpriteFromTeam(winner));
     const bool cup = model::isCupForm(type);
-    const std::string mark = W + " Made a mark on the trophy";
+    const std::string mark = uiFormat("tournament_news_made_a_mark", W);
     std::string head;
     if (position == 1)
-        head = T + (N ? textOr(N->_NewsHeadingText) : "");
+        head = T + (N ? uiWords(textOr(N->_NewsHeadingText)) : "");
     else if (position == 2)
-        head = T + " Journey stops at Final,  " + mark;
+        head = uiFormat("tournament_news_stops_at_final", T, mark);
     else if (position == 3 || position == 4)
-        head = cup ? T + " Journey stops at Semi Final,  " + mark
-                   : T + " completes the Tournament at " + (position == 3 ? "3rd" : "4th") + " position, " + mark;
+        head = cup ? uiFormat("tournament_news_stops_at_semi_final", T, mark)
+                   : uiFormat("tournament_news_completes_at_with_mark", T,
+                              uiText(position == 3 ? "tournament_place_3rd" : "tournament_place_4th"), mark);
     else
-        head = T + " Got knocked Out, " + mark;
+        head = uiFormat("tournament_news_knocked_out", T, mark);
     setText(_Text_Heading1_WCUP, head);
     auto leaders = [&](auto& t) {
         const auto fours = merged(t, &model::UserStatData::fours, t.MostFours);

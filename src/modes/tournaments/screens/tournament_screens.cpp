@@ -26,6 +26,7 @@
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1152,8 +1153,8 @@ mq::Task UIScreenTournamentsMain::simulateTask() {
 
 std::string UIScreenTournamentsMain::GetSimulateWinText(const Fixture& m) const {
     const bool won = m._WinnerTeam == m.GetUserTeam();
-    return nameOf(m.GetUserTeam()) + (won ? " Won the match & " : " Lost the match & ") + nameOf(m.GetOppTeam()) +
-           (won ? " Lost the match" : " Won the match");
+    return uiFormat(won ? "tournament_simulated_won" : "tournament_simulated_lost", nameOf(m.GetUserTeam()),
+                    nameOf(m.GetOppTeam()));
 }
 
 void UIScreenTournamentsMain::ShowNewsPopup() {

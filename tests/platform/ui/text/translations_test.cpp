@@ -39,6 +39,21 @@ TEST(Translations, LanguagesFallBackToEnglishThenTheKey) {
     EXPECT_EQ(t.offered()[0].name, "english");
 }
 
+// Words that arrive in English (the backend's news, a table's name) find the key that holds them,
+// whatever the language in force; words no table holds find none.
+TEST(Translations, EnglishWordsFindTheirKey) {
+    Translations t;
+    t.set("en", {{"b_country", "India"}, {"a_news", "Warm up in the nets."}, {"c_same", "India"}});
+    t.set("hi", {{"b_country", "भारत"}});
+    t.setLanguage("hi");
+    EXPECT_EQ(t.keyOf("India"), "b_country") << "the first key in key order";
+    EXPECT_EQ(t.keyOf("Warm up in the nets."), "a_news");
+    EXPECT_EQ(t.get(t.keyOf("India")), "भारत");
+    EXPECT_EQ(t.keyOf("india"), "") << "exact words only";
+    EXPECT_EQ(t.keyOf(""), "");
+    EXPECT_EQ(t.keyOf("भारत"), "") << "only the English table is searched";
+}
+
 TEST(Translations, MalformedTablesNameFileAndLine) {
     auto folder = std::filesystem::temp_directory_path() / "mq_strings_test";
     std::filesystem::remove_all(folder);
