@@ -196,7 +196,8 @@ void UIIPLResultScreen::CbOnMainMenuClicked() {
 void UIIPLResultScreen::ShowMatchWonScreen() {
     isMatchWonScreenShown = true;
     if (challengeParent) challengeParent->setActive(false);
-    setText(txtWinningTeamName, Constants::GetVAZTeamName(static_cast<int>(Constants::SELECTED_VAZ_HOME_TEAM)));
+    setText(txtWinningTeamName,
+            uiWords(Constants::GetVAZTeamName(static_cast<int>(Constants::SELECTED_VAZ_HOME_TEAM))));
     if (vazMatchHandler && vazMatchHandler->currentMatch)
         setText(txtRewardCoins, std::to_string(vazMatchHandler->currentMatch->finalrewardcoinamount));
     if (finalMatchRewardParent) finalMatchRewardParent->setActive(true);
