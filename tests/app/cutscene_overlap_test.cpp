@@ -2,9 +2,9 @@
 // catalogue is played through with the match's own players, and at each step no two of the
 // players that the piece moves have trunks, heads or legs inside each other.
 
-#include "../match/presentation/players/body_overlap.h"
 #include "match/cutscenes/cutscene_manager.h"
 #include "match/cutscenes/cutscene_object.h"
+#include "match/presentation/players/body_overlap.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/skeleton.h"
 #include "platform/animation/timeline.h"

@@ -11,7 +11,14 @@
 
 TEST(MatchBodies, NoTwoPlayersPassThroughEachOtherInSeededMatches) {
     constexpr std::size_t kShown = 12;
-    for (std::uint64_t seed : {3, 4, 10}) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Ten matches outlast a test's time under the sanitisers: the two that once had bodies
+    // touching (a runner grounding his bat by the keeper, the bowler's double in mid-pitch) and one more.
+    const std::uint64_t seeds[] = {3, 5, 6};
+#else
+    const std::uint64_t seeds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+#endif
+    for (std::uint64_t seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::vector<std::string> faults;
         std::set<std::string> told;

@@ -89,9 +89,10 @@ void showNotEnoughCash(UiScreenHolder* holder, const UiScreenShopMenu* store, in
         if (ref) ref->ClosePopup();
     });
     popup.SetTitleText(UiScreenShopMenu::kNotEnoughCash);
-    popup.EnableButton(1, "OK", true, true);
-    popup.EnableButton(2, "SHOP", false, false);
+    popup.EnableButton(1, "@ok", true, true);
+    popup.EnableButton(2, "@shop", false, false);
     popup.EnableAdButton(false, true, cashAdReward);
+    popup.notEnoughCointitle = UiScreenShopMenu::kNotEnoughCashTitle;
     popup.UpdateNotEnoughCurrencyTitle();
 }
 

@@ -107,7 +107,9 @@ public:
     /// The take prompt of every product ("GET"), and the label of one owned ("OWNED").
     static constexpr const char* kTakePrompt = "@store_get";
     static constexpr const char* kOwned = "@store_owned";
-    static constexpr const char* kNotEnoughCash = "You don't have enough cash";
+    /// "You don't have enough cash", and the heading of its popup.
+    static constexpr const char* kNotEnoughCash = "@store_short_of_cash";
+    static constexpr const char* kNotEnoughCashTitle = "@store_short_title";
     /// Tabs of the store, as other screens open them.
     static constexpr int kCardsTab = 0, kCurrencyTab = 1, kGroundsTab = 2, kTournamentsTab = 3, kRemoveAdsTab = 4,
                          kShopTab = 5;

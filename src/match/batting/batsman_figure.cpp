@@ -1,6 +1,7 @@
 #include "match/batting/batsman_figure.h"
 
 #include "foundation/card.h"
+#include "match/presentation/players/body_overlap.h"
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animation_assets.h"
@@ -55,6 +56,32 @@ void BatsmanFigure::onCreate() {
     addBody("Pads", {0.24f, 0.3f, 0.05f}, {0.38f, 0.6f, 0.3f});
     addBody("Thigh", {0.2f, 0.75f, 0.0f}, {0.32f, 0.3f, 0.3f});
     addBody("Body", {0.18f, 1.2f, -0.02f}, {0.4f, 0.6f, 0.28f});
+}
+
+namespace {
+/// Metres of room the drawn body keeps from another beyond touching, the farthest it stands
+/// aside from its object, and how fast it comes back once clear (m/s).
+constexpr float kRoom = 0.03f, kMostAside = 0.6f, kBackSpeed = 0.5f;
+} // namespace
+
+void BatsmanFigure::lateUpdate() {
+    if (!figure_ || !figureObject) return;
+    mq::Object& body = *figureObject;
+    mq::Vec3 push{0};
+    if (bodies::seen(body))
+        for (const auto* other : mq::players::PlayerFigure::allIn(world()))
+            if (other != figure_.get() && bodies::seen(other->object()))
+                push += bodies::clearOf(figure_->skeleton(), other->skeleton(), kRoom);
+    mq::Vec3 aside = aside_ + push;
+    if (push == mq::Vec3(0)) {
+        const float back = kBackSpeed * world().clock().deltaTime(), off = mq::magnitude(aside);
+        aside = off <= back ? mq::Vec3(0) : aside * (1 - back / off);
+    }
+    if (const float off = mq::magnitude(aside); off > kMostAside) aside *= kMostAside / off;
+    if (aside == mq::Vec3(0) && aside_ == mq::Vec3(0)) return;
+    // The figure stands on the object's origin: it is carried from there.
+    body.setPosition(object().position() + aside);
+    aside_ = aside;
 }
 
 void BatsmanFigure::Dress(const model::Card* card, PlayerHandType hand) {

@@ -7,6 +7,7 @@
 // so that the ball is seen on the bat; where the arms fall short he is a little further
 // across, or his legs bend, his feet on the ground, and what is still wanting the bat
 // makes up by turning in his hands about the bottom hand (the toe dips to a low ball).
+// Either batsman's drawn body keeps clear of the other players'.
 
 #include "foundation/game_enums.h"
 #include "platform/core/component.h"
@@ -55,7 +56,15 @@ public:
     /// The bat's turn in the hands in the last pose: its axis, its length the angle in radians.
     mq::Vec3 BatTurn() const { return turn_; }
 
+    /// How far the drawn body stands aside from his object now.
+    mq::Vec3 Aside() const { return aside_; }
+
     void onCreate() override;
+    /// The drawn body steps aside from another player's in its way (the keeper waiting at
+    /// the stumps for a throw, the bowler's double fielding in mid-pitch) and back once clear:
+    /// the figure is carried off the batsman's object, which the running, the run-outs and
+    /// the replay read, never the object itself.
+    void lateUpdate() override;
     void describe(mq::Fields& f) override;
 
 private:
@@ -67,6 +76,7 @@ private:
     float reachWeight_ = 0;
     std::optional<mq::Vec3> ball_, givenTurn_;
     mq::Vec3 turn_{0};
+    mq::Vec3 aside_{0};
 };
 
 } // namespace match

@@ -19,9 +19,11 @@ constexpr float kSubjectHeight = 1.4f;
 /// The effect's focus range, as a share of the subject's distance (at least kLeastRange metres):
 /// a quarter of it either side of him stays sharp, so that the men beside him do too.
 constexpr float kRangeShare = 1.5f, kLeastRange = 4;
-/// The range asked for a group, as a share of the depth from its nearest to its furthest man:
-/// twice the depth keeps both ends within the sharp middle of the range.
-constexpr float kSpanShare = 2;
+/// The range asked for a group, as a share of the depth from its nearest to its furthest man.
+/// The blur grows from the focus in proportion to the depth off it: at four times the depth
+/// the men at either end of a line blur by an eighth of the largest disc, which reads as sharp,
+/// where twice the depth left the front man of a line soft.
+constexpr float kSpanShare = 4;
 /// Men of the piece this far beyond the close shot's distance (as a share of it) still count
 /// as the group in the picture; the widest half angle taken as the picture's.
 constexpr float kGroupShare = 2, kWidestHalf = 1.2f;

@@ -38,6 +38,14 @@ namespace {
 /// bar_my_squad); a name without such a key (a tournament's own) is shown as it is.
 std::string innerTabWords(const std::string& name) {
     if (name.empty()) return name;
+    // "KWB WORLD CUP | SELECT TEAM": each part on its own.
+    if (const auto bar = name.find(" | "); bar != std::string::npos) {
+        auto words = [](const std::string& part) {
+            const std::string shown = innerTabWords(part);
+            return shown.starts_with('@') ? uiText(std::string_view(shown).substr(1)) : shown;
+        };
+        return words(name.substr(0, bar)) + " | " + words(name.substr(bar + 3));
+    }
     std::string key = "bar_";
     for (char ch : name)
         key += ch == ' ' || ch == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

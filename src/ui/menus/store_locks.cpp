@@ -139,7 +139,7 @@ void ClassicTeamPackSelectionHandler::CbOnLockBtnClicked() {
 void ClassicTeamPackSelectionHandler::ClassicTeamPurchase(int result) {
     if (result != 1 || !classicTeamsOfferContent()) return;
     if (!IsEnoughCash(CASH_COST)) {
-        if (auto* screen = setup()) screen->ShowNotEnoughCoinPopup("You don't have enough cash!", true);
+        if (auto* screen = setup()) screen->ShowNotEnoughCoinPopup("@store_short_of_cash_for_team", true);
         return;
     }
     model::Container* c = containerOf(mq::Ref<UiScreenHolder>(holder()));

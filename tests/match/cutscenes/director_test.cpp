@@ -222,7 +222,7 @@ TEST_F(Director, TheLensKeepsEveryManOfTheShotSharp) {
     world.frame(1 / 30.f);
     ASSERT_TRUE(dof.enabled()) << "a close shot softens the ground";
     for (float depth : depths)
-        EXPECT_LE(std::abs(depth - dof.focusDistance), dof.focusRange / 4 + 0.1f) << depth << " m is blurred";
+        EXPECT_LE(std::abs(depth - dof.focusDistance), dof.focusRange / 8 + 0.1f) << depth << " m is blurred";
     EXPECT_LT(dof.focusDistance + dof.focusRange, 60.f) << "the stands would be sharp";
 }
 

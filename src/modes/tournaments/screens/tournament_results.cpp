@@ -434,7 +434,7 @@ void UIScreenTournamentTrophy::RefreshUserTrophies() {
         const model::TrophyData& e = (*a->trophyData)[i];
         setChildSprite(w, "Image", textOr(e.trophyImage));
         setChildSprite(w, "Image/Locked", textOr(e.trophyImage));
-        setChildText(w, "Name", textOr(e.trophyName));
+        setChildText(w, "Name", uiWords(textOr(e.trophyName)));
         const model::TournamentData* record = nullptr;
         if (c && c->user && c->user->tournaments)
             for (const auto& t : *c->user->tournaments)

@@ -733,7 +733,7 @@ void UIScreenTournamentsMain::InitNewspanel() {
             return mq::Vec4(k.r, k.g, k.b, k.a);
         };
         auto roundOf = [&](const Fixture& f, int i) {
-            return i > mKnockOutIndex ? roundLabel(t.GetRoundtext(&f)) : "MATCH " + std::to_string(i + 1);
+            return i > mKnockOutIndex ? roundLabel(t.GetRoundtext(&f)) : uiFormat("tournament_match_number", i + 1);
         };
         auto item = [&](const Fixture& f, int i, const std::string& round) {
             const bool oneWon = f._WinnerTeam == f._CLUB_Team_1 && !f._IsMatchTie;
@@ -760,7 +760,7 @@ void UIScreenTournamentsMain::InitNewspanel() {
             for (int i = act - 1; i >= 0; --i) {
                 const Fixture& f = L[static_cast<std::size_t>(i)];
                 if (f._IsUserMatch && !_NewsInfoContainersList.empty()) break;
-                item(f, i, "MATCH " + std::to_string(i + 1));
+                item(f, i, uiFormat("tournament_match_number", i + 1));
             }
         }
         if (_NewsInfoContainersList.empty())

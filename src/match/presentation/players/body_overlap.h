@@ -2,16 +2,19 @@
 // Whether two players' bodies pass through each other: each body is a few capsules on its
 // bones (trunk, head, thighs, shins), the arms left out, since hands meet in a handshake or
 // a high five. Two bodies overlap where capsules of each come closer than their radii allow,
-// less a little for cloth that touches.
+// less a little for cloth that touches. A runner's drawn body keeps clear of others by them,
+// and the tests look by them for bodies inside each other.
 
 #include "platform/animation/skeleton.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/render/renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bodies {
 
@@ -34,12 +37,21 @@ inline std::array<Capsule, 6> capsulesOf(const mq::Skeleton& s) {
              {at(B::LowerLegR), at(B::FootR), 0.05f, "right shin"}}};
 }
 
-/// The closest distance between two segments.
-inline float segmentDistance(const mq::Vec3& p1, const mq::Vec3& q1, const mq::Vec3& p2, const mq::Vec3& q2) {
+/// Whether a figure is seen (active, with a renderer on): only the bodies seen count.
+inline bool seen(const mq::Object& figure) {
+    if (!figure.activeInHierarchy()) return false;
+    for (auto* r : figure.getComponentsInChildren<mq::Renderer>())
+        if (r->enabled()) return true;
+    return false;
+}
+
+/// The closest points of two segments, one on each.
+inline std::pair<mq::Vec3, mq::Vec3> closestPoints(const mq::Vec3& p1, const mq::Vec3& q1, const mq::Vec3& p2,
+                                                   const mq::Vec3& q2) {
     const mq::Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0, t = 0;
-    if (a <= 1e-9f && e <= 1e-9f) return mq::magnitude(r);
+    if (a <= 1e-9f && e <= 1e-9f) return {p1, p2};
     if (a <= 1e-9f) {
         t = std::clamp(f / e, 0.f, 1.f);
     } else {
@@ -59,7 +71,13 @@ inline float segmentDistance(const mq::Vec3& p1, const mq::Vec3& q1, const mq::V
             }
         }
     }
-    return mq::magnitude((p1 + d1 * s) - (p2 + d2 * t));
+    return {p1 + d1 * s, p2 + d2 * t};
+}
+
+/// The closest distance between two segments.
+inline float segmentDistance(const mq::Vec3& p1, const mq::Vec3& q1, const mq::Vec3& p2, const mq::Vec3& q2) {
+    const auto [a, b] = closestPoints(p1, q1, p2, q2);
+    return mq::magnitude(a - b);
 }
 
 /// Metres by which cloth may press into cloth before two bodies count as one inside the other.
@@ -79,6 +97,28 @@ inline std::optional<std::string> overlap(const mq::Skeleton& one, const mq::Ske
             }
         }
     return found;
+}
+
+/// How far along the ground one body must move to stand clear of another, with `room` to
+/// spare beyond what cloth may press: their deepest meeting, pushed straight apart (none when
+/// they are clear).
+inline mq::Vec3 clearOf(const mq::Skeleton& mover, const mq::Skeleton& other, float room) {
+    float deepest = 0;
+    mq::Vec3 push{0};
+    for (const Capsule& x : capsulesOf(mover))
+        for (const Capsule& y : capsulesOf(other)) {
+            const auto [a, b] = closestPoints(x.a, x.b, y.a, y.b);
+            const float depth = x.radius + y.radius - kTouch + room - mq::magnitude(a - b);
+            if (depth <= deepest) continue;
+            mq::Vec3 away = a - b;
+            away.y = 0;
+            // Straight above each other: apart the way their trunks stand.
+            if (mq::magnitude(away) < 1e-4f) away = x.a - y.a, away.y = 0;
+            if (mq::magnitude(away) < 1e-4f) away = mq::Vec3(1, 0, 0);
+            deepest = depth;
+            push = mq::normalized(away) * depth;
+        }
+    return push;
 }
 
 } // namespace bodies
