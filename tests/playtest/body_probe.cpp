@@ -4,7 +4,6 @@
 #include "match/presentation/players/player_figure.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/render/renderer.h"
 
 #include <fmt/format.h>
 
@@ -21,13 +20,6 @@ std::string nameOf(const mq::players::PlayerFigure& f) {
     return name + fmt::format(" at {:.1f} {:.1f}", at.x, at.z);
 }
 
-bool seen(const mq::Object& figure) {
-    if (!figure.activeInHierarchy()) return false;
-    for (auto* r : figure.getComponentsInChildren<mq::Renderer>())
-        if (r->enabled()) return true;
-    return false;
-}
-
 } // namespace
 
 std::vector<BodiesInEachOther> readBodiesInEachOther() {
@@ -37,7 +29,7 @@ std::vector<BodiesInEachOther> readBodiesInEachOther() {
     for (mq::Scene* scene : mq::World::current().scenes())
         for (mq::Object* root : scene->roots())
             for (auto* f : root->getComponentsInChildren<mq::players::PlayerFigure>())
-                if (seen(f->object())) figures.push_back(f);
+                if (bodies::seen(f->object())) figures.push_back(f);
     for (std::size_t i = 0; i < figures.size(); ++i)
         for (std::size_t j = i + 1; j < figures.size(); ++j)
             if (auto parts = bodies::overlap(figures[i]->skeleton(), figures[j]->skeleton()))

@@ -11,7 +11,6 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
-#include "platform/render/renderer.h"
 
 namespace match {
 
@@ -63,22 +62,15 @@ namespace {
 /// Metres of room the drawn body keeps from another beyond touching, the farthest it stands
 /// aside from its object, and how fast it comes back once clear (m/s).
 constexpr float kRoom = 0.03f, kMostAside = 0.6f, kBackSpeed = 0.5f;
-
-bool seen(const mq::Object& figure) {
-    if (!figure.activeInHierarchy()) return false;
-    for (auto* r : figure.getComponentsInChildren<mq::Renderer>())
-        if (r->enabled()) return true;
-    return false;
-}
 } // namespace
 
 void BatsmanFigure::lateUpdate() {
     if (!figure_ || !figureObject) return;
     mq::Object& body = *figureObject;
     mq::Vec3 push{0};
-    if (seen(body))
+    if (bodies::seen(body))
         for (const auto* other : mq::players::PlayerFigure::allIn(world()))
-            if (other != figure_.get() && seen(other->object()))
+            if (other != figure_.get() && bodies::seen(other->object()))
                 push += bodies::clearOf(figure_->skeleton(), other->skeleton(), kRoom);
     mq::Vec3 aside = aside_ + push;
     if (push == mq::Vec3(0)) {

@@ -8,6 +8,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/render/renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,14 @@ inline std::array<Capsule, 6> capsulesOf(const mq::Skeleton& s) {
              {at(B::LowerLegL), at(B::FootL), 0.05f, "left shin"},
              {at(B::UpperLegR), at(B::LowerLegR), 0.07f, "right thigh"},
              {at(B::LowerLegR), at(B::FootR), 0.05f, "right shin"}}};
+}
+
+/// Whether a figure is seen (active, with a renderer on): only the bodies seen count.
+inline bool seen(const mq::Object& figure) {
+    if (!figure.activeInHierarchy()) return false;
+    for (auto* r : figure.getComponentsInChildren<mq::Renderer>())
+        if (r->enabled()) return true;
+    return false;
 }
 
 /// The closest points of two segments, one on each.
