@@ -10,6 +10,7 @@
 #include "foundation/application_config.h"
 #include "foundation/config.h"
 #include "foundation/container.h"
+#include "foundation/time_synchronizer.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
@@ -101,6 +102,8 @@ protected:
     std::unique_ptr<server::Backend> backend;
     std::unique_ptr<Relay> relay;
     std::unique_ptr<playtest::Driver> driver;
+    /// Seconds that the backend's clock stands ahead of the day the game started on.
+    std::atomic<std::int64_t> backendAhead{0};
 
     void SetUp() override {
         playtest::probeScreensAndPopups();
@@ -108,7 +111,8 @@ protected:
         options.seed = kSeed;
         const auto now = static_cast<std::int64_t>(options.now);
         server::BackendOptions serverOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                             [now] { return now; }, server::Backend::seededRandom(kSeed)};
+                                             [now, this] { return now + backendAhead.load(); },
+                                             server::Backend::seededRandom(kSeed)};
         backend = std::make_unique<server::Backend>(std::move(serverOptions));
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
@@ -414,6 +418,20 @@ TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
     flow::tapWhenReady(*driver, "Open");
     flow::tapWhenReady(*driver, "Continue");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+}
+
+TEST_F(Store, ANewSpecialRewardWindowCountsDownWhenTheGamesClockIsBehindTheBackends) {
+    // The game's clock is a whole-second reading of the backend's that counts on from there: it
+    // may stand two seconds behind when the backend opens the window.
+    const auto* clock = TimeSynchronizer::Instance();
+    ASSERT_TRUE(clock);
+    backendAhead = static_cast<std::int64_t>(clock->RealTimeStamp() - options.now) + 2;
+    flow::tapWhenReady(*driver, "SpecialOffer");
+    ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const auto& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [](const std::string& t) { return t.rfind("TIME LEFT: ", 0) == 0; });
+    })) << "the countdown starts once the game's clock has passed the window's start";
 }
 
 TEST_F(Store, AdvertRemovalEndsTheBannersToo) {
