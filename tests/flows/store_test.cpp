@@ -7,6 +7,7 @@
 // premium ground owned in the store and free on the stadium screen, the special reward's pack;
 // and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
 
+#include "economy/screens/store_screen.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
 #include "foundation/container.h"
@@ -14,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
+#include "platform/ui/button.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -262,6 +264,28 @@ TEST_F(Store, CoinsAndACardPackAreBoughtWithCashOnlyWhenItIsThere) {
     flow::tapWhenReady(*driver, "BuyNow");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::shows(l, "You don't have enough cash"); }));
     EXPECT_EQ(cash(), 0);
+}
+
+TEST_F(Store, TheTourHooksNameTheFirstPackTheBuyNowAndTheOpenButtons) {
+    openStorePage("Cards");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Buy"));
+    auto* store = UiScreenShopMenu::of(mq::World::current().findComponent<UiScreenHolder>());
+    ASSERT_TRUE(store);
+    std::vector<std::string> named;
+    auto heard =
+        UiScreenShopMenu::OnFtueDynamicObject().subscribe([&](mq::Ref<mq::Object> lifted, mq::Ref<mq::Button> button) {
+            named.push_back(lifted && button && &button->object() == lifted.get() ? lifted->name() : "?");
+        });
+    store->FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2();
+    EXPECT_TRUE(named.empty()) << "no confirmation is open";
+    store->FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1();
+    tapPanel(0);
+    ASSERT_TRUE(flow::waitForTarget(*driver, "BuyNow"));
+    store->FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2();
+    flow::tapWhenReady(*driver, "BuyNow");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Open"));
+    store->FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3();
+    EXPECT_EQ(named, (std::vector<std::string>{"Buy", "BuyNow", "Open"}));
 }
 
 TEST_F(Store, AdvertRemovalMarksThePanelOwnedAndEndsForcedAdverts) {
