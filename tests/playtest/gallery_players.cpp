@@ -280,8 +280,8 @@ const bool rolesRegistered = [] {
                         }
                     }});
     // Close-ups as a presentation or a replay frames a player, from the waist up: the face,
-    // the hair and the hands at work, in a batsman at ease with his bat, a bowler holding the
-    // ball at his mark and a fielder taking a catch.
+    // the hair and the hands at work, in a batsman in his stance, a bowler holding the ball at
+    // his mark and a fielder taking a catch.
     struct CloseUp {
         const char* name;
         RoleShot shot;
@@ -291,10 +291,10 @@ const bool rolesRegistered = [] {
     };
     const CloseUp closeUps[] = {
         {"closeup_batsman",
-         {PlayerRole::Batsman, ExhibitionCountry::India, "StandingWithBat", 0, 2, 1, SkinTone::Dark},
+         {PlayerRole::Batsman, ExhibitionCountry::India, "BatsmanBattingIdle", 0, 2, 1, SkinTone::Dark},
          0.2f,
-         HeadWear::None,
-         {0.75f, 0.3f, 1.55f}},
+         HeadWear::Cap,
+         {0.9f, 0.2f, 1.35f}},
         {"closeup_bowler",
          {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 6, 3, SkinTone::Dark},
          0.3f,
