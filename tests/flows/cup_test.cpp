@@ -285,6 +285,35 @@ TEST_F(Cup, AWonMatchsRewardIsClaimedOnceAndKeptOverARestart) {
     EXPECT_FALSE(flow::popupOpen(driver->look(), "PopupAsiaCupReward"));
 }
 
+TEST_F(Cup, AClaimSentWhileTheBackendIsGoneIsPaidOnceAfterTheRetry) {
+    openCup();
+    const std::string today = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);
+    winTheFirstMatchOnTheBackend(0);
+    const int finalCoins = (*cup().t20DataContainer[cup().t20MatchDayIndex].match)[0].finalrewardcoinamount;
+    driver->back();
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, today);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_SEL_TEAM, 0);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 1);
+    PlayerPrefsPlus::StoreData(C::PLAYER_PREF_VAZ_MATCH_1_COIN_REWARD_CLAIM, finalCoins);
+    const int coins = data().user->coins;
+    flow::tapWhenReady(*driver, "Cup");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
+    const int port = backend->port();
+    backend.reset();
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(data().user->coins, coins) << "nothing paid while the backend is gone";
+    EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 1) << "the claim still waits";
+    backend = startBackend(scratch.path / "backend", port, &backendNow);
+    flow::tapWhenReady(*driver, "Button1");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look&) {
+        return PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0) == 2;
+    }));
+    EXPECT_EQ(data().user->coins, coins + finalCoins) << "paid once, after the retry";
+}
+
 TEST_F(Cup, AClaimTheBackendHoldsNoWonMatchForPaysNothingAndIsSettled) {
     openCup();
     const std::string today = textOr(cup().t20DataContainer[cup().t20MatchDayIndex].eventid);

@@ -7,12 +7,17 @@
 // premium ground owned in the store and free on the stadium screen, the special reward's pack;
 // and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
 
+#include "economy/screens/store_offers.h"
+#include "economy/screens/store_screen.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
 #include "foundation/container.h"
+#include "foundation/time_synchronizer.h"
 #include "platform/core/world.h"
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -101,6 +106,8 @@ protected:
     std::unique_ptr<server::Backend> backend;
     std::unique_ptr<Relay> relay;
     std::unique_ptr<playtest::Driver> driver;
+    /// Seconds that the backend's clock stands ahead of the day the game started on.
+    std::atomic<std::int64_t> backendAhead{0};
 
     void SetUp() override {
         playtest::probeScreensAndPopups();
@@ -108,7 +115,8 @@ protected:
         options.seed = kSeed;
         const auto now = static_cast<std::int64_t>(options.now);
         server::BackendOptions serverOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                             [now] { return now; }, server::Backend::seededRandom(kSeed)};
+                                             [now, this] { return now + backendAhead.load(); },
+                                             server::Backend::seededRandom(kSeed)};
         backend = std::make_unique<server::Backend>(std::move(serverOptions));
         std::string error;
         ASSERT_TRUE(backend->start(error)) << error;
@@ -260,6 +268,28 @@ TEST_F(Store, CoinsAndACardPackAreBoughtWithCashOnlyWhenItIsThere) {
     EXPECT_EQ(cash(), 0);
 }
 
+TEST_F(Store, TheTourHooksNameTheFirstPackTheBuyNowAndTheOpenButtons) {
+    openStorePage("Cards");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Buy"));
+    auto* store = UiScreenShopMenu::of(mq::World::current().findComponent<UiScreenHolder>());
+    ASSERT_TRUE(store);
+    std::vector<std::string> named;
+    auto heard =
+        UiScreenShopMenu::OnFtueDynamicObject().subscribe([&](mq::Ref<mq::Object> lifted, mq::Ref<mq::Button> button) {
+            named.push_back(lifted && button && &button->object() == lifted.get() ? lifted->name() : "?");
+        });
+    store->FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2();
+    EXPECT_TRUE(named.empty()) << "no confirmation is open";
+    store->FtueDynamicObjectHandle_UiscreenShop_PackClick_2_1();
+    tapPanel(0);
+    ASSERT_TRUE(flow::waitForTarget(*driver, "BuyNow"));
+    store->FtueDynamicObjectHandle_UiscreenShop_BuyNow_2_2();
+    flow::tapWhenReady(*driver, "BuyNow");
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Open"));
+    store->FtueDynamicObjectHandle_UiscreenShop_PackNow_2_3();
+    EXPECT_EQ(named, (std::vector<std::string>{"Buy", "BuyNow", "Open"}));
+}
+
 TEST_F(Store, AdvertRemovalMarksThePanelOwnedAndEndsForcedAdverts) {
     ASSERT_TRUE(data().adServer && !data().adServer->isPurchased);
     openStorePage("RemoveAds");
@@ -389,6 +419,38 @@ TEST_F(Store, APremiumGroundOwnedInTheStoreIsFreeOnTheStadiumScreen) {
     EXPECT_EQ(offered(), locked - 1) << "the ground owned in the store is open here";
 }
 
+TEST_F(Store, AGroundsLockShowsThatGroundAndTakesIt) {
+    openExhibition();
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    driver->wait(1);
+    // The strip of grounds drawn to the left until a locked one shows.
+    for (int i = 0; i < 8 && !flow::hasTarget(driver->look(), "Lock"); ++i) {
+        driver->press({800, 580});
+        driver->move({600, 580});
+        driver->move({400, 580});
+        driver->release();
+        driver->wait(1);
+    }
+    flow::tapWhenReady(*driver, "Lock");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupStadiumPurchase"); }));
+    auto* popup = mq::World::current().findComponent<PopupStadiumPurchase>();
+    ASSERT_TRUE(popup);
+    mq::Object* picture = popup->object().findDeep("Picture");
+    auto* image = picture ? picture->getComponent<mq::Image>() : nullptr;
+    ASSERT_TRUE(image && image->sprite());
+    const std::string shown = image->sprite()->name;
+    flow::tapWhenReady(*driver, "Take");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    collect();
+    ASSERT_TRUE(data().user->stadiumsiap && data().user->stadiumsiap->size() == 1u);
+    const std::string taken = data().user->stadiumsiap->front();
+    std::string takenPicture;
+    for (const auto& offer : UiScreenShopMenu::table().stadiumOfferContent)
+        if (offer.stadiumType == taken) takenPicture = offer.stadiumSprite;
+    EXPECT_EQ(shown, takenPicture) << "the popup showed the ground that was taken, " << taken;
+}
+
 TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
     flow::tapWhenReady(*driver, "SpecialOffer");
     ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
@@ -414,6 +476,20 @@ TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
     flow::tapWhenReady(*driver, "Open");
     flow::tapWhenReady(*driver, "Continue");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+}
+
+TEST_F(Store, ANewSpecialRewardWindowCountsDownWhenTheGamesClockIsBehindTheBackends) {
+    // The game's clock is a whole-second reading of the backend's that counts on from there: it
+    // may stand two seconds behind when the backend opens the window.
+    const auto* clock = TimeSynchronizer::Instance();
+    ASSERT_TRUE(clock);
+    backendAhead = static_cast<std::int64_t>(clock->RealTimeStamp() - options.now) + 2;
+    flow::tapWhenReady(*driver, "SpecialOffer");
+    ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
+    EXPECT_TRUE(flow::waitFor(*driver, [](const auto& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [](const std::string& t) { return t.rfind("TIME LEFT: ", 0) == 0; });
+    })) << "the countdown starts once the game's clock has passed the window's start";
 }
 
 TEST_F(Store, AdvertRemovalEndsTheBannersToo) {

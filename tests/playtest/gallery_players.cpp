@@ -3,6 +3,7 @@
 
 #include "match/presentation/dressing/fielder_dress_changer.h"
 #include "match/presentation/players/clip_library.h"
+#include "match/presentation/players/hand_poses.h"
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/skeleton.h"
@@ -23,6 +24,7 @@ using namespace mq;
 using namespace mq::players;
 
 constexpr int kStripFrames = 8;
+constexpr float kBallRadius = 0.036f;
 
 Vec4 hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, 1}; }
 
@@ -92,6 +94,8 @@ void poseAt(PlayerFigure& figure, const AnimationClip& clip, float time, bool mi
         s.bone(i)->setLocalPosition(pose.position[i]);
         s.bone(i)->setLocalRotation(pose.rotation[i]);
     }
+    HandPoses hands = handPosesAt(clip, time, mirror);
+    figure.setHandPoses(hands.left, hands.right);
 }
 
 FigureLook lookFor(PlayerRole role, ExhibitionCountry country, int face, int beard, SkinTone tone) {
@@ -256,10 +260,91 @@ const bool rolesRegistered = [] {
                         auto& f = PlayerFigure::build(g.world, look);
                         poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
                         Vec3 hand = f.skeleton().bone(HumanBone::PropR)->position();
-                        camera(g.world, hand + Vec3(0.1f, 0.05f, 0.45f), hand, 50);
+                        Object& eye = camera(g.world, hand + Vec3(0.1f, 0.05f, 0.45f), hand, 50).object();
                         g.wait(0.05);
                         g.shoot("");
+                        // Then each pose of the hand in turn, the right hand held out.
+                        Skeleton& s = f.skeleton();
+                        s.resetToRest();
+                        eye.setPosition({0.93f, 1.52f, 0.40f});
+                        eye.lookAt({0.78f, 1.44f, 0.02f});
+                        const std::pair<HandPose, const char*> poses[] = {{HandPose::Relaxed, "_relaxed"},
+                                                                          {HandPose::Grip, "_grip"},
+                                                                          {HandPose::Spread, "_spread"},
+                                                                          {HandPose::Flat, "_flat"},
+                                                                          {HandPose::Point, "_point"}};
+                        for (auto [pose, suffix] : poses) {
+                            f.setHandPoses(pose, pose);
+                            g.wait(0.02);
+                            g.shoot(suffix);
+                        }
                     }});
+    // Close-ups as a presentation or a replay frames a player, from the waist up: the face,
+    // the hair and the hands at work, in a batsman in his stance, a bowler holding the ball at
+    // his mark and a fielder taking a catch.
+    struct CloseUp {
+        const char* name;
+        RoleShot shot;
+        float at; // seconds into the clip
+        std::optional<HeadWear> wear;
+        Vec3 eye;
+    };
+    const CloseUp closeUps[] = {
+        {"closeup_batsman",
+         {PlayerRole::Batsman, ExhibitionCountry::India, "BatsmanBattingIdle", 0, 2, 1, SkinTone::Dark},
+         0.2f,
+         HeadWear::Cap,
+         {0.9f, 0.2f, 1.35f}},
+        {"closeup_bowler",
+         {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 6, 3, SkinTone::Dark},
+         0.3f,
+         std::nullopt,
+         {0.7f, 0.2f, 1.2f}},
+        {"closeup_fielder",
+         {PlayerRole::Fielder, ExhibitionCountry::Pakistan, "CatchChest", 0, 5, 5, SkinTone::Fair},
+         -0.12f,
+         std::nullopt,
+         {0.5f, 0.1f, 1.1f}},
+    };
+    for (const CloseUp& c : closeUps)
+        addGalleryPage(
+            {"players", c.name, [c](GalleryShot& g) {
+                 WithoutScreens screens(g.world);
+                 setting(g.world);
+                 auto look = lookFor(c.shot.role, c.shot.country, c.shot.face, c.shot.beard, c.shot.tone);
+                 if (c.wear) look.headWear = c.wear;
+                 auto& f = PlayerFigure::build(g.world, look);
+                 ClipPtr clip = playerClip(c.shot.clip);
+                 // A negative time is before the ball is taken.
+                 float taken = clip->eventTime(clip_event::kBallInHand);
+                 float t = c.at < 0 && taken >= 0 ? taken + c.at : c.at;
+                 poseAt(f, *clip, t, false);
+                 Skeleton& s = f.skeleton();
+                 if (c.shot.role == PlayerRole::Bowler || c.shot.role == PlayerRole::Fielder) {
+                     Object& ball = g.world.create("ball", &ballHold(s, true));
+                     auto& shape = ball.addComponent<MeshRenderer>();
+                     Mesh sphere = Mesh::sphere(kBallRadius, 16, 12);
+                     sphere.setColour(hex(0xB3141C));
+                     shape.mesh = std::make_shared<Mesh>(std::move(sphere));
+                     shape.material = Material::make(Vec4(1));
+                     ball.setActive(c.shot.role == PlayerRole::Bowler);
+                     if (c.shot.role == PlayerRole::Fielder) {
+                         // The ball on its way in, short of the hands.
+                         ball.setParent(nullptr, true);
+                         Vec3 hands =
+                             (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
+                         ball.setPosition(hands + Vec3(0.05f, 0.04f, 0.32f));
+                         ball.setActive(true);
+                     }
+                 }
+                 // Between the face and the hands.
+                 Vec3 head = s.bone(HumanBone::Head)->position() + Vec3(0, 0.08f, 0);
+                 Vec3 hands = (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
+                 Vec3 middle = head * 0.55f + hands * 0.45f;
+                 camera(g.world, middle + c.eye, middle, 40);
+                 g.wait(0.05);
+                 g.shoot("");
+             }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {
                         WithoutScreens screens(g.world);
                         setting(g.world);
@@ -297,8 +382,6 @@ std::array<float, kStripFrames> stripTimes(const AnimationClip& clip) {
     for (int i = 0; i < kStripFrames; ++i) t[i] = clamp(i == 0 ? 0 : moment + around[i], 0, clip.length);
     return t;
 }
-
-constexpr float kBallRadius = 0.036f;
 
 /// Whether the ball is in the hand at a time of a clip: from the pick-up, catch or take
 /// (or from the start) until it is let go, in the clips that handle it.

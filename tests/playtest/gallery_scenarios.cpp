@@ -20,6 +20,7 @@
 #include "server/progression_content.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <functional>
 #include <memory>
@@ -128,10 +129,11 @@ const bool registered = [] {
         if (result._PostingText) result._PostingText->setActive(false);
         if (result._Parent_Game_Lose) result._Parent_Game_Lose->setActive(false);
         if (result._Parent_Game_Win) result._Parent_Game_Win->setActive(true);
-        set(result._Text_Win_Title, textOr(challenge.challengetitle));
-        for (auto& t : result._List_Text_PrimaryObjective_Text) set(t, "Score 30 runs in 24 balls");
-        for (auto& t : result._List_First_Secondary_Objective_Text) set(t, "Hit 2 fours");
-        for (auto& t : result._List_Second_Secondary_Objective_Text) set(t, "Hit 1 six");
+        // The texts as the screen writes them: the backend's English, read in the language in force.
+        set(result._Text_Win_Title, uiWords(textOr(challenge.challengetitle)));
+        for (auto& t : result._List_Text_PrimaryObjective_Text) set(t, uiWords("Score 30 runs in 24 balls"));
+        for (auto& t : result._List_First_Secondary_Objective_Text) set(t, uiWords("Hit 2 fours"));
+        for (auto& t : result._List_Second_Secondary_Objective_Text) set(t, uiWords("Hit a six"));
         for (auto& t : result._List_BattingPerformance_Text) set(t, "62");
         set(result._Text_PerfectBonus, "0");
         auto star = [&](std::vector<mq::Ref<mq::Image>>& images, bool on) {

@@ -79,6 +79,9 @@ void PopupOpenCardPack::InitCards(const std::vector<std::shared_ptr<model::Card>
     if (!cardTemplate || !cardParent) return;
     // A card needs a place to fly to: no more are shown than there are places.
     const std::size_t shown = std::min(granted.size(), cardPositions.size());
+    // Only the places that a card flies to stand out, centred: a pack of three shows three.
+    for (std::size_t i = 0; i < cardPositions.size(); ++i)
+        if (cardPositions[i]) cardPositions[i]->setActive(i < shown || shown == 0);
     for (std::size_t i = 0; i < shown; ++i) {
         auto& widget = cardTemplate->instantiate<CardContainer>(cardParent.get());
         if (_UiScreenHolderRef) _UiScreenHolderRef->SetCard(widget, granted[i]);

@@ -157,6 +157,12 @@ void UiScreenSpecialReward::takeCount() {
     mCurrAdWatchEdCount = r ? std::clamp(r->adscount, 0, trackLength()) : 0;
 }
 
+bool UiScreenSpecialReward::windowBegun() const {
+    const TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    const auto* r = record();
+    return !clock || !r || r->starttime < static_cast<long long>(clock->RealTimeStamp());
+}
+
 bool UiScreenSpecialReward::IsRewardTimerSet() const { return record() && record()->starttime > 0; }
 
 bool UiScreenSpecialReward::IsRewardLive() const {
@@ -290,9 +296,12 @@ void UiScreenSpecialReward::setTimer() {
 }
 
 mq::Task UiScreenSpecialReward::startAfterTimer() {
-    // The window starts at the server's present: the countdown starts once it has begun.
+    // The window starts at the server's present: the countdown starts once it has begun. The
+    // server clock here counts whole seconds from a whole-second reading, so it may stand up to
+    // two seconds behind the backend's: it is given a few more to pass the window's start.
     if (_UiScreeenHolder) _UiScreeenHolder->ActivateLoadingSpinner();
     co_await mq::seconds(kAfterTimerSeconds);
+    for (int i = 0; i < kStartCatchUpSeconds && !windowBegun(); ++i) co_await mq::realSeconds(1);
     if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     SetInBuiltTimer();
 }

@@ -82,6 +82,8 @@ public:
     MQ_NESTED_ENUM(SpecialRewardAPICallType, SPECIAL_REWARD_DATA, SPECIAL_REWARD_TIMER, SPECIAL_REWARD_CLAIM,
                    SPECIAL_REWARD_ADCOUNT)
     static constexpr float kCallDelay = 0.1f, kAfterTimerSeconds = 2, kEndWaitSeconds = 5;
+    /// Real seconds more that a new window waits at most for the server clock to pass its start.
+    static constexpr int kStartCatchUpSeconds = 3;
     static constexpr int kDaySeconds = 86400;
     /// A claim shows all its cards up to this many; more are cut to the best five by sell value.
     static constexpr int kShownCards = 5;
@@ -141,6 +143,8 @@ private:
     void RewardTimeUpdater();
     mq::Task WaitforRewardEnd();
     mq::Task startAfterTimer();
+    /// The server clock has passed the window's start.
+    bool windowBegun() const;
     void fetch();
     void setTimer();
     void postCount();

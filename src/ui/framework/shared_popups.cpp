@@ -55,9 +55,10 @@ void ConnectionPopupScript::describe(mq::Fields& f) {
     f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
 }
 
-void ConnectionPopupScript::SetText(const std::string& text) { setText(_DisplayText, text); }
-void ConnectionPopupScript::SetButton1Text(const std::string& text) { setLabel(_Button1, text); }
-void ConnectionPopupScript::SetButton2Text(const std::string& text) { setLabel(_Button2, text); }
+// The connection's messages are named in English where they arise: they read in the language in force.
+void ConnectionPopupScript::SetText(const std::string& text) { setText(_DisplayText, uiWords(text)); }
+void ConnectionPopupScript::SetButton1Text(const std::string& text) { setLabel(_Button1, uiWords(text)); }
+void ConnectionPopupScript::SetButton2Text(const std::string& text) { setLabel(_Button2, uiWords(text)); }
 
 void ConnectionPopupScript::EnbaleButton(int buttonIndex, bool enable, bool attacheTocenter_) {
     mq::Button* button = buttonIndex == 1 ? Button1() : buttonIndex == 2 ? Button2() : nullptr;
@@ -168,7 +169,7 @@ void PopupWagerRequirement::describe(mq::Fields& f) {
 
 void PopupWagerRequirement::SetTitleText(const std::string& text) { setText(_MsgText, text); }
 
-void PopupWagerRequirement::UpdateNotEnoughCurrencyTitle() { setText(txtTitle, notEnoughCointitle); }
+void PopupWagerRequirement::UpdateNotEnoughCurrencyTitle() { setText(txtTitle, uiWords(notEnoughCointitle)); }
 
 void PopupWagerRequirement::EnableButton(int buttonIndex, const std::string& buttonText, bool enable,
                                          bool attachTocenter) {

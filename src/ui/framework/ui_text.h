@@ -12,11 +12,11 @@
 inline std::string uiText(std::string_view key) { return mq::Translations::shared().get(key); }
 
 /// Words that come in English from a table or the backend (a country's or a club's name, a
-/// line of news), in the language in force when the translations hold them, else as they came.
-inline std::string uiWords(const std::string& english) {
-    const std::string key = mq::Translations::shared().keyOf(english);
-    return key.empty() ? english : uiText(key);
-}
+/// line of news, a challenge's story), in the language in force when the translations hold
+/// them, else as they came. Words that fill the English of a "sent_" key, whose {0}, {1}...
+/// stand for any words (a batsman's name, a figure), read as that key's text in the language in
+/// force with the same words in its places, each read through uiWords in turn.
+inline std::string uiWords(const std::string& english) { return mq::Translations::shared().words(english, "sent_"); }
 
 template <class... A>
 std::string uiFormat(std::string_view key, const A&... args) {

@@ -145,7 +145,7 @@ void BatsmanInfoPanel::UpdateFielderNames(bool iscenturyPanel) {
     const bool lbw = batsman && batsman->ISLBWOut();
     switch (c->currBallGameEvent) {
     case GameEvents::OUT_BOWLED:
-        setText(fielderTitle_1, "b.");
+        setText(fielderTitle_1, uiText("card_dismissal_bowled"));
         setText(fielder_1, bowler);
         showComponent(fielderTitle_2, false);
         showComponent(fielder_2, false);
@@ -155,16 +155,16 @@ void BatsmanInfoPanel::UpdateFielderNames(bool iscenturyPanel) {
         if (lbw) {
             showComponent(fielderTitle_1, false);
             showComponent(fielder_1, false);
-            setText(fielderTitle_2, "lbw");
+            setText(fielderTitle_2, uiText("scorecard_lbw"));
             setText(fielder_2, bowler);
         } else {
             const bool runOut = c->currBallGameEvent == GameEvents::OUT_RUNOUT;
-            setText(fielderTitle_1, runOut ? "ro." : "c.");
+            setText(fielderTitle_1, uiText(runOut ? "card_dismissal_run_out" : "card_dismissal_caught"));
             setText(fielder_1, match::FielderScript::CATCH_FIELDERNAME());
             // A run-out is the fielder's alone: no bowler's line under it.
             showComponent(fielderTitle_2, !runOut);
             showComponent(fielder_2, !runOut);
-            setText(fielderTitle_2, "b.");
+            setText(fielderTitle_2, uiText("card_dismissal_bowled"));
             setText(fielder_2, bowler);
         }
         break;

@@ -2,11 +2,14 @@
 
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "foundation/json_parser.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/events/scenarios/scenario_sides.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "platform/core/log.h"
 #include "platform/scene/assets.h"
 #include "teams/model/team_data.h"
 #include "ui/framework/ui_text.h"
@@ -25,6 +28,20 @@ const model::TeamTables* teamTables() {
         loadedFrom = root;
     }
     return tables.get();
+}
+
+/// The cup's team table (badges, sheets, kits), read once per content folder.
+const model::VAZTeamDataContainer* cupTeams() {
+    static std::shared_ptr<model::VAZTeamDataContainer> table;
+    static std::filesystem::path loadedFrom;
+    const std::filesystem::path root = mq::Assets::shared().root();
+    if (!table || loadedFrom != root) {
+        table = std::make_shared<model::VAZTeamDataContainer>();
+        auto json = parser::readTextFile(root / "tables/VazTeams.json");
+        if (!json || !mq::fromJsonText(*json, *table)) mq::log::error("tables/VazTeams.json: cannot be read");
+        loadedFrom = root;
+    }
+    return table.get();
 }
 
 std::string text(const Text& t) { return t.value_or(""); }
@@ -64,6 +81,10 @@ MatchTeams MatchTeams::read(const StateController* controller, const model::Cont
         const int rival = static_cast<int>(Constants::state().SELECTED_VAZ_RIVAL_TAEM);
         teams.own.name = shortNames ? Constants::GetVAZAbbrivation(home) : uiWords(Constants::GetVAZTeamName(home));
         teams.opp.name = shortNames ? Constants::GetVAZAbbrivation(rival) : uiWords(Constants::GetVAZTeamName(rival));
+        // Each side's badge from the cup's own table.
+        const model::VAZTeamDataContainer* cup = cupTeams();
+        teams.own.flag = text(cup->GetSpriteFromTeam(static_cast<VAZTeams>(home)));
+        teams.opp.flag = text(cup->GetSpriteFromTeam(static_cast<VAZTeams>(rival)));
         break;
     }
     case GameMode::SCENARIO: {

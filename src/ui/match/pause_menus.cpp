@@ -554,9 +554,9 @@ void PopupWagerPause::fillScenario(StateController& c) {
         container && container->progressionChallenge ? container->progressionChallenge.get() : nullptr;
     EventsHandler* events = c._EventsHandler.get();
     if (events) {
-        setText(_Text_Scenario_PrimaryObejctive, events->GetCurrentPrimaryChallenegeText());
-        setText(_Text_Scenario_First_SecondaryObejctive, events->GetCurrentSecondaryChallenegeText(0));
-        setText(_Text_Scenario_Second_SecondaryObejctive, events->GetCurrentSecondaryChallenegeText(1));
+        setText(_Text_Scenario_PrimaryObejctive, uiWords(events->GetCurrentPrimaryChallenegeText()));
+        setText(_Text_Scenario_First_SecondaryObejctive, uiWords(events->GetCurrentSecondaryChallenegeText(0)));
+        setText(_Text_Scenario_Second_SecondaryObejctive, uiWords(events->GetCurrentSecondaryChallenegeText(1)));
     }
     setText(_Text_Scenario_UserTeamScore, CurrentScore(c));
     std::string oppScore = "0/0(0.0)";

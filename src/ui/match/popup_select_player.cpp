@@ -103,7 +103,7 @@ void PopupSelectPlayer::ShowScoreModePlayerSelection(model::Container& container
     containerRef = &container;
     uiType = type;
     currentSelectedIndex = strikerIndex = nonStrikerIndex = -1;
-    if (heading) heading->setText("SELECT BATSMEN");
+    if (heading) heading->setText("@select_batsmen");
     fillPlain();
     paint();
 }

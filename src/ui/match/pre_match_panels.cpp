@@ -189,7 +189,8 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
             for (auto* t : {&txtBetAmount, &txtWinAmount, &txtScoreRuns, &txtBalls, &txtWickets}) setText(*t, "");
             const auto& scenario = container ? container->progressionChallenge : nullptr;
             setText(txtWagerStadiumName, scenario ? scenario->stadiumname.value_or(stadium) : stadium);
-            if (c._EventsHandler) setText(txtScenarioName, c._EventsHandler->GetCurrentPrimaryChallenegeText());
+            if (c._EventsHandler)
+                setText(txtScenarioName, uiWords(c._EventsHandler->GetCurrentPrimaryChallenegeText()));
             return;
         }
         setText(txtBetAmount, std::to_string(Constants::state().CURR_INGAME_BET_AMOUNT));

@@ -118,17 +118,17 @@ void ScoreCardcardInfoPanel::UpdateInfo(const model::Card& card, const BatsmanSc
     if (!r.isout) {
         for (const auto* t : {&txtFielderPrefix, &txtFielderName, &txtBowlerPrefix, &txtBowlerName}) setText(*t, "");
     } else if (r.isOutByCatch) {
-        setText(txtBowlerName, prefixed("b</color>  ", r.bowlerName));
-        setText(txtFielderName, prefixed("c</color>  ", r.catchFielderName));
+        setText(txtBowlerName, prefixed(uiText("scorecard_bowled_by") + "</color>  ", r.bowlerName));
+        setText(txtFielderName, prefixed(uiText("scorecard_caught_by") + "</color>  ", r.catchFielderName));
     } else if (r.isLBWOUT) {
-        setText(txtBowlerName, prefixed("lbw</color>  ", r.bowlerName));
+        setText(txtBowlerName, prefixed(uiText("scorecard_lbw") + "</color>  ", r.bowlerName));
         bowlerFirst();
     } else if (r.isRUNOUT) {
         // A run-out is nobody's wicket: the bowler is not named.
         showText(txtBowlerName, false);
-        setText(txtFielderName, prefixed("run out</color>  ", r.catchFielderName));
+        setText(txtFielderName, prefixed(uiText("scorecard_run_out") + "</color>  ", r.catchFielderName));
     } else {
-        setText(txtBowlerName, prefixed("b</color>  ", r.bowlerName));
+        setText(txtBowlerName, prefixed(uiText("scorecard_bowled_by") + "</color>  ", r.bowlerName));
         bowlerFirst();
     }
 

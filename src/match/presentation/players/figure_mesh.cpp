@@ -2,6 +2,7 @@
 
 #include "platform/animation/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -215,6 +216,18 @@ void addSkullShell(Mesh& m, const FaceShape& f, float scale, int rows, int cols,
 }
 } // namespace
 
+Vec2 sectionPoint(const TubeRing& ring, float a) {
+    float c = std::cos(a), s = std::sin(a);
+    if (ring.square > 0) {
+        // A superellipse: the same angle, pushed out towards the corners.
+        float e = 1 - 0.6f * clamp01(ring.square);
+        c = std::copysign(std::pow(std::fabs(c), e), c);
+        s = std::copysign(std::pow(std::fabs(s), e), s);
+    }
+    float depth = s < 0 && ring.under > 0 ? ring.under : ring.deep;
+    return {c * ring.across, s * depth};
+}
+
 void addTube(Mesh& m, std::span<const TubeRing> rings, const Vec3& sideHint, int segments) {
     if (rings.size() < 2) return;
     int n = static_cast<int>(rings.size());
@@ -226,9 +239,10 @@ void addTube(Mesh& m, std::span<const TubeRing> rings, const Vec3& sideHint, int
     };
     Vec3 startAxis = axisAt(0), endAxis = axisAt(n - 1);
     auto capRing = [](TubeRing r, const Vec3& axis, float along, float shrink) {
-        r.centre += axis * (along * std::min(r.across, r.deep));
+        r.centre += axis * (along * std::min({r.across, r.deep, r.under > 0 ? r.under : r.deep}));
         r.across *= shrink;
         r.deep *= shrink;
+        r.under *= shrink;
         return r;
     };
     all.push_back(capRing(rings[0], -startAxis, 0.95f, 0.0f));
@@ -248,8 +262,8 @@ void addTube(Mesh& m, std::span<const TubeRing> rings, const Vec3& sideHint, int
             const TubeRing& ring = all[r];
             Vec3 side = normalized(sideHint - axes[r] * glm::dot(sideHint, axes[r]));
             Vec3 other = glm::cross(axes[r], side);
-            float a = 2 * kPi * c / segments;
-            Vec3 p = ring.centre + side * (std::cos(a) * ring.across) + other * (std::sin(a) * ring.deep);
+            Vec2 q = sectionPoint(ring, 2 * kPi * c / segments);
+            Vec3 p = ring.centre + side * q.x + other * q.y;
             return SurfacePoint{p, ring.colour, ring.bone, ring.bone2, ring.weight2};
         },
         [&](int r) { return all[r].centre; });
@@ -270,9 +284,45 @@ void addBlob(Mesh& m, const Vec3& centre, const Vec3& radii, const Vec4& colour,
 }
 
 namespace {
-/// One finger from its knuckle, in joints that each bend `curl` degrees towards the palm (-y),
-/// the hand reaching along x towards `sx`.
-void addFinger(Mesh& m, float sx, const Vec3& knuckle, float length, float thick, float curl, const Vec4& colour,
+/// A row of the torso: its height, half-width, the depth of its back and of its front, how
+/// far forward its middle lies and how square it is; the bones that carry it; what it is
+/// dressed in.
+struct TorsoRow {
+    float y, across, back, front, z, square;
+    HumanBone bone, bone2;
+    float w;
+    int part; // 0 trousers, 1 belt, 2 shirt, 3 collar
+};
+// From the seat up: the glutes behind the hips, the belt, a waist narrower than the hips,
+// the ribs and the chest standing out in front, the broad upper chest under the arms, then
+// the slope of the trapezius up to the collar round the neck.
+constexpr TorsoRow kTorso[] = {
+    {0.855f, 0.135f, 0.092f, 0.080f, -0.012f, 0.10f, B::Pelvis, B::Pelvis, 0, 0},
+    {0.905f, 0.168f, 0.118f, 0.092f, -0.012f, 0.20f, B::Pelvis, B::Pelvis, 0, 0},
+    {0.950f, 0.172f, 0.116f, 0.097f, -0.008f, 0.22f, B::Pelvis, B::Pelvis, 0, 0},
+    {0.990f, 0.164f, 0.106f, 0.100f, -0.004f, 0.22f, B::Pelvis, B::Pelvis, 0, 0},
+    {0.990f, 0.165f, 0.107f, 0.101f, -0.004f, 0.22f, B::Pelvis, B::Pelvis, 0, 1},
+    {1.020f, 0.160f, 0.104f, 0.100f, -0.002f, 0.22f, B::Pelvis, B::Spine, 0.2f, 1},
+    {1.020f, 0.161f, 0.105f, 0.101f, -0.002f, 0.22f, B::Pelvis, B::Spine, 0.2f, 2},
+    {1.080f, 0.150f, 0.100f, 0.100f, 0.002f, 0.22f, B::Pelvis, B::Spine, 0.6f, 2},
+    {1.150f, 0.151f, 0.101f, 0.104f, 0.006f, 0.24f, B::Spine, B::Spine, 0, 2},
+    {1.230f, 0.164f, 0.108f, 0.112f, 0.010f, 0.26f, B::Spine, B::Chest, 0.5f, 2},
+    {1.310f, 0.180f, 0.116f, 0.122f, 0.010f, 0.30f, B::Chest, B::Chest, 0, 2},
+    {1.380f, 0.190f, 0.120f, 0.120f, 0.006f, 0.32f, B::Chest, B::Chest, 0, 2},
+    {1.440f, 0.192f, 0.112f, 0.104f, 0.0f, 0.30f, B::Chest, B::Chest, 0, 2},
+    {1.475f, 0.178f, 0.096f, 0.084f, -0.004f, 0.26f, B::Chest, B::Chest, 0, 2},
+    {1.500f, 0.146f, 0.082f, 0.070f, -0.004f, 0.16f, B::Chest, B::Neck, 0.1f, 2},
+    {1.518f, 0.106f, 0.072f, 0.064f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
+    {1.518f, 0.094f, 0.068f, 0.062f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
+    {1.530f, 0.070f, 0.064f, 0.062f, 0.0f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.556f, 0.062f, 0.062f, 0.059f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
+    // The collar's edge turns in flat to the neck, so that it meets it along a clean line.
+    {1.559f, 0.040f, 0.040f, 0.038f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
+};
+
+/// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
+/// each bend `curl` degrees towards the palm (-y).
+void addFinger(Mesh& m, const Vec3& dir, const Vec3& knuckle, float length, float thick, float curl, const Vec4& colour,
                int bone, int segments) {
     std::vector<TubeRing> rings;
     Vec3 at = knuckle;
@@ -281,39 +331,105 @@ void addFinger(Mesh& m, float sx, const Vec3& knuckle, float length, float thick
     rings.push_back({at, thick, thick * 0.92f, colour, bone, bone, 0});
     for (int j = 0; j < 3; ++j) {
         angle += glm::radians(curl);
-        at += Vec3(sx * std::cos(angle), -std::sin(angle), 0) * (length * joints[j]);
+        at += (dir * std::cos(angle) + Vec3(0, -std::sin(angle), 0)) * (length * joints[j]);
         float taper = 1 - 0.12f * (j + 1);
         rings.push_back({at, thick * taper, thick * 0.9f * taper, colour, bone, bone, 0});
     }
     addTube(m, rings, axis::forward, segments);
 }
+void addFinger(Mesh& m, float sx, const Vec3& knuckle, float length, float thick, float curl, const Vec4& colour,
+               int bone, int segments) {
+    addFinger(m, Vec3(sx, 0, 0), knuckle, length, thick, curl, colour, bone, segments);
+}
 
-/// A bare hand: the palm, four fingers a little apart and curled as a hand at rest holds
-/// them, and the thumb towards +z.
-void addHand(Mesh& m, float sx, float y, const Vec4& skin, int bone, int detail) {
-    const int round = detail <= 0 ? 8 : 6;
+/// How a pose holds the fingers: the bend at each joint, how far the four fan out (degrees
+/// between neighbours) and how close together they lie; and the thumb's joints, from the
+/// heel of the palm to its tip (for the right hand, the palm down: x along the fingers, z
+/// out to the thumb's side).
+struct HandShape {
+    float curl, fan, gap;
+    Vec3 thumb[4];
+};
+HandShape handShape(HandPose pose) {
+    constexpr Vec3 heel{0.735f, -0.006f, 0.022f};
+    switch (pose) {
+    case HandPose::Grip: // round the ball: the fingers down its far side, the thumb under it
+        return {52, 5, 1.02f, {heel, {0.770f, -0.022f, 0.040f}, {0.793f, -0.040f, 0.036f}, {0.812f, -0.054f, 0.024f}}};
+    case HandPose::Spread: // wide open, the thumb stretched out from the fingers
+        return {6, 14, 1.25f, {heel, {0.765f, -0.008f, 0.052f}, {0.786f, -0.010f, 0.075f}, {0.802f, -0.011f, 0.094f}}};
+    case HandPose::Flat: // together and straight, the thumb along the index finger
+        return {
+            2, 1.5f, 0.92f, {heel, {0.778f, -0.008f, 0.040f}, {0.810f, -0.010f, 0.046f}, {0.838f, -0.011f, 0.048f}}};
+    case HandPose::Point: // a fist with the index out, the thumb over the middle finger
+        return {62, 0, 0.95f, {heel, {0.772f, -0.020f, 0.036f}, {0.800f, -0.034f, 0.026f}, {0.822f, -0.040f, 0.012f}}};
+    case HandPose::Relaxed:
+        break;
+    }
+    return {17, 3, 1.05f, {heel, {0.775f, -0.014f, 0.046f}, {0.805f, -0.020f, 0.056f}, {0.832f, -0.025f, 0.060f}}};
+}
+
+/// A bare hand: the palm, four fingers and the thumb towards +z, as the pose holds them.
+void addHand(Mesh& m, float sx, float y, const Vec4& skin, int bone, HandPose pose) {
+    const HandShape h = handShape(pose);
     const TubeRing palm[] = {
         {{sx * 0.712f, y, 0.0f}, 0.036f, 0.020f, skin, bone, bone, 0},
         {{sx * 0.76f, y - 0.002f, 0.002f}, 0.043f, 0.019f, skin, bone, bone, 0},
         {{sx * 0.815f, y - 0.006f, 0.0f}, 0.042f, 0.015f, skin, bone, bone, 0},
     };
-    addTube(m, palm, axis::forward, detail <= 0 ? 12 : 8);
+    addTube(m, palm, axis::forward, 12);
     struct Finger {
         float z, length, thick;
     };
     const Finger fingers[] = {
         {0.027f, 0.074f, 0.0085f}, {0.009f, 0.082f, 0.0088f}, {-0.009f, 0.077f, 0.0084f}, {-0.026f, 0.062f, 0.0074f}};
-    for (const Finger& f : fingers)
-        addFinger(m, sx, {sx * 0.822f, y - 0.007f, f.z * 1.05f}, f.length, f.thick, 17, skin, bone, round);
-    const TubeRing thumb[] = {
-        {{sx * 0.735f, y - 0.006f, 0.022f}, 0.014f, 0.012f, skin, bone, bone, 0},
-        {{sx * 0.775f, y - 0.014f, 0.046f}, 0.0105f, 0.0095f, skin, bone, bone, 0},
-        {{sx * 0.805f, y - 0.020f, 0.056f}, 0.0092f, 0.0085f, skin, bone, bone, 0},
-        {{sx * 0.832f, y - 0.025f, 0.060f}, 0.0080f, 0.0075f, skin, bone, bone, 0},
-    };
-    addTube(m, thumb, axis::up, round);
+    for (int i = 0; i < 4; ++i) {
+        const Finger& f = fingers[i];
+        // Fanned about the middle of the hand: the index towards the thumb, the little finger away.
+        float yaw = glm::radians(h.fan * (1.5f - i));
+        Vec3 dir(sx * std::cos(yaw), 0, std::sin(yaw));
+        // Pointing, the index finger stays straight out of the fist.
+        float curl = pose == HandPose::Point && i == 0 ? 3.f : h.curl;
+        addFinger(m, dir, {sx * 0.822f, y - 0.007f, f.z * 1.05f * h.gap}, f.length, f.thick, curl, skin, bone, 8);
+    }
+    const float thick[4][2] = {{0.014f, 0.012f}, {0.0105f, 0.0095f}, {0.0092f, 0.0085f}, {0.0080f, 0.0075f}};
+    TubeRing thumb[4];
+    for (int j = 0; j < 4; ++j)
+        thumb[j] = {{sx * h.thumb[j].x, y + h.thumb[j].y, h.thumb[j].z}, thick[j][0], thick[j][1], skin, bone, bone, 0};
+    addTube(m, thumb, axis::up, 8);
 }
 } // namespace
+
+Vec3 shirtBackAt(float x, float y) {
+    // Between the torso's rows at y, on the back half of their section.
+    std::size_t i = 1;
+    while (i + 1 < std::size(kTorso) && kTorso[i].y < y) ++i;
+    const TorsoRow &a = kTorso[i - 1], &b = kTorso[i];
+    float t = b.y > a.y ? clamp01((y - a.y) / (b.y - a.y)) : 1;
+    TubeRing ring;
+    ring.across = a.across + (b.across - a.across) * t;
+    ring.deep = a.back + (b.back - a.back) * t;
+    ring.square = a.square + (b.square - a.square) * t;
+    float z0 = a.z + (b.z - a.z) * t;
+    // The section's angle whose point lies across at x, found by halving.
+    float lo = 0, hi = kPi / 2;
+    float want = std::fabs(x);
+    for (int k = 0; k < 24; ++k) {
+        float mid = (lo + hi) / 2;
+        (sectionPoint(ring, mid).x > want ? lo : hi) = mid;
+    }
+    Vec2 q = sectionPoint(ring, (lo + hi) / 2);
+    return {x, y, z0 - q.y};
+}
+
+Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right) {
+    Mesh m;
+    const float y = restPosition(B::UpperArmR).y;
+    addHand(m, -1, y, skin, bi(B::HandL), left);
+    addHand(m, 1, y, skin, bi(B::HandR), right);
+    m.recalculateNormals();
+    m.markChanged();
+    return m;
+}
 
 Mesh bodyMesh(const BodyColours& k, int detail) {
     Mesh m;
@@ -322,46 +438,32 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         addTube(m, ringsFor(detail, rings), side, segments);
     };
     const Vec4 belt = shade(k.trousers, 0.6f);
-    // Torso, from the seat to the base of the neck: wide at the shoulders, narrow at the waist.
+    // Further off, the sections that only round the shape out are left out: some from the
+    // middle level on, more from the far one.
+    auto fine = [detail](float at, std::initializer_list<float> middle, std::initializer_list<float> far = {}) {
+        auto in = [at](std::initializer_list<float> sections) {
+            return std::any_of(sections.begin(), sections.end(), [at](float v) { return std::fabs(v - at) < 1e-4f; });
+        };
+        return (detail >= 1 && in(middle)) || (detail >= 2 && in(far));
+    };
+    // Torso: the tube runs up, so that its sections' depth is the back and `under` the front.
     {
-        struct Row {
-            float y, across, deep, z;
-            HumanBone bone, bone2;
-            float w;
-            int part; // 0 trousers, 1 belt, 2 shirt, 3 collar
-        };
-        const Row rows[] = {
-            {0.86f, 0.145f, 0.100f, -0.01f, B::Pelvis, B::Pelvis, 0, 0},
-            {0.93f, 0.172f, 0.118f, -0.01f, B::Pelvis, B::Pelvis, 0, 0},
-            {0.99f, 0.163f, 0.110f, 0.0f, B::Pelvis, B::Pelvis, 0, 0},
-            {0.99f, 0.164f, 0.111f, 0.0f, B::Pelvis, B::Pelvis, 0, 1},
-            {1.02f, 0.160f, 0.108f, 0.0f, B::Pelvis, B::Spine, 0.2f, 1},
-            {1.02f, 0.161f, 0.109f, 0.0f, B::Pelvis, B::Spine, 0.2f, 2},
-            {1.08f, 0.156f, 0.106f, 0.005f, B::Pelvis, B::Spine, 0.6f, 2},
-            {1.15f, 0.158f, 0.108f, 0.008f, B::Spine, B::Spine, 0, 2},
-            {1.23f, 0.170f, 0.115f, 0.012f, B::Spine, B::Chest, 0.5f, 2},
-            {1.31f, 0.184f, 0.122f, 0.014f, B::Chest, B::Chest, 0, 2},
-            {1.39f, 0.192f, 0.118f, 0.008f, B::Chest, B::Chest, 0, 2},
-            {1.45f, 0.186f, 0.106f, 0.0f, B::Chest, B::Chest, 0, 2},
-            {1.485f, 0.160f, 0.090f, 0.0f, B::Chest, B::Chest, 0, 2},
-            {1.505f, 0.115f, 0.076f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
-            {1.505f, 0.100f, 0.072f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-            {1.525f, 0.070f, 0.064f, 0.0f, B::Chest, B::Neck, 0.5f, 3},
-        };
         std::vector<TubeRing> rings;
-        for (auto& r : rows) {
+        for (auto& r : kTorso) {
+            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.53f})) continue;
             Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
             if (k.coat && r.part == 1) c = k.shirt;
-            rings.push_back({{0, r.y, r.z}, r.across, r.deep, c, bi(r.bone), bi(r.bone2), r.w});
+            rings.push_back({{0, r.y, r.z}, r.across, r.back, c, bi(r.bone), bi(r.bone2), r.w, r.front, r.square});
         }
         tube(rings, axis::right, seg);
     }
-    // Neck.
+    // Neck: narrower than the jaw, the muscles from behind the ears down to the collar bones.
     {
         const TubeRing neck[] = {
-            {{0, 1.47f, 0.0f}, 0.062f, 0.058f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
-            {{0, 1.54f, 0.005f}, 0.057f, 0.056f, k.skin, bi(B::Neck), bi(B::Neck), 0},
-            {{0, 1.62f, 0.01f}, 0.054f, 0.056f, k.skin, bi(B::Neck), bi(B::Head), 0.6f},
+            {{0, 1.47f, -0.004f}, 0.060f, 0.056f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
+            {{0, 1.54f, 0.002f}, 0.053f, 0.054f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.050f},
+            {{0, 1.60f, 0.006f}, 0.049f, 0.056f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.048f},
+            {{0, 1.64f, 0.010f}, 0.050f, 0.060f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.046f},
         };
         tube(neck, axis::right, std::max(small, seg * 2 / 3));
     }
@@ -374,25 +476,28 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         B foot = right ? B::FootR : B::FootL;
         float y = restPosition(upper).y;
         float cuffAt = k.longSleeves ? 0.665f : 0.35f;
-        // Arm: shoulder cap, upper arm, elbow, forearm, wrist.
+        // Arm, the palm down: the deltoid over the shoulder, the biceps and triceps, the
+        // elbow, the forearm full below it and flat to the wrist. `across` is fore and aft.
         struct ArmRow {
             float x, across, deep;
             B bone, bone2;
             float w;
         };
         const ArmRow arm[] = {
-            {0.10f, 0.064f, 0.066f, shoulder, shoulder, 0}, {0.17f, 0.060f, 0.062f, shoulder, upper, 0.6f},
-            {0.24f, 0.054f, 0.055f, upper, upper, 0},       {0.36f, 0.048f, 0.047f, upper, upper, 0},
-            {0.44f, 0.042f, 0.041f, upper, lower, 0.35f},   {0.48f, 0.041f, 0.040f, upper, lower, 0.65f},
-            {0.56f, 0.043f, 0.039f, lower, lower, 0},       {0.64f, 0.034f, 0.029f, lower, lower, 0},
-            {0.69f, 0.030f, 0.024f, lower, hand, 0.5f},     {0.72f, 0.031f, 0.022f, hand, hand, 0},
+            {0.10f, 0.060f, 0.052f, shoulder, shoulder, 0}, {0.16f, 0.066f, 0.066f, shoulder, upper, 0.6f},
+            {0.22f, 0.058f, 0.056f, upper, upper, 0},       {0.30f, 0.054f, 0.049f, upper, upper, 0},
+            {0.38f, 0.048f, 0.044f, upper, upper, 0},       {0.44f, 0.042f, 0.040f, upper, lower, 0.35f},
+            {0.48f, 0.042f, 0.040f, upper, lower, 0.65f},   {0.54f, 0.046f, 0.040f, lower, lower, 0},
+            {0.61f, 0.039f, 0.031f, lower, lower, 0},       {0.68f, 0.031f, 0.022f, lower, hand, 0.5f},
+            {0.72f, 0.031f, 0.022f, hand, hand, 0},
         };
         std::vector<TubeRing> rings;
         for (std::size_t i = 0; i < std::size(arm); ++i) {
             const auto& a = arm[i];
             bool sleeve = a.x < cuffAt;
             Vec4 c = sleeve ? k.shirt : k.skin;
-            rings.push_back({{sx * a.x, y, 0}, a.across, a.deep, c, bi(a.bone), bi(a.bone2), a.w});
+            if (!fine(a.x, {0.38f}, {0.22f, 0.61f}))
+                rings.push_back({{sx * a.x, y, 0}, a.across, a.deep, c, bi(a.bone), bi(a.bone2), a.w});
             // A cuff: the colour changes at one place, not across a whole section.
             if (i + 1 < std::size(arm) && sleeve && arm[i + 1].x >= cuffAt) {
                 float t = (cuffAt - a.x) / (arm[i + 1].x - a.x);
@@ -415,9 +520,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 {{sx * 0.78f, y + 0.004f, 0.0f}, 0.036f, 0.016f, k.skin, bi(hand), bi(hand), 0},
             };
             tube(palm, axis::forward, small);
-        } else if (detail <= 0) {
-            addHand(m, sx, y, k.skin, bi(hand), detail);
-        } else {
+        } else if (detail > 0) {
             // Further off: a flat palm with the fingers together, and a thumb towards +z.
             const TubeRing palm[] = {
                 {{sx * 0.715f, y, 0.0f}, 0.040f, 0.022f, k.skin, bi(hand), bi(hand), 0},
@@ -426,39 +529,67 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 {{sx * 0.885f, y - 0.014f, 0.0f}, 0.036f, 0.012f, k.skin, bi(hand), bi(hand), 0},
             };
             tube(palm, axis::forward, std::max(small, seg * 2 / 3));
-            addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
-                    angleAxis(sx * -35.f, axis::up), small);
+            if (detail < kCasterDetail)
+                addBlob(m, {sx * 0.76f, y - 0.008f, 0.045f}, {0.034f, 0.013f, 0.014f}, k.skin, bi(hand),
+                        angleAxis(sx * -35.f, axis::up), small);
         }
-        // Leg: hip, thigh, knee, calf, ankle.
+        // Leg, the tube running down, so that its sections' depth is the front and `under` the
+        // back: the hip into the seat, the thigh full in front, the knee, the calf behind the
+        // shin, and the ankle.
         float lx = restPosition(thigh).x;
         struct LegRow {
-            float y, across, deep, z;
+            float y, across, front, back, z;
             B bone, bone2;
             float w;
         };
         const LegRow leg[] = {
-            {0.97f, 0.086f, 0.094f, -0.01f, B::Pelvis, thigh, 0.5f},
-            {0.90f, 0.090f, 0.094f, 0.0f, thigh, thigh, 0},
-            {0.74f, 0.077f, 0.080f, 0.005f, thigh, thigh, 0},
-            {0.56f, 0.060f, 0.064f, 0.005f, thigh, shin, 0.25f},
-            {0.48f, 0.056f, 0.060f, 0.01f, thigh, shin, 0.6f},
-            {0.42f, 0.053f, 0.058f, 0.0f, shin, shin, 0},
-            {0.31f, 0.052f, 0.057f, -0.012f, shin, shin, 0},
-            {0.17f, 0.037f, 0.040f, -0.004f, shin, shin, 0},
-            {0.11f, 0.035f, 0.037f, 0.0f, shin, foot, 0.5f},
+            {0.97f, 0.094f, 0.094f, 0.106f, -0.012f, B::Pelvis, thigh, 0.5f},
+            {0.89f, 0.096f, 0.094f, 0.100f, -0.004f, thigh, thigh, 0},
+            {0.79f, 0.089f, 0.092f, 0.084f, 0.002f, thigh, thigh, 0},
+            {0.67f, 0.077f, 0.080f, 0.070f, 0.004f, thigh, thigh, 0},
+            {0.56f, 0.063f, 0.065f, 0.060f, 0.006f, thigh, shin, 0.25f},
+            {0.49f, 0.058f, 0.062f, 0.056f, 0.010f, thigh, shin, 0.6f},
+            {0.43f, 0.057f, 0.056f, 0.062f, 0.004f, shin, shin, 0},
+            {0.35f, 0.059f, 0.050f, 0.070f, -0.006f, shin, shin, 0},
+            {0.26f, 0.051f, 0.046f, 0.058f, -0.006f, shin, shin, 0},
+            {0.17f, 0.040f, 0.040f, 0.042f, -0.004f, shin, shin, 0},
+            {0.11f, 0.036f, 0.037f, 0.037f, 0.0f, shin, foot, 0.5f},
         };
         rings.clear();
         for (auto& l : leg)
-            rings.push_back({{lx, l.y, l.z}, l.across, l.deep, k.trousers, bi(l.bone), bi(l.bone2), l.w});
+            if (!fine(l.y, {0.43f}, {0.89f, 0.26f}))
+                rings.push_back(
+                    {{lx, l.y, l.z}, l.across, l.front, k.trousers, bi(l.bone), bi(l.bone2), l.w, l.back, 0.1f});
         tube(rings, axis::right, seg);
-        // Shoe: heel to toe along +z, its sole on the ground.
-        const TubeRing shoe[] = {
-            {{lx, 0.062f, -0.055f}, 0.038f, 0.045f, k.shoes, bi(foot), bi(foot), 0},
-            {{lx, 0.056f, 0.0f}, 0.045f, 0.050f, k.shoes, bi(foot), bi(foot), 0},
-            {{lx, 0.040f, 0.09f}, 0.049f, 0.036f, k.shoes, bi(foot), bi(foot), 0},
-            {{lx, 0.032f, 0.17f}, 0.040f, 0.026f, k.shoes, bi(foot), bi(foot), 0},
+        // Shoe, heel to toe along +z, so that its sections' depth is the upper and `under` the
+        // sole's side: a heel counter, the instep under the laces, the broad ball of the foot and
+        // a toe that rises off the ground, on a flat sole that stands out round the upper.
+        const Vec4 sole = k.shoes.r + k.shoes.g + k.shoes.b > 1.5f ? shade(k.shoes, 0.8f) : shade(k.shoes, 0.6f);
+        const Vec4 laces = shade(k.shoes, 0.82f);
+        const int shoeRound = std::max(small, seg * 2 / 3);
+        // Further off the sole is not told apart: the upper comes down to the ground.
+        const float down = detail > 0 ? 0.016f : 0;
+        const TubeRing shoeUpper[] = {
+            {{lx, 0.058f, -0.062f}, 0.034f, 0.038f, k.shoes, bi(foot), bi(foot), 0, 0.040f + down, 0.25f},
+            {{lx, 0.060f, -0.030f}, 0.041f, 0.050f, k.shoes, bi(foot), bi(foot), 0, 0.042f + down, 0.3f},
+            {{lx, 0.056f, 0.020f}, 0.046f, 0.044f, laces, bi(foot), bi(foot), 0, 0.038f + down, 0.3f},
+            {{lx, 0.045f, 0.080f}, 0.050f, 0.030f, k.shoes, bi(foot), bi(foot), 0, 0.027f + down, 0.35f},
+            {{lx, 0.038f, 0.140f}, 0.046f, 0.021f, k.shoes, bi(foot), bi(foot), 0, 0.020f + down, 0.4f},
+            {{lx, 0.035f, 0.180f}, 0.034f, 0.015f, k.shoes, bi(foot), bi(foot), 0, 0.016f + down, 0.3f},
         };
-        tube(shoe, axis::right, std::max(small, seg * 2 / 3));
+        rings.clear();
+        for (auto& r : shoeUpper)
+            if (!fine(r.centre.z, {-0.03f, 0.14f})) rings.push_back(r);
+        tube(rings, axis::right, detail == 0 ? 10 : shoeRound);
+        if (detail == 0) {
+            const TubeRing soleRings[] = {
+                {{lx, 0.013f, -0.064f}, 0.038f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
+                {{lx, 0.011f, 0.080f}, 0.053f, 0.010f, sole, bi(foot), bi(foot), 0, 0.008f, 0.7f},
+                {{lx, 0.012f, 0.150f}, 0.048f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.6f},
+                {{lx, 0.020f, 0.190f}, 0.032f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.5f},
+            };
+            tube(soleRings, axis::right, 8);
+        }
     }
     m.recalculateNormals();
     m.markChanged();
@@ -590,6 +721,10 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     return m;
 }
 
+Vec4 headCoverColour(int headType, const Vec4& hair) {
+    return hairStyle(headType) == HairStyle::Patka ? kPatkaCloth : hair;
+}
+
 Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
@@ -635,11 +770,16 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     return m;
 }
 
-Mesh headCasterMesh() {
+Mesh headCasterMesh(const Vec4& skin, const Vec4& hair) {
     Mesh m;
     const FaceShape& f = faceShape(2);
-    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, Vec4(1),
+    addBlob(m, kSkullCentre + Vec3(0, 0, 0.004f), {f.width * 1.05f, f.height * 1.04f, f.depth * 1.05f}, skin,
             bi(B::Head), kIdentity, 8);
+    // The hair over the crown and down the back of the head.
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        Vec3 d = m.positions[i] - kSkullCentre;
+        if (d.y > f.height * 0.3f || (d.z < -f.depth * 0.4f && d.y > -f.height * 0.4f)) m.colours[i] = hair;
+    }
     m.recalculateNormals();
     m.markChanged();
     return m;

@@ -12,14 +12,22 @@
 namespace mq::players {
 
 /// One section of a tube: its centre, its half-widths across (along `side`) and deep
-/// (along the other axis), its colour and the two bones that carry it with the second's weight.
+/// (along the other axis, path x side), its colour and the two bones that carry it with the
+/// second's weight. A section need not be a plain ellipse: `under` is the half-depth on the
+/// far side of the path (0: the same as `deep`), so that a chest, a calf or a sole can stand
+/// out on one side; `square` (0 to 1) fills it out towards a rounded box.
 struct TubeRing {
     Vec3 centre{0};
     float across = 0.05f, deep = 0.05f;
     Vec4 colour{1};
     int bone = 0, bone2 = 0;
     float weight2 = 0;
+    float under = 0, square = 0;
 };
+
+/// The point of a tube's section at angle `a` (0 along `side`, pi/2 along the other axis),
+/// from its centre, in the section's own two axes.
+Vec2 sectionPoint(const TubeRing& ring, float a);
 
 /// A closed surface through the rings; `side` gives the direction of `across` (made
 /// square to the path at each ring). Ends are closed with a rounded cap.
@@ -40,21 +48,34 @@ struct BodyColours {
     bool gloved = false;
 };
 
-/// The body without the head: torso, arms, hands, legs and shoes. `detail` 0 is the
-/// closest level; 1 and 2 use fewer segments; kCasterDetail, the coarsest, also fewer rings,
-/// for the shadow that the figure casts.
+/// The body without the head: torso, arms, legs and shoes, and the hands from the middle
+/// distance on (close up they are handsMesh, posed). `detail` 0 is the closest level; 1 and 2
+/// use fewer segments; kCasterDetail, the coarsest, also fewer rings, for the shadow that the
+/// figure casts and for the far field.
 Mesh bodyMesh(const BodyColours& colours, int detail);
 inline constexpr int kCasterDetail = 3;
+
+/// Where the back of the shirt lies at (x, y) of the rest pose, for what is printed on it.
+Vec3 shirtBackAt(float x, float y);
+
+/// How a bare hand holds its fingers: at rest, closed round the ball (or a fist), spread
+/// wide to take a catch, flat and together as the arm throws or signals, or closed with the
+/// index finger raised (an umpire giving a batsman out).
+enum class HandPose { Relaxed, Grip, Spread, Flat, Point };
+/// Both bare hands in their poses, for the closest level (a gloved figure has none).
+Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right);
 
 /// The head of a face type (1-6): skull, ears, nose, lips and its hair. The skin carries a texture
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+/// The colour over the crown of a face type with that hair: the hair's, or a patka's cloth.
+Vec4 headCoverColour(int headType, const Vec4& hair);
 /// What of a face type's hair stands off the head (a quiff, a bun, a patka's knot, curls),
 /// which caps and helmets cover; empty for a style that lies close.
 Mesh hairStyleMesh(int headType, const Vec4& hair, int detail);
-/// The head with its hair as one coarse ellipsoid, for the shadows it casts.
-Mesh headCasterMesh();
+/// The head with its hair as one coarse ellipsoid, for the shadows it casts and the far field.
+Mesh headCasterMesh(const Vec4& skin = Vec4(1), const Vec4& hair = Vec4(1));
 /// Where a point of the head's texture map lies on the skull of a face type, in metres
 /// from the skull's centre (x across, y up, z forward).
 Vec3 headPointAt(int headType, const Vec2& uv);

@@ -4,6 +4,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/hand_poses.h"
 #include "match/presentation/players/player_kit.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
@@ -25,13 +26,17 @@
 namespace mq::players {
 
 namespace {
-constexpr int kLevels = 3;
+constexpr int kLevels = 4;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
-constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.0f};
+constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.06f, 0.0f};
 /// The middle level: a coarser head with its beard.
 constexpr int kMidLevel = 1;
 /// The far level: a plain head, and no beard or lettering.
-constexpr int kFarLevel = kLevels - 1;
+constexpr int kFarLevel = 2;
+/// The farthest, a fielder out in the deep from the bowler's end: the body and a plain head
+/// as coarse as its shadow, in one piece.
+constexpr int kFarFieldLevel = 3;
+static_assert(kFarFieldLevel == kCasterDetail, "the far field's body is the shadow caster's");
 /// The coarser heads of a face, as children of it, and the level that each is drawn at.
 constexpr std::pair<const char*, int> kCoarseHeads[] = {{"mid_head", kMidLevel}, {"far_head", kFarLevel}};
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
@@ -95,6 +100,21 @@ std::shared_ptr<Mesh> bodyShape(const BodyColours& colours, int level) {
     MeshKey key("body");
     key << colours << level;
     return shared(key, [&] { return bodyMesh(colours, level); });
+}
+/// The coarsest body with a plain head in the skin and the hair's colours: the shadow that
+/// the figure casts, and the figure itself in the far field.
+std::shared_ptr<Mesh> casterShape(const BodyColours& colours, const Vec4& hair) {
+    MeshKey key("caster");
+    key << colours << hair;
+    return shared(key, [&] {
+        Mesh m = bodyMesh(colours, kCasterDetail);
+        m.append(headCasterMesh(colours.skin, hair), Mat4(1));
+        return m;
+    });
+}
+std::shared_ptr<Mesh> handsShape(const Vec4& skin, HandPose left, HandPose right) {
+    return shared(MeshKey("hands") << skin << static_cast<int>(left) << static_cast<int>(right),
+                  [&] { return handsMesh(skin, left, right); });
 }
 std::shared_ptr<Mesh> padsShape(const Vec4& colour, const Vec4& trim) {
     return shared(MeshKey("pads") << colour << trim, [&] { return padsMesh(colour, trim); });
@@ -280,18 +300,15 @@ std::shared_ptr<Texture> letteringTexture(const std::string& name, const std::st
 Mesh letteringPatch() {
     Mesh m;
     constexpr int kCols = 12, kRows = 10;
-    constexpr float kTop = 1.43f, kBottom = 1.07f, kHalfWidth = 0.15f;
+    constexpr float kTop = 1.43f, kBottom = 1.07f, kHalfWidth = 0.15f, kProud = 0.004f;
     for (int r = 0; r <= kRows; ++r)
         for (int c = 0; c <= kCols; ++c) {
             float u = float(c) / kCols, v = float(r) / kRows;
             float y = kTop + (kBottom - kTop) * v;
-            // The torso's depth at this height (see bodyMesh), a little proud of the cloth.
-            float across = y > 1.3f ? 0.19f : 0.16f + (y - 1.08f) * 0.13f;
-            float deep = y > 1.3f ? 0.12f : 0.107f + (y - 1.08f) * 0.06f;
             float x = (u * 2 - 1) * kHalfWidth;
-            float s = clamp(x / across, -0.99f, 0.99f);
-            float z = -deep * std::sqrt(1 - s * s) - 0.006f + (y > 1.2f ? 0.012f : 0.006f);
-            m.positions.push_back({-x, y, z});
+            // On the back of the shirt, a little proud of the cloth.
+            Vec3 at = shirtBackAt(x, y);
+            m.positions.push_back({-x, y, at.z - kProud});
             m.normals.push_back({0, 0, -1});
             m.uvs.push_back({1 - u, 1 - v});
             float chest = clamp01((y - 1.18f) / 0.12f);
@@ -342,6 +359,9 @@ Object& ballHold(Skeleton& skeleton, bool rightHand, bool keeperGlove) {
 }
 
 namespace {
+/// What covers the look's head seen from far off: its hair, or its patka.
+Vec4 headCover(const FigureLook& look) { return headCoverColour(look.headType, hairColour(look.tone, look.headType)); }
+
 BodyColours coloursOf(const FigureLook& look) {
     BodyColours colours;
     colours.skin = skinColour(look.tone, look.headType);
@@ -405,9 +425,20 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     auto& lod = root.addComponent<LodGroup>();
     for (int level = 0; level < kLevels; ++level) {
         Object& part = world.create("body_lod" + std::to_string(level), &root);
-        auto& r = skinned(part, skeleton, bodyShape(colours, level), bodyMaterial);
+        auto mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look)) : bodyShape(colours, level);
+        auto& r = skinned(part, skeleton, std::move(mesh), bodyMaterial);
         lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
         figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
+    }
+    if (!colours.gloved) {
+        // The bare hands close up, posed (further off the body's own palms stand for them).
+        Object& hands = world.create("hands", &root);
+        auto& r =
+            skinned(hands, skeleton, handsShape(colours.skin, HandPose::Relaxed, HandPose::Relaxed), bodyMaterial);
+        lod.levels[0].renderers.emplace_back(&r);
+        figure.hands_ = Ref<SkinnedMeshRenderer>(&r);
+        figure.handSkin_ = colours.skin;
+        root.addComponent<HandPoser>();
     }
 
     // The kit of the role, on the legs and hands, drawn at every distance.
@@ -499,14 +530,9 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     // shadow map and, flattened, as a floodlit ground's planar shadows (hidden until the
     // ground starts them).
     {
-        MeshKey casterKey("caster"), flatKey("planar shadow");
-        casterKey << colours;
+        MeshKey flatKey("planar shadow");
         flatKey << colours;
-        auto caster = shared(casterKey, [&] {
-            Mesh m = bodyMesh(colours, kCasterDetail);
-            m.append(headCasterMesh(), Mat4(1));
-            return m;
-        });
+        auto caster = casterShape(colours, headCover(look));
         for (auto* r : root.getComponentsInChildren<Renderer>(true)) r->castShadows = false;
         Object& coarse = world.create("shadow_caster", &root);
         skinned(coarse, skeleton, caster, plain()).shadowsOnly = true;
@@ -559,7 +585,17 @@ void PlayerFigure::rebuildBody() {
     if (shoe_) colours.shoes = *shoe_;
     if (skin_) colours.skin = *skin_;
     for (int level = 0; level < kLevels; ++level)
-        if (auto* r = bodies_[level].get()) r->mesh = bodyShape(colours, level);
+        if (auto* r = bodies_[level].get())
+            r->mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look_)) : bodyShape(colours, level);
+    handSkin_ = colours.skin;
+    if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, handPoses_[0], handPoses_[1]);
+}
+
+void PlayerFigure::setHandPoses(HandPose left, HandPose right) {
+    if (handPoses_[0] == left && handPoses_[1] == right) return;
+    handPoses_[0] = left;
+    handPoses_[1] = right;
+    if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, left, right);
 }
 
 void PlayerFigure::setShirtColour(const Vec4& colour) {

@@ -6,6 +6,7 @@
 // umpire). Everything casts a shadow. The figure's root carries the Skeleton and the
 // PlayerFigure; game code adds an Animator to it (player_clips.h has the controllers)
 // and places the root.
+#include "match/presentation/players/figure_mesh.h"
 #include "match/presentation/players/national_kits.h"
 #include "match/presentation/players/player_looks.h"
 #include "platform/core/component.h"
@@ -97,6 +98,9 @@ public:
     void setLeftHanded(bool left);
     /// The bat's object (a child of the bottom hand's palm), or null for a role without one.
     Object* bat() const { return bat_.get(); }
+    /// How the bare hands hold their fingers close up (a gloved figure keeps its gloves' shape).
+    void setHandPoses(HandPose left, HandPose right);
+    HandPose handPose(bool right) const { return handPoses_[right ? 1 : 0]; }
 
 private:
     void rebuildBody();
@@ -117,7 +121,11 @@ private:
     Ref<Object> lettering_;
     /// The shirt's name and number as its lettering texture shows them.
     std::string letteredAs_;
-    Ref<SkinnedMeshRenderer> bodies_[3];
+    Ref<SkinnedMeshRenderer> bodies_[4];
+    /// The bare hands of the closest level, and their poses (left, right).
+    Ref<SkinnedMeshRenderer> hands_;
+    HandPose handPoses_[2] = {HandPose::Relaxed, HandPose::Relaxed};
+    Vec4 handSkin_{1};
     Ref<SkinnedMeshRenderer> pads_, gloves_;
     /// A dress's own colours of the shoes, pads, gloves and skin, over the role's and the tone's.
     std::optional<Vec4> shoe_, pad_, gloveColour_, skin_;

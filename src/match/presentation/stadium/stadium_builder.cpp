@@ -157,48 +157,76 @@ void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const 
     }
 }
 
-/// The covers of a wet square, centred on the pitch: rippled sheets over the square, joined in
-/// darker seams and held down at the edges by a row of weights, and over the pitch itself a
-/// raised cover on wheels, a long low roof with its trim.
+/// The covers of a wet square, centred on the pitch: sheets of dark tarpaulin over the square,
+/// laid in strips across it with their overlaps raised and weighted down along the edges, and
+/// over the pitch itself the raised covers on wheels, arched hoods of white and blue in
+/// sections end to end.
 Mesh coversMesh(float pitchWidth, float pitchLength) {
     Mesh covers;
-    const Vec2 sheet(pitchWidth + 7, pitchLength + 8);
-    Mesh cloth = Mesh::plane(sheet, 28);
-    const Vec4 grey = rgb(0xA9B6C4), seam = rgb(0x6F7E90);
+    const Vec2 sheet(pitchWidth + 9, pitchLength + 10);
+    constexpr float kStrip = 3.6f;
+    Mesh cloth = Mesh::plane(sheet, 40);
+    const Vec4 tarp = rgb(0x2E4A6B), tarpAlt = rgb(0x345478), overlap = rgb(0x1E3450), puddle = rgb(0x5B7896);
     for (std::size_t i = 0; i < cloth.positions.size(); ++i) {
         Vec3& p = cloth.positions[i];
-        // Flat at the weighted edges, billowing a little between.
+        // Flat at the weighted edges, sagging a little between, each strip's overlap a low ridge.
         float edge = std::min(1.f, std::min(sheet.x / 2 - std::abs(p.x), sheet.y / 2 - std::abs(p.z)) / 1.2f);
-        p.y = 0.02f + edge * (0.05f + 0.035f * std::sin(p.x * 1.7f + p.z * 0.5f) * std::sin(p.z * 0.8f));
-        bool seamed = std::fmod(std::abs(p.z) + 0.2f, 3.4f) < 0.4f;
-        cloth.colours.push_back(seamed ? seam : grey);
+        float across = std::fmod(p.z + sheet.y / 2, kStrip);
+        bool seam = across < 0.35f;
+        p.y = 0.02f + edge * (0.04f + 0.025f * std::sin(p.x * 1.9f + p.z * 0.6f) + (seam ? 0.05f : 0.f));
+        int strip = static_cast<int>((p.z + sheet.y / 2) / kStrip);
+        // Water lying in the hollows.
+        bool wet = std::sin(p.x * 1.3f) * std::sin(p.z * 0.9f + 0.7f) > 0.72f && !seam;
+        cloth.colours.push_back(seam ? overlap : wet ? puddle : strip % 2 ? tarpAlt : tarp);
     }
     cloth.recalculateNormals();
     covers.append(cloth);
-    Mesh weight = Mesh::cylinder(0.24f, 0.24f, 0.16f, 10);
-    weight.setColour(rgb(0x22252A));
-    for (float side : {-1.f, 1.f})
-        for (float z = -sheet.y / 2 + 0.8f; z < sheet.y / 2; z += 2.6f)
-            covers.append(weight, mq::trs({side * (sheet.x / 2 - 0.35f), 0.1f, z}, mq::kIdentity, Vec3(1)));
-    // The raised cover: a ridged roof over the length of the pitch.
-    const float half = pitchWidth / 2 + 0.5f, length = pitchLength / 2 + 1.5f, eaves = 0.55f, ridge = 1.25f;
-    const Vec4 white = rgb(0xEEF1F3), trim = rgb(0x2F5FA8);
+    // Weights: old tyres round the edges.
+    Mesh weight = Mesh::cylinder(0.3f, 0.3f, 0.18f, 12);
+    weight.setColour(rgb(0x1A1C20));
     for (float side : {-1.f, 1.f}) {
-        quad(covers, {side * half, eaves, -length}, {0, ridge, -length}, {0, ridge, length},
-             {side * half, eaves, length}, white, {side * 0.5f, 1, 0});
-        quad(covers, {side * half, 0.2f, -length}, {side * half, eaves, -length}, {side * half, eaves, length},
-             {side * half, 0.2f, length}, trim, {side, 0, 0});
-        quad(covers, {-half, 0.2f, side * length}, {half, 0.2f, side * length}, {half, eaves, side * length},
-             {-half, eaves, side * length}, trim, {0, 0, side});
-        // The gable over each end.
-        Vec3 a(-half, eaves, side * length), b(half, eaves, side * length), c(0, ridge, side * length);
-        quad(covers, a, b, c, c, white, {0, 0, side});
+        for (float z = -sheet.y / 2 + 0.8f; z < sheet.y / 2; z += 2.4f)
+            covers.append(weight, mq::trs({side * (sheet.x / 2 - 0.4f), 0.1f, z}, mq::kIdentity, Vec3(1)));
+        for (float x = -sheet.x / 2 + 2.2f; x < sheet.x / 2 - 1.5f; x += 2.4f)
+            covers.append(weight, mq::trs({x, 0.1f, side * (sheet.y / 2 - 0.4f)}, mq::kIdentity, Vec3(1)));
     }
-    Mesh wheel = Mesh::cylinder(0.2f, 0.2f, 0.12f, 10);
-    wheel.setColour(rgb(0x1B1D21));
-    for (float x : {-half, half})
-        for (float z : {-length + 0.8f, length - 0.8f})
-            covers.append(wheel, mq::trs({x, 0.2f, z}, mq::euler(0, 0, 90), Vec3(1)));
+    // The raised covers: arched hoods end to end over the pitch, each on four wheels.
+    constexpr int kSections = 4, kArch = 10;
+    constexpr float kGap = 0.35f, kFoot = 0.35f, kRise = 1.9f;
+    const float half = pitchWidth / 2 + 0.7f, length = pitchLength + 3;
+    const float each = (length - (kSections - 1) * kGap) / kSections;
+    const Vec4 white = rgb(0xEEF1F3), blue = rgb(0x2F5FA8), skirt = rgb(0x23487F);
+    auto arch = [&](int k) {
+        float a = mq::kPi * k / kArch;
+        return Vec2(-std::cos(a) * half, kFoot + std::sin(a) * kRise);
+    };
+    for (int s = 0; s < kSections; ++s) {
+        const float z0 = -length / 2 + s * (each + kGap), z1 = z0 + each;
+        for (int k = 0; k < kArch; ++k) {
+            Vec2 a = arch(k), b = arch(k + 1);
+            // A blue band along the crown and at each foot, white between.
+            const Vec4 c = (k == 0 || k == kArch - 1 || k == kArch / 2 - 1 || k == kArch / 2) ? blue : white;
+            Vec2 mid = (a + b) * 0.5f;
+            Vec3 out = mq::normalized(Vec3(mid.x, (mid.y - kFoot) * half / kRise, 0));
+            quad(covers, {a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}, c, out);
+        }
+        // The ends, closed by arched panels, and the skirts down to the wheels.
+        for (float z : {z0, z1})
+            for (int k = 0; k < kArch; ++k) {
+                Vec2 a = arch(k), b = arch(k + 1);
+                quad(covers, {a.x, a.y, z}, {b.x, b.y, z}, {0, kFoot, z}, {0, kFoot, z}, white,
+                     {0, 0, z > z0 ? 1.f : -1.f});
+            }
+        for (float side : {-1.f, 1.f}) {
+            quad(covers, {side * half, 0.12f, z0}, {side * half, kFoot, z0}, {side * half, kFoot, z1},
+                 {side * half, 0.12f, z1}, skirt, {side, 0, 0});
+        }
+        Mesh wheel = Mesh::cylinder(0.2f, 0.2f, 0.12f, 12);
+        wheel.setColour(rgb(0x1B1D21));
+        for (float x : {-half - 0.06f, half + 0.06f})
+            for (float z : {z0 + 0.5f, z1 - 0.5f})
+                covers.append(wheel, mq::trs({x, 0.2f, z}, mq::euler(0, 0, 90), Vec3(1)));
+    }
     return covers;
 }
 

@@ -117,8 +117,8 @@ void bigScreen(Parts& p) {
 }
 
 // The iron frame of an old gasholder: columns round a ring and girders round it at four heights.
-void gasholder(Parts& p) {
-    const Vec4 iron = rgb(0x55675A);
+void gasholder(Parts& p, bool night) {
+    const Vec4 iron = rgb(0x6F8A78);
     constexpr float kRadius = 34, kHeight = 50;
     constexpr int kColumns = 18, kGirder = 36;
     for (int c = 0; c < kColumns; ++c) {
@@ -131,6 +131,11 @@ void gasholder(Parts& p) {
             p.box({2 * kRadius * std::sin(mq::kPi / kGirder) + 0.3f, 0.9f, 0.6f}, polar(a, kRadius, y), iron,
                   mq::euler(0, a, 0));
         }
+    // The lamps along its top ring, lit at night so that the frame shows against the sky.
+    if (night)
+        for (int c = 0; c < kColumns; ++c)
+            p.box({1.6f, 1.6f, 1.6f}, polar(360.f * c / kColumns, kRadius, kHeight + 1), rgb(0xFFD98A), mq::kIdentity,
+                  true);
 }
 
 // A domed monument of red stone and white marble on its terrace, with four minarets.
@@ -153,7 +158,7 @@ void dome(Parts& p) {
 /// A range along the horizon between two directions: a crest of many peaks from `seed`,
 /// green or rocky to a line and snow above it when `snowLine` is under the peaks.
 void range(Mesh& m, float from, float to, float radius, float low, float high, const Vec4& foot, const Vec4& rock,
-           float snowLine, unsigned seed) {
+           float snowLine, unsigned seed, float flatTops = 1e9f) {
     mq::Random random(seed);
     constexpr float kStep = 2.5f;
     const int steps = static_cast<int>((to - from) / kStep);
@@ -166,7 +171,9 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
                      0.1f * (1 - std::abs(std::sin(t * 43.f + phase[2])));
         // The ends fall away to the plain.
         float ends = std::min(1.f, std::min(t, 1 - t) * 6);
-        return low + (high - low) * mq::clamp01(wave) * ends;
+        float h = low + (high - low) * mq::clamp01(wave) * ends;
+        // Tablelands: the crests above the cap cut nearly flat.
+        return h > flatTops ? flatTops + (h - flatTops) * 0.08f : h;
     };
     auto base = static_cast<std::uint32_t>(m.positions.size());
     for (int i = 0; i <= steps; ++i) {
@@ -278,6 +285,87 @@ void skyline(LandmarkMeshes& out, int form, float degrees, float from, bool nigh
     }
 }
 
+// A pavilion of two floors in red brick, long and low under a hipped roof, its white balconies
+// along the front and a gable with a clock over the middle, a cupola at each end.
+void lowPavilion(Parts& p, bool night) {
+    const Vec4 brick = rgb(0xA0452F), white = rgb(0xF2EEE4), roof = rgb(0x4E6B5A);
+    const Vec4 glass = night ? rgb(0xFFD98A) : rgb(0x2A2E38);
+    p.box({62, 12, 13}, {0, 6, 0}, brick);
+    for (float y : {0.6f, 6.4f}) p.box({63, 0.8f, 3}, {0, y + 0.4f, 7.4f}, white);
+    for (int i = 0; i < 16; ++i) p.box({0.4f, 5, 0.4f}, {-30 + i * 4.f, 9, 8.7f}, white);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 14; ++col)
+            p.box({2.4f, 2.8f, 0.3f}, {(col - 6.5f) * 4.2f, 3 + row * 5.8f, 6.6f}, glass, mq::kIdentity, night);
+    // The hipped roof: a long ridge between sloping sides.
+    for (float side : {-1.f, 1.f}) p.box({62, 0.6f, 8}, {0, 14.2f, side * 3.3f}, roof, mq::euler(side * 28.f, 0, 0));
+    // The middle gable and its clock.
+    p.box({14, 9, 14}, {0, 16.5f, 1.5f}, brick);
+    p.pyramid(14.5f, 6, {0, 21, 1.5f}, roof);
+    p.cylinder(1.8f, 1.8f, 0.3f, 20, {0, 17.5f, 8.6f}, night ? rgb(0xFFF3D0) : white, mq::euler(90, 0, 0));
+    for (float x : {-27.f, 27.f}) {
+        p.cylinder(2.2f, 2.2f, 4, 8, {x, 17, 0}, white);
+        p.sphere(2.3f, {1, 1.3f, 1}, {x, 19.6f, 0}, roof);
+    }
+}
+
+// A long red stone front under three white domes, the middle one the largest, with a slender
+// minaret at each end.
+void threeDomes(Parts& p) {
+    const Vec4 red = rgb(0xB05A3E), marble = rgb(0xF1ECE2);
+    p.box({96, 14, 30}, {0, 7, 0}, red);
+    for (int i = 0; i < 7; ++i) p.box({7, 9, 0.6f}, {-36 + i * 12.f, 6, 15.2f}, rgb(0x7C3A26));
+    for (float x : {-26.f, 0.f, 26.f}) {
+        const float r = x == 0 ? 12.f : 8.5f;
+        p.cylinder(r, r, 4, 20, {x, 16, 0}, marble);
+        p.sphere(r, {1, 1.2f, 1}, {x, 18 + r * 0.25f, 0}, marble);
+        p.cylinder(0.4f, 0.15f, 5, 8, {x, 19 + r * 1.4f, 0}, rgb(0xC9A24A));
+    }
+    for (float x : {-52.f, 52.f}) {
+        p.cylinder(2.6f, 2, 62, 12, {x, 31, 0}, red);
+        for (float y : {24.f, 44.f}) p.cylinder(3.4f, 3.4f, 1.4f, 12, {x, y, 0}, marble);
+        p.cylinder(2.8f, 2.8f, 4, 12, {x, 64, 0}, marble);
+        p.sphere(2.6f, {1, 1.3f, 1}, {x, 67, 0}, marble);
+    }
+}
+
+// A tall hotel block of glass beside the stand, its floors lit at night, and the giant screen
+// lower beside it.
+void screenAndHotel(Parts& p, bool night) {
+    const Vec4 wall = rgb(0x4F6A86), frame = rgb(0xD8DCE2);
+    p.box({26, 62, 20}, {22, 31, 0}, wall);
+    p.box({27, 1.2f, 21}, {22, 62.6f, 0}, frame);
+    const Vec4 glass = night ? rgb(0xFFE2A0) : rgb(0x8FB2CF);
+    for (float y = 4; y < 60; y += 4.5f) p.box({26.4f, 1.4f, 20.4f}, {22, y, 0}, glass, mq::kIdentity, night);
+    const Vec4 dark = rgb(0x1A1D24);
+    for (float x : {-24.f, -4.f}) p.box({1.4f, 26, 1.4f}, {x, 13, -1}, rgb(0x7C8490));
+    p.box({28, 15, 1.6f}, {-14, 30, 0}, dark);
+    p.box({26, 13, 0.2f}, {-14, 30, 0.85f}, rgb(0x16254D), mq::kIdentity, true);
+    p.box({26, 2.4f, 0.25f}, {-14, 25, 0.9f}, rgb(0xFFC531), mq::kIdentity, true);
+    p.box({15, 2.2f, 0.25f}, {-17, 33, 0.9f}, rgb(0xF2F4F8), mq::kIdentity, true);
+}
+
+/// Tors of granite boulders on the rises: a broad foot of boulders side by side, a few smaller
+/// ones lodged on them.
+void boulders(Mesh& m, float degrees, float spread, float radius, unsigned seed) {
+    mq::Random random(seed);
+    const Vec4 granite[] = {rgb(0x6F604C), rgb(0x7C6B55), rgb(0x5F5242)};
+    auto stone = [&](float a, float r, float y, float size) {
+        Mesh rock = Mesh::sphere(size, 10, 7);
+        rock.setColour(granite[random.range(0, 3)]);
+        m.append(rock, mq::trs(polar(a, r, y), mq::euler(random.range(-15.f, 15.f), random.range(0.f, 360.f), 0),
+                               Vec3(random.range(1.2f, 1.6f), random.range(0.5f, 0.65f), 1)));
+    };
+    for (int heap = 0; heap < 7; ++heap) {
+        const float a = degrees + random.range(-spread, spread), r = radius + random.range(0.f, 50.f);
+        const float width = 360 / (2 * mq::kPi * r);
+        for (int b = -1; b <= 1; ++b)
+            stone(a + b * 9 * width, r + random.range(-4.f, 4.f), 4, random.range(11.f, 15.f));
+        for (float side : {-0.5f, 0.5f})
+            stone(a + side * 9 * width, r + random.range(-3.f, 3.f), 13, random.range(7.f, 10.f));
+        stone(a + random.range(-3.f, 3.f) * width, r, 20, random.range(5.f, 7.f));
+    }
+}
+
 // A fort along the top of a hill: walls with battlements between round bastions.
 void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
     range(out.lit, degrees - 45, degrees + 45, from + 120, 20, 55, rgb(0x6E6A45), rgb(0x8A7A55), 1e9f, seed);
@@ -300,22 +388,34 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float 
     Parts near(out, facingTheMiddle(degrees, from + 14));
     switch (landmark) {
     case Landmark::PAVILION:
-        pavilion(near, night);
+        if (form == 1)
+            lowPavilion(near, night);
+        else
+            pavilion(near, night);
         break;
-    case Landmark::CLOCK_TOWER:
-        clockTower(near, night);
+    case Landmark::CLOCK_TOWER: {
+        // Over a bowl of many tiers, the tower stands half as large again as the hall beside it.
+        Parts tall(out, facingTheMiddle(degrees, from + 14) * mq::trs(Vec3(0), mq::kIdentity, Vec3(1.45f)));
+        clockTower(tall, night);
         break;
+    }
     case Landmark::BIG_SCREEN:
-        bigScreen(near);
+        if (form == 1)
+            screenAndHotel(near, night);
+        else
+            bigScreen(near);
         break;
     case Landmark::GASHOLDER: {
         Parts far(out, facingTheMiddle(degrees, from + 70));
-        gasholder(far);
+        gasholder(far, night);
         break;
     }
     case Landmark::DOME: {
         Parts far(out, facingTheMiddle(degrees, from + 90));
-        dome(far);
+        if (form == 1)
+            threeDomes(far);
+        else
+            dome(far);
         break;
     }
     case Landmark::FORT:
@@ -325,7 +425,22 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float 
         skyline(out, form, degrees, from + 30, night, seed);
         break;
     case Landmark::HILLS:
-        range(out.lit, degrees - 80, degrees + 80, from + 190, 25, 80, rgb(0x3E5A34), rgb(0x6A6F4E), 1e9f, seed);
+        switch (form) {
+        case 1:
+            // Rocky rises with granite heaped on them.
+            range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 45, rgb(0x5E6440), rgb(0x8A7F62), 1e9f, seed);
+            boulders(out.lit, degrees, 50, from + 150, seed + 1);
+            break;
+        case 2:
+            // A long blue range far off in the haze.
+            range(out.lit, degrees - 85, degrees + 85, from + 330, 50, 150, rgb(0x4C5F6E), rgb(0x71839A), 1e9f, seed);
+            break;
+        default:
+            // Tablelands, dry and flat-topped.
+            range(out.lit, degrees - 80, degrees + 80, from + 190, 25, 85, rgb(0x5C6236), rgb(0x8C7450), 1e9f, seed,
+                  55);
+            break;
+        }
         break;
     case Landmark::MOUNTAINS:
         range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 70, rgb(0x34502F), rgb(0x4A5E3C), 1e9f, seed);

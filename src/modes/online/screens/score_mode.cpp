@@ -19,6 +19,7 @@
 #include "teams/model/team_data.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/popup_select_player.h"
 
 #include <array>
@@ -88,8 +89,10 @@ void UIScreenScoreMode::SelectContnnt(int index) {
 }
 
 void UIScreenScoreMode::showSelectors() {
-    setText(txtHomeCountry, Constants::GetScoreCountryName(static_cast<int>(Constants::SELECTED_HOME_COUNTRY)));
-    setText(txtRivalCountry, Constants::GetScoreCountryName(static_cast<int>(Constants::SELECTED_RIVAL_COUNTRY)));
+    setText(txtHomeCountry,
+            uiWords(Constants::GetScoreCountryName(static_cast<int>(Constants::SELECTED_HOME_COUNTRY))));
+    setText(txtRivalCountry,
+            uiWords(Constants::GetScoreCountryName(static_cast<int>(Constants::SELECTED_RIVAL_COUNTRY))));
     setText(txtHomeClub, Constants::GetScorePremiumLeagueName(premiumHomeTeam));
     setText(txtRivalClub, Constants::GetScorePremiumLeagueName(premiumOppTeam));
 }

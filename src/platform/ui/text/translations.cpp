@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace mq {
 
@@ -127,6 +130,66 @@ std::vector<std::string> Translations::languages() const {
     return codes;
 }
 
+namespace {
+
+/// A pattern split at its places: literal pieces, and after each piece but the last the
+/// index of the place that follows it.
+struct Pattern {
+    std::vector<std::string_view> pieces;
+    std::vector<int> places;
+};
+
+std::optional<Pattern> patternOf(std::string_view text) {
+    Pattern p;
+    std::size_t from = 0;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', from)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos || close == open + 1 || close > open + 2) return std::nullopt;
+        const char digit = text[open + 1];
+        if (digit < '0' || digit > '9') return std::nullopt;
+        p.pieces.push_back(text.substr(from, open - from));
+        p.places.push_back(digit - '0');
+        from = close + 1;
+    }
+    p.pieces.push_back(text.substr(from));
+    // A pattern of places alone would take any words.
+    if (p.places.empty() || std::all_of(p.pieces.begin(), p.pieces.end(), [](auto piece) { return piece.empty(); }))
+        return std::nullopt;
+    return p;
+}
+
+/// The words that stand in each place when `words` fills the pattern, by place index; nullopt
+/// when they do not fill it (every place takes at least one character, each piece is found at
+/// its first occurrence after the one before).
+std::optional<std::vector<std::string>> fill(const Pattern& p, std::string_view words) {
+    if (!words.starts_with(p.pieces.front()) || !words.ends_with(p.pieces.back())) return std::nullopt;
+    std::vector<std::string> args;
+    std::size_t at = p.pieces.front().size();
+    const std::size_t end = words.size() - p.pieces.back().size();
+    if (end < at) return std::nullopt;
+    for (std::size_t i = 0; i < p.places.size(); ++i) {
+        const bool last = i + 1 == p.places.size();
+        const std::size_t next = last ? end : words.find(p.pieces[i + 1], at + 1);
+        if (next == std::string_view::npos || next <= at || next > end) return std::nullopt;
+        const auto place = static_cast<std::size_t>(p.places[i]);
+        if (args.size() <= place) args.resize(place + 1);
+        args[place] = std::string(words.substr(at, next - at));
+        at = next + p.pieces[i + 1].size();
+    }
+    return args;
+}
+
+std::string replacePlaces(std::string text, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + args[i].size()))
+            text.replace(at, place.size(), args[i]);
+    }
+    return text;
+}
+
+} // namespace
+
 std::string Translations::get(std::string_view key) {
     auto lookup = [&](std::string_view code) -> const std::string* {
         auto table = tables_.find(code);
@@ -158,6 +221,22 @@ std::string Translations::keyOf(std::string_view words) const {
     for (const auto& [key, text] : english->second)
         if (text == words) return key;
     return {};
+}
+
+std::string Translations::words(const std::string& english, std::string_view patternPrefix) {
+    if (const std::string key = keyOf(english); !key.empty()) return get(key);
+    const auto* english_ = table(kEnglish);
+    if (!english_ || english.empty() || patternPrefix.empty()) return english;
+    for (auto it = english_->lower_bound(patternPrefix); it != english_->end() && it->first.starts_with(patternPrefix);
+         ++it) {
+        const auto pattern = patternOf(it->second);
+        if (!pattern) continue;
+        auto args = fill(*pattern, english);
+        if (!args) continue;
+        for (auto& arg : *args) arg = words(arg, patternPrefix);
+        return replacePlaces(get(it->first), *args);
+    }
+    return english;
 }
 
 Translations& Translations::shared() {

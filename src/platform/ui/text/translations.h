@@ -56,6 +56,11 @@ public:
     /// The first key, in key order, whose English text is exactly these words; empty when none
     /// is. Lets a text that arrives in English from elsewhere be shown in the language in force.
     std::string keyOf(std::string_view words) const;
+    /// Words that arrive in English, in the current language: the text of the key they are (as
+    /// keyOf), else of the first key starting with `patternPrefix` whose English they fill, each
+    /// {0}, {1}... standing for at least one character and those words put in its places (each
+    /// read in turn as these words are), else the words as they came.
+    std::string words(const std::string& english, std::string_view patternPrefix);
     /// One language's own table of key to text, or null when it has none.
     const std::map<std::string, std::string, std::less<>>* table(std::string_view code) const {
         auto it = tables_.find(code);

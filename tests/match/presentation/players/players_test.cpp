@@ -6,6 +6,7 @@
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/face_skins.h"
 #include "match/presentation/players/figure_mesh.h"
+#include "match/presentation/players/hand_poses.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/players/player_kit.h"
 #include "match/presentation/players/player_looks.h"
@@ -539,4 +540,119 @@ TEST(PlayerClips, AForwardDefenceMeetsTheBallWithTheBatByThePad) {
     EXPECT_LT(ball.z, knee.z + 0.2f);
     EXPECT_LT(std::fabs(ball.x - knee.x), 0.15f);
     EXPECT_GT(ball.z, q.p[at(HumanBone::FootL)].z + 0.1f);
+}
+
+// The bare hands follow the clip's moments: spread to take the ball, closed round it while
+// held, flat once it is let go, the umpire's finger for a dismissal; mirrored, the hands change.
+TEST(PlayerHands, PosesFollowTheBallThroughTheClips) {
+    struct Case {
+        const char* clip;
+        const char* moment; // the event the time is taken from, or null for the start
+        float after;        // seconds after it
+        HandPose left, right;
+    };
+    const Case cases[] = {
+        {"PaceBowl", clip_event::kThrowBall.data(), -0.1f, HandPose::Flat, HandPose::Grip},
+        {"PaceBowl", clip_event::kThrowBall.data(), 0.05f, HandPose::Flat, HandPose::Flat},
+        {"CatchChest", clip_event::kBallInHand.data(), -0.05f, HandPose::Spread, HandPose::Spread},
+        {"CatchChest", clip_event::kBallInHand.data(), 0.05f, HandPose::Relaxed, HandPose::Grip},
+        {"Throw", clip_event::kFielderRelease.data(), -0.05f, HandPose::Flat, HandPose::Grip},
+        {"Throw", clip_event::kFielderRelease.data(), 0.05f, HandPose::Relaxed, HandPose::Flat},
+        {"OUT", nullptr, 0.5f, HandPose::Relaxed, HandPose::Point},
+        {"WIDE", nullptr, 0.5f, HandPose::Flat, HandPose::Flat},
+        {"Idle_Neutral_2", nullptr, 0.5f, HandPose::Relaxed, HandPose::Relaxed},
+    };
+    for (const Case& c : cases) {
+        ClipPtr clip = playerClip(c.clip);
+        ASSERT_TRUE(clip) << c.clip;
+        float t = c.after;
+        if (c.moment) {
+            float at = clip->eventTime(c.moment);
+            ASSERT_GE(at, 0) << c.clip << " has no " << c.moment;
+            t += at;
+        }
+        HandPoses h = handPosesAt(*clip, t, false);
+        EXPECT_EQ(h.left, c.left) << c.clip << " at " << t;
+        EXPECT_EQ(h.right, c.right) << c.clip << " at " << t;
+        HandPoses m = handPosesAt(*clip, t, true);
+        EXPECT_EQ(m.left, c.right) << c.clip << " mirrored";
+        EXPECT_EQ(m.right, c.left) << c.clip << " mirrored";
+    }
+}
+
+// A bare-handed figure shows its posed hands close up only, and the clip that poses it, played
+// by its animator or sampled by a replay, poses them; a gloved one has no bare hands to pose.
+TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
+    World world;
+    FigureLook look;
+    look.role = PlayerRole::Bowler;
+    auto& bowler = PlayerFigure::build(world, look);
+    Object* hands = bowler.object().find("hands");
+    ASSERT_TRUE(hands);
+    auto* lod = bowler.object().getComponent<LodGroup>();
+    ASSERT_TRUE(lod);
+    auto* drawn = hands->getComponent<SkinnedMeshRenderer>();
+    for (std::size_t level = 0; level < lod->levels.size(); ++level) {
+        auto& rs = lod->levels[level].renderers;
+        bool has = std::any_of(rs.begin(), rs.end(), [&](auto& r) { return r.get() == drawn; });
+        EXPECT_EQ(has, level == 0) << level;
+    }
+    auto before = drawn->mesh;
+    bowler.setHandPoses(HandPose::Spread, HandPose::Grip);
+    EXPECT_NE(drawn->mesh, before);
+    EXPECT_EQ(bowler.handPose(true), HandPose::Grip);
+
+    // Driven by the bowler's controller, through the delivery: the ball is gripped, then let go.
+    registerPlayerClips();
+    std::string text = readFile(std::string(MQ_CONTENT_DIR) + "/clips/players/bowler.controller.xml");
+    auto controller = readController(text, "bowler.controller.xml", [](std::string_view n) -> ClipPtr {
+        return n.substr(0, 8) == "players/" ? playerClip(n.substr(8)) : nullptr;
+    });
+    AnimationSystem system{world};
+    auto& animator = bowler.object().addComponent<Animator>();
+    animator.setController(controller);
+    animator.setOverride("IdleEmpty", playerClip("BowlerIdle"));
+    animator.setOverride("BowlEmpty", playerClip("PaceBowl"));
+    lod->apply(0);
+    bool gripped = false, letGo = false;
+    auto listening = animator.clipEvent.subscribe([&](const ClipEvent& e) {
+        if (e.name == clip_event::kThrowBall) gripped = bowler.handPose(true) == HandPose::Grip;
+    });
+    animator.setTrigger("Bowl");
+    for (int i = 0; i < 6 * 60 && !letGo; ++i) {
+        world.frame(1.f / 60, false);
+        letGo = gripped && bowler.handPose(true) == HandPose::Flat;
+    }
+    EXPECT_TRUE(gripped);
+    EXPECT_TRUE(letGo);
+
+    // A replay holds the animator and poses the figure from its record: the hands follow that.
+    animator.hold(true);
+    ClipPtr catching = playerClip("CatchChest");
+    Animator::ClipSample sample{catching, catching->eventTime(clip_event::kBallInHand) - 0.1f, 1, false};
+    animator.samplePose({&sample, 1});
+    world.frame(1.f / 60, false);
+    EXPECT_EQ(bowler.handPose(false), HandPose::Spread);
+    EXPECT_EQ(bowler.handPose(true), HandPose::Spread);
+
+    look.role = PlayerRole::Batsman;
+    auto& batsman = PlayerFigure::build(world, look);
+    EXPECT_FALSE(batsman.object().find("hands"));
+    EXPECT_FALSE(batsman.object().getComponent<HandPoser>());
+}
+
+// The far field's body is coarser than the far level's, and every level keeps its shoes' soles
+// off the ground's plane and under the ankles.
+TEST(PlayerFigureLevels, EachLevelIsCoarserThanTheOneBefore) {
+    BodyColours colours;
+    std::size_t last = SIZE_MAX;
+    for (int level = 0; level <= kCasterDetail; ++level) {
+        Mesh body = bodyMesh(colours, level);
+        EXPECT_LT(body.indices.size(), last) << level;
+        last = body.indices.size();
+        float lowest = 1;
+        for (auto& p : body.positions) lowest = std::min(lowest, p.y);
+        EXPECT_GE(lowest, -0.002f) << level;
+        EXPECT_LE(lowest, 0.01f) << level;
+    }
 }

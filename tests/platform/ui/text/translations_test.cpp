@@ -87,3 +87,31 @@ TEST(Translations, MalformedTablesNameFileAndLine) {
     EXPECT_THROW(t.load(folder), ContentError) << "a table of a language not listed";
     std::filesystem::remove_all(folder);
 }
+
+TEST(Translations, WordsFromElsewhereReadAsTheKeyTheyAreOrThePatternTheyFill) {
+    Translations t;
+    t.set("en", {{"ground", "Kestrel Park"},
+                 {"w_runs", "{0}: {1} more runs in {2} balls"},
+                 {"w_needed", "{0} needed off {1} balls {2}"},
+                 {"w_lights", "under the lights"},
+                 {"w_any", "{0}"}});
+    t.set("hi", {{"ground", "केस्ट्रल पार्क"},
+                 {"w_runs", "{0}: {2} गेंदों में {1} रन और"},
+                 {"w_needed", "{1} गेंदों में {0} रन चाहिए, {2}"},
+                 {"w_lights", "रोशनी में"}});
+    t.setLanguage("hi");
+    struct Case {
+        const char* english;
+        const char* shown;
+    };
+    for (const Case c : {Case{"Kestrel Park", "केस्ट्रल पार्क"},
+                         Case{"Dastan Quill: 30 more runs in 24 balls", "Dastan Quill: 24 गेंदों में 30 रन और"},
+                         Case{"22 needed off 12 balls under the lights", "12 गेंदों में 22 रन चाहिए, रोशनी में"},
+                         Case{"22 needed off 12 balls in the rain", "12 गेंदों में 22 रन चाहिए, in the rain"},
+                         Case{"30 more runs in 24 balls", "30 more runs in 24 balls"}, Case{"", ""}})
+        EXPECT_EQ(t.words(c.english, "w_"), c.shown) << c.english;
+    EXPECT_EQ(t.words("Kestrel Park", ""), "केस्ट्रल पार्क") << "a key's own words need no pattern";
+    EXPECT_EQ(t.words("Dastan Quill: 30 more runs in 24 balls", ""), "Dastan Quill: 30 more runs in 24 balls");
+    t.setLanguage("en");
+    EXPECT_EQ(t.words("Dastan Quill: 30 more runs in 24 balls", "w_"), "Dastan Quill: 30 more runs in 24 balls");
+}

@@ -62,7 +62,7 @@ void VAZChallengeSlot::describe(mq::Fields& f) {
 void VAZChallengeSlot::UpdateCardInformation(const model::VAZChallenge& challenge, int index, int challengeType) {
     challengeInfo = challenge;
     challengeIndex = index;
-    setText(txtDesciption, textOr(challenge.challengedescription));
+    setText(txtDesciption, uiWords(textOr(challenge.challengedescription)));
     setText(txtCoin, std::to_string(challenge.rewardamount));
     if (imgCoin && challenge.rewardtype == 1) imgCoin->setSprite(cashSpr);
     if (imgCoin && challenge.rewardtype == 0) imgCoin->setSprite(coinSpr);
@@ -141,8 +141,8 @@ void UiVAZChallenge::HighlightSelectedTeam() {
     show(team2Highlighter, !first);
     if (team1Img) team1Img->setSprite(uiScreenVAZMode->badge(m->team1));
     if (team2Img) team2Img->setSprite(uiScreenVAZMode->badge(m->team2));
-    setText(team1Name, Constants::GetVAZTeamName(m->team1));
-    setText(team2Name, Constants::GetVAZTeamName(m->team2));
+    setText(team1Name, uiWords(Constants::GetVAZTeamName(m->team1)));
+    setText(team2Name, uiWords(Constants::GetVAZTeamName(m->team2)));
 }
 
 void UiVAZChallenge::InitilizeRewardCards() {
@@ -222,8 +222,8 @@ void UiVAZChallenge::UpdateMatchDayAndDateHUD() {
     const model::VAZMatchHandler* cup = uiScreenVAZMode ? uiScreenVAZMode->vazMatchHandler.get() : nullptr;
     if (!cup || cup->t20MatchDayIndex < 0 || cup->t20MatchDayIndex >= static_cast<int>(cup->t20DataContainer.size()))
         return;
-    setText(txtMatchDate, textOr(cup->t20DataContainer[cup->t20MatchDayIndex].matchdate));
-    if (cup->currentMatch) setText(txtMatchDay, textOr(cup->currentMatch->matchdayval));
+    setText(txtMatchDate, uiWords(textOr(cup->t20DataContainer[cup->t20MatchDayIndex].matchdate)));
+    if (cup->currentMatch) setText(txtMatchDay, uiWords(textOr(cup->currentMatch->matchdayval)));
 }
 
 void UiVAZChallenge::update() { VAZTimeUpdater(); }

@@ -126,13 +126,13 @@ void UiVAZMatchSelection::initHUD() {
     if (parentContainer) parentContainer->setActive(true);
     if (noMatchContaienr) noMatchContaienr->setActive(false);
     const auto& day = screen.vazMatchHandler->t20DataContainer[dayIndex];
-    setText(txtDate, textOr(day.matchdate));
+    setText(txtDate, uiWords(textOr(day.matchdate)));
     auto fill = [&](const model::VAzMatch& m, const mq::Ref<mq::Image>& a, const mq::Ref<mq::Image>& b,
                     const mq::Ref<mq::Text>& nameA, const mq::Ref<mq::Text>& nameB) {
         if (a) a->setSprite(screen.badge(m.team1));
         if (b) b->setSprite(screen.badge(m.team2));
-        setText(nameA, Constants::GetVAZTeamName(m.team1));
-        setText(nameB, Constants::GetVAZTeamName(m.team2));
+        setText(nameA, uiWords(Constants::GetVAZTeamName(m.team1)));
+        setText(nameB, uiWords(Constants::GetVAZTeamName(m.team2)));
     };
     if (const model::VAzMatch* first = matchOfToday(0)) {
         screen.selectedTeam = first->team1;
@@ -151,7 +151,7 @@ void UiVAZMatchSelection::UpdateMatchDayAndDateHUD() {
     const auto& day = cup.t20DataContainer[cup.t20MatchDayIndex];
     if (txtDate) {
         txtDate->object().setActive(true);
-        txtDate->setText(textOr(day.matchdate));
+        txtDate->setText(uiWords(textOr(day.matchdate)));
     }
     if (txtDay) {
         txtDay->object().setActive(true);

@@ -91,7 +91,7 @@ void UIIPLResultScreen::OpenAbstart() {
     UpdateChallengeDataInPlayerPref();
     RewardChallengeIfCompleted();
     if (vazMatchHandler && vazMatchHandler->challenge)
-        setText(txtDescription, textOr(vazMatchHandler->challenge->challengedescription));
+        setText(txtDescription, uiWords(textOr(vazMatchHandler->challenge->challengedescription)));
     DispatchAnalyticsEvent();
     if (won()) postReward();
 }
@@ -196,7 +196,8 @@ void UIIPLResultScreen::CbOnMainMenuClicked() {
 void UIIPLResultScreen::ShowMatchWonScreen() {
     isMatchWonScreenShown = true;
     if (challengeParent) challengeParent->setActive(false);
-    setText(txtWinningTeamName, Constants::GetVAZTeamName(static_cast<int>(Constants::SELECTED_VAZ_HOME_TEAM)));
+    setText(txtWinningTeamName,
+            uiWords(Constants::GetVAZTeamName(static_cast<int>(Constants::SELECTED_VAZ_HOME_TEAM))));
     if (vazMatchHandler && vazMatchHandler->currentMatch)
         setText(txtRewardCoins, std::to_string(vazMatchHandler->currentMatch->finalrewardcoinamount));
     if (finalMatchRewardParent) finalMatchRewardParent->setActive(true);

@@ -124,7 +124,7 @@ void UiScreenScenarioChallenge::InitScreen() {
 void UiScreenScenarioChallenge::OpenAbstart() {
     const model::Container* c = requests_.container();
     _MyScreenName = c && c->_CurrScenarionEventData
-                        ? model::eventNameAndYear(textOr(c->_CurrScenarionEventData->eventname)).first
+                        ? uiWords(model::eventNameAndYear(textOr(c->_CurrScenarionEventData->eventname)).first)
                         : "NA";
     Open();
     ShowChallengeScreen();
@@ -159,12 +159,12 @@ void UiScreenScenarioChallenge::UpdateData() {
     const model::UserProgressionChallenge slot =
         mMyChallengeUserStatus ? *mMyChallengeUserStatus : model::UserProgressionChallenge{};
     setText(_Text_StageNumber, uiFormat("scenario_stage_n", c->_Curr_ScenarioChange_StageIndex + 1));
-    setText(_Text_ChallengeHeading, textOr(p.challengetitle));
+    setText(_Text_ChallengeHeading, uiWords(textOr(p.challengetitle)));
     setText(_Text_ChallengeNumber, "#" + std::to_string(slot.index + 1));
-    setText(_Text_TrophyPanel_Date, textOr(p.matchdate));
-    setText(_Text_TrophyPanel_MatchHeading, textOr(p.matchnumber));
-    setText(_Text_TrophyPanel_SeriesHeading, textOr(p.seriesname));
-    setText(_Text_TrophyPanel_Venue, textOr(p.stadiumname));
+    setText(_Text_TrophyPanel_Date, uiWords(textOr(p.matchdate)));
+    setText(_Text_TrophyPanel_MatchHeading, uiWords(textOr(p.matchnumber)));
+    setText(_Text_TrophyPanel_SeriesHeading, uiWords(textOr(p.seriesname)));
+    setText(_Text_TrophyPanel_Venue, uiWords(textOr(p.stadiumname)));
     const ExhibitionCountry home = ScenarioSides::_Scenario_User_Country(),
                             away = ScenarioSides::_Scenario_Opp_Country();
     setText(_Text_FlagPanel_HomeTeam, Constants::GetExhibitionCountryName(static_cast<int>(home)));
@@ -175,10 +175,10 @@ void UiScreenScenarioChallenge::UpdateData() {
         if (_Image_FlagPanel_AwayTeam)
             _Image_FlagPanel_AwayTeam->setSprite(CardContainer::spriteNamed(tables->countries.GetCountryFlag(away)));
     }
-    setText(_Text_InfoPanel_Title, textOr(p.matchbio));
-    setText(_Text_ChallengePanel_Title, scenario::primaryText(p));
-    setText(_Text_ChallengePanel_First_SecondaryObjective, scenario::secondaryText(p, 0));
-    setText(_Text_ChallengePanel_Second_SecondaryObjective, scenario::secondaryText(p, 1));
+    setText(_Text_InfoPanel_Title, uiWords(textOr(p.matchbio)));
+    setText(_Text_ChallengePanel_Title, uiWords(scenario::primaryText(p)));
+    setText(_Text_ChallengePanel_First_SecondaryObjective, uiWords(scenario::secondaryText(p, 0)));
+    setText(_Text_ChallengePanel_Second_SecondaryObjective, uiWords(scenario::secondaryText(p, 1)));
     show(_Image_ChallengePanel_Tickmark_First_SecondaryObjective, slot.issecondaryonecleared);
     show(_Image_ChallengePanel_Tickmark_Second_SecondaryObjective, slot.issecondarytwocleared);
 

@@ -18,6 +18,7 @@
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ScenarioEventSlot::InitMySlot(const model::ProgressionEvent& event, const m
     mUiScreenScenario = mq::Ref<UiScreenScenario>(&screen);
     _My_ScenarioEventSlot_Status = status ? ScenarioEventSlot_Status::UNLOCKED : ScenarioEventSlot_Status::LOCKED;
     const auto [name, year] = model::eventNameAndYear(textOr(event.eventname));
-    setText(_Text_Heading_Name, name);
+    setText(_Text_Heading_Name, uiWords(name));
     setText(_Text_Heading_Year, year);
     const bool unlocked = _My_ScenarioEventSlot_Status == ScenarioEventSlot_Status::UNLOCKED;
     show(_Lock_Object_Text_Parent, !unlocked);

@@ -27,6 +27,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/popup_score_board.h"
 #include "ui/match/ui_screen_hud.h"
 
@@ -246,11 +247,12 @@ void UIScreenProgressionResult::UpdateData() {
     show(_Parent_Game_Win, won);
     show(_Parent_Game_Lose, !won);
     const model::Container* c = requests_.container();
-    setText(_Text_Win_Title, c && c->progressionChallenge ? textOr(c->progressionChallenge->challengetitle) : "");
+    setText(_Text_Win_Title,
+            c && c->progressionChallenge ? uiWords(textOr(c->progressionChallenge->challengetitle)) : "");
     const EventsHandler* events = refStateController ? refStateController->_EventsHandler.get() : nullptr;
-    const std::string primary = events ? events->GetCurrentPrimaryChallenegeText() : "NA";
-    const std::string first = events ? events->GetCurrentSecondaryChallenegeText(0) : "NA";
-    const std::string second = events ? events->GetCurrentSecondaryChallenegeText(1) : "NA";
+    const std::string primary = events ? uiWords(events->GetCurrentPrimaryChallenegeText()) : "NA";
+    const std::string first = events ? uiWords(events->GetCurrentSecondaryChallenegeText(0)) : "NA";
+    const std::string second = events ? uiWords(events->GetCurrentSecondaryChallenegeText(1)) : "NA";
     for (auto& t : _List_Text_PrimaryObjective_Text) setText(t, primary);
     for (auto& t : _List_First_Secondary_Objective_Text) setText(t, first);
     for (auto& t : _List_Second_Secondary_Objective_Text) setText(t, second);

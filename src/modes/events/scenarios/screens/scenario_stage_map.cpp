@@ -123,7 +123,7 @@ void UiScreenScenario_Stages::InitStgaeJSON() {
 void UiScreenScenario_Stages::OpenAbstart() {
     const model::Container* c = requests_.container();
     _MyScreenName = c && c->_CurrScenarionEventData
-                        ? model::eventNameAndYear(textOr(c->_CurrScenarionEventData->eventname)).first
+                        ? uiWords(model::eventNameAndYear(textOr(c->_CurrScenarionEventData->eventname)).first)
                         : "NA";
     Open();
     InitStgaeJSON();
