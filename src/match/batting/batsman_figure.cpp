@@ -65,6 +65,9 @@ constexpr float kRoom = 0.03f, kMostAside = 0.6f, kBackSpeed = 0.5f;
 /// Two figures whose feet stand further apart than this (metres) cannot touch, however they
 /// stretch or dive.
 constexpr float kNear = 3;
+/// Seconds between two looks for the players nearby, and how near (metres) one must be to be
+/// within kNear by the next look, both running at each other.
+constexpr float kLookEvery = 0.25f, kNearby = kNear + 2 * 9.f * kLookEvery;
 /// A batsman runs above this pace (m/s), faster than he backs up or shuffles across his
 /// crease; and he ran lately up to this long after (seconds).
 constexpr float kRunning = 1.5f, kRanLately = 1.5f;
@@ -79,17 +82,42 @@ void BatsmanFigure::lateUpdate() {
     const float dt = world().clock().deltaTime();
     sinceRun_ = mq::distance(place, lastPlace_) > kRunning * dt ? 0 : sinceRun_ + dt;
     lastPlace_ = place;
-    if (sinceRun_ > kRanLately && aside_ == mq::Vec3(0)) return;
+    if (sinceRun_ > kRanLately && aside_ == mq::Vec3(0)) {
+        sinceLook_ = kLookEvery;
+        return;
+    }
     const mq::Vec3 standing = object().position();
     mq::Object& body = *figureObject;
     mq::Vec3 push{0};
     std::optional<std::array<bodies::Capsule, 6>> own;
     const mq::Vec3 at = body.position();
-    for (const auto* other : mq::players::PlayerFigure::allIn(world())) {
-        if (other == figure_.get() || !other->object().activeInHierarchy()) continue;
-        mq::Vec3 apart = other->object().position() - at;
+    std::optional<mq::Vec3> pelvis;
+    const auto pelvisOf = [](const mq::players::PlayerFigure& f) {
+        return f.skeleton().bone(static_cast<int>(mq::HumanBone::Pelvis))->position();
+    };
+    // Those who could come near are looked for a few times a second; each frame looks at them alone.
+    // (Where a figure's holder stands, the figure on it: reading the figure's own place would
+    // pose it at once.)
+    auto flatDistance = [&at](const mq::Object& figure) {
+        mq::Vec3 apart = (figure.parent() ? *figure.parent() : figure).position() - at;
         apart.y = 0;
-        if (mq::magnitude(apart) > kNear) continue;
+        return mq::magnitude(apart);
+    };
+    sinceLook_ += dt;
+    if (sinceLook_ >= kLookEvery) {
+        sinceLook_ = 0;
+        nearby_.clear();
+        for (const auto* other : mq::players::PlayerFigure::allIn(world()))
+            if (other != figure_.get() && other->object().activeInHierarchy() &&
+                flatDistance(other->object()) < kNearby)
+                nearby_.emplace_back(const_cast<mq::players::PlayerFigure*>(other));
+    }
+    for (const auto& near : nearby_) {
+        const mq::players::PlayerFigure* other = near.get();
+        if (!other || !other->object().activeInHierarchy() || flatDistance(other->object()) > kNear) continue;
+        // The bones' places are worked out only for a body within reach.
+        if (!pelvis) pelvis = pelvisOf(*figure_);
+        if (mq::distance(*pelvis, pelvisOf(*other)) > 2 * bodies::kFromThePelvis + kRoom) continue;
         if (!own) own = bodies::capsulesOf(figure_->skeleton());
         const mq::Vec3 clear = bodies::clearOf(*own, bodies::capsulesOf(other->skeleton()), kRoom);
         // Only bodies that are seen count, and they seldom meet: asked last.

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace model {
 struct Card;
@@ -79,7 +80,8 @@ private:
     mq::Vec3 turn_{0};
     mq::Vec3 aside_{0};
     mq::Vec3 lastPlace_{0};
-    float sinceRun_ = 1e9f;
+    float sinceRun_ = 1e9f, sinceLook_ = 0;
+    std::vector<mq::Ref<mq::players::PlayerFigure>> nearby_;
 };
 
 } // namespace match

@@ -80,6 +80,9 @@ inline float segmentDistance(const mq::Vec3& p1, const mq::Vec3& q1, const mq::V
     return mq::magnitude(a - b);
 }
 
+/// Metres from the pelvis beyond which no capsule reaches, a foot at full stretch the furthest.
+inline constexpr float kFromThePelvis = 1.05f;
+
 /// Metres by which cloth may press into cloth before two bodies count as one inside the other.
 inline constexpr float kTouch = 0.03f;
 
