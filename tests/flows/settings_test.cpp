@@ -1,9 +1,10 @@
 // The settings popup as a player uses it: a new graphics quality takes a moment to apply, during
 // which nothing takes a touch; once it is applied, one tap on OK closes the popup. A language
 // chosen after a screen was seen in another one reads whole on it: the face-off's target in
-// Marathi after Hindi.
+// Marathi after Hindi, and a screen's heading longer in Marathi than its room.
 
 #include "modes/online/screens/match_making.h"
+#include "modes/online/screens/weekly_leaderboard.h"
 #include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -79,4 +80,21 @@ TEST(Settings, AFaceOffSeenInHindiReadsItsTargetWholeInMarathi) {
 
     chooseLanguage(driver, "Marathi");
     targetReadsWhole(driver);
+}
+
+TEST(Settings, AHeadingLongerInMarathiThanItsRoomStaysOnOneLine) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    chooseLanguage(driver, "Marathi");
+    tapWhenReady(driver, "Score");
+    ASSERT_TRUE(onScreen(driver, "LEADERBOARD_LEAGUE_WEEKLY")) << "the weekly board, in its score form";
+    auto* board = mq::World::current().findComponent<UIWeeklyLeaderBoard>(true);
+    ASSERT_TRUE(board && board->LeaderboardHeadingText);
+    const mq::Text& heading = *board->LeaderboardHeadingText;
+    const mq::TextLayout laid =
+        mq::TextEngine::shared().layout(heading.shown(), heading.style, mq::rectOf(heading.object()).rect().size());
+    EXPECT_EQ(laid.lineCount, 1) << heading.shown();
+    EXPECT_FALSE(laid.overflowed) << heading.shown();
 }

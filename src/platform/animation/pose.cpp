@@ -217,6 +217,8 @@ void PoseBinding::begin(Channels channels) {
     }
     for (int i : touchedSlots_) slots_[i].touched = false;
     touchedSlots_.clear();
+    // A pose written in two passes adds the same clips twice: the second starts afresh too.
+    strongest_.weight = 0;
     beginLayer();
 }
 
@@ -231,6 +233,12 @@ void PoseBinding::beginLayer() {
 
 void PoseBinding::add(const ClipPtr& clip, float time, float weight, bool mirror) {
     if (!clip || weight <= 0 || !root_) return;
+    if (weight > strongest_.weight) {
+        if (strongest_.clip != clip) strongest_.clip = clip;
+        strongest_.time = time;
+        strongest_.weight = weight;
+        strongest_.mirror = mirror;
+    }
     Bound& bound = bindClip(clip, mirror);
     const auto& slots = bound.slots[mirror ? 1 : 0];
     if (bound.keyHints.size() != slots.size()) bound.keyHints.assign(slots.size(), 0);

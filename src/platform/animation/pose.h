@@ -79,6 +79,15 @@ public:
     const float* floatValue(std::string_view name) const;
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
+    /// The clip given the most weight in the pose last begun, at its time (no clip when none
+    /// was added): what a character is doing, for what follows the clip rather than the bones.
+    struct Strongest {
+        ClipPtr clip;
+        float time = 0, weight = 0;
+        bool mirror = false;
+    };
+    const Strongest& strongest() const { return strongest_; }
+
     /// Forgets every binding (after the objects under the root were rebuilt).
     void rebind();
 
@@ -146,6 +155,7 @@ private:
     std::unordered_map<const AnimationClip*, Bound> bound_;
     std::vector<int> layerSlots_, touchedSlots_;
     std::map<std::string, float, std::less<>> floats_;
+    Strongest strongest_;
     /// A bound object died: bind afresh at the next pose (its name may have a new object).
     bool stale_ = false;
     /// Changes whenever a clip may bind to other slots than before.

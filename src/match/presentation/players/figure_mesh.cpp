@@ -316,6 +316,8 @@ constexpr TorsoRow kTorso[] = {
     {1.518f, 0.094f, 0.068f, 0.062f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
     {1.530f, 0.070f, 0.064f, 0.062f, 0.0f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
     {1.556f, 0.062f, 0.062f, 0.059f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
+    // The collar's edge turns in flat to the neck, so that it meets it along a clean line.
+    {1.559f, 0.040f, 0.040f, 0.038f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
 };
 
 /// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
@@ -482,7 +484,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             float w;
         };
         const ArmRow arm[] = {
-            {0.10f, 0.066f, 0.068f, shoulder, shoulder, 0}, {0.16f, 0.066f, 0.066f, shoulder, upper, 0.6f},
+            {0.10f, 0.060f, 0.052f, shoulder, shoulder, 0}, {0.16f, 0.066f, 0.066f, shoulder, upper, 0.6f},
             {0.22f, 0.058f, 0.056f, upper, upper, 0},       {0.30f, 0.054f, 0.049f, upper, upper, 0},
             {0.38f, 0.048f, 0.044f, upper, upper, 0},       {0.44f, 0.042f, 0.040f, upper, lower, 0.35f},
             {0.48f, 0.042f, 0.040f, upper, lower, 0.65f},   {0.54f, 0.046f, 0.040f, lower, lower, 0},

@@ -7,7 +7,6 @@
 #include "platform/core/object.h"
 #include "platform/render/renderer.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace mq::players {
@@ -110,17 +109,12 @@ void HandPoser::lateUpdate() {
     if (!lod || lod->currentLevel() != 0) return;
     auto* animator = object().getComponent<Animator>();
     auto* figure = object().getComponent<PlayerFigure>();
-    if (!animator || !figure || !animator->enabled()) return;
-    const bool fading = animator->isInTransition();
-    auto clips = fading && animator->transitionProgress() > 0.5f ? animator->nextClips() : animator->currentClips();
-    const Animator::ClipWeight* most = nullptr;
-    for (auto& c : clips)
-        if (c.clip && (!most || c.weight > most->weight)) most = &c;
-    if (!most) return;
-    auto state = fading && animator->transitionProgress() > 0.5f ? animator->nextState() : animator->currentState();
-    float passes = state.normalizedTime;
-    float through = state.loop ? passes - std::floor(passes) : std::min(passes, 1.f);
-    HandPoses h = handPosesAt(*most->clip, through * most->clip->length, most->mirrored);
+    if (!animator || !figure) return;
+    // Whoever posed the figure last, its state machine, a cut-scene or a replay, posed it
+    // through the animator's binding: the clip that weighed most there is what it is doing.
+    const auto& most = animator->binding().strongest();
+    if (!most.clip) return;
+    HandPoses h = handPosesAt(*most.clip, most.time, most.mirror);
     figure->setHandPoses(h.left, h.right);
 }
 

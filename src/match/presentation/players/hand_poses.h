@@ -23,8 +23,8 @@ struct HandPoses {
 /// The hands at a time of a clip (seconds from its start), played mirrored or not.
 HandPoses handPosesAt(const AnimationClip& clip, float time, bool mirrored);
 
-/// Keeps a figure's hands in the poses of the clip that its Animator plays most, while the
-/// figure is near enough for its hands to be drawn.
+/// Keeps a figure's hands in the poses of the clip that weighs most in its pose (played by
+/// its Animator, a cut-scene or a replay), while it is near enough for its hands to be drawn.
 class HandPoser : public Component {
 public:
     void lateUpdate() override;

@@ -117,8 +117,8 @@ void bigScreen(Parts& p) {
 }
 
 // The iron frame of an old gasholder: columns round a ring and girders round it at four heights.
-void gasholder(Parts& p) {
-    const Vec4 iron = rgb(0x55675A);
+void gasholder(Parts& p, bool night) {
+    const Vec4 iron = rgb(0x6F8A78);
     constexpr float kRadius = 34, kHeight = 50;
     constexpr int kColumns = 18, kGirder = 36;
     for (int c = 0; c < kColumns; ++c) {
@@ -131,6 +131,11 @@ void gasholder(Parts& p) {
             p.box({2 * kRadius * std::sin(mq::kPi / kGirder) + 0.3f, 0.9f, 0.6f}, polar(a, kRadius, y), iron,
                   mq::euler(0, a, 0));
         }
+    // The lamps along its top ring, lit at night so that the frame shows against the sky.
+    if (night)
+        for (int c = 0; c < kColumns; ++c)
+            p.box({1.6f, 1.6f, 1.6f}, polar(360.f * c / kColumns, kRadius, kHeight + 1), rgb(0xFFD98A), mq::kIdentity,
+                  true);
 }
 
 // A domed monument of red stone and white marble on its terrace, with four minarets.
@@ -388,9 +393,12 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float 
         else
             pavilion(near, night);
         break;
-    case Landmark::CLOCK_TOWER:
-        clockTower(near, night);
+    case Landmark::CLOCK_TOWER: {
+        // Over a bowl of many tiers, the tower stands half as large again as the hall beside it.
+        Parts tall(out, facingTheMiddle(degrees, from + 14) * mq::trs(Vec3(0), mq::kIdentity, Vec3(1.45f)));
+        clockTower(tall, night);
         break;
+    }
     case Landmark::BIG_SCREEN:
         if (form == 1)
             screenAndHotel(near, night);
@@ -399,7 +407,7 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float 
         break;
     case Landmark::GASHOLDER: {
         Parts far(out, facingTheMiddle(degrees, from + 70));
-        gasholder(far);
+        gasholder(far, night);
         break;
     }
     case Landmark::DOME: {

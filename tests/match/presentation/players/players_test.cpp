@@ -580,8 +580,8 @@ TEST(PlayerHands, PosesFollowTheBallThroughTheClips) {
     }
 }
 
-// A bare-handed figure shows its posed hands close up only, and an animator's clip poses them;
-// a gloved one has no bare hands to pose.
+// A bare-handed figure shows its posed hands close up only, and the clip that poses it, played
+// by its animator or sampled by a replay, poses them; a gloved one has no bare hands to pose.
 TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
     World world;
     FigureLook look;
@@ -625,6 +625,15 @@ TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
     }
     EXPECT_TRUE(gripped);
     EXPECT_TRUE(letGo);
+
+    // A replay holds the animator and poses the figure from its record: the hands follow that.
+    animator.hold(true);
+    ClipPtr catching = playerClip("CatchChest");
+    Animator::ClipSample sample{catching, catching->eventTime(clip_event::kBallInHand) - 0.1f, 1, false};
+    animator.samplePose({&sample, 1});
+    world.frame(1.f / 60, false);
+    EXPECT_EQ(bowler.handPose(false), HandPose::Spread);
+    EXPECT_EQ(bowler.handPose(true), HandPose::Spread);
 
     look.role = PlayerRole::Batsman;
     auto& batsman = PlayerFigure::build(world, look);
