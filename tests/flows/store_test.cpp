@@ -23,6 +23,8 @@
 #include "server/backend.h"
 #include "touch_steps.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/confirm_bet_popup.h"
+#include "ui/menus/stadium_selection.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -451,6 +453,22 @@ TEST_F(Store, AGroundsLockShowsThatGroundAndTakesIt) {
     for (const auto& offer : UiScreenShopMenu::table().stadiumOfferContent)
         if (offer.stadiumType == taken) takenPicture = offer.stadiumSprite;
     EXPECT_EQ(shown, takenPicture) << "the popup showed the ground that was taken, " << taken;
+
+    // Chosen and continued with, the owned ground's entry reads FREE with no video's icon:
+    // nothing was watched for it.
+    auto* screen = mq::World::current().findComponent<UIScreenStadiumSelection>();
+    ASSERT_TRUE(screen);
+    const auto& order = screen->_StadiumTypeOrderClone;
+    const auto at = std::find_if(order.begin(), order.end(), [&](StadiumType t) { return mq::enumName(t) == taken; });
+    ASSERT_NE(at, order.end());
+    screen->CbOnSlotClicked(static_cast<int>(at - order.begin()));
+    driver->wait(0.5);
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    auto* fee = mq::World::current().findComponent<PopupConfirmBet>();
+    ASSERT_TRUE(fee && fee->stadiumEntryCost && fee->stadiumCurrencyImage);
+    EXPECT_EQ(fee->stadiumEntryCost->shown(), "FREE");
+    EXPECT_FALSE(fee->stadiumCurrencyImage->object().activeSelf());
 }
 
 TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
