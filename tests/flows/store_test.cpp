@@ -7,6 +7,7 @@
 // premium ground owned in the store and free on the stadium screen, the special reward's pack;
 // and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
 
+#include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
@@ -16,6 +17,7 @@
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -45,6 +47,7 @@ public:
     explicit Relay(std::string backendUrl) : backend_(std::move(backendUrl)) {
         auto pass = [this](const httplib::Request& in, httplib::Response& out) {
             if (!refused.empty() && in.path.rfind(refused, 0) == 0) {
+                ++refusals;
                 out.status = 502;
                 return;
             }
@@ -86,6 +89,7 @@ public:
 
     /// Requests whose path starts so are answered 502 and never reach the backend.
     std::string refused;
+    std::atomic<int> refusals{0};
     /// The next request of this path reaches the backend, and its reply is lost.
     std::string lost;
     std::atomic<int> lostReplies{0};
@@ -417,6 +421,38 @@ TEST_F(Store, APremiumGroundOwnedInTheStoreIsFreeOnTheStadiumScreen) {
     EXPECT_EQ(offered(), locked - 1) << "the ground owned in the store is open here";
 }
 
+TEST_F(Store, AGroundsLockShowsThatGroundAndTakesIt) {
+    openExhibition();
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    driver->wait(1);
+    // The strip of grounds drawn to the left until a locked one shows.
+    for (int i = 0; i < 8 && !flow::hasTarget(driver->look(), "Lock"); ++i) {
+        driver->press({800, 580});
+        driver->move({600, 580});
+        driver->move({400, 580});
+        driver->release();
+        driver->wait(1);
+    }
+    flow::tapWhenReady(*driver, "Lock");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupStadiumPurchase"); }));
+    auto* popup = mq::World::current().findComponent<PopupStadiumPurchase>();
+    ASSERT_TRUE(popup);
+    mq::Object* picture = popup->object().findDeep("Picture");
+    auto* image = picture ? picture->getComponent<mq::Image>() : nullptr;
+    ASSERT_TRUE(image && image->sprite());
+    const std::string shown = image->sprite()->name;
+    flow::tapWhenReady(*driver, "Take");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    collect();
+    ASSERT_TRUE(data().user->stadiumsiap && data().user->stadiumsiap->size() == 1u);
+    const std::string taken = data().user->stadiumsiap->front();
+    std::string takenPicture;
+    for (const auto& offer : UiScreenShopMenu::table().stadiumOfferContent)
+        if (offer.stadiumType == taken) takenPicture = offer.stadiumSprite;
+    EXPECT_EQ(shown, takenPicture) << "the popup showed the ground that was taken, " << taken;
+}
+
 TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
     flow::tapWhenReady(*driver, "SpecialOffer");
     ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
@@ -510,4 +546,35 @@ TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupOpenCardPack"); }));
     EXPECT_EQ(cash(), kStartCash - 15) << "the retry is answered with the first purchase";
     EXPECT_EQ(data().user->inventory->size() + data().user->duplicatecardinventory->size(), cards + 3);
+}
+
+TEST_F(Store, AFailedCashGrantIsSentAgainByRetryAndCreditedOnce) {
+    relay->refused = Config::BUYCASH;
+    openStorePage("Currency");
+    flow::tapWhenReady(*driver, "Second");
+    tapPanel(2);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    auto connectionPopup = [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); };
+    ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    // Retries the grant and waits until it has failed again: the popup that answered has
+    // closed and the next one is up.
+    auto retryFailing = [&](const std::atomic<int>& failures) {
+        const int before = failures;
+        flow::tapWhenReady(*driver, "Button1");
+        ASSERT_TRUE(flow::waitFor(*driver, [&](const auto&) { return failures == before + 1; }));
+        driver->wait(1);
+        ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    };
+    retryFailing(relay->refusals); // the backend is still away
+    EXPECT_EQ(cash(), kStartCash);
+    // The backend is back; this grant reaches it and its reply is lost, so the next retry
+    // repeats a purchase the backend already holds.
+    relay->refused.clear();
+    relay->lost = Config::BUYCASH;
+    retryFailing(relay->lostReplies);
+    flow::tapWhenReady(*driver, "Button1");
+    collect();
+    EXPECT_EQ(cash(), kStartCash + 60);
+    restart();
+    EXPECT_EQ(cash(), kStartCash + 60) << "the backend credited the take once";
 }

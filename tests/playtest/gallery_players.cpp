@@ -299,7 +299,7 @@ const bool rolesRegistered = [] {
          {PlayerRole::Bowler, ExhibitionCountry::West_Indies, "BowlerIdle", 0, 6, 3, SkinTone::Dark},
          0.3f,
          std::nullopt,
-         {0.6f, 0.2f, 1.0f}},
+         {0.7f, 0.2f, 1.2f}},
         {"closeup_fielder",
          {PlayerRole::Fielder, ExhibitionCountry::Pakistan, "CatchChest", 0, 5, 5, SkinTone::Fair},
          -0.12f,
@@ -340,7 +340,7 @@ const bool rolesRegistered = [] {
                  // Between the face and the hands.
                  Vec3 head = s.bone(HumanBone::Head)->position() + Vec3(0, 0.08f, 0);
                  Vec3 hands = (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
-                 Vec3 middle = (head + hands) * 0.5f;
+                 Vec3 middle = head * 0.55f + hands * 0.45f;
                  camera(g.world, middle + c.eye, middle, 40);
                  g.wait(0.05);
                  g.shoot("");
