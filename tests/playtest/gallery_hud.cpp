@@ -94,8 +94,8 @@ const bool registered = [] {
         s.hud->ShowMatchConditionAndTeamNames();
     }));
     // A wager's card: the stake in its own currency and the prize in coins.
-    for (const auto& [name, coins, cash] : {std::tuple{"hud_match_condition_wager", 100, 0},
-                                            std::tuple{"hud_match_condition_wager_cash", 0, 5}})
+    for (const auto& [name, coins, cash] :
+         {std::tuple{"hud_match_condition_wager", 100, 0}, std::tuple{"hud_match_condition_wager_cash", 0, 5}})
         addGalleryPage(hudPage("screens", name, [coins, cash](HudStage& s) {
             s.hud->EnbaleHUDParent(false);
             Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
