@@ -7,6 +7,7 @@
 // premium ground owned in the store and free on the stadium screen, the special reward's pack;
 // and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
 
+#include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
@@ -16,6 +17,7 @@
 #include "platform/device/adverts.h"
 #include "platform/device/store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -415,6 +417,38 @@ TEST_F(Store, APremiumGroundOwnedInTheStoreIsFreeOnTheStadiumScreen) {
     ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
     driver->wait(1);
     EXPECT_EQ(offered(), locked - 1) << "the ground owned in the store is open here";
+}
+
+TEST_F(Store, AGroundsLockShowsThatGroundAndTakesIt) {
+    openExhibition();
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::onScreen(*driver, "STADIUM_SELECTION"));
+    driver->wait(1);
+    // The strip of grounds drawn to the left until a locked one shows.
+    for (int i = 0; i < 8 && !flow::hasTarget(driver->look(), "Lock"); ++i) {
+        driver->press({800, 580});
+        driver->move({600, 580});
+        driver->move({400, 580});
+        driver->release();
+        driver->wait(1);
+    }
+    flow::tapWhenReady(*driver, "Lock");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupStadiumPurchase"); }));
+    auto* popup = mq::World::current().findComponent<PopupStadiumPurchase>();
+    ASSERT_TRUE(popup);
+    mq::Object* picture = popup->object().findDeep("Picture");
+    auto* image = picture ? picture->getComponent<mq::Image>() : nullptr;
+    ASSERT_TRUE(image && image->sprite());
+    const std::string shown = image->sprite()->name;
+    flow::tapWhenReady(*driver, "Take");
+    flow::tapWhenReady(*driver, "SheetBuy");
+    collect();
+    ASSERT_TRUE(data().user->stadiumsiap && data().user->stadiumsiap->size() == 1u);
+    const std::string taken = data().user->stadiumsiap->front();
+    std::string takenPicture;
+    for (const auto& offer : UiScreenShopMenu::table().stadiumOfferContent)
+        if (offer.stadiumType == taken) takenPicture = offer.stadiumSprite;
+    EXPECT_EQ(shown, takenPicture) << "the popup showed the ground that was taken, " << taken;
 }
 
 TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {

@@ -115,8 +115,8 @@ const bool registered = [] {
                     }});
     addGalleryPage(popupPage<NoAdPopup>("no_advert", "framework/no_advert_popup", [](NoAdPopup&) {}));
     addGalleryPage(popupPage<PopupReward>("reward", "framework/reward_popup", [](PopupReward& p) {
-        p.SetText("You bought a coin pack. The coins are in your wallet.", CardContainer::spriteNamed("ui/coin"),
-                  "12,500", ShareMessageContainer::ShareLocation::SHOP_COIN);
+        p.SetText("Congrats!! You have received 500 coins", CardContainer::spriteNamed("ui/coin"), "500",
+                  ShareMessageContainer::ShareLocation::DAILY_REWARD_INGMAE_CURRENCY);
     }));
     addGalleryPage(popupPage<PopupReward>("reward_special_offer", "framework/reward_popup", [](PopupReward& p) {
         p.SetTextSpecialOffer("The weekend offer is yours: gems and coins for your squad.",

@@ -104,6 +104,12 @@ const bool registered = [] {
         s.controller()._GameData->TotalChallengeRuns = 187;
         s.hud->CbOnGPGButtonClicked();
     }));
+    addGalleryPage(pausePage("hud_leave_scenario", GameMode::SCENARIO, 20, [](PauseStage& s) {
+        scenarioChallenge(s);
+        s.hud->CbOnGPGButtonClicked();
+        if (auto* pause = dynamic_cast<PopupWagerPause*>(s.hud->mPopupWagerPauseRef.get()))
+            pause->CbOnMainMenuClicked();
+    }));
     addGalleryPage(pausePage("hud_pause_cup_event", GameMode::ASIA_CUP_2018, 5, [](PauseStage& s) {
         Constants::SELECTED_VAZ_HOME_TEAM = VAZTeams::India;
         Constants::state().SELECTED_VAZ_RIVAL_TAEM = VAZTeams::Pakistan;

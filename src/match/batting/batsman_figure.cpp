@@ -62,25 +62,49 @@ namespace {
 /// Metres of room the drawn body keeps from another beyond touching, the farthest it stands
 /// aside from its object, and how fast it comes back once clear (m/s).
 constexpr float kRoom = 0.03f, kMostAside = 0.6f, kBackSpeed = 0.5f;
+/// Two figures whose feet stand further apart than this (metres) cannot touch, however they
+/// stretch or dive.
+constexpr float kNear = 3;
+/// A batsman runs above this pace (m/s), faster than he backs up or shuffles across his
+/// crease; and he ran lately up to this long after (seconds).
+constexpr float kRunning = 1.5f, kRanLately = 1.5f;
 } // namespace
 
 void BatsmanFigure::lateUpdate() {
     if (!figure_ || !figureObject) return;
+    // Only a batsman who runs, or ran lately, comes near the others: in his stance, shuffling
+    // across his crease or backing up he is clear of them.
+    // (Read where his parent places him, which costs no settling of the world's placements.)
+    const mq::Vec3 place = object().localPosition();
+    const float dt = world().clock().deltaTime();
+    sinceRun_ = mq::distance(place, lastPlace_) > kRunning * dt ? 0 : sinceRun_ + dt;
+    lastPlace_ = place;
+    if (sinceRun_ > kRanLately && aside_ == mq::Vec3(0)) return;
+    const mq::Vec3 standing = object().position();
     mq::Object& body = *figureObject;
     mq::Vec3 push{0};
-    if (bodies::seen(body))
-        for (const auto* other : mq::players::PlayerFigure::allIn(world()))
-            if (other != figure_.get() && bodies::seen(other->object()))
-                push += bodies::clearOf(figure_->skeleton(), other->skeleton(), kRoom);
+    std::optional<std::array<bodies::Capsule, 6>> own;
+    const mq::Vec3 at = body.position();
+    for (const auto* other : mq::players::PlayerFigure::allIn(world())) {
+        if (other == figure_.get() || !other->object().activeInHierarchy()) continue;
+        mq::Vec3 apart = other->object().position() - at;
+        apart.y = 0;
+        if (mq::magnitude(apart) > kNear) continue;
+        if (!own) own = bodies::capsulesOf(figure_->skeleton());
+        const mq::Vec3 clear = bodies::clearOf(*own, bodies::capsulesOf(other->skeleton()), kRoom);
+        // Only bodies that are seen count, and they seldom meet: asked last.
+        if (clear != mq::Vec3(0) && bodies::seen(other->object())) push += clear;
+    }
+    if (push != mq::Vec3(0) && !bodies::seen(body)) push = mq::Vec3(0);
     mq::Vec3 aside = aside_ + push;
     if (push == mq::Vec3(0)) {
-        const float back = kBackSpeed * world().clock().deltaTime(), off = mq::magnitude(aside);
+        const float back = kBackSpeed * dt, off = mq::magnitude(aside);
         aside = off <= back ? mq::Vec3(0) : aside * (1 - back / off);
     }
     if (const float off = mq::magnitude(aside); off > kMostAside) aside *= kMostAside / off;
     if (aside == mq::Vec3(0) && aside_ == mq::Vec3(0)) return;
     // The figure stands on the object's origin: it is carried from there.
-    body.setPosition(object().position() + aside);
+    body.setPosition(standing + aside);
     aside_ = aside;
 }
 

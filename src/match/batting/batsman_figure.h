@@ -60,8 +60,9 @@ public:
     mq::Vec3 Aside() const { return aside_; }
 
     void onCreate() override;
-    /// The drawn body steps aside from another player's in its way (the keeper waiting at
-    /// the stumps for a throw, the bowler's double fielding in mid-pitch) and back once clear:
+    /// The drawn body of a batsman who runs steps aside from another player's in its way
+    /// (the keeper waiting at the stumps for a throw, the bowler's double fielding in
+    /// mid-pitch) and back once clear:
     /// the figure is carried off the batsman's object, which the running, the run-outs and
     /// the replay read, never the object itself.
     void lateUpdate() override;
@@ -77,6 +78,8 @@ private:
     std::optional<mq::Vec3> ball_, givenTurn_;
     mq::Vec3 turn_{0};
     mq::Vec3 aside_{0};
+    mq::Vec3 lastPlace_{0};
+    float sinceRun_ = 1e9f;
 };
 
 } // namespace match

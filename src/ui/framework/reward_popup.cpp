@@ -13,6 +13,7 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,29 +64,29 @@ std::string ShareMessageContainer::Compose(ShareLocation location, const std::ve
 
 void PopupReward::SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite, const std::string& amountText,
                           ShareLocation location) {
-    setText(_DisplayText, text);
+    setText(_DisplayText, uiWords(text));
     if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
-    setText(txtPrice, amountText);
+    setText(txtPrice, uiWords(amountText));
     shareLocation = location;
 }
 
-void PopupReward::SetText(const std::string& text) { setText(_DisplayText, text); }
+void PopupReward::SetText(const std::string& text) { setText(_DisplayText, uiWords(text)); }
 
 void PopupReward::SetText(const std::string& text, std::shared_ptr<mq::Sprite> sprite) {
-    setText(_DisplayText, text);
+    setText(_DisplayText, uiWords(text));
     if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
     if (txtPrice) txtPrice->object().setActive(false);
     setActive(btnShare, false);
 }
 
 void PopupReward::SetText(const std::string& text, ShareLocation location) {
-    setText(_DisplayText, text);
+    setText(_DisplayText, uiWords(text));
     shareLocation = location;
 }
 
 void PopupReward::SetTextSpecialOffer(const std::string& text, std::shared_ptr<mq::Sprite> sprite,
                                       const SpecialOfferValues& offer, ShareLocation location) {
-    setText(_DisplayText, text);
+    setText(_DisplayText, uiWords(text));
     if (coinImage && sprite) coinImage->setSprite(std::move(sprite));
     if (txtPrice) txtPrice->object().setActive(false);
     setActive(specialOfferPanel, true);

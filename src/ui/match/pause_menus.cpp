@@ -137,6 +137,8 @@ void PauseMenuPopup::askToLeave(bool warnTrPoint, std::function<void()> confirme
     auto& exit = _UiScreenHolderRef->openPopup<ExitMatchPopup>(*exitMatchPopup);
     refExitMatchPopup = &exit;
     exit.ToggleText(warnTrPoint);
+    // Only an exhibition is saved for RESUME; scenario, cup, wager and score matches end here.
+    exit.ShowLeaveOutcome(Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH);
     exit.SetResult([this, confirmed](int result) {
         if (result == 0 && refExitMatchPopup) refExitMatchPopup->ClosePopupAbstarct();
         if (result == 1) confirmed();

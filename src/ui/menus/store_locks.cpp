@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -18,6 +19,7 @@
 #include "modes/online/screens/exhibition_setup.h"
 #include "online/provider/user_provider.h"
 #include "platform/device/store.h"
+#include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 
 #include <algorithm>
@@ -59,6 +61,11 @@ void StadiumPackSelectionHandler::CbOnLockBtnClicked() {
         if (ref) ref->ClosePopup();
         BuyStadium(result);
     });
+    // The popup shows the ground this lock is on.
+    mq::Object* picture = popup.object().findDeep(kGroundPicture);
+    auto* image = picture ? picture->getComponent<mq::Image>() : nullptr;
+    if (image && !stadiumOfferContent()->stadiumSprite.empty())
+        image->setSprite(CardContainer::spriteNamed(stadiumOfferContent()->stadiumSprite));
 }
 
 void StadiumPackSelectionHandler::BuyStadium(int result) {

@@ -17,6 +17,8 @@ class UIScreenExhibitionMatch;
 
 class StadiumPackSelectionHandler : public StoreOfferHandler {
 public:
+    /// The picture of the lock's popup, which takes this ground's.
+    static constexpr const char* kGroundPicture = "Picture";
     mq::Ref<mq::Button> btn_Lock;
     mq::Ref<mq::Text> stadiumPurchaseablePrice;
     mq::Ref<StadiumPrefab> stadiumPrefab;

@@ -102,11 +102,23 @@ inline std::optional<std::string> overlap(const mq::Skeleton& one, const mq::Ske
 /// How far along the ground one body must move to stand clear of another, with `room` to
 /// spare beyond what cloth may press: their deepest meeting, pushed straight apart (none when
 /// they are clear).
-inline mq::Vec3 clearOf(const mq::Skeleton& mover, const mq::Skeleton& other, float room) {
+inline mq::Vec3 clearOf(const std::array<Capsule, 6>& mover, const std::array<Capsule, 6>& other, float room) {
+    // Bodies whose boxes are apart are clear, as they mostly are.
+    auto box = [room](const std::array<Capsule, 6>& body) {
+        mq::Vec3 low(1e9f), high(-1e9f);
+        for (const Capsule& c : body) {
+            low = glm::min(low, glm::min(c.a, c.b) - c.radius - room);
+            high = glm::max(high, glm::max(c.a, c.b) + c.radius);
+        }
+        return std::pair{low, high};
+    };
+    const auto [lowA, highA] = box(mover);
+    const auto [lowB, highB] = box(other);
+    if (glm::any(glm::lessThan(highA, lowB)) || glm::any(glm::lessThan(highB, lowA))) return mq::Vec3(0);
     float deepest = 0;
     mq::Vec3 push{0};
-    for (const Capsule& x : capsulesOf(mover))
-        for (const Capsule& y : capsulesOf(other)) {
+    for (const Capsule& x : mover)
+        for (const Capsule& y : other) {
             const auto [a, b] = closestPoints(x.a, x.b, y.a, y.b);
             const float depth = x.radius + y.radius - kTouch + room - mq::magnitude(a - b);
             if (depth <= deepest) continue;
