@@ -9,6 +9,7 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/game_utils.h"
 #include "match/batting/over_simulation.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
 #include "platform/core/random.h"
 #include "platform/ui/button.h"
@@ -250,6 +251,15 @@ TEST_F(PauseMenuTest, TheLeavePopupSaysWhetherTheMatchIsKeptForResume) {
         ASSERT_TRUE(menu && menu->refExitMatchPopup) << key;
         EXPECT_EQ(menu->refExitMatchPopup->questionText->shown(), uiText(key));
     }
+}
+
+TEST_F(PauseMenuTest, TheCupMenuCountsTheWicketsTheChaseStartedWithout) {
+    auto& cup = match->controller->object().addComponent<model::VAZMatchHandler>();
+    cup.challenge.emplace().wicketstart = 3;
+    beforeTheBall(GameMode::ASIA_CUP_2018);
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    auto& menu = dynamic_cast<PopupWagerPause&>(*hud->mPopupWagerPauseRef);
+    EXPECT_EQ(menu._Text_CurrScore->shown(), "47/5 (3.1)") << "two fell in the match, three before it";
 }
 
 TEST_F(PauseMenuTest, TheScorecardAndTheChartsOpenOverTheMenuAndCloseBackToIt) {
