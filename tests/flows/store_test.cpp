@@ -47,6 +47,7 @@ public:
     explicit Relay(std::string backendUrl) : backend_(std::move(backendUrl)) {
         auto pass = [this](const httplib::Request& in, httplib::Response& out) {
             if (!refused.empty() && in.path.rfind(refused, 0) == 0) {
+                ++refusals;
                 out.status = 502;
                 return;
             }
@@ -88,6 +89,7 @@ public:
 
     /// Requests whose path starts so are answered 502 and never reach the backend.
     std::string refused;
+    std::atomic<int> refusals{0};
     /// The next request of this path reaches the backend, and its reply is lost.
     std::string lost;
     std::atomic<int> lostReplies{0};
@@ -544,4 +546,35 @@ TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupOpenCardPack"); }));
     EXPECT_EQ(cash(), kStartCash - 15) << "the retry is answered with the first purchase";
     EXPECT_EQ(data().user->inventory->size() + data().user->duplicatecardinventory->size(), cards + 3);
+}
+
+TEST_F(Store, AFailedCashGrantIsSentAgainByRetryAndCreditedOnce) {
+    relay->refused = Config::BUYCASH;
+    openStorePage("Currency");
+    flow::tapWhenReady(*driver, "Second");
+    tapPanel(2);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    auto connectionPopup = [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); };
+    ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    // Retries the grant and waits until it has failed again: the popup that answered has
+    // closed and the next one is up.
+    auto retryFailing = [&](const std::atomic<int>& failures) {
+        const int before = failures;
+        flow::tapWhenReady(*driver, "Button1");
+        ASSERT_TRUE(flow::waitFor(*driver, [&](const auto&) { return failures == before + 1; }));
+        driver->wait(1);
+        ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    };
+    retryFailing(relay->refusals); // the backend is still away
+    EXPECT_EQ(cash(), kStartCash);
+    // The backend is back; this grant reaches it and its reply is lost, so the next retry
+    // repeats a purchase the backend already holds.
+    relay->refused.clear();
+    relay->lost = Config::BUYCASH;
+    retryFailing(relay->lostReplies);
+    flow::tapWhenReady(*driver, "Button1");
+    collect();
+    EXPECT_EQ(cash(), kStartCash + 60);
+    restart();
+    EXPECT_EQ(cash(), kStartCash + 60) << "the backend credited the take once";
 }

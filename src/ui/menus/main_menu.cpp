@@ -80,6 +80,11 @@ void PopupMatchChoose::update(const std::string& boosterPackPrice, const std::st
 void PopupMatchChoose::ClosePopupAbstarct() {
     ClosePopup();
     if (auto* ads = AdvertisingManager::instance()) ads->DestroyBannerAd();
+    if (!mChosen && OnDismissed) {
+        auto dismissed = std::move(OnDismissed);
+        OnDismissed = {};
+        dismissed();
+    }
 }
 
 // The home screen.
