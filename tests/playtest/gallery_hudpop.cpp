@@ -113,6 +113,10 @@ const bool registered = [] {
     addGalleryPage(pausePage("hud_pause_cup_event", GameMode::ASIA_CUP_2018, 5, [](PauseStage& s) {
         Constants::SELECTED_VAZ_HOME_TEAM = VAZTeams::India;
         Constants::state().SELECTED_VAZ_RIVAL_TAEM = VAZTeams::Pakistan;
+        // The chase began three down.
+        auto* cup = s.shot.world.findComponent<model::VAZMatchHandler>(true);
+        if (!cup) cup = &s.controller().object().addComponent<model::VAZMatchHandler>();
+        cup->challenge.emplace().wicketstart = 3;
         s.controller()._GameData->TotalChallengeRuns = 72;
         s.hud->CbOnGPGButtonClicked();
     }));
