@@ -18,6 +18,7 @@
 #include "platform/device/store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
