@@ -39,6 +39,8 @@ struct ConstantsRunState {
     PitchType PITCH_TYPE = PitchType::GREEN;
     int SELECTED_STADIUM_NORMAL_COST = 0;
     int SELECTED_STADIUM_PREMIUM_COST = 0;
+    /// The chosen ground's entry was paid by watching a rewarded video.
+    bool SELECTED_STADIUM_ENTRY_BY_VIDEO = false;
     int CURR_INGAME_BET_AMOUNT = 0;
     int CURR_INGAME_BET_WIN_AMOUNT = 0;
     int CURR_PREMIUM_BET_AMOUNT = 0;
@@ -120,6 +122,7 @@ public:
     static inline PitchType& PITCH_TYPE = state().PITCH_TYPE;
     static inline int& SELECTED_STADIUM_NORMAL_COST = state().SELECTED_STADIUM_NORMAL_COST;
     static inline int& SELECTED_STADIUM_PREMIUM_COST = state().SELECTED_STADIUM_PREMIUM_COST;
+    static inline bool& SELECTED_STADIUM_ENTRY_BY_VIDEO = state().SELECTED_STADIUM_ENTRY_BY_VIDEO;
     static inline int& CURR_INGAME_BET_AMOUNT = state().CURR_INGAME_BET_AMOUNT;
     static inline int& CURR_INGAME_BET_WIN_AMOUNT = state().CURR_INGAME_BET_WIN_AMOUNT;
     static inline int& CURR_PREMIUM_BET_AMOUNT = state().CURR_PREMIUM_BET_AMOUNT;

@@ -50,3 +50,22 @@ TEST(Leaderboards, HomeShowsTheSeededRunsWithTheNewPlayersOwnRowAndTheIconPagesT
     tapWhenReady(driver, "Previous");
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return shows(l, "LEAGUE WON"); }));
 }
+
+// The exhibition chooser closed with its ✕ leaves no section behind: the board's title path
+// names home and the board alone.
+TEST(Leaderboards, AChooserClosedUnchosenLeavesNoSectionInTheTitlePath) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    claimTheDailyReward(driver);
+    tapWhenReady(driver, "Exhibition");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return popupOpen(l, "PopupMatchChoose"); }));
+    tapWhenReady(driver, "Close");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    tapWhenReady(driver, "Leaderboard");
+    ASSERT_TRUE(onScreen(driver, "LEADERBOARD_GRIDVIEWLIST_GLOBAL"));
+    driver.wait(0.5);
+    const playtest::Look board = driver.look();
+    EXPECT_TRUE(shows(board, "HOME"));
+    EXPECT_FALSE(shows(board, "EXHIBITION"));
+}

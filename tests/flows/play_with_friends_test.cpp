@@ -83,3 +83,41 @@ TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
         << friendName << "'s row shows the match just played";
     driver.quit();
 }
+
+TEST(PlayWithFriends, ASignedInPlayerStaysSignedInAfterARestart) {
+    playtest::probeScreensAndPopups();
+    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_friends_kept_" + std::to_string(::getpid())));
+    playtest::LaunchOptions options;
+    options.data = scratch.path.string();
+    options.seed = kSeed;
+    options.pictures = false;
+    auto friendsListed = [](const playtest::Look& l) {
+        return l.screen == "PLAY_WITH_FRIEND" && l.popups.empty() &&
+               std::any_of(l.targets.begin(), l.targets.end(),
+                           [](const playtest::Target& t) { return t.name == "Row"; });
+    };
+    {
+        playtest::Driver driver(options);
+        flow::launchToMenu(driver, false);
+        flow::claimTheDailyReward(driver);
+        flow::tapWhenReady(driver, "Friends");
+        flow::tapWhenReady(driver, "Connect");
+        ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupReward"); }));
+        flow::tapWhenReady(driver, "Collect");
+        ASSERT_TRUE(flow::waitFor(driver, friendsListed));
+        driver.quit();
+    }
+    playtest::Driver driver(options);
+    std::string error;
+    ASSERT_TRUE(driver.launch(error)) << error;
+    flow::tapWhenReady(driver, "TapToContinue");
+    ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+    flow::tapWhenReady(driver, "Friends");
+    bool asked = false;
+    EXPECT_TRUE(flow::waitFor(driver, [&](const playtest::Look& l) {
+        asked = asked || flow::popupOpen(l, "FacebookConnectPopup");
+        return asked || friendsListed(l);
+    }));
+    EXPECT_FALSE(asked) << "the kept session is not asked to connect again";
+    driver.quit();
+}

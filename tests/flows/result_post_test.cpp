@@ -2,6 +2,8 @@
 // hurries on from the result screen cannot leave the result behind unseen. He is told that
 // the server cannot be reached, and once it is back his retry lands the result.
 
+#include "foundation/constants.h"
+#include "platform/device/analytics.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
@@ -67,6 +69,10 @@ TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsB
     ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "EXHIBITION_RESULT"; }))
         << bot.stallReport("stall");
 
+    // A wager played earlier left its outcome behind, the opposite of this match's.
+    const bool won = flow::shows(driver.look(), "YOU WON");
+    Constants::WAGER_MATCH_WON = !won;
+
     // The player taps Continue at every chance: he stays until he is told the result did not go.
     bool told = false;
     for (double t = 0; t < kHurry && !told; t += kFrame) {
@@ -91,6 +97,14 @@ TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsB
         for (const auto& text : look.texts) rewarded = rewarded || text.rfind("Total Reward Earned ", 0) == 0;
     }
     EXPECT_TRUE(rewarded) << "the retried result brought no rewards";
+    const auto& events = mq::Analytics::recent();
+    const auto reported = std::find_if(events.rbegin(), events.rend(),
+                                       [](const mq::AnalyticsEvent& e) { return e.name == "ExhibitionResult"; });
+    ASSERT_NE(reported, events.rend()) << "the result was not reported";
+    const auto outcome = std::find_if(reported->parameters.begin(), reported->parameters.end(),
+                                      [](const auto& p) { return p.first == "MatchResult "; });
+    ASSERT_NE(outcome, reported->parameters.end());
+    EXPECT_EQ(outcome->second, won ? "WIN" : "LOSE") << "the report holds this match's outcome";
     EXPECT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return !has(l.popups, "ConnectionPopupScript"); }))
         << "the connection message stays with the backend back";
     flow::tapWhenReady(driver, "Continue");

@@ -18,11 +18,14 @@
 #include "platform/device/store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
 #include "touch_steps.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/confirm_bet_popup.h"
+#include "ui/menus/stadium_selection.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -47,6 +50,7 @@ public:
     explicit Relay(std::string backendUrl) : backend_(std::move(backendUrl)) {
         auto pass = [this](const httplib::Request& in, httplib::Response& out) {
             if (!refused.empty() && in.path.rfind(refused, 0) == 0) {
+                ++refusals;
                 out.status = 502;
                 return;
             }
@@ -88,6 +92,7 @@ public:
 
     /// Requests whose path starts so are answered 502 and never reach the backend.
     std::string refused;
+    std::atomic<int> refusals{0};
     /// The next request of this path reaches the backend, and its reply is lost.
     std::string lost;
     std::atomic<int> lostReplies{0};
@@ -449,6 +454,22 @@ TEST_F(Store, AGroundsLockShowsThatGroundAndTakesIt) {
     for (const auto& offer : UiScreenShopMenu::table().stadiumOfferContent)
         if (offer.stadiumType == taken) takenPicture = offer.stadiumSprite;
     EXPECT_EQ(shown, takenPicture) << "the popup showed the ground that was taken, " << taken;
+
+    // Chosen and continued with, the owned ground's entry reads FREE with no video's icon:
+    // nothing was watched for it.
+    auto* screen = mq::World::current().findComponent<UIScreenStadiumSelection>();
+    ASSERT_TRUE(screen);
+    const auto& order = screen->_StadiumTypeOrderClone;
+    const auto at = std::find_if(order.begin(), order.end(), [&](StadiumType t) { return mq::enumName(t) == taken; });
+    ASSERT_NE(at, order.end());
+    screen->CbOnSlotClicked(static_cast<int>(at - order.begin()));
+    driver->wait(0.5);
+    flow::tapWhenReady(*driver, "Continue");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
+    auto* fee = mq::World::current().findComponent<PopupConfirmBet>();
+    ASSERT_TRUE(fee && fee->stadiumEntryCost && fee->stadiumCurrencyImage);
+    EXPECT_EQ(fee->stadiumEntryCost->shown(), "FREE");
+    EXPECT_FALSE(fee->stadiumCurrencyImage->object().activeSelf());
 }
 
 TEST_F(Store, TheSpecialRewardFillsWithVideosAndItsClaimOpensThePack) {
@@ -544,4 +565,35 @@ TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupOpenCardPack"); }));
     EXPECT_EQ(cash(), kStartCash - 15) << "the retry is answered with the first purchase";
     EXPECT_EQ(data().user->inventory->size() + data().user->duplicatecardinventory->size(), cards + 3);
+}
+
+TEST_F(Store, AFailedCashGrantIsSentAgainByRetryAndCreditedOnce) {
+    relay->refused = Config::BUYCASH;
+    openStorePage("Currency");
+    flow::tapWhenReady(*driver, "Second");
+    tapPanel(2);
+    flow::tapWhenReady(*driver, "SheetBuy");
+    auto connectionPopup = [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); };
+    ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    // Retries the grant and waits until it has failed again: the popup that answered has
+    // closed and the next one is up.
+    auto retryFailing = [&](const std::atomic<int>& failures) {
+        const int before = failures;
+        flow::tapWhenReady(*driver, "Button1");
+        ASSERT_TRUE(flow::waitFor(*driver, [&](const auto&) { return failures == before + 1; }));
+        driver->wait(1);
+        ASSERT_TRUE(flow::waitFor(*driver, connectionPopup));
+    };
+    retryFailing(relay->refusals); // the backend is still away
+    EXPECT_EQ(cash(), kStartCash);
+    // The backend is back; this grant reaches it and its reply is lost, so the next retry
+    // repeats a purchase the backend already holds.
+    relay->refused.clear();
+    relay->lost = Config::BUYCASH;
+    retryFailing(relay->lostReplies);
+    flow::tapWhenReady(*driver, "Button1");
+    collect();
+    EXPECT_EQ(cash(), kStartCash + 60);
+    restart();
+    EXPECT_EQ(cash(), kStartCash + 60) << "the backend credited the take once";
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <functional>
 
@@ -137,7 +138,7 @@ const bool registered = [] {
             tab(K::BAT, ItemClass::PREMMIUM)(screen, shot);
             auto* holder = screen._UiScreeenHolder.get();
             auto& popup = holder->openPopup<PopupReward>(*holder->_rewardPopup);
-            popup.SetText(Screen::kPurchaseAdded, screen.selection(static_cast<int>(K::BAT))->getSprite(0, 1));
+            popup.SetText(uiText("purchase_added"), screen.selection(static_cast<int>(K::BAT))->getSprite(0, 1));
         }));
         addGalleryPage(customisation("customise_description" + s, language, [](Screen& screen, GalleryShot& shot) {
             tab(K::KITBAG, ItemClass::PREMMIUM)(screen, shot);

@@ -2,6 +2,7 @@
 // innings, each pre-match panel of the toss and the conditions, a player card, and the
 // match screen's popups, all over the ground as the player sees them.
 
+#include "foundation/constants.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/match/ui_screen_hud.h"
 
 #include <functional>
+#include <tuple>
 
 namespace playtest {
 
@@ -91,6 +93,18 @@ const bool registered = [] {
         s.hud->EnbaleHUDParent(false);
         s.hud->ShowMatchConditionAndTeamNames();
     }));
+    // A wager's card: the stake in its own currency and the prize in coins.
+    for (const auto& [name, coins, cash] :
+         {std::tuple{"hud_match_condition_wager", 100, 0}, std::tuple{"hud_match_condition_wager_cash", 0, 5}})
+        addGalleryPage(hudPage("screens", name, [coins, cash](HudStage& s) {
+            s.hud->EnbaleHUDParent(false);
+            Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+            Constants::CURR_INGAME_BET_AMOUNT = coins;
+            Constants::CURR_PREMIUM_BET_AMOUNT = cash;
+            Constants::CURR_INGAME_BET_WIN_AMOUNT = coins != 0 ? 190 : 1500;
+            Constants::CURR_PREMIUM_BET_WIN_AMOUNT = 0;
+            s.hud->ShowMatchConditionAndTeamNames();
+        }));
     addGalleryPage(hudPage("screens", "hud_pitch_condition", [](HudStage& s) {
         s.hud->EnbaleHUDParent(false);
         s.hud->ShowPitchCondition();

@@ -104,9 +104,19 @@ const bool registered = [] {
         s.controller()._GameData->TotalChallengeRuns = 187;
         s.hud->CbOnGPGButtonClicked();
     }));
+    addGalleryPage(pausePage("hud_leave_scenario", GameMode::SCENARIO, 20, [](PauseStage& s) {
+        scenarioChallenge(s);
+        s.hud->CbOnGPGButtonClicked();
+        if (auto* pause = dynamic_cast<PopupWagerPause*>(s.hud->mPopupWagerPauseRef.get()))
+            pause->CbOnMainMenuClicked();
+    }));
     addGalleryPage(pausePage("hud_pause_cup_event", GameMode::ASIA_CUP_2018, 5, [](PauseStage& s) {
         Constants::SELECTED_VAZ_HOME_TEAM = VAZTeams::India;
         Constants::state().SELECTED_VAZ_RIVAL_TAEM = VAZTeams::Pakistan;
+        // The chase began three down.
+        auto* cup = s.shot.world.findComponent<model::VAZMatchHandler>(true);
+        if (!cup) cup = &s.controller().object().addComponent<model::VAZMatchHandler>();
+        cup->challenge.emplace().wicketstart = 3;
         s.controller()._GameData->TotalChallengeRuns = 72;
         s.hud->CbOnGPGButtonClicked();
     }));

@@ -92,6 +92,14 @@ const bool registered = [] {
         Constants::CURR_INGAME_BET_AMOUNT = 300;
         p.UpdateOnExhibitionMatch();
     }));
+    addGalleryPage(
+        menuPopup<PopupConfirmBet>("match_fee_owned_ground", "menus/confirm_bet_popup", [](PopupConfirmBet& p) {
+            Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
+            Constants::SELECTED_STADIUM_NORMAL_COST = Constants::SELECTED_STADIUM_PREMIUM_COST = 0;
+            Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO = false;
+            Constants::CURR_INGAME_BET_AMOUNT = 300;
+            p.UpdateOnExhibitionMatch();
+        }));
     return true;
 }();
 

@@ -23,6 +23,7 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/info_popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <functional>
 
@@ -157,7 +158,7 @@ const bool registered = [] {
                             [](Squad& s, GalleryShot& shot) { cardInfo(s, shot, false).CbOnSellButtonClicked(); }));
         addGalleryPage(page("popups", "card_sold" + l, language, 0, [](Squad& s, GalleryShot&) {
             auto& note = s.holder.openPopup<popUpSellCardNotification>(mq::Template::get("teams/card_sold_popup"));
-            if (note.textCoins) note.textCoins->setText("Congratualation You Have Received 1000 COINS");
+            if (note.textCoins) note.textCoins->setText(uiFormat("card_sold_coins", 1000));
         }));
         addGalleryPage(page("popups", "instant_upgrade" + l, language, 0, [](Squad& s, GalleryShot&) {
             s.holder.openPopup<PopupInstantPurchaseCard>(mq::Template::get("teams/instant_upgrade_popup"));

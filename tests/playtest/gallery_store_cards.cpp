@@ -1,10 +1,12 @@
 // Gallery pages of the store's cards: the list of cards on sale, all and by tier; the purchase
 // popup of a card; the pack reveal of no, one and five cards before and after it opens; and the
-// advert offer with its rare card unlocked and a store reward; in English, Hindi and Marathi.
+// advert offer with its rare card unlocked and a store reward; the special reward's slots in
+// each state; in English, Hindi and Marathi.
 
 #include "economy/screens/card_packs.h"
 #include "economy/screens/card_store.h"
 #include "economy/screens/special_offer.h"
+#include "economy/screens/special_reward.h"
 #include "economy/screens/store_offers.h"
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
@@ -137,6 +139,21 @@ void advertOffer(Store& s, GalleryShot& shot) {
     PlayerPrefs::deleteKey(UIScreenSpecialOffer::unlockKey(UIScreenSpecialOffer::Slot::Rare));
 }
 
+/// The special reward's slots in their three states: claimed, ready to claim and still locked.
+void specialRewardSlots(Store& s, GalleryShot&) {
+    using Status = SpecialrewardSlotScript::SpecialrewardSlotStatus;
+    const std::pair<Status, int> slots[] = {
+        {Status::CLAIMED, 10}, {Status::READY_TO_CLAIM, 25}, {Status::NOT_ACHIVED, 50}};
+    float x = -300;
+    for (auto [status, count] : slots) {
+        auto& slot = mq::Template::get("economy/special_reward_slot").instantiate<SpecialrewardSlotScript>(&s.canvas);
+        if (auto* rect = slot.object().getComponent<mq::RectTransform>()) rect->setAnchoredPosition({x, 0});
+        slot.mMyAdCount = count;
+        slot.SetRewardSlot(status);
+        x += 300;
+    }
+}
+
 const bool registered = [] {
     for (auto [suffix, language] : {std::pair{"", ""}, std::pair{"_hindi", "hi"}, std::pair{"_marathi", "mr"}}) {
         const std::string l = suffix;
@@ -146,6 +163,7 @@ const bool registered = [] {
         addGalleryPage(page("popups", "card_pack_five_opened" + l, language, pack(5, 1, true)));
         addGalleryPage(page("popups", "card_pack_closed" + l, language, pack(5, 0, false)));
         addGalleryPage(page("screens", "advert_offer" + l, language, advertOffer));
+        addGalleryPage(page("screens", "special_reward_slots" + l, language, specialRewardSlots));
         addGalleryPage(page("popups", "shop_reward_offer" + l, language, [](Store& s, GalleryShot&) {
             s.holder.openPopup<PopupShopReward>(mq::Template::get("economy/shop_reward_popup")).Init(3);
         }));

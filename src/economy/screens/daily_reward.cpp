@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/number_format.h"
 #include "platform/ui/text/translations.h"
 #include "platform/ui/theme.h"
 #include "ui/framework/reward_popup.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/ui_screen_holder.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 constexpr float kStepSeconds = 0.1f;
@@ -58,23 +60,8 @@ void DailyRewardSlot::OnButtonClicked() {
 // The popup.
 
 std::string PopupDailyReward::MessageOfDay(int day) {
-    switch (day) {
-    case 1:
-        return "Congrats!! You have received 500 coins";
-    case 2:
-    case 4:
-        return "Congrats!! You have received 1000 coins";
-    case 3:
-        return "Congrats!! You have received 1 Common Card";
-    case 5:
-        return "Congrats!! You have received 2 Cash";
-    case 6:
-        return "Congrats!! You have received 2000 coins";
-    case 7:
-        return "Congrats!! You have received 1 UnCommon Card";
-    default:
-        return "";
-    }
+    if (day < 1 || day > 7) return "";
+    return std::string(mq::Translations::shared().get("daily_reward_received_day" + std::to_string(day)));
 }
 
 void PopupDailyReward::describe(mq::Fields& f) {
@@ -289,11 +276,15 @@ void PopupDailyReward::ShowResponsepopup() {
                           _DailyRewardSlotList[slot] &&
                           _DailyRewardSlotList[slot]->_DailyRewardType == DailyRewardSlot::DailyRewardType::CARD;
     using Share = PopupReward::ShareLocation;
+    auto& strings = mq::Translations::shared();
+    std::string tierKey = "tier_" + std::string(mq::enumName(static_cast<Constants::TierType>(r->_TierCard)));
+    std::transform(tierKey.begin(), tierKey.end(), tierKey.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (!cardSlot)
         popup.SetText(message, r->_Sprite, std::to_string(r->_Amount), Share::DAILY_REWARD_INGMAE_CURRENCY);
     else
         popup.SetText(message, r->_Sprite,
-                      "1 " + std::string(mq::enumName(static_cast<Constants::TierType>(r->_TierCard))) + " CARD",
+                      mq::formatText(strings.get("daily_reward_card_amount"), std::string(strings.get(tierKey))),
                       Share::DAILY_REWARD_CARD);
 }
 

@@ -53,8 +53,8 @@ std::string tr(std::string_view key) { return mq::Translations::shared().get(key
 // --- Slot -----------------------------------------------------------------------------------
 
 void SpecialrewardSlotScript::describe(mq::Fields& f) {
-    MQ_FIELDS(f, _Text_AdCountHeadingText, _Text_AdCountBottomText, _Claimed, _NotClaimed, _Glow, _CardButton, _Marker,
-              _CardImage);
+    MQ_FIELDS(f, _Text_AdCountHeadingText, _Text_AdCountBottomText, _Claimed, _NotClaimed, _Lock, _Glow, _CardButton,
+              _Marker, _CardImage);
     mq::readColor(f, "_White_Color", _White_Color);
     mq::readColor(f, "_Blue_Color", _Blue_Color);
     f.operation("CbOnCardClicked", [this] { CbOnCardClicked(); });
@@ -76,6 +76,7 @@ void SpecialrewardSlotScript::SetRewardSlot(SpecialrewardSlotStatus status) {
     const bool claimed = status == Status::CLAIMED;
     if (_Claimed) _Claimed->setActive(claimed);
     if (_NotClaimed) _NotClaimed->setActive(!claimed);
+    if (_Lock) _Lock->setActive(status == Status::NOT_ACHIVED);
     if (_Glow) _Glow->setActive(status == Status::READY_TO_CLAIM);
     if (_CardButton) _CardButton->interactable = !claimed;
     const mq::Vec4 text = status == Status::READY_TO_CLAIM ? _White_Color : _Blue_Color;

@@ -36,6 +36,8 @@ public:
 
     mq::Ref<mq::Text> _Text_AdCountHeadingText, _Text_AdCountBottomText;
     mq::Ref<mq::Object> _Claimed, _NotClaimed, _Glow;
+    /// The lock on a pack not yet reached: gone once the pack can be claimed.
+    mq::Ref<mq::Object> _Lock;
     mq::Ref<mq::Button> _CardButton;
     mq::Ref<mq::Image> _Marker, _CardImage;
     mq::Vec4 _White_Color{1}, _Blue_Color{1};

@@ -478,14 +478,29 @@ void UiScreenShopMenu::sendGrant(IAP_PRoducts product, const std::string& purcha
         if (auto* service = IAPHandler::Instance_()) service->EndGrant();
         return;
     }
-    // A failed grant is not sent again: the popup only tells, or takes the game offline.
-    ConnectionRetry failed{Constants::serverConnectionError, [] {}, requests_.goOffline()};
+    // The player has paid for this take: a failed grant keeps its receipt, and the popup's
+    // retry sends it again with the same order id, which the backend grants once however
+    // often it arrives. Going offline gives the take up.
+    mq::Ref<UiScreenShopMenu> self(this);
+    ConnectionRetry failed{Constants::serverConnectionError,
+                           [self, product, purchaseId] {
+                               if (!self) return;
+                               self->productid = product;
+                               self->sendGrant(product, purchaseId);
+                           },
+                           [offline = requests_.goOffline()] {
+                               if (auto* service = IAPHandler::Instance_()) service->EndGrant();
+                               offline();
+                           }};
     requests_.send(
         [call, purchaseId](provider::UserProvider& p) {
             p.purchaseId = purchaseId;
             call(p);
         },
-        [this](provider::APIRESPONSE code) { OnApiResonse(code); }, std::move(failed));
+        [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::FAILURE) OnApiResonse(code);
+        },
+        std::move(failed));
 }
 
 void UiScreenShopMenu::postInstantUpgrade() {

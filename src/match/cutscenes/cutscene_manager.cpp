@@ -281,6 +281,7 @@ void CutsceneManager::InstianteAllCutscenes() {
             auto& pieceObject = o.addComponent<CutsceneObject>();
             pieceObject.name = timelineName;
             pieceObject.cutscene = &timeline;
+            pieceObject.keepsWidth = piece.value == CutsceneValue::TOSS_CUTSCENE;
             prefab.objects.emplace_back(&pieceObject);
             if (v < piece.follows.size() && !piece.follows[v].empty()) {
                 pieceObject.follow = piece.follows[v];

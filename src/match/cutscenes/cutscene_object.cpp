@@ -5,6 +5,9 @@
 #include "platform/animation/timeline.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
+
+#include <cmath>
 
 namespace {
 constexpr std::string_view kNoActor = "NO_ACTOR";
@@ -32,7 +35,27 @@ void CutsceneObject::onEnable() {
 
 void CutsceneObject::describe(mq::Fields& f) { f("name", name); }
 
+float CutsceneObject::fieldOfViewKeepingWidth(float fieldOfView, float aspect) {
+    if (aspect <= 0 || aspect >= kFramedAspect) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * mq::kDeg2Rad / 2) * kFramedAspect / aspect;
+    return 2 * std::atan(halfHeight) / mq::kDeg2Rad;
+}
+
+void CutsceneObject::keepWidth() {
+    mq::Object* object = cutscene ? cutscene->camera.get() : nullptr;
+    auto* camera = object ? object->getComponent<mq::Camera>() : nullptr;
+    if (!camera || !cutscene->playing()) {
+        widenedTo_ = -1;
+        return;
+    }
+    // The timeline poses the lens afresh each frame it moves; one that stands still keeps
+    // the field already widened.
+    if (camera->fieldOfView == widenedTo_) return;
+    widenedTo_ = camera->fieldOfView = fieldOfViewKeepingWidth(camera->fieldOfView, camera->aspect());
+}
+
 void CutsceneObject::lateUpdate() {
+    if (keepsWidth) keepWidth();
     mq::Object* camera = cutscene ? cutscene->camera.get() : nullptr;
     mq::Object* actor = cutscene && !follow.empty() ? cutscene->actor(follow) : nullptr;
     if (!camera || !actor || !cutscene->playing()) {

@@ -60,8 +60,17 @@ public:
     /// when the run starts. Empty: the camera keeps its authored path.
     std::string follow;
     mq::Vec3 followFrom{0};
+    /// The piece is framed for a 16:9 picture across: in a narrower window its camera sees
+    /// more above and below instead of less at the sides.
+    bool keepsWidth = false;
+    static constexpr float kFramedAspect = 16.f / 9;
+    /// The vertical field of view (degrees) that shows at `aspect` what `fieldOfView` shows
+    /// across at kFramedAspect; unchanged for a window as wide or wider.
+    static float fieldOfViewKeepingWidth(float fieldOfView, float aspect);
 
 private:
+    void keepWidth();
+    float widenedTo_ = -1;
     void onMarker(const mq::TimelineMarker& marker);
 
     /// The carry of this run, and the piece's time at which the camera was last carried.

@@ -145,6 +145,9 @@ public:
     void HandleScenarioGameDataFill();
     bool IsScenarionPrimaryChallengePass() const;
     bool IsScenarionPrimaryChallengeFail() const;
+    /// Balls the scenario's objective still allows: a chase or partnership with a ball limit
+    /// ends there, well before the fifty overs its innings is given; otherwise the innings' balls.
+    int GetScenarioBallsLeft() const;
     bool IsScenario_SceondaryChallengePass(int index_, bool ifrompauesepoupup_) const;
     bool IsSecondaryChallegngePass(const model::Secondarychallenge& Secondarychallenge_, bool ifrompauesepoupup_) const;
     const BatsmanScoreContainer* GetBatsmanScoreContainerByCardId(const std::string& id_) const;

@@ -5,6 +5,7 @@
 #include "match/engine/state_controller.h"
 #include "modes/events/model/scenario_models.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -253,6 +254,30 @@ bool EventsHandler::IsScenarionPrimaryChallengeFail() const {
     default:
         return false;
     }
+}
+
+int EventsHandler::GetScenarioBallsLeft() const {
+    const Gamedata& g = gameDataRef();
+    const model::ProgressionChallenge* p = scenario();
+    if (!p || !p->battingchallenge) return g.RemainingBalls;
+    const auto limit = [&g](int startballs, int targetballs) {
+        if (targetballs <= 0) return g.RemainingBalls;
+        return std::clamp(startballs + targetballs - bowled(g), 0, std::max(0, g.RemainingBalls));
+    };
+    const auto& bc = *p->battingchallenge;
+    switch (static_cast<ScenarioPrimaryChallengeType>(p->challengetype)) {
+    case ScenarioPrimaryChallengeType::Partnership:
+        if (bc.partnership && bc.partnership->primarychallenge)
+            return limit(bc.partnership->primarychallenge->startballs, bc.partnership->primarychallenge->targetballs);
+        break;
+    case ScenarioPrimaryChallengeType::Chase:
+        if (bc.chase && bc.chase->primarychallenge)
+            return limit(bc.chase->primarychallenge->startballs, bc.chase->primarychallenge->targetballs);
+        break;
+    default:
+        break;
+    }
+    return g.RemainingBalls;
 }
 
 const std::vector<model::Secondarychallenge>* EventsHandler::secondaryChallenges() const {

@@ -82,8 +82,10 @@ float Gamedata::GetCurrentRunRate(bool excludeAI) const {
     return static_cast<float>(runs) / oversOfBalls(bowled);
 }
 
-int Gamedata::GetProjectedRun() const {
-    float oversLeft = oversOfBalls(RemainingBalls);
+int Gamedata::GetProjectedRun() const { return GetProjectedRunOver(RemainingBalls); }
+
+int Gamedata::GetProjectedRunOver(int ballsLeft) const {
+    float oversLeft = oversOfBalls(ballsLeft);
     int bowled = BallsBowled();
     float rate = bowled == 0 ? 0.0f : static_cast<float>(TeamRuns) / oversOfBalls(bowled);
     return static_cast<int>(oversLeft * rate + static_cast<float>(TeamRuns));

@@ -145,6 +145,8 @@ struct Gamedata {
     /// Runs per over; excludeAI false leaves out the runs that the autoplay made.
     float GetCurrentRunRate(bool excludeAI) const;
     int GetProjectedRun() const;
+    /// The total at the current rate once `ballsLeft` more balls are bowled.
+    int GetProjectedRunOver(int ballsLeft) const;
     float GetFirstinnngreqRateRunRunRate(int Projected_) const;
     float GetRequiredRunRunRate() const;
     /// The count most recent results, newest first; empty when count is below 1 or beyond the history.

@@ -193,6 +193,8 @@ public:
     /// radar off, then gives them back and calls the callback (when there is one).
     void RunKWBCoRountine(float delay, std::function<void(StateController&)> callback);
     std::function<void(StateController&)> onKWBVfxFinishedCallback;
+    /// The branded effect is on the screen: prompts wait until it has passed.
+    bool brandedEffectPlaying = false;
     /// The celebration or sledging cut-scene chosen for the last dot, miss or scoring ball.
     CutsceneType _BeforeUmpireCutscene = CutsceneType::NONE;
     /// The bowler's diary sledging has played; the batsman's revenge answers it once.

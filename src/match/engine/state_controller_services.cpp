@@ -133,6 +133,7 @@ void brandedEffectHoldsInput(const MatchPresentation& presentation, bool holds) 
 
 void StateController::RunKWBCoRountine(float delay, std::function<void(StateController&)> callback) {
     onKWBVfxFinishedCallback = std::move(callback);
+    brandedEffectPlaying = true;
     brandedEffectHoldsInput(presentation, true);
     if (_VFXContainer) _VFXContainer->PlayKWBVfx(delay);
     run(afterBrandedEffect(delay));
@@ -140,6 +141,7 @@ void StateController::RunKWBCoRountine(float delay, std::function<void(StateCont
 
 mq::Task StateController::afterBrandedEffect(float delay) {
     co_await mq::seconds(delay);
+    brandedEffectPlaying = false;
     brandedEffectHoldsInput(presentation, false);
     if (onKWBVfxFinishedCallback) onKWBVfxFinishedCallback(*this);
 }

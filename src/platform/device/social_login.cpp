@@ -21,7 +21,10 @@ namespace device_detail {
 struct SocialIdentity {
     std::string id;
     std::string name;
-    MQ_RECORD(SocialIdentity, id, name)
+    /// Signed in when the game last stopped: the session outlives a restart until a log-out.
+    bool signedIn = false;
+    std::vector<std::string> permissions;
+    MQ_RECORD(SocialIdentity, id, name, signedIn, permissions)
 };
 } // namespace device_detail
 } // namespace mq
@@ -37,17 +40,39 @@ constexpr std::size_t kIdBytes = 16;
 constexpr std::string_view kFallbackName = "Player";
 
 struct State {
-    bool initialized = false, loggedIn = false;
+    bool initialized = false, loggedIn = false, sessionRead = false;
     SocialIdentity identity;
     std::vector<std::string> permissions;
     std::filesystem::path friendsTable;
     SocialLogin::Script script;
 };
-State& state() {
+State& rawState() {
     static State s;
     return s;
 }
-[[maybe_unused]] const bool gReset = onProcessReset([] { state() = State(); });
+[[maybe_unused]] const bool gReset = onProcessReset([] { rawState() = State(); });
+
+/// The state, with the session that the last run left signed in taken up on first use.
+State& state() {
+    State& s = rawState();
+    if (s.sessionRead) return s;
+    s.sessionRead = true;
+    SocialIdentity kept;
+    if (SaveFiles::readRecordKept(SocialLogin::kSaveName, kept) && !kept.id.empty() && kept.signedIn) {
+        s.identity = kept;
+        s.permissions = kept.permissions;
+        s.loggedIn = true;
+    }
+    return s;
+}
+
+/// Keeps the identity with whether it is signed in; false when it cannot be kept.
+bool keepSession() {
+    auto& s = state();
+    s.identity.signedIn = s.loggedIn;
+    s.identity.permissions = s.loggedIn ? s.permissions : std::vector<std::string>{};
+    return SaveFiles::writeRecordKept(SocialLogin::kSaveName, s.identity);
+}
 
 std::string newId() {
     unsigned char bytes[kIdBytes];
@@ -118,13 +143,19 @@ void SocialLogin::logIn(std::vector<std::string> readPermissions, std::function<
     s.loggedIn = !s.script.refuses && loadIdentity();
     if (s.loggedIn) {
         s.permissions = std::move(readPermissions);
+        if (!keepSession()) log::warn("social network: the session could not be kept");
         log::info("social network: logged in as {}", s.identity.name);
     }
     bool ok = s.loggedIn;
     device_detail::nextFrame([answer = std::move(answer), ok] { answer(ok); }, owner);
 }
 
-void SocialLogin::logOut() { state().loggedIn = false; }
+void SocialLogin::logOut() {
+    auto& s = state();
+    if (!s.loggedIn) return;
+    s.loggedIn = false;
+    if (!keepSession()) log::warn("social network: the log-out could not be kept");
+}
 
 std::optional<SocialToken> SocialLogin::accessToken() {
     if (!state().loggedIn) return std::nullopt;

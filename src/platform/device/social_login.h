@@ -1,7 +1,8 @@
 #pragma once
 // The social network: login, the access token and graph queries. The desktop stands in
 // for the network with a local identity, made at the first login and kept in the data
-// folder (a 128-bit random id and the player's name, no picture): the profile query
+// folder (a 128-bit random id and the player's name, no picture) with the session, which
+// stays signed in across restarts until a log-out: the profile query
 // answers it, the friend query answers the friends of a table that the game names, and
 // an app request is logged and answered sent. Tests script a refused login and graph
 // replies of their own through script(). Answers arrive in a later frame and are

@@ -27,6 +27,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -434,7 +435,7 @@ void UIScreenCharacterCustomization::ShowPurchasePopup() {
     });
     auto* list = selection(selType);
     customizationSprite = list ? list->getSprite(value, item_type) : nullptr;
-    popup.SetText(kPurchaseAdded, customizationSprite);
+    popup.SetText(uiText("purchase_added"), customizationSprite);
 }
 
 void UIScreenCharacterCustomization::postCustomAppearance() {

@@ -55,6 +55,7 @@ public:
     /// Raised with (item class, item index) once a bought item was added to the user.
     static onBuyUpdateDelegate& onBuyUpdateEvent();
 
+    /// The English of the "purchase_added" text, which the popup shows in the language in force.
     static constexpr const char* kPurchaseAdded = "YOUR PURCHASE HAS BEEN ADDED";
     static constexpr int kAdvertCoins = 250, kAdvertCash = 1;
     static constexpr float kDefaultRotationSpeed = 10;

@@ -119,7 +119,21 @@ void UIScreenHUD::ShowBatsmanCentury(int batsmanIndex) {
     display->UpdateBatsmanCenturyPanel(*c, batsmanIndex);
 }
 
-void UIScreenHUD::EnableTapButton(bool enable) { show(_TapToContinueInGameButton, enable); }
+void UIScreenHUD::EnableTapButton(bool enable) {
+    mTapHeldBehindWipe = false;
+    show(_TapToContinueInGameButton, enable);
+}
+
+void UIScreenHUD::holdTapBehindWipe(const StateController& c, SubState sub) {
+    if (!_TapToContinueInGameButton) return;
+    if (c.brandedEffectPlaying && _TapToContinueInGameButton->activeSelf()) {
+        show(_TapToContinueInGameButton, false);
+        mTapHeldBehindWipe = true;
+    } else if (mTapHeldBehindWipe && !c.brandedEffectPlaying) {
+        mTapHeldBehindWipe = false;
+        if (sub == SubState::INGAME_TAPTOCONTINUE) show(_TapToContinueInGameButton, true);
+    }
+}
 
 void UIScreenHUD::EnableFloatAdButton(bool enable) { show(_FloatAdButton, enable); }
 

@@ -24,6 +24,7 @@
 #include "ui/framework/popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/popup_retry.h"
 #include "ui/match/popup_score_board.h"
@@ -170,9 +171,7 @@ void UIScreenHUD::showTerminatePopup(RetryTypes type) {
     }
     auto& popup = _UiScreeenHolder->openPopup<PopupWagerRequirement>(*popupWagerRequirement);
     mPopupWagerRequirementRef = &popup;
-    if (popup._MsgText)
-        popup._MsgText->setText(type == RetryTypes::CASH ? " You don't have enought CASH. "
-                                                         : " You don't have enought COINS. ");
+    if (popup._MsgText) popup._MsgText->setText(uiText(type == RetryTypes::CASH ? "short_of_cash" : "short_of_coins"));
     popup.EnableButton(1, "@ok", true, true);
     popup.EnableButton(2, "@ok", false, false);
     popup.EnableAdButton(false);

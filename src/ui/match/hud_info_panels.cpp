@@ -319,8 +319,15 @@ std::string UIScreenHUD::GetText(HUDDisplayInfoType type, const std::string& aut
     }
     case HUDDisplayInfoType::SPEED:
         return replaceAll(text, upToTwoDecimals(g ? g->_CurrBallSpeed : 0));
-    case HUDDisplayInfoType::PROJECTEDRUNS:
-        return replaceAll(text, std::to_string(g ? g->GetProjectedRun() : 0));
+    case HUDDisplayInfoType::PROJECTEDRUNS: {
+        // A scenario's innings nominally runs fifty overs; the projection stops where its
+        // objective's balls run out.
+        const bool scenario = Constants::CURR_GAME_MODE == GameMode::SCENARIO && events;
+        const int projected = !g         ? 0
+                              : scenario ? g->GetProjectedRunOver(events->GetScenarioBallsLeft())
+                                         : g->GetProjectedRun();
+        return replaceAll(text, std::to_string(projected));
+    }
     case HUDDisplayInfoType::WICKET_LEFT:
         return replaceAll(text, std::to_string(events ? events->GetRemainingWikets() : 0));
     case HUDDisplayInfoType::EXTRA:

@@ -29,6 +29,7 @@ void setText(const mq::Ref<mq::Text>& t, const std::string& s) {
 void ExitMatchPopup::describe(mq::Fields& f) {
     Popup::describe(f);
     f("loseTrText", loseTrText);
+    f("questionText", questionText);
     f.operation("OnButtonClicked", [this](int n) { OnButtonClicked(n); });
 }
 
@@ -43,6 +44,10 @@ void ExitMatchPopup::ClosePopupAbstarct() {
 
 void ExitMatchPopup::ToggleText(bool on) {
     if (loseTrText) loseTrText->setActive(on);
+}
+
+void ExitMatchPopup::ShowLeaveOutcome(bool kept) {
+    if (questionText) questionText->setText(uiText(kept ? "hud_leave_kept" : "hud_leave_ends"));
 }
 
 void PopupWinningAndManOfTheMatch::describe(mq::Fields& f) {

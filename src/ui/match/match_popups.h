@@ -19,8 +19,12 @@ class StateController;
 class ExitMatchPopup : public Popup {
 public:
     mq::Ref<mq::Object> loseTrText;
+    mq::Ref<mq::Text> questionText;
 
     void OnButtonClicked(int n) { answer(n); }
+    /// Says what leaving does in the mode in force: an exhibition is kept for RESUME,
+    /// every other match ends where it stands.
+    void ShowLeaveOutcome(bool kept);
     /// Shows or hides the warning that leaving costs TR points.
     void ToggleText(bool on);
     void HideTRPointInAsia() { ToggleText(false); }

@@ -10,6 +10,7 @@
 #include "match/engine/exhibition_match.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/tournaments/model/tournament_records.h"
@@ -35,6 +36,7 @@
 #include "ui/match/ui_screen_hud.h"
 #include "ui/menus/game_setting.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -137,6 +139,8 @@ void PauseMenuPopup::askToLeave(bool warnTrPoint, std::function<void()> confirme
     auto& exit = _UiScreenHolderRef->openPopup<ExitMatchPopup>(*exitMatchPopup);
     refExitMatchPopup = &exit;
     exit.ToggleText(warnTrPoint);
+    // Only an exhibition is saved for RESUME; scenario, cup, wager and score matches end here.
+    exit.ShowLeaveOutcome(Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH);
     exit.SetResult([this, confirmed](int result) {
         if (result == 0 && refExitMatchPopup) refExitMatchPopup->ClosePopupAbstarct();
         if (result == 1) confirmed();
@@ -500,9 +504,10 @@ void PopupWagerPause::ClosePopupAbstarct() {
     Constants::isPauseScoreboard = false;
 }
 
-std::string PopupWagerPause::CurrentScore(const StateController& c) {
+std::string PopupWagerPause::CurrentScore(const StateController& c, int wicketsDownBefore) {
     if (!c._GameData || !c._EventsHandler) return "";
-    return std::to_string(c._EventsHandler->getTotalRuns()) + "/" + std::to_string(c._GameData->TeamWickets) + " (" +
+    const int down = static_cast<int>(c._GameData->TeamWickets) + wicketsDownBefore;
+    return std::to_string(c._EventsHandler->getTotalRuns()) + "/" + std::to_string(down) + " (" +
            c._EventsHandler->GetCurrentoverText() + ")";
 }
 
@@ -544,7 +549,10 @@ void PopupWagerPause::InitAsiaCup2018(StateController& controller) {
     setText(_Text_OppTeamName, teams.opp.name);
     setFlag(_HomeFlagImage, teams.own.flag);
     setFlag(_OppFlagImage, teams.opp.flag);
-    setText(_Text_CurrScore, CurrentScore(controller));
+    // A cup chase starts with its wickets already down; the score counts them, as the strip does.
+    const auto* cup = world().findComponent<model::VAZMatchHandler>(true);
+    const int startDown = cup && cup->challenge ? std::max(cup->challenge->wicketstart, 0) : 0;
+    setText(_Text_CurrScore, CurrentScore(controller, startDown));
     setText(_Text_Objective, ChaseObjective(controller));
 }
 

@@ -178,7 +178,7 @@ public:
     void CbOnMainMenuClicked();
     void CbOnScoreBoardClicked();
     /// The live score as "runs/wickets (overs)".
-    static std::string CurrentScore(const StateController& controller);
+    static std::string CurrentScore(const StateController& controller, int wicketsDownBefore = 0);
     /// What is left of the chase: "Score R Runs in B Balls With W Wickets".
     static std::string ChaseObjective(const StateController& controller);
 

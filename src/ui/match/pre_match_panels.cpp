@@ -140,6 +140,11 @@ void UIMatchConditionTeamName::describe(mq::Fields& f) {
     f("txtWickets", txtWickets);
     f("txtBetAmount", txtBetAmount);
     f("txtWinAmount", txtWinAmount);
+    f("betCurrencyImage", betCurrencyImage);
+    f("winCurrencyImage", winCurrencyImage);
+    f("coinSprite", coinSprite);
+    f("cashSprite", cashSprite);
+    f("adSprite", adSprite);
     f("txtWagerStadiumName", txtWagerStadiumName);
     f("txtScenarioName", txtScenarioName);
     f("txtTitleChellange", txtTitleChellange);
@@ -163,6 +168,19 @@ void UIMatchConditionTeamName::UpdateNames(const std::string& team, const std::s
     setText(txtOppName, opp);
     setSpriteByName(teamLogoImg.get(), logo);
     setSpriteByName(oppTeamLogoImg.get(), oppLogo);
+}
+
+void UIMatchConditionTeamName::ShowStake() {
+    // The stake in its own currency (coins, cash, or a video for the free bet), and the prize,
+    // which a cash stake also wins in coins.
+    const int coins = Constants::CURR_INGAME_BET_AMOUNT, cash = Constants::CURR_PREMIUM_BET_AMOUNT;
+    const int coinPrize = Constants::CURR_INGAME_BET_WIN_AMOUNT, cashPrize = Constants::CURR_PREMIUM_BET_WIN_AMOUNT;
+    // A match played for nothing (a quick match, a friend) has no stake to show.
+    show(wagerParent, coins != 0 || cash != 0 || coinPrize != 0 || cashPrize != 0);
+    setText(txtBetAmount, coins != 0 ? std::to_string(coins) : cash != 0 ? std::to_string(cash) : uiText("free"));
+    setSpriteByName(betCurrencyImage.get(), coins != 0 ? coinSprite : cash != 0 ? cashSprite : adSprite);
+    setText(txtWinAmount, std::to_string(coinPrize != 0 || cashPrize == 0 ? coinPrize : cashPrize));
+    setSpriteByName(winCurrencyImage.get(), coinPrize != 0 || cashPrize == 0 ? coinSprite : cashSprite);
 }
 
 void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
@@ -193,8 +211,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
                 setText(txtScenarioName, uiWords(c._EventsHandler->GetCurrentPrimaryChallenegeText()));
             return;
         }
-        setText(txtBetAmount, std::to_string(Constants::state().CURR_INGAME_BET_AMOUNT));
-        setText(txtWinAmount, std::to_string(Constants::state().CURR_INGAME_BET_WIN_AMOUNT));
+        ShowStake();
         if (container && container->opponentResponse && container->opponentResponse->challenge) {
             const auto& ch = *container->opponentResponse->challenge;
             setText(txtScoreRuns, "Score " + std::to_string(ch.runs) + " Runs");

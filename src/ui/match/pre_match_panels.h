@@ -47,13 +47,15 @@ public:
     mq::Ref<mq::Object> wagerMatch, exhibitionMatch, wagerParent;
     mq::Ref<mq::Text> txtTeamName, txtOppName, txtScoreRuns, txtBalls, txtWickets, txtBetAmount, txtWinAmount,
         txtWagerStadiumName, txtScenarioName, txtTitleChellange;
-    mq::Ref<mq::Image> teamLogoImg, oppTeamLogoImg;
+    mq::Ref<mq::Image> teamLogoImg, oppTeamLogoImg, betCurrencyImage, winCurrencyImage;
+    std::string coinSprite = "ui/coin", cashSprite = "ui/gem", adSprite = "ui/video";
     mq::Ref<mq::Text> txtExhiTitle, txtExhiOvers, txtExhiTeam, txtExhiOppTeam, txtExhiStadiumName;
     mq::Ref<mq::Image> exhiTeamLogo, exhiOppTeamLogo;
     std::string wagerTitle = "WAGER", leagueTitle = "LEAGUE", asiaCup2018 = "ASIA CUP 2018", scoreTitle = "SCORE",
                 scoreObjective = "Score maximum runs with 1 wicket";
 
     void UpdateInfo(StateController& controller);
+    void ShowStake();
     void UpdateNames(const std::string& team, const std::string& logo, const std::string& opp,
                      const std::string& oppLogo);
 

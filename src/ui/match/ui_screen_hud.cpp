@@ -430,6 +430,12 @@ void UIScreenHUD::ShowRadar(bool on) { show(_FieldindRadarParent, on); }
 
 void UIScreenHUD::resetField() {}
 
+// After the frame's tasks, so that the prompt shows in the frame the wipe ends.
+void UIScreenHUD::lateUpdate() {
+    StateController* c = controller();
+    if (c && c->CurrentState()) holdTapBehindWipe(*c, c->CurrentSubState());
+}
+
 void UIScreenHUD::update() {
     UIScreen::update();
     StateController* c = controller();

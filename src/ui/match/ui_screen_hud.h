@@ -184,6 +184,8 @@ public:
     int levelDifference = 0;
     bool mHandleBackButton = false;
     bool mIsGameSettingChanged = false;
+    /// TAP TO CONTINUE waits behind the branded wipe and shows once it has passed.
+    bool mTapHeldBehindWipe = false;
     int mCurrControlTypeHolder = 0;
     int mCurrGamePlayControlTypeHolder = 0;
     bool mStartControlInput = false;
@@ -210,6 +212,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
     void update() override;
+    void lateUpdate() override;
     void describe(mq::Fields& f) override;
     void OpenAbstart() override;
     void CloseAbstart() override;
@@ -270,6 +273,7 @@ public:
     /// The milestone card of a batsman (deck position) who has passed fifty or a hundred.
     void ShowBatsmanCentury(int batsmanIndex) override;
     void EnableTapButton(bool enable);
+    void holdTapBehindWipe(const StateController& c, SubState sub);
     void EnableFloatAdButton(bool enable);
     void SetSelectionArrowPos(BowlingDeliverySide side);
     bool IsPointerOver3DArrowObject() const;

@@ -49,9 +49,11 @@ void PopupConfirmBet::UpdateOnScoreMatch() {
     if (betAmountGO) betAmountGO->setActive(false);
 }
 
-void PopupConfirmBet::amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::Image>& icon, int coins, int cash) {
+void PopupConfirmBet::amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::Image>& icon, int coins, int cash,
+                             bool freeByVideo) {
     if (!label) return;
     if (icon) icon->setOverrideSprite(nullptr);
+    if (icon) icon->object().setActive(true);
     if (coins != 0) {
         label->setText(std::to_string(coins));
     } else if (cash != 0) {
@@ -59,7 +61,9 @@ void PopupConfirmBet::amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::I
         if (icon) icon->setOverrideSprite(cashSprite);
     } else {
         label->setText(uiText("free"));
-        if (icon) icon->setOverrideSprite(adSprite);
+        // A video's icon only where a video paid: a ground the player owns is simply free.
+        if (icon && freeByVideo) icon->setOverrideSprite(adSprite);
+        if (icon && !freeByVideo) icon->object().setActive(false);
     }
 }
 
@@ -72,7 +76,7 @@ void PopupConfirmBet::scoreLayout() {
 
 void PopupConfirmBet::onStart() {
     amount(stadiumEntryCost, stadiumCurrencyImage, Constants::SELECTED_STADIUM_NORMAL_COST,
-           Constants::SELECTED_STADIUM_PREMIUM_COST);
+           Constants::SELECTED_STADIUM_PREMIUM_COST, Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO);
     const std::string* note = nullptr;
     switch (Constants::CURR_GAME_MODE) {
     case GameMode::Score:

@@ -37,6 +37,8 @@ protected:
 
 private:
     /// Coins with the coin icon, else cash with the cash icon, else "FREE" with the advert icon.
-    void amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::Image>& icon, int coins, int cash);
+    /// `freeByVideo`: a free line was paid by a rewarded video, and shows the video's icon.
+    void amount(const mq::Ref<mq::Text>& label, const mq::Ref<mq::Image>& icon, int coins, int cash,
+                bool freeByVideo = true);
     void scoreLayout();
 };

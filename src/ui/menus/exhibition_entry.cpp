@@ -46,6 +46,13 @@ void ExhibitionEntry::ShowMatchChoosePopup(UIScreen& screen) {
     if (!popupMatchChoose || !screen._UiScreeenHolder || refPopupMatchChoose) return;
     auto& popup = screen._UiScreeenHolder->openPopup<PopupMatchChoose>(*popupMatchChoose);
     refPopupMatchChoose = mq::Ref<PopupMatchChoose>(&popup);
+    // Closed with nothing chosen, the player is back on the tab he came from: the bar names
+    // no section any more.
+    popup.OnDismissed = [this, self = mq::Ref<UIScreen>(&screen)] {
+        refPopupMatchChoose = {};
+        if (!self) return;
+        if (auto* bar = menuBar(*self)) bar->setSelectedSectionName("");
+    };
     popup.SetResult([this, self = mq::Ref<UIScreen>(&screen)](int answer) {
         if (!self) return;
         if (refPopupMatchChoose) refPopupMatchChoose->ClosePopupAbstarct();

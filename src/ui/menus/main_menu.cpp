@@ -80,6 +80,11 @@ void PopupMatchChoose::update(const std::string& boosterPackPrice, const std::st
 void PopupMatchChoose::ClosePopupAbstarct() {
     ClosePopup();
     if (auto* ads = AdvertisingManager::instance()) ads->DestroyBannerAd();
+    if (!mChosen && OnDismissed) {
+        auto dismissed = std::move(OnDismissed);
+        OnDismissed = {};
+        dismissed();
+    }
 }
 
 // The home screen.
@@ -425,6 +430,7 @@ void UIScreenMainMenu::CbQuickMatchButtonClicked() {
     Constants::CURR_INGAME_BET_AMOUNT = Constants::CURR_PREMIUM_BET_AMOUNT = 0;
     Constants::CURR_INGAME_BET_WIN_AMOUNT = Constants::CURR_PREMIUM_BET_WIN_AMOUNT = 0;
     Constants::SELECTED_STADIUM_NORMAL_COST = Constants::SELECTED_STADIUM_PREMIUM_COST = 0;
+    Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO = false;
     Constants::CURR_BetType = BetType::INGAME_CURRENCY;
     mq::Ref<UIScreenMainMenu> self(this);
     OpponentSearchingPopup::Outcome outcome;

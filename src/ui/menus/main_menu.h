@@ -38,9 +38,14 @@ class PopupMatchChoose : public Popup {
 public:
     mq::Ref<mq::Object> cash, boosterPack, specialOffer;
     mq::Ref<mq::Text> boosterPackLabel, cashLabel;
+    /// Called when the chooser closes with nothing chosen.
+    std::function<void()> OnDismissed;
 
     void update(const std::string& boosterPackPrice, const std::string& cashPrice);
-    void CbOnButtonClicked(int index) { answer(index); }
+    void CbOnButtonClicked(int index) {
+        mChosen = true;
+        answer(index);
+    }
     void ClosePopupAbstarct() override;
 
     void onStart() override;
@@ -50,6 +55,9 @@ public:
 protected:
     /// The back key does nothing.
     void OnBackKeyPressed() override {}
+
+private:
+    bool mChosen = false;
 };
 
 class UIScreenMainMenu : public UIScreen {

@@ -441,6 +441,7 @@ void UIScreenStadiumSelection::CbContinueButtonClicked() {
     const StadiumContainer& e = *mStadiumContainer;
     Constants::SELECTED_STADIUM_NORMAL_COST = e.stadiumIngameCost;
     Constants::SELECTED_STADIUM_PREMIUM_COST = e.stadiumPremiumCost;
+    Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO = false;
     auto* ads = AdvertisingManager::instance();
     const bool video = ads && ads->IsRewardedVideoAdAvailable();
     if (!e.isPremiumStadium && e.stadiumIngameCost == 0 && e.stadiumPremiumCost == 0 && video) {
@@ -462,6 +463,7 @@ void UIScreenStadiumSelection::freeEntryByVideo(const StadiumContainer& e) {
         mq::Ref<UIScreenStadiumSelection> self(this);
         ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
             if (!self) return;
+            Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO = true;
             if (Constants::CURR_GAME_MODE == GameMode::EXHIBITION_MATCH) {
                 self->AssignOverCost();
                 self->CheckForCoins();

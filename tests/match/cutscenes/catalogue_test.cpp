@@ -3,6 +3,7 @@
 // at their times, each in one cut-scene only.
 
 #include "match/cutscenes/cutscene_catalogue.h"
+#include "match/cutscenes/cutscene_object.h"
 #include "match/presentation/players/clip_library.h"
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/timeline.h"
@@ -206,7 +207,8 @@ TEST_F(Catalogue, EveryActorThatACutsceneNamesIsLent) {
 }
 
 // At the top of the coin's flight the toss's camera has the coin in its picture, large enough
-// to be seen turning, with the umpire and both captains in it from the chest up.
+// to be seen turning, with the umpire and both captains in it from the chest up, in a 16:9
+// window and in a 4:3 one.
 TEST_F(Catalogue, TheTossShowsTheCoinInTheAirOverTheCaptains) {
     const auto camera = mq::AnimationAssets::clip("cutscenes/toss_circle");
     const auto coin = mq::AnimationAssets::clip("cutscenes/toss_coin");
@@ -225,27 +227,33 @@ TEST_F(Catalogue, TheTossShowsTheCoinInTheAirOverTheCaptains) {
     const mq::Vec3 at(eye->curve.evaluate(top));
     const mq::Vec4 q = turn->curve.evaluate(top);
     const mq::Quat rotation = glm::normalize(mq::Quat(q.w, q.x, q.y, q.z));
-    const float halfHeight = std::tan(lens->curve.evaluate(top).x * mq::kDeg2Rad / 2);
-    constexpr float kAspect = 16.f / 9, kPixels = 720, kCoinDiameter = 0.09f;
-    // Where a point falls in the picture, from -1 to 1 across and up; and its depth.
-    const auto inPicture = [&](const mq::Vec3& p) {
-        const mq::Vec3 local = glm::inverse(rotation) * (p - at);
-        return mq::Vec3(local.x / (local.z * halfHeight * kAspect), local.y / (local.z * halfHeight), local.z);
-    };
-    const auto standing = [&](const mq::AnimationClip& clip, float height) {
-        return mq::Vec3(clip.findTrack("", mq::TrackProperty::Position)->curve.evaluate(top)) + mq::Vec3(0, height, 0);
-    };
-    const mq::Vec3 coinAt(flight->curve.evaluate(top));
-    const mq::Vec3 seen = inPicture(coinAt);
-    ASSERT_GT(seen.z, 0) << "the coin is behind the camera";
-    EXPECT_LT(std::abs(seen.x), 0.9f);
-    EXPECT_LT(std::abs(seen.y), 0.9f);
-    EXPECT_GT(kCoinDiameter / (seen.z * 2 * halfHeight) * kPixels, 20) << "pixels across the coin";
-    for (const auto* man : {home.get(), away.get(), umpire.get()})
-        for (float height : {1.3f, 1.75f}) {
-            const mq::Vec3 p = inPicture(standing(*man, height));
-            EXPECT_GT(p.z, 0) << man->name;
-            EXPECT_LT(std::abs(p.x), 1) << man->name << " at " << height << " m";
-            EXPECT_LT(std::abs(p.y), 1) << man->name << " at " << height << " m";
-        }
+    // A narrower window sees the same breadth: the coin takes the same share of its width.
+    for (const auto& [kWidth, kPixels] : {std::pair{1280.f, 720.f}, std::pair{1024.f, 768.f}}) {
+        const float kAspect = kWidth / kPixels;
+        const float fieldOfView = CutsceneObject::fieldOfViewKeepingWidth(lens->curve.evaluate(top).x, kAspect);
+        const float halfHeight = std::tan(fieldOfView * mq::kDeg2Rad / 2);
+        constexpr float kCoinDiameter = 0.09f;
+        // Where a point falls in the picture, from -1 to 1 across and up; and its depth.
+        const auto inPicture = [&](const mq::Vec3& p) {
+            const mq::Vec3 local = glm::inverse(rotation) * (p - at);
+            return mq::Vec3(local.x / (local.z * halfHeight * kAspect), local.y / (local.z * halfHeight), local.z);
+        };
+        const auto standing = [&](const mq::AnimationClip& clip, float height) {
+            return mq::Vec3(clip.findTrack("", mq::TrackProperty::Position)->curve.evaluate(top)) +
+                   mq::Vec3(0, height, 0);
+        };
+        const mq::Vec3 coinAt(flight->curve.evaluate(top));
+        const mq::Vec3 seen = inPicture(coinAt);
+        ASSERT_GT(seen.z, 0) << "the coin is behind the camera";
+        EXPECT_LT(std::abs(seen.x), 0.9f);
+        EXPECT_LT(std::abs(seen.y), 0.9f);
+        EXPECT_GT(kCoinDiameter / (seen.z * 2 * halfHeight) * kPixels, 20 * kWidth / 1280) << "pixels across the coin";
+        for (const auto* man : {home.get(), away.get(), umpire.get()})
+            for (float height : {1.3f, 1.75f}) {
+                const mq::Vec3 p = inPicture(standing(*man, height));
+                EXPECT_GT(p.z, 0) << man->name;
+                EXPECT_LT(std::abs(p.x), 1) << kAspect << ": " << man->name << " at " << height << " m";
+                EXPECT_LT(std::abs(p.y), 1) << man->name << " at " << height << " m";
+            }
+    }
 }

@@ -116,3 +116,12 @@ TEST_F(Scenario, RunningOutOfTheObjectivesBallsFailsIt) {
     EXPECT_TRUE(events->IsChallenegeFail());
     EXPECT_FALSE(events->IsChallenegePass());
 }
+
+TEST_F(Scenario, TheProjectionStopsWhereTheChasesBallsRunOut) {
+    const Gamedata& g = *controller->_GameData;
+    EXPECT_EQ(events->GetScenarioBallsLeft(), 30) << "the chase has 30 balls, not the 210 of fifty overs";
+    EXPECT_EQ(g.GetProjectedRunOver(events->GetScenarioBallsLeft()), 133) << "100 at 6.67 an over, 5 overs more";
+    play(std::vector<Ball>(6, Ball{E::ONE}));
+    EXPECT_EQ(events->GetScenarioBallsLeft(), 24);
+    EXPECT_EQ(g.GetProjectedRun(), g.GetProjectedRunOver(g.RemainingBalls));
+}

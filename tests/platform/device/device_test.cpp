@@ -171,9 +171,22 @@ TEST_F(Device, SocialLoginKeepsOneLocalIdentityAndAnswersTheFriendsTable) {
     ASSERT_EQ(list["data"].size(), 2u);
     EXPECT_EQ(list["data"][1]["name"], "Kabir");
 
-    // The identity outlives the process: the same id after a restart.
+    // The identity and its session outlive the process: still signed in after a restart, as the
+    // same id, with no login asked for.
     restart();
     SocialLogin::setFriendsTable(table);
+    EXPECT_TRUE(SocialLogin::isLoggedIn());
+    ASSERT_TRUE(SocialLogin::accessToken());
+    EXPECT_EQ(SocialLogin::accessToken()->userId, id);
+    EXPECT_EQ(SocialLogin::accessToken()->permissions.size(), 3u);
+    SocialLogin::logIn({"public_profile"}, [&](bool ok) { loggedIn = ok; });
+    frames();
+    EXPECT_EQ(SocialLogin::accessToken()->userId, id);
+
+    // A log-out is kept too; the identity stays for the next login.
+    SocialLogin::logOut();
+    restart();
+    EXPECT_FALSE(SocialLogin::isLoggedIn());
     SocialLogin::logIn({"public_profile"}, [&](bool ok) { loggedIn = ok; });
     frames();
     EXPECT_EQ(SocialLogin::accessToken()->userId, id);

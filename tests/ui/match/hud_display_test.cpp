@@ -407,3 +407,33 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
         }
     }
 }
+
+TEST_F(HudFixture, TheWagerCardShowsTheStakeInItsCurrencyAndThePrizeInCoins) {
+    build(1920, 1080);
+    Constants::CURR_GAME_MODE = GameMode::WAGER_MATCH;
+    auto sprite = [](const char* name) { return mq::Assets::shared().find<mq::SpriteAsset>(name)->sprite; };
+    struct Case {
+        int coins, cash, prize;
+        const char *stake, *icon;
+        bool shown;
+    };
+    const Case cases[] = {{100, 0, 190, "100", "ui/coin", true},
+                          {0, 5, 1500, "5", "ui/gem", true},
+                          {0, 0, 50, "FREE", "ui/video", true},
+                          {0, 0, 0, "", "", false}};
+    for (const Case& c : cases) {
+        Constants::CURR_INGAME_BET_AMOUNT = c.coins;
+        Constants::CURR_PREMIUM_BET_AMOUNT = c.cash;
+        Constants::CURR_INGAME_BET_WIN_AMOUNT = c.prize;
+        hud->ShowMatchConditionAndTeamNames();
+        run(0.1f);
+        mq::Object* stake = at("All/PreMatch/MatchCondition/Wager/Stake");
+        ASSERT_NE(stake, nullptr);
+        EXPECT_EQ(stake->activeInHierarchy(), c.shown) << "a match for nothing shows no stake";
+        if (!c.shown) continue;
+        EXPECT_EQ(shownText(stake->find("Bet")), c.stake);
+        EXPECT_EQ(stake->find("BetIcon")->getComponent<mq::Image>()->activeSprite(), sprite(c.icon)) << c.stake;
+        EXPECT_EQ(shownText(stake->find("Win")), std::to_string(c.prize));
+        EXPECT_EQ(stake->find("WinIcon")->getComponent<mq::Image>()->activeSprite(), sprite("ui/coin")) << c.stake;
+    }
+}

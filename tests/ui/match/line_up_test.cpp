@@ -5,6 +5,7 @@
 #include "hud_fixture.h"
 
 #include "foundation/container.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/match/popup_change_line_up.h"
 
@@ -68,6 +69,29 @@ TEST_F(LineUp, TwoTapsSwapTwoCardsAndTheRowsFollow) {
     ASSERT_TRUE(match->container->user->deck);
     EXPECT_EQ((*match->container->user->deck)[1].cid, deck[1]->id);
     EXPECT_EQ(answers, (std::vector<int>{0, 0}));
+}
+
+// All eleven rows show whole inside the list, and the line above it names the tiers that the
+// rows' letters stand for.
+TEST_F(LineUp, TheElevenRowsShowWholeUnderTheTiersKey) {
+    auto& p = open(false);
+    ASSERT_EQ(p._Payin11ButtonConatinerList.size(), 11u);
+    mq::Object* list = p.object().find("Panel/Content/List");
+    ASSERT_TRUE(list);
+    const auto box = list->getComponent<mq::RectTransform>()->worldCorners();
+    const auto [low, high] = std::minmax({box[0].y, box[1].y, box[2].y, box[3].y});
+    for (auto& row : p._Payin11ButtonConatinerList) {
+        for (const mq::Vec2 corner : row->object().getComponent<mq::RectTransform>()->worldCorners()) {
+            EXPECT_GE(corner.y, low - 0.5f) << row->_PopupName->shown();
+            EXPECT_LE(corner.y, high + 0.5f) << row->_PopupName->shown();
+        }
+    }
+    EXPECT_EQ(p._Payin11ButtonConatinerList[0]->_PopupTierText->shown(), "C");
+    mq::Object* legend = p.object().find("Panel/Content/Legend");
+    ASSERT_TRUE(legend);
+    const std::string key = legend->getComponent<mq::Text>()->shown();
+    for (const char* tier : {"C  COMMON", "U  UNCOMMON", "R  RARE", "E  EPIC", "L  LEGENDARY"})
+        EXPECT_NE(key.find(tier), std::string::npos) << key;
 }
 
 TEST_F(LineUp, TheAutomaticOrderPutsBatsmenByBattingFirstAndTheWeakestBowlerFirstAmongTheBowlers) {

@@ -326,3 +326,17 @@ TEST_F(HudFixture, TheStartOfAnExhibitionAndAnOpponentFoundAreReportedWithTheirP
     EXPECT_EQ(std::stof(found["matchMakingDelay"]), 7.f);
     EXPECT_TRUE(found.count("PlayerTeamBattingMedianPerformer"));
 }
+
+// The delivery starts behind the branded wipe: TAP TO CONTINUE is not drawn over the logo, and
+// shows once the wipe has passed.
+TEST_F(DeliveryTest, TapToContinueShowsOnceTheBrandedWipeHasPassed) {
+    Constants::IS_BOWLING_MODE = false;
+    match->midInnings();
+    enter(machine().inGameState.get(), SubState::Init);
+    ASSERT_EQ(controller().CurrentSubState(), SubState::INGAME_TAPTOCONTINUE);
+    frame();
+    EXPECT_FALSE(shown("All/Hud/Play/TapToContinue")) << "under the wipe";
+    run(StateController::kBrandedEffectSeconds + 0.1f);
+    EXPECT_TRUE(shown("All/Hud/Play/TapToContinue"));
+    EXPECT_TRUE(tap("TapToContinue"));
+}

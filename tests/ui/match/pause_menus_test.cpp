@@ -9,11 +9,13 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/game_utils.h"
 #include "match/batting/over_simulation.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/events/model/scenario_models.h"
 #include "platform/core/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_popups.h"
 #include "ui/match/pre_match_panels.h"
 
@@ -230,6 +232,34 @@ TEST_F(PauseMenuTest, LeavingTheCupEventIsFreeAndLeavingAWagerCostsOneTrPointHow
     wager->connectionPopup()->OnButtonClicked(1);
     EXPECT_TRUE(Constants::IS_OFFLINE_MODE_ACTIVATED);
     EXPECT_EQ(UIScreen::afterLoadingScreen, UIScreenState::OFFLINE_MAIN_MENU);
+}
+
+TEST_F(PauseMenuTest, TheLeavePopupSaysWhetherTheMatchIsKeptForResume) {
+    // Only an exhibition is saved; a scenario is not, and home then offers no RESUME.
+    for (const auto& [mode, key] :
+         {std::pair{GameMode::EXHIBITION_MATCH, "hud_leave_kept"}, std::pair{GameMode::SCENARIO, "hud_leave_ends"},
+          std::pair{GameMode::ASIA_CUP_2018, "hud_leave_ends"}}) {
+        build(1280, 720);
+        services();
+        match->container->progressionChallenge = std::make_shared<model::ProgressionChallenge>();
+        beforeTheBall(mode);
+        ASSERT_TRUE(tapAndSettle("Pause"));
+        ASSERT_TRUE(tapAndSettle("Quit"));
+        PauseMenuPopup* menu = mode == GameMode::EXHIBITION_MATCH
+                                   ? static_cast<PauseMenuPopup*>(pause())
+                                   : dynamic_cast<PauseMenuPopup*>(hud->mPopupWagerPauseRef.get());
+        ASSERT_TRUE(menu && menu->refExitMatchPopup) << key;
+        EXPECT_EQ(menu->refExitMatchPopup->questionText->shown(), uiText(key));
+    }
+}
+
+TEST_F(PauseMenuTest, TheCupMenuCountsTheWicketsTheChaseStartedWithout) {
+    auto& cup = match->controller->object().addComponent<model::VAZMatchHandler>();
+    cup.challenge.emplace().wicketstart = 3;
+    beforeTheBall(GameMode::ASIA_CUP_2018);
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    auto& menu = dynamic_cast<PopupWagerPause&>(*hud->mPopupWagerPauseRef);
+    EXPECT_EQ(menu._Text_CurrScore->shown(), "47/5 (3.1)") << "two fell in the match, three before it";
 }
 
 TEST_F(PauseMenuTest, TheScorecardAndTheChartsOpenOverTheMenuAndCloseBackToIt) {

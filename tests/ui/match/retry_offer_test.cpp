@@ -6,6 +6,8 @@
 
 #include "economy/model/currency_controller.h"
 #include "platform/ui/text.h"
+#include "ui/framework/shared_popups.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ TEST_F(RetryOfferTest, TooFewCoinsOffersNothingToPay) {
     EXPECT_EQ(offer(), nullptr);
     EXPECT_FALSE(reachable("Coin"));
     EXPECT_EQ(match->container->user->coins, 400);
+    // The player is told why, in his own language.
+    ASSERT_TRUE(hud->mPopupWagerRequirementRef && hud->mPopupWagerRequirementRef->_MsgText);
+    EXPECT_EQ(hud->mPopupWagerRequirementRef->_MsgText->source(), uiText("short_of_coins"));
 }
 
 } // namespace

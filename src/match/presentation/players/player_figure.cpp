@@ -587,6 +587,7 @@ void PlayerFigure::rebuildBody() {
     for (int level = 0; level < kLevels; ++level)
         if (auto* r = bodies_[level].get())
             r->mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look_)) : bodyShape(colours, level);
+    if (handSkin_ != colours.skin) handsHeld_.clear();
     handSkin_ = colours.skin;
     if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, handPoses_[0], handPoses_[1]);
 }
@@ -595,7 +596,11 @@ void PlayerFigure::setHandPoses(HandPose left, HandPose right) {
     if (handPoses_[0] == left && handPoses_[1] == right) return;
     handPoses_[0] = left;
     handPoses_[1] = right;
-    if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, left, right);
+    auto* r = hands_.get();
+    if (!r) return;
+    r->mesh = handsShape(handSkin_, left, right);
+    // The poses a figure has taken come back ball after ball: each is kept, not made again.
+    if (std::find(handsHeld_.begin(), handsHeld_.end(), r->mesh) == handsHeld_.end()) handsHeld_.push_back(r->mesh);
 }
 
 void PlayerFigure::setShirtColour(const Vec4& colour) {

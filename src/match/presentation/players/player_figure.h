@@ -126,6 +126,7 @@ private:
     Ref<SkinnedMeshRenderer> hands_;
     HandPose handPoses_[2] = {HandPose::Relaxed, HandPose::Relaxed};
     Vec4 handSkin_{1};
+    std::vector<std::shared_ptr<Mesh>> handsHeld_;
     Ref<SkinnedMeshRenderer> pads_, gloves_;
     /// A dress's own colours of the shoes, pads, gloves and skin, over the role's and the tone's.
     std::optional<Vec4> shoe_, pad_, gloveColour_, skin_;

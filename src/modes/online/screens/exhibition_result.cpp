@@ -369,8 +369,11 @@ void UIScreenExhibitionResult::sendAnalytics() {
     if (setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT) return;
     const bool bat = Constants::IS_BATTING_AUTOPLAY_USED, bowl = Constants::IS_BOWLING_AUTOPLAY_USED;
     const char* autoplay = bat && bowl ? "Both" : bat ? "Batting" : bowl ? "Bowling" : "No";
+    // An exhibition ends without the game-over event that records a wager's outcome, so that
+    // flag may still hold an earlier wager's: the result is this match's own.
+    const bool won = result() == Result::WIN;
     mq::Analytics::logEvent("ExhibitionResult", {{"AutoplayUsed ", autoplay},
-                                                 {"MatchResult ", Constants::WAGER_MATCH_WON ? "WIN" : "LOSE"},
+                                                 {"MatchResult ", won ? "WIN" : "LOSE"},
                                                  {"MatchOvers ", std::to_string(setup ? setup->totalOvers : 0)},
                                                  {"BattingPerformance ", std::to_string(battingPerformance)},
                                                  {"BowlingPerformance ", std::to_string(bowlingPerformance)},

@@ -189,6 +189,7 @@ void UIScreenPlayWithFriend::onFriendSquad(provider::APIRESPONSE code) {
         Constants::CURR_INGAME_BET_AMOUNT = Constants::CURR_PREMIUM_BET_AMOUNT = 0;
         Constants::CURR_INGAME_BET_WIN_AMOUNT = Constants::CURR_PREMIUM_BET_WIN_AMOUNT = 0;
         Constants::SELECTED_STADIUM_NORMAL_COST = Constants::SELECTED_STADIUM_PREMIUM_COST = 0;
+        Constants::SELECTED_STADIUM_ENTRY_BY_VIDEO = false;
     }
     ChangeScreenWitoutLoading(UIScreenState::MATCHMAKING);
 }

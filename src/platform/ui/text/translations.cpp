@@ -27,9 +27,13 @@ std::map<std::string, std::string, std::less<>> readTable(const std::filesystem:
         if (event == nlohmann::json::parse_event_t::key && depth == 1) {
             std::string key = parsed.get<std::string>();
             std::size_t at = text.find(nlohmann::json(key).dump(), searchFrom);
-            int line = text_content::lineAt(text, at == std::string::npos ? searchFrom : at);
+            // The line is counted only for the error: counting it for every key made loading
+            // a long table quadratic.
+            const std::size_t where = at == std::string::npos ? searchFrom : at;
             if (at != std::string::npos) searchFrom = at + 1;
-            if (table.count(key)) throw ContentError(file.string(), line, "key \"" + key + "\" appears twice");
+            if (table.count(key))
+                throw ContentError(file.string(), text_content::lineAt(text, where),
+                                   "key \"" + key + "\" appears twice");
             table[key];
         }
         return true;
@@ -66,11 +70,12 @@ void Translations::load(const std::filesystem::path& folder) {
     std::size_t searchFrom = 0;
     for (const auto& entry : list) {
         std::size_t at = listText.find("\"name\"", searchFrom);
-        int line = text_content::lineAt(listText, at == std::string::npos ? searchFrom : at);
+        const std::size_t where = at == std::string::npos ? searchFrom : at;
         if (at != std::string::npos) searchFrom = at + 1;
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("code") ||
             !entry["code"].is_string())
-            throw ContentError(listFile.string(), line, "a language needs a \"name\" and a \"code\"");
+            throw ContentError(listFile.string(), text_content::lineAt(listText, where),
+                               "a language needs a \"name\" and a \"code\"");
         offered.push_back({entry["name"].get<std::string>(), entry["code"].get<std::string>()});
     }
 
