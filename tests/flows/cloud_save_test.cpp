@@ -2,6 +2,7 @@
 // first one, whose account the backend already holds. Home offers both saves; keeping the
 // cloud one moves the second device to that account, which it then plays after a restart.
 
+#include "platform/device/social_login.h"
 #include "playtest/framework_probe.h"
 #include "server/backend.h"
 #include "server/database.h"
@@ -64,6 +65,8 @@ TEST(CloudSave, KeepingTheCloudSaveMovesTheSecondDeviceToTheFirstOnesAccount) {
         ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
         driver.wait(2);
         cloudCash = cashOf(driver.look());
+        // The identity, not the session, goes to the other device: there its player signs in anew.
+        mq::SocialLogin::logOut();
         driver.quit();
     }
     // The second device carries the same identity.
