@@ -17,6 +17,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_holder.h"
 #include "server/progression_content.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -40,16 +41,7 @@ struct Scenario {
 };
 
 Scenario scenario(GalleryShot& shot) {
-    mq::Object& canvas = shot.world.create("GalleryCanvas");
-    canvas.addComponent<mq::Canvas>();
-    mq::Object& holderObject = shot.world.create("GalleryHolder", &canvas);
-    auto& container = holderObject.addComponent<model::Container>();
-    auto& holder = holderObject.addComponent<UiScreenHolder>();
-    holderObject.addComponent<CurrencyController>();
-    holderObject.setActive(false);
-    holder.mContainer = mq::Ref<model::Container>(&container);
-    holder._TierSpriteContainerScriprableObjectContainer = CardContainer::cardArt();
-    container.installCatalogue(model::loadCardCatalogue(mq::Assets::shared().root()));
+    auto [canvas, holderObject, holder, container] = galleryHolder(shot, true);
     auto user = std::make_shared<model::User>();
     user->coins = 2500;
     user->cash = 25;

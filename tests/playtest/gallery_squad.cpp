@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_holder.h"
 #include "teams/screens/card_info_popup.h"
 #include "teams/screens/duplicate_cards.h"
 #include "teams/screens/my_squad_screen.h"
@@ -43,16 +44,7 @@ struct Squad {
 };
 
 Squad squad(GalleryShot& shot, int duplicates) {
-    mq::Object& canvas = shot.world.create("GalleryCanvas");
-    canvas.addComponent<mq::Canvas>();
-    mq::Object& holderObject = shot.world.create("GalleryHolder", &canvas);
-    auto& container = holderObject.addComponent<model::Container>();
-    auto& holder = holderObject.addComponent<UiScreenHolder>();
-    holderObject.addComponent<CurrencyController>();
-    holderObject.setActive(false);
-    holder.mContainer = mq::Ref<model::Container>(&container);
-    holder._TierSpriteContainerScriprableObjectContainer = CardContainer::cardArt();
-    container.installCatalogue(model::loadCardCatalogue(mq::Assets::shared().root()));
+    auto [canvas, holderObject, holder, container] = galleryHolder(shot, true);
     auto user = std::make_shared<model::User>();
     user->coins = 2500;
     // Five batsmen, a keeper and five who bowl, of every tier, then the reserves.

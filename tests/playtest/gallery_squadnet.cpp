@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "playtest/gallery.h"
+#include "playtest/gallery_holder.h"
 #include "teams/sheets/team_sheet_downloader.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -39,13 +40,7 @@ struct Stage {
 };
 
 Stage stage(GalleryShot& shot) {
-    mq::Object& canvas = shot.world.create("GalleryCanvas");
-    canvas.addComponent<mq::Canvas>();
-    mq::Object& holderObject = shot.world.create("GalleryHolder", &canvas);
-    auto& container = holderObject.addComponent<model::Container>();
-    auto& holder = holderObject.addComponent<UiScreenHolder>();
-    holderObject.setActive(false);
-    holder.mContainer = mq::Ref<model::Container>(&container);
+    auto [canvas, holderObject, holder, container] = galleryHolder(shot, false);
     return {canvas, holder, container};
 }
 
