@@ -40,6 +40,9 @@ namespace {
 // Seats and stands, as the stands' profiles step them.
 constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
 constexpr float kBackWall = 1.4f, kWallThickness = 0.4f;
+// Shaped roofs: a tent's width in degrees and its peak in metres, the rise of a wave at its
+// middle, the share of the rise at the lip, and the steps in which they are drawn.
+constexpr float kTentDegrees = 9, kTentPeak = 4.5f, kWaveRise = 5, kLipRise = 0.55f, kRoofStepDegrees = 1.5f;
 /// Degrees between the lamps along a roof's lip.
 constexpr float kRoofLampDegrees = 2;
 /// Metres below a roof's top edge where the gantry of its lamps ends.
@@ -687,7 +690,7 @@ private:
             }
             crowd(section, profile, *cardMesh, crowdMaterial, shirts, random, optimize);
             standsBack_ = std::max(standsBack_, profile.back.x - kWallThickness + kDeckFacade);
-            if (section.roof) roofLips_.push_back({section.from, section.to, roofOf(profile)});
+            if (section.roof) roofLips_.push_back({&section, roofOf(profile)});
         }
         // Between the stands a wall closes the ground, so that a ball that runs or drops into
         // a gap stops there instead of rolling on out of the stadium.
@@ -734,14 +737,54 @@ private:
             const Vec2 back = profile.back;
             const Roof roof = roofOf(profile);
             const Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
-            band(roofs, {back.x, roof.top}, {roof.inner, roof.lip}, a0, a1, bowl_, roofColour, {0, 1});
-            band(roofs, {roof.inner, roof.lip}, {roof.inner, roof.lip - 0.8f}, a0, a1, bowl_, roofColour * 0.8f,
-                 {1, 0});
+            const auto shape = mq::enumFromName<RoofShape>(section.roofShape).value_or(RoofShape::FLAT);
+            // Each surface rises with the roof's shape: its back by the full rise, its lip by less.
+            auto surface = [&](Mesh& m, Vec2 from, Vec2 to, float fromShare, float toShare, const Vec4& colour,
+                               Vec2 facing) {
+                if (shape == RoofShape::FLAT) return band(m, from, to, a0, a1, bowl_, colour, facing);
+                risingBand(m, from, to, a0, a1, colour, facing,
+                           [&](float a) { return Vec2(fromShare, toShare) * roofRise(section, shape, a); });
+            };
+            surface(roofs, {back.x, roof.top}, {roof.inner, roof.lip}, 1, kLipRise, roofColour, {0, 1});
+            surface(roofs, {roof.inner, roof.lip}, {roof.inner, roof.lip - 0.8f}, kLipRise, kLipRise, roofColour * 0.8f,
+                    {1, 0});
             // Lamps on the roof hang from a dark gantry under its lip.
             if (roofLit())
-                band(roofs, {roof.inner, roof.lip - 0.8f}, {roof.inner, roof.lip - kGantry}, a0, a1, bowl_,
-                     rgb(0x2A2F3A), {1, 0});
-            band(concrete, back, {back.x, roof.top}, a0, a1, bowl_, wall * 0.6f, {1, 0});
+                surface(roofs, {roof.inner, roof.lip - 0.8f}, {roof.inner, roof.lip - kGantry}, kLipRise, kLipRise,
+                        rgb(0x2A2F3A), {1, 0});
+            surface(concrete, back, {back.x, roof.top}, 0, 1, wall * 0.6f, {1, 0});
+        }
+    }
+
+    /// How far a roof of a shape rises above its plain line at an angle of its stand: a row of
+    /// peaked fabric canopies, or one long wave from end to end.
+    static float roofRise(const StandSection& section, RoofShape shape, float degrees) {
+        const float along = degrees - section.from;
+        switch (shape) {
+        case RoofShape::TENTS: {
+            const float s = std::sin(mq::kPi * along / kTentDegrees);
+            return kTentPeak * s * s;
+        }
+        case RoofShape::WAVE:
+            return kWaveRise * std::sin(mq::kPi * along / (section.to - section.from));
+        case RoofShape::FLAT:
+            break;
+        }
+        return 0;
+    }
+
+    /// A band as `band` draws it, each end of each step lifted by `rise(angle)` (for its from and
+    /// to edges), in steps fine enough to follow a tent's peak.
+    template <typename Rise>
+    void risingBand(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, const Vec4& colour, Vec2 facing, Rise rise) const {
+        int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kRoofStepDegrees)));
+        for (int s = 0; s < steps; ++s) {
+            float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
+            Vec2 r0 = rise(b0), r1 = rise(b1);
+            Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, bowl_));
+            quad(m, polar(b0, from.x, from.y + r0.x, bowl_), polar(b1, from.x, from.y + r1.x, bowl_),
+                 polar(b1, to.x, to.y + r1.y, bowl_), polar(b0, to.x, to.y + r0.y, bowl_), colour,
+                 inward * facing.x + Vec3(0, facing.y, 0));
         }
     }
 
@@ -751,7 +794,7 @@ private:
     };
     /// A roof over a stand between two angles.
     struct RoofLip {
-        float from, to;
+        const StandSection* section;
         Roof roof;
     };
     static Roof roofOf(const StandProfile& p) {
@@ -898,26 +941,33 @@ private:
         const RoofLip* best = &roofLips_.front();
         float nearest = 1e9f;
         for (const auto& lip : roofLips_) {
-            const float off = degrees < lip.from ? lip.from - degrees : degrees > lip.to ? degrees - lip.to : 0;
+            const float from = lip.section->from, to = lip.section->to;
+            const float off = degrees < from ? from - degrees : degrees > to ? degrees - to : 0;
             const float wrapped = std::min(off, 360 - off);
             if (wrapped < nearest) nearest = wrapped, best = &lip;
         }
         return *best;
     }
 
+    /// How far a roof's lip rises above its plain line at an angle, with the roof's shape.
+    static float lipRise(const RoofLip& lip, float degrees) {
+        const auto shape = mq::enumFromName<RoofShape>(lip.section->roofShape).value_or(RoofShape::FLAT);
+        return kLipRise * roofRise(*lip.section, shape, degrees);
+    }
+
     /// Where a cluster of the roof's lamps shines from at an angle: under the lip of the roof there.
     Vec3 roofCluster(float degrees) const {
         const RoofLip& lip = roofAt(degrees);
-        const float a = std::clamp(degrees, lip.from, lip.to);
-        return polar(a, lip.roof.inner, lip.roof.lip + 1, bowl_);
+        const float a = std::clamp(degrees, lip.section->from, lip.section->to);
+        return polar(a, lip.roof.inner, lip.roof.lip + lipRise(lip, a) + 1, bowl_);
     }
 
     /// A row of lamps under the lip of every roof, turned down at the middle.
     void roofLamps(Mesh& lamps) const {
         Mesh lamp = Mesh::box({1.7f, 1.0f, 0.2f});
         for (const auto& lip : roofLips_)
-            for (float a = lip.from + kRoofLampDegrees / 2; a < lip.to; a += kRoofLampDegrees) {
-                Vec3 p = polar(a, lip.roof.inner - 0.15f, lip.roof.lip - (0.8f + kGantry) / 2, bowl_);
+            for (float a = lip.section->from + kRoofLampDegrees / 2; a < lip.section->to; a += kRoofLampDegrees) {
+                Vec3 p = polar(a, lip.roof.inner - 0.15f, lip.roof.lip + lipRise(lip, a) - (0.8f + kGantry) / 2, bowl_);
                 mq::Quat facing = mq::lookRotation(mq::normalized(Vec3(-p.x, -0.4f * std::hypot(p.x, p.z), -p.z)));
                 lamps.append(lamp, mq::trs(p, facing, Vec3(1)));
             }

@@ -15,6 +15,9 @@ namespace match {
 /// What a stand is made of, by its name in the venue table.
 MQ_ENUM(StandKind, DECK, SINGLE, OVERHANG, BANK)
 
+/// A roof's line along its stand: plain, a row of peaked fabric canopies, or one long wave.
+MQ_ENUM(RoofShape, FLAT, TENTS, WAVE)
+
 /// How a ground is lit at night: tall pylons with big square heads, slender masts with narrow
 /// heads, or rows of lamps along the lips of its roofs.
 MQ_ENUM(FloodlightKind, PYLONS, MASTS, ROOF)

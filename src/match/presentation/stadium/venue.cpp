@@ -90,6 +90,7 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
             auto kind = mq::enumFromName<StandKind>(s.kind);
             content.check(kind.has_value(), s.kind, "no such kind of stand");
             content.check(!(kind == StandKind::BANK && s.roof), v.name, "a grass bank has no roof");
+            content.check(mq::enumFromName<RoofShape>(s.roofShape).has_value(), s.roofShape, "no such roof shape");
             for (const auto* hex : {&s.seats, &s.seatsAlt})
                 content.check(hex->empty() || readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
             roofed = roofed || s.roof;

@@ -25,9 +25,11 @@ struct StandSection {
     bool roof = false;
     /// What the stand is made of (a StandKind by its name).
     std::string kind = "DECK";
+    /// The line of its roof (a RoofShape by its name).
+    std::string roofShape = "FLAT";
     /// Its own colours of seats as "#RRGGBB"; the venue's where empty.
     std::string seats, seatsAlt;
-    MQ_RECORD(StandSection, from, to, tiers, roof, kind, seats, seatsAlt)
+    MQ_RECORD(StandSection, from, to, tiers, roof, kind, roofShape, seats, seatsAlt)
 };
 
 struct Venue {

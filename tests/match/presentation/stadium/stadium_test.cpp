@@ -430,7 +430,7 @@ TEST(Stands, EveryKindSeatsItsCrowdInsideItAndStopsTheBall) {
     }
 }
 
-// A stand of no known kind, a roof on a grass bank, lamps on the roofs of a ground with none
+// A stand or a roof of no known kind, a roof on a grass bank, lamps on the roofs of a ground with none
 // and a bowl widened and stretched at once are refused at their venue's line.
 TEST(Venues, AStandOrLightsThatCannotBeBuiltAreRefusedWithTheirLine) {
     fs::path file = fs::temp_directory_path() / "venues_stands.json";
@@ -443,6 +443,7 @@ TEST(Venues, AStandOrLightsThatCannotBeBuiltAreRefusedWithTheirLine) {
         std::string from, to, at, words;
     };
     const Case cases[] = {
+        {"\"roofShape\": \"TENTS\"", "\"roofShape\": \"DOMES\"", "\"roofShape\": \"TENTS\"", "no such roof shape"},
         {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": false, \"kind\": \"TENT\"",
          "\"roof\": false, \"kind\": \"BANK\"", "no such kind of stand"},
         {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": true, \"kind\": \"BANK\"", "\"name\": \"Dharamshala\"",
