@@ -119,13 +119,14 @@ void BatsmanFigure::lateUpdate() {
     for (const auto& near : nearby_) {
         const mq::players::PlayerFigure* other = near.get();
         if (!other || !other->object().activeInHierarchy() || flatDistance(other->object()) > kNear) continue;
+        // Only bodies that are seen count: one hidden (the bowler while his double fields) is
+        // never posed for the look.
+        if (!bodies::seen(other->object())) continue;
         // The bones' places are worked out only for a body within reach.
         if (!pelvis) pelvis = pelvisOf(*figure_);
         if (mq::distance(*pelvis, pelvisOf(*other)) > 2 * bodies::kFromThePelvis + kRoom) continue;
         if (!own) own = bodies::capsulesOf(figure_->skeleton());
-        const mq::Vec3 clear = bodies::clearOf(*own, bodies::capsulesOf(other->skeleton()), kRoom);
-        // Only bodies that are seen count, and they seldom meet: asked last.
-        if (clear != mq::Vec3(0) && bodies::seen(other->object())) push += clear;
+        push += bodies::clearOf(*own, bodies::capsulesOf(other->skeleton()), kRoom);
     }
     if (push != mq::Vec3(0) && !bodies::seen(body)) push = mq::Vec3(0);
     mq::Vec3 aside = aside_ + push;

@@ -39,10 +39,7 @@ inline std::array<Capsule, 6> capsulesOf(const mq::Skeleton& s) {
 
 /// Whether a figure is seen (active, with a renderer on): only the bodies seen count.
 inline bool seen(const mq::Object& figure) {
-    if (!figure.activeInHierarchy()) return false;
-    for (auto* r : figure.getComponentsInChildren<mq::Renderer>())
-        if (r->enabled()) return true;
-    return false;
+    return figure.anyInChildren<mq::Renderer>(false, [](const mq::Renderer& r) { return r.enabled(); });
 }
 
 /// The closest points of two segments, one on each.
