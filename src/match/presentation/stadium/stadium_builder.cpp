@@ -43,6 +43,9 @@ constexpr float kBackWall = 1.4f, kWallThickness = 0.4f;
 // Shaped roofs: a tent's width in degrees and its peak in metres, the rise of a wave at its
 // middle, the share of the rise at the lip, and the steps in which they are drawn.
 constexpr float kTentDegrees = 9, kTentPeak = 4.5f, kWaveRise = 5, kLipRise = 0.55f, kRoofStepDegrees = 1.5f;
+/// Segments round the field, and the metres of a tile of mown grass (two stripes).
+constexpr int kFieldSegments = 96;
+constexpr float kMowTile = 16;
 /// Degrees between the lamps along a roof's lip.
 constexpr float kRoofLampDegrees = 2;
 /// Metres below a roof's top edge where the gantry of its lamps ends.
@@ -409,13 +412,18 @@ private:
         Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
         auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
-        grass->texture = grassTexture(wet());
+        const auto mowing = mq::enumFromName<Mowing>(v_.mowing).value_or(Mowing::STRIPES);
+        grass->texture = grassTexture(wet(), mowing == Mowing::CHECKS);
         // Dry grass has no highlight to speak of: leaving it out spares every pixel of the field a specular term.
         grass->smoothness = wet() ? 0.45f : 0;
         grass->renderOrder = kGroundOrder;
         grass_ = grass;
-        // Stripes 8 m wide, a tile holds two.
-        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false).groundShadows = true;
+        // Stripes 8 m wide, a tile holds two: along the pitch, across it, or round the middle.
+        Mesh field = disc(g_.boards.radius + 0.6f, kFieldSegments, kMowTile);
+        if (mowing == Mowing::ACROSS)
+            for (auto& uv : field.uvs) uv = {uv.y, uv.x};
+        if (mowing == Mowing::RINGS) rings(field);
+        meshOn(ground, std::move(field), grass, false).groundShadows = true;
         ground.setLayer(g_.layers.ground);
 
         // The square: strips of old pitches beside this one, the grass on them a shade paler.
@@ -439,6 +447,20 @@ private:
                               disc(kOuterGround, 96, 8, g_.boards.radius, kBeyondRingMetres), apron, false);
         beyond.groundShadows = true;
         beyond.object().setPosition({0, -0.03f, 0});
+    }
+
+    /// Lays a disc's tiles in rings round the middle: across a tile is out from the middle,
+    /// along it the way round, a whole number of tiles to each ring.
+    static void rings(Mesh& disc) {
+        for (std::size_t i = 0; i < disc.positions.size(); ++i) {
+            const Vec3 p = disc.positions[i];
+            const float radius = std::hypot(p.x, p.z);
+            float turn = std::atan2(p.x, p.z) / (2 * mq::kPi);
+            if (turn < 0) turn += 1;
+            // The last point of each ring closes it at a whole turn, not back at none.
+            if (i % (kFieldSegments + 1) == kFieldSegments) turn = 1;
+            disc.uvs[i] = {radius / kMowTile, turn * std::round(2 * mq::kPi * radius / kMowTile)};
+        }
     }
 
     void pitch() {

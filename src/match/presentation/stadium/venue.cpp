@@ -3,6 +3,7 @@
 #include "match/presentation/stadium/content_file.h"
 #include "match/presentation/stadium/stadium_landmarks.h"
 #include "match/presentation/stadium/stadium_stands.h"
+#include "match/presentation/stadium/stadium_textures.h"
 #include "platform/core/fields.h"
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
@@ -95,6 +96,7 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
                 content.check(hex->empty() || readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
             roofed = roofed || s.roof;
         }
+        content.check(mq::enumFromName<Mowing>(v.mowing).has_value(), v.mowing, "no such mowing");
         auto lights = mq::enumFromName<FloodlightKind>(v.floodlights);
         content.check(lights.has_value(), v.floodlights, "no such kind of floodlights");
         content.check(lights != FloodlightKind::ROOF || roofed, v.name, "lamps on the roofs need a roofed stand");

@@ -47,6 +47,8 @@ struct Venue {
     std::vector<StandSection> stands;
     /// Colours as "#RRGGBB".
     std::string seats, seatsAlt, roof, structure, boards, grass;
+    /// How the outfield is mown (a Mowing by its name).
+    std::string mowing = "STRIPES";
     /// How the ground is lit (a FloodlightKind by its name), by how many towers or lamp
     /// clusters, and how tall a tower is in metres.
     std::string floodlights = "PYLONS";
@@ -62,8 +64,8 @@ struct Venue {
     /// Which of its forms a landmark of several takes (a city's towers).
     int landmarkForm = 0;
     MQ_RECORD(Venue, name, type, shape, stretch, widen, standGap, stands, seats, seatsAlt, roof, structure, boards,
-              grass, floodlights, floodlightTowers, floodlightHeight, crowdDensity, dayScenes, nightScenes, rainScenes,
-              landmark, landmarkAngle, landmarkForm)
+              grass, mowing, floodlights, floodlightTowers, floodlightHeight, crowdDensity, dayScenes, nightScenes,
+              rainScenes, landmark, landmarkAngle, landmarkForm)
 
     StadiumType stadiumType() const;
     /// A colour of the row by its member's name ("seats", "roof", ...); grey if unreadable.

@@ -430,8 +430,8 @@ TEST(Stands, EveryKindSeatsItsCrowdInsideItAndStopsTheBall) {
     }
 }
 
-// A stand or a roof of no known kind, a roof on a grass bank, lamps on the roofs of a ground with none
-// and a bowl widened and stretched at once are refused at their venue's line.
+// A stand, a roof or a mowing of no known kind, a roof on a grass bank, lamps on the roofs of
+// a ground with none and a bowl widened and stretched at once are refused at their line.
 TEST(Venues, AStandOrLightsThatCannotBeBuiltAreRefusedWithTheirLine) {
     fs::path file = fs::temp_directory_path() / "venues_stands.json";
     std::ifstream in(kContent / "tables" / "venues.json");
@@ -444,6 +444,7 @@ TEST(Venues, AStandOrLightsThatCannotBeBuiltAreRefusedWithTheirLine) {
     };
     const Case cases[] = {
         {"\"roofShape\": \"TENTS\"", "\"roofShape\": \"DOMES\"", "\"roofShape\": \"TENTS\"", "no such roof shape"},
+        {"\"mowing\": \"RINGS\"", "\"mowing\": \"SPIRAL\"", "\"mowing\": \"RINGS\"", "no such mowing"},
         {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": false, \"kind\": \"TENT\"",
          "\"roof\": false, \"kind\": \"BANK\"", "no such kind of stand"},
         {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": true, \"kind\": \"BANK\"", "\"name\": \"Dharamshala\"",
