@@ -110,4 +110,13 @@ TEST_F(HomeSavedMatch, TheCardShowsTheChaseAndLeadsToTheSavedMatch) {
         return std::find(l.popups.begin(), l.popups.end(), "PopupExhibitionMatchConflict") != l.popups.end();
     }));
     EXPECT_TRUE(shows(driver.look(), "India innings (You) : 40/2 (8.0)"));
+
+    // Its close button leaves it with nothing chosen: home again, the match still saved.
+    tap(driver, "Close");
+    ASSERT_TRUE(until(driver, [](const playtest::Look& l) {
+        return std::find(l.popups.begin(), l.popups.end(), "PopupExhibitionMatchConflict") == l.popups.end();
+    }));
+    look = driver.look();
+    EXPECT_EQ(look.screen, "MAIN_MENU");
+    EXPECT_TRUE(shows(look, "IND 40/2 (8.0)"));
 }
