@@ -3,8 +3,12 @@
 // posted once and lands in the opponent's recent results, and no stake is taken or paid.
 
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/user.h"
 #include "modes/online/screens/match_making.h"
+#include "online/model/result_models.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
 #include "scratch_backend.h"
@@ -228,3 +232,46 @@ TEST_F(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart
     EXPECT_EQ(coinsOf(again.look()), after) << "the backend holds what the screen showed";
 }
 
+// The doubling on the result screen: a video watched to its end pays the match's reward once
+// more, and only once; with no video to show, the notice says so and pays nothing.
+TEST_F(Wager, TheDoublingVideoPaysTheRewardOnceMoreAndNoVideoPaysNothing) {
+    for (const bool video : {true, false}) {
+        SCOPED_TRACE(video ? "a video to show" : "no video to show");
+        options.data = (scratch.path / (video ? "video" : "none")).string();
+        playtest::Driver driver(options);
+        ASSERT_NO_FATAL_FAILURE(startQuickMatch(driver));
+        mq::Adverts::script().rewardedAvailable = video;
+        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+            << bot.stallReport("stall");
+        ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
+            return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
+        })) << "the result was credited and shown";
+        ASSERT_TRUE(data().challengeModeResultResponse);
+        const auto& reward = *data().challengeModeResultResponse;
+        const int coins = data().user->coins;
+
+        flow::tapWhenReady(driver, "Double");
+        if (video) {
+            ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() != nullptr; }));
+            ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() == nullptr; }));
+            driver.wait(1);
+            EXPECT_EQ(data().user->coins,
+                      coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus);
+            std::string ignored; // the button takes no more taps once it has paid
+            driver.tap("Double", ignored);
+            driver.wait(1);
+            EXPECT_EQ(mq::Adverts::houseCard(), nullptr) << "a second video for one doubling";
+            EXPECT_EQ(data().user->coins,
+                      coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus)
+                << "doubled once";
+        } else {
+            ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "NoAdPopup"); }))
+                << "the notice that there is no video";
+            EXPECT_EQ(data().user->coins, coins);
+            flow::tapWhenReady(driver, "Ok");
+            EXPECT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+        }
+        driver.quit();
+    }
+}

@@ -1,6 +1,5 @@
 #include "modes/online/screens/score_mode_result.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -219,25 +219,10 @@ void UIScreenScoreModeResultScene::onWeekly() {
 
 void UIScreenScoreModeResultScene::CbOn2XCoins() {
     if (doubled_ || !rewarded_) return;
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        mq::Ref<UIScreenScoreModeResultScene> self(this);
-        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (self) self->onDoubled();
-        });
-    } else if (noAdPopup && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopup);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
+    OfferDoublingVideo(requests_, Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, noAdPopup, popup_,
+                       [self = mq::Ref<UIScreenScoreModeResultScene>(this)] {
+                           if (self) self->onDoubled();
+                       });
 }
 
 void UIScreenScoreModeResultScene::onDoubled() {

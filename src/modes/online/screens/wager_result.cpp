@@ -5,7 +5,6 @@
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -393,25 +393,10 @@ void UIScreenWagerResult::CbOn2XCoins() {
     // The doubling waits for the reward it doubles.
     const model::Container* c = requests_.container();
     if (doubled_ || !c || !c->challengeModeResultResponse || !kept_) return;
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        mq::Ref<UIScreenWagerResult> self(this);
-        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (self) self->onDoubled();
-        });
-    } else if (noAdPopup && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopup);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
+    OfferDoublingVideo(requests_, Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, noAdPopup, popup_,
+                       [self = mq::Ref<UIScreenWagerResult>(this)] {
+                           if (self) self->onDoubled();
+                       });
 }
 
 void UIScreenWagerResult::onDoubled() {
