@@ -226,9 +226,10 @@ void setNewsPending(model::Container& c, int slot, bool pending) {
     }
 }
 
-std::string sideName(const model::TornamentDataHolderScriptable& a, Side side) {
+std::string sideName(const model::TornamentDataHolderScriptable& a, Side side, bool inLanguage) {
     const model::TournaMentTeamData* t = a.GetTournaMentTeamData(side);
-    return t ? textOr(t->name) : std::string(mq::enumName(side));
+    const std::string name = t ? textOr(t->name) : std::string(mq::enumName(side));
+    return inLanguage ? mq::Translations::shared().words(name, "sent_") : name;
 }
 
 std::string phrase(std::string_view key, std::string_view english, const std::vector<std::string>& values) {

@@ -74,8 +74,9 @@ const char* newsPreference(int slot);
 std::string phrase(std::string_view key, std::string_view english, const std::vector<std::string>& values);
 /// "<winner> beat <loser> by <margin> Runs / Wickets", or "<side 1> tied with <side 2>".
 std::string resultText(const model::TornamentDataHolderScriptable& a, const Fixture& f, bool withMargin = true);
-/// The side's display name.
-std::string sideName(const model::TornamentDataHolderScriptable& a, Side side);
+/// The side's display name, in the language in force unless asked for the English that a
+/// saved match keeps.
+std::string sideName(const model::TornamentDataHolderScriptable& a, Side side, bool inLanguage = true);
 
 /// The screens' titles by type.
 std::string hubTitle(TournamentType type);

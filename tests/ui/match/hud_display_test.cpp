@@ -5,12 +5,14 @@
 #include "hud_fixture.h"
 
 #include "match/batting/joystick_control_script.h"
+#include "match/bowling/pitch_marker_handler.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_radar_script.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -406,6 +408,41 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
                 << where << " pressed towards " << p.towards.x << "," << p.towards.y;
         }
     }
+}
+
+TEST_F(HudFixture, WhileTheBowlerRunsInTheDialAndTheStrokesLieAboveTheStrikersPad) {
+    Constants::SetCurrentGamePlayControlModeType(static_cast<int>(Constants::GameplayControlType::JOYSTICK));
+    mq::Object* place = hud->_Button_Shot_Joystick.get();
+    ASSERT_TRUE(place);
+    mq::Template::get("match/batting_controls").instantiate(place);
+    machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
+    controller().CurrentState(machine().inGameState.get());
+    at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>()->ShowRadar(true);
+    // The pad of the run-up, on its own canvas over the match screen as the bowling part lays it.
+    mq::Object& padCanvas = world->create("MarkerPad");
+    padCanvas.addComponent<mq::Canvas>().setSortOrder(3);
+    mq::Object& pad = world->create("Pad", &padCanvas);
+    pad.addComponent<mq::RectTransform>().setAnchors(mq::Vec2(0), mq::Vec2(1));
+    pad.addComponent<mq::Image>();
+    auto& touchPad = pad.addComponent<match::PitchMarkerTouchPad>();
+    run(0.5f);
+    auto* dial = place->getComponentInChildren<match::JoystickControlScript>();
+    ASSERT_TRUE(dial);
+    // Aimed straight: the knob follows the finger, and the pad takes nothing.
+    const mq::Rect face = dial->_Pivot->worldRect();
+    const mq::Vec2 straight = ui->canvasToWindow(face.center() + mq::Vec2(0, face.height * 0.35f));
+    send(mq::WindowEvent::Kind::PointerDown, straight);
+    frame();
+    EXPECT_FALSE(touchPad.IsDragging());
+    send(mq::WindowEvent::Kind::PointerUp, straight);
+    EXPECT_NEAR(dial->_Angle, 90, 1.f);
+    EXPECT_TRUE(reachable("Grounded"));
+    EXPECT_TRUE(reachable("Lofted"));
+    // Away from the controls the finger still moves the striker.
+    const mq::Vec2 field = ui->canvasToWindow(mq::Vec2(960, 700));
+    send(mq::WindowEvent::Kind::PointerDown, field);
+    EXPECT_TRUE(touchPad.IsDragging());
+    send(mq::WindowEvent::Kind::PointerUp, field);
 }
 
 TEST_F(HudFixture, TheWagerCardShowsTheStakeInItsCurrencyAndThePrizeInCoins) {

@@ -92,13 +92,14 @@ public:
     void update() override;
     void onDisable() override;
     void describe(mq::Fields& f) override;
+    /// Builds the board from the data holder's rows once the backend has answered.
+    void onReply(provider::APIRESPONSE code);
 
 protected:
     void onBackPressed() override { BackButtonClicked(); }
 
 private:
     void requestBoard();
-    void onReply(provider::APIRESPONSE code);
     struct Entry {
         std::string userid, username;
         int teamrating = 0;

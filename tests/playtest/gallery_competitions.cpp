@@ -1,0 +1,177 @@
+// Gallery pages of the weekly competitions, over the configuration that the backend sends
+// (its league, its score chase and their reward blocks): the league's entry panel, its ladder
+// of a player five wins in, its end after every match, and the weekly boards of the league and
+// of the score chase with a dozen players and the player among them.
+
+#include "foundation/application_config.h"
+#include "foundation/constants.h"
+#include "foundation/user.h"
+#include "modes/online/model/league_models.h"
+#include "modes/online/screens/league_screen.h"
+#include "modes/online/screens/weekly_leaderboard.h"
+#include "online/model/leaderboard_models.h"
+#include "platform/animation/animator.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+#include "playtest/gallery_holder.h"
+#include "server/competitions.h"
+#include "server/database.h"
+#include "server/routes.h"
+#include "ui/framework/menu_bar.h"
+#include "ui/framework/ui_screen_holder.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace playtest {
+
+namespace {
+
+constexpr double kSettleSeconds = 1.5;
+constexpr const char* kLeagueId = "league-2026-52";
+constexpr const char* kMyId = "gallery-player";
+
+/// The reward blocks as the backend makes them from the catalogue.
+std::vector<model::ApplicationConfig::Blockreward> rewardBlocks(const model::Container& c) {
+    const auto file = std::filesystem::temp_directory_path() / ("mq_gallery_blocks_" + std::to_string(::getpid()));
+    std::vector<model::ApplicationConfig::Blockreward> blocks;
+    {
+        server::Database db(file);
+        server::Context ctx{db, c.rootCard};
+        blocks = server::competitionBlocks(ctx);
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return blocks;
+}
+
+/// A holder with the week's configuration and a player of the league `won` matches in, of
+/// `played`; with `registered` false he has not entered it.
+GalleryHolder competitionHolder(GalleryShot& shot, bool registered, int played, int won) {
+    GalleryHolder g = galleryHolder(shot, true);
+    auto config = std::make_shared<model::ApplicationConfig>();
+    const auto blocks = rewardBlocks(g.container);
+    auto& league = config->leagueDetail.emplace();
+    league.leagueid = kLeagueId;
+    league.leaguename = "Weekly League";
+    league.blockrewards = blocks;
+    league.totalmatches = 20;
+    auto& score = config->scoreDetail.emplace();
+    score.scoreid = "score-2026-52";
+    score.scorename = "Weekly Score Chase";
+    score.blockrewards = blocks;
+    score.totalmatches = 20;
+    g.container.appConfig = config;
+
+    auto user = std::make_shared<model::User>();
+    user->id = kMyId;
+    user->username = "Rohan Dalvi";
+    user->coins = 18250;
+    user->cash = 45;
+    user->experience = 1320;
+    user->squadpoints = 612.5f;
+    if (registered) user->leagueid = kLeagueId;
+    user->leaguematchplayed = played;
+    user->leaguematchwon = won;
+    user->leaguematchlost = played - won;
+    g.container.setUser(user);
+    return g;
+}
+
+void menuBar(GalleryHolder& g) {
+    mq::Object& bar = mq::Template::get("menus/menu_bar").instantiate(&g.canvas);
+    g.holder.MenuHUD = mq::Ref<MenuBar>(bar.getComponent<MenuBar>());
+}
+
+template <class S>
+S& openScreen(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
+    S& screen = mq::Template::get(layout).instantiate<S>(&g.canvas);
+    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&g.holder);
+    screen.InitScreen();
+    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
+    screen.OpenAbstart();
+    if (screen.mAnim) screen.mAnim->setEnabled(false);
+    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
+    shot.wait(0.1);
+    return screen;
+}
+
+GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
+    return {"screens", std::move(name), [registered, played, won](GalleryShot& shot) {
+                GalleryHolder g = competitionHolder(shot, registered, played, won);
+                menuBar(g);
+                Constants::CURR_GAME_MODE = GameMode::LEAGUE;
+                // Straight to the ladder: the board that a first visit of the week shows has its own page.
+                UIScreenLeague::Open_League_LeaderBoard = false;
+                openScreen<UIScreenLeague>(g, shot, "modes/online/league_screen");
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                g.canvas.destroy();
+            }};
+}
+
+/// Twelve players of the week, best first; the player's own row is the fifth.
+const std::vector<std::pair<const char*, int>>& weekRows() {
+    static const std::vector<std::pair<const char*, int>> rows = {
+        {"Aarav Kulkarni", 58}, {"Ishaan Menon", 54}, {"Kabir Sethi", 51},  {"Vihaan Rao", 47},
+        {"Rohan Dalvi", 44},    {"Arjun Pillai", 41}, {"Neel Bhatt", 38},   {"Dev Malhotra", 33},
+        {"Reyansh Iyer", 29},   {"Omkar Shinde", 24}, {"Tanmay Joshi", 19}, {"Yash Deshmukh", 12},
+    };
+    return rows;
+}
+
+GalleryPage weeklyPage(std::string name, bool league) {
+    return {"screens", std::move(name), [league](GalleryShot& shot) {
+                GalleryHolder g = competitionHolder(shot, true, 9, 5);
+                menuBar(g);
+                Constants::CURR_GAME_MODE = league ? GameMode::LEAGUE : GameMode::Score;
+                int k = 0;
+                for (const auto& [who, points] : weekRows()) {
+                    const std::string id = k == 4 ? kMyId : "player-" + std::to_string(k);
+                    const int rating = 1500 - 37 * k;
+                    const float squad = 690.f - 9.5f * static_cast<float>(k);
+                    if (league) {
+                        auto row = std::make_shared<model::LeagueWeeklyLeaderboardDataResponse>();
+                        row->userid = id;
+                        row->username = who;
+                        row->leaguepoints = points;
+                        row->teamrating = rating;
+                        row->squadpoints = squad;
+                        g.container.leagueWeeklyLeaderboardDataResponse.push_back(row);
+                    } else {
+                        auto row = std::make_shared<model::ScoreWeeklyLeaderboardResponse>();
+                        row->userid = id;
+                        row->username = who;
+                        row->score = points * 9;
+                        row->teamrating = rating;
+                        row->squadpoints = squad;
+                        g.container.scoreWeeklyLeaderboardDataResponse.push_back(row);
+                    }
+                    ++k;
+                }
+                auto& board = openScreen<UIWeeklyLeaderBoard>(g, shot, "modes/online/weekly_leaderboard");
+                board.onReply(league ? provider::APIRESPONSE::LEAGUEWEEKLYRESPONSELEADERBOARDSUCCESS
+                                     : provider::APIRESPONSE::SCOREWEEKLYRESPONSELEADERBOARDSUCCESS);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                g.canvas.destroy();
+            }};
+}
+
+const bool registered = [] {
+    addGalleryPage(leaguePage("league_entry", false, 0, 0));
+    addGalleryPage(leaguePage("league_ladder", true, 9, 5));
+    addGalleryPage(leaguePage("league_completed", true, 26, 20));
+    addGalleryPage(weeklyPage("weekly_board_league", true));
+    addGalleryPage(weeklyPage("weekly_board_score", false));
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest
