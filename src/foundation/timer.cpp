@@ -208,9 +208,11 @@ void Timer::RemoveListener(int id) {
 }
 
 std::string Timer::ShowTick() const { return TimerUtility::GetFormattedTime(timeInSec); }
-std::string Timer::ShowDateTimeTick() const { return TimerUtility::GetFormattedSysytemDateTime(timeInSec); }
-std::string Timer::ShowDateTimeTickWithHors() const {
-    return TimerUtility::GetFormattedSysytemDateTimeInHour(timeInSec);
+std::string Timer::ShowDateTimeTick(const DurationUnits& units) const {
+    return TimerUtility::GetFormattedSysytemDateTime(timeInSec, units);
+}
+std::string Timer::ShowDateTimeTickWithHors(const DurationUnits& units) const {
+    return TimerUtility::GetFormattedSysytemDateTimeInHour(timeInSec, units);
 }
 
 void Timer::describe(mq::Fields& f) {

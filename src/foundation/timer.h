@@ -5,6 +5,7 @@
 // pauses and restarts through a snapshot in the preferences under its name + "_timer".
 // A timer whose run ended while the app was away comes back completed, silently.
 
+#include "foundation/timer_utility.h"
 #include "platform/core/component.h"
 #include "platform/core/enum.h"
 #include "platform/core/record.h"
@@ -82,8 +83,8 @@ public:
     void RemoveAllListeners() { TimerDoneCallback.clear(); }
 
     std::string ShowTick() const;
-    std::string ShowDateTimeTick() const;
-    std::string ShowDateTimeTickWithHors() const;
+    std::string ShowDateTimeTick(const DurationUnits& units = {}) const;
+    std::string ShowDateTimeTickWithHors(const DurationUnits& units = {}) const;
     void Restart() {}
     /// Seconds since the epoch of the calendar's date and time, kept in currTimeStamp.
     int getCurrentTimestamp();

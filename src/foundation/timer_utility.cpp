@@ -12,17 +12,18 @@ std::string TimerUtility::GetFormattedTime(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
 }
 
-std::string TimerUtility::GetFormattedSysytemDateTime(int seconds) {
+std::string TimerUtility::GetFormattedSysytemDateTime(int seconds, const DurationUnits& u) {
     const int days = seconds / kDay, hours = seconds % kDay / kHour, minutes = seconds % kHour / kMinute,
               secs = seconds % kMinute;
-    if (days > 0) return fmt::format("{}D {}H", days, hours);
-    if (hours > 0) return fmt::format("{}H {}M", hours, minutes);
-    if (minutes > 0) return fmt::format("{}M {}S", minutes, secs);
-    return fmt::format("{}S", secs);
+    if (days > 0) return fmt::format("{}{} {}{}", days, u.day, hours, u.hour);
+    if (hours > 0) return fmt::format("{}{} {}{}", hours, u.hour, minutes, u.minute);
+    if (minutes > 0) return fmt::format("{}{} {}{}", minutes, u.minute, secs, u.second);
+    return fmt::format("{}{}", secs, u.second);
 }
 
-std::string TimerUtility::GetFormattedSysytemDateTimeInHour(int seconds) {
-    return fmt::format("{}H:{}M:{}S", seconds % kDay / kHour, seconds % kHour / kMinute, seconds % kMinute);
+std::string TimerUtility::GetFormattedSysytemDateTimeInHour(int seconds, const DurationUnits& u) {
+    return fmt::format("{}{}:{}{}:{}{}", seconds % kDay / kHour, u.hour, seconds % kHour / kMinute, u.minute,
+                       seconds % kMinute, u.second);
 }
 
 int TimeStampConverter::ToInt(DateTime date) {

@@ -4,13 +4,19 @@
 #include <chrono>
 #include <string>
 
+/// The letters that follow each part of a duration ("D", "H", "M", "S" in English); a
+/// screen passes those of the language in force.
+struct DurationUnits {
+    std::string day = "D", hour = "H", minute = "M", second = "S";
+};
+
 struct TimerUtility {
     /// "MM:SS", or "HH:MM:SS" when the hours of the day are not 0; whole days are dropped.
     static std::string GetFormattedTime(int seconds);
     /// "1D 1H", "1H 2M", "2M 5S" or "5S": the two largest parts, unpadded.
-    static std::string GetFormattedSysytemDateTime(int seconds);
+    static std::string GetFormattedSysytemDateTime(int seconds, const DurationUnits& units = {});
     /// "1H:2M:5S" with the hours of the day.
-    static std::string GetFormattedSysytemDateTimeInHour(int seconds);
+    static std::string GetFormattedSysytemDateTimeInHour(int seconds, const DurationUnits& units = {});
 };
 
 /// A calendar date and time (UTC), to the millisecond.

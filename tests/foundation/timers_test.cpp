@@ -180,6 +180,10 @@ TEST(TimerTexts, SecondsShowInTheirThreeForms) {
     EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTime(90061), "1D 1H");
     EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTime(59), "59S");
     EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTimeInHour(3725), "1H:2M:5S");
+    const DurationUnits hindi{"दि", "घं", "मि", "से"}; // the same forms with the language's letters
+    EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTime(397000, hindi), "4दि 14घं");
+    EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTime(10740, hindi), "2घं 59मि");
+    EXPECT_EQ(TimerUtility::GetFormattedSysytemDateTimeInHour(3725, hindi), "1घं:2मि:5से");
     EXPECT_EQ(TimeStampConverter::ToInt(TimeStampConverter::MinValue), -1);
     EXPECT_EQ(TimeStampConverter::ToInt(DateTimeExtension::FromUnixTimeSeconds(1.5)), 1);
     EXPECT_EQ(DateTimeExtension::ToUnixTimeSeconds(DateTimeExtension::FromUnixTimeSeconds(0)), 0);

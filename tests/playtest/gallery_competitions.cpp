@@ -83,32 +83,14 @@ GalleryHolder competitionHolder(GalleryShot& shot, bool registered, int played, 
     return g;
 }
 
-void menuBar(GalleryHolder& g) {
-    mq::Object& bar = mq::Template::get("menus/menu_bar").instantiate(&g.canvas);
-    g.holder.MenuHUD = mq::Ref<MenuBar>(bar.getComponent<MenuBar>());
-}
-
-template <class S>
-S& openScreen(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
-    S& screen = mq::Template::get(layout).instantiate<S>(&g.canvas);
-    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&g.holder);
-    screen.InitScreen();
-    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
-    screen.OpenAbstart();
-    if (screen.mAnim) screen.mAnim->setEnabled(false);
-    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
-    shot.wait(0.1);
-    return screen;
-}
-
 GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
     return {"screens", std::move(name), [registered, played, won](GalleryShot& shot) {
                 GalleryHolder g = competitionHolder(shot, registered, played, won);
-                menuBar(g);
+                galleryMenuBar(g);
                 Constants::CURR_GAME_MODE = GameMode::LEAGUE;
                 // Straight to the ladder: the board that a first visit of the week shows has its own page.
                 UIScreenLeague::Open_League_LeaderBoard = false;
-                openScreen<UIScreenLeague>(g, shot, "modes/online/league_screen");
+                galleryOpenScreen<UIScreenLeague>(g, shot, "modes/online/league_screen");
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
                 g.canvas.destroy();
@@ -128,7 +110,7 @@ const std::vector<std::pair<const char*, int>>& weekRows() {
 GalleryPage weeklyPage(std::string name, bool league) {
     return {"screens", std::move(name), [league](GalleryShot& shot) {
                 GalleryHolder g = competitionHolder(shot, true, 9, 5);
-                menuBar(g);
+                galleryMenuBar(g);
                 Constants::CURR_GAME_MODE = league ? GameMode::LEAGUE : GameMode::Score;
                 int k = 0;
                 for (const auto& [who, points] : weekRows()) {
@@ -154,7 +136,7 @@ GalleryPage weeklyPage(std::string name, bool league) {
                     }
                     ++k;
                 }
-                auto& board = openScreen<UIWeeklyLeaderBoard>(g, shot, "modes/online/weekly_leaderboard");
+                auto& board = galleryOpenScreen<UIWeeklyLeaderBoard>(g, shot, "modes/online/weekly_leaderboard");
                 board.onReply(league ? provider::APIRESPONSE::LEAGUEWEEKLYRESPONSELEADERBOARDSUCCESS
                                      : provider::APIRESPONSE::SCOREWEEKLYRESPONSELEADERBOARDSUCCESS);
                 shot.wait(kSettleSeconds);

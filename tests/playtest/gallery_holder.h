@@ -4,13 +4,19 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/card_catalogue.h"
 #include "foundation/container.h"
+#include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
+#include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
 #include "ui/framework/card_container.h"
+#include "ui/framework/menu_bar.h"
+#include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+
+#include <string>
 
 namespace playtest {
 
@@ -36,6 +42,36 @@ inline GalleryHolder galleryHolder(GalleryShot& shot, bool withCards) {
         container.installCatalogue(model::loadCardCatalogue(mq::Assets::shared().root()));
     }
     return {canvas, holderObject, holder, container};
+}
+
+/// The scene's menu bar over the page, known to the holder so that a screen's opening names
+/// itself on it.
+inline void galleryMenuBar(GalleryHolder& g) {
+    mq::Object& bar = mq::Template::get("menus/menu_bar").instantiate(&g.canvas);
+    g.holder.MenuHUD = mq::Ref<MenuBar>(bar.getComponent<MenuBar>());
+}
+
+/// A screen made beside the sleeping holder and opened as the scene opens it, shown as its
+/// enter transition leaves it.
+template <class S>
+S& galleryOpenScreen(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
+    S& screen = mq::Template::get(layout).instantiate<S>(&g.canvas);
+    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&g.holder);
+    screen.InitScreen();
+    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
+    screen.OpenAbstart();
+    if (screen.mAnim) screen.mAnim->setEnabled(false);
+    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
+    shot.wait(0.1);
+    return screen;
+}
+
+/// A popup over the page's screens, answering to the holder as the holder's own popups do.
+template <class P>
+P& galleryPopup(GalleryHolder& g, const std::string& layout) {
+    P& p = mq::Template::get(layout).instantiate<P>(&g.canvas);
+    p._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&g.holder);
+    return p;
 }
 
 } // namespace playtest

@@ -71,22 +71,8 @@ GalleryHolder boardHolder(GalleryShot& shot) {
     boards.copyGlobal(boardReply<model::GlobalLeaderboardResponse>());
     boards.copyLeague(boardReply<model::LeagueLeaderboardResponse>());
     boards.copyScore(boardReply<model::ScoreLeaderboardResponse>());
-    mq::Object& bar = mq::Template::get("menus/menu_bar").instantiate(&g.canvas);
-    g.holder.MenuHUD = mq::Ref<MenuBar>(bar.getComponent<MenuBar>());
+    galleryMenuBar(g);
     return g;
-}
-
-template <class S>
-S& openScreen(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
-    S& screen = mq::Template::get(layout).instantiate<S>(&g.canvas);
-    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&g.holder);
-    screen.InitScreen();
-    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
-    screen.OpenAbstart();
-    if (screen.mAnim) screen.mAnim->setEnabled(false);
-    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
-    shot.wait(0.1);
-    return screen;
 }
 
 GalleryPage boardPage(std::string folder, std::string name, std::function<void(GalleryHolder&, GalleryShot&)> build) {
@@ -106,30 +92,30 @@ GalleryPage boardPage(std::string folder, std::string name, std::function<void(G
 
 const bool registered = [] {
     addGalleryPage(boardPage("screens", "leaderboard_hub", [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenMainLeaderboard>(g, shot, "modes/online/leaderboard_hub");
+        galleryOpenScreen<UIScreenMainLeaderboard>(g, shot, "modes/online/leaderboard_hub");
     }));
     addGalleryPage(boardPage("screens", "leaderboard_chooser", [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenLeaderboardGlobal>(g, shot, "modes/online/leaderboard_chooser");
+        galleryOpenScreen<UIScreenLeaderboardGlobal>(g, shot, "modes/online/leaderboard_chooser");
     }));
     addGalleryPage(boardPage("screens", "leaderboard_score_chooser", [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenLeaderboardScore>(g, shot, "modes/online/leaderboard_score_chooser");
+        galleryOpenScreen<UIScreenLeaderboardScore>(g, shot, "modes/online/leaderboard_score_chooser");
     }));
     addGalleryPage(boardPage("screens", "leaderboard_global_runs", [](GalleryHolder& g, GalleryShot& shot) {
         Constants::IS_LEADERBOARD_VISITED = true;
-        auto& list = openScreen<UIScreenScrollListViewGlobal>(g, shot, "modes/online/leaderboard_global");
+        auto& list = galleryOpenScreen<UIScreenScrollListViewGlobal>(g, shot, "modes/online/leaderboard_global");
         list.buildTab(LeaderBoardTabs::runs);
     }));
     addGalleryPage(boardPage("screens", "leaderboard_score_runs", [](GalleryHolder& g, GalleryShot& shot) {
         Constants::CURR_LEADERBOARD_TAB = LeaderBoardTabs::runs;
-        openScreen<UIScreenScrollListViewScore>(g, shot, "modes/online/leaderboard_score");
+        galleryOpenScreen<UIScreenScrollListViewScore>(g, shot, "modes/online/leaderboard_score");
     }));
     addGalleryPage(boardPage("screens", "leaderboard_overall_runs", [](GalleryHolder& g, GalleryShot& shot) {
-        auto& list = openScreen<UIScreenScrollListViewLeague>(g, shot, "modes/online/leaderboard_overall");
+        auto& list = galleryOpenScreen<UIScreenScrollListViewLeague>(g, shot, "modes/online/leaderboard_overall");
         list.GetGlobalTotalRuns();
     }));
     addGalleryPage(boardPage("popups", "leaderboard_notice", [](GalleryHolder& g, GalleryShot& shot) {
         Constants::IS_LEADERBOARD_VISITED = true;
-        openScreen<UIScreenScrollListViewGlobal>(g, shot, "modes/online/leaderboard_global")
+        galleryOpenScreen<UIScreenScrollListViewGlobal>(g, shot, "modes/online/leaderboard_global")
             .buildTab(LeaderBoardTabs::runs);
         auto& p = mq::Template::get("modes/online/leaderboard_notice").instantiate<LeaderboardNoticePopup>(&g.canvas);
         p._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&g.holder);

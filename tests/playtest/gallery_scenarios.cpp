@@ -1,5 +1,5 @@
 // Gallery pages of the scenario mode, filled from the events that the backend publishes: the
-// stage map with its first challenge cleared, the challenge screen of the next, and the result
+// list of the events, the stage map with its first challenge cleared, the challenge screen of the next, and the result
 // of a won match with two of its three objectives.
 
 #include "economy/model/currency_controller.h"
@@ -67,6 +67,11 @@ Scenario scenario(GalleryShot& shot) {
         std::make_shared<model::UserProgressionChallenge>(challenges[1]);
     container.progressionChallenge =
         std::make_shared<model::ProgressionChallenge>(content->challenges.at(*challenges[1].challengeid));
+    // The list of the events, the first one begun.
+    auto list = std::make_shared<model::ProgressionEventsBaseResponse>();
+    list->Events = content->events;
+    list->EventStatus = std::vector<model::ProgressionEventStatus>{*status};
+    container.progressionEventsBaseResponse = list;
     return {canvas, holder, container};
 }
 
@@ -107,6 +112,9 @@ void set(const mq::Ref<mq::Text>& text, const std::string& value) {
 }
 
 const bool registered = [] {
+    addGalleryPage(scenarioPage("scenario_events", [](Scenario& s, GalleryShot& shot) {
+        openScreen<UiScreenScenario>(s, shot, "modes/events/scenarios/scenario_events");
+    }));
     addGalleryPage(scenarioPage("scenario_stage_map", [](Scenario& s, GalleryShot& shot) {
         openScreen<UiScreenScenario_Stages>(s, shot, "modes/events/scenarios/scenario_stages");
     }));

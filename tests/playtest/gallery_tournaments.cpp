@@ -78,32 +78,11 @@ GalleryHolder tournamentHolder(GalleryShot& shot, TournamentType type, int round
     return g;
 }
 
-/// The menu bar of the scene, known to the holder so that a screen's opening names itself on it.
-void menuBar(GalleryHolder& g) {
-    mq::Object& bar = mq::Template::get("menus/menu_bar").instantiate(&g.canvas);
-    g.holder.MenuHUD = mq::Ref<MenuBar>(bar.getComponent<MenuBar>());
-}
-
-/// A screen made beside the sleeping holder and opened as the scene opens it, shown as its
-/// enter transition leaves it.
-template <class S>
-S& openScreen(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
-    S& screen = mq::Template::get(layout).instantiate<S>(&g.canvas);
-    screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&g.holder);
-    screen.InitScreen();
-    screen._TransitionAnimationType = UIScreen::AnimationType::DIRECT;
-    screen.OpenAbstart();
-    if (screen.mAnim) screen.mAnim->setEnabled(false);
-    if (screen.canvasGroup) screen.canvasGroup->alpha = 1;
-    shot.wait(0.1);
-    return screen;
-}
-
 GalleryPage page(std::string folder, std::string name, TournamentType type, int rounds,
                  std::function<void(GalleryHolder&, GalleryShot&)> build) {
     return {std::move(folder), std::move(name), [type, rounds, build](GalleryShot& shot) {
                 GalleryHolder g = tournamentHolder(shot, type, rounds);
-                menuBar(g);
+                galleryMenuBar(g);
                 build(g, shot);
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
@@ -115,18 +94,10 @@ GalleryPage page(std::string folder, std::string name, TournamentType type, int 
 /// A screen of the tournament reached from its hub, which builds the points table it reads.
 template <class S>
 void fromHub(GalleryHolder& g, GalleryShot& shot, const std::string& layout) {
-    auto& hub = openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+    auto& hub = galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
     hub.InitCloseAbstart();
     hub.object().setActive(false);
-    openScreen<S>(g, shot, layout);
-}
-
-/// A popup over the screens, answering to the holder as the holder's own popups do.
-template <class P>
-P& popup(GalleryHolder& g, const std::string& layout) {
-    P& p = mq::Template::get(layout).instantiate<P>(&g.canvas);
-    p._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&g.holder);
-    return p;
+    galleryOpenScreen<S>(g, shot, layout);
 }
 
 constexpr auto kLeague = TournamentType::VAZ_Round_Robin;
@@ -134,16 +105,16 @@ constexpr auto kCup = TournamentType::WC_2019;
 
 const bool registered = [] {
     addGalleryPage(page("screens", "tournament_select", kLeague, 0, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentSelect>(g, shot, "modes/tournaments/tournament_select");
+        galleryOpenScreen<UIScreenTournamentSelect>(g, shot, "modes/tournaments/tournament_select");
     }));
     addGalleryPage(page("screens", "tournament_create", kLeague, 2, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentCreate>(g, shot, "modes/tournaments/tournament_create");
+        galleryOpenScreen<UIScreenTournamentCreate>(g, shot, "modes/tournaments/tournament_create");
     }));
     addGalleryPage(page("screens", "tournament_hub", kLeague, 4, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
     }));
     addGalleryPage(page("screens", "tournament_hub_world_cup", kCup, 3, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
     }));
     addGalleryPage(page("screens", "tournament_standing", kLeague, 4, [](GalleryHolder& g, GalleryShot& shot) {
         fromHub<UIScreenTournamentStanding>(g, shot, "modes/tournaments/tournament_standing");
@@ -158,26 +129,26 @@ const bool registered = [] {
         fromHub<UIScreenTournamentStats>(g, shot, "modes/tournaments/tournament_stats");
     }));
     addGalleryPage(page("screens", "tournament_trophy", kLeague, 0, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentTrophy>(g, shot, "modes/tournaments/tournament_trophy");
+        galleryOpenScreen<UIScreenTournamentTrophy>(g, shot, "modes/tournaments/tournament_trophy");
     }));
     addGalleryPage(page("popups", "tournament_simulate", kLeague, 3, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
-        auto& p = popup<PopupSimulateMatch>(g, "modes/tournaments/simulate_popup");
+        galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        auto& p = galleryPopup<PopupSimulateMatch>(g, "modes/tournaments/simulate_popup");
         p.ShowSimulateInputPopup();
     }));
     addGalleryPage(page("popups", "tournament_simulate_result", kLeague, 3, [](GalleryHolder& g, GalleryShot& shot) {
-        auto& hub = openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        auto& hub = galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
         tournaments::Fixture played;
         tournaments::visitCurrent(g.container, [&](auto& t) {
             for (const auto& f : t.fixtures())
                 if (f._IsUserMatch && f._CurrPlayStatus == tournaments::Fixture::PlayStatus::PLAYED) played = f;
         });
-        auto& p = popup<PopupSimulateMatch>(g, "modes/tournaments/simulate_popup");
+        auto& p = galleryPopup<PopupSimulateMatch>(g, "modes/tournaments/simulate_popup");
         p.ShowSimulateresultPopup(played, hub.GetSimulateWinText(played));
     }));
     addGalleryPage(page("popups", "tournament_news", kLeague, -1, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
-        auto& p = popup<TournamentNewsPopup>(g, "modes/tournaments/news_popup");
+        galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        auto& p = galleryPopup<TournamentNewsPopup>(g, "modes/tournaments/news_popup");
         tournaments::visitCurrent(g.container, [&](auto& t) {
             const auto a = tournaments::asset();
             p.Setpopup(g.container, tournaments::sideName(*a, firstSide(kLeague)), 3, kLeague,
@@ -185,8 +156,8 @@ const bool registered = [] {
         });
     }));
     addGalleryPage(page("popups", "tournament_news_world_cup", kCup, -1, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
-        auto& p = popup<TournamentNewsPopup>(g, "modes/tournaments/news_popup");
+        galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+        auto& p = galleryPopup<TournamentNewsPopup>(g, "modes/tournaments/news_popup");
         tournaments::visitCurrent(g.container, [&](auto& t) {
             const auto a = tournaments::asset();
             p.Setpopup(g.container, tournaments::sideName(*a, firstSide(kCup)), 2, kCup, t.getTournamentWinnerTeam(),
@@ -194,14 +165,14 @@ const bool registered = [] {
         });
     }));
     addGalleryPage(page("popups", "tournament_world_cup", kCup, 0, [](GalleryHolder& g, GalleryShot& shot) {
-        openScreen<UIScreenTournamentSelect>(g, shot, "modes/tournaments/tournament_select");
-        auto& p = popup<PopupWorldCup>(g, "modes/tournaments/world_cup_popup");
+        galleryOpenScreen<UIScreenTournamentSelect>(g, shot, "modes/tournaments/tournament_select");
+        auto& p = galleryPopup<PopupWorldCup>(g, "modes/tournaments/world_cup_popup");
         p.updateData();
     }));
     addGalleryPage(
         page("popups", "tournament_reward", TournamentType::VAZ_2020, -1, [](GalleryHolder& g, GalleryShot& shot) {
-            openScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
-            auto& p = popup<PopupAsiaCupRewardClaim2020>(g, "modes/tournaments/reward_claim_popup");
+            galleryOpenScreen<UIScreenTournamentsMain>(g, shot, "modes/tournaments/tournament_hub");
+            auto& p = galleryPopup<PopupAsiaCupRewardClaim2020>(g, "modes/tournaments/reward_claim_popup");
             p.UpdateSprite();
         }));
     return true;

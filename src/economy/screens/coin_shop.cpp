@@ -23,6 +23,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <array>
 
@@ -336,7 +337,7 @@ void CooldownTimer2::update() {
     case ETimerState::RUNNING: {
         faces(true, false);
         if (FreeAdButton) FreeAdButton->interactable = false;
-        if (txtCurrentTime) txtCurrentTime->setText(mMyTimer->ShowDateTimeTickWithHors());
+        if (txtCurrentTime) txtCurrentTime->setText(mMyTimer->ShowDateTimeTickWithHors(uiDurationUnits()));
         const int duration = std::max(1, mMyTimer->TotalDuration());
         if (watch) watch->fillAmount = static_cast<float>(duration - mMyTimer->TimesInSec()) / duration;
         break;

@@ -30,6 +30,7 @@
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -488,7 +489,8 @@ void UIScreenSpecialOffer::HandleTimerUpdate() {
     if (!mSpecialOfferTimer || !clock || !clock->TimeStampReceivedFlag()) return;
     if (mSpecialOfferTimer->State() == ETimerState::RUNNING) {
         if (countDownTimer)
-            countDownTimer->setText(tr("special_offer_time_left") + " " + mSpecialOfferTimer->ShowDateTimeTick());
+            countDownTimer->setText(tr("special_offer_time_left") + " " +
+                                    mSpecialOfferTimer->ShowDateTimeTick(uiDurationUnits()));
     } else if (mSpecialOfferTimer->State() == ETimerState::COMPLETED) {
         mSpecialOfferTimer->SetTimerStateTimerToIdle();
         resetOffer();

@@ -25,6 +25,7 @@
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 
 #include <algorithm>
 
@@ -469,10 +470,10 @@ void UiScreenSpecialReward::RewardTimeUpdater() {
         run(WaitforRewardEnd());
         break;
     case ETimerState::RUNNING:
-        _Time_text->setText(
-            mSpecialRewardTimer->TimesInSec() <= 0
-                ? "@special_reward_loading"
-                : mq::formatText(tr("special_reward_time_left"), mSpecialRewardTimer->ShowDateTimeTick()));
+        _Time_text->setText(mSpecialRewardTimer->TimesInSec() <= 0
+                                ? "@special_reward_loading"
+                                : mq::formatText(tr("special_reward_time_left"),
+                                                 mSpecialRewardTimer->ShowDateTimeTick(uiDurationUnits())));
         break;
     }
 }

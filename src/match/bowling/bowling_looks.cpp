@@ -51,7 +51,13 @@ void PitchMarkerLook::onCreate() {
     mq::Mesh ring = mq::Mesh::ring(inner, outer, 40);
     ring.setColour(colour);
     shape.mesh = std::make_shared<mq::Mesh>(std::move(ring));
-    shape.material = mq::Material::make(mq::Vec4(1), false);
+    // Drawn over whatever stands between it and the camera: from behind the bowler's arm the
+    // bowler and the umpire hide the length that the player is choosing.
+    auto material = mq::Material::make(mq::Vec4(1), false);
+    material->blend = mq::BlendMode::Transparent;
+    material->depthTest = false;
+    material->renderOrder = kOverPlayersOrder;
+    shape.material = std::move(material);
     shape.castShadows = false;
     disc.setLocalPosition({0, lift, 0});
 }

@@ -38,8 +38,10 @@ private:
 class PitchMarkerLook : public mq::Component {
 public:
     /// Metres: the ring's inner and outer radius, and its lift off the pitch.
-    float inner = 0.16f, outer = 0.24f, lift = 0.012f;
+    float inner = 0.18f, outer = 0.34f, lift = 0.012f;
     mq::Vec4 colour{1.0f, 0.86f, 0.2f, 0.9f};
+    /// Draw order of the ring: after every other see-through surface of the ground.
+    static constexpr int kOverPlayersOrder = 1000;
 
     void onCreate() override;
     void describe(mq::Fields& f) override;

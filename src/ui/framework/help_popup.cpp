@@ -12,6 +12,8 @@ void PopupHelp2019::describe(mq::Fields& f) {
     f("_TextControlDescHeading", _TextControlDescHeading);
     f("_ConrtolHeading", _ConrtolHeading);
     f("_ConrtolDescHeading", _ConrtolDescHeading);
+    f("_PictureCaption", _PictureCaption);
+    f("_PictureCaptions", _PictureCaptions);
     if (const std::string* names = f.text("_HelpSpriteList")) {
         _HelpSpriteList.clear();
         for (auto name : mq::Fields::splitList(*names)) {
@@ -38,6 +40,11 @@ mq::Task PopupHelp2019::showPage() {
     if (_TextControlHeading && page < _ConrtolHeading.size()) _TextControlHeading->setText("@" + _ConrtolHeading[page]);
     if (_TextControlDescHeading && page < _ConrtolDescHeading.size())
         _TextControlDescHeading->setText("@" + _ConrtolDescHeading[page]);
+    if (_PictureCaption) {
+        bool captioned = page < _PictureCaptions.size() && _PictureCaptions[page] != kNoCaption;
+        _PictureCaption->object().setActive(captioned);
+        if (captioned) _PictureCaption->setText("@" + _PictureCaptions[page]);
+    }
     co_await mq::seconds(kPageSeconds);
     if (_TapParentObject) _TapParentObject->setActive(true);
 }

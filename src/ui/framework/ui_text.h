@@ -1,8 +1,10 @@
 #pragma once
 // The words a screen writes into its labels, read through the translations of the
 // language in force: uiText("key"), and uiFormat("key", a, b) for a text whose {0}, {1}
-// the screen fills; uiWords("India") for words that arrive in English.
+// the screen fills; uiWords("India") for words that arrive in English; uiDurationUnits() for
+// the letters of a countdown.
 
+#include "foundation/timer_utility.h"
 #include "platform/ui/text/number_format.h"
 #include "platform/ui/text/translations.h"
 
@@ -21,4 +23,9 @@ inline std::string uiWords(const std::string& english) { return mq::Translations
 template <class... A>
 std::string uiFormat(std::string_view key, const A&... args) {
     return mq::formatText(uiText(key), args...);
+}
+
+/// The letters after the days, hours, minutes and seconds of a countdown ("4D 14H").
+inline DurationUnits uiDurationUnits() {
+    return {uiText("time_unit_day"), uiText("time_unit_hour"), uiText("time_unit_minute"), uiText("time_unit_second")};
 }

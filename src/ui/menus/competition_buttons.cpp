@@ -229,7 +229,7 @@ void CompetitionButton::timeUpdater() {
                 showFooter(true);
                 setActive(true);
                 setHeading(uiText("competition_time_left"));
-                setMain(timer->ShowDateTimeTick());
+                setMain(timer->ShowDateTimeTick(uiDurationUnits()));
             } else {
                 setActive(false);
                 showFooter(false);
@@ -240,7 +240,7 @@ void CompetitionButton::timeUpdater() {
             showFooter(false);
             if (remaining > 0) {
                 setHeading(uiText("competition_starts_in"));
-                setMain(timer->ShowDateTimeTick());
+                setMain(timer->ShowDateTimeTick(uiDurationUnits()));
             } else {
                 setMain(uiText("competition_loading_time"));
             }

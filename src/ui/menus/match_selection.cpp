@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_claim.h"
 #include "ui/menus/competition_windows.h"
 #include "ui/menus/forced_advert.h"
@@ -167,8 +168,8 @@ void UIScreenMatchSelection::ScoreTimeUpdater() {
         } else if (remaining <= 0) {
             setScoreButton(false, kLoadingTime);
         } else {
-            setScoreButton(mIsScoreLive,
-                           std::string(mIsScoreLive ? kEndsIn : kStartsIn) + mScoreTimer->ShowDateTimeTick());
+            setScoreButton(mIsScoreLive, std::string(mIsScoreLive ? kEndsIn : kStartsIn) +
+                                             mScoreTimer->ShowDateTimeTick(uiDurationUnits()));
         }
         break;
     }

@@ -16,6 +16,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/billboards.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
@@ -280,4 +281,16 @@ TEST(BallLook, TheBallsRendererIsItsBodyNotATrail) {
     ASSERT_TRUE(ball._ballRenderer);
     EXPECT_TRUE(dynamic_cast<mq::MeshRenderer*>(ball._ballRenderer.get()));
     EXPECT_EQ(ball._ballRenderer->object().name(), "BallMesh");
+}
+
+TEST(PitchMarkerLookTest, TheRingShowsThroughTheBowlerAndTheUmpire) {
+    mq::World world;
+    mq::Object& marker = world.create("PitchMarker");
+    marker.addComponent<PitchMarkerLook>();
+    const mq::Object* ring = marker.find("MarkerRing");
+    ASSERT_TRUE(ring);
+    const auto* shape = ring->getComponent<mq::MeshRenderer>();
+    ASSERT_TRUE(shape && shape->material);
+    EXPECT_FALSE(shape->material->depthTest);
+    EXPECT_EQ(shape->material->blend, mq::BlendMode::Transparent);
 }

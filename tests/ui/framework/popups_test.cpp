@@ -1,6 +1,7 @@
 #include "framework_fixture.h"
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
@@ -215,14 +216,21 @@ TEST(Popups, TheHelpPopupTurnsAPageATapAfterEachHasShownAndAnswersOnTheLast) {
     help._TapParentObject = &tap;
     help._HelpSpriteList.resize(3);
     help._ConrtolHeading = {"BAT"}; // fewer headings than pictures
+    mq::Object& caption = f.world.create("Caption", &help.object());
+    help._PictureCaption = &caption.addComponent<mq::Text>();
+    help._PictureCaptions = {"-", "run_button"};
     int answered = -1;
     help.SetResult([&](int n) { answered = n; });
     f.frame();
     EXPECT_FALSE(tap.activeSelf());
+    EXPECT_FALSE(caption.activeSelf());
     f.run(PopupHelp2019::kPageSeconds + 0.1f);
     EXPECT_TRUE(tap.activeSelf());
     help.CbOnTapButtonClicked();
+    EXPECT_TRUE(caption.activeSelf()); // the second picture's button is labelled in the player's language
+    EXPECT_EQ(help._PictureCaption->source(), "@run_button");
     help.CbOnTapButtonClicked();
+    EXPECT_FALSE(caption.activeSelf()); // and the third, with no entry, has none
     EXPECT_EQ(help.mHelpCounter, 2);
     EXPECT_EQ(answered, -1);
     help.CbOnTapButtonClicked();

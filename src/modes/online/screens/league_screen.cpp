@@ -530,10 +530,11 @@ void UIScreenLeague::LeagueTimeUpdater() {
     if (state == ETimerState::RUNNING) {
         const bool loading = mLeagueTimer->TimesInSec() <= 0;
         if (mIsEntryLeagueScreenIsOpen) {
-            setText(_EnrtyScreen_TimerText, loading ? "" : mLeagueTimer->ShowDateTimeTick());
+            setText(_EnrtyScreen_TimerText, loading ? "" : mLeagueTimer->ShowDateTimeTick(uiDurationUnits()));
             setText(_EnrtyScreen_TimerTitle, loading ? "@competition_loading_time" : "@league_time_left");
         } else {
-            setText(_Time_Text, loading ? "@competition_loading_time" : mLeagueTimer->ShowDateTimeTick());
+            setText(_Time_Text,
+                    loading ? "@competition_loading_time" : mLeagueTimer->ShowDateTimeTick(uiDurationUnits()));
         }
     } else if (state == ETimerState::COMPLETED) {
         mLeagueTimer->SetTimerStateTimerToIdle();

@@ -309,9 +309,10 @@ void UIWeeklyLeaderBoard::update() {
     UIScreen::update();
     if (!Constants::IS_OFFLINE_MODE_ACTIVATED) {
         if (mScoreTimer && mScoreTimer->State() == ETimerState::RUNNING && mScoreTimer->TimesInSec() >= 1)
-            setText(_ScoreTimerButtonText, uiFormat("weekly_time_left", mScoreTimer->ShowDateTimeTick()));
+            setText(_ScoreTimerButtonText,
+                    uiFormat("weekly_time_left", mScoreTimer->ShowDateTimeTick(uiDurationUnits())));
         if (mLeagueTimer && mLeagueTimer->TimesInSec() >= 1)
-            setText(_LeagueButtonText, uiFormat("weekly_time_left", mLeagueTimer->ShowDateTimeTick()));
+            setText(_LeagueButtonText, uiFormat("weekly_time_left", mLeagueTimer->ShowDateTimeTick(uiDurationUnits())));
     }
     if (t > kScrollWindow) {
         playAutoScroll = false;

@@ -256,7 +256,7 @@ void UiVAZChallenge::VAZTimeUpdater() {
         return;
     }
     const bool live = uiScreenVAZMode && uiScreenVAZMode->mIsVAZLive;
-    setText(txtTimer, uiFormat(live ? "cup_ends_in" : "cup_starts_in", timer.ShowDateTimeTick()));
+    setText(txtTimer, uiFormat(live ? "cup_ends_in" : "cup_starts_in", timer.ShowDateTimeTick(uiDurationUnits())));
 }
 
 void UiVAZChallenge::CbOnBtnClicked() {

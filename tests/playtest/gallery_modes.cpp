@@ -1,0 +1,104 @@
+// Gallery pages of the play tab's other modes and of the menus' remaining popups: the live
+// events, the score chase, the quick match's search that found no one, the choice of a
+// rival, and the cup's introduction, the wager's bets, the shortage of
+// coins, the offer to remove adverts and the two social popups.
+
+#include "economy/screens/coin_shop.h"
+#include "foundation/user.h"
+#include "modes/events/cup/screens/cup_screen.h"
+#include "modes/online/screens/exhibition_opponent.h"
+#include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/score_mode.h"
+#include "modes/online/screens/wager_bet_popup.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "playtest/gallery.h"
+#include "playtest/gallery_holder.h"
+#include "ui/framework/remove_ads_popup.h"
+#include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/social_popups.h"
+
+#include <functional>
+#include <memory>
+
+namespace playtest {
+
+namespace {
+
+constexpr double kSettleSeconds = 1.5;
+
+/// A holder with a player of a few weeks: his coins, gems, bats and rating.
+GalleryHolder modesHolder(GalleryShot& shot) {
+    GalleryHolder g = galleryHolder(shot, true);
+    auto user = std::make_shared<model::User>();
+    user->id = "gallery-player";
+    user->username = "Rohan Dalvi";
+    user->coins = 18250;
+    user->cash = 45;
+    user->superbat = 12;
+    user->experience = 1320;
+    user->squadpoints = 612.5f;
+    g.container.setUser(user);
+    return g;
+}
+
+template <class S>
+GalleryPage screenPage(std::string name, std::string layout, std::function<void(S&)> fill = {}) {
+    return {"screens", std::move(name), [layout, fill](GalleryShot& shot) {
+                GalleryHolder g = modesHolder(shot);
+                galleryMenuBar(g);
+                S& screen = galleryOpenScreen<S>(g, shot, layout);
+                if (fill) fill(screen);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                g.canvas.destroy();
+            }};
+}
+
+/// A popup of the menus over a plain screen, as its opener fills it.
+template <class P>
+GalleryPage popupPage(std::string name, std::string layout, std::function<void(P&, model::Container&)> fill = {}) {
+    return {"popups", std::move(name), [layout, fill](GalleryShot& shot) {
+                GalleryHolder g = modesHolder(shot);
+                mq::Template::get("framework/bare_screen").instantiate(&g.canvas, {{"title", "@home"}});
+                P& popup = galleryPopup<P>(g, layout);
+                if (fill) fill(popup, g.container);
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                g.canvas.destroy();
+            }};
+}
+
+const bool registered = [] {
+    addGalleryPage(screenPage<UiScreenLiveEventSelection>("live_events", "modes/events/cup/live_events"));
+    addGalleryPage(screenPage<UIScreenScoreMode>("score_mode", "modes/online/score_mode"));
+    addGalleryPage(screenPage<UIScreenOpponentFinding>("opponent_finding", "modes/online/opponent_finding"));
+    addGalleryPage(
+        screenPage<UIScreenExhibitionOpponentFinding>("exhibition_opponent", "modes/online/exhibition_opponent"));
+    addGalleryPage(popupPage<PopupVAZIntro>("cup_intro", "modes/events/cup/intro_popup"));
+    addGalleryPage(popupPage<OpponentSearchingPopup>("opponent_search", "modes/online/opponent_search_popup"));
+    addGalleryPage(popupPage<PopupWagerSystem>("wager_bets", "modes/online/wager_bet_popup"));
+    addGalleryPage(popupPage<PopupNotEnoughCoins>(
+        "not_enough_coins", "economy/not_enough_coins_popup", [](PopupNotEnoughCoins& p, model::Container&) {
+            p.SetDynamicText("You need 1,500 more coins for this pack.", "@shop");
+        }));
+    addGalleryPage(popupPage<PopupRemoveAds>("remove_ads", "framework/remove_ads_popup",
+                                             [](PopupRemoveAds& p, model::Container&) { p.UpdateText("₹ 249"); }));
+    addGalleryPage(popupPage<FacebookConnectPopup>("social_connect", "menus/facebook_connect_popup"));
+    addGalleryPage(popupPage<PopupCloudSaveConflict>("cloud_save_conflict", "menus/cloud_save_popup",
+                                                     [](PopupCloudSaveConflict& p, model::Container& c) {
+                                                         model::User cloud = *c.user;
+                                                         cloud.coins = 9400;
+                                                         cloud.cash = 70;
+                                                         cloud.superbat = 4;
+                                                         cloud.experience = 1180;
+                                                         p.setText(*c.user, cloud);
+                                                     }));
+    return true;
+}();
+
+} // namespace
+
+} // namespace playtest
