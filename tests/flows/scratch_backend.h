@@ -57,7 +57,6 @@ public:
         if (backend_) backend_->stop();
         backend_.reset();
     }
-    bool running() const { return backend_ != nullptr; }
 
     int port() const { return port_; }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }

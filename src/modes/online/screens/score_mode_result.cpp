@@ -11,6 +11,7 @@
 #include "online/model/leaderboard_models.h"
 #include "online/model/pending_results.h"
 #include "online/model/pending_versus.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -131,7 +132,7 @@ void UIScreenScoreModeResultScene::postResult() {
         model::ScoreModeResultRequest r;
         r.currentFours = g->numOfFours;
         r.currentSixes = g->numOfSixes;
-        r.deck = user.deck;
+        model::fillPlayerBlock(r, user);
         r.runRate = g->GetCurrentRunRate(true);
         user.fours += g->numOfFours;
         user.sixes += g->numOfSixes;
@@ -139,17 +140,7 @@ void UIScreenScoreModeResultScene::postResult() {
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
-        r.nickname = user.nickname;
-        r.userId = user.id;
-        r.fbid = user.fbid;
-        r.email = user.email;
-        r.gcid = user.gcid;
-        r.gid = user.gid;
-        r.gravatarURL = user.gravatarURL;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
         r.superbat = user.superbat;
-        r.username = user.username;
         r.isHighScore = isHighscore;
         r.resultId = model::pending_results::newResultId();
         mq::Analytics::logEvent("ScoreResult", {{"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},

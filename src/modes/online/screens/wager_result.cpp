@@ -13,6 +13,7 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/pending_results.h"
 #include "online/model/pending_versus.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -188,7 +189,7 @@ void UIScreenWagerResult::postResult() {
         r.currentFours = g->numOfFours;
         r.currentSixes = g->numOfSixes;
         r.wicketsLeft = static_cast<int>(g->RemainingWickets);
-        r.deck = user.deck;
+        model::fillPlayerBlock(r, user);
         r.runRate = g->GetCurrentRunRate(true);
         user.fours += g->numOfFours;
         user.sixes += g->numOfSixes;
@@ -196,17 +197,7 @@ void UIScreenWagerResult::postResult() {
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
-        r.nickname = user.nickname;
-        r.fbid = user.fbid;
-        r.email = user.email;
-        r.gcid = user.gcid;
-        r.gid = user.gid;
-        r.gravatarURL = user.gravatarURL;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
         r.superbat = user.superbat;
-        r.username = user.username;
-        r.userId = user.id;
         const auto* reply = c->opponentResponse.get();
         r.difficulty = reply && reply->challenge ? reply->challenge->difficulty : 0;
         r.isWager = mode() != GameMode::LEAGUE;

@@ -9,6 +9,7 @@
 #include "match/engine/state_controller.h"
 #include "modes/events/scenarios/scenario_rules.h"
 #include "online/model/pending_results.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -146,17 +147,7 @@ void UIScreenProgressionResult::postProgressionResult() {
             user.runs = std::max(0, g->TeamRuns - start._TeamStartRun);
         }
         model::PostProgressionResultRequest r;
-        r.userId = user.id;
-        r.nickname = user.nickname;
-        r.fbid = user.fbid;
-        r.gid = user.gid;
-        r.gcid = user.gcid;
-        r.email = user.email;
-        r.username = user.username;
-        r.gravatarURL = user.gravatarURL;
-        r.deck = user.deck;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
+        model::fillPlayerBlock(r, user);
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
