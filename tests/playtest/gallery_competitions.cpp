@@ -5,6 +5,8 @@
 
 #include "foundation/application_config.h"
 #include "foundation/constants.h"
+#include "foundation/time_synchronizer.h"
+#include "foundation/timer.h"
 #include "foundation/user.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/screens/league_screen.h"
@@ -36,6 +38,20 @@ constexpr double kSettleSeconds = 1.5;
 constexpr const char* kLeagueId = "league-2026-52";
 constexpr const char* kMyId = "gallery-player";
 
+/// The competitions' clocks count down the week of the page's configuration, as the menus set
+/// them up from the backend's, and go back to a fresh game's after the page.
+void competitionClocks(const model::ApplicationConfig* config) {
+    TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    if (!clock) return;
+    for (const char* name : {TimeSynchronizer::TIMER_LEAGUE, TimeSynchronizer::TIMER_SCORE})
+        if (Timer* timer = clock->GetTimer(name)) {
+            timer->InitTimer();
+            timer->SetTimerStateTimerToIdle();
+            if (config && config->leagueDuration)
+                competition_timer::SetUp(*timer, config->leagueDuration->starttime, config->leagueDuration->endtime);
+        }
+}
+
 /// The reward blocks as the backend makes them from the catalogue.
 std::vector<model::ApplicationConfig::Blockreward> rewardBlocks(const model::Container& c) {
     const auto file = std::filesystem::temp_directory_path() / ("mq_gallery_blocks_" + std::to_string(::getpid()));
@@ -66,6 +82,14 @@ GalleryHolder competitionHolder(GalleryShot& shot, bool registered, int played, 
     score.scorename = "Weekly Score Chase";
     score.blockrewards = blocks;
     score.totalmatches = 20;
+    // The week began two days ago and ends in four days and fourteen hours.
+    const TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    const int now = clock ? static_cast<int>(clock->RealTimeStamp()) : 0;
+    const int start = now - 2 * 86400, end = now + 4 * 86400 + 14 * 3600;
+    config->leagueDuration =
+        model::ApplicationConfig::LeagueDuration{kLeagueId, "Weekly League", kLeagueId, start, end, kLeagueId};
+    config->scoreDuration = model::ApplicationConfig::ScoreDuration{
+        "score-2026-52", "Weekly Score Chase", "score-2026-52", start, end, "score-2026-52"};
     g.container.appConfig = config;
 
     auto user = std::make_shared<model::User>();
@@ -87,6 +111,7 @@ GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
     return {"screens", std::move(name), [registered, played, won](GalleryShot& shot) {
                 GalleryHolder g = competitionHolder(shot, registered, played, won);
                 galleryMenuBar(g);
+                competitionClocks(g.container.appConfig.get());
                 Constants::CURR_GAME_MODE = GameMode::LEAGUE;
                 // Straight to the ladder: the board that a first visit of the week shows has its own page.
                 UIScreenLeague::Open_League_LeaderBoard = false;
@@ -94,6 +119,7 @@ GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
                 g.canvas.destroy();
+                competitionClocks(nullptr);
             }};
 }
 
@@ -142,6 +168,7 @@ GalleryPage weeklyPage(std::string name, bool league) {
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
                 g.canvas.destroy();
+                competitionClocks(nullptr);
             }};
 }
 

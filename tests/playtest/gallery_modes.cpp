@@ -1,21 +1,29 @@
 // Gallery pages of the play tab's other modes and of the menus' remaining popups: the live
-// events, the score chase, the quick match's search that found no one, the choice of a
-// rival, and the cup's introduction, the wager's bets, the shortage of
-// coins, the offer to remove adverts and the two social popups.
+// events, the score chase, the quick match's rival and its search that found no one, the
+// choice of a rival, and the cup's introduction, the wager's bets, the shortage of
+// coins, the store's confirmations of its offers, the offer to remove adverts and the two
+// social popups.
 
+#include "economy/model/store_table.h"
 #include "economy/screens/coin_shop.h"
+#include "economy/screens/store_offers.h"
 #include "foundation/user.h"
 #include "modes/events/cup/screens/cup_screen.h"
+#include "modes/online/model/matchmaking_reply.h"
 #include "modes/online/screens/exhibition_opponent.h"
+#include "modes/online/screens/match_making.h"
 #include "modes/online/screens/opponent_search.h"
 #include "modes/online/screens/score_mode.h"
 #include "modes/online/screens/wager_bet_popup.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "playtest/gallery.h"
 #include "playtest/gallery_holder.h"
+#include "ui/framework/card_container.h"
 #include "ui/framework/remove_ads_popup.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/social_popups.h"
@@ -38,16 +46,37 @@ GalleryHolder modesHolder(GalleryShot& shot) {
     user->coins = 18250;
     user->cash = 45;
     user->superbat = 12;
+    user->level = 6;
     user->experience = 1320;
     user->squadpoints = 612.5f;
     g.container.setUser(user);
     return g;
 }
 
+/// The rival that the search found: his record and the chase that his squad set.
+void foundRival(model::Container& c) {
+    auto reply = std::make_shared<model::MatchMakingOpponentResponse>();
+    auto& o = reply->opponent.emplace();
+    o.username = "Kabir Sethi";
+    o.level = 7;
+    o.experience = 1410;
+    o.squadpoints = 655.5f;
+    o.wins = 38;
+    o.loses = 21;
+    o.createdAt = "2026-03-14T09:30:00.000Z";
+    auto& chase = reply->challenge.emplace();
+    chase.runs = 46;
+    chase.balls = 30;
+    chase.wickets = 3;
+    c.opponentResponse = reply;
+}
+
 template <class S>
-GalleryPage screenPage(std::string name, std::string layout, std::function<void(S&)> fill = {}) {
-    return {"screens", std::move(name), [layout, fill](GalleryShot& shot) {
+GalleryPage screenPage(std::string name, std::string layout, std::function<void(S&)> fill = {},
+                       std::function<void(model::Container&)> data = {}) {
+    return {"screens", std::move(name), [layout, fill, data](GalleryShot& shot) {
                 GalleryHolder g = modesHolder(shot);
+                if (data) data(g.container);
                 galleryMenuBar(g);
                 S& screen = galleryOpenScreen<S>(g, shot, layout);
                 if (fill) fill(screen);
@@ -74,6 +103,7 @@ GalleryPage popupPage(std::string name, std::string layout, std::function<void(P
 const bool registered = [] {
     addGalleryPage(screenPage<UiScreenLiveEventSelection>("live_events", "modes/events/cup/live_events"));
     addGalleryPage(screenPage<UIScreenScoreMode>("score_mode", "modes/online/score_mode"));
+    addGalleryPage(screenPage<UIScreenMatchMaking>("match_making", "modes/online/match_making", {}, foundRival));
     addGalleryPage(screenPage<UIScreenOpponentFinding>("opponent_finding", "modes/online/opponent_finding"));
     addGalleryPage(
         screenPage<UIScreenExhibitionOpponentFinding>("exhibition_opponent", "modes/online/exhibition_opponent"));
@@ -96,6 +126,29 @@ const bool registered = [] {
                                                          cloud.experience = 1180;
                                                          p.setText(*c.user, cloud);
                                                      }));
+    // The store's confirmations, of the offers that the store's table sells.
+    static const auto store = model::StoreTable::load(mq::Assets::shared().root());
+    addGalleryPage(popupPage<PopupPurchaseConfirm>("store_confirm_coins", "economy/purchase_confirm_popup",
+                                                   [](PopupPurchaseConfirm& p, model::Container&) {
+                                                       if (store && store->coinOfferConent.size() > 1)
+                                                           p.ShowCoinOffer(store->coinOfferConent[1]);
+                                                   }));
+    addGalleryPage(popupPage<PopupPurchaseConfirm>("store_confirm_card_pack", "economy/purchase_confirm_popup",
+                                                   [](PopupPurchaseConfirm& p, model::Container&) {
+                                                       if (store && !store->cardsPackOfferConent.empty())
+                                                           p.ShowCardPackInforOffer(store->cardsPackOfferConent[0]);
+                                                   }));
+    addGalleryPage(popupPage<PopupStadiumPurchase>(
+        "store_ground", "economy/ground_purchase_popup", [](PopupStadiumPurchase& p, model::Container&) {
+            mq::Object* picture = p.object().findDeep("Picture");
+            auto* image = picture ? picture->getComponent<mq::Image>() : nullptr;
+            if (image && store && !store->stadiumOfferContent.empty())
+                image->setSprite(CardContainer::spriteNamed(store->stadiumOfferContent[0].stadiumSprite));
+        }));
+    addGalleryPage(popupPage<PopupClassicTeamPurchase>("store_classic_team", "economy/classic_team_popup"));
+    addGalleryPage(popupPage<PopupAsiaCupPurchase2020>(
+        "store_tournament_pack", "economy/tournament_pack_popup",
+        [](PopupAsiaCupPurchase2020& p, model::Container&) { p.SetPurchasePopup(TournamentType::ASIA_CUP_2020); }));
     return true;
 }();
 

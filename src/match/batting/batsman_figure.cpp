@@ -71,6 +71,9 @@ constexpr float kLookEvery = 0.25f, kNearby = kNear + 2 * 9.f * kLookEvery;
 /// A batsman runs above this pace (m/s), faster than he backs up or shuffles across his
 /// crease; and he ran lately up to this long after (seconds).
 constexpr float kRunning = 1.5f, kRanLately = 1.5f;
+/// No batsman runs faster than this (m/s): a longer step in one frame is his object put back
+/// at his crease for the next ball, in his stance, not a run.
+constexpr float kFastest = 15;
 } // namespace
 
 void BatsmanFigure::lateUpdate() {
@@ -80,7 +83,8 @@ void BatsmanFigure::lateUpdate() {
     // (Read where his parent places him, which costs no settling of the world's placements.)
     const mq::Vec3 place = object().localPosition();
     const float dt = world().clock().deltaTime();
-    sinceRun_ = mq::distance(place, lastPlace_) > kRunning * dt ? 0 : sinceRun_ + dt;
+    const float moved = mq::distance(place, lastPlace_);
+    sinceRun_ = moved > kRunning * dt && moved <= kFastest * dt ? 0 : sinceRun_ + dt;
     lastPlace_ = place;
     if (sinceRun_ > kRanLately && aside_ == mq::Vec3(0)) {
         sinceLook_ = kLookEvery;

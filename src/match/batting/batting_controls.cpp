@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/scene/template.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
@@ -66,6 +67,7 @@ void BattingControls::onStart() {
         onPress(controls.find("Unorthodox"), *this, subs_, [this] { CbOnJoystickShotButtonClicked_Unorthodox(); });
         if (mq::Object* superBat = controls.find("SuperBat"); superBat && superBatPlace) {
             superBat->setParent(superBatPlace, false);
+            superBat_ = superBat;
             onPress(superBat, *this, subs_, [this] { CbOnSuperBatButtonClicked(); });
         }
         if (_JoystickControlScript) _JoystickControlScript->HandleKnobReset();
@@ -80,9 +82,10 @@ void BattingControls::onStart() {
         onPress(casual, *this, subs_, [this] { CbOn_Casual_Toggle_PointerDown(); });
     }
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState cur) {
-        if (cur == SubState::INGAME_TAPTOCONTINUE && Constants::CURR_GAME_MODE != GameMode::NetPractice &&
-            Constants::CURR_GAME_MODE != GameMode::FTUE)
+        if (cur != SubState::INGAME_TAPTOCONTINUE) return;
+        if (Constants::CURR_GAME_MODE != GameMode::NetPractice && Constants::CURR_GAME_MODE != GameMode::FTUE)
             UpdateSuperBatButtonStatus();
+        ShowSuperBatButton();
     });
 }
 
@@ -115,7 +118,8 @@ void BattingControls::CbOnDefenceButtonClicked() {
 }
 
 void BattingControls::CbOnSuperBatButtonClicked() {
-    if (isSuperbatUsing) return;
+    // A bowler has no use for it: nothing is taken.
+    if (isSuperbatUsing || StateController::IsUserBowling()) return;
     const int c = PlayerPrefs::getInt(kThreeInARow, 0);
     if (utils::GameUtils::isConnectedToInternet()) {
         auto* sc = world().findComponent<StateController>();
@@ -134,6 +138,13 @@ void BattingControls::CbOnSuperBatButtonClicked() {
     PlayerPrefs::setInt(kThreeInARow, c + 1);
     PlayerPrefs::setInt(kSuperBatUsed, 1);
     Constants::IS_SUPER_BAT_ACTIVATED = true;
+    ShowSuperBatButton();
+}
+
+void BattingControls::ShowSuperBatButton() {
+    if (!superBat_) return;
+    superBat_->setActive(!StateController::IsUserBowling());
+    if (auto* button = superBat_->getComponent<mq::Selectable>()) button->interactable = !isSuperbatUsing;
 }
 
 void BattingControls::UpdateSuperBatButtonStatus() {

@@ -7,7 +7,9 @@
 // The controls are built from the layout match/batting_controls into the match screen's
 // own places for them: the dial with the grounded, lofted and unorthodox buttons into the
 // joystick container, the super bat into its slot; the screen's defence button gets its
-// handler. The screen shows and hides those places by the rules of the delivery.
+// handler. The screen shows and hides those places by the rules of the delivery. The super
+// bat is a batting control: it is put away while the user bowls, and once taken for a ball
+// it shows as spent until the next.
 
 #include "match/batting/batting_types.h"
 #include "platform/core/component.h"
@@ -51,10 +53,12 @@ public:
     void CbOnJoystickShotButtonClicked_Lofted();
     void CbOnJoystickShotButtonClicked_Unorthodox();
     void CbOnDefenceButtonClicked();
-    /// Takes a super bat for this ball (once a ball).
+    /// Takes a super bat for this ball (once a ball, and only when the user bats).
     void CbOnSuperBatButtonClicked();
     /// Before each ball: the super bat is put away.
     void UpdateSuperBatButtonStatus();
+    /// Before each ball: the super bat shows only when the user bats, ready unless taken.
+    void ShowSuperBatButton();
     void CbOn_PRO_Toggle_PointerDown();
     void CbOn_Casual_Toggle_PointerDown();
     void OnProToggleComplte();
@@ -71,7 +75,7 @@ public:
 private:
     void fireStroke(bool lofted, bool isDefence);
     void slideToggle(mq::RectTransform& knob, float x0, int& index, bool casual);
-    mq::Ref<mq::Object> defenceButton_, joystickButtons_;
+    mq::Ref<mq::Object> defenceButton_, joystickButtons_, superBat_;
     std::vector<mq::Subscription> subs_;
 };
 

@@ -119,6 +119,8 @@ public:
 
     /// The meters of the match scene, or null when it has none.
     static BowlingMeters* current();
+    /// A spinner's first dial turns the ball; anyone else's swings it.
+    bool SpinnerBowls() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -130,7 +132,6 @@ private:
     /// Shows the drags' prompt with a translation key, or hides it for an empty one.
     void ShowDragPrompt(const char* key);
     void SetDialPrompt(const char* key);
-    bool SpinnerBowls() const;
 };
 
 } // namespace match

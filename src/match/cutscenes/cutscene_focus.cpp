@@ -4,6 +4,7 @@
 #include "match/cutscenes/cutscene_manager.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_of_field.h"
 #include "platform/render/renderer.h"
@@ -36,12 +37,22 @@ mq::Vec3 subjectOf(const mq::Object& actor) {
         if (const mq::Object* chest = skeleton->bone(mq::HumanBone::Chest)) return chest->position();
     return actor.position() + mq::Vec3(0, kSubjectHeight, 0);
 }
-
-bool shown(const mq::Object& actor) {
-    return actor.activeInHierarchy() &&
-           actor.anyInChildren<mq::Renderer>(false, [](const mq::Renderer& r) { return r.enabled(); });
-}
 } // namespace
+
+bool CutsceneFocus::shown(const mq::Object& actor) {
+    if (!actor.activeInHierarchy()) return false;
+    // Nothing made, destroyed or moved in the tree: the same renderers are under each actor.
+    if (world().compositionVersion() != renderersAt_) {
+        renderers_.clear();
+        renderersAt_ = world().compositionVersion();
+    }
+    auto [at, fresh] = renderers_.try_emplace(&actor);
+    if (fresh)
+        for (const auto* r : actor.getComponentsInChildren<mq::Renderer>(true)) at->second.push_back(r);
+    for (const auto* r : at->second)
+        if (r->enabled() && !r->isDestroying() && r->object().activeInHierarchy()) return true;
+    return false;
+}
 
 void CutsceneFocus::onCreate() {
     camera_ = get<mq::Camera>();

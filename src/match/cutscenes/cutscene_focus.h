@@ -7,9 +7,15 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace mq {
 class Camera;
 class DepthOfFieldEffect;
+class Object;
+class Renderer;
 } // namespace mq
 
 namespace match {
@@ -28,7 +34,14 @@ public:
     void onDisable() override;
 
 private:
+    /// Whether an actor is seen: active, with a renderer on under it.
+    bool shown(const mq::Object& actor);
+
     mq::Ref<mq::Camera> camera_;
+    /// The renderers under each actor, on and off, found once while the world's composition
+    /// stands (asked every frame of a piece, for every actor).
+    std::unordered_map<const mq::Object*, std::vector<const mq::Renderer*>> renderers_;
+    std::uint64_t renderersAt_ = 0;
     mq::Ref<mq::DepthOfFieldEffect> dof_;
 };
 

@@ -662,7 +662,8 @@ void UIScreenHUD::UpdateShotSelectionInput() {
     match::BatsmanController* batsman = c ? c->batsmanController.get() : nullptr;
     if (Constants::IS_BOWLING_MODE) {
         const match::BowlingMeters* meters = match::BowlingMeters::current();
-        heading1 = "@hud_spin";
+        // The first dial's own name: a seamer's reads SWING, as it did while he bowled.
+        heading1 = meters && !meters->SpinnerBowls() ? "@hud_swing" : "@hud_spin";
         heading2 = "@hud_speed";
         if (meters) {
             result1 = strip.GetSpinDatainfo(meters->GetSpinMeterResult(UiMeterType::Spin));

@@ -1,5 +1,7 @@
 // The striker in a world of his own: a delivery path through a chosen point of his
 // grid, and the input of both controls from both cameras and with either hand.
+#include "foundation/constants.h"
+#include "foundation/player_prefs_plus.h"
 #include "match/batting/batsman_controller.h"
 #include "match/batting/batting_controls.h"
 #include "match/batting/gesture_recognition.h"
@@ -201,6 +203,21 @@ TEST_F(Batsman, DefencePressTakesTheTwoDefences) {
             // The front-foot block for the full ball, the back-foot block for the one at the knee.
             EXPECT_EQ(s, height < 0.45f ? S::FrontFootDeFence_58 : S::BackFootDefence_74);
         }
+}
+
+// The super bat is taken once a ball, and never while the user bowls: his tap takes nothing.
+TEST_F(Batsman, TheSuperBatIsTakenOnlyByTheUserAtTheCrease) {
+    auto& controls = world.create("Controls").addComponent<BattingControls>();
+    Constants::IS_BOWLING_MODE = true;
+    controls.CbOnSuperBatButtonClicked();
+    EXPECT_FALSE(Constants::IS_SUPER_BAT_ACTIVATED);
+    EXPECT_FALSE(controls.isSuperbatUsing);
+    EXPECT_EQ(PlayerPrefs::getInt("THREESUPERBATSINAROW", 0), 0);
+    Constants::IS_BOWLING_MODE = false;
+    controls.CbOnSuperBatButtonClicked();
+    controls.CbOnSuperBatButtonClicked();
+    EXPECT_TRUE(Constants::IS_SUPER_BAT_ACTIVATED);
+    EXPECT_EQ(PlayerPrefs::getInt("THREESUPERBATSINAROW", 0), 1);
 }
 
 // The drag is a speed: the same drag held for the same time moves the striker as far at any

@@ -226,6 +226,45 @@ TEST_F(Director, TheLensKeepsEveryManOfTheShotSharp) {
     EXPECT_LT(dof.focusDistance + dof.focusRange, 60.f) << "the stands would be sharp";
 }
 
+// A man hidden from one frame to the next (his renderers off, or his body's object off) is no
+// close shot in the next, and one shown again is, though nothing was made or destroyed meanwhile.
+TEST_F(Director, TheLensFollowsWhoIsShownFrameByFrame) {
+    PlayerPrefsPlus::StoreData(DeviceInfo::PLAYER_PREF_KEY_GRAPHICSETTING, match::CutsceneFocus::kLevel);
+    mq::Object& lens = world.create("Lens");
+    lens.setPosition({0, 1.5f, 0});
+    lens.addComponent<mq::Camera>();
+    auto& dof = lens.addComponent<mq::DepthOfFieldEffect>();
+    lens.addComponent<match::CutsceneFocus>();
+    ASSERT_FALSE(director->actorData.empty());
+    mq::players::FigureLook look;
+    mq::Object& man = mq::players::PlayerFigure::build(world, look, nullptr).object();
+    man.setPosition({0, 0, 6});
+    director->actorData[0].actor = mq::Ref<mq::Object>(&man);
+    const auto renderers = man.getComponentsInChildren<mq::Renderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    const auto show = [&](bool on) {
+        for (auto* r : renderers) r->setEnabled(on);
+    };
+    world.frame(1 / 30.f);
+    ASSERT_TRUE(dof.enabled());
+    show(false);
+    world.frame(1 / 30.f);
+    EXPECT_FALSE(dof.enabled()) << "his renderers are off";
+    show(true);
+    world.frame(1 / 30.f);
+    EXPECT_TRUE(dof.enabled()) << "his renderers are on again";
+    std::vector<mq::Object*> parts;
+    for (auto* r : renderers)
+        if (&r->object() != &man) parts.push_back(&r->object());
+    ASSERT_EQ(parts.size(), renderers.size()) << "the figure's renderers are on its parts";
+    for (auto* o : parts) o->setActive(false);
+    world.frame(1 / 30.f);
+    EXPECT_FALSE(dof.enabled()) << "his parts are off";
+    for (auto* o : parts) o->setActive(true);
+    world.frame(1 / 30.f);
+    EXPECT_TRUE(dof.enabled()) << "his parts are on again";
+}
+
 // The match's two umpires are lent to every piece, and given back, whichever ends they take
 // at set-up (the director exchanges them in about half of all matches): neither is ever taken
 // for a stand-in of the cut-scenes and destroyed, and each stands at his end, seen, after

@@ -175,12 +175,12 @@ TEST_F(HitBall, AResetBallEndsItsFlightAndAPassedBallPublishesItsPath) {
 
 // A six into the crowd comes down on the seats and stays among them, or strikes the front
 // of the stand and drops in front of it: it never falls through the stand to roll on
-// under it, at a one-deck and a two-deck ground.
+// under it, at grounds of cantilevered tiers and of one deep tier.
 TEST_F(HitBall, ASixIntoTheStandsStaysOnTheSeatsNeverUnderThem) {
     mq::PhysicsSystem physicsSystem{world};
     const GroundGeometry& ground = GroundGeometry::shared();
     VenueTable venues = VenueTable::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "venues.json");
-    for (StadiumType type : {StadiumType::WANKHEDE, StadiumType::MELBOURNE}) {
+    for (StadiumType type : {StadiumType::WANKHEDE, StadiumType::MELBOURNE, StadiumType::DELHI}) {
         const Venue& venue = *venues.find(type);
         mq::Object& stadium = buildStadium(world, ground, venue, {});
         // The stands rise from their front wall, on an oval stretched along the pitch.
@@ -203,6 +203,32 @@ TEST_F(HitBall, ASixIntoTheStandsStaysOnTheSeatsNeverUnderThem) {
         }
         stadium.destroy();
         world.frame(0.02f, false);
+    }
+}
+
+// A six that comes down on a grass bank lands on the grass and never falls under it.
+TEST_F(HitBall, ASixOntoAGrassBankLandsOnTheGrass) {
+    mq::PhysicsSystem physicsSystem{world};
+    const GroundGeometry& ground = GroundGeometry::shared();
+    VenueTable venues = VenueTable::load(std::filesystem::path(MQ_CONTENT_DIR) / "tables" / "venues.json");
+    const Venue& venue = *venues.find(StadiumType::DHARAMSHALA);
+    buildStadium(world, ground, venue, {});
+    const float front = std::max(ground.boards.radius + venue.standGap, ground.sightScreens.z + 1.5f);
+    for (float degrees : {40.f, 140.f, -60.f}) {
+        SCOPED_TRACE(degrees);
+        newDelivery();
+        loft(165, 22, degrees);
+        float deepest = -100, lowestInside = 1e9f;
+        for (int i = 0; i < 10 * 50; ++i) {
+            world.frame(0.02f, false);
+            const mq::Vec3 q = ballObject.position();
+            const float into = std::hypot(q.x, q.z / venue.stretch) - front;
+            deepest = std::max(deepest, into);
+            if (into > 0.5f) lowestInside = std::min(lowestInside, q.y);
+        }
+        EXPECT_EQ(controller.currBallGameEvent, GameEvents::SIX);
+        EXPECT_GT(deepest, 0.5f) << "the shot should reach the bank";
+        EXPECT_GT(lowestInside, 0.f) << "the ball went under the grass";
     }
 }
 

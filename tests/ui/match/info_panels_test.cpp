@@ -4,6 +4,8 @@
 
 #include "hud_fixture.h"
 
+#include "match/bowling/ball_follow_path.h"
+#include "match/bowling/ui_meter_script.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -353,3 +355,19 @@ TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape
 }
 
 } // namespace
+
+TEST_F(InfoPanelsTest, TheBowlersReadOutNamesHisFirstDialAsTheDialDid) {
+    Constants::IS_BOWLING_MODE = true;
+    mq::Object& delivery = world->create("Delivery");
+    auto& path = delivery.addComponent<match::BallFollowPath>();
+    auto& meters = world->create("Meters").addComponent<match::BowlingMeters>();
+    meters._BallFollowPath = &path;
+    const std::pair<BowlerType, const char*> cases[] = {
+        {BowlerType::Medium, "@hud_swing"}, {BowlerType::FAST, "@hud_swing"}, {BowlerType::OFF_SPIN, "@hud_spin"}};
+    for (const auto& [bowler, heading] : cases) {
+        path._BowlerType = bowler;
+        hud->UpdateShotSelectionInput();
+        EXPECT_EQ(hud->_Panel3_ShotSelectionPanel_Slot_1_Heading_Text->source(), heading) << mq::enumName(bowler);
+        EXPECT_EQ(hud->_Panel3_ShotSelectionPanel_Slot_2_Heading_Text->source(), "@hud_speed");
+    }
+}

@@ -105,7 +105,8 @@ HandPoses handPosesAt(const AnimationClip& clip, float time, bool mirrored) {
 void HandPoser::lateUpdate() {
     // Only the closest level draws the fingers: further off, and with nothing drawn at all,
     // there is nothing to pose.
-    auto* lod = object().getComponent<LodGroup>();
+    if (!lod_) lod_ = object().getComponent<LodGroup>();
+    const LodGroup* lod = lod_.get();
     if (!lod || lod->currentLevel() != 0) return;
     auto* animator = object().getComponent<Animator>();
     auto* figure = object().getComponent<PlayerFigure>();

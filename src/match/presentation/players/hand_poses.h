@@ -5,10 +5,12 @@
 // into the hand, the release), so that the clips themselves stay as they are.
 #include "match/presentation/players/figure_mesh.h"
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace mq {
 struct AnimationClip;
 class Animator;
+class LodGroup;
 } // namespace mq
 
 namespace mq::players {
@@ -28,6 +30,10 @@ HandPoses handPosesAt(const AnimationClip& clip, float time, bool mirrored);
 class HandPoser : public Component {
 public:
     void lateUpdate() override;
+
+private:
+    /// The figure's levels of detail, found once: asked every frame whether the hands are drawn.
+    Ref<LodGroup> lod_;
 };
 
 } // namespace mq::players

@@ -9,6 +9,7 @@
 #include "match/presentation/stadium/rain_covers.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_landmarks.h"
+#include "match/presentation/stadium/stadium_stands.h"
 #include "match/presentation/stadium/stadium_textures.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/world.h"
@@ -36,8 +37,21 @@ using mq::Vec4;
 
 namespace {
 
-// Seats and stands.
+// Seats and stands, as the stands' profiles step them.
 constexpr float kRowRise = 0.44f, kRowDepth = 0.84f, kFrontWall = 1.2f;
+constexpr float kBackWall = 1.4f, kWallThickness = 0.4f;
+// Shaped roofs: a tent's width in degrees and its peak in metres, the rise of a wave at its
+// middle, the share of the rise at the lip, and the steps in which they are drawn.
+constexpr float kTentDegrees = 9, kTentPeak = 4.5f, kWaveRise = 5, kLipRise = 0.55f, kRoofStepDegrees = 1.5f;
+/// Segments round the field, and the metres of a tile of mown grass (two stripes).
+constexpr int kFieldSegments = 96;
+constexpr float kMowTile = 16;
+/// Degrees between the lamps along a roof's lip.
+constexpr float kRoofLampDegrees = 2;
+/// Metres below a roof's top edge where the gantry of its lamps ends.
+constexpr float kGantry = 2.2f;
+/// Metres between the trees along a bank.
+constexpr float kTreeSpacing = 7;
 /// Metres: the wall that closes the ground between two stands.
 constexpr float kGapWall = 3.0f;
 constexpr int kLowerDeckRows = 14;
@@ -48,8 +62,6 @@ constexpr float kDegreesPerSegment = 4;
 constexpr float kStandPieceDegrees = 30;
 // The crowd is cut into groups of this many degrees, so that what is out of view is culled.
 constexpr float kCrowdGroupDegrees = 12;
-// Beyond the stands.
-constexpr float kFloodlightHeight = 52;
 /// Width of one panel of a sight screen, in metres.
 constexpr float kSightScreenPanel = 2.75f;
 /// Planar shadows under the lights from the medium graphics level up; their plane just above
@@ -118,10 +130,13 @@ std::vector<mq::Ref<mq::Object>> shadowTowers(std::vector<mq::Ref<mq::Object>> p
     return chosen;
 }
 
-Vec3 polar(float degrees, float radius, float y, float stretch) {
+/// A point at an angle on a circle of a radius, the circle drawn out across (x) and along (z) by `scale`.
+Vec3 polar(float degrees, float radius, float y, Vec2 scale) {
     float a = degrees * mq::kDeg2Rad;
-    return {std::sin(a) * radius, y, std::cos(a) * radius * stretch};
+    return {std::sin(a) * radius * scale.x, y, std::cos(a) * radius * scale.y};
 }
+
+Vec3 polar(float degrees, float radius, float y, float stretch) { return polar(degrees, radius, y, Vec2(1, stretch)); }
 
 /// Appends a quad with flat shading, turned so that its front faces `facing`.
 void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec4& colour, Vec3 facing, Vec4 uv = Vec4(0, 0, 1, 1)) {
@@ -147,13 +162,13 @@ void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Vec4& colour, Vec3 faci
 
 /// A band between two circles (radius, height) over an arc, facing `facing` at each step
 /// (computed from the step's inward direction: x inward, y up).
-void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, float stretch, const Vec4& colour, Vec2 facing) {
+void band(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, Vec2 scale, const Vec4& colour, Vec2 facing) {
     int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kDegreesPerSegment)));
     for (int s = 0; s < steps; ++s) {
         float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
-        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, stretch));
-        quad(m, polar(b0, from.x, from.y, stretch), polar(b1, from.x, from.y, stretch), polar(b1, to.x, to.y, stretch),
-             polar(b0, to.x, to.y, stretch), colour, inward * facing.x + Vec3(0, facing.y, 0));
+        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, scale));
+        quad(m, polar(b0, from.x, from.y, scale), polar(b1, from.x, from.y, scale), polar(b1, to.x, to.y, scale),
+             polar(b0, to.x, to.y, scale), colour, inward * facing.x + Vec3(0, facing.y, 0));
     }
 }
 
@@ -240,14 +255,14 @@ constexpr float kStopperThickness = 0.4f;
 /// `facing`, as in `band`) and their depth behind it, on the layer the ball's rope test
 /// casts against.
 void bandStoppers(mq::World& world, mq::Object& parent, const char* name, Vec2 from, Vec2 to, float a0, float a1,
-                  float stretch, int layer, const std::string& tag, Vec2 facing) {
+                  Vec2 scale, int layer, const std::string& tag, Vec2 facing) {
     int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kDegreesPerSegment)));
     for (int s = 0; s < steps; ++s) {
         float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
-        Vec3 p00 = polar(b0, from.x, from.y, stretch), p10 = polar(b1, from.x, from.y, stretch);
-        Vec3 p01 = polar(b0, to.x, to.y, stretch), p11 = polar(b1, to.x, to.y, stretch);
+        Vec3 p00 = polar(b0, from.x, from.y, scale), p10 = polar(b1, from.x, from.y, scale);
+        Vec3 p01 = polar(b0, to.x, to.y, scale), p11 = polar(b1, to.x, to.y, scale);
         Vec3 along = ((p10 + p11) - (p00 + p01)) * 0.5f, across = ((p01 + p11) - (p00 + p10)) * 0.5f;
-        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, stretch));
+        Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, scale));
         Vec3 n = mq::normalized(glm::cross(across, along));
         if (glm::dot(n, inward * facing.x + Vec3(0, facing.y, 0)) < 0) n = -n;
         mq::Object& o = world.create(name, &parent);
@@ -328,6 +343,7 @@ public:
     Builder(mq::World& world, const GroundGeometry& g, const Venue& v, const StadiumDress& dress)
         : world_(world), g_(g), v_(v), dress_(dress), root_(world.create("Stadium")) {
         standFront_ = std::max(g.boards.radius + v.standGap, g.sightScreens.z + 1.5f);
+        bowl_ = v.bowlScale();
     }
 
     mq::Object& build() {
@@ -349,6 +365,7 @@ public:
 private:
     bool night() const { return dress_.time == StadiumTime::NIGHT; }
     bool wet() const { return dress_.time == StadiumTime::RAINY; }
+    bool roofLit() const { return v_.floodlights == mq::enumName(FloodlightKind::ROOF); }
 
     void sky() {
         Light l = lightOf(dress_.time);
@@ -395,13 +412,18 @@ private:
         Vec4 tint = night() ? Vec4(0.9f, 1.0f, 1.02f, 1) : Vec4(1);
         auto grass = mq::Material::make(Venue::colour(v_.grass) * 1.05f * tint);
         grass->colour.a = 1;
-        grass->texture = grassTexture(wet());
+        const auto mowing = mq::enumFromName<Mowing>(v_.mowing).value_or(Mowing::STRIPES);
+        grass->texture = grassTexture(wet(), mowing == Mowing::CHECKS);
         // Dry grass has no highlight to speak of: leaving it out spares every pixel of the field a specular term.
         grass->smoothness = wet() ? 0.45f : 0;
         grass->renderOrder = kGroundOrder;
         grass_ = grass;
-        // Stripes 8 m wide, a tile holds two.
-        meshOn(ground, disc(g_.boards.radius + 0.6f, 96, 16), grass, false).groundShadows = true;
+        // Stripes 8 m wide, a tile holds two: along the pitch, across it, or round the middle.
+        Mesh field = disc(g_.boards.radius + 0.6f, kFieldSegments, kMowTile);
+        if (mowing == Mowing::ACROSS)
+            for (auto& uv : field.uvs) uv = {uv.y, uv.x};
+        if (mowing == Mowing::RINGS) rings(field);
+        meshOn(ground, std::move(field), grass, false).groundShadows = true;
         ground.setLayer(g_.layers.ground);
 
         // The square: strips of old pitches beside this one, the grass on them a shade paler.
@@ -425,6 +447,20 @@ private:
                               disc(kOuterGround, 96, 8, g_.boards.radius, kBeyondRingMetres), apron, false);
         beyond.groundShadows = true;
         beyond.object().setPosition({0, -0.03f, 0});
+    }
+
+    /// Lays a disc's tiles in rings round the middle: across a tile is out from the middle,
+    /// along it the way round, a whole number of tiles to each ring.
+    static void rings(Mesh& disc) {
+        for (std::size_t i = 0; i < disc.positions.size(); ++i) {
+            const Vec3 p = disc.positions[i];
+            const float radius = std::hypot(p.x, p.z);
+            float turn = std::atan2(p.x, p.z) / (2 * mq::kPi);
+            if (turn < 0) turn += 1;
+            // The last point of each ring closes it at a whole turn, not back at none.
+            if (i % (kFieldSegments + 1) == kFieldSegments) turn = 1;
+            disc.uvs[i] = {radius / kMowTile, turn * std::round(2 * mq::kPi * radius / kMowTile)};
+        }
     }
 
     void pitch() {
@@ -646,7 +682,6 @@ private:
         const int shirts[] = {0xF4F4F4, 0x2E7DEB, 0xE9473F, 0xFFC531, 0x39B36B, 0x1B2A55, 0xF08A24, 0x8E44AD};
         mq::Random random(static_cast<std::uint64_t>(v_.stadiumType()) * 7919 + 17);
 
-        const float st = v_.stretch;
         const int stopLayer = g_.layers.boundary;
         auto standMaterial = mq::Material::make(Vec4(1));
         // Concrete shows no highlight to speak of: without one, the steps are lit per vertex.
@@ -656,32 +691,12 @@ private:
         roofMaterial->smoothness = wet() ? 0.6f : 0.3f;
 
         for (const auto& section : v_.stands) {
-            // The rows of the section, as standPiece() steps them: (radius, height) of each
-            // row's tread, for the crowd.
+            const StandProfile profile = standProfile(section, standFront_, coloursOf(section));
             // A six into the crowd comes down on the seats, which are ground to the ball; it
             // stops there instead of falling through them.
-            std::vector<Vec2> rows;
-            float r = standFront_, y = kFrontWall;
-            bandStoppers(world_, bowl, "Stand Collider", {r, 0}, {r, kFrontWall}, section.from, section.to, st,
-                         stopLayer, "", {1, 0});
-            Vec2 deckFront{r, y};
-            for (int row = 0; row < section.tiers; ++row) {
-                if (row == kLowerDeckRows) {
-                    bandStoppers(world_, bowl, "Seats Collider", deckFront, {r, y}, section.from, section.to, st,
-                                 stopLayer, kGroundTag, {1, 1});
-                    bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + kDeckFacade}, section.from, section.to,
-                                 st, stopLayer, "", {1, 0});
-                    y += kDeckFacade;
-                    deckFront = {r, y};
-                }
-                rows.emplace_back(r, y);
-                r += kRowDepth;
-                y += kRowRise;
-            }
-            bandStoppers(world_, bowl, "Seats Collider", deckFront, {r, y}, section.from, section.to, st, stopLayer,
-                         kGroundTag, {1, 1});
-            bandStoppers(world_, bowl, "Stand Collider", {r, y}, {r, y + 1.4f}, section.from, section.to, st, stopLayer,
-                         "", {1, 0});
+            for (const auto& stop : profile.stops)
+                bandStoppers(world_, bowl, stop.seats ? "Seats Collider" : "Stand Collider", stop.from, stop.to,
+                             section.from, section.to, bowl_, stopLayer, stop.seats ? kGroundTag : "", stop.facing);
             // Built in pieces of a few degrees, so that what is out of view is culled.
             int pieces = std::max(1, static_cast<int>(std::ceil((section.to - section.from) / kStandPieceDegrees)));
             for (int piece = 0; piece < pieces; ++piece) {
@@ -689,13 +704,15 @@ private:
                 float a1 = piece + 1 == pieces ? section.to
                                                : section.from + (section.to - section.from) * (piece + 1) / pieces;
                 Mesh concrete, roofs;
-                standPiece(concrete, roofs, section, a0, a1, piece == 0, piece + 1 == pieces);
+                standPiece(concrete, roofs, section, profile, a0, a1, piece == 0, piece + 1 == pieces);
                 // The stands cast no shadow: over the whole bowl that would cost more than it shows.
                 meshOn(child(world_, bowl, "Tiers"), std::move(concrete), standMaterial, false).receiveShadows = false;
                 if (!roofs.positions.empty())
                     meshOn(child(world_, bowl, "Roofs"), std::move(roofs), roofMaterial, false);
             }
-            crowd(section, rows, *cardMesh, crowdMaterial, shirts, random, optimize);
+            crowd(section, profile, *cardMesh, crowdMaterial, shirts, random, optimize);
+            standsBack_ = std::max(standsBack_, profile.back.x - kWallThickness + kDeckFacade);
+            if (section.roof) roofLips_.push_back({&section, roofOf(profile)});
         }
         // Between the stands a wall closes the ground, so that a ball that runs or drops into
         // a gap stops there instead of rolling on out of the stadium.
@@ -708,63 +725,131 @@ private:
             const float from = arcs[i].second;
             const float to = i + 1 < arcs.size() ? arcs[i + 1].first : arcs.front().first + 360;
             if (to - from <= 0) continue;
-            band(gapWalls, {standFront_, 0}, {standFront_, kGapWall}, from, to, st, wall * 0.75f, {1, 0});
-            band(gapWalls, {standFront_, kGapWall}, {standFront_ + 0.4f, kGapWall}, from, to, st, wall, {0, 1});
-            bandStoppers(world_, bowl, "Stand Collider", {standFront_, 0}, {standFront_, kGapWall}, from, to, st,
+            band(gapWalls, {standFront_, 0}, {standFront_, kGapWall}, from, to, bowl_, wall * 0.75f, {1, 0});
+            band(gapWalls, {standFront_, kGapWall}, {standFront_ + 0.4f, kGapWall}, from, to, bowl_, wall, {0, 1});
+            bandStoppers(world_, bowl, "Stand Collider", {standFront_, 0}, {standFront_, kGapWall}, from, to, bowl_,
                          stopLayer, "", {1, 0});
         }
         if (!gapWalls.positions.empty())
             meshOn(child(world_, bowl, "Gap Walls"), std::move(gapWalls), standMaterial, false).receiveShadows = false;
     }
 
-    /// The concrete and roof of a stand from angle a0 to a1 (its ends where it starts and stops).
-    void standPiece(Mesh& concrete, Mesh& roofs, const StandSection& section, float a0, float a1, bool first,
-                    bool last) const {
-        const float st = v_.stretch;
-        Vec4 seatA = Venue::colour(v_.seats), seatB = Venue::colour(v_.seatsAlt);
-        Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
-        float r = standFront_, y = 0;
-        // Front wall up to the first row.
-        band(concrete, {r, 0}, {r, kFrontWall}, a0, a1, st, wall * 0.8f, {1, 0});
-        y = kFrontWall;
-        for (int row = 0; row < section.tiers; ++row) {
-            if (row == kLowerDeckRows) {
-                // A facade between the decks, with a dark band of boxes.
-                band(concrete, {r, y}, {r, y + kDeckFacade}, a0, a1, st, wall, {1, 0});
-                band(concrete, {r - 0.02f, y + 0.9f}, {r - 0.02f, y + 2.3f}, a0, a1, st, rgb(0x20283A), {1, 0});
-                y += kDeckFacade;
-            }
-            Vec4 seat = (row / 4) % 2 ? seatB : seatA;
-            band(concrete, {r, y}, {r + kRowDepth, y}, a0, a1, st, seat, {0, 1});
-            band(concrete, {r + kRowDepth, y}, {r + kRowDepth, y + kRowRise}, a0, a1, st, seat * 0.72f, {1, 0});
-            r += kRowDepth;
-            y += kRowRise;
-        }
-        // The back wall, down to the ground outside.
-        band(concrete, {r, y}, {r, y + 1.4f}, a0, a1, st, wall, {1, 0});
-        band(concrete, {r + 0.4f, 0}, {r + 0.4f, y + 1.4f}, a0, a1, st, wall * 0.7f, {-1, 0});
-        band(concrete, {r, y + 1.4f}, {r + 0.4f, y + 1.4f}, a0, a1, st, wall, {0, 1});
-        // The ends of the stand.
+    /// A stand's colours: its own seats where it has them, else the venue's.
+    StandColours coloursOf(const StandSection& section) const {
+        return {Venue::colour(section.seats.empty() ? v_.seats : section.seats),
+                Venue::colour(section.seatsAlt.empty() ? v_.seatsAlt : section.seatsAlt), Venue::colour(v_.structure),
+                Venue::colour(v_.grass)};
+    }
+
+    /// The profile of a stand swept from angle a0 to a1 (its ends where it starts and stops),
+    /// with its roof and, on a bank, the trees along its crest.
+    void standPiece(Mesh& concrete, Mesh& roofs, const StandSection& section, const StandProfile& profile, float a0,
+                    float a1, bool first, bool last) const {
+        for (const auto& face : profile.faces)
+            band(concrete, face.from, face.to, a0, a1, bowl_, face.colour, face.facing);
         for (float a : {section.from, section.to}) {
             if ((a == section.from && !first) || (a == section.to && !last)) continue;
             Vec3 side = mq::normalized(polar(a + 90, 1, 0, 1)) * (a == section.from ? -1.f : 1.f);
-            quad(concrete, polar(a, standFront_, 0, st), polar(a, r + 0.4f, 0, st), polar(a, r + 0.4f, y + 1.4f, st),
-                 polar(a, standFront_, kFrontWall, st), wall * 0.85f, side);
+            for (const auto& end : profile.ends)
+                quad(concrete, polar(a, end[0].x, end[0].y, bowl_), polar(a, end[1].x, end[1].y, bowl_),
+                     polar(a, end[2].x, end[2].y, bowl_), polar(a, end[3].x, end[3].y, bowl_), profile.endColour, side);
         }
+        for (const auto& crest : profile.trees) trees(concrete, crest, a0, a1);
         if (section.roof) {
-            float depth = r - standFront_;
-            float inner = r - depth * 0.7f, top = y + 7, lip = y + 5.2f;
-            band(roofs, {r + 0.4f, top}, {inner, lip}, a0, a1, st, roofColour, {0, 1});
-            band(roofs, {inner, lip}, {inner, lip - 0.8f}, a0, a1, st, roofColour * 0.8f, {1, 0});
-            band(concrete, {r + 0.4f, y + 1.4f}, {r + 0.4f, top}, a0, a1, st, wall * 0.6f, {1, 0});
+            const Vec2 back = profile.back;
+            const Roof roof = roofOf(profile);
+            const Vec4 wall = Venue::colour(v_.structure), roofColour = Venue::colour(v_.roof);
+            const auto shape = mq::enumFromName<RoofShape>(section.roofShape).value_or(RoofShape::FLAT);
+            // Each surface rises with the roof's shape: its back by the full rise, its lip by less.
+            auto surface = [&](Mesh& m, Vec2 from, Vec2 to, float fromShare, float toShare, const Vec4& colour,
+                               Vec2 facing) {
+                if (shape == RoofShape::FLAT) return band(m, from, to, a0, a1, bowl_, colour, facing);
+                risingBand(m, from, to, a0, a1, colour, facing,
+                           [&](float a) { return Vec2(fromShare, toShare) * roofRise(section, shape, a); });
+            };
+            surface(roofs, {back.x, roof.top}, {roof.inner, roof.lip}, 1, kLipRise, roofColour, {0, 1});
+            surface(roofs, {roof.inner, roof.lip}, {roof.inner, roof.lip - 0.8f}, kLipRise, kLipRise, roofColour * 0.8f,
+                    {1, 0});
+            // Lamps on the roof hang from a dark gantry under its lip.
+            if (roofLit())
+                surface(roofs, {roof.inner, roof.lip - 0.8f}, {roof.inner, roof.lip - kGantry}, kLipRise, kLipRise,
+                        rgb(0x2A2F3A), {1, 0});
+            surface(concrete, back, {back.x, roof.top}, 0, 1, wall * 0.6f, {1, 0});
         }
     }
 
-    void crowd(const StandSection& section, const std::vector<Vec2>& rows, const Mesh& card,
+    /// How far a roof of a shape rises above its plain line at an angle of its stand: a row of
+    /// peaked fabric canopies, or one long wave from end to end.
+    static float roofRise(const StandSection& section, RoofShape shape, float degrees) {
+        const float along = degrees - section.from;
+        switch (shape) {
+        case RoofShape::TENTS: {
+            const float s = std::sin(mq::kPi * along / kTentDegrees);
+            return kTentPeak * s * s;
+        }
+        case RoofShape::WAVE:
+            return kWaveRise * std::sin(mq::kPi * along / (section.to - section.from));
+        case RoofShape::FLAT:
+            break;
+        }
+        return 0;
+    }
+
+    /// A band as `band` draws it, each end of each step lifted by `rise(angle)` (for its from and
+    /// to edges), in steps fine enough to follow a tent's peak.
+    template <typename Rise>
+    void risingBand(Mesh& m, Vec2 from, Vec2 to, float a0, float a1, const Vec4& colour, Vec2 facing, Rise rise) const {
+        int steps = std::max(1, static_cast<int>(std::ceil((a1 - a0) / kRoofStepDegrees)));
+        for (int s = 0; s < steps; ++s) {
+            float b0 = a0 + (a1 - a0) * s / steps, b1 = a0 + (a1 - a0) * (s + 1) / steps;
+            Vec2 r0 = rise(b0), r1 = rise(b1);
+            Vec3 inward = -mq::normalized(polar((b0 + b1) / 2, 1, 0, bowl_));
+            quad(m, polar(b0, from.x, from.y + r0.x, bowl_), polar(b1, from.x, from.y + r1.x, bowl_),
+                 polar(b1, to.x, to.y + r1.y, bowl_), polar(b0, to.x, to.y + r0.y, bowl_), colour,
+                 inward * facing.x + Vec3(0, facing.y, 0));
+        }
+    }
+
+    /// A roof over a stand: its back high above the stand's back wall, its lip over the seats.
+    struct Roof {
+        float inner, lip, top;
+    };
+    /// A roof over a stand between two angles.
+    struct RoofLip {
+        const StandSection* section;
+        Roof roof;
+    };
+    static Roof roofOf(const StandProfile& p) {
+        const float depth = p.back.x - kWallThickness - p.front;
+        const float y = p.back.y - kBackWall;
+        return {p.back.x - kWallThickness - depth * 0.7f, y + 5.2f, y + 7};
+    }
+
+    /// Trees along a bank's crest, a few metres apart, their crowns of a few greens.
+    void trees(Mesh& m, Vec2 crest, float a0, float a1) const {
+        mq::Random random(static_cast<std::uint64_t>(a0 * 100) + 3);
+        const float arc = (a1 - a0) * mq::kDeg2Rad * crest.x;
+        const int count = std::max(1, static_cast<int>(arc / kTreeSpacing));
+        Mesh trunk = Mesh::cylinder(0.3f, 0.22f, 1, 5);
+        trunk.setColour(rgb(0x5A4030));
+        Mesh crown = Mesh::sphere(1, 7, 5);
+        for (int i = 0; i < count; ++i) {
+            const float a = a0 + (a1 - a0) * (i + 0.5f + random.range(-0.3f, 0.3f)) / count;
+            const float h = random.range(7.f, 12.f);
+            const Vec3 base = polar(a, crest.x + random.range(-0.8f, 0.8f), crest.y, bowl_);
+            m.append(trunk, mq::trs(base + Vec3(0, h * 0.2f, 0), mq::kIdentity, Vec3(1, h * 0.4f, 1)));
+            Mesh leaves = crown;
+            leaves.setColour(mq::lerp(rgb(0x2F5F28), rgb(0x4F8A38), random.value()));
+            m.append(leaves, mq::trs(base + Vec3(0, h * 0.62f, 0), mq::kIdentity, Vec3(h * 0.3f, h * 0.33f, h * 0.3f)));
+        }
+    }
+
+    void crowd(const StandSection& section, const StandProfile& profile, const Mesh& card,
                const std::shared_ptr<mq::Material>& material, const int (&shirts)[8], mq::Random& random,
                OptimizeCrowd& optimize) {
         mq::Object& stand = child(world_, root_, "Crowd Parent");
-        Vec4 home = Venue::colour(v_.seats);
+        const Vec4 home = coloursOf(section).seats;
+        const float density = v_.crowdDensity * profile.crowdShare;
         for (float g0 = section.from; g0 < section.to; g0 += kCrowdGroupDegrees) {
             float g1 = std::min(section.to, g0 + kCrowdGroupDegrees);
             mq::Object& group = child(world_, stand, "Crowd");
@@ -773,14 +858,14 @@ private:
             cards.material = material;
             cards.castShadows = false;
             cards.receiveShadows = false;
-            for (const auto& row : rows) {
+            for (const auto& row : profile.rows) {
                 float radius = row.x + kRowDepth * 0.45f;
                 int seats = std::max(1, static_cast<int>((g1 - g0) * mq::kDeg2Rad * radius / kSeatPitch));
                 for (int s = 0; s < seats; ++s) {
-                    if (random.value() > v_.crowdDensity) continue;
+                    if (random.value() > density) continue;
                     float a = g0 + (g1 - g0) * (s + 0.5f + random.range(-0.15f, 0.15f)) / seats;
                     if (behindScreen(a, row.y)) continue;
-                    Vec3 p = polar(a, radius, row.y, v_.stretch);
+                    Vec3 p = polar(a, radius, row.y, bowl_);
                     mq::InstancedMeshRenderer::Instance inst;
                     // A card's front (-z) looks at the middle.
                     inst.transform = mq::trs(p, mq::lookRotation(Vec3(p.x, 0, p.z)), Vec3(random.range(0.92f, 1.08f)));
@@ -807,7 +892,8 @@ private:
         if (kind == Landmark::NONE) return;
         int tiers = 0;
         for (const auto& s : v_.stands) tiers = std::max(tiers, s.tiers);
-        float back = (standFront_ + tiers * kRowDepth + kDeckFacade) * v_.stretch;
+        float back =
+            std::max(standFront_ + tiers * kRowDepth + kDeckFacade, standsBack_) * std::max(v_.stretch, v_.widen);
         auto meshes = landmarkMeshes(kind, v_.landmarkForm, v_.landmarkAngle, back, dress_.time,
                                      static_cast<unsigned>(v_.stadiumType()) * 131 + 7);
         mq::Object& o = child(world_, root_, "Landmark");
@@ -822,26 +908,13 @@ private:
     void floodlights() {
         int towers = std::max(0, v_.floodlightTowers);
         if (towers == 0) return;
+        const auto kind = mq::enumFromName<FloodlightKind>(v_.floodlights).value_or(FloodlightKind::PYLONS);
         mq::Object& lights = child(world_, root_, "Floodlights");
         std::vector<mq::Ref<mq::Object>> pools;
         Mesh masts, lamps;
-        float radius = standFront_ + 34;
         for (int i = 0; i < towers; ++i) {
             float a = (towers == 4 ? 45.f : 30.f) + 360.f * i / towers;
-            Vec3 base = polar(a, radius, 0, v_.stretch);
-            Mesh mast = Mesh::cylinder(1.1f, 0.55f, kFloodlightHeight, 10);
-            mast.setColour(rgb(0x9AA1AE));
-            masts.append(mast, mq::trs(base + Vec3(0, kFloodlightHeight / 2, 0), mq::kIdentity, Vec3(1)));
-            mq::Quat facing = mq::lookRotation(mq::normalized(Vec3(-base.x, -0.5f * radius, -base.z)));
-            Vec3 head = base + Vec3(0, kFloodlightHeight + 3, 0);
-            Mesh frame = Mesh::box({14, 8, 0.8f});
-            frame.setColour(rgb(0x2A2F3A));
-            masts.append(frame, mq::trs(head, facing, Vec3(1)));
-            for (int row = 0; row < 3; ++row)
-                for (int col = 0; col < 5; ++col) {
-                    Vec3 local((col - 2) * 2.6f, (row - 1) * 2.5f, 0.5f);
-                    lamps.append(Mesh::box({2.2f, 2.1f, 0.2f}), mq::trs(head + facing * local, facing, Vec3(1)));
-                }
+            Vec3 head = kind == FloodlightKind::ROOF ? roofCluster(a) : tower(masts, lamps, a, kind);
             if (night()) {
                 mq::Object& pool = child(world_, lights, "Floodlight");
                 pool.setPosition(mq::lerp(head, Vec3(0, 20, 0), 0.35f));
@@ -853,10 +926,73 @@ private:
                 pools.emplace_back(&pool);
             }
         }
+        if (kind == FloodlightKind::ROOF) roofLamps(lamps);
         if (night() && dress_.graphicsLevel >= kPlanarShadowLevel) planarShadows(lights, std::move(pools));
-        meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)), false);
+        if (!masts.positions.empty())
+            meshOn(child(world_, lights, "Towers"), std::move(masts), mq::Material::make(Vec4(1)), false);
         Vec4 glow = night() ? rgb(0xFFFBEE) : wet() ? rgb(0xD9DCDF) : rgb(0xC9CDD3);
         meshOn(child(world_, lights, "Lamps"), std::move(lamps), mq::Material::make(glow, !night()), false);
+    }
+
+    /// A tower behind the stands at an angle: a pylon with a big square head of fifteen lamps,
+    /// or a slender mast with a narrow head of ten. Returns the middle of its head.
+    Vec3 tower(Mesh& masts, Mesh& lamps, float degrees, FloodlightKind kind) const {
+        const bool slender = kind == FloodlightKind::MASTS;
+        const float radius = standFront_ + 34, height = v_.floodlightHeight;
+        Vec3 base = polar(degrees, radius, 0, bowl_);
+        Mesh mast = slender ? Mesh::cylinder(0.6f, 0.3f, height, 8) : Mesh::cylinder(1.1f, 0.55f, height, 10);
+        mast.setColour(slender ? rgb(0xC3C8D0) : rgb(0x9AA1AE));
+        masts.append(mast, mq::trs(base + Vec3(0, height / 2, 0), mq::kIdentity, Vec3(1)));
+        mq::Quat facing = mq::lookRotation(mq::normalized(Vec3(-base.x, -0.5f * radius, -base.z)));
+        Vec3 head = base + Vec3(0, height + (slender ? 1.5f : 3), 0);
+        const int rows = slender ? 2 : 3;
+        Mesh frame = slender ? Mesh::box({13, 4, 0.6f}) : Mesh::box({14, 8, 0.8f});
+        frame.setColour(rgb(0x2A2F3A));
+        masts.append(frame, mq::trs(head, facing, Vec3(1)));
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < 5; ++col) {
+                Vec3 local((col - 2) * 2.6f, (row - (rows - 1) * 0.5f) * (slender ? 1.8f : 2.5f), 0.5f);
+                lamps.append(Mesh::box({2.2f, slender ? 1.5f : 2.1f, 0.2f}),
+                             mq::trs(head + facing * local, facing, Vec3(1)));
+            }
+        return head;
+    }
+
+    /// The roof whose lip is nearest an angle (the one over it, when there is one).
+    const RoofLip& roofAt(float degrees) const {
+        const RoofLip* best = &roofLips_.front();
+        float nearest = 1e9f;
+        for (const auto& lip : roofLips_) {
+            const float from = lip.section->from, to = lip.section->to;
+            const float off = degrees < from ? from - degrees : degrees > to ? degrees - to : 0;
+            const float wrapped = std::min(off, 360 - off);
+            if (wrapped < nearest) nearest = wrapped, best = &lip;
+        }
+        return *best;
+    }
+
+    /// How far a roof's lip rises above its plain line at an angle, with the roof's shape.
+    static float lipRise(const RoofLip& lip, float degrees) {
+        const auto shape = mq::enumFromName<RoofShape>(lip.section->roofShape).value_or(RoofShape::FLAT);
+        return kLipRise * roofRise(*lip.section, shape, degrees);
+    }
+
+    /// Where a cluster of the roof's lamps shines from at an angle: under the lip of the roof there.
+    Vec3 roofCluster(float degrees) const {
+        const RoofLip& lip = roofAt(degrees);
+        const float a = std::clamp(degrees, lip.section->from, lip.section->to);
+        return polar(a, lip.roof.inner, lip.roof.lip + lipRise(lip, a) + 1, bowl_);
+    }
+
+    /// A row of lamps under the lip of every roof, turned down at the middle.
+    void roofLamps(Mesh& lamps) const {
+        Mesh lamp = Mesh::box({1.7f, 1.0f, 0.2f});
+        for (const auto& lip : roofLips_)
+            for (float a = lip.section->from + kRoofLampDegrees / 2; a < lip.section->to; a += kRoofLampDegrees) {
+                Vec3 p = polar(a, lip.roof.inner - 0.15f, lip.roof.lip + lipRise(lip, a) - (0.8f + kGantry) / 2, bowl_);
+                mq::Quat facing = mq::lookRotation(mq::normalized(Vec3(-p.x, -0.4f * std::hypot(p.x, p.z), -p.z)));
+                lamps.append(lamp, mq::trs(p, facing, Vec3(1)));
+            }
     }
 
     /// Under the lights, a faint shadow of each player away from every tower instead of one
@@ -896,7 +1032,7 @@ private:
         float top = kFrontWall + kLowerDeckRows * kRowRise + 3;
         for (int i = 0; i < 8; ++i) {
             float a = 22.5f + 45.f * i;
-            Vec3 base = polar(a, standFront_ - 1.2f, 0, v_.stretch);
+            Vec3 base = polar(a, standFront_ - 1.2f, 0, bowl_);
             Mesh pole = Mesh::cylinder(0.06f, 0.05f, top, 6);
             pole.setColour(rgb(0xD0D4DA));
             poles.append(pole, mq::trs(base + Vec3(0, top / 2, 0), mq::kIdentity, Vec3(1)));
@@ -982,6 +1118,11 @@ private:
     StadiumDress dress_;
     mq::Object& root_;
     float standFront_ = 90;
+    /// The bowl drawn out across and along the ground.
+    Vec2 bowl_{1, 1};
+    /// The furthest back of any stand, and where the roofs' lips run.
+    float standsBack_ = 0;
+    std::vector<RoofLip> roofLips_;
     std::shared_ptr<mq::Material> grass_;
 };
 

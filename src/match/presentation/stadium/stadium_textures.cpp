@@ -121,20 +121,25 @@ void letters(Pixels& px, int w, int x0, int y0, int boxW, int boxH, std::string_
 
 } // namespace
 
-std::shared_ptr<mq::Texture> grassTexture(bool wet) {
-    static std::shared_ptr<mq::Texture> cache[2];
-    auto& t = cache[wet ? 1 : 0];
+std::shared_ptr<mq::Texture> grassTexture(bool wet, bool checks) {
+    static std::shared_ptr<mq::Texture> cache[2][2];
+    auto& t = cache[wet ? 1 : 0][checks ? 1 : 0];
     if (t) return t;
     constexpr int n = 256;
     return t = finish(
                n, n,
-               [wet] {
+               [wet, checks] {
                    Pixels px(n * n * 4);
                    mq::Random r(3);
                    for (int y = 0; y < n; ++y)
                        for (int x = 0; x < n; ++x) {
                            // Two stripes across the tile, the mower's light and dark passes, softly edged.
                            float stripe = 0.5f + 0.5f * std::tanh(8 * std::sin((x + 0.5f) / n * 2 * mq::kPi));
+                           // A chequer: the passes one way, light and dark again where they cross the other way's.
+                           if (checks) {
+                               float other = 0.5f + 0.5f * std::tanh(8 * std::sin((y + 0.5f) / n * 2 * mq::kPi));
+                               stripe = stripe * other + (1 - stripe) * (1 - other);
+                           }
                            float patch = noise(x / float(n), y / float(n), 8, 1) * 0.6f +
                                          noise(x / float(n), y / float(n), 32, 2) * 0.4f;
                            float g = (0.84f + 0.16f * stripe) * (0.9f + 0.1f * patch) * (0.94f + 0.06f * r.value());

@@ -4,6 +4,7 @@
 // made once per process and shared. The logo of the wipe alone is a picture in the content.
 
 #include "foundation/game_enums.h"
+#include "platform/core/enum.h"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,13 @@ class Texture;
 
 namespace match {
 
-/// Grass with two mown stripes across one tile (tile it to stripe the outfield); `wet` darkens it.
-std::shared_ptr<mq::Texture> grassTexture(bool wet);
+/// How a ground's outfield is mown: stripes along the pitch or across it, a chequer of both,
+/// or rings round the middle.
+MQ_ENUM(Mowing, STRIPES, ACROSS, CHECKS, RINGS)
+
+/// Grass with two mown stripes across one tile (tile it to stripe the outfield), or with
+/// `checks` a chequer of two by two; `wet` darkens it.
+std::shared_ptr<mq::Texture> grassTexture(bool wet, bool checks = false);
 /// The pitch strip from end to end (v along the pitch): green, dry and cracked, or dusty.
 std::shared_ptr<mq::Texture> pitchTexture(PitchType pitch);
 /// Spectators on a sheet of two columns by four rows (see CrowdAnimation for the frames);

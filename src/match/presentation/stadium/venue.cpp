@@ -2,6 +2,8 @@
 
 #include "match/presentation/stadium/content_file.h"
 #include "match/presentation/stadium/stadium_landmarks.h"
+#include "match/presentation/stadium/stadium_stands.h"
+#include "match/presentation/stadium/stadium_textures.h"
 #include "platform/core/fields.h"
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
@@ -75,12 +77,31 @@ VenueTable VenueTable::load(const std::filesystem::path& file) {
     for (const auto& v : table.venues) {
         content.check(mq::enumFromName<StadiumType>(v.type).has_value(), v.type, "no such stadium type");
         content.check(types.insert(v.type).second, v.type, "a second row for the same stadium type");
-        content.check(v.shape == "round" || v.shape == "oval", v.name, "shape is \"round\" or \"oval\"");
+        content.check(v.shape == "round" || v.shape == "oval" || v.shape == "wide", v.name,
+                      "shape is \"round\", \"oval\" or \"wide\"");
         content.check(v.stretch >= 1 && v.stretch < 1.5f, v.name, "stretch runs from 1 (round) to below 1.5");
+        content.check(v.widen >= 1 && v.widen < 1.5f, v.name, "widen runs from 1 (round) to below 1.5");
+        content.check((v.shape == "oval") == (v.stretch > 1) && (v.shape == "wide") == (v.widen > 1), v.name,
+                      "an oval bowl is stretched along the ground, a wide one widened across it, a round one neither");
         content.check(!v.stands.empty(), v.name, "a venue needs a stand");
-        for (const auto& s : v.stands)
+        bool roofed = false;
+        for (const auto& s : v.stands) {
             content.check(s.from < s.to && s.from >= 0 && s.to <= 360 && s.tiers > 0, v.name,
                           "a stand runs between two angles of 0..360, with tiers");
+            auto kind = mq::enumFromName<StandKind>(s.kind);
+            content.check(kind.has_value(), s.kind, "no such kind of stand");
+            content.check(!(kind == StandKind::BANK && s.roof), v.name, "a grass bank has no roof");
+            content.check(mq::enumFromName<RoofShape>(s.roofShape).has_value(), s.roofShape, "no such roof shape");
+            for (const auto* hex : {&s.seats, &s.seatsAlt})
+                content.check(hex->empty() || readsAsColour(*hex), *hex, "a colour is written #RRGGBB");
+            roofed = roofed || s.roof;
+        }
+        content.check(mq::enumFromName<Mowing>(v.mowing).has_value(), v.mowing, "no such mowing");
+        auto lights = mq::enumFromName<FloodlightKind>(v.floodlights);
+        content.check(lights.has_value(), v.floodlights, "no such kind of floodlights");
+        content.check(lights != FloodlightKind::ROOF || roofed, v.name, "lamps on the roofs need a roofed stand");
+        content.check(v.floodlightHeight >= 30 && v.floodlightHeight <= 80, v.name,
+                      "floodlightHeight runs from 30 to 80 metres");
         content.check(mq::enumFromName<Landmark>(v.landmark).has_value(), v.landmark, "no such landmark");
         content.check(v.landmarkAngle >= 0 && v.landmarkAngle < 360, v.name, "landmarkAngle runs from 0 to below 360");
         content.check(v.landmarkForm >= 0 && v.landmarkForm < kLandmarkForms, v.name, "no such landmarkForm");

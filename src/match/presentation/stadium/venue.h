@@ -17,28 +17,43 @@
 
 namespace match {
 
-/// One stand between two angles (degrees from +z towards +x), of some tiers of seats.
+/// One stand between two angles (degrees from +z towards +x), of some tiers of seats (on a
+/// bank, of as many rows' depth of grass).
 struct StandSection {
     float from = 0, to = 0;
     int tiers = 10;
     bool roof = false;
-    MQ_RECORD(StandSection, from, to, tiers, roof)
+    /// What the stand is made of (a StandKind by its name).
+    std::string kind = "DECK";
+    /// The line of its roof (a RoofShape by its name).
+    std::string roofShape = "FLAT";
+    /// Its own colours of seats as "#RRGGBB"; the venue's where empty.
+    std::string seats, seatsAlt;
+    MQ_RECORD(StandSection, from, to, tiers, roof, kind, roofShape, seats, seatsAlt)
 };
 
 struct Venue {
     std::string name;
     /// The StadiumType by its name.
     std::string type;
-    /// "round" or "oval".
+    /// "round", "oval" (longer straight than square) or "wide" (long square boundaries).
     std::string shape = "round";
     /// How much longer than wide the bowl is (along z); 1 for a round ground.
     float stretch = 1;
+    /// How much wider than long the bowl is (across x): long square boundaries; 1 for none.
+    float widen = 1;
     /// Metres between the boards and the first row of seats.
     float standGap = 4;
     std::vector<StandSection> stands;
     /// Colours as "#RRGGBB".
     std::string seats, seatsAlt, roof, structure, boards, grass;
+    /// How the outfield is mown (a Mowing by its name).
+    std::string mowing = "STRIPES";
+    /// How the ground is lit (a FloodlightKind by its name), by how many towers or lamp
+    /// clusters, and how tall a tower is in metres.
+    std::string floodlights = "PYLONS";
     int floodlightTowers = 4;
+    float floodlightHeight = 52;
     /// Share of the seats that are taken, 0..1.
     float crowdDensity = 0.8f;
     std::vector<std::string> dayScenes, nightScenes, rainScenes;
@@ -48,14 +63,17 @@ struct Venue {
     float landmarkAngle = 180;
     /// Which of its forms a landmark of several takes (a city's towers).
     int landmarkForm = 0;
-    MQ_RECORD(Venue, name, type, shape, stretch, standGap, stands, seats, seatsAlt, roof, structure, boards, grass,
-              floodlightTowers, crowdDensity, dayScenes, nightScenes, rainScenes, landmark, landmarkAngle, landmarkForm)
+    MQ_RECORD(Venue, name, type, shape, stretch, widen, standGap, stands, seats, seatsAlt, roof, structure, boards,
+              grass, mowing, floodlights, floodlightTowers, floodlightHeight, crowdDensity, dayScenes, nightScenes,
+              rainScenes, landmark, landmarkAngle, landmarkForm)
 
     StadiumType stadiumType() const;
     /// A colour of the row by its member's name ("seats", "roof", ...); grey if unreadable.
     static mq::Vec4 colour(const std::string& hex);
     /// The file name part of a venue: its type in lower case ("old_trafford").
     std::string key() const;
+    /// How the bowl is drawn out across (x) and along (z) the ground.
+    mq::Vec2 bowlScale() const { return {widen, stretch}; }
 };
 
 /// A stadium scene: the venue it shows and in which light.

@@ -354,7 +354,7 @@ void TournamentNewsPopup::UpdateWorldCupPopup(model::Container& c, const std::st
         row(runs, 0, _Text_Top_P1_Name, _Text_Top_P1_Score);
         row(wickets, 0, _Text_Top_P2_Name, _Text_Top_P2_Score);
         const auto star = a->GetPlayerOfTheTournament(t);
-        setText(_Text_Heading3_WCUP, star ? cardName(c, *star) + " becomes Tournament star" : "");
+        setText(_Text_Heading3_WCUP, star ? uiFormat("tournament_star", cardName(c, *star)) : "");
         if (star && cardTemplate && cardParent && c.GetCardByIdWithoutClone(*star)) {
             auto& widget = cardTemplate->instantiate<CardContainer>(cardParent.get());
             if (UiScreenHolder* holder = _UiScreenHolderRef.get())
@@ -362,7 +362,7 @@ void TournamentNewsPopup::UpdateWorldCupPopup(model::Container& c, const std::st
         }
     };
     visitCurrent(c, leaders);
-    setText(_Text_Heading4_WCUP, N ? textOr(N->_NewsFourSixHeadingText) : "");
+    setText(_Text_Heading4_WCUP, N ? uiWords(textOr(N->_NewsFourSixHeadingText)) : "");
     setSprite(TrophyImage, N ? textOr(N->_NewsTrophySprite) : "");
 }
 

@@ -13,6 +13,7 @@
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/stadium_dressing.h"
 #include "match/presentation/stadium/stadium_shadows.h"
+#include "match/presentation/stadium/stadium_stands.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
@@ -389,6 +390,84 @@ TEST(Venues, EachGroundHasItsLandmarkBeyondItsStandsAndAWrongOneIsRefused) {
     } catch (const mq::ContentError& e) {
         EXPECT_EQ(e.line(), line) << e.what();
         EXPECT_NE(std::string(e.what()).find("no such landmark"), std::string::npos) << e.what();
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+// Every kind of stand seats its crowd between its front wall and its back, above the ground,
+// and stops a ball with seats it lands on; a cantilevered tier reaches out over the lower one,
+// and a bank holds a few people on its grass under its trees.
+TEST(Stands, EveryKindSeatsItsCrowdInsideItAndStopsTheBall) {
+    const StandColours colours{mq::Vec4(1), mq::Vec4(0.5f), mq::Vec4(0.6f), mq::Vec4(0, 0.6f, 0, 1)};
+    constexpr float kFront = 90;
+    for (auto kind : mq::enumValues<StandKind>()) {
+        SCOPED_TRACE(mq::enumName(kind));
+        StandSection section;
+        section.tiers = 20;
+        section.kind = std::string(mq::enumName(kind));
+        const StandProfile p = standProfile(section, kFront, colours);
+        ASSERT_FALSE(p.rows.empty());
+        for (const auto& row : p.rows) {
+            EXPECT_GE(row.x, kFront);
+            EXPECT_LT(row.x, p.back.x);
+            EXPECT_GT(row.y, 0);
+            EXPECT_LT(row.y, p.back.y);
+        }
+        EXPECT_TRUE(std::any_of(p.stops.begin(), p.stops.end(), [](const StandStop& s) { return s.seats; }));
+        EXPECT_TRUE(std::any_of(p.stops.begin(), p.stops.end(), [&](const StandStop& s) { return s.from.x == kFront; }))
+            << "nothing stops a ball at the front of the stand";
+        EXPECT_FALSE(p.ends.empty());
+        float furthest = 0;
+        bool over = false;
+        for (const auto& row : p.rows) {
+            over = over || row.x < furthest;
+            furthest = std::max(furthest, row.x);
+        }
+        EXPECT_EQ(over, kind == StandKind::OVERHANG) << "only a cantilevered tier sits over another";
+        EXPECT_EQ(!p.trees.empty(), kind == StandKind::BANK);
+        EXPECT_EQ(p.crowdShare < 1, kind == StandKind::BANK);
+    }
+}
+
+// A stand, a roof or a mowing of no known kind, a roof on a grass bank, lamps on the roofs of
+// a ground with none and a bowl widened and stretched at once are refused at their line.
+TEST(Venues, AStandOrLightsThatCannotBeBuiltAreRefusedWithTheirLine) {
+    fs::path file = fs::temp_directory_path() / "venues_stands.json";
+    std::ifstream in(kContent / "tables" / "venues.json");
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    auto lineOf = [&](const std::string& text) {
+        return 1 + static_cast<int>(std::count(good.begin(), good.begin() + good.find(text), '\n'));
+    };
+    struct Case {
+        std::string from, to, at, words;
+    };
+    const Case cases[] = {
+        {"\"roofShape\": \"TENTS\"", "\"roofShape\": \"DOMES\"", "\"roofShape\": \"TENTS\"", "no such roof shape"},
+        {"\"mowing\": \"RINGS\"", "\"mowing\": \"SPIRAL\"", "\"mowing\": \"RINGS\"", "no such mowing"},
+        {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": false, \"kind\": \"TENT\"",
+         "\"roof\": false, \"kind\": \"BANK\"", "no such kind of stand"},
+        {"\"roof\": false, \"kind\": \"BANK\"", "\"roof\": true, \"kind\": \"BANK\"", "\"name\": \"Dharamshala\"",
+         "a grass bank has no roof"},
+        {"\"floodlights\": \"PYLONS\", \"floodlightTowers\": 4, \"floodlightHeight\": 44",
+         "\"floodlights\": \"ROOF\", \"floodlightTowers\": 4, \"floodlightHeight\": 44", "\"name\": \"Dharamshala\"",
+         "lamps on the roofs"},
+        {"\"stretch\": 1.0, \"widen\": 1.07", "\"stretch\": 1.05, \"widen\": 1.07", "\"name\": \"Eden Gardens\"",
+         "an oval bowl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::ofstream(file) << text;
+        try {
+            VenueTable::load(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const mq::ContentError& e) {
+            EXPECT_EQ(e.line(), lineOf(c.at)) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+        }
     }
     std::error_code ec;
     fs::remove(file, ec);
