@@ -428,8 +428,8 @@ TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {
     driver->wait(1);
     EXPECT_TRUE(flow::shows(driver->look(), "CHALLENGE COMPLETED"));
     EXPECT_TRUE(flow::shows(driver->look(), first.challengedescription.value_or("")));
-    EXPECT_TRUE(flow::shows(driver->look(),
-                            std::to_string(first.rewardamount) + (first.rewardtype == 0 ? " Coins" : " Superbats")));
+    const char* unit = first.rewardtype == 0 ? " Coins" : first.rewardamount == 1 ? " Superbat" : " Superbats";
+    EXPECT_TRUE(flow::shows(driver->look(), std::to_string(first.rewardamount) + unit));
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_INDEX, 0), 1);
     EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0));
     EXPECT_EQ(data().user->superbat, bats + (first.rewardtype == 1 ? first.rewardamount : 0));

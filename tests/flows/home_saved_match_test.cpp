@@ -70,4 +70,12 @@ TEST_F(HomeSavedMatch, TheCardShowsTheChaseAndLeadsToTheSavedMatch) {
     ASSERT_TRUE(flow::waitFor(
         driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupExhibitionMatchConflict"); }));
     EXPECT_TRUE(flow::shows(driver.look(), "India innings (You) : 40/2 (8.0)"));
+
+    // Its close button leaves it with nothing chosen: home again, the match still saved.
+    flow::tapWhenReady(driver, "Close");
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return !flow::popupOpen(l, "PopupExhibitionMatchConflict"); }));
+    look = driver.look();
+    EXPECT_EQ(look.screen, "MAIN_MENU");
+    EXPECT_TRUE(flow::shows(look, "IND 40/2 (8.0)"));
 }

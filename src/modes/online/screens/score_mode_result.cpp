@@ -27,6 +27,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_windows.h"
 
 #include <cmath>
@@ -89,10 +90,9 @@ void UIScreenScoreModeResultScene::OpenAbstart() {
         isHighscore = recordHighScore(totalRun);
     }
     show(resultPanel, true);
-    if (totalRun != 0) setText(txtRuns, std::to_string(totalRun) + " Runs");
+    if (totalRun != 0) setText(txtRuns, uiFormat("score_result_runs", totalRun));
     if (!isHighscore) {
-        setText(txtCurrentHighScore,
-                "Current Highscore: " + std::to_string(PlayerPrefsPlus::GetInt(highScoreKey(), 0)));
+        setText(txtCurrentHighScore, uiFormat("score_current_best", PlayerPrefsPlus::GetInt(highScoreKey(), 0)));
         for (auto& o : hideWithoutHighScore) show(o, false);
         if (performanceGroup)
             if (auto* rect = performanceGroup->getComponent<mq::RectTransform>()) {

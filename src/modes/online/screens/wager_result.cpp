@@ -31,6 +31,7 @@
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_windows.h"
 
 #include <cmath>
@@ -234,9 +235,8 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     const model::Container* c = requests_.container();
     const auto* reply = c ? c->opponentResponse.get() : nullptr;
     const int wickets = reply && reply->challenge ? reply->challenge->wickets : 0;
-    const std::string message = "Score " + std::to_string(g ? g->TotalChallengeRuns : 0) + " runs off " +
-                                std::to_string(g ? g->TotalChallengeBalls : 0) + " balls with " +
-                                std::to_string(wickets) + " Wickets";
+    const std::string message =
+        uiFormat("wager_chase_line", g ? g->TotalChallengeRuns : 0, g ? g->TotalChallengeBalls : 0, wickets);
     setText(txtWinMessage, message);
     setText(txtLoseMessage, message);
     UpdateValues();
