@@ -33,7 +33,6 @@ struct ResultPost : flow::GameOnBackend {
 } // namespace
 
 TEST_F(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsBack) {
-
     playtest::Driver driver(options);
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;
