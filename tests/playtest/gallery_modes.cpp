@@ -1,12 +1,14 @@
 // Gallery pages of the play tab's other modes and of the menus' remaining popups: the live
 // events, the score chase, the quick match's rival and its search that found no one, the
 // choice of a rival, and the cup's introduction, the wager's bets, the shortage of
-// coins, the store's confirmations of its offers, the offer to remove adverts and the two
-// social popups.
+// coins, the track of rewards for adverts with its popups, the store's confirmations of its offers, the offer to remove
+// adverts and the two social popups.
 
 #include "economy/model/store_table.h"
 #include "economy/screens/coin_shop.h"
+#include "economy/screens/special_reward.h"
 #include "economy/screens/store_offers.h"
+#include "foundation/time_synchronizer.h"
 #include "foundation/user.h"
 #include "modes/events/cup/screens/cup_screen.h"
 #include "modes/online/model/matchmaking_reply.h"
@@ -15,6 +17,7 @@
 #include "modes/online/screens/opponent_search.h"
 #include "modes/online/screens/score_mode.h"
 #include "modes/online/screens/wager_bet_popup.h"
+#include "online/model/account_models.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
@@ -30,6 +33,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace playtest {
 
@@ -69,6 +74,23 @@ void foundRival(model::Container& c) {
     chase.balls = 30;
     chase.wickets = 3;
     c.opponentResponse = reply;
+}
+
+/// The track of rewards for adverts watched: its window in its second day, twelve of twenty
+/// videos seen and the first reward claimed.
+void specialTrack(model::Container& c) {
+    auto track = std::make_shared<model::SpecialRewardResponse>();
+    const TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    const int now = clock ? static_cast<int>(clock->RealTimeStamp()) : 0;
+    track->days = 3;
+    track->starttime = now - 86400 - 5 * 3600;
+    track->endtime = track->starttime + 3 * 86400;
+    track->adscount = 12;
+    track->totalads = 20;
+    auto& rewards = track->specialrewards.emplace();
+    for (auto [ads, tier, count] : {std::tuple{5, 0, 2}, {10, 1, 2}, {15, 2, 1}, {20, 3, 1}})
+        rewards.push_back({ads == 5, ads, std::vector<int>{tier}, std::vector<int>{count}});
+    c.specialRewardResponse = track;
 }
 
 template <class S>
@@ -126,6 +148,27 @@ const bool registered = [] {
                                                          cloud.experience = 1180;
                                                          p.setText(*c.user, cloud);
                                                      }));
+    // The track of rewards for adverts, and its two popups, as its buttons open them.
+    for (int popup : {0, 1, 2})
+        addGalleryPage({popup == 0 ? "screens" : "popups",
+                        popup == 0   ? "special_reward"
+                        : popup == 1 ? "special_reward_info"
+                                     : "special_reward_cards",
+                        [popup](GalleryShot& shot) {
+                            GalleryHolder g = modesHolder(shot);
+                            specialTrack(g.container);
+                            galleryMenuBar(g);
+                            auto& screen = galleryOpenScreen<UiScreenSpecialReward>(g, shot, "economy/special_reward");
+                            screen.ShowRecord();
+                            if (popup == 1) screen.CbOnInfoClicked();
+                            if (popup == 2) screen.ShowCardinfoPopup(2);
+                            // What the screen opened under the sleeping holder goes over the page.
+                            for (auto* child : std::vector<mq::Object*>(g.holderObject.children()))
+                                child->setParent(&g.canvas, false);
+                            shot.wait(kSettleSeconds);
+                            shot.shoot("");
+                            g.canvas.destroy();
+                        }});
     // The store's confirmations, of the offers that the store's table sells.
     static const auto store = model::StoreTable::load(mq::Assets::shared().root());
     addGalleryPage(popupPage<PopupPurchaseConfirm>("store_confirm_coins", "economy/purchase_confirm_popup",
