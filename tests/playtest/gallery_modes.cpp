@@ -42,22 +42,6 @@ namespace {
 
 constexpr double kSettleSeconds = 1.5;
 
-/// A holder with a player of a few weeks: his coins, gems, bats and rating.
-GalleryHolder modesHolder(GalleryShot& shot) {
-    GalleryHolder g = galleryHolder(shot, true);
-    auto user = std::make_shared<model::User>();
-    user->id = "gallery-player";
-    user->username = "Rohan Dalvi";
-    user->coins = 18250;
-    user->cash = 45;
-    user->superbat = 12;
-    user->level = 6;
-    user->experience = 1320;
-    user->squadpoints = 612.5f;
-    g.container.setUser(user);
-    return g;
-}
-
 /// The rival that the search found: his record and the chase that his squad set.
 void foundRival(model::Container& c) {
     auto reply = std::make_shared<model::MatchMakingOpponentResponse>();
@@ -97,7 +81,7 @@ template <class S>
 GalleryPage screenPage(std::string name, std::string layout, std::function<void(S&)> fill = {},
                        std::function<void(model::Container&)> data = {}) {
     return {"screens", std::move(name), [layout, fill, data](GalleryShot& shot) {
-                GalleryHolder g = modesHolder(shot);
+                GalleryHolder g = galleryPlayerHolder(shot);
                 if (data) data(g.container);
                 galleryMenuBar(g);
                 S& screen = galleryOpenScreen<S>(g, shot, layout);
@@ -112,7 +96,7 @@ GalleryPage screenPage(std::string name, std::string layout, std::function<void(
 template <class P>
 GalleryPage popupPage(std::string name, std::string layout, std::function<void(P&, model::Container&)> fill = {}) {
     return {"popups", std::move(name), [layout, fill](GalleryShot& shot) {
-                GalleryHolder g = modesHolder(shot);
+                GalleryHolder g = galleryPlayerHolder(shot);
                 mq::Template::get("framework/bare_screen").instantiate(&g.canvas, {{"title", "@home"}});
                 P& popup = galleryPopup<P>(g, layout);
                 if (fill) fill(popup, g.container);
@@ -155,7 +139,7 @@ const bool registered = [] {
                         : popup == 1 ? "special_reward_info"
                                      : "special_reward_cards",
                         [popup](GalleryShot& shot) {
-                            GalleryHolder g = modesHolder(shot);
+                            GalleryHolder g = galleryPlayerHolder(shot);
                             specialTrack(g.container);
                             galleryMenuBar(g);
                             auto& screen = galleryOpenScreen<UiScreenSpecialReward>(g, shot, "economy/special_reward");
