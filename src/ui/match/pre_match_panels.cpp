@@ -124,7 +124,7 @@ void UICutsceneToss::RefreshHeadingAndVenue() {
     if (tournament(container) && c && c->tournamentData)
         heading = c->tournamentData->GetTournamnetName(container->exhibitionData->_TournamentType);
     setText(_TossScreenHeading, heading);
-    setText(txtStadiumName, matchVenueName(c));
+    setText(txtStadiumName, uiVenueName(matchVenueName(c)));
 }
 
 void UIMatchConditionTeamName::describe(mq::Fields& f) {
@@ -274,7 +274,7 @@ void UIPitchCondition::describe(mq::Fields& f) {
 
 void UIPitchCondition::UpdatePitch(const std::string& stadium, const std::string& time, const std::string& overs,
                                    const std::string& pitch, const std::string& difficulty) {
-    setText(txtStadiumName, upper(stadium));
+    setText(txtStadiumName, uiVenueName(upper(stadium)));
     // A name the translations know is written in the language in force.
     auto named = [](std::string_view prefix, const std::string& name) {
         std::string key(prefix);
