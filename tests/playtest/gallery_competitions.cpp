@@ -1,7 +1,8 @@
 // Gallery pages of the weekly competitions, over the configuration that the backend sends
 // (its league, its score chase and their reward blocks): the league's entry panel, its ladder
 // of a player five wins in, its end after every match, and the weekly boards of the league and
-// of the score chase with a dozen players and the player among them.
+// of the score chase with a dozen players and the player among them, and the claim of the
+// reward that last week's league left him.
 
 #include "foundation/application_config.h"
 #include "foundation/constants.h"
@@ -10,6 +11,7 @@
 #include "foundation/user.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/screens/league_screen.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/weekly_leaderboard.h"
 #include "online/model/leaderboard_models.h"
 #include "platform/animation/animator.h"
@@ -172,12 +174,52 @@ GalleryPage weeklyPage(std::string name, bool league) {
             }};
 }
 
+/// The end of last week's league: the board as the backend keeps it, with the player fifth,
+/// and its blocks; the claim of the player's block.
+GalleryPage rewardClaimPage() {
+    return {"popups", "league_reward_claim", [](GalleryShot& shot) {
+                GalleryHolder g = competitionHolder(shot, true, 20, 13);
+                galleryMenuBar(g);
+                Constants::CURR_GAME_MODE = GameMode::LEAGUE;
+                auto details = std::make_shared<model::LeagueRewardDetails>();
+                auto& blocks = details->leagueReward.emplace();
+                for (const auto& b : *g.container.appConfig->leagueDetail->blockrewards) {
+                    model::LeagueRewardDetails::LeagueReward block;
+                    block.minvalue = b.minvalue;
+                    block.maxvalue = b.maxvalue;
+                    block.coins = b.coins;
+                    block.cash = b.cash;
+                    auto& cards = block.cards.emplace();
+                    if (b.cards)
+                        for (const auto& card : *b.cards) cards.push_back({card.id, card.tier});
+                    blocks.push_back(block);
+                }
+                auto& rows = details->leagueWeeklyLeaderboard.emplace();
+                int k = 0;
+                for (const auto& [who, points] : weekRows()) {
+                    model::LeagueRewardDetails::LeagueWeeklyLeaderboard row;
+                    row.userid = k == 4 ? kMyId : "player-" + std::to_string(k);
+                    row.username = who;
+                    row.leaguepoints = points;
+                    rows.push_back(row);
+                    ++k;
+                }
+                g.container.leagueReward = details;
+                mq::Template::get("framework/bare_screen").instantiate(&g.canvas, {{"title", "@league"}});
+                galleryPopup<PopupRewardClaim>(g, "modes/online/reward_claim_popup");
+                shot.wait(4);
+                shot.shoot("");
+                g.canvas.destroy();
+            }};
+}
+
 const bool registered = [] {
     addGalleryPage(leaguePage("league_entry", false, 0, 0));
     addGalleryPage(leaguePage("league_ladder", true, 9, 5));
     addGalleryPage(leaguePage("league_completed", true, 26, 20));
     addGalleryPage(weeklyPage("weekly_board_league", true));
     addGalleryPage(weeklyPage("weekly_board_score", false));
+    addGalleryPage(rewardClaimPage());
     return true;
 }();
 

@@ -1,13 +1,16 @@
 // Gallery pages of the match's result screens that the online modes show: the chase against
-// another player's squad won and lost, and the score chase's innings with a new high score and
-// without, as the backend's answers to their posts leave them, over the ground where they were
-// played.
+// another player's squad won and lost, the score chase's innings with a new high score and
+// without, as the backend's answers to their posts leave them, and a cup chase completed and
+// failed, over the ground where they were played.
 
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "foundation/json_parser.h"
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
+#include "modes/events/cup/screens/cup_result_screen.h"
+#include "modes/events/model/cup_event_models.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/online/screens/score_mode_result.h"
 #include "modes/online/screens/wager_result.h"
@@ -16,6 +19,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "playtest/gallery.h"
@@ -107,11 +111,60 @@ GalleryPage scoreResult(std::string name, int runs, int best) {
             }};
 }
 
+/// The first chase of the first side of the cup's first match day, played from the middle of
+/// the innings; the cup's state and its counters go back as they were after the page.
+GalleryPage cupResult(std::string name, bool won) {
+    return {"screens", std::move(name), [won](GalleryShot& shot) {
+                auto text = parser::readTextFile(mq::Assets::shared().root() / "tables/cup/CupDays.json");
+                auto days =
+                    text ? parser::JsonParser::parseJsonToList<model::IPLT20DataContainer>(*text) : std::nullopt;
+                if (!days || days->empty() || !days->front().match || days->front().match->empty())
+                    throw std::runtime_error("the cup's match days do not read");
+                const model::VAzMatch match = days->front().match->front();
+                if (!match.team1challenges || match.team1challenges->empty())
+                    throw std::runtime_error("the cup's first match has no chases");
+
+                HudStage stage(shot);
+                stage.showScreen();
+                stage.match->exhibition();
+                stage.match->midInnings();
+                stage.hud->EnbaleHUDParent(false);
+                stage.hud->isWinScreen = won;
+                // The rewards go to a data holder of the page's own.
+                auto& data = shot.world.create("GalleryData").addComponent<model::Container>();
+                stage.holder->mContainer = mq::Ref<model::Container>(&data);
+                auto* cup = shot.world.findComponent<model::VAZMatchHandler>(true);
+                if (!cup) cup = &shot.world.create("GalleryCup").addComponent<model::VAZMatchHandler>();
+                const auto beforeMatch = cup->currentMatch;
+                const auto beforeChallenge = cup->challenge;
+                const auto beforeIndexes = cup->batsmanIndexes;
+                const int beforeIndex = cup->matchIndex, beforeTeam = cup->selectedTeam;
+                cup->currentMatch = match;
+                cup->challenge = match.team1challenges->front();
+                cup->matchIndex = 0;
+                cup->selectedTeam = 0;
+                cup->batsmanIndexes.clear();
+                Constants::SELECTED_VAZ_HOME_TEAM = static_cast<VAZTeams>(match.team1);
+                Constants::CURR_GAME_MODE = GameMode::ASIA_CUP_2018;
+                resultScreen<UIIPLResultScreen>(stage, "modes/events/cup/cup_result");
+                shot.wait(kSettleSeconds);
+                shot.shoot("");
+                cup->currentMatch = beforeMatch;
+                cup->challenge = beforeChallenge;
+                cup->matchIndex = beforeIndex;
+                cup->selectedTeam = beforeTeam;
+                cup->batsmanIndexes = beforeIndexes;
+                PlayerPrefsPlus::DeleteKey("PLAYER_PREF_VAZ_MATCH_1_INDEX");
+            }};
+}
+
 const bool registered = [] {
     addGalleryPage(wagerResult("wager_result_won", true));
     addGalleryPage(wagerResult("wager_result_lost", false));
     addGalleryPage(scoreResult("score_result_new_best", 84, 61));
     addGalleryPage(scoreResult("score_result", 52, 84));
+    addGalleryPage(cupResult("cup_result_completed", true));
+    addGalleryPage(cupResult("cup_result_failed", false));
     return true;
 }();
 
