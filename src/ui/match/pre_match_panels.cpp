@@ -193,7 +193,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
     show(wagerMatch, wager);
     show(exhibitionMatch, !wager);
     const MatchTeams teams = MatchTeams::read(&c, container, /*shortNames=*/false);
-    const std::string stadium = matchVenueName(&c);
+    const std::string stadium = uiVenueName(matchVenueName(&c));
 
     if (wager) {
         show(wagerParent, mode == GameMode::WAGER_MATCH);
@@ -206,7 +206,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
         if (mode == GameMode::SCENARIO) {
             for (auto* t : {&txtBetAmount, &txtWinAmount, &txtScoreRuns, &txtBalls, &txtWickets}) setText(*t, "");
             const auto& scenario = container ? container->progressionChallenge : nullptr;
-            setText(txtWagerStadiumName, scenario ? scenario->stadiumname.value_or(stadium) : stadium);
+            setText(txtWagerStadiumName, scenario ? uiVenueName(scenario->stadiumname.value_or(stadium)) : stadium);
             if (c._EventsHandler)
                 setText(txtScenarioName, uiWords(c._EventsHandler->GetCurrentPrimaryChallenegeText()));
             return;
