@@ -25,13 +25,7 @@ constexpr double kSettleSeconds = 1.5;
 
 /// A holder whose day list is the backend's schedule around the clock that the cup reads.
 GalleryHolder cupHolder(GalleryShot& shot) {
-    GalleryHolder g = galleryHolder(shot, true);
-    auto user = std::make_shared<model::User>();
-    user->coins = 18250;
-    user->cash = 45;
-    user->superbat = 12;
-    user->experience = 1320;
-    g.container.setUser(user);
+    GalleryHolder g = galleryPlayerHolder(shot);
     auto text = parser::readTextFile(mq::Assets::shared().root() / "tables/cup/CupDays.json");
     auto cycle = text ? parser::JsonParser::parseJsonToList<model::IPLT20DataContainer>(*text) : std::nullopt;
     if (!cycle) throw std::runtime_error("the cup's match days do not read");

@@ -94,8 +94,11 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     auto line = [&](bool user, int k) -> std::string {
         if (k >= static_cast<int>(s.innings.size())) return "";
         const auto& in = s.innings[k];
+        // Each innings is counted against its own length: rain that shortened the chase left the
+        // first innings its full overs.
+        const int length = in.TotalChallengeBalls > 0 ? in.TotalChallengeBalls : balls;
         const std::string score = std::to_string(in.TeamRuns) + "/" + std::to_string(in.TeamWickets) + " (" +
-                                  utils::GameUtils::GetOverText(balls, in.RemainingBalls) + ")";
+                                  utils::GameUtils::GetOverText(length, in.RemainingBalls) + ")";
         return user ? uiFormat("innings_line_you", ours, score) : uiFormat("innings_line", theirs, score);
     };
     if (s.inningIndex == 0) {
