@@ -67,7 +67,7 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     Constants::stadiumName = s._MatchstadiumName;
     Constants::PITCH_TYPE = s._MatchPitchType;
     Constants::STADIUM_TIME = s._Match_STADIUM_TIME;
-    setText(txtStadium, Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName)));
+    setText(txtStadium, uiVenueName(Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName))));
     setText(txtPitch, uiText("pitch_" + lowerWord(Constants::GetPitchString(static_cast<int>(s._MatchPitchType)))));
     if (stadiumTime) {
         if (s._Match_STADIUM_TIME == StadiumTime::DAY) stadiumTime->setSprite(whiteDayIcon);

@@ -78,7 +78,7 @@ std::string shortSideName(const std::string& name, const std::string& fallback) 
 SavedMatchCard savedMatchCard(const model::ExhibitionMatchData& s, const SavedMatchSides& sides) {
     SavedMatchCard card;
     card.totalOvers = s.totalOverMatch;
-    card.stadium = Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName));
+    card.stadium = uiVenueName(Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName)));
     // Team 1 is the side batting at the save.
     const bool swap = s.isBowlingMode;
     card.team1Name = swap ? sides.oppShort : sides.userShort;

@@ -524,7 +524,7 @@ void UIScreenTournamentCreate::SetSlot(mq::Object& widget, int index, int saveIn
     setChildText(widget, "Saved/Heading", heading);
     setChildText(widget, "Saved/Round", round);
     setChildText(widget, "Saved/Over", overText);
-    setChildText(widget, "Saved/Venue", home ? uiWords(textOr(home->_VenueName)) : "");
+    setChildText(widget, "Saved/Venue", home ? uiVenueName(textOr(home->_VenueName)) : "");
     setChildSprite(widget, "Saved/HomeFlag", flagOf(m._CLUB_Team_1));
     setChildSprite(widget, "Saved/AwayFlag", flagOf(m._CLUB_Team_2));
     showChild(widget, "Saved/HomeFlag/Light", m._IsUserMatch && m._IsHomeMatch);
@@ -662,7 +662,7 @@ void UIScreenTournamentsMain::SetCurrentMatch() {
         Status status = m._CurrPlayStatus;
         if (status == Status::PLAYING && !savedMatch(c->_CurrTournamentType, slot)) status = Status::NOT_PLAYED;
         const model::TournaMentTeamData* home = a->GetTournaMentTeamData(m._CLUB_Team_1);
-        if (stadiumText) stadiumText->setText(home ? uiWords(textOr(home->_VenueName)) : "");
+        if (stadiumText) stadiumText->setText(home ? uiVenueName(textOr(home->_VenueName)) : "");
         auto flags = [&] {
             if (userTeamImage) userTeamImage->setSprite(CardContainer::spriteNamed(flagOf(m._CLUB_Team_1)));
             if (oppoTeamImage) oppoTeamImage->setSprite(CardContainer::spriteNamed(flagOf(m._CLUB_Team_2)));
@@ -1038,7 +1038,7 @@ void UIScreenTournamentFixture::OpenAbstart() {
         const Fixture& f = list[i];
         setChildText(row, "Time", i % 9 <= 4 ? "7:30 pm" : i % 2 == 0 ? "4:00 pm" : "8:00 pm");
         const model::TournaMentTeamData* home = a->GetTournaMentTeamData(f._CLUB_Team_1);
-        setChildText(row, "Venue", home ? uiWords(textOr(home->_VenueName)) : "");
+        setChildText(row, "Venue", home ? uiVenueName(textOr(home->_VenueName)) : "");
         setChildText(row, "TeamA", sideName(*a, f._CLUB_Team_1));
         setChildText(row, "TeamB", sideName(*a, f._CLUB_Team_2));
         setChildSprite(row, "FlagA", a->GetCountryFlag(f._CLUB_Team_1));
