@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -261,6 +263,26 @@ void dealStarterCards(Context& ctx, model::User& user) {
     auto& inventory = user.inventory.emplace();
     for (int i = 0; i < kStarterReserves && !rest.empty(); ++i) inventory.push_back(entry(draw(rest)));
     user.inventorycount = static_cast<int>(inventory.size());
+}
+
+void credit(int& balance, int amount) {
+    const std::int64_t sum = std::int64_t{balance} + amount;
+    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+void countMatch(model::User& user, bool won, int fours, int sixes, int runs) {
+    if (won) {
+        ++user.wins;
+        ++user.wincounter;
+        user.losecounter = 0;
+    } else {
+        ++user.loses;
+        ++user.losecounter;
+        user.wincounter = 0;
+    }
+    credit(user.fours, fours);
+    credit(user.sixes, sixes);
+    credit(user.runs, runs);
 }
 
 } // namespace server

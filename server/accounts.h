@@ -88,6 +88,12 @@ private:
 /// cannot hold, a text too long, a negative balance or an unknown card.
 model::User applyUserUpdate(Context& ctx, const Request& request);
 
+/// Adds to a balance, never below 0 nor past what the record can hold.
+void credit(int& balance, int amount);
+/// A credited match in the account's tallies: its win or loss, which starts the other's run
+/// afresh, and the fours, sixes and runs that it made.
+void countMatch(model::User& user, bool won, int fours, int sixes, int runs);
+
 /// A user record as the backend sends it: the password left out, every list present.
 std::string userJson(model::User user);
 

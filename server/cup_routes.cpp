@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <mutex>
 
@@ -88,11 +87,6 @@ namespace {
 Reply schedule(Context& ctx, const Request& request) {
     tokenOwner(ctx, request);
     return json(parser::JsonParser::convertListToJson(cupSchedule(*cupDays(ctx.contentRoot), ctx.now())));
-}
-
-void credit(int& balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 /// The day that an event id names ("cup_" and its date), once that day has begun.

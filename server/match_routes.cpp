@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -42,12 +41,6 @@ constexpr std::int64_t kRunsPerBall = 6;
 constexpr std::int64_t kRunsPerExtra = 7;
 /// A result's id is the client's random token; anything longer is not one.
 constexpr std::size_t kMaxResultIdLength = 64;
-
-/// Adds to a balance, never below 0 nor past what the record can hold.
-void credit(int& balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
 
 /// The reply given when this user's result of that id was credited, if it was.
 std::optional<std::string> creditedReply(Context& ctx, const std::string& userId, const std::string& resultId) {
@@ -98,18 +91,7 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
 
     credit(user.coins, reward.bowlingPerformanceReward + reward.winBonus + reward.battingPerformanceReward);
     credit(user.experience, reward.experience);
-    if (result.isWin) {
-        ++user.wins;
-        ++user.wincounter;
-        user.losecounter = 0;
-    } else {
-        ++user.loses;
-        ++user.losecounter;
-        user.wincounter = 0;
-    }
-    credit(user.fours, result.currentFours);
-    credit(user.sixes, result.currentSixes);
-    credit(user.runs, result.totalRuns);
+    countMatch(user, result.isWin, result.currentFours, result.currentSixes, result.totalRuns);
     credit(user.wicketstaken, result.wicketsTaken);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);

@@ -14,7 +14,6 @@
 #include "platform/core/record_json.h"
 
 #include <algorithm>
-#include <limits>
 #include <mutex>
 #include <set>
 
@@ -44,11 +43,6 @@ std::shared_ptr<const ScenarioContent> contentOf(const Context& ctx) {
         entry =
             ctx.catalogue ? loadScenarioContent(ctx.contentRoot, *ctx.catalogue) : std::make_shared<ScenarioContent>();
     return entry;
-}
-
-void credit(int& balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 const model::ProgressionEvent& eventOf(const ScenarioContent& content, const Text& id) {

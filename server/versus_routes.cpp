@@ -24,7 +24,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,11 +59,6 @@ constexpr int kMaxBalls = 300;
 constexpr int kMaxRuns = kMaxBalls * 6;
 constexpr int kMaxWickets = 10;
 constexpr std::size_t kMaxResultIdLength = 64;
-
-void credit(int& balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
 
 bool within(int value, int most) { return value >= 0 && value <= most; }
 
@@ -349,18 +343,7 @@ Reply challengeResult(Context& ctx, const Request& request) {
         reward.cupCoins = cup.coins;
         reward.cupCash = cup.cash;
     }
-    if (result.isWin) {
-        ++user.wins;
-        ++user.wincounter;
-        user.losecounter = 0;
-    } else {
-        ++user.loses;
-        ++user.losecounter;
-        user.wincounter = 0;
-    }
-    credit(user.fours, result.currentFours);
-    credit(user.sixes, result.currentSixes);
-    credit(user.runs, result.totalRuns);
+    countMatch(user, result.isWin, result.currentFours, result.currentSixes, result.totalRuns);
     user.updatedAt = isoTime(ctx.now());
     saveUser(ctx, user);
     closeMatch(ctx, match);

@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <random>
 #include <thread>
 
 namespace {
@@ -39,6 +41,12 @@ struct AppOptions {
     std::string tool;
     bool debugOverlays = false;
 };
+
+/// 64 bits of the system's entropy.
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) | device();
+}
 
 /// -1 to go on, else the exit code.
 int parseOptions(int argc, char** argv, AppOptions& out) {
@@ -69,6 +77,9 @@ int parseOptions(int argc, char** argv, AppOptions& out) {
     mq::Reachability::setChosenOffline(out.game.offline);
     out.game.dataFolder = data;
     out.game.contentFolder = content;
+    // The window is played, not replayed: each launch draws its own tosses, rain and deliveries,
+    // where a fixed seed would repeat them whatever the player did in the menus.
+    out.game.seed = freshSeed();
 #ifdef MQ_DEVELOPER_TOOLS
     if (!out.tool.empty() && !tools::findToolScene(out.tool.c_str())) {
         std::fprintf(stderr, "moraquil: --tool: no tool \"%s\"; the tools are %s\n", out.tool.c_str(),

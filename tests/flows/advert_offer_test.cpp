@@ -11,8 +11,7 @@
 #include "platform/device/adverts.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/ui_screen_holder.h"
 
@@ -29,48 +28,21 @@ namespace {
 constexpr std::uint64_t kSeed = 11;
 constexpr int kRareAdverts = 10;
 
-class AdvertOffer : public ::testing::Test {
+class AdvertOffer : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_adoffer_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<playtest::Driver> driver;
+    AdvertOffer() : HomeOnBackend(kSeed) {}
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        const auto now = static_cast<std::int64_t>(options.now);
-        server::BackendOptions serverOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                             [now] { return now; }, server::Backend::seededRandom(kSeed)};
-        backend = std::make_unique<server::Backend>(std::move(serverOptions));
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        options.server = backend->baseUrl();
-        mq::Adverts::script().cardSeconds = 1;
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-        flow::claimTheDailyReward(*driver);
-    }
-    void TearDown() override {
-        if (driver) driver->quit();
-        mq::Adverts::script() = {};
-    }
-
-    model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
     bool owns(const std::string& id) const {
         const auto& inventory = *data().user->inventory;
         return std::any_of(inventory.begin(), inventory.end(), [&](const auto& e) { return textOr(e.cid) == id; });
     }
 
     UIScreenSpecialOffer& open() {
-        auto* holder = mq::World::current().findComponent<UiScreenHolder>();
         auto* offer = mq::World::current().findComponent<UIScreenSpecialOffer>(true);
-        EXPECT_TRUE(holder && offer);
+        EXPECT_TRUE(holder() && offer);
         // As an opener of its own would: the menu bar makes way for the screen's top bar.
-        holder->screen(UIScreenState::MAIN_MENU)->object().setActive(false);
-        if (holder->MenuHUD) holder->MenuHUD->object().setActive(false);
+        holder()->screen(UIScreenState::MAIN_MENU)->object().setActive(false);
+        if (holder()->MenuHUD) holder()->MenuHUD->object().setActive(false);
         offer->OpenAbstart();
         driver->wait(1);
         return *offer;
@@ -130,7 +102,7 @@ TEST_F(AdvertOffer, AClaimTheBackendNeverAnswersCreditsNothing) {
     UIScreenSpecialOffer& offer = open();
     const std::string rare = textOr(offer.rare->id);
     watchVideos(kRareAdverts);
-    backend->stop();
+    backend.stop();
     flow::tapWhenReady(*driver, "Claim");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) {
         return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);

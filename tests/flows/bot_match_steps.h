@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -89,6 +92,26 @@ inline void expectTheLaws(const Played& played) {
     EXPECT_EQ(played.result->computerTotal, computer);
     EXPECT_EQ(played.result->result, user > computer ? "win" : user < computer ? "loss" : "tie");
     EXPECT_LE(totals[2], totals[1] + 6) << "the chase stops once it is won";
+}
+
+/// Metres from the ball to the blade (its middle for a clean stroke) that still show the
+/// ball on the bat (its radius, half the blade's thickness and a margin), and that nine
+/// strokes in ten, and every one, should stay within even where the arms and the body can
+/// carry the bat only so far.
+inline constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
+
+/// Over more than `atLeast` strokes, each one's distance from the ball to the blade in the frame
+/// in which it meets the ball: the picture shows the ball on the bat.
+inline void expectTheBallOnTheBat(std::vector<float> contacts, std::size_t atLeast) {
+    ASSERT_GT(contacts.size(), atLeast);
+    std::sort(contacts.begin(), contacts.end());
+    const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
+    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade at the median, "
+                                           "{:.2f} m at the ninetieth percentile, {:.2f} m at most",
+                                           contacts.size(), median, ninetieth, contacts.back());
+    EXPECT_LT(median, kOnTheBat) << spread;
+    EXPECT_LT(ninetieth, kNearTheBat) << spread;
+    EXPECT_LT(contacts.back(), kOffTheBat) << spread;
 }
 
 } // namespace flow

@@ -3,6 +3,7 @@
 // bot plays whole exhibitions by touch to their result, keeping the Laws, and the bat meets
 // the ball on both sides' innings, the ball seen on the bat in the frame each stroke meets it.
 
+#include "bot_match_steps.h"
 #include "match/engine/state_controller.h"
 #include "platform/core/world.h"
 #include "playtest/bot_verbs.h"
@@ -13,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <sstream>
 #include <vector>
 
@@ -60,11 +60,6 @@ Played playOneMatch(std::uint64_t seed, const std::string& control, int fps) {
 }
 
 } // namespace
-
-/// Metres from the ball to the blade's middle, in the frame in which the bat meets it, that
-/// still show the ball on the bat, and that nine strokes in ten and every one should keep
-/// within: the hands carry the bat from the recorded pose onto the ball.
-constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
 
 TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall) {
     // Whoever bats, in the frame in which the stroke meets the ball the picture shows it on the bat.
@@ -114,13 +109,5 @@ TEST(ClassicBatting, ExhibitionsArePlayedToTheirResultsWithTheBatMeetingTheBall)
         EXPECT_GT(userMet, 0) << played.lines;
         EXPECT_GT(computerMet, 0) << played.lines;
     }
-    ASSERT_GT(contacts.size(), 15u);
-    std::sort(contacts.begin(), contacts.end());
-    const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
-    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade at the median, "
-                                           "{:.2f} m at the ninetieth percentile, {:.2f} m at most",
-                                           contacts.size(), median, ninetieth, contacts.back());
-    EXPECT_LT(median, kOnTheBat) << spread;
-    EXPECT_LT(ninetieth, kNearTheBat) << spread;
-    EXPECT_LT(contacts.back(), kOffTheBat) << spread;
+    flow::expectTheBallOnTheBat(contacts, 15);
 }

@@ -4,13 +4,9 @@
 
 #include "platform/device/social_login.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "server/database.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -35,19 +31,16 @@ void signInFromHome(playtest::Driver& driver) {
     tapWhenReady(driver, "Connect");
 }
 
+/// Two devices' data in the scratch folder, beside one backend.
+struct CloudSave : ScratchGame {
+    CloudSave() { options.pictures = false; }
+};
+
 } // namespace
 
-TEST(CloudSave, KeepingTheCloudSaveMovesTheSecondDeviceToTheFirstOnesAccount) {
-    playtest::probeScreensAndPopups();
-    const ScratchFolder scratch(fs::temp_directory_path() / ("mq_cloud_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.pictures = false;
-    const auto now = static_cast<std::int64_t>(options.now);
-    server::BackendOptions o{
-        server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0, [now] { return now; }, {}};
-    server::Backend backend(std::move(o));
-    std::string error;
-    ASSERT_TRUE(backend.start(error)) << error;
+TEST_F(CloudSave, KeepingTheCloudSaveMovesTheSecondDeviceToTheFirstOnesAccount) {
+    ScratchBackend backend(scratch.path / "backend", options.now, std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     options.server = backend.baseUrl();
 
     // The first device signs in and takes the first login's cash.
@@ -95,13 +88,11 @@ TEST(CloudSave, KeepingTheCloudSaveMovesTheSecondDeviceToTheFirstOnesAccount) {
     }
     // After a restart the second device plays the cloud account; the local one is kept.
     playtest::Driver driver(options);
-    ASSERT_TRUE(driver.launch(error)) << error;
-    tapWhenReady(driver, "TapToContinue");
-    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(driver));
     driver.wait(2);
     EXPECT_EQ(cashOf(driver.look()), cloudCash);
     driver.quit();
-    server::Database db(server::Backend::databaseIn(scratch.path / "backend"));
+    server::Database db(backend.database());
     server::Statement count(db, "SELECT COUNT(*) FROM users");
     ASSERT_TRUE(count.step());
     EXPECT_EQ(count.number(0), 2);

@@ -19,21 +19,17 @@
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/ui_screen_hud.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 
-namespace fs = std::filesystem;
 using C = Constants;
 
 namespace {
@@ -45,57 +41,22 @@ constexpr double kDay = 86400;
 /// Past the start of the launch day, so that the event window is open.
 constexpr double kMorning = 1767225600 + 9 * 3600;
 
-std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double* now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(*now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
-
-class Cup : public ::testing::Test {
+class Cup : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_cup_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<playtest::Driver> driver;
-    std::unique_ptr<server::Backend> backend;
-    double backendNow = kMorning;
-
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
+    Cup() : HomeOnBackend(kSeed) {
         options.pictures = false;
         options.now = kMorning;
-        backend = startBackend(scratch.path / "backend", 0, &backendNow);
-        options.server = backend->baseUrl();
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        flow::claimTheDailyReward(*driver);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
     }
-    void TearDown() override {
-        if (driver) driver->quit();
-        driver.reset();
-        backend.reset();
-    }
+
     /// A new run of the game on the same data folder, `days` later.
     void restart(double days = 0) {
-        driver->quit();
         options.now += days * kDay;
-        backendNow += days * kDay;
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        flow::tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+        backend.now += static_cast<std::int64_t>(days * kDay);
+        HomeOnBackend::restart();
         // A later day brings its own login reward.
         if (flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupDailyReward"); }))
             flow::claimTheDailyReward(*driver);
     }
-    model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
     model::VAZMatchHandler& cup() const { return *mq::World::current().findComponent<model::VAZMatchHandler>(true); }
     /// Taps the first target of that name whose text reads `text`.
     void tapText(const std::string& name, const std::string& text) {
@@ -299,14 +260,13 @@ TEST_F(Cup, AClaimSentWhileTheBackendIsGoneIsPaidOnceAfterTheRetry) {
     flow::tapWhenReady(*driver, "Cup");
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupAsiaCupReward"); }));
-    const int port = backend->port();
-    backend.reset();
+    backend.stop();
     flow::tapWhenReady(*driver, "Collect");
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(data().user->coins, coins) << "nothing paid while the backend is gone";
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 1) << "the claim still waits";
-    backend = startBackend(scratch.path / "backend", port, &backendNow);
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look&) {
         return PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0) == 2;
@@ -468,8 +428,8 @@ TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {
     driver->wait(1);
     EXPECT_TRUE(flow::shows(driver->look(), "CHALLENGE COMPLETED"));
     EXPECT_TRUE(flow::shows(driver->look(), first.challengedescription.value_or("")));
-    EXPECT_TRUE(flow::shows(driver->look(),
-                            std::to_string(first.rewardamount) + (first.rewardtype == 0 ? " Coins" : " Superbats")));
+    const char* unit = first.rewardtype == 0 ? " Coins" : first.rewardamount == 1 ? " Superbat" : " Superbats";
+    EXPECT_TRUE(flow::shows(driver->look(), std::to_string(first.rewardamount) + unit));
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_INDEX, 0), 1);
     EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0));
     EXPECT_EQ(data().user->superbat, bats + (first.rewardtype == 1 ? first.rewardamount : 0));

@@ -16,22 +16,19 @@
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
 #include "playtest/match_view.h"
-#include "server/backend.h"
+#include "scratch_backend.h"
 #include "teams/model/customisation.h"
 #include "teams/model/pending_appearance.h"
 #include "teams/screens/customisation_screen.h"
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
 #include "teams/screens/preview_player.h"
-#include "touch_steps.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,53 +42,10 @@ constexpr int kFreeBat = 2, kTrBat = 1, kDearJersey = 2, kCoinBag = 0;
 /// Game time to get from the home screen into a match.
 constexpr double kToTheMatch = 300;
 
-std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
-
-class Customisation : public ::testing::Test {
+class Customisation : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_customise_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<playtest::Driver> driver;
-    std::unique_ptr<server::Backend> backend;
-    int port = 0;
+    Customisation() : HomeOnBackend(kSeed) {}
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        backend = startBackend(scratch.path / "backend", 0, options.now);
-        port = backend->port();
-        options.server = backend->baseUrl();
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        flow::claimTheDailyReward(*driver);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
-    void TearDown() override {
-        if (driver) driver->quit();
-    }
-    void backendGone() {
-        backend->stop();
-        backend.reset();
-    }
-    void backendBack() { backend = startBackend(scratch.path / "backend", port, options.now); }
-    /// A later start on the same data: the language is chosen already.
-    void restart() {
-        driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        flow::tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
     bool connectionPopup() {
         return flow::waitFor(*driver, [](const playtest::Look& l) {
             return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
@@ -102,8 +56,7 @@ protected:
         return list && *list ? static_cast<int>((*list)->size()) : 0;
     }
 
-    UiScreenHolder* holder() const { return mq::World::current().findComponent<UiScreenHolder>(); }
-    model::User& user() const { return *holder()->Container_Ref()->user; }
+    model::User& user() const { return *data().user; }
     UIScreenCharacterCustomization& screen() const {
         return *static_cast<UIScreenCharacterCustomization*>(holder()->screen(UIScreenState::CHARCTER_CUSTOMIZATION));
     }
@@ -236,7 +189,7 @@ TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAd
 
     // The save fails and the player goes offline: the price comes back.
     show("Bat", "Premium");
-    backendGone();
+    backend.stop();
     buy(CustomizationType::BAT, kPremium, kPremiumBat);
     ASSERT_TRUE(connectionPopup());
     EXPECT_EQ(user().cash, cash - kPremiumBatCash);
@@ -245,7 +198,7 @@ TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAd
     ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
     EXPECT_EQ(user().cash, cash);
     EXPECT_EQ(bought(CustomizationType::BAT), 0);
-    backendBack();
+    backend.start();
     restart();
     EXPECT_EQ(user().cash, cash) << "the backend never took it";
     EXPECT_EQ(bought(CustomizationType::BAT), 0);
@@ -254,10 +207,10 @@ TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAd
     openCustomisation();
     ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
     show("Bat", "Premium");
-    backendGone();
+    backend.stop();
     buy(CustomizationType::BAT, kPremium, kPremiumBat);
     ASSERT_TRUE(connectionPopup());
-    backendBack();
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
         return flow::shows(l, UIScreenCharacterCustomization::kPurchaseAdded);
@@ -279,7 +232,7 @@ TEST_F(Customisation, AnItemWhoseAppearancePostFailsIsKeptOfflineAndSentAfterThe
     driver->afterEachFrame([&] {
         if (!saved && user().cash == cash - kPremiumBatCash && bought(CustomizationType::BAT) == 1) {
             saved = true;
-            backendGone();
+            backend.stop();
         }
     });
     buy(CustomizationType::BAT, kPremium, kPremiumBat);
@@ -290,7 +243,7 @@ TEST_F(Customisation, AnItemWhoseAppearancePostFailsIsKeptOfflineAndSentAfterThe
     ASSERT_TRUE(flow::onScreen(*driver, "OFFLINE_MAIN_MENU"));
     EXPECT_TRUE(model::pendingAppearance()) << "kept for the next login";
 
-    backendBack();
+    backend.start();
     restart();
     EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat));
     EXPECT_EQ(user().cash, cash - kPremiumBatCash) << "paid once";

@@ -8,12 +8,11 @@
 #include "platform/device/games_service.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
+#include "touch_steps.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,13 +74,14 @@ void damage(const fs::path& file, bool noise) {
     for (std::uintmax_t i = 0; i < std::max<std::uintmax_t>(size, 64); ++i) out.put(static_cast<char>(random()));
 }
 
+struct DamagedData : flow::ScratchGame {
+    DamagedData() : ScratchGame(kSeed) {}
+};
+
 } // namespace
 
-TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
-    playtest::probeScreensAndPopups();
-    const fs::path root = fs::temp_directory_path() / ("mq_damaged_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path left = root / "left";
+TEST_F(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
+    const fs::path left = scratch.path / "left";
     std::string account;
     leaveInTheMiddleOfAMatch(left, account);
     ASSERT_FALSE(account.empty());
@@ -93,7 +93,7 @@ TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
     for (const auto& file : files)
         for (bool noise : {false, true}) {
             SCOPED_TRACE(file.string() + (noise ? " filled with noise" : " cut short"));
-            const fs::path data = root / "case";
+            const fs::path data = scratch.path / "case";
             fs::remove_all(data);
             fs::copy(left, data, fs::copy_options::recursive);
             damage(data / file, noise);
@@ -115,20 +115,14 @@ TEST(DamagedData, EveryFileCutShortOrFilledWithNoiseStillStartsTheGame) {
             EXPECT_TRUE(reached || told) << "on another account, and nothing said why";
             EXPECT_TRUE(bot.play(kPlayOn)) << bot.stallReport("stall after the home screen");
         }
-    fs::remove_all(root);
 }
 
 // A save refused in mid-match (a full disk: here a folder where the match file's temporary
 // copy would be written) leaves the older save on disk. The innings change reloads the match
 // scene: it must go on from the match as played, not from that older file, which would send
 // the game back into the first innings.
-TEST(DamagedData, ARefusedSaveAtTheInningsChangeKeepsTheMatchAsPlayed) {
-    playtest::probeScreensAndPopups();
-    const fs::path data = fs::temp_directory_path() / ("mq_refused_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    playtest::LaunchOptions options;
-    options.data = data.string();
-    options.seed = kSeed;
+TEST_F(DamagedData, ARefusedSaveAtTheInningsChangeKeepsTheMatchAsPlayed) {
+    const fs::path data = options.data;
     options.offline = true;
     playtest::Driver driver(options);
     std::string error;
@@ -156,5 +150,4 @@ TEST(DamagedData, ARefusedSaveAtTheInningsChangeKeepsTheMatchAsPlayed) {
     }
     EXPECT_TRUE(last.balls == last.overs * 6 || last.wickets == 10) << "the first innings ended early";
     EXPECT_EQ(chase->target, last.total) << "the chase is not after the first innings as played";
-    fs::remove_all(data);
 }

@@ -16,15 +16,14 @@
 #include "platform/storage/data_folder.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
+#include "relay.h"
+#include "scratch_backend.h"
 #include "server/backend.h"
 #include "server/database.h"
-#include "touch_steps.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -51,11 +50,9 @@ fs::path gameIn(const fs::path& stop) { return stop / "game"; }
 fs::path backendIn(const fs::path& stop) { return stop / "backend"; }
 
 Account accountIn(const fs::path& stop) {
-    server::Database db(server::Backend::databaseIn(backendIn(stop)));
-    server::Statement select(db, "SELECT record FROM users");
+    const auto record = flow::storedRecord(server::Backend::databaseIn(backendIn(stop)));
     Account a;
-    if (!select.step()) return a;
-    const auto record = nlohmann::json::parse(select.text(0), nullptr, false);
+    if (!record.is_object()) return a;
     a.coins = record.value("coins", -1);
     a.results = record.value("wins", 0) + record.value("loses", 0);
     return a;
@@ -64,61 +61,6 @@ Account accountIn(const fs::path& stop) {
 bool has(const fs::path& stop, const std::string& saveName) {
     return fs::exists(gameIn(stop) / SaveGameSystem::fileName(saveName));
 }
-
-std::unique_ptr<server::Backend> startBackend(const fs::path& stop, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(backendIn(stop)), MQ_CONTENT_DIR, 0,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
-
-/// Passes every request on to the backend, and its reply back; once the backend has taken an
-/// exhibition's result, it calls `taken` before the reply goes on its way.
-class Relay {
-public:
-    Relay(std::string backendUrl, std::function<void()> taken) : backend_(std::move(backendUrl)) {
-        auto pass = [this, taken = std::move(taken)](const httplib::Request& in, httplib::Response& out) {
-            httplib::Client client(backend_);
-            httplib::Request request;
-            request.method = in.method;
-            request.path = in.target;
-            request.body = in.body;
-            for (const char* header : {"Content-Type", "X-Auth-Token"})
-                if (in.has_header(header)) request.set_header(header, in.get_header_value(header));
-            auto reply = client.send(request);
-            if (!reply) {
-                out.status = 502;
-                return;
-            }
-            if (in.method == "POST" && in.path == Config::POST_EXHIBITION_RESULT && reply->status == 200 && taken)
-                taken();
-            out.status = reply->status;
-            for (const char* header : {"X-Auth-Token"})
-                if (reply->has_header(header)) out.set_header(header, reply->get_header_value(header));
-            out.set_content(reply->body, reply->get_header_value("Content-Type").c_str());
-        };
-        server_.Get(".*", pass);
-        server_.Post(".*", pass);
-        server_.Put(".*", pass);
-        server_.Delete(".*", pass);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~Relay() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    std::string backend_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 struct Stop {
     std::string step;
@@ -149,15 +91,16 @@ void startToHome(playtest::Driver& driver) {
     FAIL() << "no home screen after the start: " << driver.look().screen.value_or("?");
 }
 
+/// Each stop of a test is a folder of its scratch folder.
+struct FinishedMatch : flow::ScratchGame {
+    FinishedMatch() : ScratchGame(kSeed) {}
+};
+
 } // namespace
 
-TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCreditsItOnce) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_finished_" + std::to_string(::getpid())));
+TEST_F(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCreditsItOnce) {
     const fs::path played = scratch.path / "played";
-    playtest::LaunchOptions options;
     options.data = gameIn(played).string();
-    options.seed = kSeed;
     const std::string matchSave = Constants::EXHIBITION_MATCH_DATA_FILE;
 
     std::vector<Stop> stops;
@@ -169,12 +112,14 @@ TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCre
         stops.push_back(std::move(s));
     };
     {
-        auto backend = startBackend(played, options.now);
+        flow::ScratchBackend backend(backendIn(played), options.now, kSeed);
+        ASSERT_NO_FATAL_FAILURE(backend.start());
         bool decided = false, home = false;
         std::atomic<bool> taken = false;
         std::string last;
-        // The game waits for the reply meanwhile, writing nothing.
-        Relay relay(backend->baseUrl(), [&] {
+        // Once the backend has taken the result: the game waits for the reply meanwhile, writing nothing.
+        flow::Relay relay(backend.baseUrl(), [&](const httplib::Request& in, const httplib::Response& reply) {
+            if (in.method != "POST" || in.path != Config::POST_EXHIBITION_RESULT || reply.status != 200) return;
             const std::lock_guard lock(stopping);
             taken = true;
             stop(last + " (taken by the backend, its reply not yet read)");
@@ -220,10 +165,11 @@ TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCre
         takenUnread += kept && accountIn(s.data).results == 1;
 
         {
-            auto backend = startBackend(s.data, options.now);
+            flow::ScratchBackend backend(backendIn(s.data), options.now, kSeed);
+            ASSERT_NO_FATAL_FAILURE(backend.start());
             playtest::LaunchOptions again = options;
             again.data = gameIn(s.data).string();
-            again.server = backend->baseUrl();
+            again.server = backend.baseUrl();
             playtest::Driver driver(again);
             startToHome(driver);
             if (HasFatalFailure()) return;
@@ -246,15 +192,12 @@ TEST(FinishedMatch, AStopAtAnyStepUntilTheResultIsAcknowledgedLosesNothingAndCre
 // A result left by a stop while the backend could not be reached: the next start goes on into
 // the offline menu with it still kept, and GO ONLINE, once the network is back, sends it on
 // the way to the home screen, as the start-up would have.
-TEST(FinishedMatch, AResultKeptWhileOfflineIsSentOnTheWayOnline) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_goonline_" + std::to_string(::getpid())));
+TEST_F(FinishedMatch, AResultKeptWhileOfflineIsSentOnTheWayOnline) {
     const fs::path stop = scratch.path / "stop";
-    playtest::LaunchOptions options;
     options.data = gameIn(stop).string();
-    options.seed = kSeed;
-    auto backend = startBackend(stop, options.now);
-    options.server = backend->baseUrl();
+    flow::ScratchBackend backend(backendIn(stop), options.now, kSeed);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
+    options.server = backend.baseUrl();
     std::string userId;
     {
         playtest::Driver driver(options);

@@ -8,21 +8,15 @@
 #include "platform/storage/data_folder.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
+#include "touch_steps.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr double kStep = 0.25;
-constexpr double kPatience = 20;
 
 /// A 20-over chase against the computer, left after 8 overs of India's reply.
 model::ExhibitionMatchData chase() {
@@ -47,67 +41,41 @@ model::ExhibitionMatchData chase() {
     return s;
 }
 
-struct HomeSavedMatch : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("mq_home_saved_" + std::to_string(::getpid()));
-
+/// The chase saved in the game's data before its first launch.
+struct HomeSavedMatch : flow::ScratchGame {
     void SetUp() override {
-        fs::remove_all(folder);
+        ScratchGame::SetUp();
         mq::resetProcessState();
         std::string error;
-        ASSERT_TRUE(mq::DataFolder::open(folder, error)) << error;
+        ASSERT_TRUE(mq::DataFolder::open(options.data, error)) << error;
         ASSERT_TRUE(SaveGameSystem::SaveGame(chase(), Constants::EXHIBITION_MATCH_DATA_FILE));
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    static bool until(playtest::Driver& driver, const std::function<bool(const playtest::Look&)>& ready) {
-        for (double t = 0; t < kPatience; t += kStep) {
-            if (ready(driver.look())) return true;
-            driver.wait(kStep);
-        }
-        return false;
-    }
-    static bool shows(const playtest::Look& look, const std::string& text) {
-        return std::find(look.texts.begin(), look.texts.end(), text) != look.texts.end();
-    }
-    static void tap(playtest::Driver& driver, const std::string& name) {
-        ASSERT_TRUE(until(driver,
-                          [&](const playtest::Look& l) {
-                              return std::any_of(l.targets.begin(), l.targets.end(),
-                                                 [&](const auto& t) { return t.name == name; });
-                          }))
-            << "no " << name;
-        std::string error;
-        ASSERT_TRUE(driver.tap(name, error)) << error;
     }
 };
 
 } // namespace
 
 TEST_F(HomeSavedMatch, TheCardShowsTheChaseAndLeadsToTheSavedMatch) {
-    playtest::probeScreensAndPopups();
-    playtest::LaunchOptions options;
-    options.data = folder.string();
     playtest::Driver driver(options);
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    tap(driver, "Ok");
-    tap(driver, "TapToContinue");
-    ASSERT_TRUE(until(driver, [](const playtest::Look& l) {
-        return std::find(l.popups.begin(), l.popups.end(), "PopupDailyReward") != l.popups.end();
-    }));
-    tap(driver, "Button");
-    tap(driver, "Collect");
+    ASSERT_NO_FATAL_FAILURE(flow::launchToMenu(driver, false));
+    ASSERT_NO_FATAL_FAILURE(flow::claimTheDailyReward(driver));
 
-    ASSERT_TRUE(until(driver, [](const playtest::Look& l) { return shows(l, "IND 40/2 (8.0)"); }));
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::shows(l, "IND 40/2 (8.0)"); }));
     auto look = driver.look();
     EXPECT_EQ(look.screen, "MAIN_MENU");
-    EXPECT_TRUE(shows(look, "AUS 150/6 (20.0)"));
-    EXPECT_TRUE(shows(look, "India need 111 runs in 72 balls to win the match"));
-    EXPECT_TRUE(shows(look, "20 Overs"));
+    EXPECT_TRUE(flow::shows(look, "AUS 150/6 (20.0)"));
+    EXPECT_TRUE(flow::shows(look, "India need 111 runs in 72 balls to win the match"));
+    EXPECT_TRUE(flow::shows(look, "20 Overs"));
 
-    tap(driver, "SavedMatchContinue");
-    ASSERT_TRUE(until(driver, [](const playtest::Look& l) {
-        return std::find(l.popups.begin(), l.popups.end(), "PopupExhibitionMatchConflict") != l.popups.end();
-    }));
-    EXPECT_TRUE(shows(driver.look(), "India innings (You) : 40/2 (8.0)"));
+    flow::tapWhenReady(driver, "SavedMatchContinue");
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupExhibitionMatchConflict"); }));
+    EXPECT_TRUE(flow::shows(driver.look(), "India innings (You) : 40/2 (8.0)"));
+
+    // Its close button leaves it with nothing chosen: home again, the match still saved.
+    flow::tapWhenReady(driver, "Close");
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return !flow::popupOpen(l, "PopupExhibitionMatchConflict"); }));
+    look = driver.look();
+    EXPECT_EQ(look.screen, "MAIN_MENU");
+    EXPECT_TRUE(flow::shows(look, "IND 40/2 (8.0)"));
 }

@@ -5,7 +5,6 @@
 #include "bot_match_steps.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <set>
 #include <vector>
 
@@ -29,12 +28,6 @@ std::set<std::string> resultsOf(const playtest::BallRecord& b) {
     if (b.stroke != "none") out.insert(b.stroke);
     return out;
 }
-
-/// Metres from the ball to the blade (its middle for a clean stroke) that still show the
-/// ball on the bat (its radius, half the blade's thickness and a margin), and that nine
-/// strokes in ten, and every one, should stay within even where the arms and the body can
-/// carry the bat only so far.
-constexpr float kOnTheBat = 0.1f, kNearTheBat = 0.25f, kOffTheBat = 0.5f;
 
 /// Exhibitions from each camera under the control: in each the user bats with it from that camera and the
 /// bat meets the ball; over all of them he bats with either hand, bowls pace and spin, and the balls come
@@ -74,15 +67,7 @@ void playTheControl(const char* control, std::initializer_list<Row> rows) {
     for (const char* r : {"dot", "runs", "four", "six", "wide", "clean", "edge", "miss", "wicket"})
         EXPECT_TRUE(results.count(r)) << "no ball came to " << r;
     // Whoever bats, in the frame in which the stroke meets the ball the picture shows it on the bat.
-    ASSERT_GT(contacts.size(), 20u);
-    std::sort(contacts.begin(), contacts.end());
-    const float median = contacts[contacts.size() / 2], ninetieth = contacts[contacts.size() * 9 / 10];
-    const std::string spread = fmt::format("over {} contacts the ball stood {:.2f} m from the blade at the median, "
-                                           "{:.2f} m at the ninetieth percentile, {:.2f} m at most",
-                                           contacts.size(), median, ninetieth, contacts.back());
-    EXPECT_LT(median, kOnTheBat) << spread;
-    EXPECT_LT(ninetieth, kNearTheBat) << spread;
-    EXPECT_LT(contacts.back(), kOffTheBat) << spread;
+    flow::expectTheBallOnTheBat(contacts, 20);
 }
 
 } // namespace

@@ -9,12 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr std::uint64_t kSeed = 6;
@@ -26,15 +22,13 @@ std::pair<std::string, std::string> recordOf(const playtest::Look& look, const s
     if (at == look.texts.end() || look.texts.end() - at < 3) return {};
     return {*(at + 1), *(at + 2)};
 }
+
+struct PlayWithFriends : flow::ScratchGame {
+    PlayWithFriends() : ScratchGame(kSeed) { options.pictures = false; }
+};
 } // namespace
 
-TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_friends_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = scratch.path.string();
-    options.seed = kSeed;
-    options.pictures = false;
+TEST_F(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
     playtest::Driver driver(options);
     flow::launchToMenu(driver, false);
     flow::claimTheDailyReward(driver);
@@ -59,10 +53,7 @@ TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
     EXPECT_FALSE(flow::hasTarget(list, "Continue")) << "nobody is chosen yet";
     driver.tap({first->x, first->y});
     flow::tapWhenReady(driver, "Continue");
-    ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
-    flow::tapWhenReady(driver, "Start");
-    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
-    flow::tapWhenReady(driver, "Confirm");
+    ASSERT_NO_FATAL_FAILURE(flow::confirmTheFaceOff(driver));
     ASSERT_TRUE(flow::onScreen(driver, "INGAME_HUD"));
     EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 
@@ -84,13 +75,7 @@ TEST(PlayWithFriends, AFriendIsPlayedFromHomeAndTheRowShowsTheNewRecord) {
     driver.quit();
 }
 
-TEST(PlayWithFriends, ASignedInPlayerStaysSignedInAfterARestart) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_friends_kept_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = scratch.path.string();
-    options.seed = kSeed;
-    options.pictures = false;
+TEST_F(PlayWithFriends, ASignedInPlayerStaysSignedInAfterARestart) {
     auto friendsListed = [](const playtest::Look& l) {
         return l.screen == "PLAY_WITH_FRIEND" && l.popups.empty() &&
                std::any_of(l.targets.begin(), l.targets.end(),
@@ -108,10 +93,7 @@ TEST(PlayWithFriends, ASignedInPlayerStaysSignedInAfterARestart) {
         driver.quit();
     }
     playtest::Driver driver(options);
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    flow::tapWhenReady(driver, "TapToContinue");
-    ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+    ASSERT_NO_FATAL_FAILURE(flow::relaunchToMenu(driver));
     flow::tapWhenReady(driver, "Friends");
     bool asked = false;
     EXPECT_TRUE(flow::waitFor(driver, [&](const playtest::Look& l) {

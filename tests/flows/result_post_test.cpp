@@ -6,17 +6,12 @@
 #include "platform/device/analytics.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,29 +26,13 @@ bool has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
+struct ResultPost : flow::GameOnBackend {
+    ResultPost() : GameOnBackend(kSeed) {}
+};
 
 } // namespace
 
-TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsBack) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_result_post_" + std::to_string(::getpid())));
-    const fs::path& data = scratch.path;
-    playtest::LaunchOptions options;
-    options.data = (data / "game").string();
-    options.seed = kSeed;
-    auto backend = startBackend(data / "backend", 0, options.now);
-    const int port = backend->port();
-    options.server = backend->baseUrl();
-
+TEST_F(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsBack) {
     playtest::Driver driver(options);
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;
@@ -64,8 +43,7 @@ TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsB
     ASSERT_TRUE(bot.play(kPatience, [&] { return chasing && has(bot.lastLook().popups, "PopupScoreBoard"); }))
         << bot.stallReport("stall");
     ASSERT_TRUE(chasing);
-    backend->stop();
-    backend.reset();
+    backend.stop();
     ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "EXHIBITION_RESULT"; }))
         << bot.stallReport("stall");
 
@@ -88,7 +66,7 @@ TEST(ResultPost, AResultLeftWhileTheBackendIsGoneIsOfferedAgainAndLandsOnceItIsB
     ASSERT_TRUE(told) << "no message that the result could not be sent";
 
     // The backend is back on its address: RETRY sends the result, and its rewards arrive.
-    backend = startBackend(data / "backend", port, options.now);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     flow::tapWhenReady(driver, "Button1");
     bool rewarded = false;
     for (double t = 0; t < kHurry && !rewarded; t += kFrame) {

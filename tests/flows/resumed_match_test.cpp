@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -21,19 +19,12 @@ constexpr std::uint64_t kSeed = 11;
 /// Game time to reach the chase, and to play the resumed match to its result, in seconds.
 constexpr double kPatience = 1500;
 
-bool shown(const playtest::Look& look, const std::string& name) {
-    return std::any_of(look.targets.begin(), look.targets.end(), [&](const auto& t) { return t.name == name; });
-}
-
+struct ResumedMatch : flow::ScratchGame {
+    ResumedMatch() : ScratchGame(kSeed) {}
+};
 } // namespace
 
-TEST(ResumedMatch, AChaseTakenUpAfterARestartEndsWithTheResultOfItsOwnSides) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_resumed_" + std::to_string(::getpid())));
-    const fs::path& data = scratch.path;
-    playtest::LaunchOptions options;
-    options.data = data.string();
-    options.seed = kSeed;
+TEST_F(ResumedMatch, AChaseTakenUpAfterARestartEndsWithTheResultOfItsOwnSides) {
     {
         playtest::Driver driver(options);
         std::string error;
@@ -50,10 +41,11 @@ TEST(ResumedMatch, AChaseTakenUpAfterARestartEndsWithTheResultOfItsOwnSides) {
     std::string error;
     ASSERT_TRUE(driver.launch(error)) << error;
     playtest::Bot bot(driver, playtest::Skill::Average, kSeed + 1);
-    ASSERT_TRUE(bot.play(kPatience, [&] { return shown(bot.lastLook(), "SavedMatchContinue"); }))
+    ASSERT_TRUE(bot.play(kPatience, [&] { return flow::hasTarget(bot.lastLook(), "SavedMatchContinue"); }))
         << bot.stallReport("stall");
     ASSERT_TRUE(driver.tap("SavedMatchContinue", error)) << error;
-    ASSERT_TRUE(bot.play(kPatience, [&] { return shown(bot.lastLook(), "Resume"); })) << bot.stallReport("stall");
+    ASSERT_TRUE(bot.play(kPatience, [&] { return flow::hasTarget(bot.lastLook(), "Resume"); }))
+        << bot.stallReport("stall");
     // The sides as the saved match names them: "India innings (You) : 40/2 (8.0)".
     const playtest::Look offer = driver.look();
     std::string user, computer;

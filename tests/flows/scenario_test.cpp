@@ -11,19 +11,14 @@
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -45,75 +40,28 @@ std::string seen(const playtest::Look& look) {
     return out;
 }
 
-class Scenarios : public ::testing::Test {
+class Scenarios : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_scenarios_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<playtest::Driver> driver;
-    std::unique_ptr<server::Backend> backend;
-    /// Seconds the backend's clock has moved on from the driver's start.
-    std::shared_ptr<std::atomic<std::int64_t>> later = std::make_shared<std::atomic<std::int64_t>>(0);
-    int port = 0;
+    Scenarios() : HomeOnBackend(kSeed) { options.pictures = false; }
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        options.pictures = false;
-        startBackend();
-        options.server = backend->baseUrl();
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        flow::claimTheDailyReward(*driver);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
-    void TearDown() override {
-        if (driver) driver->quit();
-    }
-    void startBackend() {
-        const auto start = static_cast<std::int64_t>(options.now);
-        server::BackendOptions o{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, port,
-                                 [start, later = later] { return start + later->load(); },
-                                 server::Backend::seededRandom(kSeed)};
-        backend = std::make_unique<server::Backend>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        port = backend->port();
-    }
-    void restart() {
-        driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        flow::tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
-    model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
-    /// Changes a stored record of the backend's database, as another server process would.
-    void editStored(const std::string& select, const std::string& update, const std::function<void(json&)>& edit) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(server::Backend::databaseIn(scratch.path / "backend").c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt* read = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, select.c_str(), -1, &read, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
-        json record = json::parse(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
-        sqlite3_finalize(read);
-        edit(record);
-        sqlite3_stmt* write = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, update.c_str(), -1, &write, nullptr), SQLITE_OK);
-        const std::string text = record.dump();
-        sqlite3_bind_text(write, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-        ASSERT_EQ(sqlite3_step(write), SQLITE_DONE);
-        sqlite3_finalize(write);
-        sqlite3_close(db);
-    }
     /// On the screen, once its entrance has given input back.
     void arrive(const std::string& screen) {
         ASSERT_TRUE(flow::onScreen(*driver, screen));
         driver->wait(1);
     }
     std::string userId() const { return data().user ? data().user->id.value_or("") : ""; }
+    /// The player's energy meter empty since the game's start, as the backend keeps it, and the
+    /// game started again on it.
+    void emptyTheEnergyMeter() {
+        const std::string id = userId();
+        const auto start = static_cast<std::int64_t>(options.now);
+        flow::editStored(backend.database(), "SELECT record FROM users WHERE id = '" + id + "'",
+                         "UPDATE users SET record = ? WHERE id = '" + id + "'", [start](json& user) {
+                             user["energy"] = 0;
+                             user["energytimestamp"] = start;
+                         });
+        restart();
+    }
     void tapEvent(std::size_t k) {
         ASSERT_TRUE(flow::waitForTarget(*driver, "Event"));
         driver->wait(1); // the screen's entrance takes input back first
@@ -207,13 +155,13 @@ TEST_F(Scenarios, AClearedStagePaysItsRewardOnce) {
 
     // The three primary objectives of the first stage cleared, as three won matches would leave them.
     const std::string id = userId();
-    editStored("SELECT record FROM progression_stages WHERE user_id = '" + id + "'",
-               "UPDATE progression_stages SET record = ? WHERE user_id = '" + id + "'", [](json& progress) {
-                   for (auto& slot : progress["stages"][0]["challenges"]) {
-                       slot["isprimaryobjectivecleared"] = true;
-                       slot["star"] = 1;
-                   }
-               });
+    flow::editStored(backend.database(), "SELECT record FROM progression_stages WHERE user_id = '" + id + "'",
+                     "UPDATE progression_stages SET record = ? WHERE user_id = '" + id + "'", [](json& progress) {
+                         for (auto& slot : progress["stages"][0]["challenges"]) {
+                             slot["isprimaryobjectivecleared"] = true;
+                             slot["star"] = 1;
+                         }
+                     });
     restart();
     flow::tapWhenReady(*driver, "Scenarios");
     arrive("SCENARIO_MAIN_EVENTSCREEN");
@@ -236,14 +184,7 @@ TEST_F(Scenarios, AClearedStagePaysItsRewardOnce) {
 }
 
 TEST_F(Scenarios, TheEnergyMeterRunsDownAndRefillsOnItsClock) {
-    const std::string id = userId();
-    const auto start = static_cast<std::int64_t>(options.now);
-    editStored("SELECT record FROM users WHERE id = '" + id + "'",
-               "UPDATE users SET record = ? WHERE id = '" + id + "'", [start](json& user) {
-                   user["energy"] = 0;
-                   user["energytimestamp"] = start;
-               });
-    restart();
+    ASSERT_NO_FATAL_FAILURE(emptyTheEnergyMeter());
     openFirstChallenge();
     EXPECT_EQ(data().user->energy, 0);
     flow::tapWhenReady(*driver, "Play");
@@ -252,7 +193,7 @@ TEST_F(Scenarios, TheEnergyMeterRunsDownAndRefillsOnItsClock) {
     })) << "an empty meter asks for time or an advert, not the backend";
     EXPECT_EQ(flow::popupOpen(driver->look(), "PopupScenarioEnergy"), true);
     driver->wait(62);
-    later->store(62);
+    backend.now += 62;
     EXPECT_EQ(data().user->energy, 1) << "a point a minute";
     driver->back();
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
@@ -272,12 +213,12 @@ TEST_F(Scenarios, AResultSentWhileTheBackendIsGoneIsPaidOnceAfterTheRetry) {
     const int coins = data().user->coins;
     flow::tapWhenReady(*driver, "Play");
     ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
-    backend.reset();
+    backend.stop();
     playToResult();
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(data().user->coins, coins) << "nothing paid while the backend is gone";
-    startBackend();
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(resultShown());
     const auto& reward = *data().progressionResultResponse;
@@ -285,14 +226,7 @@ TEST_F(Scenarios, AResultSentWhileTheBackendIsGoneIsPaidOnceAfterTheRetry) {
 }
 
 TEST_F(Scenarios, AnAdvertClosedEarlyGivesItsButtonBackAndOneWatchedToTheEndAddsAPoint) {
-    const std::string id = userId();
-    const auto start = static_cast<std::int64_t>(options.now);
-    editStored("SELECT record FROM users WHERE id = '" + id + "'",
-               "UPDATE users SET record = ? WHERE id = '" + id + "'", [start](json& user) {
-                   user["energy"] = 0;
-                   user["energytimestamp"] = start;
-               });
-    restart();
+    ASSERT_NO_FATAL_FAILURE(emptyTheEnergyMeter());
     openFirstChallenge();
     flow::tapWhenReady(*driver, "Advert");
     driver->wait(1);
@@ -313,7 +247,7 @@ TEST_F(Scenarios, LeavingAResultThatCannotBeSentPutsThePlayersOwnElevenBack) {
     flow::tapWhenReady(*driver, "Play");
     ASSERT_TRUE(flow::onScreen(*driver, "INGAME_HUD"));
     EXPECT_NE(data().user->userDeck.front()->id, own.front()) << "the match plays the challenge's eleven";
-    backend.reset();
+    backend.stop();
     playToResult();
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));

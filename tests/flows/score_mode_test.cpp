@@ -8,25 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr std::uint64_t kSeed = 4;
 constexpr double kPatience = 900;
+
+struct ScoreMode : flow::ScratchGame {
+    ScoreMode() : ScratchGame(kSeed) { options.pictures = false; }
+};
 } // namespace
 
-TEST(ScoreMode, AnInningsFromTheWeeklyBoardStoresItsHighScoreAndReturnsToTheBoard) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_score_mode_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = scratch.path.string();
-    options.seed = kSeed;
-    options.pictures = false;
+TEST_F(ScoreMode, AnInningsFromTheWeeklyBoardStoresItsHighScoreAndReturnsToTheBoard) {
     playtest::Driver driver(options);
     flow::launchToMenu(driver, false);
     flow::claimTheDailyReward(driver);
@@ -44,10 +38,7 @@ TEST(ScoreMode, AnInningsFromTheWeeklyBoardStoresItsHighScoreAndReturnsToTheBoar
     flow::tapWhenReady(driver, "Continue");
     ASSERT_TRUE(flow::onScreen(driver, "STADIUM_SELECTION"));
     flow::tapWhenReady(driver, "Continue");
-    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return l.screen == "MATCHMAKING"; }));
-    flow::tapWhenReady(driver, "Start");
-    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
-    flow::tapWhenReady(driver, "Confirm");
+    ASSERT_NO_FATAL_FAILURE(flow::confirmTheFaceOff(driver));
 
     playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
     ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "RESULT_SCORE_MODE"; }))

@@ -7,20 +7,15 @@
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "server/database.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -31,73 +26,36 @@ constexpr int kKeeperSlot = 5;
 constexpr int kDuplicates = 13;
 constexpr const char* kRule = "Your eleven needs at least five bowlers or all-rounders and at least one wicket-keeper.";
 
-struct SquadFlow : ::testing::Test {
-    flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_squad_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<server::Backend> backend;
+struct SquadFlow : flow::GameOnBackend {
+    SquadFlow() : GameOnBackend(kSeed) {}
+
     std::unique_ptr<playtest::Driver> driver;
     std::shared_ptr<model::RootCard> catalogue = model::loadCardCatalogue(MQ_CONTENT_DIR);
-    int port = 0;
 
     void SetUp() override {
-        playtest::probeScreensAndPopups();
+        ASSERT_NO_FATAL_FAILURE(GameOnBackend::SetUp());
         ASSERT_TRUE(catalogue && catalogue->cards);
         for (const auto& c : *catalogue->cards) catalogue->dictCards.emplace(*c->id, c);
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        startBackend();
-        options.server = backend->baseUrl();
-    }
-    void TearDown() override {
-        driver.reset();
-        backend.reset();
-    }
-
-    void startBackend() {
-        server::BackendOptions o{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, port,
-                                 [now = options.now] { return static_cast<std::int64_t>(now); },
-                                 server::Backend::seededRandom(kSeed)};
-        backend = std::make_unique<server::Backend>(std::move(o));
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        port = backend->port();
     }
 
     /// The user record as the backend keeps it (read beside the running backend).
-    json stored() {
-        server::Database db(server::Backend::databaseIn(scratch.path / "backend"));
-        server::Statement select(db, "SELECT record FROM users");
-        return select.step() ? json::parse(select.text(0)) : json();
-    }
-    void store(const json& record) {
-        server::Database db(server::Backend::databaseIn(scratch.path / "backend"));
-        server::Statement update(db, "UPDATE users SET record = ?");
-        update.bind(record.dump()).run();
-    }
+    json stored() { return flow::storedRecord(backend.database()); }
     const model::Card& card(const std::string& id) const { return *catalogue->dictCards.at(id); }
 
     /// Through the start-up; the first launch of the day also collects the daily reward.
     void launch(bool firstOfDay) {
         driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        if (firstOfDay) tap("Ok");
-        tap("TapToContinue");
         if (firstOfDay) {
-            ASSERT_TRUE(
-                flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupDailyReward"); }));
-            tap("Button");
-            tap("Collect");
+            ASSERT_NO_FATAL_FAILURE(flow::launchToMenu(*driver, false));
+            ASSERT_NO_FATAL_FAILURE(flow::claimTheDailyReward(*driver));
+            ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(flow::relaunchToMenu(*driver));
         }
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
         ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }))
             << (driver->look().popups.empty() ? "" : driver->look().popups.back());
     }
-    void tap(const std::string& name) {
-        ASSERT_TRUE(flow::waitForTarget(*driver, name)) << "no " << name;
-        std::string error;
-        ASSERT_TRUE(driver->tap(name, error)) << error;
-    }
+    void tap(const std::string& name) { flow::tapWhenReady(*driver, name); }
     /// The targets of a name, left to right.
     std::vector<playtest::Target> all(const std::string& name, float minY = 0, float maxY = 1e9f) {
         std::vector<playtest::Target> found;
@@ -231,8 +189,7 @@ TEST_F(SquadFlow, TheElevenIsArrangedUpgradedAndSoldByTouchAndADuplicateSaleIsPa
 
     // Thirteen duplicates: the backend is gone when they are sold, and a retry lands the sale once.
     driver.reset();
-    backend.reset();
-    record = stored();
+    backend.stop();
     int total = 0;
     json duplicates = json::array();
     for (const auto& c : *catalogue->cards)
@@ -240,9 +197,9 @@ TEST_F(SquadFlow, TheElevenIsArrangedUpgradedAndSoldByTouchAndADuplicateSaleIsPa
             duplicates.push_back(*c->id);
             total += c->sellcost;
         }
-    record["duplicatecardinventory"] = duplicates;
-    store(record);
-    ASSERT_NO_FATAL_FAILURE(startBackend());
+    flow::editStored(backend.database(), "SELECT record FROM users", "UPDATE users SET record = ?",
+                     [&](json& user) { user["duplicatecardinventory"] = duplicates; });
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     ASSERT_NO_FATAL_FAILURE(launch(false));
     ASSERT_NO_FATAL_FAILURE(openTab());
     tap("Duplicates");
@@ -250,12 +207,12 @@ TEST_F(SquadFlow, TheElevenIsArrangedUpgradedAndSoldByTouchAndADuplicateSaleIsPa
     driver->wait(1);
     EXPECT_TRUE(shows(std::to_string(total)));
     const int beforeSale = stored()["coins"];
-    backend.reset();
+    backend.stop();
     tap("Sell");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
         return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::internetConnectionError);
     }));
-    ASSERT_NO_FATAL_FAILURE(startBackend());
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     tap("Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
         return l.popups.empty() && flow::shows(l, "You Don't have Any Duplicate Cards");
@@ -279,13 +236,13 @@ TEST_F(SquadFlow, ASaleWhosePostFindsTheBackendGoneIsKeptAndPaidOnceByTheRetry) 
     driver->tap({first.x, first.y});
     tap("Sell");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopUpSell"); }));
-    backend.reset();
+    backend.stop();
     tap("Sell");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
         return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
     }));
     EXPECT_EQ(stored()["coins"], coins) << "nothing is paid before the backend has it";
-    ASSERT_NO_FATAL_FAILURE(startBackend());
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     tap("Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [&](const playtest::Look& l) {
         return flow::shows(l, "Congratualation You Have Received " + std::to_string(sellcost) + " COINS");

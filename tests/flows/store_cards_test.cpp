@@ -10,15 +10,13 @@
 #include "foundation/container.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/device/adverts.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/template.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +25,10 @@
 #include <memory>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr std::uint64_t kSeed = 3;
 constexpr int kRarePrice = 20000;
-
-std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
 
 int analyticsCount(const std::string& name) {
     const auto& recent = mq::Analytics::recent();
@@ -54,50 +40,10 @@ bool listed(const std::vector<std::shared_ptr<model::Card>>& cards, const std::s
     return std::any_of(cards.begin(), cards.end(), [&](const auto& c) { return c && textOr(c->id) == id; });
 }
 
-class StoreCards : public ::testing::Test {
+class StoreCards : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_store_cards_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<server::Backend> backend;
-    int port = 0;
-    std::unique_ptr<playtest::Driver> driver;
+    StoreCards() : HomeOnBackend(kSeed) {}
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        backend = startBackend(scratch.path / "backend", 0, options.now);
-        port = backend->port();
-        options.server = backend->baseUrl();
-        mq::Adverts::script().cardSeconds = 2;
-        launch();
-        flow::claimTheDailyReward(*driver);
-    }
-    void TearDown() override {
-        if (driver) driver->quit();
-        mq::Adverts::script() = {};
-    }
-    void launch() {
-        if (driver) driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
-    /// A later start on the same data: the language is chosen already.
-    void relaunch() {
-        driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        flow::tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
-
-    UiScreenHolder* holder() const {
-        auto* h = mq::World::current().findComponent<UiScreenHolder>();
-        return h;
-    }
-    model::Container& data() const { return *holder()->Container_Ref(); }
     void setCoins(int coins) {
         data().user->coins = coins;
         if (auto* currency = data().currencyController.get()) currency->TriggerCurrencyUpdateEvent();
@@ -174,7 +120,7 @@ TEST_F(StoreCards, TheExactPriceBuysACardThatLeavesItsListsAndOneCoinShortBuysNo
     EXPECT_FALSE(listed(list->mCurrcardList, textOr(card->id))) << "and from all cards";
 
     // Kept by the backend: the next start has the card and the coins it left.
-    relaunch();
+    restart();
     EXPECT_TRUE(ownsCard(textOr(card->id)));
     EXPECT_EQ(data().user->coins, 0);
 }
@@ -205,8 +151,7 @@ TEST_F(StoreCards, APostThatFindsTheBackendGoneKeepsTheCardAndTakesThePriceOnce)
     ASSERT_TRUE(card);
     const int price = PopupCardPurchase::priceOf(card->tier);
     const int coins = data().user->coins;
-    backend->stop();
-    backend.reset();
+    backend.stop();
     flow::tapWhenReady(*driver, "Buy");
     const bool told = popupOpen("ConnectionPopupScript");
     ASSERT_TRUE(told) << [&] {
@@ -217,11 +162,11 @@ TEST_F(StoreCards, APostThatFindsTheBackendGoneKeepsTheCardAndTakesThePriceOnce)
     EXPECT_TRUE(ownsCard(textOr(card->id))) << "nothing is lost";
     EXPECT_EQ(data().user->coins, coins - price);
 
-    backend = startBackend(scratch.path / "backend", port, options.now);
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(popupOpen("PopupReward"));
     EXPECT_EQ(data().user->coins, coins - price) << "a retry pays nothing more";
-    relaunch();
+    restart();
     EXPECT_TRUE(ownsCard(textOr(card->id)));
     EXPECT_EQ(data().user->coins, coins - price);
 }

@@ -21,136 +21,42 @@
 #include "platform/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "relay.h"
+#include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/confirm_bet_popup.h"
 #include "ui/menus/stadium_selection.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::uint64_t kSeed = 5;
 constexpr int kStartCash = 25;
 
-/// Passes every request on to the backend and its reply back, unless told to refuse the
-/// requests of one path unanswered (502) or to pass one on and lose its reply.
-class Relay {
-public:
-    explicit Relay(std::string backendUrl) : backend_(std::move(backendUrl)) {
-        auto pass = [this](const httplib::Request& in, httplib::Response& out) {
-            if (!refused.empty() && in.path.rfind(refused, 0) == 0) {
-                ++refusals;
-                out.status = 502;
-                return;
-            }
-            httplib::Client client(backend_);
-            httplib::Request request;
-            request.method = in.method;
-            request.path = in.target;
-            request.body = in.body;
-            for (const char* header : {"Content-Type", "X-Auth-Token", "X-Purchase-Id"})
-                if (in.has_header(header)) request.set_header(header, in.get_header_value(header));
-            auto reply = client.send(request);
-            if (!reply) {
-                out.status = 502;
-                return;
-            }
-            if (!lost.empty() && in.path == lost) {
-                lost.clear();
-                ++lostReplies;
-                out.status = 502;
-                return;
-            }
-            out.status = reply->status;
-            if (reply->has_header("X-Auth-Token"))
-                out.set_header("X-Auth-Token", reply->get_header_value("X-Auth-Token"));
-            out.set_content(reply->body, reply->get_header_value("Content-Type").c_str());
-        };
-        server_.Get(".*", pass);
-        server_.Post(".*", pass);
-        server_.Put(".*", pass);
-        server_.Delete(".*", pass);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~Relay() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    /// Requests whose path starts so are answered 502 and never reach the backend.
-    std::string refused;
-    std::atomic<int> refusals{0};
-    /// The next request of this path reaches the backend, and its reply is lost.
-    std::string lost;
-    std::atomic<int> lostReplies{0};
-
-private:
-    std::string backend_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-class Store : public ::testing::Test {
+class Store : public flow::HomeOnBackend {
 protected:
-    const flow::ScratchFolder scratch{fs::temp_directory_path() / ("mq_store_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<server::Backend> backend;
-    std::unique_ptr<Relay> relay;
-    std::unique_ptr<playtest::Driver> driver;
-    /// Seconds that the backend's clock stands ahead of the day the game started on.
-    std::atomic<std::int64_t> backendAhead{0};
+    Store() : HomeOnBackend(kSeed) {}
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kSeed;
-        const auto now = static_cast<std::int64_t>(options.now);
-        server::BackendOptions serverOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                             [now, this] { return now + backendAhead.load(); },
-                                             server::Backend::seededRandom(kSeed)};
-        backend = std::make_unique<server::Backend>(std::move(serverOptions));
-        std::string error;
-        ASSERT_TRUE(backend->start(error)) << error;
-        relay = std::make_unique<Relay>(backend->baseUrl());
+    /// The game reaches the backend through the relay.
+    void beforeLaunch() override {
+        relay = std::make_unique<flow::Relay>(backend.baseUrl());
         options.server = relay->baseUrl();
-        mq::Adverts::script().cardSeconds = 1;
-        driver = std::make_unique<playtest::Driver>(options);
-        flow::launchToMenu(*driver, false);
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-        flow::claimTheDailyReward(*driver);
     }
     void TearDown() override {
-        if (driver) driver->quit();
-        mq::Adverts::script() = {};
+        HomeOnBackend::TearDown();
         mq::Store::script() = {};
     }
 
-    model::Container& data() const { return *mq::World::current().findComponent<UiScreenHolder>()->Container_Ref(); }
+    std::unique_ptr<flow::Relay> relay;
+
     int cash() const { return data().user->cash; }
 
-    /// A later start of the game on `options.data`, up to home.
-    void restart() {
-        driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        flow::tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(flow::onScreen(*driver, "MAIN_MENU"));
-    }
     /// Opens a tile of the store's main page.
     void openStorePage(const std::string& tile) {
         flow::tapWhenReady(*driver, "Store");
@@ -504,7 +410,7 @@ TEST_F(Store, ANewSpecialRewardWindowCountsDownWhenTheGamesClockIsBehindTheBacke
     // may stand two seconds behind when the backend opens the window.
     const auto* clock = TimeSynchronizer::Instance();
     ASSERT_TRUE(clock);
-    backendAhead = static_cast<std::int64_t>(clock->RealTimeStamp() - options.now) + 2;
+    backend.now = static_cast<std::int64_t>(clock->RealTimeStamp()) + 2;
     flow::tapWhenReady(*driver, "SpecialOffer");
     ASSERT_TRUE(flow::onScreen(*driver, "SPECIALOFFER_ADS"));
     EXPECT_TRUE(flow::waitFor(*driver, [](const auto& l) {
@@ -541,20 +447,20 @@ TEST_F(Store, AdvertRemovalEndsTheBannersToo) {
 }
 
 TEST_F(Store, AGrantTheBackendNeverGetsShowsTheConnectionPopupAndCreditsNothing) {
-    relay->refused = Config::BUYCASH;
+    relay->refuse(Config::BUYCASH);
     openStorePage("Currency");
     flow::tapWhenReady(*driver, "Second");
     tapPanel(2);
     flow::tapWhenReady(*driver, "SheetBuy");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(cash(), kStartCash);
-    relay->refused.clear();
+    relay->refuse("");
     restart();
     EXPECT_EQ(cash(), kStartCash) << "nothing was credited on the backend either";
 }
 
 TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
-    relay->lost = Config::BUYCARDPACK;
+    relay->loseNextReply(Config::BUYCARDPACK);
     openStorePage("Cards");
     const std::size_t cards = data().user->inventory->size() + data().user->duplicatecardinventory->size();
     tapPanel(0); // the bronze pack, 15 cash
@@ -568,7 +474,7 @@ TEST_F(Store, APackRetriedAfterALostReplyIsPaidOnce) {
 }
 
 TEST_F(Store, AFailedCashGrantIsSentAgainByRetryAndCreditedOnce) {
-    relay->refused = Config::BUYCASH;
+    relay->refuse(Config::BUYCASH);
     openStorePage("Currency");
     flow::tapWhenReady(*driver, "Second");
     tapPanel(2);
@@ -588,8 +494,8 @@ TEST_F(Store, AFailedCashGrantIsSentAgainByRetryAndCreditedOnce) {
     EXPECT_EQ(cash(), kStartCash);
     // The backend is back; this grant reaches it and its reply is lost, so the next retry
     // repeats a purchase the backend already holds.
-    relay->refused.clear();
-    relay->lost = Config::BUYCASH;
+    relay->refuse("");
+    relay->loseNextReply(Config::BUYCASH);
     retryFailing(relay->lostReplies);
     flow::tapWhenReady(*driver, "Button1");
     collect();

@@ -456,13 +456,12 @@ TEST_F(TournamentTypes, ANorthernLeagueWonPaysItsRewardOnceThoughTheFirstClaimFa
     EXPECT_EQ(jerseys(), 0);
 
     // The first claim finds the backend gone; the retry is paid, and only once.
-    backend->stop();
-    backend.reset();
+    backend.stop();
     flow::tapWhenReady(*driver, "Claim");
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(data().user->coins, coins);
-    backend = flow::startBackend(scratch.path / "backend", port, options.now);
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
         return flow::popupOpen(l, "TournamentSlotPopup") &&

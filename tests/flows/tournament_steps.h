@@ -7,14 +7,10 @@
 #include "modes/tournaments/screens/tournament_screens.h"
 #include "platform/core/world.h"
 #include "playtest/driver.h"
-#include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -23,51 +19,10 @@ namespace flow {
 
 inline constexpr std::uint64_t kTournamentSeed = 5;
 
-inline std::unique_ptr<server::Backend> startBackend(const std::filesystem::path& folder, int port, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kTournamentSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
-
-class TournamentFlow : public ::testing::Test {
+class TournamentFlow : public HomeOnBackend {
 protected:
-    const ScratchFolder scratch{std::filesystem::temp_directory_path() /
-                                ("mq_tournaments_" + std::to_string(::getpid()))};
-    playtest::LaunchOptions options;
-    std::unique_ptr<playtest::Driver> driver;
-    std::unique_ptr<server::Backend> backend;
-    int port = 0;
+    TournamentFlow() : HomeOnBackend(kTournamentSeed) { options.pictures = false; }
 
-    void SetUp() override {
-        playtest::probeScreensAndPopups();
-        options.data = (scratch.path / "game").string();
-        options.seed = kTournamentSeed;
-        options.pictures = false;
-        backend = startBackend(scratch.path / "backend", 0, options.now);
-        port = backend->port();
-        options.server = backend->baseUrl();
-        driver = std::make_unique<playtest::Driver>(options);
-        launchToMenu(*driver, false);
-        claimTheDailyReward(*driver);
-        ASSERT_TRUE(onScreen(*driver, "MAIN_MENU"));
-    }
-    void TearDown() override {
-        if (driver) driver->quit();
-    }
-    void restart() {
-        driver->quit();
-        driver = std::make_unique<playtest::Driver>(options);
-        std::string error;
-        ASSERT_TRUE(driver->launch(error)) << error;
-        tapWhenReady(*driver, "TapToContinue");
-        ASSERT_TRUE(onScreen(*driver, "MAIN_MENU"));
-    }
-    UiScreenHolder* holder() const { return mq::World::current().findComponent<UiScreenHolder>(); }
-    model::Container& data() const { return *holder()->Container_Ref(); }
     UIScreenTournamentsMain& hub() const {
         return *static_cast<UIScreenTournamentsMain*>(holder()->screen(UIScreenState::TOURNAMENT_MAIN));
     }

@@ -72,14 +72,13 @@ TEST_F(Tournaments, APaidSimulationWhosePostFailsIsChargedOnceOnRetry) {
     const int coins = data().user->coins;
     ASSERT_GE(coins, 1000);
 
-    backend->stop();
-    backend.reset();
+    backend.stop();
     flow::tapWhenReady(*driver, "Simulate");
     flow::tapWhenReady(*driver, "PayCoins");
     ASSERT_TRUE(
         flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
     EXPECT_EQ(data().user->coins, coins - 1000);
-    backend = flow::startBackend(scratch.path / "backend", port, options.now);
+    backend.start();
     flow::tapWhenReady(*driver, "Button1");
     // The result of the simulated fixture, then the hub at the user's next fixture.
     ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {

@@ -3,24 +3,24 @@
 // posted once and lands in the opponent's recent results, and no stake is taken or paid.
 
 #include "foundation/constants.h"
+#include "foundation/container.h"
+#include "foundation/user.h"
 #include "modes/online/screens/match_making.h"
+#include "online/model/result_models.h"
 #include "platform/core/world.h"
+#include "platform/device/adverts.h"
 #include "playtest/bot.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <regex>
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -28,33 +28,27 @@ constexpr std::uint64_t kSeed = 3;
 /// Game time to play a chase of up to three overs to its result, in seconds.
 constexpr double kPatience = 900;
 
-std::unique_ptr<server::Backend> startBackend(const fs::path& folder, int port, double now) {
-    server::BackendOptions options{server::Backend::databaseIn(folder), MQ_CONTENT_DIR, port,
-                                   [now] { return static_cast<std::int64_t>(now); },
-                                   server::Backend::seededRandom(kSeed)};
-    auto backend = std::make_unique<server::Backend>(std::move(options));
-    std::string error;
-    EXPECT_TRUE(backend->start(error)) << error;
-    return backend;
-}
-
 /// The results credited against every squad a search can find: the seeded players and the
 /// one account beside them.
 std::size_t creditedResults(int port, const std::string& rivalId) {
     httplib::Client http("127.0.0.1", port);
     auto login =
         http.Put("/user/login", json({{"id", rivalId}, {"password", "rival-pass-1"}}).dump(), "application/json");
+    EXPECT_TRUE(login && login->status == 200) << "the rival's login";
     if (!login || login->status != 200) return 0;
     const std::string token = login->get_header_value("X-Auth-Token");
     std::vector<std::string> squads{rivalId};
     for (int i = 1; i <= 40; ++i) squads.push_back((i < 10 ? "seed-0" : "seed-") + std::to_string(i));
     std::size_t results = 0;
-    for (const auto& id : squads)
-        if (auto recent = http.Get("/fetch_recent/" + id, {{"X-Auth-Token", token}}); recent && recent->status == 200)
-            results += json::parse(recent->body).size();
+    for (const auto& id : squads) {
+        auto recent = http.Get("/fetch_recent/" + id, {{"X-Auth-Token", token}});
+        EXPECT_TRUE(recent && recent->status == 200) << id;
+        if (recent && recent->status == 200) results += json::parse(recent->body).size();
+    }
     return results;
 }
 
+/// Another account beside the seeded players, whose token reads the recent results.
 std::string signUpRival(int port) {
     httplib::Client http("127.0.0.1", port);
     const json rival = {{"gid", "rival"}, {"username", "Harbour Rangers"}, {"password", "rival-pass-1"}};
@@ -79,47 +73,24 @@ void startQuickMatch(playtest::Driver& driver) {
     flow::claimTheDailyReward(driver);
     ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
     flow::tapWhenReady(driver, "QuickMatch");
-    ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
-    flow::tapWhenReady(driver, "Start");
-    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
-    flow::tapWhenReady(driver, "Confirm");
+    ASSERT_NO_FATAL_FAILURE(flow::confirmTheFaceOff(driver));
     ASSERT_TRUE(flow::onScreen(driver, "INGAME_HUD"));
     EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 }
+
+struct Wager : flow::GameOnBackend {
+    Wager() : GameOnBackend(kSeed) { options.pictures = false; }
+};
 } // namespace
 
-TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_wager_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = (scratch.path / "game").string();
-    options.seed = kSeed;
-    options.pictures = false;
-    const double now = options.now;
-    server::BackendOptions backendOptions{server::Backend::databaseIn(scratch.path / "backend"), MQ_CONTENT_DIR, 0,
-                                          [now] { return static_cast<std::int64_t>(now); },
-                                          server::Backend::seededRandom(kSeed)};
-    server::Backend backend(std::move(backendOptions));
-    std::string error;
-    ASSERT_TRUE(backend.start(error)) << error;
-    options.server = backend.baseUrl();
-
-    // Another account beside the seeded players, whose token reads the recent results.
-    httplib::Client http("127.0.0.1", backend.port());
-    const json rival = {{"gid", "rival"}, {"username", "Harbour Rangers"}, {"password", "rival-pass-1"}};
-    auto signedUp = http.Post("/user/Signup", rival.dump(), "application/json");
-    ASSERT_TRUE(signedUp && signedUp->status == 200);
-    const std::string rivalId = json::parse(signedUp->body)["id"];
+TEST_F(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
+    const std::string rivalId = signUpRival(backend.port());
+    ASSERT_FALSE(rivalId.empty());
 
     playtest::Driver driver(options);
     flow::launchToMenu(driver, false);
     flow::claimTheDailyReward(driver);
     ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
-    const auto rivalToken = [&] {
-        auto login =
-            http.Put("/user/login", json({{"id", rivalId}, {"password", "rival-pass-1"}}).dump(), "application/json");
-        return login ? login->get_header_value("X-Auth-Token") : std::string();
-    };
     flow::tapWhenReady(driver, "QuickMatch");
     ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::shows(l, "TARGET"); }))
@@ -146,36 +117,18 @@ TEST(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce) {
     })) << "the result was credited and shown";
 
     // One result, against the squad that was found: it shows in that squad's recent results.
-    const std::string token = rivalToken();
-    std::vector<std::string> squads{rivalId};
-    for (int i = 1; i <= 40; ++i) squads.push_back((i < 10 ? "seed-0" : "seed-") + std::to_string(i));
-    std::size_t results = 0;
-    for (const auto& id : squads) {
-        auto recent = http.Get("/fetch_recent/" + id, {{"X-Auth-Token", token}});
-        ASSERT_TRUE(recent && recent->status == 200);
-        results += json::parse(recent->body).size();
-    }
-    EXPECT_EQ(results, 1u);
+    EXPECT_EQ(creditedResults(backend.port(), rivalId), 1u);
 }
 
-TEST(Wager, AResultRefusedWhileTheBackendIsGoneIsRetriedAndCreditedOnce) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_wager_retry_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = (scratch.path / "game").string();
-    options.seed = kSeed;
-    options.pictures = false;
-    auto backend = startBackend(scratch.path / "backend", 0, options.now);
-    const int port = backend->port();
-    options.server = backend->baseUrl();
+TEST_F(Wager, AResultRefusedWhileTheBackendIsGoneIsRetriedAndCreditedOnce) {
+    const int port = backend.port();
     const std::string rivalId = signUpRival(port);
     ASSERT_FALSE(rivalId.empty());
 
     playtest::Driver driver(options);
     startQuickMatch(driver);
     // The stake is paid; the backend goes away for the chase.
-    backend->stop();
-    backend.reset();
+    backend.stop();
     playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
     ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
         << bot.stallReport("stall");
@@ -183,7 +136,7 @@ TEST(Wager, AResultRefusedWhileTheBackendIsGoneIsRetriedAndCreditedOnce) {
         return flow::popupOpen(l, "ConnectionPopupScript");
     })) << "the player is told that the result did not go";
 
-    backend = startBackend(scratch.path / "backend", port, options.now);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     flow::tapWhenReady(driver, "Button1");
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
         return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
@@ -198,22 +151,13 @@ TEST(Wager, AResultRefusedWhileTheBackendIsGoneIsRetriedAndCreditedOnce) {
     EXPECT_EQ(creditedResults(port, rivalId), 1u);
 }
 
-TEST(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_wager_stop_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = (scratch.path / "game").string();
-    options.seed = kSeed;
-    options.pictures = false;
-    auto backend = startBackend(scratch.path / "backend", 0, options.now);
-    const int port = backend->port();
-    options.server = backend->baseUrl();
+TEST_F(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
+    const int port = backend.port();
     const std::string rivalId = signUpRival(port);
     {
         playtest::Driver driver(options);
         startQuickMatch(driver);
-        backend->stop();
-        backend.reset();
+        backend.stop();
         playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
         ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
             << bot.stallReport("stall");
@@ -221,7 +165,7 @@ TEST(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
             flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
         // The game stops here, its result unsent.
     }
-    backend = startBackend(scratch.path / "backend", port, options.now);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
     EXPECT_EQ(creditedResults(port, rivalId), 0u);
     for (int start = 0; start < 2; ++start) {
         playtest::Driver driver(options);
@@ -233,15 +177,7 @@ TEST(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
     }
 }
 
-TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) {
-    playtest::probeScreensAndPopups();
-    const flow::ScratchFolder scratch(fs::temp_directory_path() / ("mq_wager_bet_" + std::to_string(::getpid())));
-    playtest::LaunchOptions options;
-    options.data = (scratch.path / "game").string();
-    options.seed = kSeed;
-    options.pictures = false;
-    auto backend = startBackend(scratch.path / "backend", 0, options.now);
-    options.server = backend->baseUrl();
+TEST_F(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) {
     const auto coinsOf = [](const playtest::Look& look) {
         // The menu bar's coin chip: the number that follows the TR and superbat figures.
         for (std::size_t i = 0; i + 3 < look.texts.size(); ++i)
@@ -271,11 +207,7 @@ TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) 
                                          [](const playtest::Target& t) { return t.text == "100"; });
         ASSERT_NE(rookie, look.targets.end()) << "the 100-coin bet";
         driver.tap({rookie->x, rookie->y});
-        ASSERT_TRUE(flow::onScreen(driver, "MATCHMAKING"));
-        flow::tapWhenReady(driver, "Start");
-        ASSERT_TRUE(
-            flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
-        flow::tapWhenReady(driver, "Confirm");
+        ASSERT_NO_FATAL_FAILURE(flow::confirmTheFaceOff(driver));
         playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
         ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
             << bot.stallReport("stall");
@@ -298,4 +230,48 @@ TEST(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart) 
     launchHome(again);
     ASSERT_TRUE(flow::onScreen(again, "MAIN_MENU"));
     EXPECT_EQ(coinsOf(again.look()), after) << "the backend holds what the screen showed";
+}
+
+// The doubling on the result screen: a video watched to its end pays the match's reward once
+// more, and only once; with no video to show, the notice says so and pays nothing.
+TEST_F(Wager, TheDoublingVideoPaysTheRewardOnceMoreAndNoVideoPaysNothing) {
+    for (const bool video : {true, false}) {
+        SCOPED_TRACE(video ? "a video to show" : "no video to show");
+        options.data = (scratch.path / (video ? "video" : "none")).string();
+        playtest::Driver driver(options);
+        ASSERT_NO_FATAL_FAILURE(startQuickMatch(driver));
+        mq::Adverts::script().rewardedAvailable = video;
+        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+            << bot.stallReport("stall");
+        ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
+            return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
+        })) << "the result was credited and shown";
+        ASSERT_TRUE(data().challengeModeResultResponse);
+        const auto& reward = *data().challengeModeResultResponse;
+        const int coins = data().user->coins;
+
+        flow::tapWhenReady(driver, "Double");
+        if (video) {
+            ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() != nullptr; }));
+            ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() == nullptr; }));
+            driver.wait(1);
+            EXPECT_EQ(data().user->coins,
+                      coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus);
+            std::string ignored; // the button takes no more taps once it has paid
+            driver.tap("Double", ignored);
+            driver.wait(1);
+            EXPECT_EQ(mq::Adverts::houseCard(), nullptr) << "a second video for one doubling";
+            EXPECT_EQ(data().user->coins,
+                      coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus)
+                << "doubled once";
+        } else {
+            ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "NoAdPopup"); }))
+                << "the notice that there is no video";
+            EXPECT_EQ(data().user->coins, coins);
+            flow::tapWhenReady(driver, "Ok");
+            EXPECT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+        }
+        driver.quit();
+    }
 }

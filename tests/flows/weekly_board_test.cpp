@@ -11,14 +11,10 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "platform/core/world.h"
 #include "playtest/framework_probe.h"
-#include "server/backend.h"
-#include "server/database.h"
-#include "touch_steps.h"
+#include "scratch_backend.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -126,28 +122,17 @@ TEST(WeeklyBoard, ALeagueMatchIsSearchedAtTheLeaguesOwnDifficulty) {
 // A player whom a hundred others passed in the week: the claim shows no prize and CONTINUE,
 // which sends the claim with no block, pays nothing and releases the player from the week.
 TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
-    namespace fs = std::filesystem;
     constexpr std::int64_t kWindow = 600;
     playtest::probeScreensAndPopups();
-    const ScratchFolder scratch(fs::temp_directory_path() / ("mq_outside_" + std::to_string(::getpid())));
+    const ScratchFolder scratch("outside");
     playtest::LaunchOptions options;
     options.data = (scratch.path / "game").string();
     options.pictures = false;
     // A minute into a week, which the game's calendar follows.
     options.now += 60;
-    auto now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(options.now));
-    const fs::path database = server::Backend::databaseIn(scratch.path / "backend");
-    int port = 0;
-    auto startBackend = [&] {
-        server::BackendOptions o{database, MQ_CONTENT_DIR, port, [now] { return *now; }, {}, kWindow};
-        auto backend = std::make_unique<server::Backend>(std::move(o));
-        std::string error;
-        EXPECT_TRUE(backend->start(error)) << error;
-        port = backend->port();
-        return backend;
-    };
-    auto backend = startBackend();
-    options.server = backend->baseUrl();
+    ScratchBackend backend(scratch.path / "backend", options.now, std::nullopt, kWindow);
+    ASSERT_NO_FATAL_FAILURE(backend.start());
+    options.server = backend.baseUrl();
     std::string week;
     {
         playtest::Driver driver(options);
@@ -159,18 +144,16 @@ TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
         ASSERT_TRUE(onScreen(driver, "MY_SQUAD"));
         driver.quit();
     }
-    backend.reset();
+    backend.stop();
     auto stored = [&] {
-        server::Database db(database);
-        server::Statement select(db, "SELECT record FROM users WHERE id NOT LIKE 'filler-%'");
-        return select.step() ? nlohmann::json::parse(select.text(0)) : nlohmann::json();
+        return storedRecord(backend.database(), "SELECT record FROM users WHERE id NOT LIKE 'filler-%'");
     };
     const nlohmann::json before = stored();
     week = before.value("leagueid", "");
     ASSERT_FALSE(week.empty()) << "entered the week";
     {
         // A hundred and ten players ahead of the player in that week.
-        server::Database db(database);
+        server::Database db(backend.database());
         for (int i = 0; i < 110; ++i) {
             const std::string id = "filler-" + std::to_string(i);
             server::Statement user(db, "INSERT INTO users (id, gid, password_hash, record) VALUES (?, ?, 'x', ?)");
@@ -180,15 +163,12 @@ TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
             entry.bind(week).bind(id).bind(std::int64_t{1000 + i}).run();
         }
     }
-    *now += kWindow;
+    backend.now += kWindow;
     options.now += kWindow;
-    backend = startBackend();
+    ASSERT_NO_FATAL_FAILURE(backend.start());
 
     playtest::Driver driver(options);
-    std::string error;
-    ASSERT_TRUE(driver.launch(error)) << error;
-    tapWhenReady(driver, "TapToContinue");
-    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(driver));
     driver.wait(2);
     if (popupOpen(driver.look(), "PopupDailyReward")) claimTheDailyReward(driver);
     tapWhenReady(driver, "Play");
@@ -206,7 +186,7 @@ TEST(WeeklyBoard, APlayerOutsideEveryBlockContinuesAndIsPaidNothing) {
     ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
     driver.wait(1);
     driver.quit();
-    backend.reset();
+    backend.stop();
     const nlohmann::json after = stored();
     EXPECT_EQ(after["coins"], before["coins"]) << "nothing paid";
     EXPECT_EQ(after["cash"], before["cash"]);

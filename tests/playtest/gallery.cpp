@@ -1,5 +1,6 @@
 #include "playtest/gallery.h"
 
+#include "foundation/time_synchronizer.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -8,6 +9,7 @@
 #include "playtest/gallery_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace playtest {
@@ -37,6 +39,13 @@ bool addGalleryPage(GalleryPage page) {
 
 int runGallery(Driver& driver, const std::filesystem::path& out, const GalleryOptions& options) {
     mq::World& world = mq::World::current();
+    // The pages read the server's clock as a game that has heard from the backend has it: the
+    // first launch waits at the choice of a language, before any request, so the clock is seeded
+    // from the calendar that the game runs on.
+    if (TimeSynchronizer* clock = TimeSynchronizer::Instance(); clock && !clock->IsValidTimeStampGet()) {
+        clock->SetTimeStamp(std::floor(world.clock().calendar()));
+        clock->FakeOnTimeStampApiResponse();
+    }
     int written = 0, failed = 0, problems = 0;
     for (auto& page : galleryPages()) {
         std::string id = page.folder + "/" + page.name;

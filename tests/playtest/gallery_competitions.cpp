@@ -1,13 +1,17 @@
 // Gallery pages of the weekly competitions, over the configuration that the backend sends
 // (its league, its score chase and their reward blocks): the league's entry panel, its ladder
 // of a player five wins in, its end after every match, and the weekly boards of the league and
-// of the score chase with a dozen players and the player among them.
+// of the score chase with a dozen players and the player among them, and the claim of the
+// reward that last week's league left him.
 
 #include "foundation/application_config.h"
 #include "foundation/constants.h"
+#include "foundation/time_synchronizer.h"
+#include "foundation/timer.h"
 #include "foundation/user.h"
 #include "modes/online/model/league_models.h"
 #include "modes/online/screens/league_screen.h"
+#include "modes/online/screens/reward_claim_popup.h"
 #include "modes/online/screens/weekly_leaderboard.h"
 #include "online/model/leaderboard_models.h"
 #include "platform/animation/animator.h"
@@ -35,6 +39,20 @@ namespace {
 constexpr double kSettleSeconds = 1.5;
 constexpr const char* kLeagueId = "league-2026-52";
 constexpr const char* kMyId = "gallery-player";
+
+/// The competitions' clocks count down the week of the page's configuration, as the menus set
+/// them up from the backend's, and go back to a fresh game's after the page.
+void competitionClocks(const model::ApplicationConfig* config) {
+    TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    if (!clock) return;
+    for (const char* name : {TimeSynchronizer::TIMER_LEAGUE, TimeSynchronizer::TIMER_SCORE})
+        if (Timer* timer = clock->GetTimer(name)) {
+            timer->InitTimer();
+            timer->SetTimerStateTimerToIdle();
+            if (config && config->leagueDuration)
+                competition_timer::SetUp(*timer, config->leagueDuration->starttime, config->leagueDuration->endtime);
+        }
+}
 
 /// The reward blocks as the backend makes them from the catalogue.
 std::vector<model::ApplicationConfig::Blockreward> rewardBlocks(const model::Container& c) {
@@ -66,6 +84,14 @@ GalleryHolder competitionHolder(GalleryShot& shot, bool registered, int played, 
     score.scorename = "Weekly Score Chase";
     score.blockrewards = blocks;
     score.totalmatches = 20;
+    // The week began two days ago and ends in four days and fourteen hours.
+    const TimeSynchronizer* clock = TimeSynchronizer::Instance();
+    const int now = clock ? static_cast<int>(clock->RealTimeStamp()) : 0;
+    const int start = now - 2 * 86400, end = now + 4 * 86400 + 14 * 3600;
+    config->leagueDuration =
+        model::ApplicationConfig::LeagueDuration{kLeagueId, "Weekly League", kLeagueId, start, end, kLeagueId};
+    config->scoreDuration = model::ApplicationConfig::ScoreDuration{
+        "score-2026-52", "Weekly Score Chase", "score-2026-52", start, end, "score-2026-52"};
     g.container.appConfig = config;
 
     auto user = std::make_shared<model::User>();
@@ -87,6 +113,7 @@ GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
     return {"screens", std::move(name), [registered, played, won](GalleryShot& shot) {
                 GalleryHolder g = competitionHolder(shot, registered, played, won);
                 galleryMenuBar(g);
+                competitionClocks(g.container.appConfig.get());
                 Constants::CURR_GAME_MODE = GameMode::LEAGUE;
                 // Straight to the ladder: the board that a first visit of the week shows has its own page.
                 UIScreenLeague::Open_League_LeaderBoard = false;
@@ -94,6 +121,7 @@ GalleryPage leaguePage(std::string name, bool registered, int played, int won) {
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
                 g.canvas.destroy();
+                competitionClocks(nullptr);
             }};
 }
 
@@ -142,6 +170,46 @@ GalleryPage weeklyPage(std::string name, bool league) {
                 shot.wait(kSettleSeconds);
                 shot.shoot("");
                 g.canvas.destroy();
+                competitionClocks(nullptr);
+            }};
+}
+
+/// The end of last week's league: the board as the backend keeps it, with the player fifth,
+/// and its blocks; the claim of the player's block.
+GalleryPage rewardClaimPage() {
+    return {"popups", "league_reward_claim", [](GalleryShot& shot) {
+                GalleryHolder g = competitionHolder(shot, true, 20, 13);
+                galleryMenuBar(g);
+                Constants::CURR_GAME_MODE = GameMode::LEAGUE;
+                auto details = std::make_shared<model::LeagueRewardDetails>();
+                auto& blocks = details->leagueReward.emplace();
+                for (const auto& b : *g.container.appConfig->leagueDetail->blockrewards) {
+                    model::LeagueRewardDetails::LeagueReward block;
+                    block.minvalue = b.minvalue;
+                    block.maxvalue = b.maxvalue;
+                    block.coins = b.coins;
+                    block.cash = b.cash;
+                    auto& cards = block.cards.emplace();
+                    if (b.cards)
+                        for (const auto& card : *b.cards) cards.push_back({card.id, card.tier});
+                    blocks.push_back(block);
+                }
+                auto& rows = details->leagueWeeklyLeaderboard.emplace();
+                int k = 0;
+                for (const auto& [who, points] : weekRows()) {
+                    model::LeagueRewardDetails::LeagueWeeklyLeaderboard row;
+                    row.userid = k == 4 ? kMyId : "player-" + std::to_string(k);
+                    row.username = who;
+                    row.leaguepoints = points;
+                    rows.push_back(row);
+                    ++k;
+                }
+                g.container.leagueReward = details;
+                mq::Template::get("framework/bare_screen").instantiate(&g.canvas, {{"title", "@league"}});
+                galleryPopup<PopupRewardClaim>(g, "modes/online/reward_claim_popup");
+                shot.wait(4);
+                shot.shoot("");
+                g.canvas.destroy();
             }};
 }
 
@@ -151,6 +219,7 @@ const bool registered = [] {
     addGalleryPage(leaguePage("league_completed", true, 26, 20));
     addGalleryPage(weeklyPage("weekly_board_league", true));
     addGalleryPage(weeklyPage("weekly_board_score", false));
+    addGalleryPage(rewardClaimPage());
     return true;
 }();
 

@@ -4,6 +4,7 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/card_catalogue.h"
 #include "foundation/container.h"
+#include "foundation/user.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/ui_screen.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <memory>
 #include <string>
 
 namespace playtest {
@@ -42,6 +44,22 @@ inline GalleryHolder galleryHolder(GalleryShot& shot, bool withCards) {
         container.installCatalogue(model::loadCardCatalogue(mq::Assets::shared().root()));
     }
     return {canvas, holderObject, holder, container};
+}
+
+/// A holder that draws cards, with a player of a few weeks: his coins, gems, bats and rating.
+inline GalleryHolder galleryPlayerHolder(GalleryShot& shot) {
+    GalleryHolder g = galleryHolder(shot, true);
+    auto user = std::make_shared<model::User>();
+    user->id = "gallery-player";
+    user->username = "Rohan Dalvi";
+    user->coins = 18250;
+    user->cash = 45;
+    user->superbat = 12;
+    user->level = 6;
+    user->experience = 1320;
+    user->squadpoints = 612.5f;
+    g.container.setUser(user);
+    return g;
 }
 
 /// The scene's menu bar over the page, known to the holder so that a screen's opening names

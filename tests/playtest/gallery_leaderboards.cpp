@@ -1,5 +1,5 @@
 // Gallery pages of the leaderboards, over boards of a dozen players as the backend's replies
-// fill them: the hub, the two choosers, the global list on its runs, the score list on its runs,
+// fill them: the hub, the league's list, the two choosers, the global list on its runs, the score list on its runs,
 // the overall list on its runs, and the global list's one-time notice.
 
 #include "foundation/constants.h"
@@ -93,6 +93,9 @@ GalleryPage boardPage(std::string folder, std::string name, std::function<void(G
 const bool registered = [] {
     addGalleryPage(boardPage("screens", "leaderboard_hub", [](GalleryHolder& g, GalleryShot& shot) {
         galleryOpenScreen<UIScreenMainLeaderboard>(g, shot, "modes/online/leaderboard_hub");
+    }));
+    addGalleryPage(boardPage("screens", "leaderboard_league", [](GalleryHolder& g, GalleryShot& shot) {
+        galleryOpenScreen<UIScreenLeaderBoard>(g, shot, "modes/online/leaderboard_blank");
     }));
     addGalleryPage(boardPage("screens", "leaderboard_chooser", [](GalleryHolder& g, GalleryShot& shot) {
         galleryOpenScreen<UIScreenLeaderboardGlobal>(g, shot, "modes/online/leaderboard_chooser");

@@ -118,6 +118,20 @@ const bool registered = [] {
     addGalleryPage(scenarioPage("scenario_stage_map", [](Scenario& s, GalleryShot& shot) {
         openScreen<UiScreenScenario_Stages>(s, shot, "modes/events/scenarios/scenario_stages");
     }));
+    // The first stage's reward, from the stage map's button.
+    addGalleryPage({"popups", "scenario_stage_reward", [](GalleryShot& shot) {
+                        Scenario s = scenario(shot);
+                        auto& stages =
+                            openScreen<UiScreenScenario_Stages>(s, shot, "modes/events/scenarios/scenario_stages");
+                        auto& popup = mq::Template::get("modes/events/scenarios/scenario_stage_reward_popup")
+                                          .instantiate<PopupScenarioStageReward>(&s.canvas);
+                        popup._UiScreenHolderRef = mq::Ref<UiScreenHolder>(&s.holder);
+                        const auto& stage = (*s.container.userProgressionStageResponse->stages)[0];
+                        popup.Updaepopup(*stage.stagerewards, false, stages);
+                        shot.wait(kSettleSeconds);
+                        shot.shoot("");
+                        s.canvas.destroy();
+                    }});
     addGalleryPage(scenarioPage("scenario_challenge", [](Scenario& s, GalleryShot& shot) {
         openScreen<UiScreenScenarioChallenge>(s, shot, "modes/events/scenarios/scenario_challenge");
     }));

@@ -7,6 +7,7 @@
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "modes/online/model/matchmaking_reply.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/ui_text.h"
 
 #include <functional>
+#include <set>
 
 namespace playtest {
 
@@ -87,8 +89,8 @@ void lift(Squad& s) {
 /// A screen made under the holder, set up and opened as the scene does, shown as its enter
 /// transition leaves it, under the menu bar.
 template <class S>
-S& openScreen(Squad& s, GalleryShot& shot, const std::string& layout) {
-    S& screen = mq::Template::get(layout).instantiate<S>(&s.canvas);
+S& openScreen(Squad& s, GalleryShot& shot, const std::string& layout, const mq::TemplateArguments& arguments = {}) {
+    S& screen = mq::Template::get(layout).instantiate<S>(&s.canvas, arguments);
     // Its holder sleeps elsewhere, so the screen is told which it is.
     screen._UiScreeenHolder = mq::Ref<UiScreenHolder>(&s.holder);
     screen.InitScreen();
@@ -167,6 +169,22 @@ const bool registered = [] {
     }));
     addGalleryPage(page("screens", "duplicate_cards_none", "", 0, [](Squad& s, GalleryShot& shot) {
         openScreen<DuplicateCardUiscreen>(s, shot, "teams/duplicate_cards");
+    }));
+    // The rival's eleven before a quick match: the catalogue's cards that the user's squad leaves.
+    addGalleryPage(page("screens", "opponent_squad", "", 0, [](Squad& s, GalleryShot& shot) {
+        auto reply = std::make_shared<model::MatchMakingOpponentResponse>();
+        auto& rival = reply->opponent.emplace();
+        rival.username = "Kabir Sethi";
+        std::set<std::string> mine;
+        for (const auto& card : s.container.user->userDeck)
+            if (card && card->id) mine.insert(*card->id);
+        if (s.container.rootCard && s.container.rootCard->cards)
+            for (const auto& card : *s.container.rootCard->cards)
+                if (card && card->id && !mine.count(*card->id) && rival.opponentDeck.size() < 11)
+                    rival.opponentDeck.push_back(s.container.GetCardById(*card->id));
+        s.container.opponentResponse = reply;
+        openScreen<UIScreenMySquad>(s, shot, "teams/my_squad",
+                                    {{"screen", "OPPONENT_SQUAD"}, {"title", "@opponent_eleven"}, {"own", "false"}});
     }));
     return true;
 }();

@@ -265,12 +265,16 @@ void UiScreenSpecialReward::fetch() {
             if (_LoadingBG) _LoadingBG->setActive(false);
             if (code == R::FAILURE) return showConnectionError();
             if (code != R::SPECIALREWARD_SUCCESS) return;
-            mIsSpecialRewarDataFetch = true;
-            takeCount();
-            SpawnReward();
-            UpdateReward();
-            HandlerewardTimer();
+            ShowRecord();
         }));
+}
+
+void UiScreenSpecialReward::ShowRecord() {
+    mIsSpecialRewarDataFetch = true;
+    takeCount();
+    SpawnReward();
+    UpdateReward();
+    HandlerewardTimer();
 }
 
 void UiScreenSpecialReward::setTimer() {

@@ -123,6 +123,9 @@ public:
     void CbOnInfoClicked();
     void ClaimMyreward(int index);
     void ShowCardinfoPopup(int index);
+    /// The track as the backend's record has it: its rewards, the videos watched and the clock
+    /// of its window.
+    void ShowRecord();
     std::shared_ptr<mq::Sprite> packSprite(int packId) const;
 
     void OpenAbstart() override;

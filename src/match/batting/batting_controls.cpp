@@ -82,9 +82,10 @@ void BattingControls::onStart() {
         onPress(casual, *this, subs_, [this] { CbOn_Casual_Toggle_PointerDown(); });
     }
     listen(Actions::OnSubStateChangedEvent(), [this](SubState, SubState cur) {
-        if (cur != SubState::INGAME_TAPTOCONTINUE) return;
-        if (Constants::CURR_GAME_MODE != GameMode::NetPractice && Constants::CURR_GAME_MODE != GameMode::FTUE)
+        if (cur == SubState::INGAME_TAPTOCONTINUE && Constants::CURR_GAME_MODE != GameMode::NetPractice &&
+            Constants::CURR_GAME_MODE != GameMode::FTUE)
             UpdateSuperBatButtonStatus();
+        // The side that bats is known from the toss on.
         ShowSuperBatButton();
     });
 }

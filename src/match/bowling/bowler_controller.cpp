@@ -305,6 +305,7 @@ void BowlerController::ThrowBall() {
     const SubState now = _StateController ? _StateController->CurrentSubState() : SubState::None;
     if (now == SubState::GameDecision_Replay || now == SubState::INGAME_DRS) return;
     if (ball) ball->StartBowling();
+    mq::log::info("Ball released");
     if (_StateController) _StateController->RequestSubState(SubState::INGAME_ThrowBall);
 }
 

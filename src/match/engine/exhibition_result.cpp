@@ -67,18 +67,8 @@ std::optional<model::ExhibitionResultRequest> buildExhibitionResult(StateControl
         r.defenderId = holder.opponentResponse->opponent->_id;
     else
         r.defenderId = std::string();
-    r.userId = user.id;
-    r.nickname = user.nickname;
-    r.fbid = user.fbid;
-    r.gid = user.gid;
-    r.gcid = user.gcid;
-    r.email = user.email;
-    r.username = user.username;
+    model::fillPlayerBlock(r, user);
     r.superbat = user.superbat;
-    r.gravatarURL = user.gravatarURL;
-    r.inventory = user.inventory;
-    r.inventorycount = user.inventorycount;
-    r.deck = user.deck;
     r.fours = user.fours;
     r.sixes = user.sixes;
     r.totalRuns = batted->TeamRuns - batted->TeamRunsByAI;

@@ -9,6 +9,23 @@
 
 namespace model {
 
+/// The player block that every result request carries, from the signed-in user: his ids, names,
+/// picture and cards (his totals and the match's figures are the caller's).
+template <class Request, class User>
+void fillPlayerBlock(Request& r, const User& user) {
+    r.userId = user.id;
+    r.nickname = user.nickname;
+    r.fbid = user.fbid;
+    r.gid = user.gid;
+    r.gcid = user.gcid;
+    r.email = user.email;
+    r.username = user.username;
+    r.gravatarURL = user.gravatarURL;
+    r.deck = user.deck;
+    r.inventory = user.inventory;
+    r.inventorycount = user.inventorycount;
+}
+
 struct ExhibitionResultRequest {
     Text defenderId;
     Text userId;

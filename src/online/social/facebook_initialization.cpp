@@ -9,11 +9,22 @@
 #include "platform/core/record_json.h"
 #include "platform/device/social_login.h"
 
+#include <utility>
+
 namespace {
 FacebookInitialization* gInstance = nullptr;
 }
 
 FacebookInitialization* FacebookInitialization::instance() { return gInstance; }
+
+bool FacebookInitialization::LogInForFriends(model::Container* into, OnFacebookFreindResult listed) {
+    FacebookInitialization* social = instance();
+    if (!social) return false;
+    social->container = mq::Ref<model::Container>(into);
+    social->_OnFacebookFreindResultDelegate = std::move(listed);
+    social->FacebookLogin();
+    return true;
+}
 
 void FacebookInitialization::describe(mq::Fields& f) { MQ_FIELDS(f, container); }
 

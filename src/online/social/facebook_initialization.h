@@ -43,6 +43,9 @@ public:
 
     /// The scene's component, while there is one.
     static FacebookInitialization* instance();
+    /// The login of a screen that then lists the friends: the profile and the friends go into
+    /// `into`, and `listed` runs once the friend list is stored. False without the scene's component.
+    static bool LogInForFriends(model::Container* into, OnFacebookFreindResult listed);
 
     void FacebookLogin();
     void GetFriendsListData();

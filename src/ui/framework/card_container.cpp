@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 bool CardContainer::_ShowBackCard = false;
 const model::SquadPointModel* CardContainer::squadPointModel = nullptr;
@@ -175,19 +176,7 @@ void CardContainer::applyShine(const model::Card& card) {
 void CardContainer::Setcard(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSprite,
                             std::shared_ptr<mq::Sprite> sliderBgSprite, bool /*isnewCard*/) {
     if (!card) return;
-    _MyCard = card;
-    setIdentity(*card);
-    setText(_BattingStatText, twoDigits(card->batting));
-    setText(_BowlingStatText, twoDigits(card->bowling));
-    if (_SliderImage) _SliderImage->setOverrideSprite(nullptr);
-    setText(_CurrentLevelText, twoDigits(card->level) + "/" + twoDigits(card->maxupgradelevel));
-    setSprite(_TierImage, tierSprite);
-    if (_SliderImage && card->maxupgradelevel > 0)
-        _SliderImage->fillAmount = static_cast<float>(card->level) / static_cast<float>(card->maxupgradelevel);
-    if (sliderBgSprite && _SlideBgImage) {
-        _SlideBgImage->setEnabled(true);
-        _SlideBgImage->setSprite(sliderBgSprite);
-    }
+    showFace(card, std::move(tierSprite), std::move(sliderBgSprite), nullptr);
     showLevel(*card);
     applyShine(*card);
 }
@@ -196,19 +185,7 @@ void CardContainer::SetSpecialcard(const std::shared_ptr<model::Card>& card, std
                                    std::shared_ptr<mq::Sprite> sliderBgSprite,
                                    std::shared_ptr<mq::Sprite> SlidemainImagesprite, bool showInfo) {
     if (!card) return;
-    _MyCard = card;
-    setIdentity(*card);
-    setText(_BattingStatText, twoDigits(card->batting));
-    setText(_BowlingStatText, twoDigits(card->bowling));
-    if (_SliderImage) _SliderImage->setOverrideSprite(SlidemainImagesprite);
-    setText(_CurrentLevelText, twoDigits(card->level) + "/" + twoDigits(card->maxupgradelevel));
-    setSprite(_TierImage, tierSprite);
-    if (_SliderImage && card->maxupgradelevel > 0)
-        _SliderImage->fillAmount = static_cast<float>(card->level) / static_cast<float>(card->maxupgradelevel);
-    if (sliderBgSprite && _SlideBgImage) {
-        _SlideBgImage->setEnabled(true);
-        _SlideBgImage->setSprite(sliderBgSprite);
-    }
+    showFace(card, std::move(tierSprite), std::move(sliderBgSprite), std::move(SlidemainImagesprite));
     setActive(_LegendMaskObject, true);
     for (const mq::Ref<mq::Text>* text : {&_PlayerNameText, &_BattingStatText, &_BowlingStatText})
         if (*text) (*text)->object().setActive(showInfo);
@@ -250,6 +227,23 @@ void CardContainer::SetcardWithAnimation(const std::shared_ptr<model::Card>& car
     showLevel(*card);
     applyShine(*card);
     UpdateBackPanelData();
+}
+
+void CardContainer::showFace(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSprite,
+                             std::shared_ptr<mq::Sprite> sliderBgSprite, std::shared_ptr<mq::Sprite> sliderSprite) {
+    _MyCard = card;
+    setIdentity(*card);
+    setText(_BattingStatText, twoDigits(card->batting));
+    setText(_BowlingStatText, twoDigits(card->bowling));
+    if (_SliderImage) _SliderImage->setOverrideSprite(std::move(sliderSprite));
+    setText(_CurrentLevelText, twoDigits(card->level) + "/" + twoDigits(card->maxupgradelevel));
+    setSprite(_TierImage, std::move(tierSprite));
+    if (_SliderImage && card->maxupgradelevel > 0)
+        _SliderImage->fillAmount = static_cast<float>(card->level) / static_cast<float>(card->maxupgradelevel);
+    if (sliderBgSprite && _SlideBgImage) {
+        _SlideBgImage->setEnabled(true);
+        _SlideBgImage->setSprite(std::move(sliderBgSprite));
+    }
 }
 
 void CardContainer::showLevel(const model::Card& card, bool shown) {

@@ -120,6 +120,9 @@ public:
 private:
     void setIdentity(const model::Card& card);
     void applyShine(const model::Card& card);
+    /// The card's name, figures, tier, level and bar, the bar drawn with `sliderSprite` when given.
+    void showFace(const std::shared_ptr<model::Card>& card, std::shared_ptr<mq::Sprite> tierSprite,
+                  std::shared_ptr<mq::Sprite> sliderBgSprite, std::shared_ptr<mq::Sprite> sliderSprite);
     /// Shows the level text and bar only for a card that has levels to climb: one without
     /// (a maximum level of 0) would read "00/00" over an empty bar.
     void showLevel(const model::Card& card, bool shown = true);

@@ -1,13 +1,14 @@
 #pragma once
 // The words a screen writes into its labels, read through the translations of the
 // language in force: uiText("key"), and uiFormat("key", a, b) for a text whose {0}, {1}
-// the screen fills; uiWords("India") for words that arrive in English; uiDurationUnits() for
-// the letters of a countdown.
+// the screen fills; uiWords("India") for words that arrive in English; uiVenueName for a
+// ground's name; uiDurationUnits() for the letters of a countdown.
 
 #include "foundation/timer_utility.h"
 #include "platform/ui/text/number_format.h"
 #include "platform/ui/text/translations.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,20 @@ inline std::string uiText(std::string_view key) { return mq::Translations::share
 /// stand for any words (a batsman's name, a figure), read as that key's text in the language in
 /// force with the same words in its places, each read through uiWords in turn.
 inline std::string uiWords(const std::string& english) { return mq::Translations::shared().words(english, "sent_"); }
+
+/// A ground's or a host city's name, in whatever case it comes ("EDEN GARDENS", "Dharamshala"):
+/// in English as it came; in another language the text of "venue_" + the name in lower case,
+/// blanks as underscores and without apostrophes ("LORD'S" reads venue_lords), else uiWords.
+inline std::string uiVenueName(const std::string& name) {
+    auto& translations = mq::Translations::shared();
+    if (translations.language() == mq::Translations::kEnglish) return name;
+    std::string key = "venue_";
+    for (unsigned char c : name) {
+        if (c == '\'') continue;
+        key += c == ' ' || c == '-' ? '_' : static_cast<char>(c < 0x80 ? std::tolower(c) : c);
+    }
+    return translations.has(key) ? translations.get(key) : uiWords(name);
+}
 
 template <class... A>
 std::string uiFormat(std::string_view key, const A&... args) {

@@ -304,8 +304,10 @@ void PopupExhibitionPause::UpdateRunsInfo() {
     std::string other = uiText("yet_to_bat");
     if (Constants::INNING_INDEX == 1 && saved && !saved->innings.empty()) {
         const InningData& first = saved->innings[0];
-        other =
-            ScoreText(first.TeamRuns, static_cast<int>(first.TeamWickets), g.TOTAL_OVERS * 6 - first.RemainingBalls);
+        // The first innings' overs are counted against its own length: once rain has shortened
+        // the chase, the live match's would cut a full twenty overs down to fifteen.
+        const int firstLength = first.TotalChallengeBalls > 0 ? first.TotalChallengeBalls : g.TOTAL_OVERS * 6;
+        other = ScoreText(first.TeamRuns, static_cast<int>(first.TeamWickets), firstLength - first.RemainingBalls);
     }
     // The batting side's column gets the live score.
     const bool userBatting = !Constants::IS_BOWLING_MODE;

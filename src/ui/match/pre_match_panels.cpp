@@ -124,7 +124,7 @@ void UICutsceneToss::RefreshHeadingAndVenue() {
     if (tournament(container) && c && c->tournamentData)
         heading = c->tournamentData->GetTournamnetName(container->exhibitionData->_TournamentType);
     setText(_TossScreenHeading, heading);
-    setText(txtStadiumName, matchVenueName(c));
+    setText(txtStadiumName, uiVenueName(matchVenueName(c)));
 }
 
 void UIMatchConditionTeamName::describe(mq::Fields& f) {
@@ -193,7 +193,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
     show(wagerMatch, wager);
     show(exhibitionMatch, !wager);
     const MatchTeams teams = MatchTeams::read(&c, container, /*shortNames=*/false);
-    const std::string stadium = matchVenueName(&c);
+    const std::string stadium = uiVenueName(matchVenueName(&c));
 
     if (wager) {
         show(wagerParent, mode == GameMode::WAGER_MATCH);
@@ -206,7 +206,7 @@ void UIMatchConditionTeamName::UpdateInfo(StateController& c) {
         if (mode == GameMode::SCENARIO) {
             for (auto* t : {&txtBetAmount, &txtWinAmount, &txtScoreRuns, &txtBalls, &txtWickets}) setText(*t, "");
             const auto& scenario = container ? container->progressionChallenge : nullptr;
-            setText(txtWagerStadiumName, scenario ? scenario->stadiumname.value_or(stadium) : stadium);
+            setText(txtWagerStadiumName, scenario ? uiVenueName(scenario->stadiumname.value_or(stadium)) : stadium);
             if (c._EventsHandler)
                 setText(txtScenarioName, uiWords(c._EventsHandler->GetCurrentPrimaryChallenegeText()));
             return;
@@ -274,7 +274,7 @@ void UIPitchCondition::describe(mq::Fields& f) {
 
 void UIPitchCondition::UpdatePitch(const std::string& stadium, const std::string& time, const std::string& overs,
                                    const std::string& pitch, const std::string& difficulty) {
-    setText(txtStadiumName, upper(stadium));
+    setText(txtStadiumName, uiVenueName(upper(stadium)));
     // A name the translations know is written in the language in force.
     auto named = [](std::string_view prefix, const std::string& name) {
         std::string key(prefix);

@@ -257,9 +257,23 @@ void UIScreenHUD::setUpExhibitionFamily() {
 }
 
 void UIScreenHUD::sendModeStartEvent() {
-    mq::AnalyticsParameters p{{"StadiumName ", std::string(mq::enumName(Constants::stadiumName))},
+    // A scenario brings its own ground and light; the exhibition's choice may be left over.
+    SceneName stadium = Constants::stadiumName;
+    StadiumTime time = Constants::STADIUM_TIME;
+    if (mode() == GameMode::SCENARIO) {
+        const model::Container* c = controller() ? controller()->container.get() : nullptr;
+        if (c && c->progressionChallenge) {
+            stadium = c->GetCurrentScenraioScene();
+            const std::string light = c->progressionChallenge->matchtime.value_or("");
+            if (light == "night")
+                time = StadiumTime::NIGHT;
+            else if (light == "day")
+                time = StadiumTime::DAY;
+        }
+    }
+    mq::AnalyticsParameters p{{"StadiumName ", std::string(mq::enumName(stadium))},
                               {"PitchType ", std::string(mq::enumName(Constants::PITCH_TYPE))},
-                              {"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},
+                              {"Time ", std::string(mq::enumName(time))},
                               {"Difficulty ", std::to_string(Constants::state().CURR_BET_CHALLENGE_DIFFICULTY)}};
     if (mode() == GameMode::WAGER_MATCH)
         p.emplace_back("BetType ", std::string(mq::enumName(Constants::state().CURR_BetType)));

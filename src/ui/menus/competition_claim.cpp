@@ -7,6 +7,7 @@
 #include "online/provider/user_provider.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/menus/competition_buttons.h"
 #include "ui/menus/competition_windows.h"
 
 #include <string>
@@ -41,6 +42,15 @@ mq::Task ClaimWeekReward(BackendRequests& requests, float delay, bool league, co
             OpenRewardClaim(*holder, *popupTemplate, closed);
         },
         {Constants::serverConnectionError, [] {}, requests.goOffline()});
+}
+
+mq::Task ClaimModeReward(BackendRequests& requests, float delay, bool league, const mq::Template* popupTemplate) {
+    return ClaimWeekReward(requests, delay, league, popupTemplate, [league] {
+        if (league)
+            UpdateLeagueButton::onLeagueEventStatusChange();
+        else
+            UpdateScoreButton::onScoreEventStatusChange();
+    });
 }
 
 } // namespace competition

@@ -27,4 +27,8 @@ bool ClaimDue(const model::Container* c, bool league);
 mq::Task ClaimWeekReward(BackendRequests& requests, float delay, bool league, const mq::Template* popupTemplate,
                          std::function<void()> closed);
 
+/// The claim that home's and the play tab's league (score) button make: once its popup
+/// closes, every button and banner of that mode follows the cleared week.
+mq::Task ClaimModeReward(BackendRequests& requests, float delay, bool league, const mq::Template* popupTemplate);
+
 } // namespace competition

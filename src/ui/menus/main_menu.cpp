@@ -122,13 +122,8 @@ void UIScreenMainMenu::competitionPressed(const char* event, const char* section
 }
 
 mq::Task UIScreenMainMenu::claimReward() {
-    const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
-    return competition::ClaimWeekReward(requests_, kClaimDelaySeconds, league, popupRewardClaim, [league] {
-        if (league)
-            UpdateLeagueButton::onLeagueEventStatusChange();
-        else
-            UpdateScoreButton::onScoreEventStatusChange();
-    });
+    return competition::ClaimModeReward(requests_, kClaimDelaySeconds, Constants::CURR_GAME_MODE == GameMode::LEAGUE,
+                                        popupRewardClaim);
 }
 
 void UIScreenMainMenu::describe(mq::Fields& f) {

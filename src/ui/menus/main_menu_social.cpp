@@ -51,17 +51,14 @@ void UIScreenMainMenu::CbOnPlaywithFriendsClick() {
 }
 
 void UIScreenMainMenu::startSocialLogin() {
-    FacebookInitialization* social = FacebookInitialization::instance();
-    if (!social) {
-        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-        return;
-    }
     mIsFacebookFriendInitStarted = true;
-    social->container = mq::Ref<model::Container>(requests_.container());
-    social->_OnFacebookFreindResultDelegate = [self = mq::Ref<UIScreenMainMenu>(this)] {
-        if (self) self->onFriendList();
-    };
-    social->FacebookLogin();
+    const bool started =
+        FacebookInitialization::LogInForFriends(requests_.container(), [self = mq::Ref<UIScreenMainMenu>(this)] {
+            if (self) self->onFriendList();
+        });
+    if (started) return;
+    mIsFacebookFriendInitStarted = false;
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
 }
 
 void UIScreenMainMenu::onFriendList() {

@@ -241,14 +241,8 @@ void UIScreenMainMenuPlay::claimCheck() {
 }
 
 mq::Task UIScreenMainMenuPlay::claimReward() {
-    const bool league = Constants::CURR_GAME_MODE == GameMode::LEAGUE;
-    // Once the popup closes, the mode's button and the banners follow the cleared week.
-    return competition::ClaimWeekReward(requests_, kRequestDelaySeconds, league, popupRewardClaim, [league] {
-        if (league)
-            UpdateLeagueButton::onLeagueEventStatusChange();
-        else
-            UpdateScoreButton::onScoreEventStatusChange();
-    });
+    return competition::ClaimModeReward(requests_, kRequestDelaySeconds, Constants::CURR_GAME_MODE == GameMode::LEAGUE,
+                                        popupRewardClaim);
 }
 
 ConnectionRetry UIScreenMainMenuPlay::Error_OnConnectionErrorEvent(const std::string& message) {

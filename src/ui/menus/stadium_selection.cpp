@@ -113,7 +113,7 @@ void StadiumPrefab::SetSlot(const StadiumContainer& entry, UIScreenStadiumSelect
     mStadiumSelectionRef = mq::Ref<UIScreenStadiumSelection>(&screen);
     container = mq::Ref<model::Container>(holder);
     stadiumType = entry.stadiumType;
-    if (stadiumNameText) stadiumNameText->setText(entry.stadiumName);
+    if (stadiumNameText) stadiumNameText->setText(uiVenueName(entry.stadiumName));
     if (stadiumImage) stadiumImage->setSprite(spriteNamed(entry.stadiumThumbnail));
     const bool offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     if (offline && stadiumType == StadiumType::WANKHEDE) {
@@ -321,7 +321,7 @@ void UIScreenStadiumSelection::showPreview() {
                                  : Constants::STADIUM_TIME == StadiumTime::NIGHT ? e.stadiumNightImage
                                                                                  : e.stadiumRainImage;
     stadiumSelectedImage->setSprite(spriteNamed(picture));
-    if (stadiumSelectedName) stadiumSelectedName->setText(e.stadiumName);
+    if (stadiumSelectedName) stadiumSelectedName->setText(uiVenueName(e.stadiumName));
 }
 
 void UIScreenStadiumSelection::CbOnSlotClicked(int index) {

@@ -148,6 +148,27 @@ TEST_F(PauseMenuTest, TheChaseLineNamesTheRevisedTargetInEitherForm) {
     }
 }
 
+TEST_F(PauseMenuTest, AfterRainShortensTheChaseTheFirstInningsKeepsItsOwnOvers) {
+    beforeTheBall();
+    match->handler->UpdateCurrentState(controller(), false);
+    Constants::INNING_INDEX = 1;
+    match->handler->UpdateCurrentState(controller(), false);
+    InningData& first = match->handler->exhibitionMatchData()->innings[0];
+    first.TeamRuns = 180;
+    first.TeamWickets = 7;
+    first.TotalChallengeBalls = 120;
+    first.RemainingBalls = 0;
+    // The rain took five overs off the chase.
+    match->handler->exhibitionMatchData()->_IS_DLS_Calculation_Apply = true;
+    g().TOTAL_OVERS = 15;
+    g().TotalChallengeBalls = 90;
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    ASSERT_TRUE(pause());
+    const std::string scores[] = {pause()->leftScore->shown(), pause()->rightScore->shown()};
+    EXPECT_NE(std::find(std::begin(scores), std::end(scores), "180 / 7 (20.0)"), std::end(scores))
+        << scores[0] << " | " << scores[1];
+}
+
 TEST_F(PauseMenuTest, AfterRainTheChasersPanelGivesTheOversThatTheRainLeft) {
     beforeTheBall();
     Constants::INNING_INDEX = 1;

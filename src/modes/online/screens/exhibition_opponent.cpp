@@ -94,17 +94,14 @@ void UIScreenExhibitionOpponentFinding::CbOnPlaywithFriendsClick() {
 }
 
 void UIScreenExhibitionOpponentFinding::startSocialLogin() {
-    FacebookInitialization* social = FacebookInitialization::instance();
-    if (!social) {
-        if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
-        return;
-    }
     mIsFacebookFriendInitStarted = true;
-    social->container = mq::Ref<model::Container>(requests_.container());
-    social->_OnFacebookFreindResultDelegate = [self = mq::Ref<UIScreenExhibitionOpponentFinding>(this)] {
-        if (self) self->CbOnFacebookFreindCallback();
-    };
-    social->FacebookLogin();
+    const bool started = FacebookInitialization::LogInForFriends(
+        requests_.container(), [self = mq::Ref<UIScreenExhibitionOpponentFinding>(this)] {
+            if (self) self->CbOnFacebookFreindCallback();
+        });
+    if (started) return;
+    mIsFacebookFriendInitStarted = false;
+    if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
 }
 
 void UIScreenExhibitionOpponentFinding::CbOnFacebookFreindCallback() {

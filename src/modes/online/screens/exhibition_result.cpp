@@ -8,7 +8,6 @@
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "foundation/save_game_system.h"
 #include "match/engine/exhibition_match.h"
 #include "match/engine/exhibition_result.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/custom_messages.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -297,25 +297,9 @@ void UIScreenExhibitionResult::Show2XConfirmationPopup() {
 }
 
 void UIScreenExhibitionResult::OnShow2XAds() {
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        mq::Ref<UIScreenExhibitionResult> self(this);
-        ads->ShowRewardedVideoAD("", [self](int) {
-            if (self) self->CbOnIs2xAdComplete();
-        });
-    } else if (noAdPopupTemplate && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopupTemplate);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
+    OfferDoublingVideo(requests_, "", noAdPopupTemplate, popup_, [self = mq::Ref<UIScreenExhibitionResult>(this)] {
+        if (self) self->CbOnIs2xAdComplete();
+    });
 }
 
 void UIScreenExhibitionResult::CbOnIs2xAdComplete() {

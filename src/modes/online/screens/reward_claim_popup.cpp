@@ -19,6 +19,8 @@
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <algorithm>
+
 namespace {
 
 void show(const mq::Ref<mq::Object>& object, bool on) {
@@ -92,12 +94,17 @@ void PopupRewardClaim::buildReward() {
         mq::Object* slot = back.find("CardHolder");
         if (!slot) continue;
         auto& widget = cardTemplate->instantiate<CardContainer>(slot);
+        // The card keeps the layout it is drawn at, scaled down into the back's frame: squeezed
+        // to the frame, its texts would run over each other.
+        float scale = 1;
         if (auto* rect = widget.object().getComponent<mq::RectTransform>()) {
-            rect->setAnchors({0, 0}, {1, 1});
-            rect->setSizeDelta({0, 0});
+            const mq::Vec2 drawn = rect->sizeDelta();
+            rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rect->setAnchoredPosition({0, 0});
+            if (drawn.x > 0 && drawn.y > 0)
+                scale = std::min((kCardWidth - 2 * kFrame) / drawn.x, (kCardHeight - 2 * kFrame) / drawn.y);
         }
-        widget.object().setLocalScale(mq::Vec3(1));
+        widget.object().setLocalScale(mq::Vec3(scale, scale, 1));
         if (holder) holder->SetNormalCard(widget, card, true);
         mCardList.emplace_back(&widget);
         if (contentPanel) back.setParent(contentPanel.get(), false);

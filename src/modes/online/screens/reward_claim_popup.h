@@ -41,6 +41,8 @@ class PopupRewardClaim : public Popup {
 public:
     static constexpr float kStep = 0.4f, kPause = 1, kSendDelay = 0.1f;
     static constexpr float kCardWidth = 194, kCardHeight = 297;
+    /// The back's border around the card it holds.
+    static constexpr float kFrame = 10;
 
     int blockIndex = -1;
     LeagueRewardDataContainer mCurrLeagueRewardDataContainer;

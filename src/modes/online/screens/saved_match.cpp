@@ -67,7 +67,7 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     Constants::stadiumName = s._MatchstadiumName;
     Constants::PITCH_TYPE = s._MatchPitchType;
     Constants::STADIUM_TIME = s._Match_STADIUM_TIME;
-    setText(txtStadium, Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName)));
+    setText(txtStadium, uiVenueName(Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName))));
     setText(txtPitch, uiText("pitch_" + lowerWord(Constants::GetPitchString(static_cast<int>(s._MatchPitchType)))));
     if (stadiumTime) {
         if (s._Match_STADIUM_TIME == StadiumTime::DAY) stadiumTime->setSprite(whiteDayIcon);
@@ -94,8 +94,11 @@ void PopupExhibitionMatchConflict::UpdateExhibitionData(const model::ExhibitionM
     auto line = [&](bool user, int k) -> std::string {
         if (k >= static_cast<int>(s.innings.size())) return "";
         const auto& in = s.innings[k];
+        // Each innings is counted against its own length: rain that shortened the chase left the
+        // first innings its full overs.
+        const int length = in.TotalChallengeBalls > 0 ? in.TotalChallengeBalls : balls;
         const std::string score = std::to_string(in.TeamRuns) + "/" + std::to_string(in.TeamWickets) + " (" +
-                                  utils::GameUtils::GetOverText(balls, in.RemainingBalls) + ")";
+                                  utils::GameUtils::GetOverText(length, in.RemainingBalls) + ")";
         return user ? uiFormat("innings_line_you", ours, score) : uiFormat("innings_line", theirs, score);
     };
     if (s.inningIndex == 0) {

@@ -28,6 +28,7 @@ public:
 
     /// Shows the snapshot, and puts its stadium, pitch and time of day back for the resume.
     void UpdateExhibitionData(const model::ExhibitionMatchData& snapshot);
+    /// 0 resumes, 1 starts a new match once confirmed; any other answer closes it with nothing chosen.
     void CbOnBtnclicked(int index);
     void ClosePopupAbstarct() override;
 

@@ -54,8 +54,10 @@ void showRef(const mq::Ref<T>& ref, bool on) {
 std::string score(const model::ExhibitionMatchData& s, int k) {
     if (k < 0 || k >= static_cast<int>(s.innings.size())) return "";
     const auto& in = s.innings[k];
+    // Against the innings' own length, which rain in the chase leaves the first innings whole.
+    const int length = in.TotalChallengeBalls > 0 ? in.TotalChallengeBalls : s.totalOverMatch * 6;
     return std::to_string(in.TeamRuns) + "/" + std::to_string(in.TeamWickets) + " (" +
-           utils::GameUtils::GetOverText(s.totalOverMatch * 6, in.RemainingBalls) + ")";
+           utils::GameUtils::GetOverText(length, in.RemainingBalls) + ")";
 }
 
 } // namespace
@@ -76,7 +78,7 @@ std::string shortSideName(const std::string& name, const std::string& fallback) 
 SavedMatchCard savedMatchCard(const model::ExhibitionMatchData& s, const SavedMatchSides& sides) {
     SavedMatchCard card;
     card.totalOvers = s.totalOverMatch;
-    card.stadium = Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName));
+    card.stadium = uiVenueName(Constants::GetStadiumName(static_cast<int>(s._MatchstadiumName)));
     // Team 1 is the side batting at the save.
     const bool swap = s.isBowlingMode;
     card.team1Name = swap ? sides.oppShort : sides.userShort;

@@ -1,6 +1,5 @@
 #include "modes/online/screens/score_mode_result.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
@@ -12,6 +11,7 @@
 #include "online/model/leaderboard_models.h"
 #include "online/model/pending_results.h"
 #include "online/model/pending_versus.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
@@ -23,9 +23,11 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_windows.h"
 
 #include <cmath>
@@ -88,10 +90,9 @@ void UIScreenScoreModeResultScene::OpenAbstart() {
         isHighscore = recordHighScore(totalRun);
     }
     show(resultPanel, true);
-    if (totalRun != 0) setText(txtRuns, std::to_string(totalRun) + " Runs");
+    if (totalRun != 0) setText(txtRuns, uiFormat("score_result_runs", totalRun));
     if (!isHighscore) {
-        setText(txtCurrentHighScore,
-                "Current Highscore: " + std::to_string(PlayerPrefsPlus::GetInt(highScoreKey(), 0)));
+        setText(txtCurrentHighScore, uiFormat("score_current_best", PlayerPrefsPlus::GetInt(highScoreKey(), 0)));
         for (auto& o : hideWithoutHighScore) show(o, false);
         if (performanceGroup)
             if (auto* rect = performanceGroup->getComponent<mq::RectTransform>()) {
@@ -131,7 +132,7 @@ void UIScreenScoreModeResultScene::postResult() {
         model::ScoreModeResultRequest r;
         r.currentFours = g->numOfFours;
         r.currentSixes = g->numOfSixes;
-        r.deck = user.deck;
+        model::fillPlayerBlock(r, user);
         r.runRate = g->GetCurrentRunRate(true);
         user.fours += g->numOfFours;
         user.sixes += g->numOfSixes;
@@ -139,17 +140,7 @@ void UIScreenScoreModeResultScene::postResult() {
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
-        r.nickname = user.nickname;
-        r.userId = user.id;
-        r.fbid = user.fbid;
-        r.email = user.email;
-        r.gcid = user.gcid;
-        r.gid = user.gid;
-        r.gravatarURL = user.gravatarURL;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
         r.superbat = user.superbat;
-        r.username = user.username;
         r.isHighScore = isHighscore;
         r.resultId = model::pending_results::newResultId();
         mq::Analytics::logEvent("ScoreResult", {{"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},
@@ -219,25 +210,10 @@ void UIScreenScoreModeResultScene::onWeekly() {
 
 void UIScreenScoreModeResultScene::CbOn2XCoins() {
     if (doubled_ || !rewarded_) return;
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        mq::Ref<UIScreenScoreModeResultScene> self(this);
-        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (self) self->onDoubled();
-        });
-    } else if (noAdPopup && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopup);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
+    OfferDoublingVideo(requests_, Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, noAdPopup, popup_,
+                       [self = mq::Ref<UIScreenScoreModeResultScene>(this)] {
+                           if (self) self->onDoubled();
+                       });
 }
 
 void UIScreenScoreModeResultScene::onDoubled() {

@@ -46,6 +46,8 @@ public:
     void CbOn2XCoins();
     void CbOnShareClicked(int index);
     void CbOnContinueButtonClick();
+    /// The rewards once the week's board has the innings: the batting and the high score's bonus.
+    void onWeekly();
 
 protected:
     void onBackPressed() override {}
@@ -55,7 +57,6 @@ private:
     void postResult();
     void postBoard();
     void postWeekly();
-    void onWeekly();
     void onDoubled();
     void postDoubled();
     ConnectionRetry retry(std::function<void()> again);

@@ -5,7 +5,6 @@
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -14,6 +13,7 @@
 #include "modes/online/model/matchmaking_reply.h"
 #include "online/model/pending_results.h"
 #include "online/model/pending_versus.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -27,9 +27,11 @@
 #include "platform/ui/tween.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/competition_windows.h"
 
 #include <cmath>
@@ -188,7 +190,7 @@ void UIScreenWagerResult::postResult() {
         r.currentFours = g->numOfFours;
         r.currentSixes = g->numOfSixes;
         r.wicketsLeft = static_cast<int>(g->RemainingWickets);
-        r.deck = user.deck;
+        model::fillPlayerBlock(r, user);
         r.runRate = g->GetCurrentRunRate(true);
         user.fours += g->numOfFours;
         user.sixes += g->numOfSixes;
@@ -196,17 +198,7 @@ void UIScreenWagerResult::postResult() {
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
-        r.nickname = user.nickname;
-        r.fbid = user.fbid;
-        r.email = user.email;
-        r.gcid = user.gcid;
-        r.gid = user.gid;
-        r.gravatarURL = user.gravatarURL;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
         r.superbat = user.superbat;
-        r.username = user.username;
-        r.userId = user.id;
         const auto* reply = c->opponentResponse.get();
         r.difficulty = reply && reply->challenge ? reply->challenge->difficulty : 0;
         r.isWager = mode() != GameMode::LEAGUE;
@@ -243,9 +235,8 @@ void UIScreenWagerResult::onResult(provider::APIRESPONSE code) {
     const model::Container* c = requests_.container();
     const auto* reply = c ? c->opponentResponse.get() : nullptr;
     const int wickets = reply && reply->challenge ? reply->challenge->wickets : 0;
-    const std::string message = "Score " + std::to_string(g ? g->TotalChallengeRuns : 0) + " runs off " +
-                                std::to_string(g ? g->TotalChallengeBalls : 0) + " balls with " +
-                                std::to_string(wickets) + " Wickets";
+    const std::string message =
+        uiFormat("wager_chase_line", g ? g->TotalChallengeRuns : 0, g ? g->TotalChallengeBalls : 0, wickets);
     setText(txtWinMessage, message);
     setText(txtLoseMessage, message);
     UpdateValues();
@@ -393,25 +384,10 @@ void UIScreenWagerResult::CbOn2XCoins() {
     // The doubling waits for the reward it doubles.
     const model::Container* c = requests_.container();
     if (doubled_ || !c || !c->challengeModeResultResponse || !kept_) return;
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
-    auto* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        mq::Ref<UIScreenWagerResult> self(this);
-        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (self) self->onDoubled();
-        });
-    } else if (noAdPopup && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*noAdPopup);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
+    OfferDoublingVideo(requests_, Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, noAdPopup, popup_,
+                       [self = mq::Ref<UIScreenWagerResult>(this)] {
+                           if (self) self->onDoubled();
+                       });
 }
 
 void UIScreenWagerResult::onDoubled() {

@@ -58,6 +58,10 @@ public:
     /// final reward waiting to be claimed. Whether the match is complete.
     static bool AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won);
 
+    /// The result once the backend has answered its post: the panel of the win or the loss,
+    /// the chase and the coins.
+    void onResult(provider::APIRESPONSE code);
+
 protected:
     void onBackPressed() override {}
 
@@ -65,7 +69,6 @@ private:
     void post();
     void postLeague();
     void postResult();
-    void onResult(provider::APIRESPONSE code);
     void postLeagueBoards();
     void postLeagueWeekly();
     /// The cup challenge that this chase played, for the backend to pay on a win.

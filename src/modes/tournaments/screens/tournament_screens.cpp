@@ -59,6 +59,20 @@ std::string roundLabel(const std::string& round) {
 
 /// Decides fixtures with the shared generator of the process.
 TournamentSimulator simulatorFor(model::Container& c) { return {*asset(), c, mq::Random::shared()}; }
+
+/// A notice in the slot popup over the holder, which its button closes; the open popup (none
+/// without a holder or a template).
+mq::Ref<TournamentSlotPopup> openNotice(UiScreenHolder* holder, const mq::Template* popupTemplate,
+                                        const std::string& heading, const std::string& message) {
+    if (!popupTemplate || !holder) return {};
+    auto& popup = holder->openPopup<TournamentSlotPopup>(*popupTemplate);
+    popup.Setpopup(heading, message);
+    mq::Ref<TournamentSlotPopup> open(&popup);
+    popup.SetResult([open](int) {
+        if (open) open->ClosePopupAbstarct();
+    });
+    return open;
+}
 } // namespace
 
 void setChildText(mq::Object& root, std::string_view path, const std::string& text) {
@@ -184,14 +198,7 @@ void UIScreenTournamentSelect::CbOnBackClicked() {
 }
 
 void UIScreenTournamentSelect::notice(const std::string& heading, const std::string& message) {
-    if (!tournamentSlotpopup || !_UiScreeenHolder) return;
-    auto& popup = _UiScreeenHolder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
-    refSlotpopup = mq::Ref<TournamentSlotPopup>(&popup);
-    popup.Setpopup(heading, message);
-    mq::Ref<TournamentSlotPopup> open(&popup);
-    popup.SetResult([open](int) {
-        if (open) open->ClosePopupAbstarct();
-    });
+    if (auto open = openNotice(_UiScreeenHolder.get(), tournamentSlotpopup, heading, message)) refSlotpopup = open;
 }
 
 void UIScreenTournamentSelect::onTournamentClicked(TournamentType type) {
@@ -517,7 +524,7 @@ void UIScreenTournamentCreate::SetSlot(mq::Object& widget, int index, int saveIn
     setChildText(widget, "Saved/Heading", heading);
     setChildText(widget, "Saved/Round", round);
     setChildText(widget, "Saved/Over", overText);
-    setChildText(widget, "Saved/Venue", home ? uiWords(textOr(home->_VenueName)) : "");
+    setChildText(widget, "Saved/Venue", home ? uiVenueName(textOr(home->_VenueName)) : "");
     setChildSprite(widget, "Saved/HomeFlag", flagOf(m._CLUB_Team_1));
     setChildSprite(widget, "Saved/AwayFlag", flagOf(m._CLUB_Team_2));
     showChild(widget, "Saved/HomeFlag/Light", m._IsUserMatch && m._IsHomeMatch);
@@ -548,14 +555,7 @@ void UIScreenTournamentCreate::SetSlot(mq::Object& widget, int index, int saveIn
 }
 
 void UIScreenTournamentCreate::notice(const std::string& heading, const std::string& message) {
-    if (!tournamentSlotpopup || !_UiScreeenHolder) return;
-    auto& popup = _UiScreeenHolder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
-    refSlotpopup = mq::Ref<TournamentSlotPopup>(&popup);
-    popup.Setpopup(heading, message);
-    mq::Ref<TournamentSlotPopup> open(&popup);
-    popup.SetResult([open](int) {
-        if (open) open->ClosePopupAbstarct();
-    });
+    if (auto open = openNotice(_UiScreeenHolder.get(), tournamentSlotpopup, heading, message)) refSlotpopup = open;
 }
 
 void UIScreenTournamentCreate::onCreateTourClicked() {
@@ -645,14 +645,7 @@ void UIScreenTournamentsMain::OpenAbstart() {
 }
 
 void UIScreenTournamentsMain::notice(const std::string& heading, const std::string& message) {
-    if (!tournamentSlotpopup || !_UiScreeenHolder) return;
-    auto& popup = _UiScreeenHolder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
-    refSlotpopup = mq::Ref<TournamentSlotPopup>(&popup);
-    popup.Setpopup(heading, message);
-    mq::Ref<TournamentSlotPopup> open(&popup);
-    popup.SetResult([open](int) {
-        if (open) open->ClosePopupAbstarct();
-    });
+    if (auto open = openNotice(_UiScreeenHolder.get(), tournamentSlotpopup, heading, message)) refSlotpopup = open;
 }
 
 void UIScreenTournamentsMain::SetCurrentMatch() {
@@ -669,7 +662,7 @@ void UIScreenTournamentsMain::SetCurrentMatch() {
         Status status = m._CurrPlayStatus;
         if (status == Status::PLAYING && !savedMatch(c->_CurrTournamentType, slot)) status = Status::NOT_PLAYED;
         const model::TournaMentTeamData* home = a->GetTournaMentTeamData(m._CLUB_Team_1);
-        if (stadiumText) stadiumText->setText(home ? uiWords(textOr(home->_VenueName)) : "");
+        if (stadiumText) stadiumText->setText(home ? uiVenueName(textOr(home->_VenueName)) : "");
         auto flags = [&] {
             if (userTeamImage) userTeamImage->setSprite(CardContainer::spriteNamed(flagOf(m._CLUB_Team_1)));
             if (oppoTeamImage) oppoTeamImage->setSprite(CardContainer::spriteNamed(flagOf(m._CLUB_Team_2)));
@@ -1045,7 +1038,7 @@ void UIScreenTournamentFixture::OpenAbstart() {
         const Fixture& f = list[i];
         setChildText(row, "Time", i % 9 <= 4 ? "7:30 pm" : i % 2 == 0 ? "4:00 pm" : "8:00 pm");
         const model::TournaMentTeamData* home = a->GetTournaMentTeamData(f._CLUB_Team_1);
-        setChildText(row, "Venue", home ? uiWords(textOr(home->_VenueName)) : "");
+        setChildText(row, "Venue", home ? uiVenueName(textOr(home->_VenueName)) : "");
         setChildText(row, "TeamA", sideName(*a, f._CLUB_Team_1));
         setChildText(row, "TeamB", sideName(*a, f._CLUB_Team_2));
         setChildSprite(row, "FlagA", a->GetCountryFlag(f._CLUB_Team_1));
@@ -1463,15 +1456,10 @@ void TournamentEditSquad::SwapPlayers() {
 
 void TournamentEditSquad::ShowErrorPopup() {
     UiScreenHolder* holder = mUIScreenTournamentsMain ? mUIScreenTournamentsMain->_UiScreeenHolder.get() : nullptr;
-    if (!tournamentSlotpopup || !holder) return;
-    auto& popup = holder->openPopup<TournamentSlotPopup>(*tournamentSlotpopup);
-    popup.Setpopup("Edit Squad", Is7PlayerError ? "You must have at least 5 bowlers OR all rounders and\n"
-                                                  " 1 wicket keeper in your squad."
-                                                : "You must have at least 7 domestic players in your squad.");
-    mq::Ref<TournamentSlotPopup> open(&popup);
-    popup.SetResult([open](int) {
-        if (open) open->ClosePopupAbstarct();
-    });
+    openNotice(holder, tournamentSlotpopup, "Edit Squad",
+               Is7PlayerError ? "You must have at least 5 bowlers OR all rounders and\n"
+                                " 1 wicket keeper in your squad."
+                              : "You must have at least 7 domestic players in your squad.");
 }
 
 mq::Task TournamentEditSquad::swap(bool exchange) {

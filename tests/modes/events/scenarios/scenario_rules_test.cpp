@@ -1,7 +1,13 @@
 // The scenario rules apart from any screen: the challenge a stage map opens on, the energy
 // meter's refill and the requests that spend or add a point, and the decks of a challenge.
+#include "foundation/constants.h"
 #include "foundation/user.h"
 #include "modes/events/scenarios/scenario_rules.h"
+#include "platform/core/reset.h"
+#include "platform/ui/text/translations.h"
+#include "ui/framework/ui_text.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +109,25 @@ TEST(ScenarioRules, TheDecksComeFromTheInningsOfTheUsersSide) {
     EXPECT_EQ(scenario::primaryText(c), "NA") << "no objectives";
     c.challengetype = 4;
     EXPECT_EQ(scenario::secondaryText(c, 0), "NA");
+}
+
+// The sides a scenario is played between read in the language in force, as the exhibition's do.
+TEST(ScenarioSidesNames, ReadInTheLanguageInForce) {
+    mq::resetProcessState();
+    auto& strings = mq::Translations::shared();
+    strings.load(std::filesystem::path(MQ_CONTENT_DIR) / "strings");
+    for (ExhibitionCountry side :
+         {ExhibitionCountry::Dovra_11, ExhibitionCountry::Quellan_11, ExhibitionCountry::Tovar_11,
+          ExhibitionCountry::Brevik_11, ExhibitionCountry::Ruvane_11}) {
+        const std::string english = Constants::GetExhibitionCountryName(static_cast<int>(side));
+        strings.setLanguage("en");
+        EXPECT_EQ(uiWords(english), english);
+        for (const char* language : {"hi", "mr"}) {
+            strings.setLanguage(language);
+            const std::string shown = uiWords(english);
+            EXPECT_EQ(shown.find("TEAM"), std::string::npos) << language << ": " << shown;
+            EXPECT_FALSE(shown.empty()) << language;
+        }
+    }
+    strings.setLanguage("en");
 }

@@ -49,6 +49,19 @@ TEST(SavedMatchCard, TheChaseNamesTheBattingSideFirstAndWhatItNeeds) {
     EXPECT_FALSE(card.flag1.empty());
 }
 
+TEST(SavedMatchCard, RainThatShortensTheChaseLeavesTheFirstInningsItsOwnOvers) {
+    mq::Assets::shared().setRoot(MQ_CONTENT_DIR);
+    auto s = chase();
+    s.totalOverMatch = 15;
+    s._IS_DLS_Calculation_Apply = true;
+    s.innings[0].TotalChallengeBalls = 120;
+    s.innings[1].TotalChallengeBalls = 90;
+    s.innings[1].RemainingBalls = 42;
+    const auto card = savedMatchCard(s, vsComputerSides(s, model::TeamTables::shared().get()));
+    EXPECT_EQ(card.inning1Msg, "40/2 (8.0)");
+    EXPECT_EQ(card.inning2Msg, "150/6 (20.0)");
+}
+
 TEST(SavedMatchCard, TheFirstInningsShowsOnlyTheBattingSide) {
     auto s = chase();
     s.inningIndex = 0;

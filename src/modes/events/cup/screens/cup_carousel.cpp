@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "ui/framework/reward_popup.h"
+#include "ui/framework/ui_text.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void UiVAZTeamSelection::AnimateFlags() {
 void UiVAZTeamSelection::showName() {
     if (selecteCountryText && !OnlineTeams.empty())
         selecteCountryText->setText(
-            Constants::GetExhibitionCountryName(static_cast<int>(OnlineTeams[selectedTeamIndex].country)));
+            uiWords(Constants::GetExhibitionCountryName(static_cast<int>(OnlineTeams[selectedTeamIndex].country))));
 }
 
 void UiVAZTeamSelection::OnLeftSwipe() {

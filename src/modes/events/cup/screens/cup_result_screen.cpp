@@ -107,7 +107,8 @@ void UIIPLResultScreen::UpdateWinLoseStatus() {
         // The reward as it is paid: coins as coins, cash as superbats.
         if (challenge) {
             const bool coins = challenge->rewardtype == 0;
-            setText(txtSuperbatCount, uiFormat(coins ? "cup_coins" : "cup_superbats", challenge->rewardamount));
+            const char* key = coins ? "cup_coins" : challenge->rewardamount == 1 ? "cup_superbat" : "cup_superbats";
+            setText(txtSuperbatCount, uiFormat(key, challenge->rewardamount));
             mq::Object* icon = rewardParent ? rewardParent->find("Icon") : nullptr;
             if (auto* image = icon ? icon->getComponent<mq::Image>() : nullptr)
                 image->setSprite(CardContainer::spriteNamed(coins ? "ui/coin" : "ui/bat"));

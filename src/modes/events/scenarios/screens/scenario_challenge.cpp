@@ -167,8 +167,8 @@ void UiScreenScenarioChallenge::UpdateData() {
     setText(_Text_TrophyPanel_Venue, uiWords(textOr(p.stadiumname)));
     const ExhibitionCountry home = ScenarioSides::_Scenario_User_Country(),
                             away = ScenarioSides::_Scenario_Opp_Country();
-    setText(_Text_FlagPanel_HomeTeam, Constants::GetExhibitionCountryName(static_cast<int>(home)));
-    setText(_Text_FlagPanel_AwayTeam, Constants::GetExhibitionCountryName(static_cast<int>(away)));
+    setText(_Text_FlagPanel_HomeTeam, uiWords(Constants::GetExhibitionCountryName(static_cast<int>(home))));
+    setText(_Text_FlagPanel_AwayTeam, uiWords(Constants::GetExhibitionCountryName(static_cast<int>(away))));
     if (const model::TeamTables* tables = MatchTeams::Tables()) {
         if (_Image_FlagPanel_HomeTeam)
             _Image_FlagPanel_HomeTeam->setSprite(CardContainer::spriteNamed(tables->countries.GetCountryFlag(home)));

@@ -1,16 +1,15 @@
 #include "modes/events/scenarios/screens/scenario_result.h"
 
-#include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
-#include "foundation/game_utils.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "modes/events/scenarios/scenario_rules.h"
 #include "online/model/pending_results.h"
+#include "online/model/result_models.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/custom_messages.h"
 #include "ui/framework/device_notices.h"
+#include "ui/framework/doubling_video.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -147,17 +147,7 @@ void UIScreenProgressionResult::postProgressionResult() {
             user.runs = std::max(0, g->TeamRuns - start._TeamStartRun);
         }
         model::PostProgressionResultRequest r;
-        r.userId = user.id;
-        r.nickname = user.nickname;
-        r.fbid = user.fbid;
-        r.gid = user.gid;
-        r.gcid = user.gcid;
-        r.email = user.email;
-        r.username = user.username;
-        r.gravatarURL = user.gravatarURL;
-        r.deck = user.deck;
-        r.inventory = user.inventory;
-        r.inventorycount = user.inventorycount;
+        model::fillPlayerBlock(r, user);
         r.fours = user.fours;
         r.sixes = user.sixes;
         r.totalRuns = user.runs;
@@ -298,29 +288,16 @@ void UIScreenProgressionResult::Show2XConfirmationPopup() {
 void UIScreenProgressionResult::CbOn2XcoinCliked() { OnShow2XAds(); }
 
 void UIScreenProgressionResult::OnShow2XAds() {
-    if (!utils::GameUtils::isConnectedToInternet()) {
-        requests_.showConnectionPopup(ConnectionRetry::dismissable(Constants::internetConnectionError));
-        return;
-    }
-    AdvertisingManager* ads = AdvertisingManager::instance();
-    if (ads && ads->IsRewardedVideoAdAvailable()) {
-        if (canvasGroup) canvasGroup->interactable = false;
-        mWaitingForVideo = true;
-        mq::Ref<UIScreenProgressionResult> self(this);
-        ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-            if (!self) return;
-            self->mWaitingForVideo = false;
-            self->CbOnIs2xAdComplete();
-        });
-    } else if (_noAdPopup && _UiScreeenHolder) {
-        auto& popup = _UiScreeenHolder->openPopup<NoAdPopup>(*_noAdPopup);
-        popup_ = mq::Ref<Popup>(&popup);
-        popup.SetResult([this](int) {
-            if (popup_) popup_->ClosePopupAbstarct();
-            popup_ = {};
-        });
-    }
-    mq::Analytics::logEvent("RewardAdTapped", {{"ResultScreen", "2xCoins"}});
+    // The screen takes no touch while the video plays (it answers in a later frame).
+    const bool playing = OfferDoublingVideo(requests_, Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, _noAdPopup,
+                                            popup_, [self = mq::Ref<UIScreenProgressionResult>(this)] {
+                                                if (!self) return;
+                                                self->mWaitingForVideo = false;
+                                                self->CbOnIs2xAdComplete();
+                                            });
+    if (!playing) return;
+    if (canvasGroup) canvasGroup->interactable = false;
+    mWaitingForVideo = true;
 }
 
 void UIScreenProgressionResult::CbOnIs2xAdComplete() {
