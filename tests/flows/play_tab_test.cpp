@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 using namespace flow;
@@ -195,6 +196,16 @@ TEST(LanguageChange, TheMenusBuiltBeforeTheChangeReadInTheNewLanguage) {
         for (auto& words : englishLeft(driver.look())) left.push_back(std::move(words));
     }
     EXPECT_EQ(driver.look().screen, "STADIUM_SELECTION");
+    // The ground chooser's row writes its names in capitals ("DHARAMSHALA"), as the ground table has them.
+    auto& tr = mq::Translations::shared();
+    if (const auto* english = tr.table(mq::Translations::kEnglish))
+        for (const auto& [key, value] : *english) {
+            if (!key.starts_with("venue_") || value.size() <= 2) continue;
+            std::string upper = value;
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (const std::string& text : driver.look().texts)
+                if (text == upper || text == value) left.push_back("STADIUM_SELECTION: \"" + text + "\" (" + key + ")");
+        }
     for (const auto& words : left) ADD_FAILURE() << "English left: " << words;
 }
 

@@ -276,6 +276,11 @@ void UIScreenStadiumSelection::InitScreen() {
 
 void UIScreenStadiumSelection::OpenAbstart() {
     Open();
+    // The row is built once a menu scene; its names follow a language chosen since.
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        if (StadiumPrefab* slot = slots[i].get(); slot && slot->stadiumNameText)
+            if (const StadiumContainer* entry = entryOf(_StadiumTypeOrderClone[i]))
+                slot->stadiumNameText->setText(uiVenueName(entry->stadiumName));
     if (auto* ads = AdvertisingManager::instance()) ads->ShowBannerAd(true);
     const int chosen =
         cloneIndexOf(Constants::IS_OFFLINE_MODE_ACTIVATED ? mDefaultStadiumType : mDefaultStadiumType_Online);
