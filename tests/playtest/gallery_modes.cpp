@@ -15,9 +15,12 @@
 #include "modes/online/screens/exhibition_opponent.h"
 #include "modes/online/screens/match_making.h"
 #include "modes/online/screens/opponent_search.h"
+#include "modes/online/screens/play_with_friend.h"
 #include "modes/online/screens/score_mode.h"
 #include "modes/online/screens/wager_bet_popup.h"
 #include "online/model/account_models.h"
+#include "online/model/matchmaking_models.h"
+#include "online/model/social_models.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/scene/assets.h"
@@ -77,6 +80,26 @@ void specialTrack(model::Container& c) {
     c.specialRewardResponse = track;
 }
 
+/// A player signed in to the social network whose friends have not installed the game.
+void noFriends(model::Container& c) { c.facebookFriend = std::make_shared<model::FacebookFriends>(); }
+
+/// The friends' rows as the screen leaves them once each friend's record against the player has come.
+void friendRows(UIScreenPlayWithFriend& screen) {
+    if (!screen.rowTemplate || !screen.contentParent) return;
+    if (screen.errorText) screen.errorText->setActive(false);
+    for (auto [name, wins, losses, experience] : {std::tuple{"Ishaan Kulkarni", 4, 2, 1320},
+                                                  {"Meera Joshi", 1, 3, 860},
+                                                  {"Rahul Deshpande", 0, 0, 240},
+                                                  {"Tanvi Mehra", 7, 5, 2110}}) {
+        auto& row = screen.rowTemplate->instantiate<PlayWithFriendButtonScript>(screen.contentParent.get());
+        model::Datum who;
+        who.name = name;
+        row.UpdatePanel(who);
+        const model::FacebookFriendData record{wins, losses, experience};
+        row.updateWinStatus(&record);
+    }
+}
+
 template <class S>
 GalleryPage screenPage(std::string name, std::string layout, std::function<void(S&)> fill = {},
                        std::function<void(model::Container&)> data = {}) {
@@ -113,6 +136,10 @@ const bool registered = [] {
     addGalleryPage(screenPage<UIScreenOpponentFinding>("opponent_finding", "modes/online/opponent_finding"));
     addGalleryPage(
         screenPage<UIScreenExhibitionOpponentFinding>("exhibition_opponent", "modes/online/exhibition_opponent"));
+    addGalleryPage(
+        screenPage<UIScreenPlayWithFriend>("play_with_friend", "modes/online/play_with_friend", friendRows, noFriends));
+    addGalleryPage(
+        screenPage<UIScreenPlayWithFriend>("play_with_friend_none", "modes/online/play_with_friend", {}, noFriends));
     addGalleryPage(popupPage<PopupVAZIntro>("cup_intro", "modes/events/cup/intro_popup"));
     addGalleryPage(popupPage<OpponentSearchingPopup>("opponent_search", "modes/online/opponent_search_popup"));
     addGalleryPage(popupPage<PopupWagerSystem>("wager_bets", "modes/online/wager_bet_popup"));
