@@ -136,8 +136,8 @@ TEST(LeagueJoin, AFreeLeagueReadsJoinAloneAndAFeeFollowsTheWordInEachLanguage) {
         const char* free;
         const char* paid;
     };
-    for (const Case& c : {Case{"en", "JOIN", "JOIN  250"}, Case{"hi", "जुड़ें", "जुड़ें  250"},
-                          Case{"mr", "सामील व्हा", "सामील व्हा  250"}}) {
+    for (const Case& c :
+         {Case{"en", "JOIN", "JOIN  250"}, Case{"hi", "जुड़ें", "जुड़ें  250"}, Case{"mr", "सामील व्हा", "सामील व्हा  250"}}) {
         strings.setLanguage(c.language);
         EXPECT_EQ(UIScreenLeague::JoinCaption(0), c.free) << c.language;
         EXPECT_EQ(UIScreenLeague::JoinCaption(250), c.paid) << c.language;

@@ -17,9 +17,7 @@ struct ScoreModeSides : mq::testing::DataFolderTest {
     mq::World world;
     UIScreenScoreMode* screen = nullptr;
 
-    mq::Ref<mq::Text> text(const char* name) {
-        return mq::Ref<mq::Text>(&world.create(name).addComponent<mq::Text>());
-    }
+    mq::Ref<mq::Text> text(const char* name) { return mq::Ref<mq::Text>(&world.create(name).addComponent<mq::Text>()); }
     void SetUp() override {
         DataFolderTest::SetUp();
         mq::resetProcessState();
