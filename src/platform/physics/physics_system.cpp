@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mq {
 
@@ -24,6 +25,15 @@ constexpr float kThinnestSampled = 1e-4f;
 constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
 constexpr float kStayOrder = 2;
+/// Metres: the side of a cell of the casts' grid, at the least; and the most cells along a side.
+constexpr float kLeastCell = 4;
+constexpr int kMostCellsAlong = 96;
+/// A static collider over more cells than this is listed for every cast rather than filed.
+constexpr int kMostCellsFiled = 48;
+/// Static colliders that have moved out of their cells, listed apart, before all are filed again.
+constexpr std::size_t kMostStrays = 64;
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// When, as fractions of the step, a shape sweeping from start to end is in contact with a target.
 struct Interval {
@@ -225,6 +235,8 @@ void PhysicsSystem::refreshMovers() {
     }
     // Which body carries which collider, and which colliders are static, changes only with the tree.
     world_.takeMovedPlacements();
+    // The grid of the casts is filed again from the new list.
+    ++moversBuilt_;
     movers_.clear();
     meetings_.clear();
     triggers_.clear();
@@ -264,6 +276,116 @@ void PhysicsSystem::readWatched(std::size_t index) {
     m.upper = shape.upper;
     m.moved = false;
     unsynced_.push_back(index);
+    // Out of the cells it is filed under, the casts list it apart until the grid is filed again.
+    if (gridAt_ == moversBuilt_ && !m.stray && index < grid_.filed.size()) {
+        const auto& [lower, upper] = grid_.filed[index];
+        if (glm::any(glm::lessThan(m.lower, lower)) || glm::any(glm::greaterThan(m.upper, upper))) {
+            m.stray = true;
+            grid_.strays.push_back(index);
+        }
+    }
+}
+
+int PhysicsSystem::cellColumn(float x) const {
+    const float f = std::floor((x - grid_.originX) / grid_.cell);
+    return f <= 0 ? 0 : f >= static_cast<float>(grid_.columns - 1) ? grid_.columns - 1 : static_cast<int>(f);
+}
+
+int PhysicsSystem::cellRow(float z) const {
+    const float f = std::floor((z - grid_.originZ) / grid_.cell);
+    return f <= 0 ? 0 : f >= static_cast<float>(grid_.rows - 1) ? grid_.rows - 1 : static_cast<int>(f);
+}
+
+void PhysicsSystem::fileGrid() {
+    Grid& g = grid_;
+    gridAt_ = moversBuilt_;
+    g.columns = g.rows = 0;
+    g.cellStart.clear();
+    g.cellItems.clear();
+    g.wide.clear();
+    g.strays.clear();
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    // A mover filed under every bound is never a stray: the wide ones, and all but the watched.
+    g.filed.assign(movers_.size(), {Vec3(-kEverywhere), Vec3(kEverywhere)});
+    Vec3 lower(kEverywhere), upper(-kEverywhere);
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        Mover& m = movers_[i];
+        m.stray = false;
+        if (!m.watched || !finite(m.lower) || !finite(m.upper)) continue;
+        lower = glm::min(lower, m.lower);
+        upper = glm::max(upper, m.upper);
+    }
+    if (lower.x > upper.x) {
+        for (std::size_t i = 0; i < movers_.size(); ++i)
+            if (movers_[i].watched) g.wide.push_back(i);
+        return;
+    }
+    g.originX = lower.x;
+    g.originZ = lower.z;
+    g.cell = std::max({kLeastCell, (upper.x - lower.x) / kMostCellsAlong, (upper.z - lower.z) / kMostCellsAlong});
+    g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
+    g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
+    // Counted, then filed in order, so that each cell lists its movers in the order of the colliders.
+    g.cellStart.assign(static_cast<std::size_t>(g.columns * g.rows) + 1, 0);
+    auto cells = [&](std::size_t i, auto&& each) {
+        const Mover& m = movers_[i];
+        const int c0 = cellColumn(m.lower.x), c1 = cellColumn(m.upper.x);
+        const int r0 = cellRow(m.lower.z), r1 = cellRow(m.upper.z);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) each(static_cast<std::size_t>(r * g.columns + c));
+    };
+    auto filedAlone = [&](std::size_t i) {
+        const Mover& m = movers_[i];
+        if (!m.watched || !finite(m.lower) || !finite(m.upper)) return false;
+        const int across =
+            (cellColumn(m.upper.x) - cellColumn(m.lower.x) + 1) * (cellRow(m.upper.z) - cellRow(m.lower.z) + 1);
+        return across <= kMostCellsFiled;
+    };
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        if (!movers_[i].watched) continue;
+        if (!filedAlone(i)) {
+            g.wide.push_back(i);
+            continue;
+        }
+        cells(i, [&](std::size_t k) { ++g.cellStart[k + 1]; });
+        g.filed[i] = {movers_[i].lower, movers_[i].upper};
+    }
+    for (std::size_t k = 1; k < g.cellStart.size(); ++k) g.cellStart[k] += g.cellStart[k - 1];
+    g.cellItems.resize(g.cellStart.back());
+    std::vector<std::uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
+    for (std::size_t i = 0; i < movers_.size(); ++i)
+        if (filedAlone(i)) cells(i, [&](std::size_t k) { g.cellItems[next[k]++] = static_cast<std::uint32_t>(i); });
+}
+
+bool PhysicsSystem::collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out) {
+    out.clear();
+    if (!finite(lower) || !finite(upper)) return false;
+    refreshMovers();
+    if (gridAt_ != moversBuilt_ || grid_.strays.size() > kMostStrays) fileGrid();
+    near_.clear();
+    if (grid_.columns > 0) {
+        const int c0 = cellColumn(lower.x), c1 = cellColumn(upper.x);
+        const int r0 = cellRow(lower.z), r1 = cellRow(upper.z);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const auto k = static_cast<std::size_t>(r * grid_.columns + c);
+                near_.insert(near_.end(), grid_.cellItems.begin() + grid_.cellStart[k],
+                             grid_.cellItems.begin() + grid_.cellStart[k + 1]);
+            }
+    }
+    // Whatever the grid cannot answer for: the wide, the strays, the moved since they were read,
+    // and every collider that a body carries or that a late placement may move.
+    near_.insert(near_.end(), grid_.wide.begin(), grid_.wide.end());
+    near_.insert(near_.end(), grid_.strays.begin(), grid_.strays.end());
+    near_.insert(near_.end(), carried_.begin(), carried_.end());
+    near_.insert(near_.end(), checked_.begin(), checked_.end());
+    for (std::size_t i : moved_)
+        if (movers_[i].moved) near_.push_back(i);
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    out.reserve(near_.size());
+    for (std::size_t i : near_) out.push_back(movers_[i].collider);
+    return true;
 }
 
 const std::vector<std::size_t>& PhysicsSystem::moversMeeting(LayerMask meets) {
