@@ -26,8 +26,8 @@ constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
 constexpr float kStayOrder = 2;
 /// Metres: the side of a cell of the casts' grid, at the least; and the most cells along a side.
-constexpr float kLeastCell = 4;
-constexpr int kMostCellsAlong = 96;
+constexpr float kLeastCell = 8;
+constexpr int kMostCellsAlong = 32;
 /// A static collider over more cells than this is listed for every cast rather than filed.
 constexpr int kMostCellsFiled = 48;
 /// Static colliders that have moved out of their cells, listed apart, before all are filed again.
