@@ -263,6 +263,9 @@ void PhysicsSystem::refreshMovers() {
         movers_.push_back(m);
     }
     std::sort(watchedBy_.begin(), watchedBy_.end());
+    moverOf_.clear();
+    for (std::size_t i = 0; i < movers_.size(); ++i) moverOf_.emplace_back(movers_[i].collider, i);
+    std::sort(moverOf_.begin(), moverOf_.end());
     for (const auto& [object, i] : watchedBy_) readWatched(i);
     moversAt_ = world_.compositionVersion();
     moversStale_ = false;
@@ -357,32 +360,36 @@ void PhysicsSystem::fileGrid() {
         if (filedAlone(i)) cells(i, [&](std::size_t k) { g.cellItems[next[k]++] = static_cast<std::uint32_t>(i); });
 }
 
-bool PhysicsSystem::collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out) {
+void PhysicsSystem::moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out) {
     out.clear();
-    if (!finite(lower) || !finite(upper)) return false;
-    refreshMovers();
     if (gridAt_ != moversBuilt_ || grid_.strays.size() > kMostStrays) fileGrid();
-    near_.clear();
     if (grid_.columns > 0) {
         const int c0 = cellColumn(lower.x), c1 = cellColumn(upper.x);
         const int r0 = cellRow(lower.z), r1 = cellRow(upper.z);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const auto k = static_cast<std::size_t>(r * grid_.columns + c);
-                near_.insert(near_.end(), grid_.cellItems.begin() + grid_.cellStart[k],
-                             grid_.cellItems.begin() + grid_.cellStart[k + 1]);
+                out.insert(out.end(), grid_.cellItems.begin() + grid_.cellStart[k],
+                           grid_.cellItems.begin() + grid_.cellStart[k + 1]);
             }
     }
     // Whatever the grid cannot answer for: the wide, the strays, the moved since they were read,
     // and every collider that a body carries or that a late placement may move.
-    near_.insert(near_.end(), grid_.wide.begin(), grid_.wide.end());
-    near_.insert(near_.end(), grid_.strays.begin(), grid_.strays.end());
-    near_.insert(near_.end(), carried_.begin(), carried_.end());
-    near_.insert(near_.end(), checked_.begin(), checked_.end());
+    out.insert(out.end(), grid_.wide.begin(), grid_.wide.end());
+    out.insert(out.end(), grid_.strays.begin(), grid_.strays.end());
+    out.insert(out.end(), carried_.begin(), carried_.end());
+    out.insert(out.end(), checked_.begin(), checked_.end());
     for (std::size_t i : moved_)
-        if (movers_[i].moved) near_.push_back(i);
-    std::sort(near_.begin(), near_.end());
-    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+        if (movers_[i].moved) out.push_back(i);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool PhysicsSystem::collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out) {
+    out.clear();
+    if (!finite(lower) || !finite(upper)) return false;
+    refreshMovers();
+    moversNear(lower, upper, near_);
     out.reserve(near_.size());
     for (std::size_t i : near_) out.push_back(movers_[i].collider);
     return true;
@@ -449,6 +456,25 @@ void PhysicsSystem::sweepTriggers() {
     for (std::size_t i : carried_) {
         if (!movers_[i].body) continue;
         if (movers_[i].trigger) {
+            const Mover& m = movers_[i];
+            if (finite(m.lower) && finite(m.upper)) {
+                // Only those near its sweep, and those in contact when it is: consider() passes
+                // over every other static one, whose bounds lie apart.
+                std::vector<std::size_t>& near = sweepNear_;
+                moversNear(m.lower, m.upper, near);
+                if (m.paired) {
+                    for (const Collider* c : paired_)
+                        for (auto it =
+                                 std::lower_bound(moverOf_.begin(), moverOf_.end(), std::make_pair(c, std::size_t{0}));
+                             it != moverOf_.end() && it->first == c; ++it)
+                            near.push_back(it->second);
+                    std::sort(near.begin(), near.end());
+                    near.erase(std::unique(near.begin(), near.end()), near.end());
+                }
+                for (std::size_t j : near)
+                    if (m.meets & movers_[j].layerBit) consider(i, j);
+                continue;
+            }
             // Only those on a layer it meets: consider() passes over the rest at once.
             for (std::size_t j : moversMeeting(movers_[i].meets)) consider(i, j);
         } else {

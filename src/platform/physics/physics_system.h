@@ -146,11 +146,16 @@ private:
         std::vector<std::pair<Vec3, Vec3>> filed;
     };
     void fileGrid();
+    /// The movers whose bounds may meet these, in order: all that do, and a few that do not.
+    void moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out);
     int cellColumn(float x) const;
     int cellRow(float z) const;
     Grid grid_;
     std::uint64_t moversBuilt_ = 1, gridAt_ = 0;
-    std::vector<std::size_t> near_;
+    /// What a cast, and a trigger's sweep, found near.
+    std::vector<std::size_t> near_, sweepNear_;
+    /// The movers by their collider, to find those in contact.
+    std::vector<std::pair<const Collider*, std::size_t>> moverOf_;
     std::vector<const Collider*> paired_;
     std::vector<ContactRecord> contacts_;
     std::unique_ptr<Dynamics> dynamics_;
