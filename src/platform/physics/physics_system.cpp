@@ -289,14 +289,19 @@ void PhysicsSystem::readWatched(std::size_t index) {
     }
 }
 
-int PhysicsSystem::cellColumn(float x) const {
-    const float f = std::floor((x - grid_.originX) / grid_.cell);
-    return f <= 0 ? 0 : f >= static_cast<float>(grid_.columns - 1) ? grid_.columns - 1 : static_cast<int>(f);
+namespace {
+/// The cell along one side of the grid that a coordinate falls in, the edge ones for those beyond.
+inline int cellAlong(float v, float origin, float cell, int count) {
+    const float f = std::floor((v - origin) / cell);
+    return f <= 0 ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
 }
+} // namespace
 
-int PhysicsSystem::cellRow(float z) const {
-    const float f = std::floor((z - grid_.originZ) / grid_.cell);
-    return f <= 0 ? 0 : f >= static_cast<float>(grid_.rows - 1) ? grid_.rows - 1 : static_cast<int>(f);
+void PhysicsSystem::cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& c1, int& r0, int& r1) const {
+    c0 = cellAlong(lower.x, grid_.originX, grid_.cell, grid_.columns);
+    c1 = cellAlong(upper.x, grid_.originX, grid_.cell, grid_.columns);
+    r0 = cellAlong(lower.z, grid_.originZ, grid_.cell, grid_.rows);
+    r1 = cellAlong(upper.z, grid_.originZ, grid_.cell, grid_.rows);
 }
 
 void PhysicsSystem::fileGrid() {
@@ -307,65 +312,59 @@ void PhysicsSystem::fileGrid() {
     g.cellItems.clear();
     g.wide.clear();
     g.strays.clear();
+    g.spans.clear();
     constexpr float kEverywhere = std::numeric_limits<float>::infinity();
     // A mover filed under every bound is never a stray: the wide ones, and all but the watched.
     g.filed.assign(movers_.size(), {Vec3(-kEverywhere), Vec3(kEverywhere)});
     Vec3 lower(kEverywhere), upper(-kEverywhere);
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
-        Mover& m = movers_[i];
+    for (Mover& m : movers_) {
         m.stray = false;
         if (!m.watched || !finite(m.lower) || !finite(m.upper)) continue;
         lower = glm::min(lower, m.lower);
         upper = glm::max(upper, m.upper);
     }
-    if (lower.x > upper.x) {
-        for (std::size_t i = 0; i < movers_.size(); ++i)
-            if (movers_[i].watched) g.wide.push_back(i);
-        return;
+    if (lower.x <= upper.x) {
+        g.originX = lower.x;
+        g.originZ = lower.z;
+        g.cell = std::max({kLeastCell, (upper.x - lower.x) / kMostCellsAlong, (upper.z - lower.z) / kMostCellsAlong});
+        g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
+        g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
     }
-    g.originX = lower.x;
-    g.originZ = lower.z;
-    g.cell = std::max({kLeastCell, (upper.x - lower.x) / kMostCellsAlong, (upper.z - lower.z) / kMostCellsAlong});
-    g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
-    g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
     // Counted, then filed in order, so that each cell lists its movers in the order of the colliders.
     g.cellStart.assign(static_cast<std::size_t>(g.columns * g.rows) + 1, 0);
-    auto cells = [&](std::size_t i, auto&& each) {
-        const Mover& m = movers_[i];
-        const int c0 = cellColumn(m.lower.x), c1 = cellColumn(m.upper.x);
-        const int r0 = cellRow(m.lower.z), r1 = cellRow(m.upper.z);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) each(static_cast<std::size_t>(r * g.columns + c));
-    };
-    auto filedAlone = [&](std::size_t i) {
-        const Mover& m = movers_[i];
-        if (!m.watched || !finite(m.lower) || !finite(m.upper)) return false;
-        const int across =
-            (cellColumn(m.upper.x) - cellColumn(m.lower.x) + 1) * (cellRow(m.upper.z) - cellRow(m.lower.z) + 1);
-        return across <= kMostCellsFiled;
-    };
     for (std::size_t i = 0; i < movers_.size(); ++i) {
-        if (!movers_[i].watched) continue;
-        if (!filedAlone(i)) {
+        const Mover& m = movers_[i];
+        if (!m.watched) continue;
+        Grid::Span span{static_cast<std::uint32_t>(i), 0, 0, 0, 0};
+        bool filed = g.columns > 0 && finite(m.lower) && finite(m.upper);
+        if (filed) {
+            cellsOf(m.lower, m.upper, span.c0, span.c1, span.r0, span.r1);
+            filed = (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= kMostCellsFiled;
+        }
+        if (!filed) {
             g.wide.push_back(i);
             continue;
         }
-        cells(i, [&](std::size_t k) { ++g.cellStart[k + 1]; });
-        g.filed[i] = {movers_[i].lower, movers_[i].upper};
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) ++g.cellStart[static_cast<std::size_t>(r * g.columns + c) + 1];
+        g.filed[i] = {m.lower, m.upper};
+        g.spans.push_back(span);
     }
     for (std::size_t k = 1; k < g.cellStart.size(); ++k) g.cellStart[k] += g.cellStart[k - 1];
     g.cellItems.resize(g.cellStart.back());
-    std::vector<std::uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
-    for (std::size_t i = 0; i < movers_.size(); ++i)
-        if (filedAlone(i)) cells(i, [&](std::size_t k) { g.cellItems[next[k]++] = static_cast<std::uint32_t>(i); });
+    g.next.assign(g.cellStart.begin(), g.cellStart.end() - 1);
+    for (const Grid::Span& span : g.spans)
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c)
+                g.cellItems[g.next[static_cast<std::size_t>(r * g.columns + c)]++] = span.mover;
 }
 
 void PhysicsSystem::moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out) {
     out.clear();
     if (gridAt_ != moversBuilt_ || grid_.strays.size() > kMostStrays) fileGrid();
     if (grid_.columns > 0) {
-        const int c0 = cellColumn(lower.x), c1 = cellColumn(upper.x);
-        const int r0 = cellRow(lower.z), r1 = cellRow(upper.z);
+        int c0, c1, r0, r1;
+        cellsOf(lower, upper, c0, c1, r0, r1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const auto k = static_cast<std::size_t>(r * grid_.columns + c);

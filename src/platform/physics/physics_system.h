@@ -133,9 +133,9 @@ private:
     const std::vector<std::size_t>& moversMeeting(LayerMask meets);
     /// The watched movers by their object, to find those that a move reaches.
     std::vector<std::pair<const Object*, std::size_t>> watchedBy_;
-    /// The watched movers filed by square cells of the ground (x, z), for the casts: the movers
-    /// of each cell are cellItems_[cellStart_[k] .. cellStart_[k + 1]), in order. Filed again
-    /// whenever the movers are listed again (gridAt_ against moversBuilt_).
+    /// The watched movers filed by square cells of the ground (x, z), for the casts and the
+    /// sweeps: the movers of cell k are cellItems[cellStart[k] .. cellStart[k + 1]), in order.
+    /// Filed again whenever the movers are listed again (gridAt_ against moversBuilt_).
     struct Grid {
         float originX = 0, originZ = 0, cell = 1;
         int columns = 0, rows = 0;
@@ -144,12 +144,19 @@ private:
         std::vector<std::size_t> wide, strays;
         /// The bounds under which each mover was filed (watched movers only).
         std::vector<std::pair<Vec3, Vec3>> filed;
+        /// While filing: the cells of each filed mover, and the next free place in each cell.
+        struct Span {
+            std::uint32_t mover;
+            int c0, c1, r0, r1;
+        };
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> next;
     };
     void fileGrid();
+    /// The columns and rows of the cells that these bounds cover.
+    void cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& c1, int& r0, int& r1) const;
     /// The movers whose bounds may meet these, in order: all that do, and a few that do not.
     void moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out);
-    int cellColumn(float x) const;
-    int cellRow(float z) const;
     Grid grid_;
     std::uint64_t moversBuilt_ = 1, gridAt_ = 0;
     /// What a cast, and a trigger's sweep, found near.
