@@ -182,9 +182,9 @@ const FaceFeatures& features(int headType) { return kFeatures[std::clamp(headTyp
 struct NoseRow {
     float y, out, half;
 };
-constexpr NoseRow kNose[] = {{0.030f, 0.0f, 0.0075f},      {0.022f, 0.0016f, 0.0060f},  {0.010f, 0.0050f, 0.0054f},
-                             {-0.004f, 0.0092f, 0.0060f},  {-0.016f, 0.0136f, 0.0070f}, {-0.024f, 0.0164f, 0.0075f},
-                             {-0.029f, 0.0158f, 0.0080f},  {-0.0335f, 0.0112f, 0.0080f}, {-0.0365f, 0.0048f, 0.0064f},
+constexpr NoseRow kNose[] = {{0.030f, 0.0f, 0.0075f},     {0.022f, 0.0016f, 0.0060f},   {0.010f, 0.0050f, 0.0054f},
+                             {-0.004f, 0.0092f, 0.0060f}, {-0.016f, 0.0136f, 0.0070f},  {-0.024f, 0.0164f, 0.0075f},
+                             {-0.029f, 0.0158f, 0.0080f}, {-0.0335f, 0.0112f, 0.0080f}, {-0.0365f, 0.0048f, 0.0064f},
                              {-0.0395f, 0.0f, 0.0055f}};
 constexpr int kNoseRows = sizeof(kNose) / sizeof(kNose[0]);
 
@@ -269,10 +269,10 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         float lip;
         if (dy >= 0) {
             float s = dy / std::max(0.0008f, e.upperLip * width * bow);
-            lip = 0.0040f * (s < 1 ? 0.6f + 0.4f * (1 - (2 * s - 1) * (2 * s - 1)) : 0.6f * spot(s - 1, 0, 0.6f, 1));
+            lip = 0.0048f * (s < 1 ? 0.6f + 0.4f * (1 - (2 * s - 1) * (2 * s - 1)) : 0.6f * spot(s - 1, 0, 0.6f, 1));
         } else {
             float s = -dy / std::max(0.0008f, e.lowerLip * width);
-            lip = 0.0048f * (s < 1 ? 0.5f + 0.5f * std::sin(kPi * s) : 0.5f * spot(s - 1, 0, 0.9f, 1));
+            lip = 0.0058f * (s < 1 ? 0.5f + 0.5f * std::sin(kPi * s) : 0.5f * spot(s - 1, 0, 0.9f, 1));
         }
         out += lip * fade;
         float seam = spot(dy + 0.0002f, 0, 0.0011f, 1) * std::pow(width, 0.3f);
@@ -335,7 +335,8 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Scu
     // The jaw keeps the width of the cheekbones down to its angle, then narrows to the chin,
     // which comes forward.
     float lower = clamp01(-c);
-    float across = f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across =
+        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
     float depth = f.depth * (1 - 0.12f * lower);
     Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
     // The face's relief on the skin and what lies close on it; shells worn further out keep
@@ -369,7 +370,8 @@ float frontSurfaceZ(const FaceShape& f, float x, float y, Sculpt sculpt = Sculpt
                     const FaceFeatures* e = nullptr) {
     float c = clamp(y / f.height, -1.f, 1.f);
     float theta = std::acos(c), s = std::max(0.05f, std::sin(theta));
-    float across = f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across =
+        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
     float phi = std::asin(clamp(x / (across * s), -1.f, 1.f));
     return skullPoint(f, theta, phi, 1, sculpt, nullptr, e).z - kSkullCentre.z;
 }
@@ -418,7 +420,7 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
     if (sculpt == Sculpt::Full) {
         us = spacedBy(cols, [](float u) {
             float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.385f, 0, 0.06f, 1);
-            return 0.55f + 2.8f * face + 3.5f * ear;
+            return 0.3f + 2.8f * face + 3.2f * ear;
         });
         vs = spacedBy(rows - 1, [](float v) {
             return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
@@ -893,12 +895,18 @@ struct HairBody {
 };
 HairBody hairBody(const FaceShape& f, HairStyle style) {
     switch (style) {
-    case HairStyle::Crop: return {1.040f, 0.004f, 0.0008f, 0};
-    case HairStyle::Quiff: return {f.hairThickness + 0.004f, 0.008f, 0.0016f, 0};
-    case HairStyle::Bun: return {1.036f, 0.003f, 0.0014f, 0};
-    case HairStyle::Long: return {f.hairThickness + 0.004f, 0.012f, 0.0018f, 0};
-    case HairStyle::Patka: return {1.070f, 0.006f, 0.0012f, 0};
-    case HairStyle::Curls: return {f.hairThickness + 0.004f, 0.010f, 0, 0.0035f};
+    case HairStyle::Crop:
+        return {1.040f, 0.004f, 0.0008f, 0};
+    case HairStyle::Quiff:
+        return {f.hairThickness + 0.004f, 0.008f, 0.0016f, 0};
+    case HairStyle::Bun:
+        return {1.036f, 0.003f, 0.0014f, 0};
+    case HairStyle::Long:
+        return {f.hairThickness + 0.004f, 0.012f, 0.0018f, 0};
+    case HairStyle::Patka:
+        return {1.070f, 0.006f, 0.0012f, 0};
+    case HairStyle::Curls:
+        return {f.hairThickness + 0.004f, 0.010f, 0, 0.0035f};
     }
     return {1.04f, 0, 0, 0};
 }
@@ -909,9 +917,12 @@ float hairGrain(HairStyle style, float theta, float phi) {
     switch (style) {
     case HairStyle::Curls:
         return std::sin(phi * 13 + 0.7f * std::sin(theta * 9)) * std::sin(theta * 11 + 0.9f * std::sin(phi * 7));
-    case HairStyle::Patka: return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
-    case HairStyle::Quiff: return std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
-    default: return std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+    case HairStyle::Patka:
+        return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
+    case HairStyle::Quiff:
+        return std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
+    default:
+        return std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
     }
 }
 
@@ -953,44 +964,34 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
         [](int) { return kSkullCentre; });
 }
 
-/// Long hair falling from under the crown to the collar at the back, behind the ears.
+/// Long hair falling from under the crown to the collar at the back, behind the ears: a lock
+/// with an outside that shows its strands and an inside that faces the neck, joined along
+/// the sides and the ends, narrowing as it falls.
 void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int rows, int cols, bool fine) {
-    addGrid(
-        m, rows, cols + 1,
-        [&](int r, int c) {
-            float k = float(c) / cols;
-            float phi = 1.95f + (2 * kPi - 3.9f) * k;
-            float t = float(r) / (rows - 1);
-            float grain = fine ? std::sin(phi * 20 + 1.3f * std::sin(t * 4 + phi)) : 0;
-            // The top tucks under the hair of the crown; the ends hang a little apart, to
-            // uneven lengths.
-            Vec3 top = skullPoint(f, 1.62f, phi, 1.05f);
-            float length = 0.115f + 0.012f * std::sin(phi * 7);
-            float spread = 1 + 0.10f * t;
-            Vec3 d = top - kSkullCentre;
-            Vec3 p = kSkullCentre + Vec3(d.x * spread, d.y - length * t, d.z * spread - 0.008f * t * t);
-            float edge = std::min(k, 1 - k) * cols;
-            p += normalized(Vec3(d.x, 0, d.z)) * (0.0016f * grain + 0.004f * (1 - t) - (edge < 1 ? 0.006f : 0));
-            return SurfacePoint{p, shade(colour, (0.95f - 0.1f * t) * (1 + 0.16f * grain)), bi(B::Head),
-                                bi(B::Head), 0};
-        },
-        [&](int r) { return kSkullCentre + Vec3(0, -0.11f * float(r) / (rows - 1), 0.02f); }, true);
-    // The inside of the fall, facing the neck.
-    addGrid(
-        m, rows, cols + 1,
-        [&](int r, int c) {
-            float k = float(c) / cols;
-            float phi = 1.95f + (2 * kPi - 3.9f) * k;
-            float t = float(r) / (rows - 1);
-            Vec3 top = skullPoint(f, 1.62f, phi, 0.96f);
-            float length = 0.115f + 0.012f * std::sin(phi * 7);
-            Vec3 d = top - kSkullCentre;
-            float spread = 1 + 0.10f * t;
-            Vec3 p = kSkullCentre + Vec3(d.x * spread, d.y - length * t, d.z * spread - 0.008f * t * t);
-            p += normalized(Vec3(d.x, 0, d.z)) * (0.002f * t);
-            return SurfacePoint{p, shade(colour, 0.6f), bi(B::Head), bi(B::Head), 0};
-        },
-        [&](int r) { return kSkullCentre + Vec3(0, -0.11f * float(r) / (rows - 1), -0.2f); }, true);
+    auto at = [&](int r, int c, bool outside) {
+        float k = float(c) / cols, t = float(r) / (rows - 1);
+        float phi = kPi + (2 * k - 1) * (kPi - 1.85f) * (1 - 0.15f * t);
+        float length = 0.115f + 0.012f * std::sin(phi * 7);
+        Vec3 top = skullPoint(f, 1.62f, phi, 0.97f) - kSkullCentre;
+        float spread = 1 + 0.08f * t * (1 - std::abs(2 * k - 1));
+        Vec3 p = kSkullCentre + Vec3(top.x * spread, top.y - length * t, top.z * spread - 0.008f * t * t);
+        const bool edge = c == 0 || c == cols || r == rows - 1;
+        if (!outside || edge) return p;
+        float grain = fine ? std::sin(phi * 20 + 1.3f * std::sin(t * 4 + phi)) : 0;
+        float thick = 0.016f * (1 - 0.5f * t) * std::sqrt(std::min(1.f, std::min(k, 1 - k) * 5));
+        return p + normalized(Vec3(top.x, 0, top.z)) * (thick + 0.0016f * grain * (1 - t));
+    };
+    for (bool outside : {true, false})
+        addGrid(
+            m, rows, cols + 1,
+            [&](int r, int c) {
+                float t = float(r) / (rows - 1);
+                float grain = fine && outside ? std::sin(c * 2.6f) : 0;
+                Vec4 tone = outside ? shade(colour, (0.95f - 0.1f * t) * (1 + 0.14f * grain)) : shade(colour, 0.6f);
+                return SurfacePoint{at(r, c, outside), tone, bi(B::Head), bi(B::Head), 0};
+            },
+            [&](int r) { return kSkullCentre + Vec3(0, -0.11f * float(r) / (rows - 1), outside ? 0.02f : -0.2f); },
+            true);
 }
 
 /// A knot of hair or cloth: a rounded lump about `centre` whose surface twists in ridges
@@ -1003,7 +1004,8 @@ void addKnot(Mesh& m, const Vec3& centre, const Vec3& radii, const Quat& turn, c
             float lat = kPi * float(r) / (rows - 1), lon = 2 * kPi * c / cols;
             float ridge = std::sin(lon * ridges + lat * 3.5f);
             float swell = 1 + depth * ridge * std::sin(lat);
-            Vec3 d(std::sin(lat) * std::cos(lon) * radii.x, std::cos(lat) * radii.y, std::sin(lat) * std::sin(lon) * radii.z);
+            Vec3 d(std::sin(lat) * std::cos(lon) * radii.x, std::cos(lat) * radii.y,
+                   std::sin(lat) * std::sin(lon) * radii.z);
             return SurfacePoint{centre + turn * (d * swell), shade(colour, 0.92f + 0.14f * ridge), bi(B::Head),
                                 bi(B::Head), 0};
         },
@@ -1021,7 +1023,7 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     // Close up the head is one sculpted surface, face and ears raised from the skull; further
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
     const bool sculpted = detail <= 0;
-    int cols = detail <= 0 ? 54 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 38 : std::max(7, cols / 2 + 1);
+    int cols = detail <= 0 ? 46 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 36 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
     int head = bi(B::Head);
@@ -1048,9 +1050,9 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = sculpted ? 72 : cols, hairRows = sculpted ? 13 : std::max(5, rows - 2);
+    const int hairCols = sculpted ? 60 : cols, hairRows = sculpted ? 11 : std::max(5, rows - 2);
     addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
-    if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 6 : 4, sculpted ? 24 : 8, sculpted);
+    if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 5 : 4, sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.
     const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
@@ -1070,7 +1072,7 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     const HairStyle style = hairStyle(headType);
     const bool fine = detail <= 0;
     const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
-    const int cols = fine ? 60 : 24, rows = fine ? 11 : 8;
+    const int cols = fine ? 48 : 24, rows = fine ? 9 : 8;
     switch (style) {
     case HairStyle::Quiff: {
         // Swept up and back from the front of the hairline, highest just behind it.
@@ -1125,9 +1127,7 @@ Mesh headCasterMesh(const Vec4& skin, const Vec4& hair) {
     return m;
 }
 
-Vec3 headPointAt(int headType, const Vec2& uv) {
-    return headSurfacePoint(faceShape(headType), features(headType), uv);
-}
+Vec3 headPointAt(int headType, const Vec2& uv) { return headSurfacePoint(faceShape(headType), features(headType), uv); }
 
 float headBrow(int headType) { return faceShape(headType).brow; }
 
