@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mq {
 
@@ -24,6 +25,15 @@ constexpr float kThinnestSampled = 1e-4f;
 constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
 constexpr float kStayOrder = 2;
+/// Metres: the side of a cell of the casts' grid, at the least; and the most cells along a side.
+constexpr float kLeastCell = 8;
+constexpr int kMostCellsAlong = 32;
+/// A static collider over more cells than this is listed for every cast rather than filed.
+constexpr int kMostCellsFiled = 48;
+/// Static colliders that have moved out of their cells, listed apart, before all are filed again.
+constexpr std::size_t kMostStrays = 64;
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// When, as fractions of the step, a shape sweeping from start to end is in contact with a target.
 struct Interval {
@@ -225,6 +235,8 @@ void PhysicsSystem::refreshMovers() {
     }
     // Which body carries which collider, and which colliders are static, changes only with the tree.
     world_.takeMovedPlacements();
+    // The grid of the casts is filed again from the new list.
+    ++moversBuilt_;
     movers_.clear();
     meetings_.clear();
     triggers_.clear();
@@ -251,6 +263,9 @@ void PhysicsSystem::refreshMovers() {
         movers_.push_back(m);
     }
     std::sort(watchedBy_.begin(), watchedBy_.end());
+    moverOf_.clear();
+    for (std::size_t i = 0; i < movers_.size(); ++i) moverOf_.emplace_back(movers_[i].collider, i);
+    std::sort(moverOf_.begin(), moverOf_.end());
     for (const auto& [object, i] : watchedBy_) readWatched(i);
     moversAt_ = world_.compositionVersion();
     moversStale_ = false;
@@ -264,6 +279,119 @@ void PhysicsSystem::readWatched(std::size_t index) {
     m.upper = shape.upper;
     m.moved = false;
     unsynced_.push_back(index);
+    // Out of the cells it is filed under, the casts list it apart until the grid is filed again.
+    if (gridAt_ == moversBuilt_ && !m.stray && index < grid_.filed.size()) {
+        const auto& [lower, upper] = grid_.filed[index];
+        if (glm::any(glm::lessThan(m.lower, lower)) || glm::any(glm::greaterThan(m.upper, upper))) {
+            m.stray = true;
+            grid_.strays.push_back(index);
+        }
+    }
+}
+
+namespace {
+/// The cell along one side of the grid that a coordinate falls in, the edge ones for those beyond.
+inline int cellAlong(float v, float origin, float cell, int count) {
+    const float f = std::floor((v - origin) / cell);
+    return f <= 0 ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+}
+} // namespace
+
+void PhysicsSystem::cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& c1, int& r0, int& r1) const {
+    c0 = cellAlong(lower.x, grid_.originX, grid_.cell, grid_.columns);
+    c1 = cellAlong(upper.x, grid_.originX, grid_.cell, grid_.columns);
+    r0 = cellAlong(lower.z, grid_.originZ, grid_.cell, grid_.rows);
+    r1 = cellAlong(upper.z, grid_.originZ, grid_.cell, grid_.rows);
+}
+
+void PhysicsSystem::fileGrid() {
+    Grid& g = grid_;
+    gridAt_ = moversBuilt_;
+    g.columns = g.rows = 0;
+    g.cellStart.clear();
+    g.cellItems.clear();
+    g.wide.clear();
+    g.strays.clear();
+    g.spans.clear();
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    // A mover filed under every bound is never a stray: the wide ones, and all but the watched.
+    g.filed.assign(movers_.size(), {Vec3(-kEverywhere), Vec3(kEverywhere)});
+    Vec3 lower(kEverywhere), upper(-kEverywhere);
+    for (Mover& m : movers_) {
+        m.stray = false;
+        if (!m.watched || !finite(m.lower) || !finite(m.upper)) continue;
+        lower = glm::min(lower, m.lower);
+        upper = glm::max(upper, m.upper);
+    }
+    if (lower.x <= upper.x) {
+        g.originX = lower.x;
+        g.originZ = lower.z;
+        g.cell = std::max({kLeastCell, (upper.x - lower.x) / kMostCellsAlong, (upper.z - lower.z) / kMostCellsAlong});
+        g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
+        g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
+    }
+    // Counted, then filed in order, so that each cell lists its movers in the order of the colliders.
+    g.cellStart.assign(static_cast<std::size_t>(g.columns * g.rows) + 1, 0);
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& m = movers_[i];
+        if (!m.watched) continue;
+        Grid::Span span{static_cast<std::uint32_t>(i), 0, 0, 0, 0};
+        bool filed = g.columns > 0 && finite(m.lower) && finite(m.upper);
+        if (filed) {
+            cellsOf(m.lower, m.upper, span.c0, span.c1, span.r0, span.r1);
+            filed = (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= kMostCellsFiled;
+        }
+        if (!filed) {
+            g.wide.push_back(i);
+            continue;
+        }
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) ++g.cellStart[static_cast<std::size_t>(r * g.columns + c) + 1];
+        g.filed[i] = {m.lower, m.upper};
+        g.spans.push_back(span);
+    }
+    for (std::size_t k = 1; k < g.cellStart.size(); ++k) g.cellStart[k] += g.cellStart[k - 1];
+    g.cellItems.resize(g.cellStart.back());
+    g.next.assign(g.cellStart.begin(), g.cellStart.end() - 1);
+    for (const Grid::Span& span : g.spans)
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c)
+                g.cellItems[g.next[static_cast<std::size_t>(r * g.columns + c)]++] = span.mover;
+}
+
+void PhysicsSystem::moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out) {
+    out.clear();
+    if (gridAt_ != moversBuilt_ || grid_.strays.size() > kMostStrays) fileGrid();
+    if (grid_.columns > 0) {
+        int c0, c1, r0, r1;
+        cellsOf(lower, upper, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const auto k = static_cast<std::size_t>(r * grid_.columns + c);
+                out.insert(out.end(), grid_.cellItems.begin() + grid_.cellStart[k],
+                           grid_.cellItems.begin() + grid_.cellStart[k + 1]);
+            }
+    }
+    // Whatever the grid cannot answer for: the wide, the strays, the moved since they were read,
+    // and every collider that a body carries or that a late placement may move.
+    out.insert(out.end(), grid_.wide.begin(), grid_.wide.end());
+    out.insert(out.end(), grid_.strays.begin(), grid_.strays.end());
+    out.insert(out.end(), carried_.begin(), carried_.end());
+    out.insert(out.end(), checked_.begin(), checked_.end());
+    for (std::size_t i : moved_)
+        if (movers_[i].moved) out.push_back(i);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool PhysicsSystem::collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out) {
+    out.clear();
+    if (!finite(lower) || !finite(upper)) return false;
+    refreshMovers();
+    moversNear(lower, upper, near_);
+    out.reserve(near_.size());
+    for (std::size_t i : near_) out.push_back(movers_[i].collider);
+    return true;
 }
 
 const std::vector<std::size_t>& PhysicsSystem::moversMeeting(LayerMask meets) {
@@ -327,6 +455,25 @@ void PhysicsSystem::sweepTriggers() {
     for (std::size_t i : carried_) {
         if (!movers_[i].body) continue;
         if (movers_[i].trigger) {
+            const Mover& m = movers_[i];
+            if (finite(m.lower) && finite(m.upper)) {
+                // Only those near its sweep, and those in contact when it is: consider() passes
+                // over every other static one, whose bounds lie apart.
+                std::vector<std::size_t>& near = sweepNear_;
+                moversNear(m.lower, m.upper, near);
+                if (m.paired) {
+                    for (const Collider* c : paired_)
+                        for (auto it =
+                                 std::lower_bound(moverOf_.begin(), moverOf_.end(), std::make_pair(c, std::size_t{0}));
+                             it != moverOf_.end() && it->first == c; ++it)
+                            near.push_back(it->second);
+                    std::sort(near.begin(), near.end());
+                    near.erase(std::unique(near.begin(), near.end()), near.end());
+                }
+                for (std::size_t j : near)
+                    if (m.meets & movers_[j].layerBit) consider(i, j);
+                continue;
+            }
             // Only those on a layer it meets: consider() passes over the rest at once.
             for (std::size_t j : moversMeeting(movers_[i].meets)) consider(i, j);
         } else {
