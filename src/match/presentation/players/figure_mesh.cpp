@@ -912,10 +912,12 @@ HairBody hairBody(const FaceShape& f, HairStyle style) {
 }
 
 /// How the lie of the hair raises it at (theta, phi): strands running down from the crown,
-/// or curls; a patka's cloth in folds. -1 .. 1.
-float hairGrain(HairStyle style, float theta, float phi) {
+/// or curls (smaller on a finer grid); a patka's cloth in folds. -1 .. 1.
+float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
     switch (style) {
     case HairStyle::Curls:
+        if (small)
+            return std::sin(phi * 19 + 0.8f * std::sin(theta * 9)) * std::sin(theta * 19 + 0.9f * std::sin(phi * 7));
         return std::sin(phi * 13 + 0.7f * std::sin(theta * 9)) * std::sin(theta * 11 + 0.9f * std::sin(phi * 7));
     case HairStyle::Patka:
         return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
@@ -947,16 +949,19 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
             float thick = (body.crown - 1) * (1 - 0.55f * t * t);
             thick += body.sides * spot(q - 1.75f, 0, 0.9f, 1) * smoothStep(0.3f, 0.8f, t);
             thick *= 0.12f + 0.88f * smoothStep(1.0f, 0.86f, t);
-            float grain = fine ? hairGrain(style, theta, phi) : 0;
+            float grain = fine ? hairGrain(style, theta, phi, extra && rows > 12) : 0;
             float raise = body.strands * grain + body.curls * (0.5f + 0.5f * grain);
-            float scale = 1 + thick + raise * smoothStep(1.0f, 0.8f, t) / f.width;
+            // Strands fade out before the hairline, where the hair is too thin for them.
+            float scale = 1 + thick + raise * smoothStep(1.0f, 0.72f, t) / f.width;
             if (extra) {
                 float more = (*extra)(theta, phi);
                 scale += more > 0 ? more : -0.004f;
             }
             if (r == rows) scale = 0.995f; // the edge, turned in
             Vec4 tone = shade(colour, (1 - 0.12f * t) * (1 + (patka ? 0.10f : 0.16f) * grain));
-            if (!patka) tone = mix(tone, skin, 0.3f * smoothStep(0.9f, 1.0f, t));
+            // Curls catch the light on their tops, however dark the hair.
+            if (style == HairStyle::Curls) tone += Vec4(Vec3(0.035f * grain), 0);
+            if (!patka) tone = mix(tone, skin, 0.18f * smoothStep(0.9f, 1.0f, t));
             Vec3 p = skullPoint(f, theta, phi, scale, sculpt, nullptr, &e);
             // What stands off the head is taken off under a cap; the rest goes under it.
             return SurfacePoint{extra ? p : underHeadWear(p), tone, bi(B::Head), bi(B::Head), 0};
@@ -1072,7 +1077,8 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     const HairStyle style = hairStyle(headType);
     const bool fine = detail <= 0;
     const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
-    const int cols = fine ? 48 : 24, rows = fine ? 9 : 8;
+    const bool curls = style == HairStyle::Curls;
+    const int cols = fine ? (curls ? 72 : 48) : 24, rows = fine ? (curls ? 20 : 9) : 8;
     switch (style) {
     case HairStyle::Quiff: {
         // Swept up and back from the front of the hairline, highest just behind it.
