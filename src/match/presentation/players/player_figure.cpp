@@ -468,26 +468,23 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
         for (int level = 0; level < kFarLevel; ++level) lod.levels[level].renderers.emplace_back(&r);
     };
     for (int f = 0; f < kFaceCount; ++f) {
-        Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
+        // The meshes are put on the face that is shown (dressShownFace).
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        // The closest head is put on the face that is shown (dressClosestFace).
         lod.levels[0].renderers.emplace_back(&meshOn(face, nullptr, headMaterial));
         for (auto [name, level] : kCoarseHeads) {
             Object& coarse = world.create(name, &face);
-            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(
-                &meshOn(coarse, headShape(f, skin, hair, level, headRest), headMaterial));
+            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(&meshOn(coarse, nullptr, headMaterial));
         }
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
-            near(meshOn(beard, beardShape(b, f, hair, headRest), headMaterial));
+            near(meshOn(beard, nullptr, headMaterial));
             beard.setActive(false);
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
         Object& style = world.create("hair_style", &face);
         lod.levels[0].renderers.emplace_back(&meshOn(style, nullptr, headMaterial));
         Object& coarseStyle = world.create("mid_hair_style", &face);
-        lod.levels[kMidLevel].renderers.emplace_back(
-            &meshOn(coarseStyle, hairShape(f, hair, kMidLevel, headRest), headMaterial));
+        lod.levels[kMidLevel].renderers.emplace_back(&meshOn(coarseStyle, nullptr, headMaterial));
         figure.hairStyles_[f][0] = Ref<Object>(&style);
         figure.hairStyles_[f][1] = Ref<Object>(&coarseStyle);
         face.setActive(false);
@@ -626,34 +623,25 @@ void PlayerFigure::setSkinTone(SkinTone tone) {
     recolourFaces();
 }
 
-void PlayerFigure::recolourFaces() {
-    Vec3 headRest = restOf(skeleton(), HumanBone::Head);
-    for (int f = 0; f < kFaceCount; ++f) {
-        Object* face = faces_[f].get();
-        if (!face) continue;
-        Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
-        for (auto [name, level] : kCoarseHeads)
-            if (Object* coarse = face->find(name))
-                coarse->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, level, headRest);
-        for (int b = 1; b < kBeardCount; ++b)
-            if (Object* beard = beards_[f][b].get())
-                beard->getComponent<MeshRenderer>()->mesh = beardShape(b, f, hair, headRest);
-        if (Object* style = hairStyles_[f][1].get())
-            style->getComponent<MeshRenderer>()->mesh = hairShape(f, hair, kMidLevel, headRest);
-    }
-    dressClosestFace();
-}
+void PlayerFigure::recolourFaces() { dressShownFace(); }
 
-void PlayerFigure::dressClosestFace() {
+void PlayerFigure::dressShownFace() {
     Vec3 headRest = restOf(skeleton(), HumanBone::Head);
     for (int f = 0; f < kFaceCount; ++f) {
         Object* face = faces_[f].get();
         if (!face) continue;
         const bool shown = f == face_;
         Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
-        face->getComponent<MeshRenderer>()->mesh = shown ? headShape(f, skin, hair, 0, headRest) : nullptr;
-        if (Object* style = hairStyles_[f][0].get())
-            style->getComponent<MeshRenderer>()->mesh = shown ? hairShape(f, hair, 0, headRest) : nullptr;
+        auto put = [&](Object* o, auto make) {
+            if (o) o->getComponent<MeshRenderer>()->mesh = shown ? make() : nullptr;
+        };
+        put(face, [&] { return headShape(f, skin, hair, 0, headRest); });
+        for (auto [name, level] : kCoarseHeads)
+            put(face->find(name), [&, level = level] { return headShape(f, skin, hair, level, headRest); });
+        for (int b = 1; b < kBeardCount; ++b)
+            put(beards_[f][b].get(), [&] { return beardShape(b, f, hair, headRest); });
+        put(hairStyles_[f][0].get(), [&] { return hairShape(f, hair, 0, headRest); });
+        put(hairStyles_[f][1].get(), [&] { return hairShape(f, hair, kMidLevel, headRest); });
     }
 }
 
@@ -686,7 +674,7 @@ void PlayerFigure::showFace(int headType, int beardType) {
     face_ = *choice.face;
     look_.headType = headType;
     look_.beardType = beardType;
-    if (changed) dressClosestFace();
+    if (changed) dressShownFace();
 }
 
 void PlayerFigure::setFaceSkin(int headType, std::shared_ptr<Texture> skin) {

@@ -105,11 +105,11 @@ public:
 private:
     void rebuildBody();
     void rebuildPadsAndGloves();
-    /// Rebuilds every face and its beards with the skin of each face.
+    /// Rebuilds the shown face and its beards with its skin.
     void recolourFaces();
-    /// Gives the shown face its closest head and hair, the finest meshes of a figure, and
-    /// takes them off the others, which nobody sees.
-    void dressClosestFace();
+    /// Gives the shown face its heads, hair and beards, and takes them off the other faces,
+    /// which nobody sees.
+    void dressShownFace();
 
     FigureLook look_;
     Vec4 helmet_{1};

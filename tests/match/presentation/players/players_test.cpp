@@ -285,6 +285,19 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
     for (auto* face : faces->children()) active += face->activeSelf() ? 1 : 0;
     EXPECT_EQ(active, 1);
     EXPECT_TRUE(faces->find("face_4/beard_2")->activeSelf());
+    // Only the face shown wears its heads and hair; changing faces moves them over.
+    auto closest = [&](int face) {
+        Object* o = faces->find("face_" + std::to_string(face));
+        return o->getComponent<MeshRenderer>()->mesh != nullptr;
+    };
+    for (int f = 1; f <= kFaceCount; ++f) EXPECT_EQ(closest(f), f == 4) << f;
+    figure.showFace(2, 1);
+    for (int f = 1; f <= kFaceCount; ++f) EXPECT_EQ(closest(f), f == 2) << f;
+    EXPECT_TRUE(faces->find("face_2/hair_style")->getComponent<MeshRenderer>()->mesh);
+    EXPECT_FALSE(faces->find("face_4/hair_style")->getComponent<MeshRenderer>()->mesh);
+    EXPECT_TRUE(faces->find("face_2/mid_head")->getComponent<MeshRenderer>()->mesh);
+    EXPECT_FALSE(faces->find("face_4/far_head")->getComponent<MeshRenderer>()->mesh);
+    figure.showFace(4, 3);
     EXPECT_EQ(figure.headWear(), HeadWear::Helmet);
     ASSERT_TRUE(figure.bat());
     figure.setLeftHanded(true);
