@@ -601,7 +601,7 @@ private:
         }
         auto ads = std::make_shared<mq::Material>();
         ads->lit = false;
-        ads->texture = boardSheet(messages());
+        ads->texture = boardSheet(VenueTable::shared().boardMessages(v_));
         ads->colour = night() ? Vec4(1.1f, 1.1f, 1.1f, 1) : wet() ? Vec4(0.8f, 0.8f, 0.82f, 1) : Vec4(1);
         meshOn(child(world_, boards, "Board Faces"), std::move(faces), ads, false);
         meshOn(child(world_, boards, "Board Frames"), std::move(backs), mq::Material::make(Vec4(1)), false);
@@ -609,13 +609,6 @@ private:
         scroll.adsMaterial = ads;
         scroll.timeDelay = 6;
         scroll.speed = 0.02f;
-    }
-
-    std::vector<std::string> messages() const {
-        std::string home = v_.name;
-        for (auto& c : home) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return {"MORAQUIL CRICKET LEAGUE", "WELCOME TO " + home, "FOUR",           "SIX", "PLAY FAIR - PLAY HARD",
-                "CHEER YOUR TEAM",         "EVERY RUN COUNTS",   "MORAQUIL LEAGUE"};
     }
 
     void sightScreens() {

@@ -198,8 +198,7 @@ float profileAt(const Vec2* points, int count, float u) {
 /// gullies between spurs that climbs from its foot at `radius`; green below, bare rock where it
 /// is steep, and snow over the snow line. Its colours carry the shade of the gullies, so that
 /// the relief reads under any light.
-void range(Mesh& m, float from, float to, float radius, float low, float high, const RangeLook& look,
-           unsigned seed) {
+void range(Mesh& m, float from, float to, float radius, float low, float high, const RangeLook& look, unsigned seed) {
     mq::Random random(seed);
     constexpr float kStep = 1.25f;
     // Rows from the foot up the face (u), the crest at 1, and two behind it.
@@ -208,8 +207,8 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
     const bool mesa = look.flatTops < high;
     // A face that steepens as it climbs, or the steps of a tableland: a scree slope, a cliff, a
     // ledge, and the cliff under the top.
-    static const Vec2 kSlope[] = {{0, 0}, {0.15f, 0.05f}, {0.3f, 0.14f}, {0.45f, 0.28f},
-                               {0.6f, 0.46f}, {0.75f, 0.66f}, {0.88f, 0.85f}, {1, 1}};
+    static const Vec2 kSlope[] = {{0, 0},        {0.15f, 0.05f}, {0.3f, 0.14f},  {0.45f, 0.28f},
+                                  {0.6f, 0.46f}, {0.75f, 0.66f}, {0.88f, 0.85f}, {1, 1}};
     static const Vec2 kSteps[] = {{0, 0}, {0.3f, 0.16f}, {0.45f, 0.52f}, {0.75f, 0.6f}, {0.88f, 0.97f}, {1, 1}};
 
     const int steps = std::max(2, static_cast<int>((to - from) / kStep));
@@ -271,8 +270,8 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
             m.uvs.push_back({0, 0});
             // How steep the ground is here, from the rows above and below.
             const int k0 = std::max(0, k - 1), k1 = std::min(kRows - 1, k + 1);
-            const float rise = heights[static_cast<std::size_t>(i * kRows + k1)] -
-                               heights[static_cast<std::size_t>(i * kRows + k0)];
+            const float rise =
+                heights[static_cast<std::size_t>(i * kRows + k1)] - heights[static_cast<std::size_t>(i * kRows + k0)];
             const float steep = std::abs(rise) / std::max(1.f, reach[k1] - reach[k0]);
             const float share = high > 0 ? mq::clamp01(y / high) : 0;
             Vec4 c = mq::lerp(look.foot, look.slope, mq::clamp01(share * 2.2f));
