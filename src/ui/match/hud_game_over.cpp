@@ -15,6 +15,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
 #include "match/engine/state_controller.h"
+#include "match/presentation/effects/result_effects.h"
 #include "online/provider/user_provider.h"
 #include "online/social/google_play_games.h"
 #include "platform/core/world.h"
@@ -90,6 +91,8 @@ void UIScreenHUD::showScoreboardNow() {
     StateController* c = controller();
     if (!popupScoreBoard || !_UiScreeenHolder || !c) return;
     ToggleHUD(false);
+    // The last ball's card (a boundary, a wicket) would stand over the scorecard's buttons.
+    match::EndResultEffects(world());
     auto& card = _UiScreeenHolder->openPopup<PopupScoreBoard>(*popupScoreBoard);
     refPopupScoreBoard = &card;
     card.UpdateExhibitinoMatchSummery(*c, /*showBackground=*/true);

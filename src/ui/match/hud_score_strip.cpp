@@ -84,9 +84,11 @@ void UIScreenHUD::UpdateHud() {
     const int high = std::max(g->strikerBatsmanIndex, g->nonStrikerBatsmanIndex);
     auto row = [&](int index, const mq::Ref<mq::Text>& name, const mq::Ref<mq::Text>& runs,
                    const mq::Ref<mq::Text>& balls) {
-        // No batsman at this end yet (as at the start of an innings): the row is blank.
+        // No batsman at this end yet (as at the start of an innings, or before the openers walk
+        // out): the row is blank, rather than naming a card that has not come in.
         const bool known = index >= 0 && index < static_cast<int>(batting.size()) && batting[index] &&
-                           index < static_cast<int>(g->batsmanContainerList.size());
+                           index < static_cast<int>(g->batsmanContainerList.size()) &&
+                           g->batsmanContainerList[index].isOnField;
         if (!known) {
             setText(name, "");
             setText(runs, "");
@@ -111,9 +113,14 @@ void UIScreenHUD::UpdateHud() {
     if (_HUD_Image_Striker_Arrow) _HUD_Image_Striker_Arrow->setActive(upperOnStrike && low >= 0);
     if (_HUD_Image_NonStriker_Arrow) _HUD_Image_NonStriker_Arrow->setActive(!upperOnStrike && high >= 0);
 
+    // The bowler is named once he has been put on: chosen for this innings, or given an over
+    // (as in a match taken up again).
     const int b = g->oppBowlerIndex;
-    const bool bowlerKnown = b >= 0 && b < static_cast<int>(bowling.size()) && bowling[b] &&
-                             b < static_cast<int>(g->bowlerContainerList.size());
+    const bool bowlerPutOn =
+        b >= 0 && b < static_cast<int>(g->bowlerContainerList.size()) &&
+        (std::find(g->bowlerIndexes.begin(), g->bowlerIndexes.end(), b) != g->bowlerIndexes.end() ||
+         g->bowlerContainerList[b].bowlingQuota > 0 || g->bowlerContainerList[b].balls > 0);
+    const bool bowlerKnown = bowlerPutOn && b < static_cast<int>(bowling.size()) && bowling[b];
     if (!bowlerKnown) {
         setText(_HUD_Text_BowlerName, "");
         setText(_HUD_Text_BowlerRun, "");

@@ -23,6 +23,8 @@ void UIScreenHUD::openSelection(PlayerUIType type, void (UIScreenHUD::*handler)(
     // The choice is made over the field alone: a pre-match panel still up (the ground's
     // conditions, whose cut-scene the choice cuts short) would show behind the popup.
     HideAllPanels();
+    // The toss may have turned the sides round since the strip was last written.
+    UpdateHud();
     refPopupSelectPlayer = &_UiScreeenHolder->openPopup<PopupSelectPlayer>(*popupPlayerSelect);
     refPopupSelectPlayer->Initilize(*c, type);
     refPopupSelectPlayer->SetResult([this, handler](int result) { (this->*handler)(result); });

@@ -440,7 +440,13 @@ void UIScreenHUD::ToggleHUD(bool isEnabled) {
     if (!rainRule) ShowRadar(isEnabled);
 }
 
-void UIScreenHUD::ShowRadar(bool on) { show(_FieldindRadarParent, on); }
+void UIScreenHUD::ShowRadar(bool on) {
+    // In the nets the radar hides itself as it starts, and shows only round the batting dial:
+    // it is told each time, or the dial would stand on the field without its ring.
+    if (mode() == GameMode::NetPractice)
+        if (auto* radar = world().findComponent<match::FielderRadarScript>(true)) radar->ShowRadar(on);
+    show(_FieldindRadarParent, on);
+}
 
 void UIScreenHUD::resetField() {}
 

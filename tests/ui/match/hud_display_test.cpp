@@ -10,6 +10,7 @@
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
 #include "match/fielding/fielder_radar_script.h"
+#include "match/presentation/effects/result_effects.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
@@ -159,6 +160,46 @@ TEST_F(HudFixture, WhileTheUserBowlsTheStripShowsTheOpponentsBatsmenAndTheUsersB
     const auto* flag = mq::Assets::shared().find<mq::SpriteAsset>("iso-flags/au");
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(at("All/Hud/Main/Strip/Team/Flag")->getComponent<mq::Image>()->sprite(), flag->sprite);
+}
+
+// Before the toss the strip was written for the side that was to bat; the user then chose
+// to bowl. Behind the opening bowler's choice it names nobody who has not been put on.
+TEST_F(HudFixture, BehindTheOpeningBowlersChoiceTheStripNamesNoBatsmanAndNoBowlerYet) {
+    hud->InitHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "");
+    Constants::IS_BOWLING_MODE = true;
+    hud->ShowSelectOpeningBowler();
+    frame();
+    for (const char* path : {"All/Hud/Main/Strip/Batsmen/Upper/Name", "All/Hud/Main/Strip/Batsmen/Upper/Runs",
+                             "All/Hud/Main/Strip/Batsmen/Lower/Name", "All/Hud/Main/Strip/Bowler/Name",
+                             "All/Hud/Main/Strip/Bowler/Figures"})
+        EXPECT_EQ(shownText(at(path)), "") << path;
+    // His choice puts him on: the strip names the user's bowler, the batsmen still to come.
+    g().UpdateBowlerIndex(8);
+    hud->UpdateHud();
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "Aakash Singh");
+    EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "");
+}
+
+// The innings ends on a four: its card goes as the scorecard opens, off the chart buttons.
+TEST_F(HudFixture, TheInningsScorecardOpensWithoutTheLastBallsCardOverIt) {
+    match->midInnings();
+    const auto& effects = mq::Assets::shared().get<match::VFXContainer>(match::VFXContainer::kShipped);
+    ASSERT_TRUE(effects.PlayDynamicVFX(GameEvents::FOUR, 0, 2));
+    frame();
+    auto cards = [this] {
+        int n = 0;
+        for (auto* scene : world->scenes())
+            for (auto* root : scene->roots())
+                if (!root->isDestroying() && root->getComponentInChildren<match::DynamicVFX>(true)) ++n;
+        return n;
+    };
+    ASSERT_EQ(cards(), 1);
+    hud->ShowInningScoreBoard();
+    frame();
+    EXPECT_EQ(cards(), 0);
+    EXPECT_TRUE(hud->refPopupScoreBoard);
 }
 
 TEST(HudText, ShortNamesAreCutByCharacterAndShortOnesKeptWhole) {
@@ -407,6 +448,25 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
             EXPECT_NEAR(dial->_Angle, p.angle, 1.f)
                 << where << " pressed towards " << p.towards.x << "," << p.towards.y;
         }
+    }
+}
+
+// In the nets the radar starts hidden; before each ball it shows round the batting dial when
+// the user aims with it, and stays away under swipe control.
+TEST_F(HudFixture, InTheNetsTheAimingDialKeepsItsRing) {
+    Constants::CURR_GAME_MODE = GameMode::NetPractice;
+    auto* radar = at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>();
+    ASSERT_TRUE(radar);
+    radar->ShowRadar(false);
+    auto* ring = radar->object().getComponent<mq::CanvasGroup>();
+    ASSERT_TRUE(ring);
+    using Control = Constants::GameplayControlType;
+    for (Control control : {Control::JOYSTICK, Control::SWIPE}) {
+        Constants::SetCurrentGamePlayControlModeType(static_cast<int>(control));
+        hud->ShowRadar(false);
+        EXPECT_EQ(ring->alpha, 0.f);
+        hud->ShowRadar(true);
+        EXPECT_EQ(ring->alpha, control == Control::JOYSTICK ? 1.f : 0.f) << mq::enumName(control);
     }
 }
 

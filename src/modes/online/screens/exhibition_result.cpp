@@ -272,6 +272,8 @@ void UIScreenExhibitionResult::UpdateValues() {
     bowlingPerformance = reply.bowlingPerformanceReward;
     victoryBonus = reply.winBonus;
     totalRewars = battingPerformance + bowlingPerformance + victoryBonus;
+    // Nothing earned, nothing to double: no video is offered for it.
+    if (totalRewars == 0) Toggle2XButton(false);
     setText(txtBattingPerformance, std::to_string(battingPerformance));
     setText(txtBowlingPerformwance, std::to_string(bowlingPerformance));
     setText(txtVictoryBonus, std::to_string(victoryBonus));

@@ -198,10 +198,14 @@ void UIScreenLeague::UpdateLeagueRewardDataContainer() {
 void UIScreenLeague::InitEntryleagueElement() {
     const model::Container* c = requests_.container();
     const int fee = c && c->appConfig && c->appConfig->leagueDetail ? c->appConfig->leagueDetail->entryfees : 0;
-    setText(_EnrtyScreen_EntryAmt_Text, uiFormat("league_join_fee", fee));
+    setText(_EnrtyScreen_EntryAmt_Text, JoinCaption(fee));
     setText(_EnrtyScreen_SuperBatext, uiFormat("league_superbats", mCurrLeagueRewardDataContainer._TotalSuperBat));
     setText(_EnrtyScreen_cashText, std::to_string(mCurrLeagueRewardDataContainer._TotalCash));
     setText(_EnrtyScreen_CoinText, std::to_string(mCurrLeagueRewardDataContainer._TotalCoin));
+}
+
+std::string UIScreenLeague::JoinCaption(int entryFee) {
+    return entryFee > 0 ? uiFormat("league_join_fee", entryFee) : uiText("league_join");
 }
 
 void UIScreenLeague::InitMainLeagueScreen() {

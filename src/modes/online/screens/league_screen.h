@@ -110,6 +110,8 @@ public:
     mq::Object* GetStarObject(int starIndex) const;
     /// The league difficulty of the next match from the streak counters (and kept for the next).
     static int LeagueDifficulty(float squadPoints);
+    /// The join button's caption: the entry fee after the word, none when the league is free.
+    static std::string JoinCaption(int entryFee);
 
     void CbonBackButtonClicked() { ChangeScreenWitoutLoading(UIScreenState::MAIN_MENU); }
     void CbonNextMatchButtonClicked();

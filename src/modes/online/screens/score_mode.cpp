@@ -66,6 +66,13 @@ void UIScreenScoreMode::OpenAbstart() {
     mq::Analytics::logEvent("ScoreModeStart");
     setText(txtHighScore, std::to_string(PlayerPrefsPlus::GetInt(kHighScoreKey, 0)));
     selectedMode = static_cast<int>(Constants::SCORE_SUB_MODE);
+    // A side does not chase against itself: the rival starts on the next country.
+    if (Constants::SELECTED_RIVAL_COUNTRY == Constants::SELECTED_HOME_COUNTRY)
+        Constants::SELECTED_RIVAL_COUNTRY =
+            static_cast<Countries>(wrap(static_cast<int>(Constants::SELECTED_HOME_COUNTRY) + 1, kCountries));
+    // The club selectors start on the clubs that the match will field.
+    premiumHomeTeam = static_cast<int>(Constants::SELECTED_SCORE_PC_HOME_TEAM);
+    premiumOppTeam = static_cast<int>(Constants::SELECTED_SCORE_PC_RIVAL_TAEM);
     SelectContnnt(selectedMode);
     showSelectors();
     // The set-up starts on a real opening only: the menu's load enables every screen once.

@@ -110,7 +110,8 @@ void UIScreenScoreModeResultScene::OpenAbstart() {
 mq::Task UIScreenScoreModeResultScene::showPanelsLater() {
     co_await mq::seconds(kPanelSeconds);
     show(isHighscore ? highScorePanel : noHighScorePanel, true);
-    if (totalRun != 0)
+    // The doubling waits for runs, and for a reward once the backend has told it.
+    if (totalRun != 0 && (!rewarded_ || battingPerformance > 0))
         for (auto& button : btn2x) show(button, true);
 }
 
@@ -204,6 +205,8 @@ void UIScreenScoreModeResultScene::onWeekly() {
     highScoreBonus = c->scoreModeResultResponse->highScoreBonus;
     setText(txtPerformanceBonus, std::to_string(battingPerformance));
     setText(txtHighScoreBonus, std::to_string(highScoreBonus));
+    if (battingPerformance == 0)
+        for (auto& button : btn2x) show(button, false);
 }
 
 // Doubling: the performance reward alone, once, and only once the reward is known.

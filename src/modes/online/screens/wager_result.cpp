@@ -349,6 +349,8 @@ void UIScreenWagerResult::UpdateValues() {
     battingPerformance = r.battingPerformanceReward;
     victoryBonus = r.winBonus;
     totalReward = r.winBonus + r.battingPerformanceReward + r.betWinAmount;
+    // Nothing earned, nothing to double: no video is offered for it.
+    if (totalReward == 0) toggle2x(false);
     setText(txtBattingPerformance, std::to_string(battingPerformance));
     setText(txtVictoryBonus, std::to_string(victoryBonus));
     setText(txtLoseBattingPerformance, std::to_string(battingPerformance));

@@ -9,9 +9,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "tests/platform/storage/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -123,4 +126,21 @@ TEST_F(League, ClosingDuringTheRewardAnimationGivesTheBackKeyBack) {
     screen.mStopBackButton = true;
     screen.CloseAbstart();
     EXPECT_FALSE(screen.mStopBackButton);
+}
+
+TEST(LeagueJoin, AFreeLeagueReadsJoinAloneAndAFeeFollowsTheWordInEachLanguage) {
+    auto& strings = mq::Translations::shared();
+    strings.load(std::filesystem::path(MQ_CONTENT_DIR) / "strings");
+    struct Case {
+        const char* language;
+        const char* free;
+        const char* paid;
+    };
+    for (const Case& c :
+         {Case{"en", "JOIN", "JOIN  250"}, Case{"hi", "जुड़ें", "जुड़ें  250"}, Case{"mr", "सामील व्हा", "सामील व्हा  250"}}) {
+        strings.setLanguage(c.language);
+        EXPECT_EQ(UIScreenLeague::JoinCaption(0), c.free) << c.language;
+        EXPECT_EQ(UIScreenLeague::JoinCaption(250), c.paid) << c.language;
+    }
+    strings.setLanguage("en");
 }
