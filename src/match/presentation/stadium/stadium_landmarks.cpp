@@ -200,15 +200,14 @@ float profileAt(const Vec2* points, int count, float u) {
 /// the relief reads under any light.
 void range(Mesh& m, float from, float to, float radius, float low, float high, const RangeLook& look, unsigned seed) {
     mq::Random random(seed);
-    constexpr float kStep = 1.25f;
-    // Rows from the foot up the face (u), the crest at 1, and two behind it.
-    constexpr float kFace[] = {0, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.88f, 1};
-    constexpr int kFaceRows = static_cast<int>(std::size(kFace)), kRows = kFaceRows + 2;
+    constexpr float kStep = 2;
+    // Rows from the foot up the face (u), the crest at 1, and one behind it.
+    constexpr float kFace[] = {0, 0.3f, 0.45f, 0.75f, 0.88f, 1};
+    constexpr int kFaceRows = static_cast<int>(std::size(kFace)), kRows = kFaceRows + 1;
     const bool mesa = look.flatTops < high;
     // A face that steepens as it climbs, or the steps of a tableland: a scree slope, a cliff, a
     // ledge, and the cliff under the top.
-    static const Vec2 kSlope[] = {{0, 0},        {0.15f, 0.05f}, {0.3f, 0.14f},  {0.45f, 0.28f},
-                                  {0.6f, 0.46f}, {0.75f, 0.66f}, {0.88f, 0.85f}, {1, 1}};
+    static const Vec2 kSlope[] = {{0, 0}, {0.3f, 0.14f}, {0.45f, 0.28f}, {0.75f, 0.66f}, {0.88f, 0.85f}, {1, 1}};
     static const Vec2 kSteps[] = {{0, 0}, {0.3f, 0.16f}, {0.45f, 0.52f}, {0.75f, 0.6f}, {0.88f, 0.97f}, {1, 1}};
 
     const int steps = std::max(2, static_cast<int>((to - from) / kStep));
@@ -236,9 +235,7 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
 
     std::vector<float> heights(static_cast<std::size_t>((steps + 1) * kRows));
     std::vector<float> reach(kRows);
-    for (int k = 0; k < kRows; ++k)
-        reach[k] = k < kFaceRows ? kFace[k] * kCrestAt * depth
-                                 : (kCrestAt + (1 - kCrestAt) * (k - kFaceRows + 1) / 2.f) * depth;
+    for (int k = 0; k < kRows; ++k) reach[k] = k < kFaceRows ? kFace[k] * kCrestAt * depth : depth;
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps, h = crest(t), g = gully(t);
         for (int k = 0; k < kRows; ++k) {
@@ -250,7 +247,7 @@ void range(Mesh& m, float from, float to, float radius, float low, float high, c
                 y *= 1 - look.furrows * g * std::sin(u * mq::kPi);
                 if (k > 0 && k + 1 < kFaceRows) y += h * 0.04f * (hash01(seed * 7919u + i * 131u + k) - 0.5f);
             } else {
-                y = h * mq::lerpUnclamped(1.f, look.behind, (k - kFaceRows + 1) / 2.f);
+                y = h * look.behind;
             }
             heights[static_cast<std::size_t>(i * kRows + k)] = k == 0 ? -2 : y;
         }
@@ -301,7 +298,7 @@ void slopeLights(Mesh& m, float from, float to, float radius, float height, floa
     mq::Random random(seed);
     const Vec4 warm = rgb(0xFFD27A), pale = rgb(0xFFF1D0);
     Mesh lamp = Mesh::box(Vec3(1.1f));
-    for (int village = 0; village < 16; ++village) {
+    for (int village = 0; village < 12; ++village) {
         // Up the scree, which rises to a sixth of the height over the first 30% of the face.
         const float u = random.range(0.08f, 0.28f);
         const float a = random.range(from + 8, to - 8), r = radius + u * kCrestAt * depth;
