@@ -421,7 +421,12 @@ TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {
     auto* hud = mq::World::current().findComponent<UIScreenHUD>(true);
     ASSERT_NE(hud, nullptr);
 
-    const int coins = data().user->coins, bats = data().user->superbat;
+    const std::string id = data().user->id.value_or("");
+    const auto stored = [&] {
+        return flow::storedRecord(backend.database(), "SELECT record FROM users WHERE id = '" + id + "'");
+    };
+    const int coins = data().user->coins, cash = data().user->cash;
+    ASSERT_EQ(stored()["coins"].get<int>(), coins);
     hud->isWinScreen = true;
     hud->ChangeScreenWitoutLoading(UIScreenState::RESULT_VAZ_MODE);
     ASSERT_TRUE(flow::onScreen(*driver, "RESULT_VAZ_MODE"));
@@ -431,14 +436,22 @@ TEST_F(Cup, TheChaseResultScreenPaysAWonChallengeOnceAndAdvancesTheSide) {
     const char* unit = first.rewardtype == 0 ? " Coins" : first.rewardamount == 1 ? " Superbat" : " Superbats";
     EXPECT_TRUE(flow::shows(driver->look(), std::to_string(first.rewardamount) + unit));
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_INDEX, 0), 1);
-    EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0));
-    EXPECT_EQ(data().user->superbat, bats + (first.rewardtype == 1 ? first.rewardamount : 0));
+    // The backend paid the reward with the chase's result, and the device holds what it paid.
+    EXPECT_EQ(stored()["cash"].get<int>(), cash + (first.rewardtype == 1 ? first.rewardamount : 0));
+    EXPECT_GE(stored()["coins"].get<int>(), coins + (first.rewardtype == 0 ? first.rewardamount : 0));
+    EXPECT_EQ(data().user->coins, stored()["coins"].get<int>());
+    EXPECT_EQ(data().user->cash, stored()["cash"].get<int>());
     EXPECT_EQ(PlayerPrefsPlus::GetInt(C::PLAYER_PREF_VAZ_MATCH_1_CHALLENGE_WON, 0), 0) << "not the side's last chase";
+    EXPECT_EQ(flow::storedRecord(backend.database(),
+                                 "SELECT won FROM cup_progress WHERE user_id = '" + id + "' AND match_index = 0"),
+              1)
+        << "the backend holds the chase won, for the match's claim";
     // Its continue leads back to the cup; the match's input was taken away mid-delivery, so the
     // test presses it as the button would.
     auto* result = mq::World::current().findComponent<UIIPLResultScreen>(true);
     ASSERT_NE(result, nullptr);
     result->CbOnMainMenuClicked();
     ASSERT_TRUE(flow::onScreen(*driver, "VAZ_MODE"));
-    EXPECT_EQ(data().user->coins, coins + (first.rewardtype == 0 ? first.rewardamount : 0)) << "paid once";
+    EXPECT_EQ(data().user->coins, stored()["coins"].get<int>()) << "paid once";
+    EXPECT_EQ(data().user->cash, stored()["cash"].get<int>());
 }

@@ -51,11 +51,11 @@ TEST(FirstDelivery, EachStageAsksForItsTouchAndTheBallFollowingThemIsLegal) {
     EXPECT_NE(promptOf(driver).find("DRAG LEFT OR RIGHT"), std::string::npos) << "after the marker";
     drag(driver, pad, pad + mq::Vec2(60, 0));
     driver.wait(1.0 / launch.fps);
-    EXPECT_NE(promptOf(driver).find("DIAL"), std::string::npos) << "the first dial sweeps unannounced";
+    EXPECT_NE(promptOf(driver).find("IN THE GREEN AND KEEP"), std::string::npos) << "the first dial sweeps unannounced";
     driver.wait(kReaction);
     driver.tap({640, 300});
     driver.wait(1.0 / launch.fps);
-    EXPECT_NE(promptOf(driver).find("SPEED DIAL"), std::string::npos) << "the speed dial sweeps unannounced";
+    EXPECT_NE(promptOf(driver).find("NO-BALL"), std::string::npos) << "the speed dial sweeps unannounced";
     driver.wait(kReaction);
     driver.tap({640, 300});
 

@@ -14,6 +14,7 @@
 #include "scratch_backend.h"
 #include "ui/framework/ui_screen_holder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
@@ -142,6 +143,28 @@ TEST_F(Scenarios, AChallengeIsPlayedFromTheListToItsStarsAndTheyStayOverARestart
     driver->wait(1);
     EXPECT_TRUE(flow::shows(driver->look(), std::to_string(stars) + "/36")) << "the stars are kept";
     EXPECT_EQ(data().user->energy, 4);
+}
+
+TEST_F(Scenarios, AnEventDearerThanThePurseSaysSoAndAsksNothing) {
+    // The team rating that the coin-priced event asks is reached; its price is not.
+    const std::string id = userId();
+    flow::editStored(backend.database(), "SELECT record FROM users WHERE id = '" + id + "'",
+                     "UPDATE users SET record = ? WHERE id = '" + id + "'", [](json& user) {
+                         user["experience"] = 60;
+                         user["coins"] = 1000;
+                     });
+    restart();
+    flow::tapWhenReady(*driver, "Scenarios");
+    arrive("SCENARIO_MAIN_EVENTSCREEN");
+    const playtest::Look list = driver->look();
+    EXPECT_EQ(std::count(list.texts.begin(), list.texts.end(), "SCENARIOS"), 1)
+        << "the list is named once, by its heading: " << seen(list);
+    tapEvent(1);
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return showsSome(l, "enough coins"); }))
+        << seen(driver->look());
+    flow::tapWhenReady(*driver, "Button1");
+    EXPECT_TRUE(data().progressionEventsBaseResponse->EventStatus->empty()) << "no registration was sent";
+    EXPECT_EQ(data().user->coins, 1000);
 }
 
 TEST_F(Scenarios, AClearedStagePaysItsRewardOnce) {

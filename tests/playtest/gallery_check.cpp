@@ -3,6 +3,7 @@
 #include "platform/core/object.h"
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float kOverlapShare = 0.1f;
 /// A graphic at least this opaque hides what lies beneath it.
 constexpr float kOpaque = 0.95f;
+/// A button's face at least this opaque is seen (its hit area alone is not).
+constexpr float kSeen = 0.3f;
 /// Canvas units a line may pass its box by (rounding of the glyphs' advances).
 constexpr float kSlack = 2;
 /// Share of the font size a text may pass the height of its box by: a line's own gap, not another line.
@@ -137,6 +140,26 @@ mq::Rect glyphBox(const mq::Text& t, const std::string& words, const mq::UiSyste
 
 float area(const mq::Rect& r) { return r.width * r.height; }
 
+/// Whether `o` is `outer` or lies inside it.
+bool insideOf(const mq::Object& o, const mq::Object& outer) {
+    for (const mq::Object* p = &o; p; p = p->parent())
+        if (p == &outer) return true;
+    return false;
+}
+
+/// The nearest button that holds `o`, itself included.
+const mq::Object* buttonOf(const mq::Object& o) {
+    for (const mq::Object* p = &o; p; p = p->parent())
+        if (p->getComponent<mq::Button>()) return p;
+    return nullptr;
+}
+
+/// Whether the two lie inside one button (its caption beside its own picture).
+bool sameButton(const mq::Object& a, const mq::Object& b) {
+    const mq::Object* button = buttonOf(a);
+    return button && button == buttonOf(b);
+}
+
 /// Why the text does not sit in its box: wider than it, a line more than it holds, or cut off.
 std::string misfit(const mq::Text& t, const std::string& words) {
     const mq::Rect box = mq::rectOf(t.object()).rect();
@@ -215,6 +238,20 @@ std::vector<std::string> checkShownTexts(bool untranslated) {
         const auto* t = dynamic_cast<const mq::Text*>(shown[i].graphic);
         return pathOf(shown[i].graphic->object()) + (t ? " \"" + t->shown() + "\"" : std::string());
     };
+    // The face of a button that can be pressed: a picture that is seen, on the button's own object.
+    auto isButtonFace = [&](std::size_t k) {
+        const auto* image = dynamic_cast<const mq::Image*>(shown[k].graphic);
+        if (!image || image->color.a < kSeen || area(boxes[k]) <= 0) return false;
+        const auto* button = image->object().getComponent<mq::Button>();
+        return button && button->isActiveAndEnabled();
+    };
+    auto coveredByButton = [&](std::size_t above, const mq::Rect& where) {
+        for (std::size_t m = above + 1; m < shown.size(); ++m)
+            if (isButtonFace(m) && boxes[m].intersect(where).width >= where.width - 0.5f &&
+                boxes[m].intersect(where).height >= where.height - 0.5f)
+                return true;
+        return false;
+    };
     for (std::size_t a = 0; a < texts.size(); ++a) {
         const std::size_t i = texts[a];
         // Another text over it.
@@ -224,6 +261,24 @@ std::vector<std::string> checkShownTexts(bool untranslated) {
             const mq::Rect both = boxes[i].intersect(boxes[j]);
             if (area(both) <= kOverlapShare * std::min(area(boxes[i]), area(boxes[j])) || hidden(i, j, both)) continue;
             problems.push_back(name(i) + " and " + name(j) + " overlap");
+        }
+        // A button whose edge its words run across, above or below them: a button of its own
+        // (its caption, a label on its face) or one that holds it is no fault.
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            if (k == i || canvases[k] != canvases[i] || !isButtonFace(k)) continue;
+            const mq::Object& face = shown[k].graphic->object();
+            const mq::Object& words = shown[i].graphic->object();
+            if (insideOf(words, face) || insideOf(face, words) || sameButton(words, face)) continue;
+            const mq::Rect both = boxes[i].intersect(boxes[k]);
+            if (both.width <= kSlack || both.height <= kSlack) continue;
+            // A list that scrolls passes under the buttons fixed over its end.
+            if (k > i && shown[i].clipped && !shown[k].clipped) continue;
+            // Words set wholly on a button's face (a card, a panel that is pressed) stay clear of its edges.
+            if (both.width >= boxes[i].width - kSlack && both.height >= boxes[i].height - kSlack) continue;
+            if (k > i ? hidden(i, k, both) : hidden(k, i, both)) continue;
+            // Both behind a step of the tutorial or a popup, whose tap catcher (on any canvas) lies over them.
+            if (coveredByButton(std::max(i, k), both)) continue;
+            problems.push_back(name(i) + " runs into the button " + name(k));
         }
         // A small picture drawn over its words (a tick, an icon), as opposed to a panel over all of it.
         for (std::size_t k = i + 1; k < shown.size(); ++k) {

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
+#include "ui/framework/ui_text.h"
 #include "ui/menus/event_banners.h"
 #include "ui/menus/game_setting.h"
 #include "ui/menus/main_menu.h"
@@ -94,7 +95,7 @@ const bool registered = [] {
     addGalleryPage(menuScreen<UIScreenMatchSelection>(
         "match_selection", "menus/match_selection", [](UIScreenMatchSelection& screen) {
             if (screen._ScoreTimerButtonText)
-                screen._ScoreTimerButtonText->setText(std::string(UIScreenMatchSelection::kEndsIn) + "3D 2H");
+                screen._ScoreTimerButtonText->setText(uiFormat(UIScreenMatchSelection::kEndsIn, "3D 2H"));
         }));
     addGalleryPage(menuScreen<UIScreenMainMenu>("home", "menus/main_menu", [](UIScreenMainMenu&) {}));
     addGalleryPage(menuScreen<UIScreenOfflineMainMenu>(

@@ -135,6 +135,19 @@ const bool registered = [] {
     addGalleryPage(scenarioPage("scenario_challenge", [](Scenario& s, GalleryShot& shot) {
         openScreen<UiScreenScenarioChallenge>(s, shot, "modes/events/scenarios/scenario_challenge");
     }));
+    // The first challenge opened again, its main objective and its second secondary one met
+    // before: two stars won, the second objective's tick.
+    addGalleryPage(scenarioPage("scenario_challenge_replayed", [](Scenario& s, GalleryShot& shot) {
+        auto& slot = (*(*s.container.userProgressionStageResponse->stages)[0].challenges)[0];
+        slot.issecondaryonecleared = false;
+        slot.issecondarytwocleared = true;
+        s.container._CurrUserProgressionStageResponse_Challenge =
+            std::make_shared<model::UserProgressionChallenge>(slot);
+        const auto content = server::loadScenarioContent(mq::Assets::shared().root().string(), *s.container.rootCard);
+        s.container.progressionChallenge =
+            std::make_shared<model::ProgressionChallenge>(content->challenges.at(*slot.challengeid));
+        openScreen<UiScreenScenarioChallenge>(s, shot, "modes/events/scenarios/scenario_challenge");
+    }));
     // The result as its posts leave it: the match won with the main objective and the first
     // secondary one, the batting coins and no bonus.
     addGalleryPage(scenarioPage("scenario_result", [](Scenario& s, GalleryShot& shot) {

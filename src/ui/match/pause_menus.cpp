@@ -443,7 +443,7 @@ void PopupScorePause::InitScore(StateController& controller) {
         setText(_Text_OppTeamName, uiWords(Constants::GetScoreCountryName(static_cast<int>(rival))));
     }
     setText(_Text_CurrScore, PopupWagerPause::CurrentScore(controller));
-    setText(_Text_Objective, objective);
+    setText(_Text_Objective, uiWords(objective));
 }
 
 void PopupScorePause::CbOnMainMenuClicked() {
@@ -539,7 +539,7 @@ void PopupWagerPause::InitPopupWager(StateController& controller, bool wagerLayo
     setText(_Text_OppTeamName, teams.opp.name);
     setText(_Text_CurrScore, CurrentScore(controller));
     setText(_Text_Objective,
-            Constants::CURR_GAME_MODE == GameMode::Score ? scoreObjective : ChaseObjective(controller));
+            Constants::CURR_GAME_MODE == GameMode::Score ? uiWords(scoreObjective) : ChaseObjective(controller));
 }
 
 void PopupWagerPause::InitAsiaCup2018(StateController& controller) {

@@ -168,8 +168,8 @@ void UIScreenMatchSelection::ScoreTimeUpdater() {
         } else if (remaining <= 0) {
             setScoreButton(false, kLoadingTime);
         } else {
-            setScoreButton(mIsScoreLive, std::string(mIsScoreLive ? kEndsIn : kStartsIn) +
-                                             mScoreTimer->ShowDateTimeTick(uiDurationUnits()));
+            setScoreButton(mIsScoreLive, uiFormat(mIsScoreLive ? kEndsIn : kStartsIn,
+                                                  mScoreTimer->ShowDateTimeTick(uiDurationUnits())));
         }
         break;
     }

@@ -20,15 +20,17 @@ class Timer;
 
 class UIScreenMatchSelection : public UIScreen {
 public:
-    static constexpr const char* kClaimReward = "Claim Reward";
-    static constexpr const char* kLeagueStarted = " League Started ";
-    static constexpr const char* kLeagueEnded = " League Ended ";
-    static constexpr const char* kLeagueStarting = " League Starting ";
+    // The score tile's labels, in the language in force.
+    static constexpr const char* kClaimReward = "@competition_claim_reward";
+    static constexpr const char* kLeagueStarted = "@competition_league_started";
+    static constexpr const char* kLeagueEnded = "@competition_league_ended";
+    static constexpr const char* kLeagueStarting = "@competition_league_starting";
     static constexpr const char* kNoInternet = "@no_internet";
-    static constexpr const char* kLoadingTime = "LOADING TIME";
-    static constexpr const char* kClaimRewardRunning = "CLAIM REWARD";
-    static constexpr const char* kEndsIn = " Ends in ";
-    static constexpr const char* kStartsIn = " Starts in ";
+    static constexpr const char* kLoadingTime = "@competition_loading_time";
+    static constexpr const char* kClaimRewardRunning = "@competition_claim_reward_caps";
+    /// The count-downs, with the time left in place of {0}.
+    static constexpr const char* kEndsIn = "competition_ends_in_time";
+    static constexpr const char* kStartsIn = "competition_starts_in_time";
     /// Seconds of game time between a count-down's end and the button's next state.
     static constexpr float kAfterCountDownSeconds = 3;
 

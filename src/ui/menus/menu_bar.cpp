@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
@@ -284,7 +285,21 @@ mq::Task UIMenuHUD::placeNews() {
     if (auto* group = NewsContentPanel1->getComponent<mq::CanvasGroup>()) group->alpha = 1;
 }
 
+void UIMenuHUD::fitInnerTab() {
+    if (!InnerTabGameObject || !InnerTabGameObject->activeInHierarchy() || !refTabName) return;
+    mq::Object* path = refTabName->object().parent();
+    const auto* row = path ? path->getComponent<mq::RowLayout>() : nullptr;
+    const auto* room = InnerTabGameObject->getComponent<mq::RectTransform>();
+    if (!row || !room) return;
+    // A path longer than its room, in a longer language or on a narrower screen, is drawn
+    // smaller, from its left end, rather than into the buttons beside it.
+    const float wanted = row->preferredSize().x, width = room->rect().width;
+    const float scale = wanted > width && wanted > 0 ? width / wanted : 1.f;
+    if (path->localScale().x != scale) path->setLocalScale(mq::Vec3(scale, scale, 1));
+}
+
 void UIMenuHUD::update() {
+    fitInnerTab();
     if (!mStartAutoScroll || !NewsContentPanel1) return;
     auto* row = NewsContentPanel1->getComponent<mq::RectTransform>();
     if (!row) return;

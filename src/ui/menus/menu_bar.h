@@ -78,6 +78,8 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    /// The path drawn within its room.
+    void fitInnerTab();
     model::Container* container() const;
     void buildNews();
     mq::Task placeNews();

@@ -5,7 +5,9 @@
 #include "hud_fixture.h"
 
 #include "match/batting/joystick_control_script.h"
+#include "match/bowling/ball_follow_path.h"
 #include "match/bowling/pitch_marker_handler.h"
+#include "match/bowling/ui_meter_script.h"
 #include "match/engine/events_handler.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/state_controller.h"
@@ -467,6 +469,37 @@ TEST_F(HudFixture, InTheNetsTheAimingDialKeepsItsRing) {
         EXPECT_EQ(ring->alpha, 0.f);
         hud->ShowRadar(true);
         EXPECT_EQ(ring->alpha, control == Control::JOYSTICK ? 1.f : 0.f) << mq::enumName(control);
+    }
+}
+
+// Each dial's prompt tells a newcomer where to stop its needle, in every language, and fits.
+TEST_F(HudFixture, EachDialsPromptSaysToStopItsNeedleInTheGreen) {
+    Constants::IS_BOWLING_MODE = true;
+    auto& path = world->create("Delivery").addComponent<match::BallFollowPath>();
+    path._BowlerType = BowlerType::FAST;
+    mq::Object& canvas = world->create("DialCanvas");
+    canvas.addComponent<mq::Canvas>();
+    mq::Object& piece = mq::Template::get("match/bowling_meters").instantiate(&canvas);
+    auto* meters = piece.getComponent<match::BowlingMeters>();
+    ASSERT_TRUE(meters);
+    meters->_BallFollowPath = &path;
+    const std::pair<const char*, const char*> green[] = {{"en", "GREEN"}, {"hi", "हरे"}, {"mr", "हिरव्या"}};
+    mq::Object* prompt = piece.find("Tap/Prompt/Text");
+    ASSERT_TRUE(prompt);
+    // The swing dial sweeps once its wait is over; the speed dial at once as the bowler runs in.
+    enter(machine().inGameState.get(), SubState::INGAME_SetSpinMeter);
+    for (SubState stage : {SubState::INGAME_SetSpinMeter, SubState::INGAME_StartBowling}) {
+        for (int i = 0; i < 180 && !(controller().CurrentSubState() == stage && prompt->activeInHierarchy()); ++i)
+            frame();
+        ASSERT_TRUE(prompt->activeInHierarchy()) << mq::enumName(stage);
+        for (const auto& [language, word] : green) {
+            mq::Translations::shared().setLanguage(language);
+            frame();
+            EXPECT_NE(shownText(prompt).find(word), std::string::npos) << language << ": " << shownText(prompt);
+            expectTextsFit(piece, language);
+        }
+        mq::Translations::shared().setLanguage("en");
+        if (stage == SubState::INGAME_SetSpinMeter) meters->Cb_OnSpinMeterTpaClicked();
     }
 }
 

@@ -115,6 +115,13 @@ TEST_F(PauseMenuTest, TheWagerMenuShowsTheScoreAndWhatIsLeftOfTheChase) {
     ASSERT_TRUE(tapAndSettle("Pause"));
     EXPECT_EQ(dynamic_cast<PopupWagerPause&>(*hud->mPopupWagerPauseRef)._Text_Objective->shown(),
               "Score MOST runs with 1 wicket");
+    // And says so in the language in force.
+    ASSERT_TRUE(tapAndSettle("Resume"));
+    mq::Translations::shared().setLanguage("mr");
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    EXPECT_EQ(dynamic_cast<PopupWagerPause&>(*hud->mPopupWagerPauseRef)._Text_Objective->shown(),
+              "1 गड्यासह सर्वाधिक धावा करा");
+    mq::Translations::shared().setLanguage("en");
 }
 
 TEST_F(PauseMenuTest, TheChaseLineNamesTheRevisedTargetInEitherForm) {

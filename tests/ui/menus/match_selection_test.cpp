@@ -11,11 +11,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/translations.h"
 #include "platform/ui/ui_system.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/match_selection.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -79,15 +82,33 @@ struct ScoreTile : ::testing::Test {
 
 TEST_F(ScoreTile, BeforeTheWindowItCountsDownToTheStartAndCannotBePressed) {
     open(kNow + 90, kNow + 7 * kDay);
-    EXPECT_EQ(label().rfind(UIScreenMatchSelection::kStartsIn, 0), 0u) << label();
+    EXPECT_EQ(label().rfind(" Starts in ", 0), 0u) << label();
     EXPECT_NE(label().find("1M"), std::string::npos) << label();
     EXPECT_FALSE(pressable());
 }
 
 TEST_F(ScoreTile, DuringTheWindowItCountsDownToTheEndAndCanBePressed) {
     open(kNow - kDay, kNow + 3 * kDay + 2 * kHour + 30);
-    EXPECT_EQ(label(), std::string(UIScreenMatchSelection::kEndsIn) + "3D 2H");
+    EXPECT_EQ(label(), " Ends in 3D 2H");
     EXPECT_TRUE(pressable());
+}
+
+TEST_F(ScoreTile, AnEndedWindowReadsInTheLanguageInForce) {
+    auto& strings = mq::Translations::shared();
+    strings.load(std::filesystem::path(MQ_CONTENT_DIR) / "strings");
+    strings.setLanguage("hi");
+    open(kNow - 2 * kDay, kNow - kDay);
+    EXPECT_EQ(screen->_ScoreTimerButtonText->shown(), " लीग समाप्त ");
+}
+
+TEST_F(ScoreTile, ItsCountDownReadsInTheLanguageInForce) {
+    auto& strings = mq::Translations::shared();
+    strings.load(std::filesystem::path(MQ_CONTENT_DIR) / "strings");
+    strings.setLanguage("mr");
+    open(kNow - kDay, kNow + 3 * kDay + 2 * kHour + 30);
+    EXPECT_EQ(screen->_ScoreTimerButtonText->shown().find("Ends"), std::string::npos);
+    EXPECT_NE(screen->_ScoreTimerButtonText->shown().find("मध्ये संपेल"), std::string::npos)
+        << screen->_ScoreTimerButtonText->shown();
 }
 
 TEST_F(ScoreTile, AfterTheWindowNoTimerRunsAndTheTileFollowsTheButtonRefresh) {

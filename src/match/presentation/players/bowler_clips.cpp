@@ -63,17 +63,18 @@ ClipBuilder paceBowl() {
     b.event(release.time, std::string(clip_event::kThrowBall));
     b.event(release.time, std::string(clip_event::kFielderRelease));
     b.event(release.time + 0.05f, std::string(clip_event::kAnimatePitchMarker));
-    // Follow-through: the arm comes down across the body, the back leg swings through.
+    // Follow-through: the arm comes down across the body past the front thigh, the chest
+    // bowed over the front leg and turned through, the back leg swinging high through.
     KeyPose follow;
     follow.time = t + 0.55f;
     follow.pelvis = {0.0f, 0.85f, 0.25f};
     follow.yaw = -10;
-    follow.lean = 40;
-    follow.chest = {-20, 20, 0};
+    follow.lean = 50;
+    follow.chest = {-30, 25, 0};
     follow.left = {{-0.05f, 0.0f}, 0, 10, 0};
-    follow.right = {{0.1f, 0.85f}, 0.15f, -10, 0};
-    follow.handR = HandKey{Vec3(-0.35f, 0.8f, 0.5f)};
-    follow.handL = HandKey{Vec3(-0.4f, 1.0f, -0.4f)};
+    follow.right = {{0.1f, 0.85f}, 0.3f, -10, 0};
+    follow.handR = HandKey{Vec3(-0.42f, 0.62f, 0.45f)};
+    follow.handL = HandKey{Vec3(-0.35f, 1.1f, -0.5f)};
     follow.look = Vec3(0, 1, 18);
     b.key(follow);
     // Running on down the pitch off it: the back foot comes down, then two strides
@@ -82,17 +83,17 @@ ClipBuilder paceBowl() {
     on.time = t + 0.68f;
     on.pelvis = {0.02f, 0.9f, 0.75f};
     on.yaw = -5;
-    on.lean = 28;
-    on.chest = {-10, 12, 0};
+    on.lean = 38;
+    on.chest = {-18, 18, 0};
     on.right = {{0.12f, 0.95f}, 0, -5, 0};
-    on.handR = HandKey{Vec3(-0.2f, 0.85f, 1.0f)};
-    on.handL = HandKey{Vec3(-0.35f, 1.0f, 0.4f)};
+    on.handR = HandKey{Vec3(-0.3f, 0.75f, 0.95f)};
+    on.handL = HandKey{Vec3(-0.3f, 1.05f, 0.2f)};
     b.key(on);
     KeyPose stride = on;
     stride.time = t + 0.92f;
     stride.pelvis = {0, 0.93f, 1.45f};
-    stride.lean = 18;
-    stride.chest = {0, 6, 0};
+    stride.lean = 26;
+    stride.chest = {-6, 10, 0};
     stride.left = {{-0.12f, 1.85f}, 0, 0, 0};
     stride.handR = HandKey{Vec3(0.24f, 0.92f, 1.3f)};
     stride.handL = HandKey{Vec3(-0.24f, 0.95f, 1.75f)};
@@ -102,7 +103,7 @@ ClipBuilder paceBowl() {
     run.pelvis = {0, 0.95f, 2.1f};
     run.left = {{-0.12f, 1.85f}, 0, 0, 0};
     run.right = {{0.13f, 2.2f}, 0, 0, 0};
-    run.lean = 10;
+    run.lean = 14;
     run.handL = HandKey{{-0.24f, 0.9f, 2.2f}};
     run.handR = HandKey{{0.24f, 0.9f, 2.2f}};
     run.look = Vec3(0, 1.2f, 20);

@@ -325,8 +325,28 @@ ClipBuilder highDiveCatch() {
     land.handR = HandKey{Vec3(2.1f, 0.35f, 0.3f), dir(0, 1, 0), dir(0, 0, 1)};
     land.handL = HandKey{Vec3(2.0f, 0.35f, 0.4f), dir(0, 1, 0), dir(0, 0, -1)};
     b.key(land);
-    land.time = 1.7f;
+    land.time = 1.0f;
     b.key(land);
+    // Up off the grass with the ball held high, back to where he went from.
+    KeyPose kneel;
+    kneel.time = 1.3f;
+    kneel.pelvis = {1.25f, 0.52f, 0.05f};
+    kneel.tilt = -20;
+    kneel.lean = 25;
+    kneel.left = {{1.05f, 0.25f}, 0, 20, 0};
+    kneel.right = {{1.45f, -0.2f}, 0, 40, 0};
+    kneel.handR = ballHand(Vec3(1.5f, 1.25f, 0.35f));
+    kneel.handL = HandKey{Vec3(1.1f, 0.6f, 0.35f)};
+    kneel.look = Vec3(1.5f, 1.2f, 4);
+    b.key(kneel);
+    KeyPose up = standing(1.7f);
+    up.pelvis = {0.6f, 0.95f, 0.02f};
+    up.left.ground.x += 0.6f;
+    up.right.ground.x += 0.6f;
+    up.handR = ballHand(Vec3(0.85f, 2.1f, 0.2f));
+    up.handL = HandKey{Vec3(0.35f, 0.95f, 0.2f)};
+    up.look = Vec3(0.6f, 1.5f, 20);
+    b.key(up);
     return b;
 }
 
@@ -367,8 +387,27 @@ ClipBuilder runAndDiveCatch() {
     land.handL = HandKey{Vec3(-0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
     land.handR = HandKey{Vec3(0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
     b.key(land);
-    land.time = 1.6f;
+    land.time = 0.95f;
     b.key(land);
+    // Up onto his knees and to his feet, the ball held high.
+    KeyPose kneel;
+    kneel.time = 1.25f;
+    kneel.pelvis = {0, 0.52f, 0.75f};
+    kneel.lean = 30;
+    kneel.left = {{-0.14f, 0.5f}, 0, 0, 0};
+    kneel.right = {{0.14f, 0.2f}, 0, 10, 0};
+    kneel.handR = ballHand(Vec3(0.12f, 1.05f, 1.1f));
+    kneel.handL = HandKey{Vec3(-0.15f, 0.6f, 1.0f)};
+    kneel.look = Vec3(0, 1.2f, 5);
+    b.key(kneel);
+    KeyPose up = standing(1.6f);
+    up.pelvis = {0, 0.95f, 0.6f};
+    up.left.ground.y += 0.6f;
+    up.right.ground.y += 0.6f;
+    up.handR = ballHand(Vec3(0.22f, 2.1f, 0.7f));
+    up.handL = HandKey{Vec3(-0.24f, 0.95f, 0.75f)};
+    up.look = Vec3(0, 1.5f, 20);
+    b.key(up);
     return b;
 }
 

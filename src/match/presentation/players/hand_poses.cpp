@@ -4,9 +4,11 @@
 #include "match/presentation/players/player_figure.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
+#include "platform/animation/timeline.h"
 #include "platform/core/object.h"
 #include "platform/render/renderer.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace mq::players {
@@ -32,6 +34,8 @@ bool has(std::string_view name, std::string_view part) { return name.find(part) 
 
 Use useOf(std::string_view n) {
     namespace c = clip;
+    // State machines and cut-scenes name the library's clips by their folder too.
+    if (const auto slash = n.rfind('/'); slash != std::string_view::npos) n.remove_prefix(slash + 1);
     if (n == c::kPaceBowl || n == c::kSpinBowl) return Use::Bowl;
     if (n == c::kBowlerIdle) return Use::Hold;
     if (n == c::kThrow || n == c::kPickUpThrow || n == c::kGroundSlideThrow) return Use::Throw;
@@ -47,6 +51,51 @@ Use useOf(std::string_view n) {
     if (n == c::kUmpireSix || n == c::kUmpireWide) return Use::OpenBoth;
     if (has(n, "Catch") && !has(n, "Celebration")) return Use::Catch;
     return Use::Rest;
+}
+
+/// What one animation track of a cut-scene shows at a time: the clip that weighs most
+/// there, at its own time, or after its last clip that clip's end; none before its first.
+struct TrackPose {
+    const TimelineClip* clip = nullptr;
+    float time = 0;
+};
+
+TrackPose trackPoseAt(const TimelineTrack& track, double t) {
+    TrackPose pose;
+    const TimelineClip* last = nullptr;
+    float weight = 0;
+    for (const auto& c : track.clips) {
+        if (t >= c.end()) last = &c;
+        if (t < c.start || t >= c.end() || !c.clip) continue;
+        float w = 1;
+        if (c.easeIn > 0) w = std::min(w, static_cast<float>(t - c.start) / c.easeIn);
+        if (c.easeOut > 0) w = std::min(w, static_cast<float>(c.end() - t) / c.easeOut);
+        if (w <= weight) continue;
+        weight = w;
+        float local = c.clipIn + static_cast<float>(t - c.start) * c.speed;
+        local = c.clip->loop && c.clip->length > 0 ? std::fmod(local, c.clip->length) : std::min(local, c.clip->length);
+        pose = {&c, local};
+    }
+    if (!pose.clip && last && last->clip)
+        pose = {last, std::min(last->clipIn + last->duration * last->speed, last->clip->length)};
+    return pose;
+}
+
+/// The hands that a playing cut-scene gives one of its groups: those of the first of its
+/// animation tracks whose clip does something with them, else at rest.
+HandPoses cutsceneHands(const Timeline& timeline, std::size_t group, bool mirrored) {
+    const TimelineAsset* asset = timeline.asset();
+    if (!asset || group >= asset->groups.size() || group >= timeline.groups().size()) return {};
+    const auto& tracks = asset->groups[group].tracks;
+    const auto& states = timeline.groups()[group].tracks;
+    for (std::size_t i = 0; i < tracks.size() && i < states.size(); ++i) {
+        if (tracks[i].kind != TimelineTrackKind::Animation || !states[i].active) continue;
+        const TrackPose pose = trackPoseAt(tracks[i], timeline.time());
+        if (!pose.clip) continue;
+        const HandPoses h = handPosesAt(*pose.clip->clip, pose.time, pose.clip->mirror != mirrored);
+        if (h != HandPoses{}) return h;
+    }
+    return {};
 }
 
 /// When the ball leaves the hand in a clip, or a negative time when it never does.
@@ -102,6 +151,23 @@ HandPoses handPosesAt(const AnimationClip& clip, float time, bool mirrored) {
     return h;
 }
 
+void HandPoser::onEnable() {
+    listen(Timeline::anyStarted(), [this](Timeline& timeline) {
+        const auto& groups = timeline.groups();
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Object* actor = groups[g].actor.get();
+            if (actor && (actor == &object() || actor == object().parent())) {
+                cutscene_ = Ref<Timeline>(&timeline);
+                group_ = g;
+                return;
+            }
+        }
+    });
+    listen(Timeline::anyStopped(), [this](Timeline& timeline) {
+        if (cutscene_.get() == &timeline) cutscene_ = {};
+    });
+}
+
 void HandPoser::lateUpdate() {
     // Only the closest level draws the fingers: further off, and with nothing drawn at all,
     // there is nothing to pose.
@@ -110,7 +176,13 @@ void HandPoser::lateUpdate() {
     if (!lod || lod->currentLevel() != 0) return;
     auto* animator = object().getComponent<Animator>();
     auto* figure = object().getComponent<PlayerFigure>();
-    if (!animator || !figure) return;
+    if (!figure) return;
+    if (const Timeline* cutscene = cutscene_.get(); cutscene && cutscene->playing()) {
+        const HandPoses h = cutsceneHands(*cutscene, group_, animator && animator->mirror);
+        figure->setHandPoses(h.left, h.right);
+        return;
+    }
+    if (!animator) return;
     // Whoever posed the figure last, its state machine, a cut-scene or a replay, posed it
     // through the animator's binding: the clip that weighed most there is what it is doing.
     const auto& most = animator->binding().strongest();

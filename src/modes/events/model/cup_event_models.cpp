@@ -64,6 +64,39 @@ void VAZMatchHandler::resetProgress(bool keepLineups) {
     }
 }
 
+Maybe<CupChallengePlayed> VAZMatchHandler::PlayedChallenge() const {
+    Text eventId;
+    if (t20MatchDayIndex >= 0 && t20MatchDayIndex < static_cast<int>(t20DataContainer.size()))
+        eventId = t20DataContainer[static_cast<std::size_t>(t20MatchDayIndex)].eventid;
+    if (!eventId) eventId = PlayerPrefsPlus::GetString(Constants::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, "");
+    if (eventId->empty()) return std::nullopt;
+    CupChallengePlayed played;
+    played.eventid = eventId;
+    played.matchindex = matchIndex == 0 ? 0 : 1;
+    played.side = selectedTeam == 0 ? 0 : 1;
+    played.challengeindex = PlayerPrefsPlus::GetInt(played.matchindex == 0 ? Constants::PLAYER_PREF_VAZ_MATCH_1_INDEX
+                                                                           : Constants::PLAYER_PREF_VAZ_MATCH_2_INDEX,
+                                                    0);
+    return played;
+}
+
+bool VAZMatchHandler::AdvanceProgress(bool won) const {
+    if (!won) return false;
+    const std::string match = matchIndex == 0 ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_";
+    const std::string index = match + "INDEX";
+    const int position = PlayerPrefsPlus::GetInt(index, 0);
+    PlayerPrefsPlus::StoreData(index, position + 1);
+    if (!currentMatch) return false;
+    const auto& list = selectedTeam == 0 ? currentMatch->team1challenges : currentMatch->team2challenges;
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    if (position < count - 1) return false;
+    PlayerPrefsPlus::StoreData(index, 0);
+    PlayerPrefsPlus::StoreData(match + "CHALLENGE_WON", 1);
+    PlayerPrefsPlus::StoreData(match + "COIN_REWARD_CLAIM", currentMatch->finalrewardcoinamount);
+    PlayerPrefsPlus::StoreData(match + "CASH_REWARD_CLAIM", currentMatch->finalrewardcashamount);
+    return true;
+}
+
 std::string lineupText(const std::vector<std::string>& ids) {
     std::string text;
     for (const auto& id : ids) text += id + "|";

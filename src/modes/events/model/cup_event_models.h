@@ -19,6 +19,8 @@ MQ_ENUM(Asia2018, QUICK_MATCH, CHALLENGE)
 
 namespace model {
 
+struct CupChallengePlayed;
+
 /// One challenge of the cup event: a chase from `wicketstart` wickets down.
 struct VAZChallenge {
     int challengeindex = 0;
@@ -160,6 +162,14 @@ public:
 
     /// Deletes the progress of an event day; the line-ups too unless `keepLineups`.
     static void resetProgress(bool keepLineups);
+
+    /// The cup challenge that the chase being played is, for the backend to pay on a win: the
+    /// day's event, the match, the side and the challenge's place in its list. None without an event.
+    Maybe<CupChallengePlayed> PlayedChallenge() const;
+    /// A cup match's progress once the backend has credited its chase: a win moves the match's
+    /// challenge index on, and the last challenge of the side's list completes the match with
+    /// its final reward waiting to be claimed. Whether the match is complete.
+    bool AdvanceProgress(bool won) const;
 };
 
 /// A line-up as stored in the preferences: every card id followed by "|".

@@ -177,6 +177,25 @@ void UIScreenWagerResult::UpdateAchievements(model::User& user, bool won, bool b
     }
 }
 
+model::ChallengeModeResultRequest UIScreenWagerResult::ChaseResult(model::User& user, const Gamedata& g, bool won) {
+    model::ChallengeModeResultRequest r;
+    r.currentFours = g.numOfFours;
+    r.currentSixes = g.numOfSixes;
+    r.wicketsLeft = static_cast<int>(g.RemainingWickets);
+    model::fillPlayerBlock(r, user);
+    r.runRate = g.GetCurrentRunRate(true);
+    user.fours += g.numOfFours;
+    user.sixes += g.numOfSixes;
+    user.runs = g.TeamRuns;
+    r.fours = user.fours;
+    r.sixes = user.sixes;
+    r.totalRuns = user.runs;
+    r.superbat = user.superbat;
+    r.isWin = won;
+    r.resultId = model::pending_results::newResultId();
+    return r;
+}
+
 void UIScreenWagerResult::postResult() {
     model::Container* c = requests_.container();
     const Gamedata* g = controller_ ? controller_->_GameData.get() : nullptr;
@@ -186,28 +205,14 @@ void UIScreenWagerResult::postResult() {
         model::User& user = *c->user;
         const bool won = Constants::WAGER_MATCH_WON;
         UpdateAchievements(user, won, Constants::IS_BOWLING_MODE);
-        model::ChallengeModeResultRequest r;
-        r.currentFours = g->numOfFours;
-        r.currentSixes = g->numOfSixes;
-        r.wicketsLeft = static_cast<int>(g->RemainingWickets);
-        model::fillPlayerBlock(r, user);
-        r.runRate = g->GetCurrentRunRate(true);
-        user.fours += g->numOfFours;
-        user.sixes += g->numOfSixes;
-        user.runs = g->TeamRuns;
-        r.fours = user.fours;
-        r.sixes = user.sixes;
-        r.totalRuns = user.runs;
-        r.superbat = user.superbat;
+        model::ChallengeModeResultRequest r = ChaseResult(user, *g, won);
         const auto* reply = c->opponentResponse.get();
         r.difficulty = reply && reply->challenge ? reply->challenge->difficulty : 0;
         r.isWager = mode() != GameMode::LEAGUE;
-        r.isWin = won;
         r.betWinAmount = won && mode() == GameMode::WAGER_MATCH ? Constants::CURR_INGAME_BET_WIN_AMOUNT : 0;
         if (mode() != GameMode::ASIA_CUP_2018 && reply && reply->opponent) r.defenderId = reply->opponent->_id;
         if (mode() == GameMode::ASIA_CUP_2018)
-            if (const auto* cup = world().findComponent<model::VAZMatchHandler>(true)) r.cup = cupChallengePlayed(*cup);
-        r.resultId = model::pending_results::newResultId();
+            if (const auto* cup = world().findComponent<model::VAZMatchHandler>(true)) r.cup = cup->PlayedChallenge();
         if (mode() == GameMode::LEAGUE) {
             mq::Analytics::logEvent("LeagueResult");
             const char* mine = won ? "LEAGUERESULTWINCOUNT" : "LEAGUERESULTLOSECOUNT";
@@ -297,47 +302,13 @@ void UIScreenWagerResult::postLeagueWeekly() {
 
 // The cup event.
 
-bool UIScreenWagerResult::AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won) {
-    if (!won) return false;
-    const bool first = cup.matchIndex == 0;
-    const std::string match = first ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_";
-    const std::string index = match + "INDEX";
-    const int position = PlayerPrefsPlus::GetInt(index, 0);
-    PlayerPrefsPlus::StoreData(index, position + 1);
-    if (!cup.currentMatch) return false;
-    const auto& list = cup.selectedTeam == 0 ? cup.currentMatch->team1challenges : cup.currentMatch->team2challenges;
-    const int count = list ? static_cast<int>(list->size()) : 0;
-    if (position < count - 1) return false;
-    PlayerPrefsPlus::StoreData(index, 0);
-    PlayerPrefsPlus::StoreData(match + "CHALLENGE_WON", 1);
-    PlayerPrefsPlus::StoreData(match + "COIN_REWARD_CLAIM", cup.currentMatch->finalrewardcoinamount);
-    PlayerPrefsPlus::StoreData(match + "CASH_REWARD_CLAIM", cup.currentMatch->finalrewardcashamount);
-    return true;
-}
-
-std::optional<model::CupChallengePlayed> UIScreenWagerResult::cupChallengePlayed(const model::VAZMatchHandler& cup) {
-    const auto& days = cup.t20DataContainer;
-    const int day = cup.t20MatchDayIndex;
-    Text eventId;
-    if (day >= 0 && day < static_cast<int>(days.size())) eventId = days[static_cast<std::size_t>(day)].eventid;
-    if (!eventId) eventId = PlayerPrefsPlus::GetString(Constants::PLAYER_PREF_VAZ_CURRENT_EVENT_ID, "");
-    if (eventId->empty()) return std::nullopt;
-    model::CupChallengePlayed played;
-    played.eventid = eventId;
-    played.matchindex = cup.matchIndex == 0 ? 0 : 1;
-    played.side = cup.selectedTeam == 0 ? 0 : 1;
-    played.challengeindex = PlayerPrefsPlus::GetInt(
-        played.matchindex == 0 ? "PLAYER_PREF_VAZ_MATCH_1_INDEX" : "PLAYER_PREF_VAZ_MATCH_2_INDEX", 0);
-    return played;
-}
-
 void UIScreenWagerResult::postCupReward() {
     // Its own handler: the doubling's post answers SUCCESS as well.
     requests_.postUserData(
         [this](provider::APIRESPONSE code) {
             if (code != provider::APIRESPONSE::SUCCESS) return;
             if (auto* cup = world().findComponent<model::VAZMatchHandler>(true))
-                AdvanceCupProgress(*cup, Constants::WAGER_MATCH_WON);
+                cup->AdvanceProgress(Constants::WAGER_MATCH_WON);
         },
         retry([this] { postCupReward(); }));
 }

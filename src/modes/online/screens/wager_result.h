@@ -25,6 +25,7 @@ struct User;
 class VAZMatchHandler;
 } // namespace model
 class StateController;
+struct Gamedata;
 class Popup;
 
 class UIScreenWagerResult : public UIScreen {
@@ -53,10 +54,10 @@ public:
 
     /// The net win counter and the achievements of one result (before it is posted).
     static void UpdateAchievements(model::User& user, bool won, bool bowling);
-    /// A cup match's progress once its reward is stored: a win moves the match's challenge
-    /// index on, and the last challenge of the side's list completes the match with its
-    /// final reward waiting to be claimed. Whether the match is complete.
-    static bool AdvanceCupProgress(const model::VAZMatchHandler& cup, bool won);
+    /// A chase's result as the backend credits it, made once a match with an id of its own:
+    /// the player's block and the innings' runs, boundaries and wickets in hand, with the
+    /// user's totals moved on by them.
+    static model::ChallengeModeResultRequest ChaseResult(model::User& user, const Gamedata& g, bool won);
 
     /// The result once the backend has answered its post: the panel of the win or the loss,
     /// the chase and the coins.
@@ -71,8 +72,6 @@ private:
     void postResult();
     void postLeagueBoards();
     void postLeagueWeekly();
-    /// The cup challenge that this chase played, for the backend to pay on a win.
-    static std::optional<model::CupChallengePlayed> cupChallengePlayed(const model::VAZMatchHandler& cup);
     void postCupReward();
     void UpdateValues();
     void toggle2x(bool on);

@@ -15,6 +15,7 @@
 #include "platform/animation/controller.h"
 #include "platform/animation/pose.h"
 #include "platform/animation/skeleton.h"
+#include "platform/animation/timeline.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
@@ -639,6 +640,48 @@ TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
     auto& batsman = PlayerFigure::build(world, look);
     EXPECT_FALSE(batsman.object().find("hands"));
     EXPECT_FALSE(batsman.object().getComponent<HandPoser>());
+}
+
+// A cut-scene that plays the umpire through his holder, and moves him along a path on a track
+// before the one that acts, raises his finger for the dismissal; and a clip named by its folder,
+// as the state machines and cut-scenes name them, poses the hands as the library's own does.
+TEST(PlayerHands, ACutsceneThroughTheHolderPosesTheHands) {
+    registerPlayerClips();
+    World world;
+    AnimationSystem system{world};
+    Object& holder = world.create("Umpire");
+    FigureLook look;
+    look.role = PlayerRole::Umpire;
+    auto& umpire = PlayerFigure::build(world, look, &holder);
+    umpire.object().getComponent<LodGroup>()->apply(0);
+
+    auto asset = std::make_shared<TimelineAsset>();
+    asset->name = "umpire_out";
+    asset->length = 2;
+    asset->groups.resize(2);
+    asset->groups[1].name = "UMPIRE";
+    TimelineTrack path, act;
+    path.name = "path";
+    path.clips.push_back({playerClip("UmpireIdle"), 0, 2});
+    act.name = "act";
+    act.clips.push_back({playerClip("OUT"), 0, 2});
+    asset->groups[1].tracks = {path, act};
+    auto& timeline = world.create("cutscene").addComponent<Timeline>();
+    timeline.setAsset(asset);
+    ASSERT_TRUE(timeline.bind("UMPIRE", &holder));
+    timeline.play();
+    for (int i = 0; i < 40; ++i) world.frame(1.f / 60, false);
+    EXPECT_EQ(umpire.handPose(true), HandPose::Point);
+    EXPECT_EQ(umpire.handPose(false), HandPose::Relaxed);
+
+    for (const char* name : {"OUT", "Throw"}) {
+        ClipPtr own = playerClip(name);
+        auto named = std::make_shared<AnimationClip>(*own);
+        named->name = std::string("players/") + name;
+        const float t = own->length / 2;
+        EXPECT_EQ(handPosesAt(*named, t, false), handPosesAt(*own, t, false)) << name;
+        EXPECT_NE(handPosesAt(*named, t, false), HandPoses{}) << name;
+    }
 }
 
 // The far field's body is coarser than the far level's, and every level keeps its shoes' soles

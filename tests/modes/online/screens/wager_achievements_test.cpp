@@ -77,12 +77,12 @@ TEST_F(WagerAchievements, ACupWinOnTheLastChallengeCompletesTheMatchWithItsFinal
     match.team2challenges = std::vector<model::VAZChallenge>(3);
     cup.currentMatch = match;
 
-    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, false)) << "a loss moves nothing";
+    EXPECT_FALSE(cup.AdvanceProgress(false)) << "a loss moves nothing";
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", 0), 0);
-    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, true));
-    EXPECT_FALSE(UIScreenWagerResult::AdvanceCupProgress(cup, true)) << "the second of three";
+    EXPECT_FALSE(cup.AdvanceProgress(true));
+    EXPECT_FALSE(cup.AdvanceProgress(true)) << "the second of three";
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", 0), 2);
-    EXPECT_TRUE(UIScreenWagerResult::AdvanceCupProgress(cup, true)) << "the third of three";
+    EXPECT_TRUE(cup.AdvanceProgress(true)) << "the third of three";
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_INDEX", -1), 0);
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_CHALLENGE_WON", 0), 1);
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_PREF_VAZ_MATCH_2_COIN_REWARD_CLAIM", 0), 700);

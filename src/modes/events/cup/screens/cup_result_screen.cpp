@@ -1,6 +1,10 @@
 #include "modes/events/cup/screens/cup_result_screen.h"
 
-#include "economy/model/currency_controller.h"
+#include "modes/events/model/cup_reward_models.h"
+#include "modes/online/screens/wager_result.h"
+#include "online/model/pending_versus.h"
+#include "online/provider/user_provider.h"
+
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
@@ -33,10 +37,6 @@ constexpr std::size_t kRowsWithoutScrollbar = 2;
 
 void setText(const mq::Ref<mq::Text>& text, const std::string& value) {
     if (text) text->setText(value);
-}
-
-std::string matchKey(int matchIndex, const char* what) {
-    return std::string(matchIndex == 0 ? "PLAYER_PREF_VAZ_MATCH_1_" : "PLAYER_PREF_VAZ_MATCH_2_") + what;
 }
 
 } // namespace
@@ -86,14 +86,13 @@ void UIIPLResultScreen::OpenAbstart() {
     isMatchWon = isMatchWonScreenShown = false;
     if (challengeParent) challengeParent->setActive(true);
     if (finalMatchRewardParent) finalMatchRewardParent->setActive(false);
+    kept_.reset();
     UpdateWinLoseStatus();
     ShowStatus();
-    UpdateChallengeDataInPlayerPref();
-    RewardChallengeIfCompleted();
     if (vazMatchHandler && vazMatchHandler->challenge)
         setText(txtDescription, uiWords(textOr(vazMatchHandler->challenge->challengedescription)));
     DispatchAnalyticsEvent();
-    if (won()) postReward();
+    if (won()) postResult();
 }
 
 void UIIPLResultScreen::UpdateWinLoseStatus() {
@@ -150,35 +149,32 @@ void UIIPLResultScreen::ShowStatus() {
     }
 }
 
-void UIIPLResultScreen::UpdateChallengeDataInPlayerPref() {
-    if (!won() || !vazMatchHandler || !vazMatchHandler->challenge) return;
-    const std::string key = matchKey(vazMatchHandler->matchIndex, "INDEX");
-    prevPlayedIndex = PlayerPrefsPlus::GetInt(key, 0);
-    PlayerPrefsPlus::StoreData(key, prevPlayedIndex + 1);
+void UIIPLResultScreen::postResult() {
+    // The backend pays a won challenge's reward with the chase's result, once however often
+    // it is sent; the device holds only what its reply paid.
     model::Container* c = containerOf(_UiScreeenHolder);
-    if (!c || !c->currencyController) return;
-    const auto& challenge = *vazMatchHandler->challenge;
-    if (challenge.rewardtype == 0) c->currencyController->AddCoins(challenge.rewardamount);
-    if (challenge.rewardtype == 1) c->currencyController->AddBats(challenge.rewardamount);
+    const auto* controller = world().findComponent<StateController>(true);
+    const Gamedata* g = controller && controller->_GameData ? controller->_GameData.get() : nullptr;
+    if (!c || !c->user || !g || !vazMatchHandler) return;
+    if (!kept_) {
+        kept_ = UIScreenWagerResult::ChaseResult(*c->user, *g, true);
+        kept_->isWager = true;
+        kept_->cup = vazMatchHandler->PlayedChallenge();
+        // Kept until the backend credits it: a stop before then loses no reward.
+        model::pending_versus::keep(*kept_);
+    }
+    const model::ChallengeModeResultRequest request = *kept_;
+    requests_.send([request](provider::UserProvider& p) { p.postChallengeModeResult(request); },
+                   [this](provider::APIRESPONSE code) { onResult(code); },
+                   {Constants::internetConnectionError, [this] { postResult(); }, requests_.goOffline()});
 }
 
-void UIIPLResultScreen::RewardChallengeIfCompleted() {
-    if (!won() || !vazMatchHandler || !vazMatchHandler->currentMatch) return;
-    const auto& match = *vazMatchHandler->currentMatch;
-    const auto& list = vazMatchHandler->selectedTeam == 0 ? match.team1challenges : match.team2challenges;
-    const int count = list ? static_cast<int>(list->size()) : 0;
-    if (prevPlayedIndex < count - 1) return;
-    PlayerPrefsPlus::StoreData(matchKey(vazMatchHandler->matchIndex, "INDEX"), 0);
-    PlayerPrefsPlus::StoreData(matchKey(vazMatchHandler->matchIndex, "CHALLENGE_WON"), 1);
-    isMatchWon = true;
-    model::Container* c = containerOf(_UiScreeenHolder);
-    if (c && c->currencyController) c->currencyController->AddCoins(match.finalrewardcoinamount);
-}
-
-void UIIPLResultScreen::postReward() {
-    // What this screen paid reaches the backend with the user record, retried until it does.
-    requests_.postUserData([](provider::APIRESPONSE) {},
-                           {Constants::internetConnectionError, [this] { postReward(); }, requests_.goOffline()});
+void UIIPLResultScreen::onResult(provider::APIRESPONSE code) {
+    if (code != provider::APIRESPONSE::CHALLENGEMODERESULTSUCCESS || !kept_) return;
+    model::pending_versus::settleChase(kept_->resultId.value_or(""));
+    // The side's last challenge won: the match's final reward waits for the cup screen's claim,
+    // which the backend pays once.
+    if (vazMatchHandler) isMatchWon = vazMatchHandler->AdvanceProgress(true);
 }
 
 void UIIPLResultScreen::DispatchAnalyticsEvent() {

@@ -1,13 +1,17 @@
 #pragma once
 // The result of a cup chase played as a challenge match of the match scene: completed or
 // failed, the figures of the side's batsmen, the challenge's reward, and, when the side's last
-// chase is won, the match won with its final coins on a panel of its own. It advances the
-// same progress keys as the wager result screen, and posts what it paid.
+// chase is won, the match won with its final coins on a panel of its own. A won chase's result
+// goes to the backend, which pays the challenge's reward; on its reply the screen advances the
+// same progress keys as the wager result screen, and the match's final reward waits for the
+// cup screen's claim.
 
 #include "modes/events/model/cup_event_models.h"
+#include "online/model/result_models.h"
 #include "ui/framework/backend_requests.h"
 #include "ui/framework/ui_screen.h"
 
+#include <optional>
 #include <string>
 
 namespace mq {
@@ -40,7 +44,6 @@ public:
     mq::Ref<mq::Image> winningTeam;
     const mq::Template* rowTemplate = nullptr;
     mq::Ref<model::VAZMatchHandler> vazMatchHandler;
-    int prevPlayedIndex = 0;
     bool isMatchWon = false, isMatchWonScreenShown = false;
 
     void CbOnMainMenuClicked();
@@ -57,13 +60,14 @@ private:
     bool won() const;
     void UpdateWinLoseStatus();
     void ShowStatus();
-    void UpdateChallengeDataInPlayerPref();
-    void RewardChallengeIfCompleted();
     void DispatchAnalyticsEvent();
     void ShowMatchWonScreen();
     mq::Task rewardAnimation();
-    void postReward();
+    void postResult();
+    void onResult(provider::APIRESPONSE code);
 
     std::shared_ptr<const model::VAZTeamDataContainer> teams_;
+    /// This chase's result, built once: a retry sends this very request.
+    std::optional<model::ChallengeModeResultRequest> kept_;
     BackendRequests requests_{*this, _UiScreeenHolder};
 };

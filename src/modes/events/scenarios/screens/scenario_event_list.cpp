@@ -122,7 +122,6 @@ void UiScreenScenario::InitScreen() {
 }
 
 void UiScreenScenario::OpenAbstart() {
-    _MyScreenName = "SCENARIOS";
     Open();
     if (!mIsInitcalled) {
         mIsInitcalled = true;
