@@ -209,6 +209,45 @@ TEST(LanguageChange, TheMenusBuiltBeforeTheChangeReadInTheNewLanguage) {
     for (const auto& words : left) ADD_FAILURE() << "English left: " << words;
 }
 
+// The exhibition's side carousels, built on a first visit in English, name their sides in the
+// language chosen afterwards, the invented sides as the tables' other names are; so do the
+// tournaments' tabs.
+TEST(LanguageChange, TheSidesAndTournamentsSeenBeforeTheChangeReadInTheNewLanguage) {
+    playtest::probeScreensAndPopups();
+    playtest::Driver driver({});
+    launchToMenu(driver, false);
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    claimTheDailyReward(driver);
+    auto openSetup = [&] {
+        tapWhenReady(driver, "Exhibition");
+        tapWhenReady(driver, "Computer");
+        ASSERT_TRUE(onScreen(driver, "EXHIBITION_MATCH"));
+        driver.wait(2);
+    };
+    openSetup();
+    ASSERT_TRUE(shows(driver.look(), "TEAM RUVANE")) << "the side before India, in English";
+    driver.back();
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    tapWhenReady(driver, "Settings");
+    tapWhenReady(driver, "Language");
+    tapWhenReady(driver, "Hindi");
+    tapWhenReady(driver, "Ok");
+    ASSERT_TRUE(waitFor(driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    openSetup();
+    const auto look = driver.look();
+    EXPECT_TRUE(shows(look, "टीम रुवाने"));
+    for (const auto& words : englishLeft(look)) ADD_FAILURE() << "English left: " << words;
+    // The tournaments' tabs, made with the menus, are named in the language in force too.
+    driver.back();
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    tapWhenReady(driver, "Tournaments");
+    ASSERT_TRUE(onScreen(driver, "TOURNAMENT_SELECT"));
+    driver.wait(1);
+    const auto tournaments = driver.look();
+    EXPECT_TRUE(shows(tournaments, "वर्ल्ड चैंपियनशिप"));
+    for (const auto& words : englishLeft(tournaments)) ADD_FAILURE() << "English left: " << words;
+}
+
 // Every locked tile of the home screen looks locked (greyed, no tap of its own) and, tapped,
 // says that its feature is coming, leaving the player where he is.
 TEST(PlayTab, ALockedTileSaysItIsComingWhenTapped) {

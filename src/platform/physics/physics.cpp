@@ -28,17 +28,24 @@ bool seesTriggers(QueryTriggers q) {
     return q == QueryTriggers::Collide || (q == QueryTriggers::UseGlobal && settings().hitTriggers);
 }
 
-/// Calls fn(collider, shape) for each live collider on the mask whose bounds meet the query's.
+/// Calls fn(collider, shape) for each live collider on the mask whose bounds meet the query's,
+/// in the order the colliders were enabled. A bounded query looks only at those that the
+/// system lists near its bounds.
 template <class F>
 void forEachCandidate(LayerMask mask, bool triggers, const Vec3& lower, const Vec3& upper, bool bounded, F&& fn) {
     PhysicsSystem* system = PhysicsSystem::current();
     if (!system) return;
-    for (Collider* c : system->colliders()) {
-        if (!(mask & Layers::bit(c->layer())) || (c->isTrigger() && !triggers) || c->object().isDestroying()) continue;
+    auto each = [&](Collider* c) {
+        if (!(mask & Layers::bit(c->layer())) || (c->isTrigger() && !triggers) || c->object().isDestroying()) return;
         const WorldShape& shape = c->worldShape();
-        if (bounded && !boundsOverlap(lower, upper, shape)) continue;
+        if (bounded && !boundsOverlap(lower, upper, shape)) return;
         fn(*c, shape);
+    };
+    if (std::vector<Collider*> near; bounded && system->collidersNear(lower, upper, near)) {
+        for (Collider* c : near) each(c);
+        return;
     }
+    for (Collider* c : system->colliders()) each(c);
 }
 
 /// The nearest hit of a ray (radius 0) or a swept sphere.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mq {
 
@@ -24,6 +25,15 @@ constexpr float kThinnestSampled = 1e-4f;
 constexpr float kStill = 1e-6f;
 /// Stays sort after every enter and exit of the step.
 constexpr float kStayOrder = 2;
+/// Metres: the side of a cell of the casts' grid, at the least; and the most cells along a side.
+constexpr float kLeastCell = 8;
+constexpr int kMostCellsAlong = 32;
+/// A static collider over more cells than this is listed for every cast rather than filed.
+constexpr int kMostCellsFiled = 48;
+/// Static colliders that have moved out of their cells, listed apart, before all are filed again.
+constexpr std::size_t kMostStrays = 64;
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// When, as fractions of the step, a shape sweeping from start to end is in contact with a target.
 struct Interval {
@@ -233,8 +243,10 @@ void PhysicsSystem::refreshMovers() {
     unsynced_.clear();
     moved_.clear();
     watchedBy_.clear();
+    watchedMovers_.clear();
     for (Collider* c : colliders_) {
         const std::size_t i = movers_.size();
+        c->mover_ = i;
         Mover m{c, c->carrier()};
         m.layerBit = Layers::bit(c->layer());
         m.trigger = c->isTrigger();
@@ -246,11 +258,18 @@ void PhysicsSystem::refreshMovers() {
         else {
             m.watched = true;
             m.moved = true;
+            m.ordinal = watchedMovers_.size();
+            watchedMovers_.push_back(i);
             watchedBy_.emplace_back(&c->object(), i);
         }
         movers_.push_back(m);
     }
     std::sort(watchedBy_.begin(), watchedBy_.end());
+    // The grid stays filed while the same static colliders stand in the same order: the tree
+    // changes far more often elsewhere. Those that moved meanwhile are found as strays below.
+    gridFiled_ = grid_.watched.size() == watchedMovers_.size() &&
+                 std::equal(watchedMovers_.begin(), watchedMovers_.end(), grid_.watched.begin(),
+                            [&](std::size_t i, const Collider* c) { return movers_[i].collider == c; });
     for (const auto& [object, i] : watchedBy_) readWatched(i);
     moversAt_ = world_.compositionVersion();
     moversStale_ = false;
@@ -264,6 +283,122 @@ void PhysicsSystem::readWatched(std::size_t index) {
     m.upper = shape.upper;
     m.moved = false;
     unsynced_.push_back(index);
+    // Out of the cells it is filed under, the casts list it apart until the grid is filed again.
+    if (gridFiled_ && !grid_.stray[m.ordinal]) {
+        const auto& [lower, upper] = grid_.filed[m.ordinal];
+        if (glm::any(glm::lessThan(m.lower, lower)) || glm::any(glm::greaterThan(m.upper, upper))) {
+            grid_.stray[m.ordinal] = true;
+            grid_.strays.push_back(m.ordinal);
+        }
+    }
+}
+
+namespace {
+/// The cell along one side of the grid that a coordinate falls in, the edge ones for those beyond.
+inline int cellAlong(float v, float origin, float cell, int count) {
+    const float f = std::floor((v - origin) / cell);
+    return f <= 0 ? 0 : f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+}
+} // namespace
+
+void PhysicsSystem::cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& c1, int& r0, int& r1) const {
+    c0 = cellAlong(lower.x, grid_.originX, grid_.cell, grid_.columns);
+    c1 = cellAlong(upper.x, grid_.originX, grid_.cell, grid_.columns);
+    r0 = cellAlong(lower.z, grid_.originZ, grid_.cell, grid_.rows);
+    r1 = cellAlong(upper.z, grid_.originZ, grid_.cell, grid_.rows);
+}
+
+void PhysicsSystem::fileGrid() {
+    Grid& g = grid_;
+    gridFiled_ = true;
+    g.columns = g.rows = 0;
+    g.cellStart.clear();
+    g.cellItems.clear();
+    g.wide.clear();
+    g.strays.clear();
+    g.spans.clear();
+    g.watched.clear();
+    const std::size_t count = watchedMovers_.size();
+    g.stray.assign(count, false);
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    // One filed under every bound is never a stray: so the wide ones.
+    g.filed.assign(count, {Vec3(-kEverywhere), Vec3(kEverywhere)});
+    Vec3 lower(kEverywhere), upper(-kEverywhere);
+    for (std::size_t i : watchedMovers_) {
+        const Mover& m = movers_[i];
+        g.watched.push_back(m.collider);
+        if (!finite(m.lower) || !finite(m.upper)) continue;
+        lower = glm::min(lower, m.lower);
+        upper = glm::max(upper, m.upper);
+    }
+    if (lower.x <= upper.x) {
+        g.originX = lower.x;
+        g.originZ = lower.z;
+        g.cell = std::max({kLeastCell, (upper.x - lower.x) / kMostCellsAlong, (upper.z - lower.z) / kMostCellsAlong});
+        g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
+        g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
+    }
+    // Counted, then filed in order, so that each cell lists its colliders in the order they were enabled.
+    g.cellStart.assign(static_cast<std::size_t>(g.columns * g.rows) + 1, 0);
+    for (std::size_t o = 0; o < count; ++o) {
+        const Mover& m = movers_[watchedMovers_[o]];
+        Grid::Span span{static_cast<std::uint32_t>(o), 0, 0, 0, 0};
+        bool filed = g.columns > 0 && finite(m.lower) && finite(m.upper);
+        if (filed) {
+            cellsOf(m.lower, m.upper, span.c0, span.c1, span.r0, span.r1);
+            filed = (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= kMostCellsFiled;
+        }
+        if (!filed) {
+            g.wide.push_back(o);
+            continue;
+        }
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) ++g.cellStart[static_cast<std::size_t>(r * g.columns + c) + 1];
+        g.filed[o] = {m.lower, m.upper};
+        g.spans.push_back(span);
+    }
+    for (std::size_t k = 1; k < g.cellStart.size(); ++k) g.cellStart[k] += g.cellStart[k - 1];
+    g.cellItems.resize(g.cellStart.back());
+    g.next.assign(g.cellStart.begin(), g.cellStart.end() - 1);
+    for (const Grid::Span& span : g.spans)
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c)
+                g.cellItems[g.next[static_cast<std::size_t>(r * g.columns + c)]++] = span.watched;
+}
+
+void PhysicsSystem::moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out) {
+    out.clear();
+    if (!gridFiled_ || grid_.strays.size() > kMostStrays) fileGrid();
+    if (grid_.columns > 0) {
+        int c0, c1, r0, r1;
+        cellsOf(lower, upper, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const auto k = static_cast<std::size_t>(r * grid_.columns + c);
+                for (std::uint32_t n = grid_.cellStart[k]; n < grid_.cellStart[k + 1]; ++n)
+                    out.push_back(watchedMovers_[grid_.cellItems[n]]);
+            }
+    }
+    // Whatever the grid cannot answer for: the wide, the strays, the moved since they were read,
+    // and every collider that a body carries or that a late placement may move.
+    for (std::size_t o : grid_.wide) out.push_back(watchedMovers_[o]);
+    for (std::size_t o : grid_.strays) out.push_back(watchedMovers_[o]);
+    out.insert(out.end(), carried_.begin(), carried_.end());
+    out.insert(out.end(), checked_.begin(), checked_.end());
+    for (std::size_t i : moved_)
+        if (movers_[i].moved) out.push_back(i);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool PhysicsSystem::collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out) {
+    out.clear();
+    if (!finite(lower) || !finite(upper)) return false;
+    refreshMovers();
+    moversNear(lower, upper, near_);
+    out.reserve(near_.size());
+    for (std::size_t i : near_) out.push_back(movers_[i].collider);
+    return true;
 }
 
 const std::vector<std::size_t>& PhysicsSystem::moversMeeting(LayerMask meets) {
@@ -327,6 +462,22 @@ void PhysicsSystem::sweepTriggers() {
     for (std::size_t i : carried_) {
         if (!movers_[i].body) continue;
         if (movers_[i].trigger) {
+            const Mover& m = movers_[i];
+            if (finite(m.lower) && finite(m.upper)) {
+                // Only those near its sweep, and those in contact when it is: consider() passes
+                // over every other static one, whose bounds lie apart.
+                std::vector<std::size_t>& near = sweepNear_;
+                moversNear(m.lower, m.upper, near);
+                if (m.paired) {
+                    for (const Collider* c : paired_)
+                        if (c && c->system_ == this) near.push_back(c->mover_);
+                    std::sort(near.begin(), near.end());
+                    near.erase(std::unique(near.begin(), near.end()), near.end());
+                }
+                for (std::size_t j : near)
+                    if (m.meets & movers_[j].layerBit) consider(i, j);
+                continue;
+            }
             // Only those on a layer it meets: consider() passes over the rest at once.
             for (std::size_t j : moversMeeting(movers_[i].meets)) consider(i, j);
         } else {

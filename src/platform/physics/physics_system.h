@@ -42,6 +42,11 @@ public:
     World& world() const { return world_; }
     /// The enabled colliders on active objects, in the order they were enabled.
     const std::vector<Collider*>& colliders() const { return colliders_; }
+    /// Lists, in the order of colliders(), every collider whose bounds may meet these: all
+    /// that do, and a few that do not. The static colliders are found by the cells of a grid
+    /// over the ground, the rest are all listed. False (and nothing listed) for bounds that
+    /// are not finite.
+    bool collidersNear(const Vec3& lower, const Vec3& upper, std::vector<Collider*>& out);
 
     void physicsStep() override;
     void late() override;
@@ -80,6 +85,8 @@ private:
         bool watched = false, moved = false;
         /// For a body: the bounds of its sweep through the step. For a watched one: its bounds.
         Vec3 lower{0}, upper{0};
+        /// A watched one's place among the watched ones, in order (Grid's colliders go by it).
+        std::size_t ordinal = 0;
     };
 
     void add(Collider& c);
@@ -126,6 +133,39 @@ private:
     const std::vector<std::size_t>& moversMeeting(LayerMask meets);
     /// The watched movers by their object, to find those that a move reaches.
     std::vector<std::pair<const Object*, std::size_t>> watchedBy_;
+    /// The watched movers filed by square cells of the ground (x, z), for the casts and the
+    /// sweeps, by their ordinal: those of cell k are cellItems[cellStart[k] .. cellStart[k + 1]),
+    /// in order. Filed again when the watched colliders are others, or too many have strayed.
+    struct Grid {
+        float originX = 0, originZ = 0, cell = 1;
+        int columns = 0, rows = 0;
+        std::vector<std::uint32_t> cellStart, cellItems;
+        /// The colliders filed, by ordinal.
+        std::vector<const Collider*> watched;
+        /// Those too wide for the cells, and those that left their cells.
+        std::vector<std::size_t> wide, strays;
+        std::vector<bool> stray;
+        /// The bounds under which each was filed.
+        std::vector<std::pair<Vec3, Vec3>> filed;
+        /// While filing: the cells of each filed one, and the next free place in each cell.
+        struct Span {
+            std::uint32_t watched;
+            int c0, c1, r0, r1;
+        };
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> next;
+    };
+    void fileGrid();
+    /// The columns and rows of the cells that these bounds cover.
+    void cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& c1, int& r0, int& r1) const;
+    /// The movers whose bounds may meet these, in order: all that do, and a few that do not.
+    void moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out);
+    Grid grid_;
+    bool gridFiled_ = false;
+    /// The watched movers by ordinal.
+    std::vector<std::size_t> watchedMovers_;
+    /// What a cast, and a trigger's sweep, found near.
+    std::vector<std::size_t> near_, sweepNear_;
     std::vector<const Collider*> paired_;
     std::vector<ContactRecord> contacts_;
     std::unique_ptr<Dynamics> dynamics_;

@@ -101,6 +101,8 @@ void SideCarousel<Side>::onStart() {
     pendingLayout_ = true;
     OnTeamSelect.raise(def);
     TeamRating = rating(def);
+    // The names shown read in a language chosen after the carousel was built.
+    listenAlways(mq::Translations::shared().languageChanged, [this](const std::string&) { writeNames(); });
 }
 
 template <class Side>

@@ -83,7 +83,7 @@ void UIScreenHUD::UpdateHud() {
     const int low = std::min(g->strikerBatsmanIndex, g->nonStrikerBatsmanIndex);
     const int high = std::max(g->strikerBatsmanIndex, g->nonStrikerBatsmanIndex);
     auto row = [&](int index, const mq::Ref<mq::Text>& name, const mq::Ref<mq::Text>& runs,
-                   const mq::Ref<mq::Text>& balls) {
+                   const mq::Ref<mq::Text>& balls) -> bool {
         // No batsman at this end yet (as at the start of an innings, or before the openers walk
         // out): the row is blank, rather than naming a card that has not come in.
         const bool known = index >= 0 && index < static_cast<int>(batting.size()) && batting[index] &&
@@ -93,16 +93,18 @@ void UIScreenHUD::UpdateHud() {
             setText(name, "");
             setText(runs, "");
             setText(balls, "");
-            return;
+            return false;
         }
         const BatsmanScoreContainer& record = g->batsmanContainerList[index];
         setText(name, batting[index]->name.value_or(""));
         setText(runs, std::to_string(record.run));
         setText(balls, "(" + std::to_string(record.ball) + ")");
+        return true;
     };
-    row(low, _HUD_Text_StrikerName, _HUD_Text_StrikerRun, _HUD_Text_StrikerBall);
+    const bool upperShown = row(low, _HUD_Text_StrikerName, _HUD_Text_StrikerRun, _HUD_Text_StrikerBall);
     // Before the openers are picked both ends read the first card: one man is not two batsmen.
-    row(high == low ? -1 : high, _HUD_Text_NonStrikerName, _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall);
+    const bool lowerShown =
+        row(high == low ? -1 : high, _HUD_Text_NonStrikerName, _HUD_Text_NonStrikerRun, _HUD_Text_NonStrikerBall);
 
     const bool upperOnStrike = low == g->strikerBatsmanIndex;
     const mq::Vec4& upperColor = upperOnStrike ? strikerColor : nonStrikerColor;
@@ -110,8 +112,9 @@ void UIScreenHUD::UpdateHud() {
     for (auto* t : {&_HUD_Text_StrikerName, &_HUD_Text_StrikerRun, &_HUD_Text_StrikerBall}) setColor(*t, upperColor);
     for (auto* t : {&_HUD_Text_NonStrikerName, &_HUD_Text_NonStrikerRun, &_HUD_Text_NonStrikerBall})
         setColor(*t, lowerColor);
-    if (_HUD_Image_Striker_Arrow) _HUD_Image_Striker_Arrow->setActive(upperOnStrike && low >= 0);
-    if (_HUD_Image_NonStriker_Arrow) _HUD_Image_NonStriker_Arrow->setActive(!upperOnStrike && high >= 0);
+    // A blank row carries no strike mark.
+    if (_HUD_Image_Striker_Arrow) _HUD_Image_Striker_Arrow->setActive(upperOnStrike && upperShown);
+    if (_HUD_Image_NonStriker_Arrow) _HUD_Image_NonStriker_Arrow->setActive(!upperOnStrike && lowerShown);
 
     // The bowler is named once he has been put on: chosen for this innings, or given an over
     // (as in a match taken up again).

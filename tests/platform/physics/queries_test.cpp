@@ -205,3 +205,86 @@ TEST(Queries, ThreeHundredThousandClosedFormCasts) {
     EXPECT_LT(ms, 500) << "an optimised build casts in well under two microseconds";
 #endif
 }
+
+// A ground of several hundred static colliders, some moved after the casts began, some added,
+// one carried by a body and one under a moving parent: every bounded cast answers what a look at every
+// collider in turn answers, the same collider first when two are as near (the one enabled
+// first), and the same hits in the same order.
+TEST(Queries, CastsOverAWideGroundAnswerAsALookAtEveryCollider) {
+    PhysicsWorld w;
+    Random random(7);
+    auto within = [&](float low, float high) { return low + (high - low) * random.value(); };
+    std::vector<Object*> stands;
+    for (int i = 0; i < 300; ++i) {
+        const float angle = within(0, 6.2832f), reach = within(60, 90);
+        Object& o =
+            w.box("seat " + std::to_string(i), {reach * std::cos(angle), within(0, 15), reach * std::sin(angle)},
+                  {within(0.5f, 6), within(0.5f, 3), within(0.5f, 6)});
+        o.setEulerAngles({0, within(0, 360), within(-20, 20)});
+        stands.push_back(&o);
+    }
+    // Two boards in the same place, a field that spans the whole ground, and smaller things on it.
+    w.box("board a", {70, 0.5f, 0}, {1, 1, 8});
+    w.box("board b", {70, 0.5f, 0}, {1, 1, 8});
+    w.box("field", {0, -0.5f, 0}, {200, 1, 200});
+    for (int i = 0; i < 40; ++i) w.sphere("marker " + std::to_string(i), {within(-50, 50), 0, within(-50, 50)}, 0.3f);
+    Object& runner = w.sphere("runner", {5, 1, 5}, 0.5f);
+    runner.addComponent<Rigidbody>().setKinematic(true);
+    Object& holder = w.world.create("holder");
+    w.box("held", {0, 1, 0}, {1, 2, 1}).setParent(&holder);
+
+    auto expected = [&](const Vec3& from, const Vec3& d, float length) {
+        std::optional<RaycastHit> best;
+        for (Collider* c : w.physics.colliders())
+            if (auto hit = c->raycast(Ray{from, d}, length); hit && (!best || hit->distance < best->distance))
+                best = hit;
+        return best;
+    };
+    auto expectedAll = [&](const Vec3& from, const Vec3& d, float length) {
+        std::vector<RaycastHit> hits;
+        for (Collider* c : w.physics.colliders())
+            if (auto hit = c->raycast(Ray{from, d}, length)) hits.push_back(*hit);
+        std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        return hits;
+    };
+    int hits = 0;
+    for (int round = 0; round < 120; ++round) {
+        // Stands moved between casts, more of them than are listed apart before the grid is filed again.
+        stands[static_cast<std::size_t>(round) % stands.size()]->setPosition(
+            {within(-90, 90), within(0, 15), within(-90, 90)});
+        holder.setPosition({within(-80, 80), 0, within(-80, 80)});
+        runner.setPosition({within(-80, 80), 1, within(-80, 80)});
+        // The tree changes with the same static colliders in it, and with one more.
+        if (round % 7 == 0) w.world.create("passer-by").addComponent<PathFollower>();
+        if (round % 13 == 0) {
+            const Vec3 at{within(-90, 90), 40, within(-90, 90)};
+            w.box("new seat", at, {2, 2, 2});
+            const auto above = Physics::raycast(at + Vec3(0, 10, 0), -axis::up, 20);
+            ASSERT_TRUE(above);
+            EXPECT_EQ(above->object().name(), "new seat");
+        }
+        if (round % 10 == 0) w.steps(1);
+        for (int cast = 0; cast < 20; ++cast) {
+            const Vec3 from{within(-95, 95), within(0, 12), within(-95, 95)};
+            const Vec3 d = normalized(Vec3(within(-1, 1), within(-0.6f, 0.3f), within(-1, 1)));
+            const float length = within(0.2f, 40);
+            SCOPED_TRACE(testing::Message() << "round " << round << " cast " << cast);
+            const auto want = expected(from, d, length);
+            const auto got = Physics::raycast(from, d, length);
+            ASSERT_EQ(got.has_value(), want.has_value());
+            if (got) {
+                ++hits;
+                EXPECT_EQ(got->collider, want->collider);
+                EXPECT_EQ(got->distance, want->distance);
+            }
+            const auto all = Physics::raycastAll(Ray{from, d}, length);
+            const auto wantAll = expectedAll(from, d, length);
+            ASSERT_EQ(all.size(), wantAll.size());
+            for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].collider, wantAll[i].collider);
+        }
+    }
+    EXPECT_GT(hits, 300) << "the casts meet the ground often enough to tell";
+    auto tie = Physics::raycast({60, 0.5f, 0}, axis::right, 20);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->object().name(), "board a") << "of two as near, the one enabled first";
+}

@@ -257,3 +257,34 @@ TEST(Triggers, AColliderIsCarriedByABodyFromWhenItComesUntilItGoes) {
     w.steps(1);
     EXPECT_EQ(phase(4), 0) << "standing again once the body is gone";
 }
+
+// A ball crossing a ground of a few hundred static triggers meets each gate on its line in
+// turn and none of the others: a gate moved onto its line after the ground was first swept,
+// one moved off it, and a long one that it stays in for a while.
+TEST(Triggers, ABallAcrossAWideGroundMeetsOnlyTheGatesOnItsLine) {
+    PhysicsWorld w;
+    for (int i = 0; i < 300; ++i) {
+        const float angle = 0.021f * static_cast<float>(i);
+        w.box("seat", {80 * std::cos(angle), 2, 80 * std::sin(angle)}, {2, 2, 2}, true);
+    }
+    std::vector<std::string> log;
+    std::vector<Vec3> path;
+    for (int k = 0; k <= 100; ++k) path.push_back({-40 + 0.8f * static_cast<float>(k), 1, 0});
+    ball(w, path, log);
+    w.box("gate 1", {-20, 1, 0}, {0.1f, 2, 2}, true);
+    Object& late = w.box("gate 2", {0, 1, 30}, {0.1f, 2, 2}, true);
+    Object& gone = w.box("gate 3", {10, 1, 0}, {0.1f, 2, 2}, true);
+    Object& tunnel = w.box("gate 4", {28, 1, -30}, {6, 2, 2}, true);
+    w.steps(5);
+    late.setPosition({5.2f, 1, 0});
+    gone.setPosition({10, 1, 30});
+    tunnel.setPosition({28, 1, 0});
+    w.steps(110);
+    std::vector<std::string> met;
+    for (const std::string& line : log)
+        if (line.find("seat") != std::string::npos || line.rfind("stay", 0) != 0) met.push_back(line);
+    const std::vector<std::string> expected = {"enter gate 1", "exit gate 1",  "enter gate 2",
+                                               "exit gate 2",  "enter gate 4", "exit gate 4"};
+    EXPECT_EQ(met, expected);
+    EXPECT_GE(count(log, "stay gate 4"), 6) << "it stays in the long gate";
+}

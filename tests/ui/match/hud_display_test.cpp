@@ -67,7 +67,7 @@ TEST_F(HudFixture, AtFourThreeSixteenNineAndTwentyOneNineNothingIsOffScreenOrOve
         hud->EnableSkipButton(true);
         run(1.1f);
         const mq::Rect screen = boundsOf(hud->object());
-        const char* parts[] = {"All/Hud/Main/Strip", "All/Hud/Buttons/Pause", "All/Hud/Main/Radar/FielderRadar/Holder",
+        const char* parts[] = {"All/Hud/Main/Strip", "All/Hud/Buttons/Pause", "All/Hud/Radar/FielderRadar/Holder",
                                "All/Hud/Buttons/Shots/Classic/Loft", "All/Hud/Buttons/Shots/Defence"};
         std::vector<mq::Rect> rects;
         for (const char* p : parts) {
@@ -170,6 +170,7 @@ TEST_F(HudFixture, BehindTheOpeningBowlersChoiceTheStripNamesNoBatsmanAndNoBowle
     hud->InitHud();
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Batsmen/Upper/Name")), "");
     EXPECT_EQ(shownText(at("All/Hud/Main/Strip/Bowler/Name")), "");
+    EXPECT_FALSE(shown("All/Hud/Main/Strip/Batsmen/Upper/Strike"));
     Constants::IS_BOWLING_MODE = true;
     hud->ShowSelectOpeningBowler();
     frame();
@@ -426,14 +427,14 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
         machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
         controller().CurrentState(machine().inGameState.get());
         // The radar takes its place when it is shown.
-        auto* radarScript = at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>();
+        auto* radarScript = at("All/Hud/Radar")->getComponentInChildren<match::FielderRadarScript>();
         ASSERT_TRUE(radarScript);
         radarScript->ShowRadar(true);
         run(0.5f);
         ASSERT_TRUE(place->activeInHierarchy()) << where;
         auto* dial = place->getComponentInChildren<match::JoystickControlScript>();
         ASSERT_TRUE(dial) << where;
-        const mq::Rect radar = boundsOf(*at("All/Hud/Main/Radar/FielderRadar/Holder"));
+        const mq::Rect radar = boundsOf(*at("All/Hud/Radar/FielderRadar/Holder"));
         const mq::Rect face = dial->_Pivot->worldRect();
         EXPECT_LT(glm::length(face.center() - radar.center()), 1.f) << where;
         EXPECT_LT(std::abs(face.width - radar.width), 0.1f * radar.width) << where;
@@ -457,18 +458,21 @@ TEST_F(HudFixture, TheAimingDialLiesOnTheFieldRadarAndTurnsToTheFingerOnIt) {
 // the user aims with it, and stays away under swipe control.
 TEST_F(HudFixture, InTheNetsTheAimingDialKeepsItsRing) {
     Constants::CURR_GAME_MODE = GameMode::NetPractice;
-    auto* radar = at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>();
+    // As the screen starts in the nets: the nets' strip in place of the score strip.
+    hud->_MainHudCanvasGroup->alpha = 0;
+    ASSERT_TRUE(hud->_FieldindRadarParent);
+    auto* radar = hud->_FieldindRadarParent->getComponentInChildren<match::FielderRadarScript>(true);
     ASSERT_TRUE(radar);
     radar->ShowRadar(false);
-    auto* ring = radar->object().getComponent<mq::CanvasGroup>();
-    ASSERT_TRUE(ring);
     using Control = Constants::GameplayControlType;
     for (Control control : {Control::JOYSTICK, Control::SWIPE}) {
         Constants::SetCurrentGamePlayControlModeType(static_cast<int>(control));
         hud->ShowRadar(false);
-        EXPECT_EQ(ring->alpha, 0.f);
+        EXPECT_FALSE(radar->object().activeInHierarchy() && mq::groupStateOf(radar->object()).alpha > 0);
         hud->ShowRadar(true);
-        EXPECT_EQ(ring->alpha, control == Control::JOYSTICK ? 1.f : 0.f) << mq::enumName(control);
+        // What the player sees: the radar's own fade and every group above it.
+        const bool seen = radar->object().activeInHierarchy() && mq::groupStateOf(radar->object()).alpha > 0;
+        EXPECT_EQ(seen, control == Control::JOYSTICK) << mq::enumName(control);
     }
 }
 
@@ -510,7 +514,7 @@ TEST_F(HudFixture, WhileTheBowlerRunsInTheDialAndTheStrokesLieAboveTheStrikersPa
     mq::Template::get("match/batting_controls").instantiate(place);
     machine().inGameState->_CurrSubState = SubState::INGAME_StartBowling;
     controller().CurrentState(machine().inGameState.get());
-    at("All/Hud/Main/Radar")->getComponentInChildren<match::FielderRadarScript>()->ShowRadar(true);
+    at("All/Hud/Radar")->getComponentInChildren<match::FielderRadarScript>()->ShowRadar(true);
     // The pad of the run-up, on its own canvas over the match screen as the bowling part lays it.
     mq::Object& padCanvas = world->create("MarkerPad");
     padCanvas.addComponent<mq::Canvas>().setSortOrder(3);

@@ -334,10 +334,10 @@ TEST_F(InfoPanelsTest, ThePanelsSitAboveTheStripWithoutOverlapAtEveryScreenShape
         const mq::Rect screen = hud->object().getComponent<mq::RectTransform>()->worldRect();
         const mq::Rect strip = at("All/Hud/Main/Strip")->getComponent<mq::RectTransform>()->worldRect();
         const mq::Rect prompt = at("All/Hud/Play/TapToContinue/Prompt")->getComponent<mq::RectTransform>()->worldRect();
-        mq::Object* radarObject = at("All/Hud/Main/Radar/FielderRadar/Holder");
+        mq::Object* radarObject = at("All/Hud/Radar/FielderRadar/Holder");
         ASSERT_NE(radarObject, nullptr);
         // Where the match puts it whenever it shows it.
-        at("All/Hud/Main/Radar/FielderRadar")->getComponent<match::FielderRadarScript>()->ShowRadar(true);
+        at("All/Hud/Radar/FielderRadar")->getComponent<match::FielderRadarScript>()->ShowRadar(true);
         const mq::Rect radar = radarObject->getComponent<mq::RectTransform>()->worldRect();
         std::vector<mq::Rect> panels;
         for (const char* name : {"One", "Two", "Three"}) {
