@@ -663,6 +663,32 @@ TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
     EXPECT_FALSE(batsman.object().getComponent<HandPoser>());
 }
 
+// A player standing easy holds his head up, the umpire between balls among them: no idle bows
+// the head onto the chest or tips it back to the sky. Most look out ahead; the non-striker looks
+// back down the pitch over his shoulder.
+TEST(PlayerClips, StandingPlayersHoldTheirHeadsUp) {
+    Posed rest;
+    RigPose(rig()).toRoot(rig(), rest.p, rest.r);
+    const int head = at(HumanBone::Head);
+    struct Case {
+        const char* clip;
+        bool ahead;
+    };
+    const Case cases[] = {{"UmpireIdle", true},     {"UmpireStatic", true},    {"BowlerIdle", true},
+                          {"Idle_Neutral_2", true}, {"NonStrikerIdle", false}, {"StandingWithBat", true}};
+    for (const Case& c : cases) {
+        ClipPtr clip = playerClip(c.clip);
+        ASSERT_TRUE(clip) << c.clip;
+        for (float t : times(*clip)) {
+            Posed q = posed(*clip, t);
+            const Vec3 up = normalized(q.r[head] * (inverse(rest.r[head]) * Vec3(0, 1, 0)));
+            const Vec3 ahead = normalized(q.r[head] * (inverse(rest.r[head]) * Vec3(0, 0, 1)));
+            EXPECT_GT(up.y, 0.9f) << c.clip << " at " << t;
+            if (c.ahead) { EXPECT_GT(ahead.z, 0.9f) << c.clip << " at " << t; }
+        }
+    }
+}
+
 // A cut-scene that plays the umpire through his holder, and moves him along a path on a track
 // before the one that acts, raises his finger for the dismissal; and a clip named by its folder,
 // as the state machines and cut-scenes name them, poses the hands as the library's own does.
