@@ -210,8 +210,9 @@ TEST(LanguageChange, TheMenusBuiltBeforeTheChangeReadInTheNewLanguage) {
 }
 
 // The exhibition's side carousels, built on a first visit in English, name their sides in the
-// language chosen afterwards, the invented sides as the tables' other names are.
-TEST(LanguageChange, TheExhibitionSidesSeenBeforeTheChangeReadInTheNewLanguage) {
+// language chosen afterwards, the invented sides as the tables' other names are; so do the
+// tournaments' tabs.
+TEST(LanguageChange, TheSidesAndTournamentsSeenBeforeTheChangeReadInTheNewLanguage) {
     playtest::probeScreensAndPopups();
     playtest::Driver driver({});
     launchToMenu(driver, false);
@@ -236,6 +237,15 @@ TEST(LanguageChange, TheExhibitionSidesSeenBeforeTheChangeReadInTheNewLanguage) 
     const auto look = driver.look();
     EXPECT_TRUE(shows(look, "टीम रुवाने"));
     for (const auto& words : englishLeft(look)) ADD_FAILURE() << "English left: " << words;
+    // The tournaments' tabs, made with the menus, are named in the language in force too.
+    driver.back();
+    ASSERT_TRUE(onScreen(driver, "MAIN_MENU"));
+    tapWhenReady(driver, "Tournaments");
+    ASSERT_TRUE(onScreen(driver, "TOURNAMENT_SELECT"));
+    driver.wait(1);
+    const auto tournaments = driver.look();
+    EXPECT_TRUE(shows(tournaments, "वर्ल्ड चैंपियनशिप"));
+    for (const auto& words : englishLeft(tournaments)) ADD_FAILURE() << "English left: " << words;
 }
 
 // Every locked tile of the home screen looks locked (greyed, no tap of its own) and, tapped,

@@ -267,14 +267,17 @@ std::vector<std::string> checkShownTexts(bool untranslated) {
         for (std::size_t k = 0; k < shown.size(); ++k) {
             if (k == i || canvases[k] != canvases[i] || !isButtonFace(k)) continue;
             const mq::Object& face = shown[k].graphic->object();
-            const mq::Object& words = shown[i].graphic->object();
-            if (insideOf(words, face) || insideOf(face, words) || sameButton(words, face)) continue;
-            const mq::Rect both = boxes[i].intersect(boxes[k]);
+            const mq::Object& text = shown[i].graphic->object();
+            if (insideOf(text, face) || insideOf(face, text) || sameButton(text, face)) continue;
+            // What lies past the canvas's edges is not seen.
+            const auto* canvasRect = canvases[i] ? canvases[i]->getComponent<mq::RectTransform>() : nullptr;
+            const mq::Rect words = canvasRect ? boxes[i].intersect(canvasRect->worldRect()) : boxes[i];
+            const mq::Rect both = words.intersect(boxes[k]);
             if (both.width <= kSlack || both.height <= kSlack) continue;
             // A list that scrolls passes under the buttons fixed over its end.
             if (k > i && shown[i].clipped && !shown[k].clipped) continue;
             // Words set wholly on a button's face (a card, a panel that is pressed) stay clear of its edges.
-            if (both.width >= boxes[i].width - kSlack && both.height >= boxes[i].height - kSlack) continue;
+            if (both.width >= words.width - kSlack && both.height >= words.height - kSlack) continue;
             if (k > i ? hidden(i, k, both) : hidden(k, i, both)) continue;
             // Both behind a step of the tutorial or a popup, whose tap catcher (on any canvas) lies over them.
             if (coveredByButton(std::max(i, k), both)) continue;

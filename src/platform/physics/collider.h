@@ -86,6 +86,8 @@ private:
     PhysicsSystem* system_ = nullptr;
     WorldShape stepShape_;
     bool stepped_ = false;
+    /// Where the physics system lists it among its movers.
+    std::size_t mover_ = 0;
 };
 
 /// A box of `size` (metres, before the object's scale) around the centre.

@@ -235,8 +235,6 @@ void PhysicsSystem::refreshMovers() {
     }
     // Which body carries which collider, and which colliders are static, changes only with the tree.
     world_.takeMovedPlacements();
-    // The grid of the casts is filed again from the new list.
-    ++moversBuilt_;
     movers_.clear();
     meetings_.clear();
     triggers_.clear();
@@ -245,8 +243,10 @@ void PhysicsSystem::refreshMovers() {
     unsynced_.clear();
     moved_.clear();
     watchedBy_.clear();
+    watchedMovers_.clear();
     for (Collider* c : colliders_) {
         const std::size_t i = movers_.size();
+        c->mover_ = i;
         Mover m{c, c->carrier()};
         m.layerBit = Layers::bit(c->layer());
         m.trigger = c->isTrigger();
@@ -258,14 +258,18 @@ void PhysicsSystem::refreshMovers() {
         else {
             m.watched = true;
             m.moved = true;
+            m.ordinal = watchedMovers_.size();
+            watchedMovers_.push_back(i);
             watchedBy_.emplace_back(&c->object(), i);
         }
         movers_.push_back(m);
     }
     std::sort(watchedBy_.begin(), watchedBy_.end());
-    moverOf_.clear();
-    for (std::size_t i = 0; i < movers_.size(); ++i) moverOf_.emplace_back(movers_[i].collider, i);
-    std::sort(moverOf_.begin(), moverOf_.end());
+    // The grid stays filed while the same static colliders stand in the same order: the tree
+    // changes far more often elsewhere. Those that moved meanwhile are found as strays below.
+    gridFiled_ = grid_.watched.size() == watchedMovers_.size() &&
+                 std::equal(watchedMovers_.begin(), watchedMovers_.end(), grid_.watched.begin(),
+                            [&](std::size_t i, const Collider* c) { return movers_[i].collider == c; });
     for (const auto& [object, i] : watchedBy_) readWatched(i);
     moversAt_ = world_.compositionVersion();
     moversStale_ = false;
@@ -280,11 +284,11 @@ void PhysicsSystem::readWatched(std::size_t index) {
     m.moved = false;
     unsynced_.push_back(index);
     // Out of the cells it is filed under, the casts list it apart until the grid is filed again.
-    if (gridAt_ == moversBuilt_ && !m.stray && index < grid_.filed.size()) {
-        const auto& [lower, upper] = grid_.filed[index];
+    if (gridFiled_ && !grid_.stray[m.ordinal]) {
+        const auto& [lower, upper] = grid_.filed[m.ordinal];
         if (glm::any(glm::lessThan(m.lower, lower)) || glm::any(glm::greaterThan(m.upper, upper))) {
-            m.stray = true;
-            grid_.strays.push_back(index);
+            grid_.stray[m.ordinal] = true;
+            grid_.strays.push_back(m.ordinal);
         }
     }
 }
@@ -306,20 +310,24 @@ void PhysicsSystem::cellsOf(const Vec3& lower, const Vec3& upper, int& c0, int& 
 
 void PhysicsSystem::fileGrid() {
     Grid& g = grid_;
-    gridAt_ = moversBuilt_;
+    gridFiled_ = true;
     g.columns = g.rows = 0;
     g.cellStart.clear();
     g.cellItems.clear();
     g.wide.clear();
     g.strays.clear();
     g.spans.clear();
+    g.watched.clear();
+    const std::size_t count = watchedMovers_.size();
+    g.stray.assign(count, false);
     constexpr float kEverywhere = std::numeric_limits<float>::infinity();
-    // A mover filed under every bound is never a stray: the wide ones, and all but the watched.
-    g.filed.assign(movers_.size(), {Vec3(-kEverywhere), Vec3(kEverywhere)});
+    // One filed under every bound is never a stray: so the wide ones.
+    g.filed.assign(count, {Vec3(-kEverywhere), Vec3(kEverywhere)});
     Vec3 lower(kEverywhere), upper(-kEverywhere);
-    for (Mover& m : movers_) {
-        m.stray = false;
-        if (!m.watched || !finite(m.lower) || !finite(m.upper)) continue;
+    for (std::size_t i : watchedMovers_) {
+        const Mover& m = movers_[i];
+        g.watched.push_back(m.collider);
+        if (!finite(m.lower) || !finite(m.upper)) continue;
         lower = glm::min(lower, m.lower);
         upper = glm::max(upper, m.upper);
     }
@@ -330,24 +338,23 @@ void PhysicsSystem::fileGrid() {
         g.columns = std::min(kMostCellsAlong, static_cast<int>((upper.x - lower.x) / g.cell) + 1);
         g.rows = std::min(kMostCellsAlong, static_cast<int>((upper.z - lower.z) / g.cell) + 1);
     }
-    // Counted, then filed in order, so that each cell lists its movers in the order of the colliders.
+    // Counted, then filed in order, so that each cell lists its colliders in the order they were enabled.
     g.cellStart.assign(static_cast<std::size_t>(g.columns * g.rows) + 1, 0);
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
-        const Mover& m = movers_[i];
-        if (!m.watched) continue;
-        Grid::Span span{static_cast<std::uint32_t>(i), 0, 0, 0, 0};
+    for (std::size_t o = 0; o < count; ++o) {
+        const Mover& m = movers_[watchedMovers_[o]];
+        Grid::Span span{static_cast<std::uint32_t>(o), 0, 0, 0, 0};
         bool filed = g.columns > 0 && finite(m.lower) && finite(m.upper);
         if (filed) {
             cellsOf(m.lower, m.upper, span.c0, span.c1, span.r0, span.r1);
             filed = (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= kMostCellsFiled;
         }
         if (!filed) {
-            g.wide.push_back(i);
+            g.wide.push_back(o);
             continue;
         }
         for (int r = span.r0; r <= span.r1; ++r)
             for (int c = span.c0; c <= span.c1; ++c) ++g.cellStart[static_cast<std::size_t>(r * g.columns + c) + 1];
-        g.filed[i] = {m.lower, m.upper};
+        g.filed[o] = {m.lower, m.upper};
         g.spans.push_back(span);
     }
     for (std::size_t k = 1; k < g.cellStart.size(); ++k) g.cellStart[k] += g.cellStart[k - 1];
@@ -356,26 +363,26 @@ void PhysicsSystem::fileGrid() {
     for (const Grid::Span& span : g.spans)
         for (int r = span.r0; r <= span.r1; ++r)
             for (int c = span.c0; c <= span.c1; ++c)
-                g.cellItems[g.next[static_cast<std::size_t>(r * g.columns + c)]++] = span.mover;
+                g.cellItems[g.next[static_cast<std::size_t>(r * g.columns + c)]++] = span.watched;
 }
 
 void PhysicsSystem::moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out) {
     out.clear();
-    if (gridAt_ != moversBuilt_ || grid_.strays.size() > kMostStrays) fileGrid();
+    if (!gridFiled_ || grid_.strays.size() > kMostStrays) fileGrid();
     if (grid_.columns > 0) {
         int c0, c1, r0, r1;
         cellsOf(lower, upper, c0, c1, r0, r1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const auto k = static_cast<std::size_t>(r * grid_.columns + c);
-                out.insert(out.end(), grid_.cellItems.begin() + grid_.cellStart[k],
-                           grid_.cellItems.begin() + grid_.cellStart[k + 1]);
+                for (std::uint32_t n = grid_.cellStart[k]; n < grid_.cellStart[k + 1]; ++n)
+                    out.push_back(watchedMovers_[grid_.cellItems[n]]);
             }
     }
     // Whatever the grid cannot answer for: the wide, the strays, the moved since they were read,
     // and every collider that a body carries or that a late placement may move.
-    out.insert(out.end(), grid_.wide.begin(), grid_.wide.end());
-    out.insert(out.end(), grid_.strays.begin(), grid_.strays.end());
+    for (std::size_t o : grid_.wide) out.push_back(watchedMovers_[o]);
+    for (std::size_t o : grid_.strays) out.push_back(watchedMovers_[o]);
     out.insert(out.end(), carried_.begin(), carried_.end());
     out.insert(out.end(), checked_.begin(), checked_.end());
     for (std::size_t i : moved_)
@@ -463,10 +470,7 @@ void PhysicsSystem::sweepTriggers() {
                 moversNear(m.lower, m.upper, near);
                 if (m.paired) {
                     for (const Collider* c : paired_)
-                        for (auto it =
-                                 std::lower_bound(moverOf_.begin(), moverOf_.end(), std::make_pair(c, std::size_t{0}));
-                             it != moverOf_.end() && it->first == c; ++it)
-                            near.push_back(it->second);
+                        if (c && c->system_ == this) near.push_back(c->mover_);
                     std::sort(near.begin(), near.end());
                     near.erase(std::unique(near.begin(), near.end()), near.end());
                 }

@@ -85,8 +85,8 @@ private:
         bool watched = false, moved = false;
         /// For a body: the bounds of its sweep through the step. For a watched one: its bounds.
         Vec3 lower{0}, upper{0};
-        /// A watched one whose bounds left the cells it was filed under: listed apart.
-        bool stray = false;
+        /// A watched one's place among the watched ones, in order (Grid's colliders go by it).
+        std::size_t ordinal = 0;
     };
 
     void add(Collider& c);
@@ -134,19 +134,22 @@ private:
     /// The watched movers by their object, to find those that a move reaches.
     std::vector<std::pair<const Object*, std::size_t>> watchedBy_;
     /// The watched movers filed by square cells of the ground (x, z), for the casts and the
-    /// sweeps: the movers of cell k are cellItems[cellStart[k] .. cellStart[k + 1]), in order.
-    /// Filed again whenever the movers are listed again (gridAt_ against moversBuilt_).
+    /// sweeps, by their ordinal: those of cell k are cellItems[cellStart[k] .. cellStart[k + 1]),
+    /// in order. Filed again when the watched colliders are others, or too many have strayed.
     struct Grid {
         float originX = 0, originZ = 0, cell = 1;
         int columns = 0, rows = 0;
         std::vector<std::uint32_t> cellStart, cellItems;
-        /// Watched movers too wide for the cells, and those that left their cells.
+        /// The colliders filed, by ordinal.
+        std::vector<const Collider*> watched;
+        /// Those too wide for the cells, and those that left their cells.
         std::vector<std::size_t> wide, strays;
-        /// The bounds under which each mover was filed (watched movers only).
+        std::vector<bool> stray;
+        /// The bounds under which each was filed.
         std::vector<std::pair<Vec3, Vec3>> filed;
-        /// While filing: the cells of each filed mover, and the next free place in each cell.
+        /// While filing: the cells of each filed one, and the next free place in each cell.
         struct Span {
-            std::uint32_t mover;
+            std::uint32_t watched;
             int c0, c1, r0, r1;
         };
         std::vector<Span> spans;
@@ -158,11 +161,11 @@ private:
     /// The movers whose bounds may meet these, in order: all that do, and a few that do not.
     void moversNear(const Vec3& lower, const Vec3& upper, std::vector<std::size_t>& out);
     Grid grid_;
-    std::uint64_t moversBuilt_ = 1, gridAt_ = 0;
+    bool gridFiled_ = false;
+    /// The watched movers by ordinal.
+    std::vector<std::size_t> watchedMovers_;
     /// What a cast, and a trigger's sweep, found near.
     std::vector<std::size_t> near_, sweepNear_;
-    /// The movers by their collider, to find those in contact.
-    std::vector<std::pair<const Collider*, std::size_t>> moverOf_;
     std::vector<const Collider*> paired_;
     std::vector<ContactRecord> contacts_;
     std::unique_ptr<Dynamics> dynamics_;

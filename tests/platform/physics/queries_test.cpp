@@ -206,8 +206,8 @@ TEST(Queries, ThreeHundredThousandClosedFormCasts) {
 #endif
 }
 
-// A ground of several hundred static colliders, some moved after the casts began, one carried
-// by a body and one under a moving parent: every bounded cast answers what a look at every
+// A ground of several hundred static colliders, some moved after the casts began, some added,
+// one carried by a body and one under a moving parent: every bounded cast answers what a look at every
 // collider in turn answers, the same collider first when two are as near (the one enabled
 // first), and the same hits in the same order.
 TEST(Queries, CastsOverAWideGroundAnswerAsALookAtEveryCollider) {
@@ -254,6 +254,15 @@ TEST(Queries, CastsOverAWideGroundAnswerAsALookAtEveryCollider) {
             {within(-90, 90), within(0, 15), within(-90, 90)});
         holder.setPosition({within(-80, 80), 0, within(-80, 80)});
         runner.setPosition({within(-80, 80), 1, within(-80, 80)});
+        // The tree changes with the same static colliders in it, and with one more.
+        if (round % 7 == 0) w.world.create("passer-by").addComponent<PathFollower>();
+        if (round % 13 == 0) {
+            const Vec3 at{within(-90, 90), 40, within(-90, 90)};
+            w.box("new seat", at, {2, 2, 2});
+            const auto above = Physics::raycast(at + Vec3(0, 10, 0), -axis::up, 20);
+            ASSERT_TRUE(above);
+            EXPECT_EQ(above->object().name(), "new seat");
+        }
         if (round % 10 == 0) w.steps(1);
         for (int cast = 0; cast < 20; ++cast) {
             const Vec3 from{within(-95, 95), within(0, 12), within(-95, 95)};

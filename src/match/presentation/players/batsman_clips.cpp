@@ -448,7 +448,8 @@ ClipBuilder nonStrikerIdle() {
     ClipBuilder b(std::string(clip::kNonStrikerIdle), 2.4f, true);
     KeyPose k = standing(0);
     k.handR = carriedBat(Vec3(0.3f, 0.8f, 0.25f), Vec3(0, 1, 0.1f));
-    k.look = Vec3(0, 1.5f, -20);
+    // Back down the pitch over his shoulder: straight behind him no neck could turn.
+    k.look = Vec3(-16, 1.5f, -12);
     b.key(k);
     KeyPose m = k;
     m.time = 1.2f;

@@ -26,17 +26,16 @@ constexpr int kHighEndLevel = 2;
 constexpr int kSamples = 2;
 
 /// The painted features of one face type, in metres on the skull from its centre (x across
-/// from the middle of the face, y up).
+/// from the middle of the face, y up); where the eyes and the mouth lie is the mesh's
+/// (headFeatures).
 struct FacePaint {
-    /// The middle of each eye, the opening's half width and half height, and how far the
-    /// outer corner rises above the inner one.
-    float eyeX, eyeY, eyeHalfWidth, eyeHalfHeight, eyeTilt;
+    /// The opening of each eye's half width and half height, and how far the outer corner
+    /// rises above the inner one.
+    float eyeHalfWidth, eyeHalfHeight, eyeTilt;
     Vec3 iris;
     /// The brow's height over the eye's middle, its thickness at the inner end, how much it
     /// arches, and how dark it is (0 none .. 1 black).
     float browRise, browThickness, browArch, browDark;
-    /// The mouth: its height, half width and the depth of each lip.
-    float mouthY, mouthHalfWidth, upperLip, lowerLip;
     /// The lips' shade of the skin.
     Vec3 lips;
 };
@@ -44,101 +43,17 @@ struct FacePaint {
 const FacePaint& facePaint(int headType) {
     static const FacePaint paints[kFaceTypes] = {
         // Oval: almond eyes, even brows, a straight mouth.
-        {0.031f,
-         0.018f,
-         0.0145f,
-         0.0052f,
-         0.0012f,
-         {0.30f, 0.19f, 0.11f},
-         0.0125f,
-         0.0046f,
-         0.0030f,
-         0.62f,
-         -0.053f,
-         0.0205f,
-         0.0042f,
-         0.0056f,
-         {0.86f, 0.62f, 0.60f}},
+        {0.0145f, 0.0052f, 0.0012f, {0.30f, 0.19f, 0.11f}, 0.0125f, 0.0046f, 0.0030f, 0.62f, {0.86f, 0.62f, 0.60f}},
         // Broad: heavy straight brows, full lips.
-        {0.032f,
-         0.017f,
-         0.0150f,
-         0.0048f,
-         0.0004f,
-         {0.20f, 0.12f, 0.07f},
-         0.0110f,
-         0.0062f,
-         0.0018f,
-         0.74f,
-         -0.054f,
-         0.0230f,
-         0.0052f,
-         0.0068f,
-         {0.82f, 0.58f, 0.57f}},
+        {0.0150f, 0.0048f, 0.0004f, {0.20f, 0.12f, 0.07f}, 0.0110f, 0.0062f, 0.0018f, 0.74f, {0.82f, 0.58f, 0.57f}},
         // Narrow: high arched fair brows, light eyes, thin lips.
-        {0.030f,
-         0.019f,
-         0.0140f,
-         0.0056f,
-         0.0016f,
-         {0.33f, 0.42f, 0.36f},
-         0.0140f,
-         0.0036f,
-         0.0040f,
-         0.45f,
-         -0.052f,
-         0.0190f,
-         0.0034f,
-         0.0048f,
-         {0.88f, 0.64f, 0.62f}},
+        {0.0140f, 0.0056f, 0.0016f, {0.33f, 0.42f, 0.36f}, 0.0140f, 0.0036f, 0.0040f, 0.45f, {0.88f, 0.64f, 0.62f}},
         // Deep-set eyes under low brows.
-        {0.031f,
-         0.017f,
-         0.0148f,
-         0.0044f,
-         0.0008f,
-         {0.24f, 0.15f, 0.09f},
-         0.0100f,
-         0.0056f,
-         0.0022f,
-         0.70f,
-         -0.053f,
-         0.0215f,
-         0.0044f,
-         0.0060f,
-         {0.84f, 0.60f, 0.58f}},
+        {0.0148f, 0.0044f, 0.0008f, {0.24f, 0.15f, 0.09f}, 0.0100f, 0.0056f, 0.0022f, 0.70f, {0.84f, 0.60f, 0.58f}},
         // Wide-open eyes and arched brows.
-        {0.032f,
-         0.018f,
-         0.0150f,
-         0.0060f,
-         0.0010f,
-         {0.22f, 0.14f, 0.09f},
-         0.0135f,
-         0.0048f,
-         0.0042f,
-         0.66f,
-         -0.054f,
-         0.0210f,
-         0.0046f,
-         0.0062f,
-         {0.85f, 0.60f, 0.58f}},
+        {0.0150f, 0.0060f, 0.0010f, {0.22f, 0.14f, 0.09f}, 0.0135f, 0.0048f, 0.0042f, 0.66f, {0.85f, 0.60f, 0.58f}},
         // Round face: soft brows, a wide smile line.
-        {0.031f,
-         0.018f,
-         0.0142f,
-         0.0050f,
-         0.0014f,
-         {0.36f, 0.24f, 0.14f},
-         0.0120f,
-         0.0052f,
-         0.0028f,
-         0.68f,
-         -0.053f,
-         0.0225f,
-         0.0046f,
-         0.0060f,
-         {0.84f, 0.61f, 0.59f}},
+        {0.0142f, 0.0050f, 0.0014f, {0.36f, 0.24f, 0.14f}, 0.0120f, 0.0052f, 0.0028f, 0.68f, {0.84f, 0.61f, 0.59f}},
     };
     return paints[std::clamp(headType, 1, kFaceTypes) - 1];
 }
@@ -159,7 +74,7 @@ struct Texel {
 };
 
 /// The skin at a point of the face (x across from the middle, y up, z forward; metres).
-Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
+Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3& p) {
     Texel t;
     Vec3& shade = t.colour;
     if (p.z < 0.01f) {
@@ -171,24 +86,24 @@ Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
     const float front = clamp01((p.z - 0.01f) / 0.03f);
 
     // Soft shading first: the sockets, the cheeks, the line under the nose and the jaw.
-    shade *= 1 - 0.16f * front * spot(x - f.eyeX, y - f.eyeY - 0.002f, f.eyeHalfWidth * 1.6f, f.eyeHalfHeight * 3.2f);
-    shade *= 1 - 0.08f * front * spot(x - f.eyeX, y - f.eyeY + 0.010f, f.eyeHalfWidth * 1.3f, 0.006f);
+    shade *= 1 - 0.16f * front * spot(x - e.eyeX, y - e.eyeY - 0.002f, f.eyeHalfWidth * 1.6f, f.eyeHalfHeight * 3.2f);
+    shade *= 1 - 0.08f * front * spot(x - e.eyeX, y - e.eyeY + 0.010f, f.eyeHalfWidth * 1.3f, 0.006f);
     shade = mix3(shade, shade * Vec3(1.0f, 0.90f, 0.87f), 0.5f * front * spot(x - 0.042f, y + 0.018f, 0.02f, 0.016f));
     // Beside and under the nose.
     shade *= 1 - 0.14f * front * spot(x - 0.014f, y + 0.020f, 0.006f, 0.016f);
     shade *= 1 - 0.45f * front * spot(x - 0.0075f, y + 0.037f, 0.0050f, 0.0026f);
     shade *= 1 - 0.20f * front * spot(x, y + 0.039f, 0.012f, 0.0032f);
     // The groove down to the upper lip.
-    shade *= 1 - 0.08f * front * spot(x, y - f.mouthY - f.upperLip - 0.006f, 0.0035f, 0.006f);
+    shade *= 1 - 0.08f * front * spot(x, y - e.mouthY - e.upperLip - 0.006f, 0.0035f, 0.006f);
     // Under the lower lip, and under the chin.
-    shade *= 1 - 0.14f * front * spot(x, y - f.mouthY + f.lowerLip + 0.006f, f.mouthHalfWidth * 0.8f, 0.004f);
+    shade *= 1 - 0.14f * front * spot(x, y - e.mouthY + e.lowerLip + 0.006f, e.mouthHalfWidth * 0.8f, 0.004f);
     shade *= 1 - 0.16f * clamp01((-y - 0.088f) / 0.02f);
 
     // The brow: an arch over the eye, thick at the inner end and thinning outwards.
     {
-        float s = (x - f.eyeX) / (f.eyeHalfWidth * 1.45f);
+        float s = (x - e.eyeX) / (f.eyeHalfWidth * 1.45f);
         if (s > -1.2f && s < 1.15f) {
-            float line = f.eyeY + f.browRise + f.browArch * (1 - (s - 0.15f) * (s - 0.15f)) - 0.0015f * s;
+            float line = e.eyeY + f.browRise + f.browArch * (1 - (s - 0.15f) * (s - 0.15f)) - 0.0015f * s;
             float half = f.browThickness * brow * (0.62f - 0.22f * s) * 0.5f;
             float across = inside(std::abs(y - line) - half, 0.0012f);
             float ends = inside(std::abs(s - -0.025f) - 1.15f, 0.12f);
@@ -197,9 +112,9 @@ Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
     }
 
     // The eye: an almond between the lids, the outer corner raised by the tilt.
-    const float ex = x - f.eyeX, s = ex / f.eyeHalfWidth;
+    const float ex = x - e.eyeX, s = ex / f.eyeHalfWidth;
     if (std::abs(s) < 1.25f) {
-        float ey = y - f.eyeY - f.eyeTilt * s;
+        float ey = y - e.eyeY - f.eyeTilt * s;
         float bulge = std::max(0.f, 1 - s * s);
         // The upper lid peaks towards the inner corner; the lower one is flatter.
         float upper = f.eyeHalfHeight * bulge * (1 - 0.18f * s);
@@ -242,18 +157,18 @@ Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
 
     // The mouth: the dark line between the lips, a cupid's bow on the upper lip.
     {
-        float m = x / f.mouthHalfWidth;
+        float m = x / e.mouthHalfWidth;
         if (m < 1.1f) {
             float width = std::max(0.f, 1 - m * m);
-            float line = f.mouthY + 0.0012f * m * m;
+            float line = e.mouthY + 0.0012f * m * m;
             float dy = y - line;
             float bow = 1 - 0.35f * std::exp(-(x * x) / (0.004f * 0.004f));
-            float top = f.upperLip * width * bow, bottom = f.lowerLip * width;
+            float top = e.upperLip * width * bow, bottom = e.lowerLip * width;
             float lip = dy > 0 ? inside(dy - top, 0.0012f) : inside(-dy - bottom, 0.0012f);
             Vec3 tint = dy > 0 ? f.lips * 0.92f : f.lips;
             shade = mix3(shade, shade * tint, lip * front);
             // The lower lip catches the light along its middle.
-            shade *= 1 + 0.06f * lip * spot(x, dy + bottom * 0.45f, f.mouthHalfWidth * 0.6f, bottom * 0.35f + 1e-4f);
+            shade *= 1 + 0.06f * lip * spot(x, dy + bottom * 0.45f, e.mouthHalfWidth * 0.6f, bottom * 0.35f + 1e-4f);
             float seam = inside(std::abs(dy) - 0.0008f * (0.4f + width), 0.0009f);
             shade *= 1 - 0.62f * seam * inside(m - 1.02f, 0.06f) * front;
         }
@@ -263,6 +178,7 @@ Texel paintAt(const FacePaint& f, float brow, const Vec3& p) {
 
 std::vector<std::uint8_t> paintSkin(int headType, int size) {
     const FacePaint& f = facePaint(headType);
+    const FaceFeatures& e = headFeatures(headType);
     const float brow = headBrow(headType);
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4);
     for (int row = 0; row < size; ++row)
@@ -273,7 +189,7 @@ std::vector<std::uint8_t> paintSkin(int headType, int size) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     // Rows run from the top of the picture, which is the bottom of the map.
                     Vec2 uv((col + (sx + 0.5f) / kSamples) / size, 1 - (row + (sy + 0.5f) / kSamples) / size);
-                    Texel t = paintAt(f, brow, headPointAt(headType, uv));
+                    Texel t = paintAt(f, e, brow, headPointAt(headType, uv));
                     sum += t.colour;
                     own += t.own ? 1.f : 0.f;
                 }

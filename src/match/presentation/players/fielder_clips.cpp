@@ -325,11 +325,10 @@ ClipBuilder highDiveCatch() {
     land.handR = HandKey{Vec3(2.1f, 0.35f, 0.3f), dir(0, 1, 0), dir(0, 0, 1)};
     land.handL = HandKey{Vec3(2.0f, 0.35f, 0.4f), dir(0, 1, 0), dir(0, 0, -1)};
     b.key(land);
-    land.time = 1.0f;
-    b.key(land);
-    // Up off the grass with the ball held high, back to where he went from.
+    // Straight up off the grass with the ball held high, back to where he went from, by the time
+    // the match has him celebrate.
     KeyPose kneel;
-    kneel.time = 1.3f;
+    kneel.time = 1.05f;
     kneel.pelvis = {1.25f, 0.52f, 0.05f};
     kneel.tilt = -20;
     kneel.lean = 25;
@@ -339,13 +338,15 @@ ClipBuilder highDiveCatch() {
     kneel.handL = HandKey{Vec3(1.1f, 0.6f, 0.35f)};
     kneel.look = Vec3(1.5f, 1.2f, 4);
     b.key(kneel);
-    KeyPose up = standing(1.7f);
+    KeyPose up = standing(1.3f);
     up.pelvis = {0.6f, 0.95f, 0.02f};
     up.left.ground.x += 0.6f;
     up.right.ground.x += 0.6f;
     up.handR = ballHand(Vec3(0.85f, 2.1f, 0.2f));
     up.handL = HandKey{Vec3(0.35f, 0.95f, 0.2f)};
     up.look = Vec3(0.6f, 1.5f, 20);
+    b.key(up);
+    up.time = 1.7f;
     b.key(up);
     return b;
 }
@@ -387,11 +388,10 @@ ClipBuilder runAndDiveCatch() {
     land.handL = HandKey{Vec3(-0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
     land.handR = HandKey{Vec3(0.05f, 0.35f, 1.6f), dir(0, 1, 0.3f)};
     b.key(land);
-    land.time = 0.95f;
-    b.key(land);
-    // Up onto his knees and to his feet, the ball held high.
+    // Up onto his knees and to his feet, the ball held high, by the time the match has him
+    // celebrate.
     KeyPose kneel;
-    kneel.time = 1.25f;
+    kneel.time = 1.0f;
     kneel.pelvis = {0, 0.52f, 0.75f};
     kneel.lean = 30;
     kneel.left = {{-0.14f, 0.5f}, 0, 0, 0};
@@ -400,13 +400,15 @@ ClipBuilder runAndDiveCatch() {
     kneel.handL = HandKey{Vec3(-0.15f, 0.6f, 1.0f)};
     kneel.look = Vec3(0, 1.2f, 5);
     b.key(kneel);
-    KeyPose up = standing(1.6f);
+    KeyPose up = standing(1.25f);
     up.pelvis = {0, 0.95f, 0.6f};
     up.left.ground.y += 0.6f;
     up.right.ground.y += 0.6f;
     up.handR = ballHand(Vec3(0.22f, 2.1f, 0.7f));
     up.handL = HandKey{Vec3(-0.24f, 0.95f, 0.75f)};
     up.look = Vec3(0, 1.5f, 20);
+    b.key(up);
+    up.time = 1.6f;
     b.key(up);
     return b;
 }

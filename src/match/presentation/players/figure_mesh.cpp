@@ -128,10 +128,37 @@ constexpr float kReliefScale = 1.1f;
 
 float bump(float dx, float dy, float sx, float sy) { return std::exp(-(dx * dx) / (sx * sx) - (dy * dy) / (sy * sy)); }
 
-/// The relief of a face in metres forward, at (x, y) from the skull's centre; `front` is the
-/// cosine of the azimuth, so that the back of the head stays round.
-float faceRelief(float x, float y, float front) {
-    if (front <= 0) return 0;
+/// A soft spot: 1 at its middle, falling with no edge to 0 at its radii (along x and y).
+float spot(float dx, float dy, float rx, float ry) {
+    float d = (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry);
+    return d >= 1 ? 0 : (1 - d) * (1 - d);
+}
+/// 0 below e0, 1 beyond e1 (either way round), smooth between.
+float smoothStep(float e0, float e1, float v) {
+    float t = clamp01((v - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+/// The larger or the smaller of two, rounded over `k` where they meet.
+float smoothMax(float a, float b, float k) {
+    float h = clamp01(0.5f + 0.5f * (a - b) / k);
+    return b + (a - b) * h + k * h * (1 - h) * 0.5f;
+}
+float smoothMin(float a, float b, float k) { return -smoothMax(-a, -b, k); }
+
+/// How the skin of a head is modelled: the plain round (what is worn well off it), the few
+/// bumps of the middle distance, or sculpted, close up.
+enum class Sculpt { Plain, Coarse, Full };
+
+/// What the sculpting does at a point: how far it raises the skin, and how deep in its own
+/// shadow the point lies (0 open, 1 deep in a hollow).
+struct Relief {
+    float out = 0, dark = 0;
+};
+
+/// The relief of a face in the middle distance, in metres forward, at (x, y) from the skull's
+/// centre: brow, sockets, cheekbones, mouth and chin; the nose, lips and ears are parts of
+/// their own there.
+float coarseRelief(float x, float y) {
     float brow = 0.0055f * bump(x, y - 0.033f, 0.046f, 0.009f);
     float sockets =
         -0.0048f * (bump(x - 0.031f, y - 0.016f, 0.016f, 0.010f) + bump(x + 0.031f, y - 0.016f, 0.016f, 0.010f));
@@ -140,56 +167,275 @@ float faceRelief(float x, float y, float front) {
     float muzzle = 0.0055f * bump(x, y + 0.053f, 0.028f, 0.017f);
     float crease = -0.0025f * bump(x, y + 0.071f, 0.02f, 0.005f);
     float chin = 0.0035f * bump(x, y + 0.092f, 0.022f, 0.012f);
-    return front * front * (brow + sockets + cheeks + muzzle + crease + chin);
+    return brow + sockets + cheeks + muzzle + crease + chin;
+}
+
+const FaceFeatures kFeatures[6] = {
+    {0.031f, 0.018f, -0.053f, 0.0205f, 0.0042f, 0.0056f}, {0.032f, 0.017f, -0.054f, 0.0230f, 0.0052f, 0.0068f},
+    {0.030f, 0.019f, -0.052f, 0.0190f, 0.0034f, 0.0048f}, {0.031f, 0.017f, -0.053f, 0.0215f, 0.0044f, 0.0060f},
+    {0.032f, 0.018f, -0.054f, 0.0210f, 0.0046f, 0.0062f}, {0.031f, 0.018f, -0.053f, 0.0225f, 0.0046f, 0.0060f},
+};
+const FaceFeatures& features(int headType) { return kFeatures[std::clamp(headType, 1, 6) - 1]; }
+
+/// The nose down its middle: how far it stands out of the face and how wide it is, from
+/// between the brows to where it meets the upper lip.
+struct NoseRow {
+    float y, out, half;
+};
+constexpr NoseRow kNose[] = {{0.030f, 0.0f, 0.0075f},     {0.022f, 0.0016f, 0.0060f},   {0.010f, 0.0050f, 0.0054f},
+                             {-0.004f, 0.0092f, 0.0060f}, {-0.016f, 0.0136f, 0.0070f},  {-0.024f, 0.0164f, 0.0075f},
+                             {-0.029f, 0.0158f, 0.0080f}, {-0.0335f, 0.0112f, 0.0080f}, {-0.0365f, 0.0048f, 0.0064f},
+                             {-0.0395f, 0.0f, 0.0055f}};
+constexpr int kNoseRows = sizeof(kNose) / sizeof(kNose[0]);
+
+/// The nose's row at height y, through the rows with a smooth curve; false above or below it.
+bool noseAt(float y, float& out, float& half) {
+    if (y > kNose[0].y || y < kNose[kNoseRows - 1].y) return false;
+    int i = 0;
+    while (i + 2 < kNoseRows && y < kNose[i + 1].y) ++i;
+    const NoseRow &p1 = kNose[i], &p2 = kNose[i + 1];
+    const NoseRow &p0 = kNose[std::max(0, i - 1)], &p3 = kNose[std::min(kNoseRows - 1, i + 2)];
+    float t = (p1.y - y) / (p1.y - p2.y), t2 = t * t, t3 = t2 * t;
+    auto curve = [&](float a, float b, float c, float d) {
+        return 0.5f * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (3 * b - a - 3 * c + d) * t3);
+    };
+    out = std::max(0.f, curve(p0.out, p1.out, p2.out, p3.out));
+    half = curve(p0.half, p1.half, p2.half, p3.half);
+    return true;
+}
+
+/// The distance from a point to the segment a-b, and how far along it the nearest point lies.
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b, float& along) {
+    Vec2 ab = b - a;
+    along = clamp01(glm::dot(p - a, ab) / glm::dot(ab, ab));
+    return glm::length(p - (a + ab * along));
+}
+
+/// The sculpted front of a face at (x, y) from the skull's centre: forehead and brow ridge,
+/// the sockets with the round of the eyes in them, cheekbones, the nose with its bridge, tip
+/// and wings, the upper lip with its groove and bow, the fuller lower lip, and the chin.
+Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
+    Relief r;
+    const float ax = std::abs(x);
+    float out = 0.0045f * f.brow * spot(ax - 0.029f, y - e.eyeY - 0.0155f, 0.027f, 0.0085f);
+    out += 0.0022f * spot(x, y - e.eyeY - 0.0105f, 0.011f, 0.0085f);
+    const float socket = spot(ax - e.eyeX, y - e.eyeY + 0.0005f, 0.0195f, 0.0125f);
+    const float eye = spot(ax - e.eyeX, y - e.eyeY, 0.0140f, 0.0088f);
+    out += 0.0046f * eye - 0.0068f * socket;
+    r.dark += 0.35f * std::max(0.f, socket - eye);
+    out += 0.0048f * spot(ax - 0.045f, y + 0.004f, 0.023f, 0.016f);
+    out -= 0.0012f * spot(ax - 0.050f, y + 0.036f, 0.016f, 0.018f);
+
+    // The nose: a narrow bridge with flat sides that rounds into the tip, and the wings.
+    const float wide = 0.85f + 0.15f * f.nose;
+    float nose = 0, noseOut = 0, noseHalf = 0;
+    if (noseAt(y, noseOut, noseHalf)) {
+        float t = ax / (noseHalf * wide);
+        if (t < 1) {
+            float tip = smoothStep(0.004f, -0.022f, y), t2 = t * t;
+            float bridge = (1 - t2 * t2) * (1 - t2 * t2), round = (1 - t2) * (1 - t2);
+            nose = noseOut * f.nose * (bridge + (round - bridge) * tip);
+        }
+    }
+    const float wingX = 0.0098f * wide, wingY = -0.0312f;
+    nose = smoothMax(nose, 0.0050f * f.nose * spot(ax - wingX, y - wingY, 0.0068f, 0.0058f), 0.002f);
+    out += nose;
+    {
+        // The crease round each wing, and the nostrils under the tip.
+        float dx = (ax - wingX) / 0.0068f, dy = (y - wingY) / 0.0058f;
+        float ring = spot(std::sqrt(dx * dx + dy * dy) - 1.05f, 0, 0.32f, 1) * smoothStep(-0.6f, 0.2f, dx + 0.5f * dy);
+        out -= 0.0013f * ring;
+        r.dark += 0.45f * ring;
+        float nostril = spot(ax - 0.0058f * wide, y + 0.0352f, 0.0030f, 0.0017f);
+        out -= 0.0025f * nostril;
+        r.dark += 0.8f * nostril;
+    }
+    // The groove from the nose to the lip, between its two ridges.
+    {
+        const float top = -0.0385f, bottom = e.mouthY + e.upperLip;
+        const float mid = 0.5f * (top + bottom), half = 0.5f * (top - bottom) + 0.001f;
+        out += 0.0008f * spot(ax - 0.0042f, y - mid, 0.0024f, half);
+        out -= 0.0005f * spot(x, y - mid, 0.0022f, half);
+    }
+    // The mouth stands forward over the teeth.
+    out += 0.0055f * spot(x, y - e.mouthY - 0.002f, 0.036f, 0.026f);
+    // Lips: the upper one with its bow and a sharp border, the lower fuller and rounder,
+    // meeting at the line between them.
+    const float m = x / e.mouthHalfWidth;
+    if (std::abs(m) < 1.15f) {
+        float width = std::max(0.f, 1 - m * m), fade = std::sqrt(width);
+        float dy = y - (e.mouthY + 0.0012f * m * m);
+        float bow = 1 - 0.35f * std::exp(-(x * x) / (0.004f * 0.004f));
+        float lip;
+        if (dy >= 0) {
+            float s = dy / std::max(0.0008f, e.upperLip * width * bow);
+            lip = 0.0048f * (s < 1 ? 0.6f + 0.4f * (1 - (2 * s - 1) * (2 * s - 1)) : 0.6f * spot(s - 1, 0, 0.6f, 1));
+        } else {
+            float s = -dy / std::max(0.0008f, e.lowerLip * width);
+            lip = 0.0058f * (s < 1 ? 0.5f + 0.5f * std::sin(kPi * s) : 0.5f * spot(s - 1, 0, 0.9f, 1));
+        }
+        out += lip * fade;
+        float seam = spot(dy + 0.0002f, 0, 0.0011f, 1) * std::pow(width, 0.3f);
+        out -= 0.0022f * seam;
+        r.dark += 0.7f * seam;
+    }
+    {
+        float corner = spot(ax - e.mouthHalfWidth - 0.001f, y - e.mouthY - 0.001f, 0.0045f, 0.004f);
+        out -= 0.0012f * corner;
+        r.dark += 0.3f * corner;
+        float under = spot(x, y - (e.mouthY - e.lowerLip - 0.0075f), 0.017f, 0.0048f);
+        out -= 0.0020f * under;
+        r.dark += 0.25f * under;
+    }
+    out += 0.0042f * spot(x, y + 0.087f, 0.021f, 0.0145f);
+    // The fold from each wing of the nose past the corner of the mouth, the cheek full beside it.
+    {
+        float along = 0;
+        float d = segmentDistance({ax, y}, {0.0175f, -0.029f}, {0.0290f, -0.062f}, along);
+        float fold = spot(d, 0, 0.0032f, 1) * spot(along - 0.45f, 0, 0.62f, 1);
+        out -= 0.0010f * fold;
+        r.dark += 0.3f * fold;
+    }
+    r.out = out;
+    return r;
+}
+
+/// The ear at a point (y up, z forward, from the skull's centre) of the side of the head: a
+/// flap that stands off more at the back, with its rim, the ridge inside it, the hollow of
+/// the bowl with the small flap in front, and the soft lobe.
+Relief earSculpt(float y, float z) {
+    constexpr float kCentreY = -0.002f, kCentreZ = -0.013f, kLean = 0.26f;
+    const float dy = y - kCentreY, dz = z - kCentreZ;
+    const float t = dy * std::cos(kLean) - dz * std::sin(kLean);
+    const float s = -dy * std::sin(kLean) - dz * std::cos(kLean);
+    const float b = t / 0.031f, a = s / (0.0165f * (1 - 0.3f * clamp01(-b)));
+    const float r2 = a * a + b * b;
+    if (r2 >= 1.6f) return {};
+    const float rr = std::sqrt(r2);
+    Relief e;
+    const float edge = smoothStep(1.0f, 0.84f, rr);
+    const float flap = 0.0040f + 0.0095f * clamp01((a + 1) * 0.5f);
+    const float rim = smoothStep(-0.3f, 0.3f, a + 1.2f * b) * spot(rr - 0.84f, 0, 0.14f, 1);
+    const float ca = (a + 0.25f) / 0.52f, cb = (b + 0.12f) / 0.42f, cr = std::sqrt(ca * ca + cb * cb);
+    const float bowl = spot(ca, cb, 1, 1);
+    const float ridge = smoothStep(-0.2f, 0.4f, cb + 0.6f * ca) * spot(cr - 1.4f, 0, 0.32f, 1);
+    const float tragus = spot(a + 0.92f, b + 0.12f, 0.20f, 0.22f);
+    e.out = edge * (flap + 0.0022f * rim + 0.0012f * ridge - (flap + 0.0012f) * 0.85f * bowl) + 0.0030f * tragus;
+    // The bowl lies in shadow, and so does the crease behind the flap.
+    e.dark = 0.75f * bowl * edge + 0.45f * spot(rr - 1.06f, 0, 0.18f, 1) * clamp01(a + 0.3f);
+    return e;
 }
 
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and
-/// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale.
-Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1) {
+/// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale; `dark` takes how deep
+/// in a hollow of the sculpted face it lies.
+Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Sculpt sculpt = Sculpt::Coarse,
+                float* dark = nullptr, const FaceFeatures* faceFeatures = nullptr) {
     float s = std::sin(theta), c = std::cos(theta);
-    // The jaw narrows the lower half; the chin comes forward.
+    // The jaw keeps the width of the cheekbones down to its angle, then narrows to the chin,
+    // which comes forward.
     float lower = clamp01(-c);
-    float across = f.width * (1 - (1 - f.jaw) * lower);
+    float across =
+        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
     float depth = f.depth * (1 - 0.12f * lower);
     Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
-    // The face's relief (brow, sockets, cheekbones, mouth and chin) on the skin and what lies
-    // close on it; shells worn further out keep the plain round.
-    if (scale < kReliefScale) p.z += faceRelief(p.x, p.y, std::cos(phi));
+    // The face's relief on the skin and what lies close on it; shells worn further out keep
+    // the plain round.
+    const float front = std::cos(phi);
+    if (scale < kReliefScale && sculpt == Sculpt::Coarse && front > 0) p.z += front * front * coarseRelief(p.x, p.y);
+    if (scale < kReliefScale && sculpt == Sculpt::Full) {
+        const FaceFeatures& e = faceFeatures ? *faceFeatures : kFeatures[0];
+        float shadow = 0;
+        if (front > 0) {
+            Relief r = faceSculpt(f, e, p.x, p.y);
+            p.z += front * front * r.out;
+            shadow += front * front * r.dark;
+        }
+        const float side = smoothStep(0.55f, 0.8f, std::abs(std::sin(phi)));
+        if (side > 0) {
+            Relief ear = earSculpt(p.y, p.z);
+            Vec3 normal = normalized(Vec3(p.x / (across * across), 0, p.z / (depth * depth)));
+            p += normal * (ear.out * side);
+            shadow += ear.dark * side;
+        }
+        if (dark) *dark = clamp01(shadow);
+    }
     p *= scale;
-    p.z += f.chin * lower * std::max(0.f, std::cos(phi));
+    p.z += f.chin * lower * std::max(0.f, front);
     return kSkullCentre + p;
 }
 
-/// How far forward of its plain round the skin of the face lies at (x, y).
-float frontSurfaceZ(const FaceShape& f, float x, float y) {
+/// How far forward of its plain round the skin of the face lies at (x, y), as modelled.
+float frontSurfaceZ(const FaceShape& f, float x, float y, Sculpt sculpt = Sculpt::Coarse,
+                    const FaceFeatures* e = nullptr) {
     float c = clamp(y / f.height, -1.f, 1.f);
     float theta = std::acos(c), s = std::max(0.05f, std::sin(theta));
-    float across = f.width * (1 - (1 - f.jaw) * clamp01(-c));
+    float across =
+        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
     float phi = std::asin(clamp(x / (across * s), -1.f, 1.f));
-    return skullPoint(f, theta, phi).z - kSkullCentre.z;
+    return skullPoint(f, theta, phi, 1, sculpt, nullptr, e).z - kSkullCentre.z;
+}
+
+/// The azimuth of a column of the head's texture map (u once round from the back).
+float phiOfU(float u) {
+    // Undo the widening of the front: a = the widened half-turn angle.
+    float a = (u * 2 - 1) * kPi / 2;
+    return 2 * std::atan2(std::sin(a), std::cos(a) * kFaceWidening);
 }
 
 /// The point of the head's texture map (see addHeadSkin) on the skull, from its centre.
-Vec3 headSurfacePoint(const FaceShape& f, const Vec2& uv) {
-    // Undo the widening of the front: a = the widened half-turn angle.
-    float a = (uv.x * 2 - 1) * kPi / 2;
-    float phi = 2 * std::atan2(std::sin(a), std::cos(a) * kFaceWidening);
-    return skullPoint(f, clamp(uv.y, 0.f, 1.f) * kPi, phi) - kSkullCentre;
+Vec3 headSurfacePoint(const FaceShape& f, const FaceFeatures& e, const Vec2& uv, Sculpt sculpt = Sculpt::Full,
+                      float* dark = nullptr) {
+    return skullPoint(f, clamp(uv.y, 0.f, 1.f) * kPi, phiOfU(uv.x), 1, sculpt, dark, &e) - kSkullCentre;
+}
+
+/// `count` + 1 places from 0 to 1, as close together as `density` asks.
+std::vector<float> spacedBy(int count, const std::function<float(float)>& density) {
+    constexpr int kSteps = 1024;
+    std::vector<float> sum(kSteps + 1, 0);
+    for (int i = 0; i < kSteps; ++i) sum[i + 1] = sum[i] + density((i + 0.5f) / kSteps);
+    std::vector<float> at(count + 1);
+    int step = 0;
+    for (int k = 0; k <= count; ++k) {
+        float want = sum[kSteps] * k / count;
+        while (step < kSteps - 1 && sum[step + 1] < want) ++step;
+        float span = sum[step + 1] - sum[step];
+        at[k] = (step + (span > 0 ? clamp01((want - sum[step]) / span) : 0)) / kSteps;
+    }
+    at.front() = 0;
+    at.back() = 1;
+    return at;
 }
 
 /// The skin of the head, once round from the back (the seam) with its texture map: u across
-/// the face, widened at the front; v from the crown (0) to under the chin (1).
-void addHeadSkin(Mesh& m, const FaceShape& f, int rows, int cols, const Vec4& colour) {
+/// the face, widened at the front; v from the crown (0) to under the chin (1). Sculpted,
+/// its rows and columns crowd where the face and the ears are modelled, and the hollows
+/// are shaded in the colour.
+void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, int cols, const Vec4& colour,
+                 Sculpt sculpt) {
     auto base = static_cast<std::uint32_t>(m.positions.size());
+    std::vector<float> us(cols + 1), vs(rows);
+    for (int c = 0; c <= cols; ++c) us[c] = float(c) / cols;
+    for (int r = 0; r < rows; ++r) vs[r] = float(r) / (rows - 1);
+    if (sculpt == Sculpt::Full) {
+        us = spacedBy(cols, [](float u) {
+            float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.385f, 0, 0.06f, 1);
+            return 0.3f + 2.8f * face + 3.2f * ear;
+        });
+        vs = spacedBy(rows - 1, [](float v) {
+            return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
+        });
+    }
     addGrid(
         m, rows, cols + 1,
         [&](int r, int c) {
-            float u = float(c) / cols, v = float(r) / (rows - 1);
-            return SurfacePoint{kSkullCentre + headSurfacePoint(f, {u, v}), colour, bi(B::Head), bi(B::Head), 0};
+            float dark = 0;
+            Vec3 p = kSkullCentre + headSurfacePoint(f, e, {us[c], vs[r]}, sculpt, &dark);
+            return SurfacePoint{p, shade(colour, 1 - 0.42f * dark), bi(B::Head), bi(B::Head), 0};
         },
         [](int) { return kSkullCentre; }, true);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c <= cols; ++c) m.uvs[base + r * (cols + 1) + c] = {float(c) / cols, float(r) / (rows - 1)};
+        for (int c = 0; c <= cols; ++c) m.uvs[base + r * (cols + 1) + c] = {us[c], vs[r]};
 }
 
 /// The two columns of the head's seam share their normals, so that the back of the head
@@ -597,10 +843,6 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
 }
 
 namespace {
-/// From this level of detail on, a head is a dozen pixels tall or less: the ears' hollows, the nose's
-/// wings and the lips are left to the painted skin.
-constexpr int kFarHead = 1;
-
 /// The hair of each face type: a close crop, a short cut swept up at the front, a bun, long
 /// hair to the collar, a patka over the head, and curls.
 enum class HairStyle { Crop, Quiff, Bun, Long, Patka, Curls };
@@ -611,108 +853,207 @@ HairStyle hairStyle(int headType) { return kHairStyles[std::clamp(headType, 1, k
 /// The cloth of a patka.
 const Vec4 kPatkaCloth{0.10f, 0.16f, 0.42f, 1};
 
-/// The hair over the skull down to its hairline, as a volume: thicker over the crown than at
-/// the hairline, where its edge turns in to the skin so that it shows its depth.
-void addHairVolume(Mesh& m, const FaceShape& f, HairStyle style, int rows, int cols, const Vec4& colour) {
-    const bool patka = style == HairStyle::Patka;
-    const float crown = patka ? 1.085f : style == HairStyle::Crop ? 1.035f : f.hairThickness + 0.012f;
-    auto hairline = [&](float phi) {
-        float back = 0.5f - 0.5f * std::cos(phi); // 0 in front, 1 behind
-        if (patka) return 1.05f + 0.85f * back;   // high on the brow, over the ears and the nape
-        return f.hairFront + (f.hairBack - f.hairFront) * back;
-    };
+/// The shells that caps and helmets put over the crown, as multiples of the broad skull
+/// they are modelled on: whatever a head wears close must stay inside them.
+constexpr float kCapRoom = 1.078f, kHelmetRoom = 1.2f;
+/// Below this height over the skull's centre the cap no longer covers the head.
+constexpr float kCapRimY = 0.036f;
+
+/// A point of the hair brought inside the caps and the helmet, which every style goes under.
+Vec3 underHeadWear(const Vec3& p) {
+    const FaceShape& broad = faceShape(2);
+    Vec3 d = p - kSkullCentre;
+    float reach = magnitude(Vec3(d.x / broad.width, d.y / broad.height, d.z / broad.depth));
+    float room = kHelmetRoom + (kCapRoom - kHelmetRoom) * smoothStep(kCapRimY - 0.012f, kCapRimY, d.y);
+    return reach > room ? kSkullCentre + d * (room / reach) : p;
+}
+
+/// The azimuth turned into 0 (in front) .. pi (behind), either side alike.
+float aroundFromFront(float phi) {
+    float q = std::fmod(std::abs(phi), 2 * kPi);
+    return q > kPi ? 2 * kPi - q : q;
+}
+
+/// Where the hair of a style ends, at an azimuth (radians from the crown): the brow, the
+/// temples a little higher, an arch over each ear with the sideburn in front of it, and the
+/// nape; a patka runs high over the brow, over the ears and down to the nape.
+float hairlineAt(const FaceShape& f, HairStyle style, float phi) {
+    const float q = aroundFromFront(phi), back = 0.5f - 0.5f * std::cos(q);
+    if (style == HairStyle::Patka) return 1.05f + 0.85f * back;
+    float line = f.hairFront + (f.hairBack - f.hairFront) * back;
+    line -= 0.10f * spot(q - 0.62f, 0, 0.32f, 1);
+    line = smoothMin(line, 1.16f + 2.6f * (q - 1.74f) * (q - 1.74f), 0.08f);
+    const float burn = style == HairStyle::Bun ? 1.58f : style == HairStyle::Crop ? 1.70f : 1.78f;
+    float band = spot(q - 1.34f, 0, 0.12f, 1);
+    return line + (std::max(line, burn) - line) * band;
+}
+
+/// How thick a style's hair stands over the skull at the crown, and how much fuller it is
+/// over the ears.
+struct HairBody {
+    float crown, sides, strands, curls;
+};
+HairBody hairBody(const FaceShape& f, HairStyle style) {
+    switch (style) {
+    case HairStyle::Crop:
+        return {1.040f, 0.004f, 0.0008f, 0};
+    case HairStyle::Quiff:
+        return {f.hairThickness + 0.004f, 0.008f, 0.0016f, 0};
+    case HairStyle::Bun:
+        return {1.036f, 0.003f, 0.0014f, 0};
+    case HairStyle::Long:
+        return {f.hairThickness + 0.004f, 0.012f, 0.0018f, 0};
+    case HairStyle::Patka:
+        return {1.070f, 0.006f, 0.0012f, 0};
+    case HairStyle::Curls:
+        return {f.hairThickness + 0.004f, 0.010f, 0, 0.0035f};
+    }
+    return {1.04f, 0, 0, 0};
+}
+
+/// How the lie of the hair raises it at (theta, phi): strands running down from the crown,
+/// or curls; a patka's cloth in folds. -1 .. 1.
+float hairGrain(HairStyle style, float theta, float phi) {
+    switch (style) {
+    case HairStyle::Curls:
+        return std::sin(phi * 13 + 0.7f * std::sin(theta * 9)) * std::sin(theta * 11 + 0.9f * std::sin(phi * 7));
+    case HairStyle::Patka:
+        return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
+    case HairStyle::Quiff:
+        return std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
+    default:
+        return std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+    }
+}
+
+/// The hair over the skull down to its hairline, as a volume: thicker over the crown and
+/// fuller over the ears, thinning to the hairline where it fades into the skin and its edge
+/// turns under; its strands (or curls, or a cloth's folds) raise the surface and shade it.
+/// `extra` thickens it further where it is over 0 (a style that stands off the head) and
+/// lays the shell just under the plain one where it is not, so that the two join.
+void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle style, int rows, int cols,
+                   const Vec4& colour, const Vec4& skin, Sculpt sculpt,
+                   const std::function<float(float, float)>* extra = nullptr) {
+    const bool patka = style == HairStyle::Patka, fine = sculpt == Sculpt::Full;
+    const HairBody body = hairBody(f, style);
     addGrid(
         m, rows + 1, cols,
         [&](int r, int c) {
             float phi = 2 * kPi * c / cols;
-            float stop = hairline(phi);
+            float stop = hairlineAt(f, style, phi);
             float t = std::min(1.f, float(r) / (rows - 1));
             float theta = stop * t;
-            // Fuller on top, thinning to the edge; a cloth's folds or the lie of the hair run across.
-            float scale = 1 + (crown - 1) * (1 - 0.55f * t * t);
-            scale += patka ? 0.006f * std::sin(theta * 11 + phi * 2) : 0.004f * std::sin(phi * 13 + theta * 5);
+            float q = aroundFromFront(phi);
+            float thick = (body.crown - 1) * (1 - 0.55f * t * t);
+            thick += body.sides * spot(q - 1.75f, 0, 0.9f, 1) * smoothStep(0.3f, 0.8f, t);
+            thick *= 0.12f + 0.88f * smoothStep(1.0f, 0.86f, t);
+            float grain = fine ? hairGrain(style, theta, phi) : 0;
+            float raise = body.strands * grain + body.curls * (0.5f + 0.5f * grain);
+            float scale = 1 + thick + raise * smoothStep(1.0f, 0.8f, t) / f.width;
+            if (extra) {
+                float more = (*extra)(theta, phi);
+                scale += more > 0 ? more : -0.004f;
+            }
             if (r == rows) scale = 0.995f; // the edge, turned in
-            Vec4 tone = shade(colour, 1 - 0.12f * t);
-            return SurfacePoint{skullPoint(f, theta, phi, scale), tone, bi(B::Head), bi(B::Head), 0};
+            Vec4 tone = shade(colour, (1 - 0.12f * t) * (1 + (patka ? 0.10f : 0.16f) * grain));
+            if (!patka) tone = mix(tone, skin, 0.3f * smoothStep(0.9f, 1.0f, t));
+            Vec3 p = skullPoint(f, theta, phi, scale, sculpt, nullptr, &e);
+            // What stands off the head is taken off under a cap; the rest goes under it.
+            return SurfacePoint{extra ? p : underHeadWear(p), tone, bi(B::Head), bi(B::Head), 0};
         },
         [](int) { return kSkullCentre; });
 }
 
-/// Long hair falling from under the crown to the collar at the back.
-void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int segments) {
-    int head = bi(B::Head);
-    const TubeRing fall[] = {
-        {kSkullCentre + Vec3(0, -0.030f, -f.depth * 0.80f), 0.070f, 0.030f, colour, head, head, 0},
-        {kSkullCentre + Vec3(0, -0.075f, -f.depth * 0.86f), 0.068f, 0.026f, colour, head, head, 0},
-        {kSkullCentre + Vec3(0, -0.120f, -f.depth * 0.90f), 0.062f, 0.020f, shade(colour, 0.9f), head, head, 0},
-        {kSkullCentre + Vec3(0, -0.150f, -f.depth * 0.88f), 0.052f, 0.012f, shade(colour, 0.85f), head, head, 0},
+/// Long hair falling from under the crown to the collar at the back, behind the ears: a lock
+/// with an outside that shows its strands and an inside that faces the neck, joined along
+/// the sides and the ends, narrowing as it falls.
+void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int rows, int cols, bool fine) {
+    auto at = [&](int r, int c, bool outside) {
+        float k = float(c) / cols, t = float(r) / (rows - 1);
+        float phi = kPi + (2 * k - 1) * (kPi - 1.85f) * (1 - 0.15f * t);
+        float length = 0.115f + 0.012f * std::sin(phi * 7);
+        Vec3 top = skullPoint(f, 1.62f, phi, 0.97f) - kSkullCentre;
+        float spread = 1 + 0.08f * t * (1 - std::abs(2 * k - 1));
+        Vec3 p = kSkullCentre + Vec3(top.x * spread, top.y - length * t, top.z * spread - 0.008f * t * t);
+        const bool edge = c == 0 || c == cols || r == rows - 1;
+        if (!outside || edge) return p;
+        float grain = fine ? std::sin(phi * 20 + 1.3f * std::sin(t * 4 + phi)) : 0;
+        float thick = 0.016f * (1 - 0.5f * t) * std::sqrt(std::min(1.f, std::min(k, 1 - k) * 5));
+        return p + normalized(Vec3(top.x, 0, top.z)) * (thick + 0.0016f * grain * (1 - t));
     };
-    addTube(m, fall, axis::right, segments);
+    for (bool outside : {true, false})
+        addGrid(
+            m, rows, cols + 1,
+            [&](int r, int c) {
+                float t = float(r) / (rows - 1);
+                float grain = fine && outside ? std::sin(c * 2.6f) : 0;
+                Vec4 tone = outside ? shade(colour, (0.95f - 0.1f * t) * (1 + 0.14f * grain)) : shade(colour, 0.6f);
+                return SurfacePoint{at(r, c, outside), tone, bi(B::Head), bi(B::Head), 0};
+            },
+            [&](int r) { return kSkullCentre + Vec3(0, -0.11f * float(r) / (rows - 1), outside ? 0.02f : -0.2f); },
+            true);
+}
+
+/// A knot of hair or cloth: a rounded lump about `centre` whose surface twists in ridges
+/// (strands wound round a bun, the folds of a patka's knot).
+void addKnot(Mesh& m, const Vec3& centre, const Vec3& radii, const Quat& turn, const Vec4& colour, int ridges,
+             float depth, int rows, int cols) {
+    addGrid(
+        m, rows, cols,
+        [&](int r, int c) {
+            float lat = kPi * float(r) / (rows - 1), lon = 2 * kPi * c / cols;
+            float ridge = std::sin(lon * ridges + lat * 3.5f);
+            float swell = 1 + depth * ridge * std::sin(lat);
+            Vec3 d(std::sin(lat) * std::cos(lon) * radii.x, std::cos(lat) * radii.y,
+                   std::sin(lat) * std::sin(lon) * radii.z);
+            return SurfacePoint{centre + turn * (d * swell), shade(colour, 0.92f + 0.14f * ridge), bi(B::Head),
+                                bi(B::Head), 0};
+        },
+        [&](int) { return centre; });
 }
 } // namespace
+
+const FaceFeatures& headFeatures(int headType) { return features(headType); }
 
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
+    const FaceFeatures& e = features(headType);
     const HairStyle style = hairStyle(headType);
-    // The hair follows the skin's rings, so that the skin never shows through it; far away
-    // the head is as coarse as the body.
-    int cols = detail <= 0 ? 28 : detail == 1 ? 18 : 10, rows = std::max(7, cols / 2 + 1);
+    // Close up the head is one sculpted surface, face and ears raised from the skull; further
+    // off it is as coarse as the body, with a few simple parts for the nose and the ears.
+    const bool sculpted = detail <= 0;
+    int cols = detail <= 0 ? 46 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 36 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
-    addHeadSkin(m, f, skinRows, skinCols, skin);
+    addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
     int head = bi(B::Head);
-    // The ears, nose and lips are a few pixels from the middle level on.
-    const int round = detail < 1 ? 12 : 8;
-    // Ears: from the brow's height to the nose's foot, just behind the middle of the skull,
-    // leaning back and standing a little off the head, each with its hollow.
-    for (float sx : {-1.f, 1.f}) {
-        Vec3 at = kSkullCentre + Vec3(sx * (f.width + 0.001f), 0.0f, -0.010f);
-        Quat lean = angleAxis(sx * -18.f, axis::up) * angleAxis(-12, axis::right);
-        addBlob(m, at, {0.007f, 0.030f, 0.018f}, shade(skin, 0.94f), head, lean, round);
-        if (detail < kFarHead)
-            addBlob(m, at + Vec3(sx * 0.0045f, -0.004f, 0.003f), {0.003f, 0.017f, 0.010f}, shade(skin, 0.78f), head,
-                    lean, detail < 1 ? 10 : 6);
-    }
-    // Nose: a narrow bridge from between the brows, standing out more and widening to the
-    // tip, then back under it to the lip, with a wing on each side.
-    {
+    if (!sculpted) {
+        const int round = 8;
+        // Ears: from the brow's height to the nose's foot, just behind the middle of the skull,
+        // leaning back and standing a little off the head.
+        for (float sx : {-1.f, 1.f}) {
+            Vec3 at = kSkullCentre + Vec3(sx * (f.width + 0.001f), 0.0f, -0.010f);
+            Quat lean = angleAxis(sx * -18.f, axis::up) * angleAxis(-12, axis::right);
+            addBlob(m, at, {0.007f, 0.030f, 0.018f}, shade(skin, 0.94f), head, lean, round);
+        }
+        // Nose: a narrow bridge from between the brows, widening to the tip, then back under it.
         const Vec4 c = shade(skin, 0.98f);
         const float n = f.nose;
-        struct Row {
-            float y, out, across;
-        };
-        const Row rows[] = {{0.024f, 0.0f, 0.0058f},     {0.012f, 0.0045f, 0.0054f},  {-0.004f, 0.0095f, 0.0064f},
-                            {-0.018f, 0.0150f, 0.0082f}, {-0.027f, 0.0180f, 0.0098f}, {-0.033f, 0.0115f, 0.0084f},
-                            {-0.037f, 0.0030f, 0.0062f}};
         std::vector<TubeRing> nose;
-        for (const Row& r : rows) {
+        for (const NoseRow& r : kNose) {
             float out = r.out * n;
             float z = frontSurfaceZ(f, 0, r.y);
-            nose.push_back({kSkullCentre + Vec3(0, r.y, z + out * 0.5f), r.across * (0.8f + 0.2f * n),
+            nose.push_back({kSkullCentre + Vec3(0, r.y, z + out * 0.5f), r.half * (0.8f + 0.2f * n),
                             out * 0.5f + 0.003f, c, head, head, 0});
         }
         addTube(m, nose, axis::right, round);
-        for (float sx : {-1.f, 1.f}) {
-            if (detail >= kFarHead) break;
-            float x = sx * 0.0092f * (0.85f + 0.15f * n), y = -0.0295f;
-            addBlob(m, kSkullCentre + Vec3(x, y, frontSurfaceZ(f, x, y) + 0.0042f * n), {0.0060f, 0.0052f, 0.0072f}, c,
-                    head, angleAxis(sx * 30.f, axis::up), round);
-        }
-    }
-    // Lips, in the shade that the skin paints them: the upper one thinner, the lower fuller.
-    if (detail < kFarHead) {
-        const Vec4 lips = Vec4(Vec3(skin) * Vec3(0.9f, 0.7f, 0.68f), 1);
-        const float wide = 0.018f * (0.9f + 0.2f * f.jaw);
-        addBlob(m, kSkullCentre + Vec3(0, -0.0497f, frontSurfaceZ(f, 0, -0.0497f) - 0.0012f), {wide, 0.0036f, 0.0042f},
-                lips, head, angleAxis(-12, axis::right), round);
-        addBlob(m, kSkullCentre + Vec3(0, -0.0572f, frontSurfaceZ(f, 0, -0.0572f) - 0.0016f),
-                {wide * 0.84f, 0.0044f, 0.0048f}, shade(lips, 0.97f), head, angleAxis(14, axis::right), round);
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    addHairVolume(m, f, style, std::max(5, rows - 2), cols, hairColour);
-    if (style == HairStyle::Long) addLongHair(m, f, hair, std::max(6, cols / 2));
-    // Ears, nose, lips and hair take the skin's plain shade, at the back of the head.
+    const int hairCols = sculpted ? 60 : cols, hairRows = sculpted ? 11 : std::max(5, rows - 2);
+    addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
+    if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 5 : 4, sculpted ? 18 : 8, sculpted);
+    // Ears, nose and hair take the skin's plain shade, at the back of the head.
     const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
     m.recalculateNormals();
@@ -728,36 +1069,37 @@ Vec4 headCoverColour(int headType, const Vec4& hair) {
 Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
-    const int head = bi(B::Head);
-    const int round = detail < 1 ? 12 : 8;
-    switch (hairStyle(headType)) {
-    case HairStyle::Quiff: // swept up and back over the forehead
-        addBlob(m, skullPoint(f, 0.62f, 0, f.hairThickness + 0.004f), {0.048f, 0.020f, 0.032f}, hair, head,
-                angleAxis(-28, axis::right), round + 4);
+    const HairStyle style = hairStyle(headType);
+    const bool fine = detail <= 0;
+    const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
+    const int cols = fine ? 48 : 24, rows = fine ? 9 : 8;
+    switch (style) {
+    case HairStyle::Quiff: {
+        // Swept up and back from the front of the hairline, highest just behind it.
+        const std::function<float(float, float)> lift = [&](float theta, float phi) {
+            float q = aroundFromFront(phi);
+            return 0.22f * spot(theta - f.hairFront * 0.72f, q, f.hairFront * 0.62f, 1.25f) - 0.004f;
+        };
+        addHairVolume(m, f, features(headType), style, rows, cols, hair, hair, sculpt, &lift);
         break;
+    }
     case HairStyle::Bun: // tied high at the back, with its band
-        addBlob(m, skullPoint(f, 0.72f, kPi, 1.22f), {0.030f, 0.028f, 0.030f}, hair, head, kIdentity, round + 4);
-        addBlob(m, skullPoint(f, 0.76f, kPi, 1.08f), {0.022f, 0.012f, 0.022f}, shade(hair, 0.5f), head,
-                angleAxis(40, axis::right), round);
+        addKnot(m, skullPoint(f, 0.78f, kPi, 1.24f), {0.030f, 0.026f, 0.028f}, angleAxis(-30, axis::right), hair, 5,
+                0.10f, fine ? 10 : 7, fine ? 18 : 10);
+        addKnot(m, skullPoint(f, 0.80f, kPi, 1.07f), {0.021f, 0.010f, 0.021f}, angleAxis(50, axis::right),
+                shade(hair, 0.45f), 0, 0, fine ? 6 : 4, fine ? 16 : 8);
         break;
-    case HairStyle::Patka: // the knot on top
-        addBlob(m, skullPoint(f, 0.38f, 0, 1.15f), {0.030f, 0.022f, 0.026f}, shade(kPatkaCloth, 1.08f), head,
-                angleAxis(-20, axis::right), round + 4);
+    case HairStyle::Patka: // the knot on top, its cloth folded round
+        addKnot(m, skullPoint(f, 0.40f, 0, 1.13f), {0.030f, 0.022f, 0.026f}, angleAxis(-20, axis::right),
+                shade(kPatkaCloth, 1.08f), 4, 0.09f, fine ? 10 : 7, fine ? 18 : 10);
         break;
     case HairStyle::Curls: {
-        // Curls over the whole crown, in rings from the top down to the hairline.
-        const int rings = detail <= 0 ? 5 : 2;
-        for (int r = 0; r < rings; ++r) {
-            float theta = 0.25f + (f.hairFront - 0.3f) * (r + 0.5f) / rings;
-            int count = r == 0 ? 5 : (detail <= 0 ? 9 + 2 * r : 6 + r);
-            for (int c = 0; c < count; ++c) {
-                float phi = 2 * kPi * (c + 0.5f * (r % 2)) / count;
-                // Lower at the back, as the hairline is.
-                float t = theta + (f.hairBack - f.hairFront) * 0.5f * (1 - std::cos(phi)) * (r + 0.5f) / rings;
-                addBlob(m, skullPoint(f, t, phi, f.hairThickness + 0.01f), Vec3(0.017f),
-                        shade(hair, 0.9f + 0.1f * (c % 2)), head, kIdentity, detail <= 0 ? 8 : 6);
-            }
-        }
+        // A fuller head of curls over the crown, coming down to just short of the hairline.
+        const std::function<float(float, float)> crown = [&](float theta, float phi) {
+            float stop = hairlineAt(f, style, phi);
+            return 0.16f * smoothStep(stop * 0.98f, stop * 0.7f, theta) - 0.004f;
+        };
+        addHairVolume(m, f, features(headType), style, rows, cols, hair, hair, sculpt, &crown);
         break;
     }
     case HairStyle::Crop:
@@ -785,7 +1127,7 @@ Mesh headCasterMesh(const Vec4& skin, const Vec4& hair) {
     return m;
 }
 
-Vec3 headPointAt(int headType, const Vec2& uv) { return headSurfacePoint(faceShape(headType), uv); }
+Vec3 headPointAt(int headType, const Vec2& uv) { return headSurfacePoint(faceShape(headType), features(headType), uv); }
 
 float headBrow(int headType) { return faceShape(headType).brow; }
 
@@ -793,12 +1135,14 @@ Mesh beardMesh(int beardIndex, int headType, const Vec4& hair) {
     Mesh m;
     const FaceShape& f = faceShape(headType);
     int head = bi(B::Head);
-    Vec3 lip = kSkullCentre + Vec3(0, -0.040f, f.depth - 0.010f);
+    const FaceFeatures& e = features(headType);
+    // On the upper lip, under the nose, standing a little off the sculpted skin.
     auto moustache = [&] {
-        addBlob(m, lip + Vec3(-0.012f, 0, 0.002f), {0.016f, 0.005f, 0.007f}, hair, head, angleAxis(14, axis::forward),
-                8);
-        addBlob(m, lip + Vec3(0.012f, 0, 0.002f), {0.016f, 0.005f, 0.007f}, hair, head, angleAxis(-14, axis::forward),
-                8);
+        for (float sx : {-1.f, 1.f}) {
+            const float x = sx * 0.012f, y = (-0.0395f + e.mouthY + e.upperLip) * 0.5f;
+            Vec3 at = kSkullCentre + Vec3(x, y, frontSurfaceZ(f, x, y, Sculpt::Full, &e) - 0.0035f);
+            addBlob(m, at, {0.016f, 0.005f, 0.007f}, hair, head, angleAxis(sx * -14, axis::forward), 8);
+        }
     };
     // The lower face, over the jaw from ear to ear: theta from the mouth line down.
     auto jaw = [&](float scale, float from, float width, const Vec4& colour) {
@@ -821,8 +1165,8 @@ Mesh beardMesh(int beardIndex, int headType, const Vec4& hair) {
         break;
     case 3: // goatee and moustache
         moustache();
-        addBlob(m, kSkullCentre + Vec3(0, -0.084f, f.depth - 0.030f + f.chin), {0.022f, 0.024f, 0.016f}, hair, head,
-                kIdentity, 10);
+        addBlob(m, kSkullCentre + Vec3(0, -0.084f, frontSurfaceZ(f, 0, -0.084f, Sculpt::Full, &e) - 0.012f),
+                {0.022f, 0.024f, 0.016f}, hair, head, kIdentity, 10);
         break;
     case 4: // chin strap along the jaw
         jaw(1.03f, 2.35f, 3.6f, hair);

@@ -65,7 +65,8 @@ enum class HandPose { Relaxed, Grip, Spread, Flat, Point };
 /// Both bare hands in their poses, for the closest level (a gloved figure has none).
 Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right);
 
-/// The head of a face type (1-6): skull, ears, nose, lips and its hair. The skin carries a texture
+/// The head of a face type (1-6): skull, ears, nose, lips and its hair. Close up it is one
+/// sculpted surface, further off a coarser one with simple parts for the nose and ears. The skin carries a texture
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
@@ -79,6 +80,13 @@ Mesh headCasterMesh(const Vec4& skin = Vec4(1), const Vec4& hair = Vec4(1));
 /// Where a point of the head's texture map lies on the skull of a face type, in metres
 /// from the skull's centre (x across, y up, z forward).
 Vec3 headPointAt(int headType, const Vec2& uv);
+/// Where the eyes and the mouth of a face type lie on its skull (metres from its centre, x
+/// across from the middle of the face, y up), and how deep its lips are: the head's mesh
+/// raises them and its skin paints them.
+struct FaceFeatures {
+    float eyeX, eyeY, mouthY, mouthHalfWidth, upperLip, lowerLip;
+};
+const FaceFeatures& headFeatures(int headType);
 /// How heavy a face type's brows are (1 for the usual).
 float headBrow(int headType);
 /// A beard (0 clean-shaven, 1 stubble, 2 moustache, 3 goatee and moustache, 4 chin strap,

@@ -180,7 +180,7 @@ KeyPose umpireStanding(float t) {
     k.right = {{0.14f, -0.01f}, 0, 8, 0};
     k.handL = HandKey{{-0.1f, 0.9f, -0.12f}};
     k.handR = HandKey{{0.1f, 0.9f, -0.12f}};
-    k.look = Vec3(0, 1.4f, -20);
+    k.look = Vec3(0, 1.4f, 20);
     return k;
 }
 

@@ -470,7 +470,8 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     for (int f = 0; f < kFaceCount; ++f) {
         Vec4 skin = skinColour(look.tone, f + 1), hair = hairColour(look.tone, f + 1);
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        lod.levels[0].renderers.emplace_back(&meshOn(face, headShape(f, skin, hair, 0, headRest), headMaterial));
+        // The closest head is put on the face that is shown (dressClosestFace).
+        lod.levels[0].renderers.emplace_back(&meshOn(face, nullptr, headMaterial));
         for (auto [name, level] : kCoarseHeads) {
             Object& coarse = world.create(name, &face);
             lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(
@@ -483,7 +484,7 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
         Object& style = world.create("hair_style", &face);
-        lod.levels[0].renderers.emplace_back(&meshOn(style, hairShape(f, hair, 0, headRest), headMaterial));
+        lod.levels[0].renderers.emplace_back(&meshOn(style, nullptr, headMaterial));
         Object& coarseStyle = world.create("mid_hair_style", &face);
         lod.levels[kMidLevel].renderers.emplace_back(
             &meshOn(coarseStyle, hairShape(f, hair, kMidLevel, headRest), headMaterial));
@@ -631,16 +632,28 @@ void PlayerFigure::recolourFaces() {
         Object* face = faces_[f].get();
         if (!face) continue;
         Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
-        face->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, 0, headRest);
         for (auto [name, level] : kCoarseHeads)
             if (Object* coarse = face->find(name))
                 coarse->getComponent<MeshRenderer>()->mesh = headShape(f, skin, hair, level, headRest);
         for (int b = 1; b < kBeardCount; ++b)
             if (Object* beard = beards_[f][b].get())
                 beard->getComponent<MeshRenderer>()->mesh = beardShape(b, f, hair, headRest);
-        for (int level = 0; level < 2; ++level)
-            if (Object* style = hairStyles_[f][level].get())
-                style->getComponent<MeshRenderer>()->mesh = hairShape(f, hair, level == 0 ? 0 : kMidLevel, headRest);
+        if (Object* style = hairStyles_[f][1].get())
+            style->getComponent<MeshRenderer>()->mesh = hairShape(f, hair, kMidLevel, headRest);
+    }
+    dressClosestFace();
+}
+
+void PlayerFigure::dressClosestFace() {
+    Vec3 headRest = restOf(skeleton(), HumanBone::Head);
+    for (int f = 0; f < kFaceCount; ++f) {
+        Object* face = faces_[f].get();
+        if (!face) continue;
+        const bool shown = f == face_;
+        Vec4 skin = skin_.value_or(skinColour(look_.tone, f + 1)), hair = hairColour(look_.tone, f + 1);
+        face->getComponent<MeshRenderer>()->mesh = shown ? headShape(f, skin, hair, 0, headRest) : nullptr;
+        if (Object* style = hairStyles_[f][0].get())
+            style->getComponent<MeshRenderer>()->mesh = shown ? hairShape(f, hair, 0, headRest) : nullptr;
     }
 }
 
@@ -669,9 +682,11 @@ void PlayerFigure::showFace(int headType, int beardType) {
         for (int b = 1; b < kBeardCount; ++b)
             if (auto* o = beards_[f][b].get()) o->setActive(f == *choice.face && choice.beard == b);
     }
+    const bool changed = face_ != *choice.face;
     face_ = *choice.face;
     look_.headType = headType;
     look_.beardType = beardType;
+    if (changed) dressClosestFace();
 }
 
 void PlayerFigure::setFaceSkin(int headType, std::shared_ptr<Texture> skin) {

@@ -107,6 +107,9 @@ private:
     void rebuildPadsAndGloves();
     /// Rebuilds every face and its beards with the skin of each face.
     void recolourFaces();
+    /// Gives the shown face its closest head and hair, the finest meshes of a figure, and
+    /// takes them off the others, which nobody sees.
+    void dressClosestFace();
 
     FigureLook look_;
     Vec4 helmet_{1};

@@ -26,6 +26,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace match {
 
@@ -302,6 +303,42 @@ Mesh disc(float radius, int segments, float metresPerTile, float inner = 0, floa
         if (e.y > 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
     }
     return m;
+}
+
+/// A mesh cut into pieces of `degrees` round the middle of the ground, each triangle into the
+/// piece of its centre's bearing; pieces left empty are dropped, but one always stays.
+std::vector<Mesh> piecesByBearing(const Mesh& whole, float degrees) {
+    const int count = std::max(1, static_cast<int>(std::ceil(360 / degrees)));
+    std::vector<Mesh> pieces(static_cast<std::size_t>(count));
+    std::vector<std::vector<std::uint32_t>> remap(pieces.size());
+    const bool normals = whole.normals.size() == whole.positions.size();
+    const bool uvs = whole.uvs.size() == whole.positions.size();
+    const bool colours = whole.colours.size() == whole.positions.size();
+    for (std::size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+        Vec3 centre = (whole.positions[whole.indices[t]] + whole.positions[whole.indices[t + 1]] +
+                       whole.positions[whole.indices[t + 2]]) /
+                      3.f;
+        float bearing = std::atan2(centre.x, centre.z) * mq::kRad2Deg;
+        if (bearing < 0) bearing += 360;
+        const auto k = static_cast<std::size_t>(std::min(count - 1, static_cast<int>(bearing / degrees)));
+        Mesh& piece = pieces[k];
+        auto& map = remap[k];
+        if (map.empty()) map.assign(whole.positions.size(), UINT32_MAX);
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t v = whole.indices[t + c];
+            if (map[v] == UINT32_MAX) {
+                map[v] = static_cast<std::uint32_t>(piece.positions.size());
+                piece.positions.push_back(whole.positions[v]);
+                if (normals) piece.normals.push_back(whole.normals[v]);
+                if (uvs) piece.uvs.push_back(whole.uvs[v]);
+                if (colours) piece.colours.push_back(whole.colours[v]);
+            }
+            piece.indices.push_back(map[v]);
+        }
+    }
+    std::erase_if(pieces, [](const Mesh& m) { return m.indices.empty(); });
+    if (pieces.empty()) pieces.emplace_back();
+    return pieces;
 }
 
 mq::Object& child(mq::World& world, mq::Object& parent, const char* name) { return world.create(name, &parent); }
@@ -601,7 +638,7 @@ private:
         }
         auto ads = std::make_shared<mq::Material>();
         ads->lit = false;
-        ads->texture = boardSheet(messages());
+        ads->texture = boardSheet(VenueTable::shared().boardMessages(v_));
         ads->colour = night() ? Vec4(1.1f, 1.1f, 1.1f, 1) : wet() ? Vec4(0.8f, 0.8f, 0.82f, 1) : Vec4(1);
         meshOn(child(world_, boards, "Board Faces"), std::move(faces), ads, false);
         meshOn(child(world_, boards, "Board Frames"), std::move(backs), mq::Material::make(Vec4(1)), false);
@@ -609,13 +646,6 @@ private:
         scroll.adsMaterial = ads;
         scroll.timeDelay = 6;
         scroll.speed = 0.02f;
-    }
-
-    std::vector<std::string> messages() const {
-        std::string home = v_.name;
-        for (auto& c : home) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return {"MORAQUIL CRICKET LEAGUE", "WELCOME TO " + home, "FOUR",           "SIX", "PLAY FAIR - PLAY HARD",
-                "CHEER YOUR TEAM",         "EVERY RUN COUNTS",   "MORAQUIL LEAGUE"};
     }
 
     void sightScreens() {
@@ -899,7 +929,11 @@ private:
         mq::Object& o = child(world_, root_, "Landmark");
         auto stone = mq::Material::make(Vec4(1));
         stone->smoothness = 0;
-        meshOn(o, std::move(meshes.lit), stone, false).receiveShadows = false;
+        // A range spans half the horizon: in pieces, what is out of view is culled.
+        std::vector<Mesh> pieces = piecesByBearing(meshes.lit, kStandPieceDegrees);
+        meshOn(o, std::move(pieces.front()), stone, false).receiveShadows = false;
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            meshOn(child(world_, o, "Landmark Piece"), std::move(pieces[i]), stone, false).receiveShadows = false;
         if (!meshes.glowing.positions.empty())
             meshOn(child(world_, o, "Glow"), std::move(meshes.glowing), mq::Material::make(Vec4(1), false), false)
                 .receiveShadows = false;

@@ -10,6 +10,7 @@ namespace match {
 namespace {
 using mq::Mesh;
 using mq::Quat;
+using mq::Vec2;
 using mq::Vec3;
 using mq::Vec4;
 
@@ -155,46 +156,160 @@ void dome(Parts& p) {
         }
 }
 
-/// A range along the horizon between two directions: a crest of many peaks from `seed`,
-/// green or rocky to a line and snow above it when `snowLine` is under the peaks.
-void range(Mesh& m, float from, float to, float radius, float low, float high, const Vec4& foot, const Vec4& rock,
-           float snowLine, unsigned seed, float flatTops = 1e9f) {
+/// How a range looks: its colours from the foot to the rocks, where snow lies, how its face is
+/// cut, and how it looks under a night sky.
+struct RangeLook {
+    Vec4 foot, slope, rock;
+    /// Snow lies on the gentler ground above this height, ragged along its line.
+    float snowLine = 1e9f;
+    /// Tablelands: crests above this height are cut nearly flat, and the face climbs in two
+    /// cliffs of bare rock with a ledge between them.
+    float flatTops = 1e9f;
+    /// How deep the gullies between the spurs of the face are, as a share of its height.
+    float furrows = 0.3f;
+    /// How far the range reaches back from its foot, in metres (0: twice and a half its height),
+    /// and how high it stays behind the crest, as a share of the crest.
+    float depth = 0, behind = 0.55f;
+    bool night = false;
+};
+
+/// The share of a range's depth from its foot to its crest.
+constexpr float kCrestAt = 0.55f;
+
+/// A smooth hash of a whole number in [0, 1).
+float hash01(std::uint32_t n) {
+    n = (n << 13) ^ n;
+    n = n * (n * n * 15731u + 789221u) + 1376312589u;
+    return static_cast<float>(n & 0x7FFFFFFFu) / 2147483648.f;
+}
+
+/// A height along a profile that passes through the points (u, share of the crest).
+float profileAt(const Vec2* points, int count, float u) {
+    for (int k = 1; k < count; ++k)
+        if (u <= points[k].x) {
+            float t = (u - points[k - 1].x) / (points[k].x - points[k - 1].x);
+            return mq::lerpUnclamped(points[k - 1].y, points[k].y, t);
+        }
+    return points[count - 1].y;
+}
+
+/// A range along the horizon between two directions, as terrain: a crest of many peaks from
+/// `seed` between `low` and `high` metres, falling to the plain at both ends; a face furrowed by
+/// gullies between spurs that climbs from its foot at `radius`; green below, bare rock where it
+/// is steep, and snow over the snow line. Its colours carry the shade of the gullies, so that
+/// the relief reads under any light.
+void range(Mesh& m, float from, float to, float radius, float low, float high, const RangeLook& look, unsigned seed) {
     mq::Random random(seed);
-    constexpr float kStep = 2.5f;
-    const int steps = static_cast<int>((to - from) / kStep);
-    const float phase[3] = {random.range(0.f, 6.3f), random.range(0.f, 6.3f), random.range(0.f, 6.3f)};
-    auto crest = [&](int i) {
-        float t = static_cast<float>(i) / steps;
+    constexpr float kStep = 2;
+    // Rows from the foot up the face (u), the crest at 1, and one behind it.
+    constexpr float kFace[] = {0, 0.3f, 0.45f, 0.75f, 0.88f, 1};
+    constexpr int kFaceRows = static_cast<int>(std::size(kFace)), kRows = kFaceRows + 1;
+    const bool mesa = look.flatTops < high;
+    // A face that steepens as it climbs, or the steps of a tableland: a scree slope, a cliff, a
+    // ledge, and the cliff under the top.
+    static const Vec2 kSlope[] = {{0, 0}, {0.3f, 0.14f}, {0.45f, 0.28f}, {0.75f, 0.66f}, {0.88f, 0.85f}, {1, 1}};
+    static const Vec2 kSteps[] = {{0, 0}, {0.3f, 0.16f}, {0.45f, 0.52f}, {0.75f, 0.6f}, {0.88f, 0.97f}, {1, 1}};
+
+    const int steps = std::max(2, static_cast<int>((to - from) / kStep));
+    const float depth = look.depth > 0 ? look.depth : high * 2.5f;
+    const float phase[5] = {random.range(0.f, 6.3f), random.range(0.f, 6.3f), random.range(0.f, 6.3f),
+                            random.range(0.f, 6.3f), random.range(0.f, 6.3f)};
+    auto crest = [&](float t) {
         // Broad swells, with sharp ridges on them.
         float wave = 0.42f + 0.26f * std::sin(t * 9.4f + phase[0]) +
                      0.22f * (1 - std::abs(std::sin(t * 17.f + phase[1]))) +
                      0.1f * (1 - std::abs(std::sin(t * 43.f + phase[2])));
-        // The ends fall away to the plain.
-        float ends = std::min(1.f, std::min(t, 1 - t) * 6);
-        float h = low + (high - low) * mq::clamp01(wave) * ends;
+        float h = low + (high - low) * mq::clamp01(wave);
         // Tablelands: the crests above the cap cut nearly flat.
-        return h > flatTops ? flatTops + (h - flatTops) * 0.08f : h;
+        if (h > look.flatTops) h = look.flatTops + (h - look.flatTops) * 0.08f;
+        // Both ends fall away to the plain, down to the ground itself.
+        float e = std::min(1.f, std::min(t, 1 - t) * 5);
+        return h * e * e * (3 - 2 * e);
     };
+    // Gullies down the face every few degrees, between the spurs: 1 in a gully's bed.
+    const float span = (to - from) * mq::kDeg2Rad;
+    auto gully = [&](float t) {
+        float g = 0.5f + 0.55f * std::sin(t * span * 22 + phase[3]) + 0.35f * std::sin(t * span * 53 + phase[4]);
+        return mq::clamp01(g);
+    };
+
+    std::vector<float> heights(static_cast<std::size_t>((steps + 1) * kRows));
+    std::vector<float> reach(kRows);
+    for (int k = 0; k < kRows; ++k) reach[k] = k < kFaceRows ? kFace[k] * kCrestAt * depth : depth;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps, h = crest(t), g = gully(t);
+        for (int k = 0; k < kRows; ++k) {
+            float y;
+            if (k < kFaceRows) {
+                const float u = kFace[k];
+                y = h * (mesa ? profileAt(kSteps, std::size(kSteps), u) : profileAt(kSlope, std::size(kSlope), u));
+                // The gullies cut deepest half way up; the rubble of the face roughens it.
+                y *= 1 - look.furrows * g * std::sin(u * mq::kPi);
+                if (k > 0 && k + 1 < kFaceRows) y += h * 0.04f * (hash01(seed * 7919u + i * 131u + k) - 0.5f);
+            } else {
+                y = h * look.behind;
+            }
+            heights[static_cast<std::size_t>(i * kRows + k)] = k == 0 ? -2 : y;
+        }
+    }
+
+    const Vec4 snow = rgb(0xF1F3F7);
+    // Under a night sky the far hills are dark and blue, the snow faintly pale.
+    const Vec4 moonlit(0.34f, 0.38f, 0.52f, 1), moonlitSnow(0.5f, 0.55f, 0.68f, 1);
     auto base = static_cast<std::uint32_t>(m.positions.size());
     for (int i = 0; i <= steps; ++i) {
-        float a = from + (to - from) * i / steps;
-        float h = crest(i);
-        // Foot, shoulder and crest, the crest set back so that the slope shows.
-        const float heights[3] = {-2, h * 0.55f, h};
-        const float back[3] = {0, h * 0.5f, h * 1.1f};
-        for (int k = 0; k < 3; ++k) {
-            m.positions.push_back(polar(a, radius + back[k], heights[k]));
+        const float a = from + (to - from) * i / steps, t = static_cast<float>(i) / steps;
+        const float g = gully(t);
+        for (int k = 0; k < kRows; ++k) {
+            const float y = heights[static_cast<std::size_t>(i * kRows + k)];
+            m.positions.push_back(polar(a, radius + reach[k], y));
             m.normals.push_back(Vec3(0, 1, 0));
             m.uvs.push_back({0, 0});
-            Vec4 c = k == 0 ? foot : k == 1 ? mq::lerp(foot, rock, 0.6f) : (h > snowLine ? rgb(0xF1F3F7) : rock);
+            // How steep the ground is here, from the rows above and below.
+            const int k0 = std::max(0, k - 1), k1 = std::min(kRows - 1, k + 1);
+            const float rise =
+                heights[static_cast<std::size_t>(i * kRows + k1)] - heights[static_cast<std::size_t>(i * kRows + k0)];
+            const float steep = std::abs(rise) / std::max(1.f, reach[k1] - reach[k0]);
+            const float share = high > 0 ? mq::clamp01(y / high) : 0;
+            Vec4 c = mq::lerp(look.foot, look.slope, mq::clamp01(share * 2.2f));
+            c = mq::lerp(c, look.rock, mq::clamp01((steep - 0.55f) * 2.5f) * (k > 0 ? 1.f : 0.f));
+            const float line = look.snowLine + (hash01(seed * 31u + i * 17u + k) - 0.5f) * (high - low) * 0.25f;
+            const bool snowy = y > line && steep < 1.5f;
+            if (snowy) c = mq::lerp(c, snow, mq::clamp01((y - line) / (0.1f * high + 1)) * (1 - g * 0.35f));
+            // Gullies lie in shade, the spurs between them catch the light.
+            const float face = k < kFaceRows ? std::sin(kFace[k] * mq::kPi) : 0;
+            c *= 1 - 0.4f * g * face;
+            c *= 0.94f + 0.12f * hash01(seed * 131u + i * 7u + k * 3u);
+            if (look.night) c *= snowy ? moonlitSnow : moonlit;
+            c.a = 1;
             m.colours.push_back(c);
         }
     }
     for (int i = 0; i < steps; ++i)
-        for (std::uint32_t k = 0; k < 2; ++k) {
-            std::uint32_t a = base + i * 3 + k, b = a + 3, c = a + 1, d = b + 1;
+        for (std::uint32_t k = 0; k + 1 < kRows; ++k) {
+            std::uint32_t a = base + i * kRows + k, b = a + kRows, c = a + 1, d = b + 1;
             m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
         }
+}
+
+/// The lights of villages and roads at night, in small clusters on the scree at the foot of
+/// tablelands `height` high and `depth` deep.
+void slopeLights(Mesh& m, float from, float to, float radius, float height, float depth, unsigned seed) {
+    mq::Random random(seed);
+    const Vec4 warm = rgb(0xFFD27A), pale = rgb(0xFFF1D0);
+    Mesh lamp = Mesh::box(Vec3(1.1f));
+    for (int village = 0; village < 12; ++village) {
+        // Up the scree, which rises to a sixth of the height over the first 30% of the face.
+        const float u = random.range(0.08f, 0.28f);
+        const float a = random.range(from + 8, to - 8), r = radius + u * kCrestAt * depth;
+        const float y = 0.16f * height * u / 0.3f;
+        const int lamps = random.range(3, 7);
+        for (int l = 0; l < lamps; ++l) {
+            lamp.setColour(random.value() < 0.7f ? warm : pale);
+            const float da = random.range(-2.5f, 2.5f), dr = random.range(-4.f, 4.f);
+            m.append(lamp, mq::trs(polar(a + da, r + dr, y + random.range(0.f, 2.f)), mq::kIdentity, Vec3(1)));
+        }
+    }
 }
 
 /// The look of a city's towers, one for each form: how many, how tall,
@@ -346,9 +461,10 @@ void screenAndHotel(Parts& p, bool night) {
 
 /// Tors of granite boulders on the rises: a broad foot of boulders side by side, a few smaller
 /// ones lodged on them.
-void boulders(Mesh& m, float degrees, float spread, float radius, unsigned seed) {
+void boulders(Mesh& m, float degrees, float spread, float radius, bool night, unsigned seed) {
     mq::Random random(seed);
-    const Vec4 granite[] = {rgb(0x6F604C), rgb(0x7C6B55), rgb(0x5F5242)};
+    const Vec4 shade = night ? Vec4(0.34f, 0.38f, 0.52f, 1) : Vec4(1);
+    const Vec4 granite[] = {rgb(0x6F604C) * shade, rgb(0x7C6B55) * shade, rgb(0x5F5242) * shade};
     auto stone = [&](float a, float r, float y, float size) {
         Mesh rock = Mesh::sphere(size, 10, 7);
         rock.setColour(granite[random.range(0, 3)]);
@@ -367,8 +483,10 @@ void boulders(Mesh& m, float degrees, float spread, float radius, unsigned seed)
 }
 
 // A fort along the top of a hill: walls with battlements between round bastions.
-void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
-    range(out.lit, degrees - 45, degrees + 45, from + 120, 20, 55, rgb(0x6E6A45), rgb(0x8A7A55), 1e9f, seed);
+void fort(LandmarkMeshes& out, float degrees, float from, bool night, unsigned seed) {
+    RangeLook hill{rgb(0x6E6A45), rgb(0x7E7452), rgb(0x8A7A55)};
+    hill.night = night;
+    range(out.lit, degrees - 45, degrees + 45, from + 120, 20, 55, hill, seed);
     Parts p(out, facingTheMiddle(degrees, from + 150, 40));
     const Vec4 ochre = rgb(0xC8945A);
     p.box({110, 14, 5}, {0, 7, 0}, ochre);
@@ -378,6 +496,36 @@ void fort(LandmarkMeshes& out, float degrees, float from, unsigned seed) {
         p.cylinder(7.4f, 7.4f, 1.2f, 14, {x, 20.6f, 0.5f}, ochre);
     }
     p.box({30, 12, 18}, {0, 20, -8}, ochre * 0.95f);
+}
+
+/// Hills behind the stands in one of their forms.
+void hills(LandmarkMeshes& out, int form, float degrees, float from, bool night, unsigned seed) {
+    switch (form) {
+    case 1: {
+        // Rocky rises of grey-brown scrub, with granite heaped on them.
+        RangeLook scrub{rgb(0x5E6440), rgb(0x77715A), rgb(0x8A7F6A)};
+        scrub.furrows = 0.2f, scrub.night = night;
+        range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 45, scrub, seed);
+        boulders(out.lit, degrees, 50, from + 150, night, seed + 1);
+        break;
+    }
+    case 2: {
+        // A long blue range far off in the haze.
+        RangeLook blue{rgb(0x4C5F6E), rgb(0x5D7186), rgb(0x6E7F94)};
+        blue.furrows = 0.25f, blue.night = night;
+        range(out.lit, degrees - 85, degrees + 85, from + 330, 50, 150, blue, seed);
+        break;
+    }
+    default: {
+        // Tablelands: olive scrub at the foot, two bands of dark rock up the face with a ledge
+        // between them, and dry grass on the flat tops.
+        RangeLook mesa{rgb(0x56602F), rgb(0x9A8650), rgb(0x4B4036)};
+        mesa.flatTops = 60, mesa.furrows = 0.32f, mesa.depth = 280, mesa.behind = 0.95f, mesa.night = night;
+        range(out.lit, degrees - 80, degrees + 80, from + 160, 30, 110, mesa, seed);
+        if (night) slopeLights(out.glowing, degrees - 80, degrees + 80, from + 160, 60, mesa.depth, seed + 2);
+        break;
+    }
+    }
 }
 } // namespace
 
@@ -419,33 +567,24 @@ LandmarkMeshes landmarkMeshes(Landmark landmark, int form, float degrees, float 
         break;
     }
     case Landmark::FORT:
-        fort(out, degrees, from, seed);
+        fort(out, degrees, from, night, seed);
         break;
     case Landmark::SKYLINE:
         skyline(out, form, degrees, from + 30, night, seed);
         break;
     case Landmark::HILLS:
-        switch (form) {
-        case 1:
-            // Rocky rises with granite heaped on them.
-            range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 45, rgb(0x5E6440), rgb(0x8A7F62), 1e9f, seed);
-            boulders(out.lit, degrees, 50, from + 150, seed + 1);
-            break;
-        case 2:
-            // A long blue range far off in the haze.
-            range(out.lit, degrees - 85, degrees + 85, from + 330, 50, 150, rgb(0x4C5F6E), rgb(0x71839A), 1e9f, seed);
-            break;
-        default:
-            // Tablelands, dry and flat-topped.
-            range(out.lit, degrees - 80, degrees + 80, from + 190, 25, 85, rgb(0x5C6236), rgb(0x8C7450), 1e9f, seed,
-                  55);
-            break;
-        }
+        hills(out, form, degrees, from, night, seed);
         break;
-    case Landmark::MOUNTAINS:
-        range(out.lit, degrees - 70, degrees + 70, from + 170, 20, 70, rgb(0x34502F), rgb(0x4A5E3C), 1e9f, seed);
-        range(out.lit, degrees - 85, degrees + 85, from + 380, 80, 300, rgb(0x3E4650), rgb(0x676C78), 170, seed + 1);
+    case Landmark::MOUNTAINS: {
+        // Wooded foothills reaching back to the foot of a high range, snow on its peaks.
+        RangeLook woods{rgb(0x2F4A2B), rgb(0x3B5A35), rgb(0x55604A)};
+        woods.depth = 130, woods.behind = 0.7f, woods.night = night;
+        range(out.lit, degrees - 70, degrees + 70, from + 70, 16, 55, woods, seed);
+        RangeLook peaks{rgb(0x3E4A44), rgb(0x4A525C), rgb(0x33373F)};
+        peaks.snowLine = 130, peaks.furrows = 0.4f, peaks.depth = 260, peaks.night = night;
+        range(out.lit, degrees - 85, degrees + 85, from + 140, 70, 190, peaks, seed + 1);
         break;
+    }
     case Landmark::NONE:
         break;
     }

@@ -6,13 +6,14 @@
 #include "platform/render/render_module.h"
 #include "platform/render/texture.h"
 #include "platform/scene/assets.h"
+#include "platform/ui/text/font_weight.h"
+#include "platform/ui/text/text_engine.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <string_view>
 
 namespace match {
 
@@ -52,71 +53,6 @@ float noise(float x, float y, int cells, std::uint32_t seed) {
     float a = mq::lerpUnclamped(hash(i, j), hash(i + 1, j), u);
     float b = mq::lerpUnclamped(hash(i, j + 1), hash(i + 1, j + 1), u);
     return mq::lerpUnclamped(a, b, v);
-}
-
-// Capital letters, figures and a few signs, five columns by seven rows, top row first.
-const std::map<char, std::array<const char*, 7>>& font() {
-    static const std::map<char, std::array<const char*, 7>> glyphs = {
-        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
-        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
-        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
-        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
-        {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
-        {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-        {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
-        {'J', {"..###", "...#.", "...#.", "...#.", "#..#.", "#..#.", ".##.."}},
-        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
-        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
-        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
-        {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
-        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-        {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
-        {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
-        {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
-        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
-        {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
-        {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
-        {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
-        {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-        {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
-        {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-        {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-        {'6', {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."}},
-        {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
-        {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
-        {'9', {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."}},
-        {'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
-        {'\'', {"..#..", "..#..", ".....", ".....", ".....", ".....", "....."}},
-        {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
-        {'.', {".....", ".....", ".....", ".....", ".....", ".....", "..#.."}},
-        {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
-    };
-    return glyphs;
-}
-
-/// Writes a line of capitals centred in a box of the picture, each font pixel `scale` pixels.
-void letters(Pixels& px, int w, int x0, int y0, int boxW, int boxH, std::string_view text, int scale, mq::Vec4 c) {
-    int width = static_cast<int>(text.size()) * 6 * scale - scale;
-    int x = x0 + (boxW - width) / 2, y = y0 + (boxH - 7 * scale) / 2;
-    for (char ch : text) {
-        auto it = font().find(ch);
-        if (it != font().end())
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (it->second[row][col] == '#')
-                        for (int dy = 0; dy < scale; ++dy)
-                            for (int dx = 0; dx < scale; ++dx)
-                                put(px, w, x + col * scale + dx, y + row * scale + dy, c);
-        x += 6 * scale;
-    }
 }
 
 } // namespace
@@ -254,6 +190,66 @@ std::shared_ptr<mq::Texture> crowdSheet() {
 namespace {
 constexpr int kBoardCellWidth = 512, kBoardCellHeight = 64;
 
+/// The atlas' distance field at a point of a page (uv, v from its first row), between 0 and 1.
+float fieldAt(const mq::AtlasPage& page, float u, float v) {
+    const float x = u * page.width - 0.5f, y = v * page.height - 0.5f;
+    const int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, page.width - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, page.height - 1);
+    const int x1 = std::min(x0 + 1, page.width - 1), y1 = std::min(y0 + 1, page.height - 1);
+    const float fx = mq::clamp01(x - x0), fy = mq::clamp01(y - y0);
+    auto at = [&](int i, int j) { return page.pixels[static_cast<std::size_t>(j) * page.width + i] / 255.f; };
+    return mq::lerpUnclamped(mq::lerpUnclamped(at(x0, y0), at(x1, y0), fx),
+                             mq::lerpUnclamped(at(x0, y1), at(x1, y1), fx), fy);
+}
+
+/// Sets a board's message in the heading face, centred in a box of the sheet (rows run down
+/// it), shrunk to fit; a script that the face lacks is set in that script's own font.
+void boardText(Pixels& px, int w, int x0, int y0, int boxW, int boxH, const std::string& text, mq::Vec4 ink) {
+    constexpr int kMargin = 14;
+    auto& engine = mq::TextEngine::shared();
+    mq::TextStyle style;
+    style.font = "Bebas Neue";
+    style.weight = mq::font_weight::kBold;
+    style.align = mq::TextAlign::Center;
+    style.verticalAlign = mq::TextVerticalAlign::Middle;
+    style.wrap = false;
+    style.richText = false;
+    style.autoSize = true;
+    style.maxSize = style.size = boxH * 0.78f;
+    style.minSize = boxH * 0.3f;
+    const float innerW = static_cast<float>(boxW - 2 * kMargin), innerH = static_cast<float>(boxH - 6);
+    const mq::TextLayout layout = engine.layout(text, style, {innerW, innerH});
+    const auto& pages = engine.atlas().pages();
+    // The box's bottom-left corner on the sheet; the layout's y runs up from it.
+    const float left = static_cast<float>(x0 + kMargin), bottom = static_cast<float>(y0 + boxH - 3);
+    for (const auto& q : layout.quads) {
+        if (q.page < 0 || q.page >= static_cast<int>(pages.size())) continue;
+        const mq::AtlasPage& page = pages[static_cast<std::size_t>(q.page)];
+        const float qw = q.max.x - q.min.x, qh = q.max.y - q.min.y;
+        if (qw <= 0 || qh <= 0) continue;
+        // Half a sheet pixel in the field's units: one atlas pixel is 128 / kSpread of 255.
+        const float atlasPerPixel = (q.uvMax.x - q.uvMin.x) * page.width / qw;
+        const float edge = 0.5f * atlasPerPixel * (128.f / mq::GlyphAtlas::kSpread) / 255.f;
+        const int xs = std::max(x0, static_cast<int>(std::floor(left + q.min.x)));
+        const int xe = std::min(x0 + boxW, static_cast<int>(std::ceil(left + q.max.x)));
+        const int ys = std::max(y0, static_cast<int>(std::floor(bottom - q.max.y)));
+        const int ye = std::min(y0 + boxH, static_cast<int>(std::ceil(bottom - q.min.y)));
+        for (int y = ys; y < ye; ++y)
+            for (int x = xs; x < xe; ++x) {
+                const float tx = (x + 0.5f - left - q.min.x) / qw, ty = (bottom - (y + 0.5f) - q.min.y) / qh;
+                if (tx < 0 || tx > 1 || ty < 0 || ty > 1) continue;
+                const float field = fieldAt(page, mq::lerpUnclamped(q.uvMin.x, q.uvMax.x, tx),
+                                            mq::lerpUnclamped(q.uvMin.y, q.uvMax.y, ty));
+                float cover = mq::clamp01((field - (0.5f - edge)) / (2 * edge));
+                cover = cover * cover * (3 - 2 * cover);
+                if (cover <= 0) continue;
+                std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+                for (int i = 0; i < 3; ++i)
+                    p[i] = static_cast<std::uint8_t>(mq::lerpUnclamped(p[i] / 255.f, ink[i], cover) * 255 + 0.5f);
+            }
+    }
+}
+
 Pixels boardPixels(const std::vector<std::string>& messages) {
     constexpr int cw = kBoardCellWidth, ch = kBoardCellHeight, w = cw * 2, h = ch * 4;
     Pixels px(w * h * 4);
@@ -269,11 +265,7 @@ Pixels boardPixels(const std::vector<std::string>& messages) {
                 c.a = 1;
                 put(px, w, cx + x, cy + y, c);
             }
-        if (!messages.empty()) {
-            const std::string& text = messages[cell % messages.size()];
-            int scale = std::clamp((cw - 24) / std::max<int>(1, static_cast<int>(text.size()) * 6), 2, 6);
-            letters(px, w, cx, cy, cw, ch, text, scale, inks[style]);
-        }
+        if (!messages.empty()) boardText(px, w, cx, cy, cw, ch, messages[cell % messages.size()], inks[style]);
     }
     return px;
 }

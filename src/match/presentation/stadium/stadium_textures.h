@@ -28,7 +28,10 @@ std::shared_ptr<mq::Texture> pitchTexture(PitchType pitch);
 /// Spectators on a sheet of two columns by four rows (see CrowdAnimation for the frames);
 /// white shirts, to be tinted per card. The top row, left, is the resting frame.
 std::shared_ptr<mq::Texture> crowdSheet();
-/// Two columns by four rows of board messages, light letters on a dark ground.
+/// How many messages the boards' sheet holds.
+inline constexpr std::size_t kBoardMessages = 8;
+/// Two columns by four rows of board messages, light letters on a dark ground; fewer messages
+/// than the sheet holds come round again.
 std::shared_ptr<mq::Texture> boardSheet(const std::vector<std::string>& messages);
 /// A square of netting: thin light cords on transparency.
 std::shared_ptr<mq::Texture> netTexture();

@@ -5,8 +5,10 @@
 #include "match/presentation/stadium/stadium_stands.h"
 #include "match/presentation/stadium/stadium_textures.h"
 #include "platform/core/fields.h"
+#include "platform/core/random.h"
 #include "platform/core/record_json.h"
 #include "platform/scene/assets.h"
+#include "ui/framework/ui_text.h"
 
 #include <cctype>
 #include <set>
@@ -68,12 +70,26 @@ std::optional<SceneName> VenueTable::sceneOf(StadiumType type, StadiumTime time)
     return mq::enumFromName<SceneName>(list.front());
 }
 
+std::vector<std::string> VenueTable::boardMessages(const Venue& venue) const {
+    std::vector<std::string> order = sponsors;
+    mq::Random random(static_cast<std::uint64_t>(venue.stadiumType()) * 104729 + 3);
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(random.range(0, i + 1))]);
+    std::vector<std::string> out;
+    if (venue.welcome) out.push_back(uiFormat("board_welcome", uiVenueName(venue.name)));
+    out.push_back(uiText("board_league"));
+    for (const auto& s : order)
+        if (out.size() < kBoardMessages) out.push_back(s);
+    return out;
+}
+
 VenueTable VenueTable::load(const std::filesystem::path& file) {
     ContentFile content(file);
     VenueTable table;
     content.read(table);
     std::set<std::string> types, scenes;
     content.check(!table.venues.empty(), "venues", "no venue");
+    content.check(table.sponsors.size() + 2 >= kBoardMessages, "sponsors", "the boards need six sponsors or more");
     for (const auto& v : table.venues) {
         content.check(mq::enumFromName<StadiumType>(v.type).has_value(), v.type, "no such stadium type");
         content.check(types.insert(v.type).second, v.type, "a second row for the same stadium type");

@@ -63,9 +63,12 @@ struct Venue {
     float landmarkAngle = 180;
     /// Which of its forms a landmark of several takes (a city's towers).
     int landmarkForm = 0;
+    /// Whether a board greets the crowd by the ground's name (a ground that stands for no place
+    /// in particular has none).
+    bool welcome = true;
     MQ_RECORD(Venue, name, type, shape, stretch, widen, standGap, stands, seats, seatsAlt, roof, structure, boards,
               grass, mowing, floodlights, floodlightTowers, floodlightHeight, crowdDensity, dayScenes, nightScenes,
-              rainScenes, landmark, landmarkAngle, landmarkForm)
+              rainScenes, landmark, landmarkAngle, landmarkForm, welcome)
 
     StadiumType stadiumType() const;
     /// A colour of the row by its member's name ("seats", "roof", ...); grey if unreadable.
@@ -84,7 +87,9 @@ struct StadiumScene {
 
 struct VenueTable {
     std::vector<Venue> venues;
-    MQ_RECORD(VenueTable, venues)
+    /// The league's sponsors, whose names the boards carry round every ground.
+    std::vector<std::string> sponsors;
+    MQ_RECORD(VenueTable, venues, sponsors)
 
     /// The venue of a stadium type; null when the table has none.
     const Venue* find(StadiumType type) const;
@@ -92,6 +97,9 @@ struct VenueTable {
     std::optional<StadiumScene> resolve(SceneName scene) const;
     /// The scene that shows a venue in a light (its first one); nothing when there is none.
     std::optional<SceneName> sceneOf(StadiumType type, StadiumTime time) const;
+    /// What a ground's boards say: its welcome in the language in force, the league's name
+    /// and the sponsors, in an order of the ground's own; as many as the boards hold.
+    std::vector<std::string> boardMessages(const Venue& venue) const;
 
     /// Reads the file and checks every type, scene and colour; throws mq::ContentError
     /// naming the file and line of the first wrong name.

@@ -134,7 +134,6 @@ void UIScreenTournamentSelect::InitScreen() {
     for (const model::TournamentRequireInfo& row : *a->tournamentRequireInfos) {
         mq::Object& tab = tabTemplate->instantiate(tournamentContentPanel.get());
         const TournamentType type = row.tournamentType;
-        setChildText(tab, "Title", a->GetTournamnetName(type));
         setChildSprite(tab, "Picture", textOr(row.tour_image));
         mq::Ref<UIScreenTournamentSelect> self(this);
         if (auto* b = tab.getComponent<mq::Button>())
@@ -172,6 +171,8 @@ void UIScreenTournamentSelect::refreshTabs() {
             tournamentDict[static_cast<int>(type)] = !unlocked;
         const bool locked = tournamentDict[static_cast<int>(type)];
         const bool premium = row && row->isPremium;
+        // Named at each opening, in the language in force.
+        setChildText(*tab, "Title", uiWords(a->GetTournamnetName(type)));
         showChild(*tab, "Lock", locked);
         showChild(*tab, "Lock/Needs", locked && !premium);
         showChild(*tab, "Lock/Pack", locked && premium);

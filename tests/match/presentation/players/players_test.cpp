@@ -359,6 +359,27 @@ TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
     EXPECT_FALSE(faceSkinTexture(7, true));
 }
 
+// The hair that lies on the head stays on under head wear, so it must fit inside it: over the
+// crown inside the cap's shell, everywhere inside the helmet's, at every level of detail.
+TEST(PlayerLooks, TheHairThatStaysOnFitsUnderCapsAndHelmets) {
+    constexpr Vec3 skull{0, 1.695f, 0};
+    // The shells are modelled on the broadest skull, 1.09 and 1.24 times its size.
+    constexpr Vec3 broad{0.086f, 0.108f, 0.102f};
+    for (int head = 1; head <= kFaceCount; ++head)
+        for (int detail = 0; detail < 3; ++detail) {
+            Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), detail);
+            float worstCap = 0, worstHelmet = 0;
+            for (const Vec3& p : mesh.positions) {
+                Vec3 d = p - skull;
+                float reach = magnitude(d / broad);
+                if (d.y > 0.045f) worstCap = std::max(worstCap, reach);
+                if (d.y > 0) worstHelmet = std::max(worstHelmet, reach);
+            }
+            EXPECT_LT(worstCap, 1.09f) << head << " " << detail;
+            EXPECT_LT(worstHelmet, 1.24f) << head << " " << detail;
+        }
+}
+
 // Hair that stands off the head (a quiff, a bun, a patka's knot, curls) is shown bare-headed and
 // under goggles, and goes under a cap, a hat or a helmet; close-cut styles have none to hide.
 TEST(PlayerLooks, HairThatStandsOffTheHeadGoesUnderCapsAndHelmets) {
@@ -640,6 +661,32 @@ TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
     auto& batsman = PlayerFigure::build(world, look);
     EXPECT_FALSE(batsman.object().find("hands"));
     EXPECT_FALSE(batsman.object().getComponent<HandPoser>());
+}
+
+// A player standing easy holds his head up, the umpire between balls among them: no idle bows
+// the head onto the chest or tips it back to the sky. Most look out ahead; the non-striker looks
+// back down the pitch over his shoulder.
+TEST(PlayerClips, StandingPlayersHoldTheirHeadsUp) {
+    Posed rest;
+    RigPose(rig()).toRoot(rig(), rest.p, rest.r);
+    const int head = at(HumanBone::Head);
+    struct Case {
+        const char* clip;
+        bool ahead;
+    };
+    const Case cases[] = {{"UmpireIdle", true},     {"UmpireStatic", true},    {"BowlerIdle", true},
+                          {"Idle_Neutral_2", true}, {"NonStrikerIdle", false}, {"StandingWithBat", true}};
+    for (const Case& c : cases) {
+        ClipPtr clip = playerClip(c.clip);
+        ASSERT_TRUE(clip) << c.clip;
+        for (float t : times(*clip)) {
+            Posed q = posed(*clip, t);
+            const Vec3 up = normalized(q.r[head] * (inverse(rest.r[head]) * Vec3(0, 1, 0)));
+            const Vec3 ahead = normalized(q.r[head] * (inverse(rest.r[head]) * Vec3(0, 0, 1)));
+            EXPECT_GT(up.y, 0.9f) << c.clip << " at " << t;
+            if (c.ahead) { EXPECT_GT(ahead.z, 0.9f) << c.clip << " at " << t; }
+        }
+    }
 }
 
 // A cut-scene that plays the umpire through his holder, and moves him along a path on a track

@@ -12,8 +12,10 @@
 #include "match/presentation/stadium/sheet_animation.h"
 #include "match/presentation/stadium/stadium_builder.h"
 #include "match/presentation/stadium/stadium_dressing.h"
+#include "match/presentation/stadium/stadium_landmarks.h"
 #include "match/presentation/stadium/stadium_shadows.h"
 #include "match/presentation/stadium/stadium_stands.h"
+#include "match/presentation/stadium/stadium_textures.h"
 #include "match/presentation/stadium/venue.h"
 #include "platform/core/reset.h"
 #include "platform/core/world.h"
@@ -31,6 +33,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/content_error.h"
+#include "platform/ui/text/translations.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +396,95 @@ TEST(Venues, EachGroundHasItsLandmarkBeyondItsStandsAndAWrongOneIsRefused) {
     }
     std::error_code ec;
     fs::remove(file, ec);
+}
+
+// A ground is told from another of the same kind of landmark by its seats' colour.
+TEST(Venues, GroundsOfOneKindOfLandmarkHaveSeatsOfTheirOwnColour) {
+    constexpr float kApart = 0.2f;
+    const auto& venues = VenueTable::shared().venues;
+    for (std::size_t i = 0; i < venues.size(); ++i)
+        for (std::size_t j = i + 1; j < venues.size(); ++j)
+            if (venues[i].landmark == venues[j].landmark) {
+                mq::Vec4 a = Venue::colour(venues[i].seats), b = Venue::colour(venues[j].seats);
+                EXPECT_GT(mq::distance(mq::Vec3(a), mq::Vec3(b)), kApart)
+                    << venues[i].name << " and " << venues[j].name;
+            }
+}
+
+// Hills and mountains come down to the plain at both ends of their range, with no sheer edge,
+// and under a night sky they are darker than by day (a fort on its hill stays lit).
+TEST(Landmarks, EveryRangeMeetsTheGroundAtBothEndsAndDarkensAtNight) {
+    constexpr float kAt = 180, kFrom = 130;
+    const std::pair<Landmark, int> ranges[] = {{Landmark::HILLS, 0},
+                                               {Landmark::HILLS, 1},
+                                               {Landmark::HILLS, 2},
+                                               {Landmark::MOUNTAINS, 0},
+                                               {Landmark::FORT, 0}};
+    for (const auto& [kind, form] : ranges) {
+        SCOPED_TRACE(std::string(mq::enumName(kind)) + " " + std::to_string(form));
+        LandmarkMeshes day = landmarkMeshes(kind, form, kAt, kFrom, StadiumTime::DAY, 7);
+        ASSERT_FALSE(day.lit.positions.empty());
+        // The outermost columns of the range, a degree wide, lie on the ground.
+        float lowest = 360, highest = -360;
+        auto bearing = [&](const mq::Vec3& p) { return std::atan2(p.x, p.z) * mq::kRad2Deg + (p.x < 0 ? 360 : 0); };
+        for (const auto& p : day.lit.positions) {
+            lowest = std::min(lowest, bearing(p));
+            highest = std::max(highest, bearing(p));
+        }
+        EXPECT_LT(lowest, kAt - 40);
+        EXPECT_GT(highest, kAt + 40);
+        for (const auto& p : day.lit.positions)
+            if (bearing(p) < lowest + 1 || bearing(p) > highest - 1) { EXPECT_LT(p.y, 0.5f) << bearing(p); }
+        LandmarkMeshes night = landmarkMeshes(kind, form, kAt, kFrom, StadiumTime::NIGHT, 7);
+        ASSERT_EQ(night.lit.colours.size(), day.lit.colours.size());
+        float dayLight = 0, nightLight = 0;
+        for (std::size_t i = 0; i < day.lit.colours.size(); ++i) {
+            dayLight += day.lit.colours[i].r + day.lit.colours[i].g + day.lit.colours[i].b;
+            nightLight += night.lit.colours[i].r + night.lit.colours[i].g + night.lit.colours[i].b;
+        }
+        if (kind != Landmark::FORT) { EXPECT_LT(nightLight, dayLight * 0.6f); }
+    }
+    // Snow lies on the high range's peaks, and none on the foothills.
+    LandmarkMeshes mountains = landmarkMeshes(Landmark::MOUNTAINS, 0, kAt, kFrom, StadiumTime::DAY, 7);
+    int snow = 0;
+    for (std::size_t i = 0; i < mountains.lit.colours.size(); ++i)
+        if (mountains.lit.colours[i].r > 0.8f) {
+            ++snow;
+            EXPECT_GT(mountains.lit.positions[i].y, 100);
+        }
+    EXPECT_GT(snow, 10);
+}
+
+// The boards greet the crowd by the ground's name in the player's language and carry the
+// league and its sponsors, in an order of each ground's own; a ground of no place has no welcome.
+TEST(Boards, EachGroundsBoardsGreetItInThePlayersLanguageAndCarryTheSponsors) {
+    auto& translations = mq::Translations::shared();
+    translations.load(kContent / "strings");
+    const auto& table = VenueTable::shared();
+    std::set<std::vector<std::string>> orders;
+    for (const Venue& venue : table.venues) {
+        SCOPED_TRACE(venue.name);
+        auto messages = table.boardMessages(venue);
+        EXPECT_EQ(messages.size(), kBoardMessages);
+        EXPECT_EQ(messages.front() == "WELCOME TO " + venue.name, venue.welcome) << messages.front();
+        for (const auto& m : messages) {
+            EXPECT_EQ(m.find("GENERIC"), std::string::npos) << m;
+            EXPECT_EQ(m.find('{'), std::string::npos) << m;
+        }
+        EXPECT_NE(std::find(messages.begin(), messages.end(), "MORAQUIL CRICKET LEAGUE"), messages.end());
+        orders.insert(messages);
+    }
+    EXPECT_EQ(orders.size(), table.venues.size());
+    EXPECT_FALSE(table.find(StadiumType::GENERIC)->welcome);
+    const struct {
+        const char* language;
+        const char* welcome;
+    } languages[] = {{"hi", "पुणे में आपका स्वागत है"}, {"mr", "पुणे मध्ये आपले स्वागत आहे"}};
+    for (const auto& l : languages) {
+        translations.setLanguage(l.language);
+        EXPECT_EQ(table.boardMessages(*table.find(StadiumType::PUNE)).front(), l.welcome) << l.language;
+    }
+    translations.setLanguage(mq::Translations::kEnglish);
 }
 
 // Every kind of stand seats its crowd between its front wall and its back, above the ground,
