@@ -1028,7 +1028,7 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     // Close up the head is one sculpted surface, face and ears raised from the skull; further
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
     const bool sculpted = detail <= 0;
-    int cols = detail <= 0 ? 46 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 36 : std::max(7, cols / 2 + 1);
+    int cols = detail <= 0 ? 44 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 34 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
     int head = bi(B::Head);
@@ -1055,7 +1055,7 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = sculpted ? 60 : cols, hairRows = sculpted ? 11 : std::max(5, rows - 2);
+    const int hairCols = sculpted ? 54 : cols, hairRows = sculpted ? 10 : std::max(5, rows - 2);
     addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
     if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 5 : 4, sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.
@@ -1078,7 +1078,7 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     const bool fine = detail <= 0;
     const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
     const bool curls = style == HairStyle::Curls;
-    const int cols = fine ? (curls ? 72 : 48) : 24, rows = fine ? (curls ? 20 : 9) : 8;
+    const int cols = fine ? (curls ? 72 : 48) : 14, rows = fine ? (curls ? 20 : 9) : 5;
     switch (style) {
     case HairStyle::Quiff: {
         // Swept up and back from the front of the hairline, highest just behind it.
@@ -1091,13 +1091,13 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     }
     case HairStyle::Bun: // tied high at the back, with its band
         addKnot(m, skullPoint(f, 0.78f, kPi, 1.24f), {0.030f, 0.026f, 0.028f}, angleAxis(-30, axis::right), hair, 5,
-                0.10f, fine ? 10 : 7, fine ? 18 : 10);
+                0.10f, fine ? 10 : 5, fine ? 18 : 8);
         addKnot(m, skullPoint(f, 0.80f, kPi, 1.07f), {0.021f, 0.010f, 0.021f}, angleAxis(50, axis::right),
                 shade(hair, 0.45f), 0, 0, fine ? 6 : 4, fine ? 16 : 8);
         break;
     case HairStyle::Patka: // the knot on top, its cloth folded round
         addKnot(m, skullPoint(f, 0.40f, 0, 1.13f), {0.030f, 0.022f, 0.026f}, angleAxis(-20, axis::right),
-                shade(kPatkaCloth, 1.08f), 4, 0.09f, fine ? 10 : 7, fine ? 18 : 10);
+                shade(kPatkaCloth, 1.08f), 4, 0.09f, fine ? 10 : 5, fine ? 18 : 8);
         break;
     case HairStyle::Curls: {
         // A fuller head of curls over the crown, coming down to just short of the hairline.
