@@ -244,10 +244,30 @@ void PhysicsSystem::refreshMovers() {
     moved_.clear();
     watchedBy_.clear();
     watchedMovers_.clear();
+    // Colliders come in runs under one parent (a stand's seats, a figure's parts): the parent's
+    // carrier is looked for once a run (Collider::carrier finds the same).
+    const std::uint64_t composition = world_.compositionVersion();
+    const Object* lastParent = nullptr;
+    Rigidbody* lastParentCarrier = nullptr;
     for (Collider* c : colliders_) {
         const std::size_t i = movers_.size();
         c->mover_ = i;
-        Mover m{c, c->carrier()};
+        if (c->carrierAt_ != composition) {
+            const Object& o = c->object();
+            Rigidbody* body = o.getComponent<Rigidbody>();
+            if (!body && o.parent()) {
+                if (o.parent() != lastParent) {
+                    lastParent = o.parent();
+                    lastParentCarrier = nullptr;
+                    for (const Object* p = lastParent; p && !lastParentCarrier; p = p->parent())
+                        lastParentCarrier = p->getComponent<Rigidbody>();
+                }
+                body = lastParentCarrier;
+            }
+            c->carrier_ = body;
+            c->carrierAt_ = composition;
+        }
+        Mover m{c, c->carrier_};
         m.layerBit = Layers::bit(c->layer());
         m.trigger = c->isTrigger();
         if (m.trigger) triggers_.push_back(i);

@@ -218,3 +218,30 @@ TEST(Bodies, NonNumbersFromGameCodeStopOneBodyAndNothingElse) {
     EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}));
     (void)wild;
 }
+
+// Colliders listed in runs under one parent each take the body of their own object, or of the
+// nearest parent that has one, whatever the collider listed before them took.
+TEST(Bodies, EachColliderIsCarriedByTheNearestBodyAboveIt) {
+    PhysicsWorld w;
+    Object& team = w.world.create("team");
+    Object& runner = w.world.create("runner", &team);
+    Rigidbody& body = runner.addComponent<Rigidbody>();
+    body.setKinematic(true);
+    Object& bat = w.box("bat", {0, 1, 0}, {0.1f, 1, 0.1f});
+    Object& glove = w.box("glove", {0, 1, 0}, {0.1f, 0.1f, 0.1f});
+    Object& ball = w.sphere("ball", {0, 1, 0}, 0.04f);
+    Rigidbody& own = ball.addComponent<Rigidbody>();
+    own.setKinematic(true);
+    Object& pad = w.box("pad", {0, 0.3f, 0}, {0.3f, 0.6f, 0.3f});
+    Object& stand = w.box("stand", {40, 0, 0}, {5, 5, 5});
+    for (Object* o : {&bat, &glove, &ball, &pad}) o->setParent(&runner);
+    Object& seat = w.box("seat", {40, 3, 0}, {1, 1, 1});
+    seat.setParent(&stand);
+    w.steps(1);
+    EXPECT_EQ(bat.getComponent<Collider>()->attachedRigidbody(), &body);
+    EXPECT_EQ(glove.getComponent<Collider>()->attachedRigidbody(), &body);
+    EXPECT_EQ(ball.getComponent<Collider>()->attachedRigidbody(), &own);
+    EXPECT_EQ(pad.getComponent<Collider>()->attachedRigidbody(), &body) << "the ball's own body carries only the ball";
+    EXPECT_EQ(seat.getComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(stand.getComponent<Collider>()->attachedRigidbody(), nullptr);
+}
