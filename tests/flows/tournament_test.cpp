@@ -106,7 +106,8 @@ TEST_F(Tournaments, TheListLocksOnlyTheTournamentsThatAskForSomething) {
     ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
     driver->wait(1);
     std::map<TournamentType, bool> lockShown;
-    for (auto* tab : holder()->screen(UIScreenState::TOURNAMENT_SELECT)
+    for (auto* tab : holder()
+                         ->screen(UIScreenState::TOURNAMENT_SELECT)
                          ->object()
                          .getComponentsInChildren<TournamentPackSelectionHandler>(true))
         if (const mq::Object* lock = tab->object().find("Lock")) lockShown[tab->tournamentType] = lock->activeSelf();
