@@ -4,6 +4,7 @@
 #include "../match/presentation/stadium/players_on_the_field.h"
 #include "foundation/game_utils.h"
 #include "foundation/player_prefs_plus.h"
+#include "match/engine/state_controller.h"
 #include "match/presentation/effects/result_effects.h"
 #include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
@@ -204,7 +205,7 @@ bool registerPages() {
                         auto& word =
                             mq::Template::get("effects/result_word").instantiate<match::ParticleCricket>(nullptr);
                         word.object().setPosition({0, 1, 0});
-                        word.ShowParticle("TWO", 2);
+                        word.ShowParticle(StateController::ResultWord(GameEvents::TWO), 2);
                         for (int i = 0; i < 4; ++i) {
                             shot.wait(0.2);
                             shot.shoot("_" + std::to_string(i));

@@ -209,6 +209,8 @@ public:
     /// The effect of the ball's result: the runs' own effect for one to three, then the
     /// result's card, or the result's name floating over the pitch when it has none.
     void PlayVfx();
+    /// What the floating word over the pitch says for a result that has no card.
+    static std::string ResultWord(GameEvents event);
     /// The scene's choice of batting: by the grid in front of the striker, or classic.
     bool _UseNewGridBatting = true;
     /// Whether the developers' grid-batting view is shown (it is updated either way).

@@ -7,10 +7,12 @@
 #include "match/presentation/effects/result_effects.h"
 #include "platform/core/reset.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text/translations.h"
 
 #include "platform/core/task.h"
 
 #include <algorithm>
+#include <cctype>
 
 bool StateController::IsUserBowling() { return Constants::IS_BOWLING_MODE; }
 
@@ -207,5 +209,12 @@ void StateController::PlayVfx() {
     if (_VFXContainer->PlayDynamicVFX(shown, _SIX_DISTANCE, kResultEffectSeconds) || !_ParticlePrefab) return;
     auto& word = _ParticlePrefab->instantiate<match::ParticleCricket>(nullptr);
     word.object().setPosition({0, 1, 0});
-    word.ShowParticle(std::string(mq::enumName(event)), kResultEffectSeconds);
+    word.ShowParticle(ResultWord(event), kResultEffectSeconds);
+}
+
+std::string StateController::ResultWord(GameEvents event) {
+    // The word is the result's name, in the language in force when it has words for it.
+    std::string key = "word_" + std::string(mq::enumName(event));
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return mq::Translations::shared().has(key) ? "@" + key : std::string(mq::enumName(event));
 }

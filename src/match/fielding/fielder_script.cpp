@@ -4,6 +4,7 @@
 #include "match/bowling/bowler_controller.h"
 #include "match/bowling/bowler_data_scriptable.h"
 #include "match/bowling/kwb_ball_physics.h"
+#include "match/engine/match_sides.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/fielding/fielder_manager.h"
@@ -44,23 +45,6 @@ mq::Vec3 flat(mq::Vec3 v) {
     v.y = 0;
     return v;
 }
-
-/// A name without its underscores, in capitals: the country lists spell their sides differently.
-std::string plainName(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        if (c != '_') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-/// The kit of the side in the field: the user's when he bowls, else his opponent's.
-std::optional<ExhibitionCountry> fieldingCountry() {
-    Countries side = Constants::IS_BOWLING_MODE ? Constants::SELECTED_HOME_COUNTRY : Constants::SELECTED_RIVAL_COUNTRY;
-    std::string want = plainName(mq::enumName(side));
-    for (ExhibitionCountry c : mq::enumValues<ExhibitionCountry>())
-        if (plainName(mq::enumName(c)) == want) return c;
-    return std::nullopt;
-}
 } // namespace
 
 void FielderScript::onCreate() {
@@ -78,7 +62,9 @@ void FielderScript::onStart() {
 void FielderScript::buildFigure() {
     mq::players::FigureLook look;
     look.role = mq::players::PlayerRole::Fielder;
-    look.kit = mq::players::nationalKit(fieldingCountry().value_or(_Kit));
+    // He comes on in the kit of the side in the field: the user's when he bowls, else his opponent's.
+    const auto fielding = match::sideCountries(controller()).fielding(Constants::IS_BOWLING_MODE);
+    look.kit = mq::players::nationalKit(fielding.value_or(_Kit));
     look.headType = 1 + (_Shirt % 6);
     look.beardType = 1 + ((_Shirt * 5) % 6);
     look.tone = _Shirt % 3 == 1 ? mq::players::SkinTone::Dark : mq::players::SkinTone::Fair;

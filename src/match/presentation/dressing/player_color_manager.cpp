@@ -6,6 +6,7 @@
 #include "match/bowling/bowling_looks.h"
 #include "match/engine/gamedata.h"
 #include "match/engine/match_actions.h"
+#include "match/engine/match_sides.h"
 #include "match/engine/state_controller.h"
 #include "match/engine/state_machine.h"
 #include "match/presentation/dressing/fielder_dress_changer.h"
@@ -14,7 +15,6 @@
 #include "match/presentation/dressing/prop_controller.h"
 #include "match/presentation/players/player_figure.h"
 #include "match/presentation/stadium/ground_dressing.h"
-#include "modes/events/scenarios/scenario_sides.h"
 #include "modes/online/model/exhibition_challenge_data.h"
 #include "modes/online/model/matchmaking_reply.h"
 #include "modes/tournaments/model/tournament_records.h"
@@ -105,25 +105,6 @@ void colourTable(const mq::players::DressTable& table, const match::DressAttribu
     if (auto it = table.find("Body"); it != table.end()) it->second.setColour(colour(dress->tshirt));
 }
 
-ExhibitionCountry cupCountry(VAZTeams team) {
-    switch (team) {
-    case VAZTeams::Afghanistan:
-        return ExhibitionCountry::Afghanistan;
-    case VAZTeams::Bangladesh:
-        return ExhibitionCountry::Bangladesh;
-    case VAZTeams::Pakistan:
-        return ExhibitionCountry::Pakistan;
-    case VAZTeams::Sri_Lanka:
-        return ExhibitionCountry::Sri_Lanka;
-    case VAZTeams::Hong_Kong:
-        return ExhibitionCountry::Hong_Kong;
-    case VAZTeams::India:
-    case VAZTeams::NONE:
-        break;
-    }
-    return ExhibitionCountry::India;
-}
-
 bool fields(PlayerRole role) {
     return role == PlayerRole::Bowler || role == PlayerRole::Fielder || role == PlayerRole::WicketKeeper;
 }
@@ -164,21 +145,9 @@ match::DressInputs PlayerColorManager::inputs() const {
     in.offline = Constants::IS_OFFLINE_MODE_ACTIVATED;
     in.quality = DeviceInfo::GetQuality();
     const StateController* c = refStateContainer.get();
-    if (c && c->_GameData && c->_GameData->exhibitionChallengeData) {
-        const auto& setup = *c->_GameData->exhibitionChallengeData;
-        in.userCountry = setup.ourCountryType;
-        in.opponentCountry = setup.oppCountryType;
-    }
-    if (in.mode == GameMode::SCENARIO) {
-        // A scenario's sides are the challenge's, whatever the last exhibition set up.
-        in.userCountry = ScenarioSides::_Scenario_User_Country();
-        in.opponentCountry = ScenarioSides::_Scenario_Opp_Country();
-    }
-    if (in.mode == GameMode::ASIA_CUP_2018) {
-        // A cup chase's sides are the cup's own, each in its national kit.
-        in.userCountry = cupCountry(Constants::SELECTED_VAZ_HOME_TEAM);
-        in.opponentCountry = cupCountry(Constants::SELECTED_VAZ_RIVAL_TAEM);
-    }
+    const auto sides = match::sideCountries(c);
+    in.userCountry = sides.user.value_or(in.userCountry);
+    in.opponentCountry = sides.opponent.value_or(in.opponentCountry);
     auto* holder = dataHolder(c);
     if (holder && holder->exhibitionData)
         in.tournament = holder->exhibitionData->_ExhibitionType == ExhibitionType::TOURNAMENT;

@@ -464,12 +464,12 @@ void screenAndHotel(Parts& p, bool night) {
 void boulders(Mesh& m, float degrees, float spread, float radius, bool night, unsigned seed) {
     mq::Random random(seed);
     const Vec4 shade = night ? Vec4(0.34f, 0.38f, 0.52f, 1) : Vec4(1);
-    const Vec4 granite[] = {rgb(0x6F604C) * shade, rgb(0x7C6B55) * shade, rgb(0x5F5242) * shade};
+    const Vec4 granite[] = {rgb(0x8A7A68) * shade, rgb(0x9A8874) * shade, rgb(0x766656) * shade};
     auto stone = [&](float a, float r, float y, float size) {
         Mesh rock = Mesh::sphere(size, 10, 7);
         rock.setColour(granite[random.range(0, 3)]);
         m.append(rock, mq::trs(polar(a, r, y), mq::euler(random.range(-15.f, 15.f), random.range(0.f, 360.f), 0),
-                               Vec3(random.range(1.2f, 1.6f), random.range(0.5f, 0.65f), 1)));
+                               Vec3(random.range(1.2f, 1.6f), random.range(0.72f, 0.88f), 1)));
     };
     for (int heap = 0; heap < 7; ++heap) {
         const float a = degrees + random.range(-spread, spread), r = radius + random.range(0.f, 50.f);

@@ -11,8 +11,11 @@
 #include "match/presentation/dressing/jersey_numbers.h"
 #include "match/presentation/dressing/player_color_manager.h"
 #include "match/presentation/dressing/prop_controller.h"
+#include "match/presentation/players/clip_library.h"
 #include "match/presentation/players/player_figure.h"
+#include "modes/events/scenarios/scenario_sides.h"
 #include "modes/tournaments/model/tournament_records.h"
+#include "platform/animation/animation_assets.h"
 #include "platform/render/texture.h"
 #include "platform/scene/assets.h"
 #include "teams/model/customisation.h"
@@ -380,4 +383,36 @@ TEST(Shirts, ADressColoursEveryPartOfEachFigureItNamesAndAnUnknownDressNothing) 
         EXPECT_EQ(figure->helmetColour(), vec(wi.helmet));
     }
     EXPECT_EQ(other.look().kit.primary, otherShirt) << "a figure the dress does not name keeps its own";
+}
+
+// A fielder comes on in the kit of the side in the field, whichever the mode names: never the
+// score chase's rival when another mode is being played.
+TEST(Shirts, AFielderComesOnInTheKitOfTheSideInTheField) {
+    ShirtsScene s;
+    mq::registerAnimationModule();
+    mq::players::registerPlayerClips();
+    Constants::SELECTED_RIVAL_COUNTRY = Countries::INDIA;
+    auto fieldersKit = [&s] {
+        auto& holder = s.world.create("Fielder");
+        auto& fielder = holder.addComponent<FielderScript>();
+        s.world.frame(1.f / 60, false);
+        auto* figure = fielder.figure() ? fielder.figure()->getComponent<mq::players::PlayerFigure>() : nullptr;
+        return figure ? figure->look().kit.primary : mq::Vec4{};
+    };
+    const auto kitOf = [](ExhibitionCountry c) { return mq::players::nationalKit(c).primary; };
+    EXPECT_EQ(fieldersKit(), kitOf(ExhibitionCountry::Australia)) << "the exhibition's opponent fields";
+    Constants::IS_BOWLING_MODE = true;
+    EXPECT_EQ(fieldersKit(), kitOf(ExhibitionCountry::India)) << "the user's side fields while he bowls";
+    Constants::IS_BOWLING_MODE = false;
+    Constants::CURR_GAME_MODE = GameMode::SCENARIO;
+    ScenarioSides::_Scenario_Opp_Country() = ExhibitionCountry::Pakistan;
+    EXPECT_EQ(fieldersKit(), kitOf(ExhibitionCountry::Pakistan)) << "a scenario's opponent fields";
+    Constants::CURR_GAME_MODE = GameMode::ASIA_CUP_2018;
+    Constants::SELECTED_VAZ_RIVAL_TAEM = VAZTeams::Sri_Lanka;
+    EXPECT_EQ(fieldersKit(), kitOf(ExhibitionCountry::Sri_Lanka)) << "a cup chase's rival fields";
+    Constants::CURR_GAME_MODE = GameMode::Score;
+    Constants::SELECTED_RIVAL_COUNTRY = Countries::NEWZEALAND;
+    EXPECT_EQ(fieldersKit(), kitOf(ExhibitionCountry::New_Zealand)) << "a score chase's rival fields";
+    Constants::SELECTED_RIVAL_COUNTRY = Countries::INDIA;
+    Constants::CURR_GAME_MODE = GameMode::EXHIBITION_MATCH;
 }

@@ -141,7 +141,14 @@ TEST_F(Effects, TheResultStepShowsACardOrTheResultsNameOverThePitch) {
     auto words = live<ParticleCricket>();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words.front()->object().position(), mq::Vec3(0, 1, 0));
-    EXPECT_EQ(words.front()->_Text->source(), "TWO");
+    EXPECT_EQ(words.front()->_Text->source(), "@word_two");
+    EXPECT_EQ(words.front()->_Text->shown(), "TWO");
+    // In the language in force.
+    mq::Translations::shared().setLanguage("mr");
+    EXPECT_EQ(mq::Translations::shared().get("word_two"), "दोन");
+    mq::Translations::shared().setLanguage("en");
+    for (GameEvents e : {GameEvents::DOT, GameEvents::ONE, GameEvents::THREE, GameEvents::WIDE, GameEvents::MISS})
+        EXPECT_EQ(StateController::ResultWord(e).front(), '@') << mq::enumName(e) << " has no words of its own";
     frames(30);
     EXPECT_EQ(words.front()->_Text->object().localScale(), mq::Vec3(1)) << "the word has bounced up to full size";
     frames(80);
