@@ -5,9 +5,12 @@
 
 #include "tournament_steps.h"
 
+#include "modes/tournaments/screens/tournament_pack_lock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 using Tournaments = flow::TournamentFlow;
@@ -94,6 +97,28 @@ TEST_F(Tournaments, APaidSimulationWhosePostFailsIsChargedOnceOnRetry) {
 
     restart();
     EXPECT_EQ(data().user->coins, coins - 1000) << "the backend kept the one charge";
+}
+
+// A lock stands only where something is asked: not on the free round robin, nor on the premier
+// league whose pack a new account owns; the world championship shows its price, the other packs their note.
+TEST_F(Tournaments, TheListLocksOnlyTheTournamentsThatAskForSomething) {
+    flow::tapWhenReady(*driver, "Tournaments");
+    ASSERT_TRUE(flow::onScreen(*driver, "TOURNAMENT_SELECT"));
+    driver->wait(1);
+    std::map<TournamentType, bool> lockShown;
+    for (auto* tab : holder()
+                         ->screen(UIScreenState::TOURNAMENT_SELECT)
+                         ->object()
+                         .getComponentsInChildren<TournamentPackSelectionHandler>(true))
+        if (const mq::Object* lock = tab->object().find("Lock")) lockShown[tab->tournamentType] = lock->activeSelf();
+    const std::map<TournamentType, bool> expected{{TournamentType::VAZ_Round_Robin, false},
+                                                  {TournamentType::WC_2019, true},
+                                                  {TournamentType::ASIA_CUP_2020, true},
+                                                  {TournamentType::PSL_2020, true},
+                                                  {TournamentType::VAZ_2020, false}};
+    EXPECT_EQ(lockShown, expected);
+    const auto texts = driver->look().texts;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Comes with its pack from the store"), 2);
 }
 
 TEST_F(Tournaments, TheWorldChampionshipAsksForTeamRatingFirst) {

@@ -115,6 +115,9 @@ BowlingView readBowling(mq::World& world) {
     return v;
 }
 
+/// Metres by which a cell's bounds are widened before a step of the delivery is cast at it.
+constexpr float kCellMargin = 1e-3f;
+
 /// The cell of the batting grid that the delivery crosses first, as the striker finds it.
 const match::GridCellScript* cellOfDelivery(const match::BatsmanController& batsman,
                                             const match::BallFollowPath& ball) {
@@ -126,10 +129,12 @@ const match::GridCellScript* cellOfDelivery(const match::BatsmanController& bats
         if (len <= 0) continue;
         float best = 1e9f;
         const match::GridCellScript* hit = nullptr;
+        // A cell whose bounds the step does not reach is not met (a millimetre spare for rounding).
+        const mq::Vec3 lower = glm::min(a, a + d), upper = glm::max(a, a + d);
         for (const auto& cell : batsman.GridCells()) {
             if (!cell) continue;
             auto* collider = cell->object().getComponent<mq::Collider>();
-            if (!collider) continue;
+            if (!collider || !mq::boundsOverlap(lower, upper, collider->worldShape(), kCellMargin)) continue;
             if (auto h = collider->raycast(mq::Ray{a, d / len}, len); h && h->distance < best) {
                 best = h->distance;
                 hit = cell.get();

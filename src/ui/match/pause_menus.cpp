@@ -277,7 +277,7 @@ void PopupExhibitionPause::UpdateInfo() {
     const MatchTeams::Side& right = oppLeft ? teams.own : teams.opp;
     const model::ExhibitionChallengeData* setup = c->_GameData ? c->_GameData->exhibitionChallengeData.get() : nullptr;
     const bool tournament = setup && setup->_ExhibitionType == ExhibitionType::TOURNAMENT;
-    std::string title = teams.own.name + " VS " + teams.opp.name;
+    std::string title = teams.own.name + " " + uiText("versus") + " " + teams.opp.name;
     if (tournament && c->tournamentData) title = c->tournamentData->GetTournamnetName(setup->_TournamentType);
     setText(heading, title);
     setText(leftTitle, oppLeft ? oppTeamTitle : ourTeamTitle);

@@ -100,6 +100,23 @@ TEST_F(PauseMenuTest, EachModeOpensItsOwnPauseMenu) {
     EXPECT_FALSE(hud->isPause);
 }
 
+// The exhibition menu's heading names both sides with the word for "versus" of the language in force.
+TEST_F(PauseMenuTest, TheExhibitionMenuHeadingSetsTheSidesApartInTheLanguageInForce) {
+    beforeTheBall();
+    ASSERT_TRUE(tapAndSettle("Pause"));
+    ASSERT_TRUE(pause());
+    for (const char* language : {"en", "hi", "mr"}) {
+        mq::Translations::shared().setLanguage(language);
+        pause()->UpdateInfo();
+        const std::string shown = pause()->heading->shown();
+        EXPECT_NE(shown.find(" " + uiText("versus") + " "), std::string::npos) << language << ": " << shown;
+        if (std::string(language) != "en") {
+            EXPECT_EQ(shown.find("VS"), std::string::npos) << language << ": " << shown;
+        }
+    }
+    mq::Translations::shared().setLanguage("en");
+}
+
 TEST_F(PauseMenuTest, TheWagerMenuShowsTheScoreAndWhatIsLeftOfTheChase) {
     beforeTheBall(GameMode::WAGER_MATCH);
     g().TotalChallengeRuns = 60;

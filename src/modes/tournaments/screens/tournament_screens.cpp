@@ -171,11 +171,17 @@ void UIScreenTournamentSelect::refreshTabs() {
             tournamentDict[static_cast<int>(type)] = !unlocked;
         const bool locked = tournamentDict[static_cast<int>(type)];
         const bool premium = row && row->isPremium;
+        // A lock is drawn only while it stands in the way: a paid type's until its pack is owned, any
+        // other's while it asks for something. Either kind without its record still makes it at the
+        // first tap, for nothing.
+        const auto* pack = tab->getComponent<TournamentPackSelectionHandler>();
+        const bool asks = premium ? !(pack && pack->CheckIfTournamentIsPurchased())
+                                  : !row || row->tr_points > 0 || row->cost > 0 || row->cash > 0;
         // Named at each opening, in the language in force.
         setChildText(*tab, "Title", uiWords(a->GetTournamnetName(type)));
-        showChild(*tab, "Lock", locked);
-        showChild(*tab, "Lock/Needs", locked && !premium);
-        showChild(*tab, "Lock/Pack", locked && premium);
+        showChild(*tab, "Lock", locked && asks);
+        showChild(*tab, "Lock/Needs", locked && asks && !premium);
+        showChild(*tab, "Lock/Pack", locked && asks && premium);
         if (row) {
             setChildText(*tab, "Lock/Needs/TR/Value", std::to_string(row->tr_points));
             setChildText(*tab, "Lock/Needs/Coins/Value", std::to_string(row->cost));
