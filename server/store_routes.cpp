@@ -9,6 +9,7 @@
 #include "economy/model/store_table.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
+#include "foundation/container.h"
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
@@ -203,6 +204,31 @@ Reply claimAdvertOffer(Context& ctx, const Request& request) {
     });
 }
 
+/// The sale of a reserve card: it leaves the inventory and the catalogue's sale price at its
+/// level is paid. A card of the eleven, or one the user does not hold, is refused.
+Reply sellCard(Context& ctx, const Request& request) {
+    auto sale = parseBody<model::SellCardRequest>(request);
+    const std::string id = textOr(sale.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const std::string cardId = textOr(sale.cardid);
+    model::CardRef card;
+    if (ctx.catalogue && ctx.catalogue->cards)
+        for (const auto& c : *ctx.catalogue->cards)
+            if (c && c->id && *c->id == cardId) card = c;
+    if (!card) throw HttpError(status::kBadRequest, "no such card");
+    return once(ctx, request, id, [&] {
+        auto& reserve = ensure(user.inventory);
+        auto held = std::find_if(reserve.begin(), reserve.end(),
+                                 [&](const model::Deck& entry) { return textOr(entry.cid) == cardId; });
+        if (held == reserve.end()) throw HttpError(status::kConflict, "the card is not in the reserve");
+        user.coins += model::Container::GetFinalPercentValue(card->sellcost, held->level, card->sellcostincreasepercent);
+        reserve.erase(held);
+        user.inventorycount = sizeOf(user.inventory);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers) {
@@ -252,6 +278,7 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::BUYCLASSICTEAM, buyClassicTeam});
     routes.push_back({Verb::Post, Config::BUYTOURNAMENT, buyTournament});
     routes.push_back({Verb::Post, Config::ADVERTOFFERCLAIM, claimAdvertOffer});
+    routes.push_back({Verb::Post, Config::SELLCARD, sellCard});
 }
 
 } // namespace server

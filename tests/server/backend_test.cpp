@@ -1085,6 +1085,38 @@ TEST_F(Backend, AnAdvertOfferCardIsGrantedOnceItsAdvertsAreWatched) {
     EXPECT_EQ(user(a)["inventory"], reply["inventory"]);
 }
 
+TEST_F(Backend, AReserveCardIsSoldOnceAtTheCataloguePrice) {
+    Account a = signUp("g-1");
+    Account b = signUp("g-2");
+    a = logIn(a.id);
+    const json before = user(a);
+    ASSERT_FALSE(before["inventory"].empty());
+    ASSERT_FALSE(before["deck"].empty());
+    const std::string reserve = before["inventory"][0]["cid"];
+    const std::string eleven = before["deck"][0]["cid"];
+    Grant grant{*client, a.token};
+    auto sell = [&](const std::string& owner, const std::string& card, const std::string& purchase) {
+        return grant.post("/sellcard", {{"userid", owner}, {"cardid", card}}, purchase);
+    };
+    EXPECT_EQ(statusOf(sell(a.id, eleven, "sale-x")), 409) << "a card of the eleven is not for sale";
+    EXPECT_EQ(statusOf(sell(a.id, "NOPE", "sale-x")), 400) << "no such card";
+    EXPECT_EQ(statusOf(sell(b.id, reserve, "sale-x")), 401) << "another's token";
+    EXPECT_EQ(statusOf(sell(a.id, reserve, "")), 400) << "a sale names itself";
+    EXPECT_EQ(user(a)["coins"], before["coins"]) << "nothing refused is paid";
+
+    auto sold = sell(a.id, reserve, "sale-1");
+    ASSERT_EQ(statusOf(sold), 200);
+    const json reply = json::parse(sold->body);
+    EXPECT_GT(reply["coins"].get<int>(), before["coins"].get<int>()) << "the sale is paid";
+    const auto& inventory = reply["inventory"];
+    EXPECT_EQ(std::count_if(inventory.begin(), inventory.end(), [&](const json& e) { return e["cid"] == reserve; }), 0);
+    auto replayed = sell(a.id, reserve, "sale-1");
+    ASSERT_EQ(statusOf(replayed), 200);
+    EXPECT_EQ(replayed->body, sold->body) << "a retry after a lost reply is paid once";
+    EXPECT_EQ(statusOf(sell(a.id, reserve, "sale-2")), 409) << "a sold card is sold once";
+    EXPECT_EQ(user(a)["coins"], reply["coins"]);
+}
+
 TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     Account a = signUp("g-1");
     Account b = signUp("g-2");

@@ -84,6 +84,13 @@ struct AdvertOfferClaim {
     MQ_RECORD(AdvertOfferClaim, userid, cardid, tier, adcount, offerstart)
 };
 
+/// The sale of one reserve card, paid at the catalogue's price for its level.
+struct SellCardRequest {
+    Text userid;
+    Text cardid;
+    MQ_RECORD(SellCardRequest, userid, cardid)
+};
+
 struct SpecialStarterOfferResponse {
     Text firstcardid;
     Text secondcardid;

@@ -42,6 +42,7 @@ struct BuyStadiumIap;
 struct BuyClassicTeamIap;
 struct BuyTournamentIap;
 struct AdvertOfferClaim;
+struct SellCardRequest;
 struct WagerMatchMakingRequest;
 struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
@@ -169,6 +170,8 @@ public:
     void buyTournament(const model::BuyTournamentIap& request);
     /// One card of the advert offer; the reply is the user, as SUCCESS.
     void claimAdvertOffer(const model::AdvertOfferClaim& request);
+    /// The sale of a reserve card, paid by the backend; the reply is the user, as SUCCESS.
+    void sellCard(const model::SellCardRequest& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);

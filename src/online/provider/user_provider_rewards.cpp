@@ -160,6 +160,10 @@ void UserProvider::claimAdvertOffer(const model::AdvertOfferClaim& request_) {
             parsed<User>(replaceUser));
 }
 
+void UserProvider::sellCard(const model::SellCardRequest& request_) {
+    request(kPost, Config::SELLCARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
 void UserProvider::buyTournament(const model::BuyTournamentIap& request_) {
     request(kPost, Config::BUYTOURNAMENT, body(request_), APIRESPONSE::BUY_TOURNAMENT_SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));

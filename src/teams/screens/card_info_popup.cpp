@@ -10,12 +10,15 @@
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
 #include "online/analytics/match_analytics_stats.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
+#include "platform/device/store.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -338,21 +341,49 @@ void PopupCardInfo::sell() {
             games->incrementAchievement(GPGSIds::achievement_ten_cards_sold, 1);
     }
     PlayerPrefs::setInt(kSellCountKey, PlayerPrefsPlus::GetInt(kSellCountKey, 0) + 1);
-    money->AddCoins(c->sellcost, false);
-    if (_UiScreenHolderRef) {
-        auto& d = _UiScreenHolderRef->analyticsDictionary;
-        d.clear();
-        d["CoinAmount"] = std::to_string(c->sellcost);
-        d["Location"] = "Card Sold";
-        d["Balance after earning"] = std::to_string(money->GetCoins());
-        mq::Analytics::logEvent("CoinsEarned", parameters(d));
-    }
+    // The backend pays the sale: the card leaves the reserve when its reply replaces the user.
     mSaleCoinsPending = _SellCostText ? _SellCostText->shown() : std::to_string(c->sellcost);
-    user->userInventory.erase(at);
-    user->userIapInventory.push_back(c);
-    if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
+    mSaleCardId = textOr(c->id);
+    mSaleId = mq::Store::newPurchaseId();
     isSellButtonClicked = true;
     postChanges();
+}
+
+void PopupCardInfo::postSale() {
+    model::Container* c = mContainer ? &*mContainer : nullptr;
+    if (!c || !c->user || mSaleId.empty()) return;
+    model::SellCardRequest request;
+    request.userid = c->user->id;
+    request.cardid = mSaleCardId;
+    mq::Ref<PopupCardInfo> self(this);
+    ConnectionRetry retry{Constants::serverConnectionError};
+    retry.retry = [self] {
+        if (self) self->postSale();
+    };
+    retry.offline = [self] {
+        if (self) self->answer(kOffline);
+    };
+    retry.back = [] {};
+    requests_.send(
+        [request, id = mSaleId](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.sellCard(request);
+        },
+        [self](provider::APIRESPONSE code) {
+            if (!self || code != provider::APIRESPONSE::SUCCESS) return;
+            self->mSaleId.clear();
+            self->isUpgradebuttonClicked = self->isSellButtonClicked = false;
+            if (self->_UiScreenHolderRef && self->mContainer && self->mContainer->currencyController) {
+                auto& d = self->_UiScreenHolderRef->analyticsDictionary;
+                d.clear();
+                d["CoinAmount"] = self->mSaleCoinsPending;
+                d["Location"] = "Card Sold";
+                d["Balance after earning"] = std::to_string(self->mContainer->currencyController->GetCoins());
+                mq::Analytics::logEvent("CoinsEarned", parameters(d));
+            }
+            self->onPosted();
+        },
+        std::move(retry));
 }
 
 // Posting.
@@ -384,8 +415,11 @@ mq::Task PopupCardInfo::postServerData() {
     retry.back = [] {};
     requests_.postUserData(
         [this](provider::APIRESPONSE code) {
+            if (code != provider::APIRESPONSE::SUCCESS) return;
+            // An upgrade made before the sale is on the backend now; the sale follows.
+            if (!mSaleId.empty()) return postSale();
             isUpgradebuttonClicked = isSellButtonClicked = false;
-            if (code == provider::APIRESPONSE::SUCCESS) onPosted();
+            onPosted();
         },
         std::move(retry));
 }

@@ -134,6 +134,7 @@ private:
     void showCoinShortage();
     void sell();
     void postChanges();
+    void postSale();
     mq::Task postServerData();
     void onPosted();
     mq::Task flipDemonstration();
@@ -142,5 +143,7 @@ private:
     std::string mTakingUpgrade;
     /// The coins text of a sale whose post has not been acknowledged yet; empty when none.
     std::string mSaleCoinsPending;
+    /// The card on sale and the id that names the sale, kept so that a retry is paid once.
+    std::string mSaleCardId, mSaleId;
     BackendRequests requests_{*this, _UiScreenHolderRef};
 };
