@@ -221,9 +221,28 @@ Reply sellCard(Context& ctx, const Request& request) {
         auto held = std::find_if(reserve.begin(), reserve.end(),
                                  [&](const model::Deck& entry) { return textOr(entry.cid) == cardId; });
         if (held == reserve.end()) throw HttpError(status::kConflict, "the card is not in the reserve");
-        user.coins += model::Container::GetFinalPercentValue(card->sellcost, held->level, card->sellcostincreasepercent);
+        user.coins +=
+            model::Container::GetFinalPercentValue(card->sellcost, held->level, card->sellcostincreasepercent);
         reserve.erase(held);
         user.inventorycount = sizeOf(user.inventory);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+/// The sale of every duplicate card, each at the catalogue's price; refused when there is none.
+Reply sellDuplicates(Context& ctx, const Request& request) {
+    auto sale = parseBody<model::SellCardRequest>(request);
+    const std::string id = textOr(sale.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    return once(ctx, request, id, [&] {
+        auto& duplicates = ensure(user.duplicatecardinventory);
+        if (duplicates.empty()) throw HttpError(status::kConflict, "no duplicate card to sell");
+        for (const auto& cardId : duplicates)
+            if (ctx.catalogue && ctx.catalogue->cards)
+                for (const auto& c : *ctx.catalogue->cards)
+                    if (c && c->id && *c->id == cardId) user.coins += c->sellcost;
+        duplicates.clear();
         save(ctx, user);
         return userJson(user);
     });
@@ -279,6 +298,7 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::BUYTOURNAMENT, buyTournament});
     routes.push_back({Verb::Post, Config::ADVERTOFFERCLAIM, claimAdvertOffer});
     routes.push_back({Verb::Post, Config::SELLCARD, sellCard});
+    routes.push_back({Verb::Post, Config::SELLDUPLICATES, sellDuplicates});
 }
 
 } // namespace server

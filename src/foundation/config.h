@@ -78,6 +78,7 @@ public:
     static constexpr const char* BUYTOURNAMENT = "/buytournament";
     static constexpr const char* ADVERTOFFERCLAIM = "/advertofferclaim";
     static constexpr const char* SELLCARD = "/sellcard";
+    static constexpr const char* SELLDUPLICATES = "/sellduplicates";
     static constexpr const char* GETADDATA = "/getad/";
     static constexpr const char* REMOVEAD = "/removead/";
     static constexpr const char* UPGRADEEXISTINGDECK = "/upgradedeck";

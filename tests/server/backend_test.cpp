@@ -1117,6 +1117,27 @@ TEST_F(Backend, AReserveCardIsSoldOnceAtTheCataloguePrice) {
     EXPECT_EQ(user(a)["coins"], reply["coins"]);
 }
 
+TEST_F(Backend, TheDuplicatesAreSoldOnceAtTheCataloguePrice) {
+    std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
+    const json catalogue = json::parse(file);
+    Account a = signUp("g-1");
+    a = logIn(a.id);
+    const std::string card = catalogue[0]["id"];
+    json record = user(a);
+    record["duplicatecardinventory"] = json::array({card, card});
+    ASSERT_EQ(post("/user/update", record, a.token), 200);
+    const int coins = user(a)["coins"];
+    Grant grant{*client, a.token};
+    auto sold = grant.post("/sellduplicates", {{"userid", a.id}}, "dup-1");
+    ASSERT_EQ(statusOf(sold), 200);
+    const json reply = json::parse(sold->body);
+    EXPECT_GT(reply["coins"].get<int>(), coins) << "the sale is paid";
+    EXPECT_EQ(reply["duplicatecardinventory"], json::array());
+    EXPECT_EQ(grant.post("/sellduplicates", {{"userid", a.id}}, "dup-1")->body, sold->body) << "a retry is paid once";
+    EXPECT_EQ(statusOf(grant.post("/sellduplicates", {{"userid", a.id}}, "dup-2")), 409) << "nothing left to sell";
+    EXPECT_EQ(user(a)["coins"], reply["coins"]);
+}
+
 TEST_F(Backend, TheSpecialRewardTrackClaimsEachRewardOnceItsCountIsReached) {
     Account a = signUp("g-1");
     Account b = signUp("g-2");

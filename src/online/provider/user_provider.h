@@ -172,6 +172,8 @@ public:
     void claimAdvertOffer(const model::AdvertOfferClaim& request);
     /// The sale of a reserve card, paid by the backend; the reply is the user, as SUCCESS.
     void sellCard(const model::SellCardRequest& request);
+    /// The sale of every duplicate card (the request's card is not read), paid by the backend.
+    void sellDuplicates(const model::SellCardRequest& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);

@@ -164,6 +164,11 @@ void UserProvider::sellCard(const model::SellCardRequest& request_) {
     request(kPost, Config::SELLCARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
 }
 
+void UserProvider::sellDuplicates(const model::SellCardRequest& request_) {
+    request(kPost, Config::SELLDUPLICATES, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
+            parsed<User>(replaceUser));
+}
+
 void UserProvider::buyTournament(const model::BuyTournamentIap& request_) {
     request(kPost, Config::BUYTOURNAMENT, body(request_), APIRESPONSE::BUY_TOURNAMENT_SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));

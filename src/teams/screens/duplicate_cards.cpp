@@ -4,10 +4,13 @@
 #include "economy/model/currency_controller.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
+#include "platform/device/store.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -144,9 +147,8 @@ void DuplicateCardUiscreen::CbonSellButtonClicked() {
     if (!c || !c->user || !c->user->duplicatecardinventory || c->user->duplicatecardinventory->empty()) return;
     if (_SellButton) _SellButton->interactable = false;
     mq::Analytics::logEvent("SellAllDuplicateCardClicked", {{"CoinsEarned", std::to_string(mTotalCostOfCard)}});
-    // The list is cleared and the coins added once, here; a retry only posts again.
-    c->user->duplicatecardinventory->clear();
-    if (c->currencyController) c->currencyController->AddCoins(mTotalCostOfCard, false);
+    // The backend pays the sale; its id is kept so that a retry is paid once.
+    mSaleId = mq::Store::newPurchaseId();
     run(postSale());
 }
 
@@ -156,13 +158,20 @@ mq::Task DuplicateCardUiscreen::postSale() {
     if (_UiScreeenHolder) _UiScreeenHolder->DeActivateLoadingSpinner();
     mq::Ref<DuplicateCardUiscreen> self(this);
     ConnectionRetry retry{Constants::internetConnectionError};
-    // The list was cleared and the coins added once: a retry only posts again.
     retry.retry = [self] {
         if (self) self->run(self->postSale());
     };
     retry.offline = requests_.goOffline();
     retry.back = [] {};
-    requests_.postUserData(
+    model::Container* c = container();
+    if (!c || !c->user) co_return;
+    model::SellCardRequest request;
+    request.userid = c->user->id;
+    requests_.send(
+        [request, id = mSaleId](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.sellDuplicates(request);
+        },
         [self](provider::APIRESPONSE code) {
             if (self && code == provider::APIRESPONSE::SUCCESS) self->OpenDupliCatecard();
         },

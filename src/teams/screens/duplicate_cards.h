@@ -53,6 +53,8 @@ public:
     mq::Ref<mq::Text> _Text_TotalCost, _HeadingTexttext;
     mq::Vec2 mHeadingTextAnchorPos{0};
     int mTotalpages = 0, mCurrPage = 1, mTotalCostOfCard = 0;
+    /// The id of the sale being posted, so that a retry is paid once.
+    std::string mSaleId;
 
     /// A copy of the catalogue card with that id; null for an id the catalogue lacks.
     model::CardRef GetCard(const std::string& id) const;
