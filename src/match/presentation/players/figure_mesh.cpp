@@ -710,10 +710,13 @@ struct SculptRow {
 /// How far a surface stands out of its sections at a point: muscles, folds.
 using ReliefAt = std::function<float(const SculptRow&, float a, const Vec3& p)>;
 
-/// A closed surface through the rows, across the frame (u, v), along the path `along`; the
-/// ends are rounded shut.
+/// Which ends of a sculpted surface are rounded shut: one that lies inside another part
+/// (an arm's root in the torso, a leg's end in the shoe) is left open.
+enum Ends { kOpenEnds = 0, kShutStart = 1, kShutEnd = 2 };
+
+/// A surface through the rows, across the frame (u, v), along the path `along`.
 void addSculpted(Mesh& m, std::vector<SculptRow> rows, const Vec3& u, const Vec3& v, const Vec3& along, int segments,
-                 const ReliefAt& relief) {
+                 int ends, const ReliefAt& relief) {
     auto cap = [&along](SculptRow r, float shift, float shrink) {
         float least = std::min({r.s.e[0], r.s.e[1], r.s.e[2], r.s.e[3]}) + r.grow;
         r.s.centre += along * (shift * least);
@@ -724,11 +727,15 @@ void addSculpted(Mesh& m, std::vector<SculptRow> rows, const Vec3& u, const Vec3
         return r;
     };
     std::vector<SculptRow> all;
-    all.push_back(cap(rows.front(), -0.95f, 0));
-    all.push_back(cap(rows.front(), -0.7f, 0.7f));
+    if (ends & kShutStart) {
+        all.push_back(cap(rows.front(), -0.9f, 0));
+        all.push_back(cap(rows.front(), -0.6f, 0.75f));
+    }
     for (auto& r : rows) all.push_back(r);
-    all.push_back(cap(rows.back(), 0.7f, 0.7f));
-    all.push_back(cap(rows.back(), 0.95f, 0));
+    if (ends & kShutEnd) {
+        all.push_back(cap(rows.back(), 0.6f, 0.75f));
+        all.push_back(cap(rows.back(), 0.9f, 0));
+    }
     addGrid(
         m, static_cast<int>(all.size()), segments,
         [&](int ri, int c) {
@@ -746,23 +753,18 @@ void addSculpted(Mesh& m, std::vector<SculptRow> rows, const Vec3& u, const Vec3
         [&](int ri) { return all[ri].s.centre; });
 }
 
-/// Places along a path from `from` to `to`, `step` apart, with each of `edges` (where the
-/// dress changes) given twice, so that the colour changes along a line.
-std::vector<std::pair<float, bool>> placesAlong(float from, float to, float step, std::initializer_list<float> edges) {
+/// The places of a surface's rows along its path, with each of `edges` (where the dress
+/// changes) given twice, so that the colour changes along a line: the second of a pair is
+/// marked as after the edge.
+std::vector<std::pair<float, bool>> placesWith(std::initializer_list<float> places,
+                                               std::initializer_list<float> edges) {
     std::vector<std::pair<float, bool>> at;
-    const float dir = to > from ? 1.f : -1.f;
-    const int count = std::max(1, static_cast<int>(std::round(std::fabs(to - from) / step)));
-    for (int i = 0; i <= count; ++i) at.push_back({from + (to - from) * i / count, false});
+    for (float p : places) at.push_back({p, false});
     for (float e : edges) {
-        if ((e - from) * dir <= 0 || (to - e) * dir <= 0) continue;
-        // Drop the even place nearest the edge, so that no row crowds it.
-        auto near = std::min_element(at.begin(), at.end(), [e](auto& x, auto& y) {
-            return (x.second ? 1e9f : std::fabs(x.first - e)) < (y.second ? 1e9f : std::fabs(y.first - e));
-        });
-        if (std::fabs(near->first - e) < step * 0.5f && near != at.begin() && near + 1 != at.end()) at.erase(near);
         at.push_back({e, false});
         at.push_back({e, true});
     }
+    const float dir = *(places.end() - 1) > *places.begin() ? 1.f : -1.f;
     std::stable_sort(at.begin(), at.end(), [dir](auto& x, auto& y) {
         return x.first * dir < y.first * dir || (x.first == y.first && !x.second && y.second);
     });
@@ -779,7 +781,7 @@ Section torsoSectionAt(float y) {
         }
         // The neck's hole, under the collar.
         k.push_back({1.512f, {{0.100f, 0.064f, 0.100f, 0.070f}, 0.0f, {0, 1.512f, -0.002f}}});
-        k.push_back({1.522f, {{0.066f, 0.058f, 0.066f, 0.060f}, 0.0f, {0, 1.522f, 0.0f}}});
+        k.push_back({1.522f, {{0.070f, 0.060f, 0.070f, 0.062f}, 0.0f, {0, 1.522f, 0.0f}}});
         return k;
     }();
     return sectionAt(keys, y);
@@ -796,7 +798,10 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
     const Vec4 belt = shade(k.trousers, 0.6f);
     const float beltLow = 0.99f, beltHigh = 1.02f;
     std::vector<SculptRow> rows;
-    for (auto [y, after] : placesAlong(0.855f, 1.522f, 0.016f, {beltLow, beltHigh})) {
+    const auto places = placesWith(
+        {0.855f, 0.90f, 0.95f, 1.05f, 1.15f, 1.22f, 1.28f, 1.33f, 1.38f, 1.42f, 1.45f, 1.48f, 1.50f, 1.512f, 1.522f},
+        {beltLow, beltHigh});
+    for (auto [y, after] : places) {
         SculptRow r;
         r.at = y;
         r.s = torsoSectionAt(y);
@@ -814,21 +819,24 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
         }
         rows.push_back(r);
     }
-    addSculpted(m, rows, axis::right, axis::forward, axis::up, 36, [&k](const SculptRow& r, float a, const Vec3& p) {
-        float s = std::sin(a);
-        float out = s > 0 ? chestRelief(p.x, r.at) * s * std::sqrt(s) : backRelief(p.x, r.at) * -s * std::sqrt(-s);
-        // The shirt gathers into the belt: it stands out a little over it, in soft folds.
-        if (!k.coat && r.at > 1.02f) {
-            float over = bump(0, r.at - 1.045f, 1, 0.03f);
-            out += over * (0.004f + 0.0022f * std::sin(9 * a + 2.1f) + 0.0012f * std::sin(17 * a));
-        }
-        return out;
-    });
+    // Open at the neck, which stands in it.
+    addSculpted(m, rows, axis::right, axis::forward, axis::up, 24, kShutStart,
+                [&k](const SculptRow& r, float a, const Vec3& p) {
+                    float s = std::sin(a);
+                    float out =
+                        s > 0 ? chestRelief(p.x, r.at) * s * std::sqrt(s) : backRelief(p.x, r.at) * -s * std::sqrt(-s);
+                    // The shirt gathers into the belt: it stands out a little over it, over its top.
+                    if (!k.coat && r.at > 1.02f) {
+                        float over = bump(0, r.at - 1.045f, 1, 0.03f);
+                        out += over * 0.004f;
+                    }
+                    return out;
+                });
 }
 
 /// The collar, laid over the shirt round the neck and open at the throat.
 void addCollar(Mesh& m, const BodyColours& k) {
-    constexpr int kAround = 34, kAcross = 6;
+    constexpr int kAround = 14, kAcross = 5;
     constexpr float kOpen = 0.34f; // the half-angle of the opening at the throat
     const Vec4 under = shade(k.shirtTrim, 0.82f);
     // The shirt's height at angle a where it lies `reach` from the middle of the neck.
@@ -850,16 +858,16 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
-        Vec2 neck(dir.x * 0.063f, dir.y * 0.060f);
+        Vec2 neck(dir.x * 0.068f, dir.y * 0.062f);
         float r = glm::length(neck) + reach;
         float edgeY = shirtHeight(a, r) + 0.003f;
         Vec2 edge = dir * r;
-        const Vec2 ring[kAcross] = {neck, neck + dir * 0.004f, neck + dir * 0.008f, (neck + edge) * 0.5f + dir * 0.004f,
-                                    edge, edge - dir * 0.004f};
         const float fold = base + stand;
-        const float height[kAcross] = {base - 0.004f, fold,          fold + 0.003f, (fold + edgeY) * 0.5f + 0.004f,
-                                       edgeY,         edgeY - 0.003f};
-        Vec4 colour = col >= 2 && col <= 4 ? k.shirtTrim : under;
+        const Vec2 ring[kAcross] = {neck, neck + dir * 0.006f, (neck + edge) * 0.5f + dir * 0.004f, edge,
+                                    edge - dir * 0.004f};
+        const float height[kAcross] = {base - 0.004f, fold + 0.002f, (fold + edgeY) * 0.5f + 0.005f, edgeY,
+                                       edgeY - 0.003f};
+        Vec4 colour = col >= 1 && col <= 3 ? k.shirtTrim : under;
         return SurfacePoint{{ring[col].x, height[col], ring[col].y}, colour, bi(B::Chest), bi(B::Neck), 0.25f};
     };
     addGrid(
@@ -875,14 +883,14 @@ void addCollar(Mesh& m, const BodyColours& k) {
 /// the breastbone, the throat, and the back of the neck going down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
-        {1.470f, {{0.064f, 0.058f, 0.064f, 0.064f}, 0, {0, 1.470f, -0.006f}}},
-        {1.525f, {{0.058f, 0.054f, 0.058f, 0.058f}, 0, {0, 1.525f, -0.002f}}},
+        {1.470f, {{0.074f, 0.060f, 0.074f, 0.068f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.062f, 0.055f, 0.062f, 0.060f}, 0, {0, 1.525f, -0.003f}}},
         {1.575f, {{0.054f, 0.052f, 0.054f, 0.053f}, 0, {0, 1.575f, 0.003f}}},
         {1.615f, {{0.055f, 0.057f, 0.055f, 0.051f}, 0, {0, 1.615f, 0.008f}}},
         {1.645f, {{0.055f, 0.062f, 0.055f, 0.048f}, 0, {0, 1.645f, 0.010f}}},
     };
     std::vector<SculptRow> rows;
-    for (auto [y, after] : placesAlong(1.47f, 1.645f, 0.0175f, {})) {
+    for (auto [y, after] : placesWith({1.47f, 1.50f, 1.53f, 1.56f, 1.59f, 1.62f, 1.645f}, {})) {
         SculptRow r;
         r.at = y;
         r.s = sectionAt(keys, y);
@@ -893,15 +901,16 @@ void addCloseNeck(Mesh& m, const BodyColours& k) {
         r.weight2 = low ? smoothStep(1.46f, 1.53f, y) : 0.85f * smoothStep(1.55f, 1.65f, y);
         rows.push_back(r);
     }
-    addSculpted(m, rows, axis::right, axis::forward, axis::up, 20, [](const SculptRow& r, float a, const Vec3& p) {
-        float s = std::sin(a);
-        float cordX = 0.014f + 0.032f * clamp01((r.at - 1.50f) / 0.13f);
-        float cordZ = 0.050f - 0.055f * clamp01((r.at - 1.50f) / 0.13f);
-        float cord = 0.005f * bump(std::fabs(p.x) - cordX, p.z - cordZ, 0.013f, 0.02f);
-        float throat = 0.004f * bump(p.x, r.at - 1.585f, 0.012f, 0.014f) * std::max(0.f, s);
-        float nape = 0.010f * smoothStep(1.56f, 1.48f, r.at) * std::max(0.f, -s) * std::fabs(std::cos(a));
-        return cord + throat + nape;
-    });
+    addSculpted(m, rows, axis::right, axis::forward, axis::up, 12, kShutEnd,
+                [](const SculptRow& r, float a, const Vec3& p) {
+                    float s = std::sin(a);
+                    float cordX = 0.014f + 0.032f * clamp01((r.at - 1.50f) / 0.13f);
+                    float cordZ = 0.050f - 0.055f * clamp01((r.at - 1.50f) / 0.13f);
+                    float cord = 0.005f * bump(std::fabs(p.x) - cordX, p.z - cordZ, 0.013f, 0.02f);
+                    float throat = 0.004f * bump(p.x, r.at - 1.585f, 0.012f, 0.014f) * std::max(0.f, s);
+                    float nape = 0.010f * smoothStep(1.56f, 1.48f, r.at) * std::max(0.f, -s) * std::fabs(std::cos(a));
+                    return cord + throat + nape;
+                });
 }
 
 /// An arm close up, the palm down, from inside the shoulder to the wrist: the deltoid over the
@@ -927,7 +936,13 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
     const float cuffAt = k.longSleeves ? 0.665f : 0.35f, band = k.longSleeves ? 0.014f : 0.012f;
     const float loose = k.longSleeves ? 0.005f : 0.011f;
     std::vector<SculptRow> rows;
-    for (auto [x, after] : placesAlong(0.10f, 0.72f, 0.02f, {cuffAt - band, cuffAt})) {
+    const auto places =
+        k.longSleeves
+            ? placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.31f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.61f, 0.69f, 0.72f},
+                         {cuffAt - band, cuffAt})
+            : placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.63f, 0.685f, 0.72f},
+                         {cuffAt - band, cuffAt});
+    for (auto [x, after] : places) {
         SculptRow r;
         r.at = x;
         r.s = sectionAt(keys, x);
@@ -946,7 +961,7 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
         rows.push_back(r);
     }
     const bool creases = k.longSleeves;
-    addSculpted(m, rows, axis::forward, axis::up, Vec3(sx, 0, 0), 18,
+    addSculpted(m, rows, axis::forward, axis::up, Vec3(sx, 0, 0), 16, kShutEnd,
                 [creases, cuffAt, band](const SculptRow& r, float a, const Vec3&) {
                     if (!creases || r.at > cuffAt - band) return 0.f;
                     // A long sleeve creases over the crook of the elbow.
@@ -977,7 +992,8 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
         {0.085f, {{0.052f, 0.058f, 0.051f, 0.055f}, 0.1f, {0, 0.085f, 0.004f}}},
     };
     std::vector<SculptRow> rows;
-    for (auto [y, after] : placesAlong(0.99f, 0.085f, 0.019f, {})) {
+    for (auto [y, after] :
+         placesWith({0.99f, 0.87f, 0.72f, 0.64f, 0.57f, 0.48f, 0.44f, 0.39f, 0.34f, 0.28f, 0.17f, 0.12f, 0.085f}, {})) {
         SculptRow r;
         r.at = y;
         r.s = sectionAt(keys, y);
@@ -1000,11 +1016,13 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
     turn.drop *= 0.8f;
     turn.colour = shade(k.trousers, 0.55f);
     rows.push_back(turn);
-    addSculpted(m, rows, Vec3(sx, 0, 0), axis::forward, -axis::up, 18, [](const SculptRow& r, float a, const Vec3&) {
-        // Soft creases where the trousers fall onto the shoe.
-        float near = bump(0, r.at - 0.11f, 1, 0.03f);
-        return near * 0.0022f * std::sin(7 * a + 1.3f) * std::max(0.f, std::sin(a));
-    });
+    // Open at both ends: the hip is inside the torso and the ankle inside the shoe.
+    addSculpted(m, rows, Vec3(sx, 0, 0), axis::forward, -axis::up, 12, kOpenEnds,
+                [](const SculptRow& r, float a, const Vec3&) {
+                    // Soft creases where the trousers fall onto the shoe.
+                    float near = bump(0, r.at - 0.11f, 1, 0.03f);
+                    return near * 0.0022f * std::sin(7 * a + 1.3f) * std::max(0.f, std::sin(a));
+                });
 }
 } // namespace
 
@@ -1203,7 +1221,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         rings.clear();
         for (auto& r : shoeUpper)
             if (!fine(r.centre.z, {-0.03f, 0.14f})) rings.push_back(r);
-        tube(rings, axis::right, detail == 0 ? 10 : shoeRound);
+        tube(rings, axis::right, detail == 0 ? 8 : shoeRound);
         if (detail == 0) {
             const TubeRing soleRings[] = {
                 {{lx, 0.013f, -0.064f}, 0.038f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
@@ -1211,7 +1229,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 {{lx, 0.012f, 0.150f}, 0.048f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.6f},
                 {{lx, 0.020f, 0.190f}, 0.032f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.5f},
             };
-            tube(soleRings, axis::right, 8);
+            tube(soleRings, axis::right, 6);
         }
     }
     m.recalculateNormals();
