@@ -144,8 +144,7 @@ TEST_F(Grants, AStoreCardIsChargedItsTiersPriceOrTakenForAnAdvertOnce) {
     ASSERT_EQ(free, 200);
     EXPECT_EQ(taken["coins"], bought["coins"]) << "an advert's card takes no coins";
     EXPECT_TRUE(holds(taken, rares[1]));
-    EXPECT_EQ(buy(rares[2], true, "card-3").first, 429)
-        << "the free card cools down";
+    EXPECT_EQ(buy(rares[2], true, "card-3").first, 429) << "the free card cools down";
     const json after = stored(a);
     EXPECT_TRUE(holds(after, rares[0]) && holds(after, rares[1]));
     EXPECT_EQ(after["inventorycount"], after["inventory"].size());
