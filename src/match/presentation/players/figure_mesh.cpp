@@ -1714,35 +1714,47 @@ Mesh padsMesh(const Vec4& colour, const Vec4& strap) {
         int thigh = bi(right ? B::UpperLegR : B::UpperLegL), shin = bi(right ? B::LowerLegR : B::LowerLegL);
         float x = restPosition(right ? B::UpperLegR : B::UpperLegL).x;
         struct Row {
-            float y, across, deep, z;
+            float y, across, deep, back, z;
             bool strapped;
         };
-        // From above the knee (the knee roll) to the top of the shoe, standing proud at the front.
-        const Row rows[] = {{0.66f, 0.068f, 0.060f, 0.030f, false}, {0.58f, 0.082f, 0.074f, 0.035f, false},
-                            {0.52f, 0.078f, 0.070f, 0.036f, false}, {0.47f, 0.082f, 0.074f, 0.036f, true},
-                            {0.44f, 0.080f, 0.072f, 0.036f, false}, {0.34f, 0.080f, 0.072f, 0.032f, false},
-                            {0.29f, 0.080f, 0.072f, 0.030f, true},  {0.26f, 0.078f, 0.070f, 0.030f, false},
-                            {0.14f, 0.074f, 0.066f, 0.040f, false}, {0.085f, 0.070f, 0.060f, 0.055f, false}};
-        std::vector<TubeRing> rings;
-        for (auto& r : rows) {
-            float w = r.y > 0.5f ? (r.y - 0.5f) / 0.16f : 0.f;
-            TubeRing ring{{x, r.y, r.z}, r.across, r.deep, colour, shin, thigh, clamp01(w) * 0.6f};
+        // From above the knee (the knee roll) to the top of the shoe, standing proud at the front
+        // and round the sides; behind, the pad is open on the trousers, but for its straps.
+        const Row rows[] = {
+            {0.66f, 0.068f, 0.060f, 0.040f, 0.030f, false}, {0.58f, 0.082f, 0.074f, 0.044f, 0.035f, false},
+            {0.52f, 0.078f, 0.070f, 0.044f, 0.036f, false}, {0.47f, 0.082f, 0.074f, 0.086f, 0.036f, true},
+            {0.44f, 0.080f, 0.072f, 0.046f, 0.036f, false}, {0.34f, 0.080f, 0.072f, 0.046f, 0.032f, false},
+            {0.29f, 0.080f, 0.072f, 0.103f, 0.030f, true},  {0.26f, 0.078f, 0.070f, 0.046f, 0.030f, false},
+            {0.14f, 0.074f, 0.066f, 0.046f, 0.040f, false}, {0.085f, 0.070f, 0.060f, 0.050f, 0.055f, false}};
+        std::vector<SculptRow> sculpted;
+        auto add = [&](const Row& r, float y, float scale, float back, const Vec4& c, bool ribbed) {
+            float w = y > 0.5f ? (y - 0.5f) / 0.16f : 0.f;
+            SculptRow row;
+            row.s = {{r.across * scale, r.deep * scale, r.across * scale, back}, 0, {x, y, r.z}};
+            row.colour = c;
+            row.bone = shin, row.bone2 = thigh, row.weight2 = clamp01(w) * 0.6f;
+            row.at = ribbed ? y : -1;
+            sculpted.push_back(row);
+        };
+        for (const Row& r : rows) {
+            const float plainBack = r.strapped ? 0.046f : r.back;
+            const bool ribbed = r.y > 0.12f && r.y < 0.6f;
             if (r.strapped) {
-                ring.colour = colour;
-                rings.push_back(ring);
-                ring.colour = strap;
-                ring.across *= 1.02f;
-                ring.deep *= 1.02f;
-                rings.push_back(ring);
-                ring.centre.y -= 0.025f;
-                rings.push_back(ring);
-                ring.colour = colour;
-                ring.across /= 1.02f;
-                ring.deep /= 1.02f;
+                add(r, r.y, 1, plainBack, colour, ribbed);
+                add(r, r.y, 1.02f, r.back, strap, false);
+                add(r, r.y - 0.025f, 1.02f, r.back, strap, false);
+                add(r, r.y - 0.025f, 1, plainBack, colour, ribbed);
+            } else {
+                add(r, r.y, 1, plainBack, colour, ribbed);
             }
-            rings.push_back(ring);
         }
-        addTube(m, rings, axis::right, 14);
+        // The front is in cane-filled ribs, side by side down the pad.
+        constexpr int kRound = 14;
+        addSculpted(m, sculpted, axis::right, axis::forward, -axis::up, kRound, kShutStart | kShutEnd,
+                    [](const SculptRow& r, float a, const Vec3&) {
+                        if (r.at < 0 || a < 0.3f || a > kPi - 0.3f) return Relief{};
+                        int column = static_cast<int>(std::lround(a * kRound / (2 * kPi)));
+                        return column % 2 ? Relief{0.005f, 0} : Relief{0, 0.12f};
+                    });
     }
     m.recalculateNormals();
     m.markChanged();
