@@ -862,7 +862,7 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
-        Vec2 neck(dir.x * 0.068f, dir.y * 0.062f);
+        Vec2 neck(dir.x * 0.068f, dir.y * (dir.y < 0 ? 0.069f : 0.062f));
         float r = glm::length(neck) + reach;
         float edgeY = shirtHeight(a, r) + 0.003f;
         Vec2 edge = dir * r;
@@ -887,11 +887,11 @@ void addCollar(Mesh& m, const BodyColours& k) {
 /// the breastbone, the throat, and the back of the neck going down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
-        {1.470f, {{0.074f, 0.060f, 0.074f, 0.068f}, 0, {0, 1.470f, -0.008f}}},
-        {1.525f, {{0.062f, 0.055f, 0.062f, 0.060f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.054f, 0.052f, 0.054f, 0.053f}, 0, {0, 1.575f, 0.003f}}},
-        {1.615f, {{0.055f, 0.057f, 0.055f, 0.051f}, 0, {0, 1.615f, 0.008f}}},
-        {1.645f, {{0.055f, 0.062f, 0.055f, 0.048f}, 0, {0, 1.645f, 0.010f}}},
+        {1.470f, {{0.074f, 0.060f, 0.074f, 0.080f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.062f, 0.056f, 0.062f, 0.064f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.055f, 0.055f, 0.055f, 0.056f}, 0, {0, 1.575f, 0.002f}}},
+        {1.615f, {{0.055f, 0.059f, 0.055f, 0.053f}, 0, {0, 1.615f, 0.007f}}},
+        {1.645f, {{0.055f, 0.063f, 0.055f, 0.050f}, 0, {0, 1.645f, 0.010f}}},
     };
     std::vector<SculptRow> rows;
     for (auto [y, after] : placesWith({1.47f, 1.50f, 1.53f, 1.56f, 1.59f, 1.62f, 1.645f}, {})) {
