@@ -171,18 +171,20 @@ const bool rolesRegistered = [] {
                         g.wait(0.05);
                         g.shoot("");
                     }});
-    // Each face close up, as a player card or a presentation shows it: from the front, and
-    // turned a little, in both skin tones.
+    // Each face close up, as a player card or a presentation shows it: from the front, turned
+    // a little and from the side, in both skin tones, and under a cap and a helmet.
     for (int i = 0; i < kFaceCount; ++i)
         addGalleryPage({"players", "face_" + std::to_string(i + 1), [i](GalleryShot& g) {
                             WithoutScreens screens(g.world);
                             setting(g.world);
+                            PlayerFigure* figures[2] = {};
                             for (int t = 0; t < 2; ++t) {
                                 auto look = lookFor(PlayerRole::Fielder, ExhibitionCountry::England, i + 1, 1,
                                                     t ? SkinTone::Dark : SkinTone::Fair);
                                 auto& f = PlayerFigure::build(g.world, look);
                                 f.object().setPosition({t ? 0.16f : -0.16f, 0, 0});
                                 poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
+                                figures[t] = &f;
                             }
                             Object& eye = camera(g.world, {0, 1.70f, 0.62f}, {0, 1.68f, 0}, 50).object();
                             g.wait(0.05);
@@ -190,6 +192,17 @@ const bool rolesRegistered = [] {
                             eye.setPosition({0.32f, 1.70f, 0.52f});
                             eye.lookAt({0.0f, 1.68f, 0});
                             g.shoot("_turned");
+                            // From the side, for the ear and the hair over it.
+                            eye.setPosition({0.62f, 1.70f, 0.05f});
+                            eye.lookAt({0.16f, 1.68f, 0.0f});
+                            g.shoot("_side");
+                            // Turned again, under a cap and a helmet.
+                            figures[0]->setHeadWear(HeadWear::Cap);
+                            figures[1]->setHeadWear(HeadWear::Helmet);
+                            eye.setPosition({0.32f, 1.72f, 0.62f});
+                            eye.lookAt({0.0f, 1.70f, 0});
+                            g.wait(0.02);
+                            g.shoot("_wear");
                         }});
     // Every national side's kit, in two rows: the front in caps, the back in helmets.
     addGalleryPage({"players", "kits", [](GalleryShot& g) {

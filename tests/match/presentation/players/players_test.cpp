@@ -372,6 +372,33 @@ TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
     EXPECT_FALSE(faceSkinTexture(7, true));
 }
 
+// Close up, each ear stands off the side of the head between the brow's height and the foot of
+// the nose, just behind the middle of the skull, the two alike.
+TEST(PlayerLooks, TheEarsStandOutAtTheHeightOfTheEyesAndTheNoseOnBothSides) {
+    constexpr Vec3 skull{0, 1.695f, 0};
+    for (int head = 1; head <= kFaceCount; ++head) {
+        Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), 0);
+        Vec3 widest[2] = {Vec3(0), Vec3(0)};
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 at = skull + headPointAt(head, mesh.uvs[i]);
+            if (distance(at, mesh.positions[i]) >= 1e-4f) continue; // not the skin
+            Vec3 d = at - skull;
+            Vec3& w = widest[d.x < 0 ? 0 : 1];
+            if (std::abs(d.x) > std::abs(w.x)) w = d;
+        }
+        for (const Vec3& w : widest) {
+            EXPECT_GT(std::abs(w.x), 0.088f) << head; // out from the skull, not the skull's own round
+            EXPECT_GT(w.y, -0.040f) << head;
+            EXPECT_LT(w.y, 0.032f) << head;
+            EXPECT_LT(w.z, 0.0f) << head;
+            EXPECT_GT(w.z, -0.045f) << head;
+        }
+        EXPECT_NEAR(widest[0].x, -widest[1].x, 0.001f) << head;
+        EXPECT_NEAR(widest[0].y, widest[1].y, 0.003f) << head;
+        EXPECT_NEAR(widest[0].z, widest[1].z, 0.003f) << head;
+    }
+}
+
 // The hair that lies on the head stays on under head wear, so it must fit inside it: over the
 // crown inside the cap's shell, everywhere inside the helmet's, at every level of detail.
 TEST(PlayerLooks, TheHairThatStaysOnFitsUnderCapsAndHelmets) {
