@@ -12,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "playtest/driver.h"
 #include "playtest/gallery.h"
 
 #include <array>
@@ -74,6 +75,14 @@ void setting(World& world) {
     strip.material = Material::make(Vec4(1));
     strip.castShadows = false;
     strip.object().setPosition({0, 0.005f, 0});
+}
+
+/// Runs game time drawing every frame, as the game does, so that the figures take the level of
+/// detail that the camera draws them at before the picture.
+void waitDrawn(GalleryShot& g, double seconds) {
+    g.driver.drawEveryFrame([](double) {});
+    g.wait(seconds);
+    g.driver.drawEveryFrame({});
 }
 
 Camera& camera(World& world, const Vec3& at, const Vec3& target, float focal = 35) {
@@ -187,7 +196,7 @@ const bool rolesRegistered = [] {
                                 figures[t] = &f;
                             }
                             Object& eye = camera(g.world, {0, 1.70f, 0.62f}, {0, 1.68f, 0}, 50).object();
-                            g.wait(0.05);
+                            waitDrawn(g, 0.05);
                             g.shoot("");
                             eye.setPosition({0.32f, 1.70f, 0.52f});
                             eye.lookAt({0.0f, 1.68f, 0});
@@ -355,7 +364,7 @@ const bool rolesRegistered = [] {
                  Vec3 hands = (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
                  Vec3 middle = head * 0.55f + hands * 0.45f;
                  camera(g.world, middle + c.eye, middle, 40);
-                 g.wait(0.05);
+                 waitDrawn(g, 0.05);
                  g.shoot("");
              }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {

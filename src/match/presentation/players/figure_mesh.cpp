@@ -365,7 +365,8 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Scu
         if (dark) *dark = clamp01(shadow);
     }
     p *= scale;
-    p.z += f.chin * lower * std::max(0.f, front);
+    // The chin comes forward from the front, fading out smoothly towards the sides.
+    p.z += f.chin * lower * std::max(0.f, front) * smoothStep(0.f, 0.3f, front);
     return kSkullCentre + p;
 }
 
@@ -416,12 +417,12 @@ std::vector<float> spacedBy(int count, const std::function<float(float)>& densit
 /// its rows and columns crowd where the face and the ears are modelled, and the hollows
 /// are shaded in the colour.
 void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, int cols, const Vec4& colour,
-                 Sculpt sculpt) {
+                 Sculpt sculpt, bool closeUp = false) {
     auto base = static_cast<std::uint32_t>(m.positions.size());
     std::vector<float> us(cols + 1), vs(rows);
     for (int c = 0; c <= cols; ++c) us[c] = float(c) / cols;
     for (int r = 0; r < rows; ++r) vs[r] = float(r) / (rows - 1);
-    if (sculpt == Sculpt::Full) {
+    if (sculpt == Sculpt::Full && closeUp) {
         // Rows and columns crowd over the face, the lips and most of all the ears, whose rims
         // are the finest shapes of the head.
         us = spacedBy(cols, [](float u) {
@@ -431,6 +432,14 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
         vs = spacedBy(rows - 1, [](float v) {
             return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
                    2.5f * spot(v - 0.5f, 0, 0.1f, 1);
+        });
+    } else if (sculpt == Sculpt::Full) {
+        us = spacedBy(cols, [](float u) {
+            float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.385f, 0, 0.06f, 1);
+            return 0.3f + 2.8f * face + 3.2f * ear;
+        });
+        vs = spacedBy(rows - 1, [](float v) {
+            return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
         });
     }
     addGrid(
@@ -908,11 +917,11 @@ struct HairBody {
 HairBody hairBody(const FaceShape& f, HairStyle style) {
     switch (style) {
     case HairStyle::Crop:
-        return {1.040f, 0.004f, 0.0008f, 0};
+        return {1.056f, 0.004f, 0.0008f, 0};
     case HairStyle::Quiff:
         return {f.hairThickness + 0.004f, 0.008f, 0.0016f, 0};
     case HairStyle::Bun:
-        return {1.036f, 0.003f, 0.0014f, 0};
+        return {1.048f, 0.003f, 0.0014f, 0};
     case HairStyle::Long:
         return {f.hairThickness + 0.004f, 0.012f, 0.0018f, 0};
     case HairStyle::Patka:
@@ -1005,8 +1014,8 @@ void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int rows, int 
         float k = float(c) / cols, t = float(r) / (rows - 1);
         float middle = std::sin(kPi * k);
         float phi = kPi + (2 * k - 1) * (kPi - 1.78f) * (1 - 0.12f * t);
-        float length = (0.090f + 0.034f * middle) * (1 + 0.05f * std::sin(phi * 7));
-        Vec3 top = skullPoint(f, 1.40f, phi, 0.99f) - kSkullCentre;
+        float length = (0.122f + 0.034f * middle) * (1 + 0.04f * std::sin(phi * 7));
+        Vec3 top = skullPoint(f, 1.15f, phi, 0.99f) - kSkullCentre;
         float spread = 1 + 0.10f * t * middle;
         Vec3 p = kSkullCentre + Vec3(top.x * spread, top.y - length * t, top.z * spread - 0.010f * t * t);
         const bool edge = c == 0 || c == cols || r == rows - 1;
@@ -1014,7 +1023,7 @@ void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int rows, int 
         float grain = fine ? std::sin(phi * 20 + 1.3f * std::sin(t * 4 + phi)) : 0;
         float across = std::sqrt(clamp01(std::min(k, 1 - k) * 4)), down = std::sqrt(clamp01((1 - t) * 3));
         // As thick as the hair over the skull where it comes from under it, fuller below.
-        float thick = (0.007f + 0.017f * smoothStep(0.f, 0.4f, t)) * (1 - 0.3f * t) * across * down;
+        float thick = (0.006f + 0.018f * smoothStep(0.1f, 0.65f, t)) * (1 - 0.3f * t) * across * down;
         return p + normalized(Vec3(top.x, 0, top.z)) * (thick + 0.0016f * grain * (1 - t));
     };
     for (bool outside : {true, false})
@@ -1058,10 +1067,11 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     const HairStyle style = hairStyle(headType);
     // Close up the head is one sculpted surface, face and ears raised from the skull; further
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
-    const bool sculpted = detail <= 0;
-    int cols = detail <= 0 ? 80 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 60 : std::max(7, cols / 2 + 1);
+    const bool sculpted = detail <= 0, closeUp = detail < 0;
+    int cols = closeUp ? 80 : detail == 0 ? 44 : detail == 1 ? 18 : 10;
+    int rows = closeUp ? 60 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
-    addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
+    addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse, closeUp);
     int head = bi(B::Head);
     if (!sculpted) {
         const int round = 8;
@@ -1086,9 +1096,13 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = sculpted ? 72 : cols, hairRows = sculpted ? 10 : std::max(5, rows - 2);
+    const int hairCols = closeUp    ? 72
+                         : sculpted ? 54
+                                    : cols,
+              hairRows = sculpted ? (closeUp ? 10 : 9) : std::max(5, rows - 2);
     addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
-    if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 8 : 4, sculpted ? 24 : 8, sculpted);
+    if (style == HairStyle::Long)
+        addLongHair(m, f, hair, closeUp ? 8 : sculpted ? 5 : 4, closeUp ? 24 : sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.
     const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
@@ -1109,7 +1123,9 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     const bool fine = detail <= 0;
     const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
     const bool curls = style == HairStyle::Curls;
-    const int cols = fine ? (curls ? 72 : 48) : 14, rows = fine ? (curls ? 20 : 9) : 5;
+    const bool closeUp = detail < 0;
+    const int cols = closeUp ? (curls ? 84 : 60) : fine ? (curls ? 72 : 48) : 14;
+    const int rows = closeUp ? (curls ? 22 : 10) : fine ? (curls ? 19 : 8) : 5;
     switch (style) {
     case HairStyle::Quiff: {
         // Swept up and back from the front of the hairline, highest just behind it.
