@@ -286,7 +286,7 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         out -= 0.0020f * under;
         r.dark += 0.25f * under;
     }
-    out += 0.0042f * spot(x, y + 0.087f, 0.021f, 0.0145f);
+    out += 0.0062f * spot(x, y + 0.086f, 0.024f, 0.017f);
     // The fold from each wing of the nose past the corner of the mouth, the cheek full beside it.
     {
         float along = 0;
