@@ -1265,8 +1265,9 @@ HairStyle hairStyle(int headType) { return kHairStyles[std::clamp(headType, 1, k
 const Vec4 kPatkaCloth{0.10f, 0.16f, 0.42f, 1};
 
 /// The shells that caps and helmets put over the crown, as multiples of the broad skull
-/// they are modelled on: whatever a head wears close must stay inside them.
-constexpr float kCapRoom = 1.078f, kHelmetRoom = 1.2f;
+/// they are modelled on: whatever a head wears close must stay inside them, and inside the
+/// flat middles of the cap's facets too.
+constexpr float kCapRoom = 1.066f, kHelmetRoom = 1.2f;
 /// Below this height over the skull's centre the cap no longer covers the head.
 constexpr float kCapRimY = 0.036f;
 
