@@ -1394,7 +1394,7 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
             // Curls catch the light on their tops, however dark the hair.
             if (style == HairStyle::Curls) tone += Vec4(Vec3(0.035f * grain), 0);
             if (!patka) tone = mix(tone, skin, 0.10f * smoothStep(0.9f, 1.0f, t));
-            if (lip > 0) tone = shade(tone, 0.8f);
+            if (lip > 0) tone = shade(tone, 0.88f);
             Vec3 p = skullPoint(f, theta, phi, scale, sculpt, nullptr, &e);
             // What stands off the head is taken off under a cap; the rest goes under it.
             return SurfacePoint{extra ? p : underHeadWear(p), tone, bi(B::Head), bi(B::Head), 0};
