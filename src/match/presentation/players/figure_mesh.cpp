@@ -823,6 +823,10 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
         r.s = torsoSectionAt(y);
         // Close up the shoulders round off over the top, into the arms.
         r.s.square *= 1 - 0.6f * smoothStep(1.43f, 1.49f, y);
+        // Below the belt the legs make the front and the sides of the hips; the seat fills in
+        // between them behind.
+        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.91f, y);
+        r.s.e[0] *= tuck, r.s.e[1] *= tuck, r.s.e[2] *= tuck;
         bool below = y < beltLow || (y == beltLow && !after);
         bool inBelt = !below && (y < beltHigh || (y == beltHigh && !after));
         r.colour = below ? k.trousers : inBelt && !k.coat ? belt : k.shirt;
@@ -978,7 +982,7 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
         } else if (x < 0.62f) {
             r.bone = bi(upper), r.bone2 = bi(lower), r.weight2 = smoothStep(0.41f, 0.52f, x);
         } else {
-            r.bone = bi(lower), r.bone2 = bi(hand), r.weight2 = smoothStep(0.665f, 0.725f, x);
+            r.bone = bi(lower), r.bone2 = bi(hand), r.weight2 = smoothStep(0.62f, 0.71f, x);
         }
         rows.push_back(r);
     }
@@ -999,7 +1003,7 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
     // Reaches: out, front, in, back.
     static const SectionKey keys[] = {
         {1.00f, {{0.050f, 0.070f, 0.050f, 0.075f}, 0.1f, {0, 1.00f, -0.012f}}},
-        {0.93f, {{0.072f, 0.088f, 0.080f, 0.095f}, 0.1f, {0, 0.93f, -0.008f}}},
+        {0.93f, {{0.072f, 0.088f, 0.080f, 0.092f}, 0.1f, {0, 0.93f, -0.008f}}},
         {0.87f, {{0.082f, 0.092f, 0.084f, 0.095f}, 0.1f, {0, 0.87f, -0.004f}}},
         {0.80f, {{0.084f, 0.092f, 0.080f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
         {0.70f, {{0.079f, 0.084f, 0.074f, 0.074f}, 0.1f, {0, 0.70f, 0.004f}}},
