@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -108,6 +109,14 @@ std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::v
 /// The reply of a grant that deals cards: {user, cardjsonobject}, and `more` members after them
 /// (a JSON text of members, or "").
 std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more = "");
+
+/// The reply of the grant that the request's purchase id names: the kept one when the id is
+/// known, else `grant`'s, kept under the id. 400 without an id or with one too long.
+Reply grantOnce(Context& ctx, const Request& request, const std::string& userId,
+                const std::function<std::string()>& grant);
+/// Counts a paid advert of the kind now: 429 while the last one's cooldown runs or, with no
+/// cooldown, once the day's adverts of the kind are all paid.
+void takeAdvertTurn(Context& ctx, const std::string& userId, std::string_view kind, std::int64_t cooldown);
 
 /// A new user's advertisement record.
 model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now);
