@@ -1338,10 +1338,15 @@ float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
         return std::sin(phi * 13 + 0.7f * std::sin(theta * 9)) * std::sin(theta * 11 + 0.9f * std::sin(phi * 7));
     case HairStyle::Patka:
         return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
-    case HairStyle::Quiff:
-        return std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
-    default:
-        return std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+    case HairStyle::Quiff: {
+        float lie = std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
+        return small ? 0.7f * lie + 0.3f * std::sin(phi * 43 + 2.6f * std::sin(theta * 4 + phi * 2.5f)) : lie;
+    }
+    default: {
+        // Close up finer strands lie among the locks.
+        float lie = std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+        return small ? 0.7f * lie + 0.3f * std::sin(phi * 47 + 2.3f * std::sin(theta * 4 + phi * 3)) : lie;
+    }
     }
 }
 
@@ -1353,7 +1358,7 @@ float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
 /// two join.
 void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle style, int rows, int cols,
                    const Vec4& colour, const Vec4& skin, Sculpt sculpt,
-                   const std::function<float(float, float)>* extra = nullptr) {
+                   const std::function<float(float, float)>* extra = nullptr, bool closeUp = false) {
     const bool patka = style == HairStyle::Patka, fine = sculpt == Sculpt::Full;
     const HairBody body = hairBody(f, style);
     // How far the edge stands off the skin, as a share of the skull's size; the rows past the
@@ -1381,7 +1386,7 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
             float thick = (body.crown - 1) * (1 - 0.55f * t * t);
             thick += body.sides * spot(q - 1.75f, 0, 0.9f, 1) * smoothStep(0.3f, 0.8f, t);
             thick = edge + (std::max(thick, edge) - edge) * smoothStep(1.0f, 0.7f, t);
-            float grain = fine ? hairGrain(style, theta, phi, extra && rows > 12) : 0;
+            float grain = fine ? hairGrain(style, theta, phi, closeUp || (extra && rows > 12)) : 0;
             float raise = body.strands * grain + body.curls * (0.5f + 0.5f * grain);
             // Strands fade out before the hairline, where the hair is too thin for them.
             float scale = 1 + thick + raise * smoothStep(1.0f, 0.72f, t) / f.width;
@@ -1492,11 +1497,10 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = closeUp    ? 72
-                         : sculpted ? 54
-                                    : cols,
-              hairRows = sculpted ? (closeUp ? 10 : 9) : std::max(5, rows - 2);
-    addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
+    const int hairCols = closeUp ? 104 : sculpted ? 54 : cols;
+    const int hairRows = closeUp ? 12 : sculpted ? 9 : std::max(5, rows - 2);
+    addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse,
+                  nullptr, closeUp);
     if (style == HairStyle::Long)
         addLongHair(m, f, hair, closeUp ? 8 : sculpted ? 5 : 4, closeUp ? 24 : sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.
