@@ -330,17 +330,21 @@ Relief earSculpt(float y, float z) {
     return e;
 }
 
+/// The half width of a face type's skull at height c (the cosine of the polar angle): the jaw
+/// keeps the width of the cheekbones down past the mouth, to its angle, then narrows to the chin.
+float skullAcross(const FaceShape& f, float c) {
+    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.15f, -0.85f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+}
+
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and
 /// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale; `dark` takes how deep
 /// in a hollow of the sculpted face it lies.
 Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Sculpt sculpt = Sculpt::Coarse,
                 float* dark = nullptr, const FaceFeatures* faceFeatures = nullptr) {
     float s = std::sin(theta), c = std::cos(theta);
-    // The jaw keeps the width of the cheekbones down to its angle, then narrows to the chin,
-    // which comes forward.
+    // Under the jaw's angle the chin comes forward.
     float lower = clamp01(-c);
-    float across =
-        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across = skullAcross(f, c);
     float depth = f.depth * (1 - 0.12f * lower);
     Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
     // The face's relief on the skin and what lies close on it; shells worn further out keep
@@ -375,8 +379,7 @@ float frontSurfaceZ(const FaceShape& f, float x, float y, Sculpt sculpt = Sculpt
                     const FaceFeatures* e = nullptr) {
     float c = clamp(y / f.height, -1.f, 1.f);
     float theta = std::acos(c), s = std::max(0.05f, std::sin(theta));
-    float across =
-        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across = skullAcross(f, c);
     float phi = std::asin(clamp(x / (across * s), -1.f, 1.f));
     return skullPoint(f, theta, phi, 1, sculpt, nullptr, e).z - kSkullCentre.z;
 }
