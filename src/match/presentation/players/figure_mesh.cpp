@@ -237,14 +237,14 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         }
     }
     const float wingX = 0.0098f * wide, wingY = -0.0312f;
-    nose = smoothMax(nose, 0.0050f * f.nose * spot(ax - wingX, y - wingY, 0.0068f, 0.0058f), 0.002f);
+    nose = smoothMax(nose, 0.0040f * f.nose * spot(ax - wingX, y - wingY, 0.0072f, 0.0060f), 0.0025f);
     out += nose;
     {
         // The crease round each wing, and the nostrils under the tip.
         float dx = (ax - wingX) / 0.0068f, dy = (y - wingY) / 0.0058f;
         float ring = spot(std::sqrt(dx * dx + dy * dy) - 1.05f, 0, 0.32f, 1) * smoothStep(-0.6f, 0.2f, dx + 0.5f * dy);
-        out -= 0.0013f * ring;
-        r.dark += 0.45f * ring;
+        out -= 0.0010f * ring;
+        r.dark += 0.30f * ring;
         float nostril = spot(ax - 0.0058f * wide, y + 0.0352f, 0.0030f, 0.0017f);
         out -= 0.0025f * nostril;
         r.dark += 0.8f * nostril;
@@ -286,7 +286,7 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         out -= 0.0020f * under;
         r.dark += 0.25f * under;
     }
-    out += 0.0042f * spot(x, y + 0.087f, 0.021f, 0.0145f);
+    out += 0.0062f * spot(x, y + 0.086f, 0.024f, 0.017f);
     // The fold from each wing of the nose past the corner of the mouth, the cheek full beside it.
     {
         float along = 0;
@@ -431,7 +431,7 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
         });
         vs = spacedBy(rows - 1, [](float v) {
             return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
-                   2.5f * spot(v - 0.5f, 0, 0.1f, 1);
+                   2.5f * spot(v - 0.5f, 0, 0.1f, 1) + 2.0f * spot(v - 0.86f, 0, 0.1f, 1);
         });
     } else if (sculpt == Sculpt::Full) {
         us = spacedBy(cols, [](float u) {
@@ -1464,7 +1464,7 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
     const bool sculpted = detail <= 0, closeUp = detail < 0;
     int cols = closeUp ? 80 : detail == 0 ? 44 : detail == 1 ? 18 : 10;
-    int rows = closeUp ? 60 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
+    int rows = closeUp ? 64 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse, closeUp);
     int head = bi(B::Head);
