@@ -1302,12 +1302,12 @@ float aroundFromFront(float phi) {
 float hairlineAt(const FaceShape& f, HairStyle style, float phi) {
     const float q = aroundFromFront(phi);
     if (style == HairStyle::Patka)
-        return 1.02f + 0.16f * smoothStep(0.3f, 1.4f, q) + 0.77f * smoothStep(1.95f, 2.8f, q);
+        return 1.02f + 0.16f * smoothStep(0.3f, 1.4f, q) + 0.77f * smoothStep(1.85f, 2.45f, q);
     constexpr float kSide = 1.25f, kOverEar = 1.17f;
     float line = f.hairFront + (kSide - f.hairFront) * smoothStep(0.3f, 1.2f, q);
     line -= 0.045f * spot(q - 0.72f, 0, 0.38f, 1);
     line += (kOverEar - kSide) * spot(q - 1.75f, 0, 0.42f, 1);
-    line += (f.hairBack - kSide) * smoothStep(1.95f, 2.75f, q);
+    line += (f.hairBack - kSide) * smoothStep(1.88f, 2.4f, q);
     const float burn = style == HairStyle::Bun ? 1.48f : style == HairStyle::Crop ? 1.54f : 1.58f;
     // The sideburn: square at its foot, in front of the ear.
     const float sideburn = smoothStep(0.085f, 0.035f, std::abs(q - 1.45f));
