@@ -965,12 +965,12 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
     const float cuffAt = k.longSleeves ? 0.665f : 0.35f, band = k.longSleeves ? 0.014f : 0.012f;
     const float loose = k.longSleeves ? 0.005f : 0.011f;
     std::vector<SculptRow> rows;
-    const auto places = k.longSleeves ? placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f,
-                                                    0.50f, 0.56f, 0.61f, 0.69f, 0.72f},
-                                                   {cuffAt - band, cuffAt})
-                                      : placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f,
-                                                    0.50f, 0.56f, 0.63f, 0.685f, 0.72f},
-                                                   {cuffAt - band, cuffAt});
+    const auto places =
+        k.longSleeves
+            ? placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f, 0.50f, 0.58f, 0.69f, 0.72f},
+                         {cuffAt - band, cuffAt})
+            : placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f, 0.50f, 0.58f, 0.64f, 0.72f},
+                         {cuffAt - band, cuffAt});
     for (auto [x, after] : places) {
         SculptRow r;
         r.at = x;
