@@ -108,6 +108,9 @@ std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::v
 /// The reply of a grant that deals cards: {user, cardjsonobject}, and `more` members after them
 /// (a JSON text of members, or "").
 std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more = "");
+/// The reply of the grant named by the request's purchase id (X-Purchase-Id): the kept one when
+/// the id is known, else `grant`'s, kept under the id. 400 without an id.
+Reply once(Context& ctx, const Request& request, const std::string& userId, const std::function<std::string()>& grant);
 
 /// A new user's advertisement record.
 model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now);

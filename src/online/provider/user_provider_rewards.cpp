@@ -38,8 +38,20 @@ void UserProvider::getGift() {
             }));
 }
 
-void UserProvider::getDailyLoginReward(const model::DailyLoginCardRequest& request_) {
+void UserProvider::getDailyLoginReward(const model::DailyLoginCardRequest& request_, std::function<void(int)> paidDay) {
     request(kPost, Config::DAILYREWARDCARD, body(request_), APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS, ErrorForm::F,
+            [paidDay = std::move(paidDay)](Container& holder, const std::string& text) {
+                auto user = detail::parseReply<User>(text);
+                auto paid = detail::parseReply<model::DailyRewardPaid>(text);
+                if (!user || !paid) return false;
+                replaceUser(holder, std::move(*user));
+                if (paidDay) paidDay(paid->dailyrewardday);
+                return true;
+            });
+}
+
+void UserProvider::claimChristmasGift(const model::ChristmasGiftRequest& request_) {
+    request(kPost, Config::CHRISTMASGIFT, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));
 }
 
