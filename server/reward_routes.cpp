@@ -234,19 +234,24 @@ Reply claimSpecialReward(std::size_t index, Context& ctx, const Request& request
     return json(packReply(user, cards, "\"specialreward\":" + mq::toJsonText(reward)));
 }
 
-/// The caller's oldest gift not yet handed out, marked as handed out; 404 when none waits.
+/// The caller's oldest gift not yet handed out, marked as handed out and paid: its coins and
+/// cash are the user's from here, shown by the device; 404 when none waits.
 Reply gift(Context& ctx, const Request& request) {
-    const model::User user = tokenUser(ctx, request);
+    model::User user = tokenUser(ctx, request);
     Statement select(ctx.db, "SELECT id, coins, cash, message FROM gifts WHERE user_id = ? AND delivered = 0 "
                              "ORDER BY id LIMIT 1");
     select.bind(textOr(user.id));
     if (!select.step()) throw HttpError(status::kNotFound, "no gift");
     model::GiftUserResponse gift;
-    gift.coins = static_cast<int>(select.number(1));
-    gift.cash = static_cast<int>(select.number(2));
+    gift.coins = static_cast<int>(std::max<std::int64_t>(0, select.number(1)));
+    gift.cash = static_cast<int>(std::max<std::int64_t>(0, select.number(2)));
     gift.message = select.text(3);
     Statement mark(ctx.db, "UPDATE gifts SET delivered = 1 WHERE id = ?");
     mark.bind(select.number(0)).run();
+    credit(user.coins, gift.coins);
+    credit(user.cash, gift.cash);
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
     return json(mq::toJsonText(gift));
 }
 

@@ -1188,5 +1188,8 @@ TEST_F(Backend, GiftsAreHandedOutOldestFirstAndOnce) {
     EXPECT_EQ(json::parse(first->body), json({{"cash", 2}, {"coins", 100}, {"message", "first"}}));
     EXPECT_EQ(json::parse(client->Get("/gift", auth(a.token))->body)["message"], "second");
     EXPECT_EQ(client->Get("/gift", auth(a.token))->status, 404);
+    const json paid = user(a);
+    EXPECT_EQ(paid["coins"], 2000 + 100) << "the backend pays each gift as it hands it out";
+    EXPECT_EQ(paid["cash"], 25 + 2 + 5);
     EXPECT_EQ(json::parse(client->Get("/gift", auth(b.token))->body)["message"], "other");
 }

@@ -255,9 +255,15 @@ void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {
     if (model::Container* c = requests_.container(); c && c->currencyController)
         c->currencyController->TriggerCurrencyUpdateEvent();
     if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
+    // The figures that the device works out (the squad points) go to the backend with the record,
+    // as the other replies that replace the user bring them back from there.
+    requests_.postUserData([](provider::APIRESPONSE) {}, {}, BackendRequests::Spinner::None);
     // The backend's day is the one paid: the week shows it, should the device have counted another.
-    if (mPaidDay >= 1 && mPaidDay <= static_cast<int>(_DailyRewardSlotList.size()) && mPaidDay != mCurrRewardId)
+    if (mPaidDay >= 1 && mPaidDay <= static_cast<int>(_DailyRewardSlotList.size()) && mPaidDay != mCurrRewardId) {
         UpdateRewardPanel(mPaidDay, nullptr);
+        if (const auto& paid = _DailyRewardSlotList[mPaidDay - 1]; paid && paid->_SlotButton)
+            paid->_SlotButton->interactable = false;
+    }
     // A card that went to the reserve (not to the duplicates) is new to the squad screen.
     if (model::Container* c = requests_.container(); c && c->user && mInventoryBefore) {
         for (const auto& card : c->user->userInventory) {

@@ -9,6 +9,7 @@
 #include "foundation/container.h"
 #include "online/model/account_models.h"
 #include "online/provider/provider_calls.h"
+#include "teams/model/squad_points_logic.h"
 
 namespace provider {
 
@@ -21,7 +22,12 @@ namespace {
 constexpr const char* kGet = Constants::MethodType::GET;
 constexpr const char* kPost = Constants::MethodType::POST;
 
-void replaceUser(Container& holder, User&& user) { holder.setUser(std::make_shared<User>(std::move(user))); }
+/// The reply's user replaces the held one; the squad points, which the device works out from the
+/// eleven, are worked out again for it.
+void replaceUser(Container& holder, User&& user) {
+    holder.setUser(std::make_shared<User>(std::move(user)));
+    SquadPointAction::actionSquadPoint().raise();
+}
 } // namespace
 
 void UserProvider::getNotification() {

@@ -158,7 +158,9 @@ void UIScreenMainMenu::onChristmasGiftClaimed(provider::APIRESPONSE code) {
     const bool refused =
         code != provider::APIRESPONSE::SUCCESS && sent && provider::UserProvider::refusedForGood(sent->failedStatus());
     if (code != provider::APIRESPONSE::SUCCESS && !refused) {
-        // Nothing is given until the backend says so: the gift can be claimed again.
+        // Nothing is given until the backend says so: the panel makes way for the connection
+        // popup, whose retry claims again, and the gift's button stays.
+        closeChristmasGift();
         requests_.showConnectionPopup(
             {Constants::serverConnectionError, [this] { onChristmasGift(); }, requests_.goOffline()});
         return;
