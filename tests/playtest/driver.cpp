@@ -87,7 +87,9 @@ bool Driver::launch(std::string& error) {
 }
 
 void Driver::frame() {
-    if (!drawnFrames_ || !game_->window) {
+    lastDrawn_ = (drawnFrames_ || drawNext_) && game_->window;
+    drawNext_ = false;
+    if (!lastDrawn_) {
         settle();
         game_->runner->frame(false);
         mq::profile::endFrame();
@@ -212,6 +214,7 @@ bool Driver::shot(const std::string& file, std::string& error) {
     }
     game_->runner->frame(true);
     ++frames_;
+    lastDrawn_ = true;
     if (!game_->window->savePng(file)) {
         error = "cannot write " + file;
         return false;
@@ -220,7 +223,7 @@ bool Driver::shot(const std::string& file, std::string& error) {
 }
 
 bool Driver::saveDrawn(const std::string& file, std::string& error) {
-    if (!game_->window || !drawnFrames_) {
+    if (!game_->window || !lastDrawn_) {
         error = "no frame was drawn";
         return false;
     }

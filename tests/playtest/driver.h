@@ -79,11 +79,16 @@ public:
     void key(char key);
     void suspend();
     void resume();
-    /// Draws the current frame into a PNG file.
+    /// Runs one more frame, drawn, and writes it into a PNG file.
     bool shot(const std::string& file, std::string& error);
     /// Writes the frame that the last `wait` drew into a PNG file, without running another:
-    /// only while every frame is drawn.
+    /// only when that frame was drawn (every frame is, or it was asked for by `drawNextFrame`).
     bool saveDrawn(const std::string& file, std::string& error);
+    /// Draws the next frame that runs, and only that one, so that `saveDrawn` can keep it: a
+    /// picture taken so runs no frame of its own, and the game plays on as it would undrawn.
+    void drawNextFrame() { drawNext_ = true; }
+    /// Whether the frame just run was drawn.
+    bool lastFrameDrawn() const { return lastDrawn_; }
     /// While set, every frame is drawn and its real time in milliseconds (the game's work and
     /// the drawing) goes to report; an empty function stops it. As in the game, a frame's
     /// picture is waited for in the next frame, once that one's game work is done, or before
@@ -110,6 +115,7 @@ private:
     bool pressed_ = false;
     long long frames_ = 0;
     std::function<void(double)> drawnFrames_;
+    bool drawNext_ = false, lastDrawn_ = false;
     /// A drawn frame whose picture may still be being drawn, and the real time it took so far.
     bool pictureWaiting_ = false;
     double waitingFrameMs_ = 0, settledMs_ = 0;

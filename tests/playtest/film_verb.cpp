@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <ostream>
+#include <utility>
 
 namespace playtest {
 
@@ -34,6 +35,13 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
     std::string lastSubState, lastHolder;
     bool drawing = false;
     FastestAtTheStumps stumps;
+    // A picture is always of a frame that the play runs anyway, drawn because a picture is
+    // due, never of one more frame run for it: so a film plays the very match that an
+    // undrawn run of the same seed plays. A picture that falls due on an undrawn frame (a
+    // player taking the ball) waits for the next frame, which is drawn for it.
+    std::string pending;
+    const double step = 1.0 / driver.options().fps;
+    const auto folderPath = std::filesystem::path(folder);
     driver.afterEachFrame([&] {
         // The frame in which the bat met the ball is pictured as well (every frame is drawn
         // while the ball is on its way to the bat), and the first in which a player has the
@@ -43,9 +51,11 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
         if (scored < fromBall) return;
         if (options.fastestAtTheStumps) {
             if (!stumps.nearTheStumps(2.5f)) return;
+            driver.drawNextFrame();
             std::string error;
-            const std::string file = fmt::format("{:05}_stumps.png", pictures++);
-            if (!driver.shot((std::filesystem::path(folder) / file).string(), error)) return;
+            const std::string file = fmt::format("{:05}_stumps.png", pictures);
+            if (!driver.lastFrameDrawn() || !driver.saveDrawn((folderPath / file).string(), error)) return;
+            ++pictures;
             if (const auto view = readMatch()) {
                 nlohmann::ordered_json j;
                 j["type"] = "picture";
@@ -73,21 +83,30 @@ int runFilm(Driver& driver, const MatchOptions& options, const std::string& fold
             lastSubState = now->subState;
             lastHolder = now->delivery.ballHolder;
         }
-        if (!now || (!hit && !taken && driver.gameSeconds() < nextPicture)) return;
-        if (!hit && !taken) nextPicture = driver.gameSeconds() + everySeconds;
-        const std::string file = hit     ? fmt::format("{:05}_hit.png", pictures)
-                                 : taken ? fmt::format("{:05}_{}.png", pictures, now->delivery.ballHolder)
-                                         : fmt::format("{:05}.png", pictures++);
-        std::string error;
-        const std::string path = (std::filesystem::path(folder) / file).string();
-        if (hit && drawing) {
-            const bool saved = driver.saveDrawn(path, error);
-            drawing = false;
-            driver.drawEveryFrame(nullptr);
-            if (!saved) return;
-        } else if (!driver.shot(path, error)) {
+        if (!now) return;
+        if (hit || taken) {
+            pending = hit ? fmt::format("{:05}_hit.png", pictures)
+                          : fmt::format("{:05}_{}.png", pictures, now->delivery.ballHolder);
+        } else if (driver.gameSeconds() >= nextPicture) {
+            nextPicture = driver.gameSeconds() + everySeconds;
+            if (pending.empty()) pending = fmt::format("{:05}.png", pictures++);
+        }
+        if (pending.empty()) {
+            if (driver.gameSeconds() + step >= nextPicture) driver.drawNextFrame();
             return;
         }
+        if (!driver.lastFrameDrawn()) {
+            driver.drawNextFrame();
+            return;
+        }
+        const std::string file = std::exchange(pending, {});
+        std::string error;
+        const bool saved = driver.saveDrawn((folderPath / file).string(), error);
+        if (hit && drawing) {
+            drawing = false;
+            driver.drawEveryFrame(nullptr);
+        }
+        if (!saved) return;
         // What the picture shows, read after the frame it was drawn from.
         const auto view = readMatch();
         if (!view) return;

@@ -26,6 +26,22 @@ void fillPlayerBlock(Request& r, const User& user) {
     r.inventorycount = user.inventorycount;
 }
 
+/// The player block of a chase or a score innings with the innings' tally: its fours and sixes
+/// join the user's totals, his runs become the innings', and the request carries both.
+template <class Request, class User>
+void fillInningsTally(Request& r, User& user, int fours, int sixes, int runs) {
+    fillPlayerBlock(r, user);
+    r.currentFours = fours;
+    r.currentSixes = sixes;
+    user.fours += fours;
+    user.sixes += sixes;
+    user.runs = runs;
+    r.fours = user.fours;
+    r.sixes = user.sixes;
+    r.totalRuns = user.runs;
+    r.superbat = user.superbat;
+}
+
 struct ExhibitionResultRequest {
     Text defenderId;
     Text userId;

@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int kOverBalls = 6;
-/// Offers of five overs make no sense with five overs or fewer left.
+/// Up to five overs bought, the wickets that may fall follow the point of the innings.
 constexpr int kFiveOvers = 5;
 /// Every offer but the rest of the innings costs five price units.
 constexpr int kUnitsOfShortOffer = 5;
@@ -135,7 +135,9 @@ void PopupPauseAutoplay::buildOffers() {
     const int overs = remainingOvers();
     for (std::size_t i = 0; i < autoplayButtons.size(); ++i) {
         const AutoplayButtons& offer = autoplayButtons[i];
-        if (overs <= kFiveOvers && offer.numberofovers == kFiveOvers) continue;
+        // An offer of as many overs as are left, or more, would buy the rest of the innings
+        // at another price.
+        if (offer.numberofovers != kRestOfInnings && overs <= offer.numberofovers) continue;
         auto& button = autoplayButton->instantiate<AutoplayButton>(autoplayTrans.get());
         button.object().setName("Offer" + std::to_string(i));
         button.UpdateValue(Price(offer, overs), offer.buttonText);

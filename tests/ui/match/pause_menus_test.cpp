@@ -347,10 +347,9 @@ TEST_F(PauseMenuTest, OffersArePricedByTheOversLeft) {
         std::vector<std::string> prices;
     };
     // Authored: five overs at 40 a unit, ten at 70, the rest of the innings at 40 an over.
+    // An offer of as many overs as are left, or more, is the rest of the innings.
     const Case cases[] = {
-        {40, {"200", "350", "240"}},
-        {30, {"350", "200"}},
-        {4, {"350", "40"}},
+        {70, {"200", "350", "440"}}, {60, {"200", "400"}}, {40, {"200", "240"}}, {30, {"200"}}, {4, {"40"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ballsLeft);
@@ -368,21 +367,21 @@ TEST_F(PauseMenuTest, OffersArePricedByTheOversLeft) {
 
 TEST_F(PauseMenuTest, BuyingTakesTheCoinsAndAConnectionThatCannotBeMadeGivesThemBack) {
     beforeTheBall();
-    user().coins = 150;
+    user().coins = 30;
     ASSERT_TRUE(tapAndSettle("Pause"));
     ASSERT_TRUE(tapAndSettle("Simulate"));
-    // Ten overs at 350 coins (five overs are not offered with two left). Too few coins:
+    // With one over left only the rest of the innings is offered, at 40 coins. Too few coins:
     // the requirement popup, and nothing is taken.
-    ASSERT_TRUE(tapAndSettle("Offer1"));
+    ASSERT_TRUE(tapAndSettle("Offer2"));
     EXPECT_TRUE(offers()->refRequirementPopup);
-    EXPECT_EQ(user().coins, 150);
+    EXPECT_EQ(user().coins, 30);
     offers()->refRequirementPopup->OnButtonClicked(1);
     run(0.3f);
 
     user().coins = 500;
     online = false;
-    ASSERT_TRUE(tapAndSettle("Offer1"));
-    EXPECT_EQ(user().coins, 150);
+    ASSERT_TRUE(tapAndSettle("Offer2"));
+    EXPECT_EQ(user().coins, 460);
     ASSERT_TRUE(offers()->connectionPopup());
     // Dismissed with the back key: the offers stay, and the coins come back.
     back();
@@ -391,7 +390,7 @@ TEST_F(PauseMenuTest, BuyingTakesTheCoinsAndAConnectionThatCannotBeMadeGivesThem
     ASSERT_TRUE(offers() && offers()->isOpen());
     EXPECT_EQ(g().TeamRuns, 47);
     // Left into offline play: the coins come back too, and the pause leaves the match.
-    ASSERT_TRUE(tapAndSettle("Offer1"));
+    ASSERT_TRUE(tapAndSettle("Offer2"));
     offers()->connectionPopup()->OnButtonClicked(1);
     EXPECT_EQ(user().coins, 500);
     EXPECT_TRUE(Constants::IS_OFFLINE_MODE_ACTIVATED);

@@ -131,17 +131,8 @@ void UIScreenScoreModeResultScene::postResult() {
         // Built once an innings: the totals move once, and a retry sends this very request.
         model::User& user = *c->user;
         model::ScoreModeResultRequest r;
-        r.currentFours = g->numOfFours;
-        r.currentSixes = g->numOfSixes;
-        model::fillPlayerBlock(r, user);
+        model::fillInningsTally(r, user, g->numOfFours, g->numOfSixes, g->TeamRuns);
         r.runRate = g->GetCurrentRunRate(true);
-        user.fours += g->numOfFours;
-        user.sixes += g->numOfSixes;
-        user.runs = g->TeamRuns;
-        r.fours = user.fours;
-        r.sixes = user.sixes;
-        r.totalRuns = user.runs;
-        r.superbat = user.superbat;
         r.isHighScore = isHighscore;
         r.resultId = model::pending_results::newResultId();
         mq::Analytics::logEvent("ScoreResult", {{"Time ", std::string(mq::enumName(Constants::STADIUM_TIME))},

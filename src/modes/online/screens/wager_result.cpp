@@ -179,18 +179,9 @@ void UIScreenWagerResult::UpdateAchievements(model::User& user, bool won, bool b
 
 model::ChallengeModeResultRequest UIScreenWagerResult::ChaseResult(model::User& user, const Gamedata& g, bool won) {
     model::ChallengeModeResultRequest r;
-    r.currentFours = g.numOfFours;
-    r.currentSixes = g.numOfSixes;
+    model::fillInningsTally(r, user, g.numOfFours, g.numOfSixes, g.TeamRuns);
     r.wicketsLeft = static_cast<int>(g.RemainingWickets);
-    model::fillPlayerBlock(r, user);
     r.runRate = g.GetCurrentRunRate(true);
-    user.fours += g.numOfFours;
-    user.sixes += g.numOfSixes;
-    user.runs = g.TeamRuns;
-    r.fours = user.fours;
-    r.sixes = user.sixes;
-    r.totalRuns = user.runs;
-    r.superbat = user.superbat;
     r.isWin = won;
     r.resultId = model::pending_results::newResultId();
     return r;
