@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -111,6 +112,14 @@ std::string packReply(const model::User& user, const std::vector<std::string>& c
 /// The reply of the grant named by the request's purchase id (X-Purchase-Id): the kept one when
 /// the id is known, else `grant`'s, kept under the id. 400 without an id.
 Reply once(Context& ctx, const Request& request, const std::string& userId, const std::function<std::string()>& grant);
+
+/// The reply of the grant that the request's purchase id names: the kept one when the id is
+/// known, else `grant`'s, kept under the id. 400 without an id or with one too long.
+Reply grantOnce(Context& ctx, const Request& request, const std::string& userId,
+                const std::function<std::string()>& grant);
+/// Counts a paid advert of the kind now: 429 while the last one's cooldown runs or, with no
+/// cooldown, once the day's adverts of the kind are all paid.
+void takeAdvertTurn(Context& ctx, const std::string& userId, std::string_view kind, std::int64_t cooldown);
 
 /// A new user's advertisement record.
 model::ApplicationConfig::AdServer defaultAdverts(const std::string& userId, std::int64_t now);

@@ -307,6 +307,7 @@ struct Backend::Impl {
         }
         addVersusRoutes(routes);
         addStoreRoutes(routes);
+        addAdvertRoutes(routes);
         addHistoryRoutes(routes);
         addCupRoutes(routes);
         addProgressionRoutes(routes);

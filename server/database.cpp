@@ -133,6 +133,12 @@ CREATE TABLE IF NOT EXISTS advert_offer_claims (
     tier INTEGER NOT NULL,
     PRIMARY KEY (user_id, offer_start, tier)
 );
+CREATE TABLE IF NOT EXISTS advert_rewards (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    kind TEXT NOT NULL,
+    at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS advert_rewards_by_user ON advert_rewards (user_id, kind, at);
 CREATE TABLE IF NOT EXISTS gifts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     user_id TEXT NOT NULL REFERENCES users(id),

@@ -158,6 +158,7 @@ void addMatchRoutes(Routes& routes);
 void addTeamSheetRoutes(Routes& routes);
 void addCustomisationRoutes(Routes& routes);
 void addStoreRoutes(Routes& routes);
+void addAdvertRoutes(Routes& routes);
 void addTournamentRoutes(Routes& routes);
 void addCompetitionRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);

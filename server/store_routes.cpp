@@ -1,11 +1,13 @@
 // Store grants: cash, card packs, the special offers, advert removal, grounds, classic teams,
-// tournaments and the cards of the advert offer. What is on sale and at what price comes from the store table; a name
+// tournaments, the cards of the advert offer, the coin shop's packs and the single cards of the
+// store's list. What is on sale and at what price comes from the store table; a name
 // or index it does not hold is refused. A grant names itself with X-Purchase-Id: a new id grants and keeps its reply, a
 // known one is answered with that reply and grants nothing.
 
 #include "accounts.h"
 #include "routes.h"
 
+#include "economy/model/store_prices.h"
 #include "economy/model/store_table.h"
 #include "foundation/application_config.h"
 #include "foundation/config.h"
@@ -21,6 +23,9 @@ namespace server {
 namespace {
 
 constexpr int kDealtCardLevel = 1;
+/// The store's free card waits this long between two adverts, as its button shows.
+constexpr std::int64_t kFreeCardCooldown = 3 * 3600;
+constexpr std::string_view kFreeCardAdverts = "freecard";
 
 const model::StoreTable& storeOf(const Context& ctx) {
     if (!ctx.store) throw HttpError(status::kServerError, "no store table");
@@ -205,6 +210,53 @@ Reply claimAdvertOffer(Context& ctx, const Request& request) {
     });
 }
 
+/// A pack of the coin shop, bought through the platform's store: the coins or superbats of the
+/// product named, once per order.
+Reply buyShopPack(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::ShopPackPurchase>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const model::ShopPack* pack = model::shopPackNamed(textOr(buy.product));
+    if (!pack) throw HttpError(status::kBadRequest, "no such pack");
+    return once(ctx, request, id, [&] {
+        credit(pack->superbats ? user.superbat : user.coins, pack->amount);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+/// A card of the store's list: one the user does not own, bought for its tier's coins or
+/// taken for an advert no more often than the free card's cooldown. It joins the reserve at
+/// the first level.
+Reply buyStoreCard(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::StoreCardPurchase>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const std::string cardId = textOr(buy.cardid);
+    model::CardRef card;
+    if (ctx.catalogue && ctx.catalogue->cards)
+        for (const auto& c : *ctx.catalogue->cards)
+            if (c && c->id && *c->id == cardId && !model::Container::IsSpecialCard(*c)) card = c;
+    const int price = card ? model::storeCardPrice(card->tier) : -1;
+    if (price < 0) throw HttpError(status::kBadRequest, "no such card on sale");
+    return once(ctx, request, id, [&] {
+        for (const auto* list : {&user.deck, &user.inventory})
+            if (*list)
+                for (const auto& entry : **list)
+                    if (textOr(entry.cid) == cardId) throw HttpError(status::kConflict, "the card is owned");
+        if (buy.advert) {
+            takeAdvertTurn(ctx, id, kFreeCardAdverts, kFreeCardCooldown);
+        } else {
+            if (user.coins < price) throw HttpError(status::kConflict, "not enough coins for the card");
+            user.coins -= price;
+        }
+        ensure(user.inventory).push_back({kDealtCardLevel, card->tier, card->id});
+        user.inventorycount = sizeOf(user.inventory);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
 /// The sale of a reserve card: it leaves the inventory and the catalogue's sale price at its
 /// level is paid. A card of the eleven, or one the user does not hold, is refused.
 Reply sellCard(Context& ctx, const Request& request) {
@@ -250,6 +302,11 @@ Reply sellDuplicates(Context& ctx, const Request& request) {
 }
 
 } // namespace
+
+Reply grantOnce(Context& ctx, const Request& request, const std::string& userId,
+                const std::function<std::string()>& grant) {
+    return once(ctx, request, userId, grant);
+}
 
 std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::vector<int>& tiers) {
     std::set<std::string> owned;
@@ -300,6 +357,8 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::ADVERTOFFERCLAIM, claimAdvertOffer});
     routes.push_back({Verb::Post, Config::SELLCARD, sellCard});
     routes.push_back({Verb::Post, Config::SELLDUPLICATES, sellDuplicates});
+    routes.push_back({Verb::Post, Config::BUYSHOPPACK, buyShopPack});
+    routes.push_back({Verb::Post, Config::BUYSTORECARD, buyStoreCard});
 }
 
 } // namespace server

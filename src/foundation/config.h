@@ -79,6 +79,9 @@ public:
     static constexpr const char* ADVERTOFFERCLAIM = "/advertofferclaim";
     static constexpr const char* SELLCARD = "/sellcard";
     static constexpr const char* SELLDUPLICATES = "/sellduplicates";
+    static constexpr const char* ADVERTREWARD = "/advertreward";
+    static constexpr const char* BUYSHOPPACK = "/buyshoppack";
+    static constexpr const char* BUYSTORECARD = "/buystorecard";
     static constexpr const char* GETADDATA = "/getad/";
     static constexpr const char* REMOVEAD = "/removead/";
     static constexpr const char* UPGRADEEXISTINGDECK = "/upgradedeck";

@@ -1,8 +1,8 @@
 // The store's cards as a store screen mounts them, driven by touch over the real backend: a
 // card bought for its exact price leaves the list of all cards and of its tier, and one coin
-// short buys nothing; a card taken free for an advert; a purchase whose post finds the
-// backend gone shows the connection popup, keeps the card and the price taken once, and
-// lands on retry; and the pack reveal of no, one and five cards.
+// short buys nothing; a card taken free for an advert; a purchase that finds the backend
+// gone shows the connection popup and takes nothing, and on retry is sold once; and the
+// pack reveal of no, one and five cards.
 
 #include "economy/model/currency_controller.h"
 #include "economy/screens/card_packs.h"
@@ -44,7 +44,12 @@ class StoreCards : public flow::HomeOnBackend {
 protected:
     StoreCards() : HomeOnBackend(kSeed) {}
 
+    /// The coins on the backend and, as a login would bring them, on the device.
     void setCoins(int coins) {
+        const std::string id = textOr(data().user->id);
+        flow::editStored(backend.database(), "SELECT record FROM users WHERE id = '" + id + "'",
+                         "UPDATE users SET record = ? WHERE id = '" + id + "'",
+                         [&](nlohmann::json& user) { user["coins"] = coins; });
         data().user->coins = coins;
         if (auto* currency = data().currencyController.get()) currency->TriggerCurrencyUpdateEvent();
     }
@@ -144,7 +149,7 @@ TEST_F(StoreCards, AnAdvertGivesTheCardShownAndTakesNoCoins) {
     EXPECT_EQ(analyticsCount("CoinsSpent"), spent);
 }
 
-TEST_F(StoreCards, APostThatFindsTheBackendGoneKeepsTheCardAndTakesThePriceOnce) {
+TEST_F(StoreCards, APurchaseThatFindsTheBackendGoneTakesNothingAndLandsOnceOnRetry) {
     CardCatlougue& list = mountList();
     setCoins(PopupCardPurchase::priceOf(static_cast<int>(Constants::TierType::LEGENDARY)));
     auto card = tapFirstCard(list);
@@ -159,8 +164,8 @@ TEST_F(StoreCards, APostThatFindsTheBackendGoneKeepsTheCardAndTakesThePriceOnce)
         for (const auto& p : driver->look().popups) shown += p + " ";
         return shown;
     }();
-    EXPECT_TRUE(ownsCard(textOr(card->id))) << "nothing is lost";
-    EXPECT_EQ(data().user->coins, coins - price);
+    EXPECT_FALSE(ownsCard(textOr(card->id))) << "the card is the player's once the backend has sold it";
+    EXPECT_EQ(data().user->coins, coins) << "and nothing is taken before";
 
     backend.start();
     flow::tapWhenReady(*driver, "Button1");

@@ -55,6 +55,19 @@ struct Boards : loopback::LoopbackBackend {
         sqlite3_close(db);
         start();
     }
+
+    /// Sets an account's coins straight in the database, as a grant would have (the backend stopped).
+    void storeCoins(const Account& account, int coins) {
+        client.reset();
+        backend.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(server::Backend::databaseIn(folder).c_str(), &db), SQLITE_OK);
+        const std::string sql = "UPDATE users SET record = json_set(record, '$.coins', " + std::to_string(coins) +
+                                ") WHERE id = '" + account.id + "';";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        start();
+    }
 };
 
 template <class F>
@@ -231,9 +244,9 @@ TEST_F(Boards, TheSocialLookUpAndDeleteActOnlyForTheirCaller) {
 TEST_F(Boards, KeepingTheCloudSaveMovesTheDeviceToThatAccount) {
     Account cloud = signUp("g-1", "Asha"), local = signUp("g-2", "Asha on the tablet");
     const std::string social = "0123456789abcdef0123456789abcdef";
+    storeCoins(cloud, 7777);
     json update = record(cloud);
     update["fbid"] = social;
-    update["coins"] = 7777;
     ASSERT_EQ(post("/user/update", update, cloud.token).first, 200);
 
     json sent = record(cloud);

@@ -19,6 +19,7 @@ void PrimaryAdNetwork::onCreate() {
     auto& rewards = mq::Adverts::script().rewards;
     rewards.try_emplace(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, kFreeCoinsReward);
     rewards.try_emplace(Constants::PRIMARY_NETWORK_KWB_SUPERBAT_REWARD_ID, kFreeSuperbatsReward);
+    rewards.try_emplace(Constants::PRIMARY_NETWORK_KWB_3_SUPERBATS_ID, kMatchSuperbatsReward);
 }
 
 void PrimaryAdNetwork::onStart() {

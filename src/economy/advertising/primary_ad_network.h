@@ -12,8 +12,8 @@
 
 class PrimaryAdNetwork : public mq::Component {
 public:
-    /// Rewards of the free coin and superbat placements.
-    static constexpr int kFreeCoinsReward = 250, kFreeSuperbatsReward = 2;
+    /// Rewards of the free coin and superbat placements and of the match search's superbats.
+    static constexpr int kFreeCoinsReward = 250, kFreeSuperbatsReward = 2, kMatchSuperbatsReward = 3;
     using OnAdComplete = std::function<void(int rewardAmount)>;
 
     static mq::Ref<PrimaryAdNetwork> instance;

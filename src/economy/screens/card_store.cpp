@@ -5,10 +5,12 @@
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "economy/store/iap_handler.h"
 #include "foundation/card.h"
 #include "foundation/container.h"
 #include "foundation/player_prefs_plus.h"
+#include "online/model/account_models.h"
 #include "online/provider/user_provider.h"
 #include "online/social/games_service_ids.h"
 #include "online/social/google_play_games.h"
@@ -16,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/device/analytics.h"
+#include "platform/device/store.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -56,22 +59,7 @@ PopupCardPurchase::onFreeAdWatchedCard& PopupCardPurchase::OnFreeAdEvent() {
     return event;
 }
 
-int PopupCardPurchase::priceOf(int tier) {
-    switch (static_cast<Tier>(tier)) {
-    case Tier::COMMON:
-        return 8000;
-    case Tier::UNCOMMON:
-        return 10000;
-    case Tier::RARE:
-        return 20000;
-    case Tier::EPIC:
-        return 50000;
-    case Tier::LEGENDARY:
-        return 100000;
-    default:
-        return -1;
-    }
-}
+int PopupCardPurchase::priceOf(int tier) { return model::storeCardPrice(tier); }
 
 void PopupCardPurchase::describe(mq::Fields& f) {
     Popup::describe(f);
@@ -166,7 +154,7 @@ model::Card* PopupCardPurchase::offered() const {
 
 void PopupCardPurchase::CbOnCoinPurchaseClicked() {
     auto* holder = containerOf(mUiScreenHolderRef);
-    if (granted_ || !holder || !holder->user || !offered()) return;
+    if (granted_ || !purchaseId_.empty() || !holder || !holder->user || !offered()) return;
     auto* currency = holder->currencyController.get();
     const int coins = currency ? currency->GetCoins() : holder->user->coins;
     if (coins < mCardGameCoinCost) {
@@ -182,28 +170,16 @@ void PopupCardPurchase::CbOnCoinPurchaseClicked() {
         });
         return;
     }
-    if (currency)
-        currency->DeductCoins(mCardGameCoinCost);
-    else
-        holder->user->coins -= mCardGameCoinCost;
-    auto& parameters = mUiScreenHolderRef->analyticsDictionary;
-    parameters.clear();
-    parameters["CoinAmount"] = std::to_string(mCardGameCoinCost);
-    parameters["Location"] = "Card Purchased";
-    parameters["Balance after earning"] = std::to_string(currency ? currency->GetCoins() : holder->user->coins);
-    mq::Analytics::logEvent("CoinsSpent", {parameters.begin(), parameters.end()});
-    grantCard();
+    buy(false);
 }
 
 void PopupCardPurchase::CbOnWatchVideoAdButtonClicked() {
-    if (granted_ || !offered()) return;
+    if (granted_ || !purchaseId_.empty() || !offered()) return;
     auto* ads = AdvertisingManager::instance();
     if (ads && ads->IsRewardedVideoAdAvailable()) {
         mq::Ref<PopupCardPurchase> self(this);
         ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_1_COMMONCARD_ID, [self](int) {
-            if (!self || self->granted_) return;
-            OnFreeAdEvent().raise(kFreeCard);
-            self->grantCard();
+            if (self && !self->granted_ && self->purchaseId_.empty()) self->buy(true);
         });
         return;
     }
@@ -217,25 +193,64 @@ void PopupCardPurchase::CbOnWatchVideoAdButtonClicked() {
     });
 }
 
-void PopupCardPurchase::grantCard() {
+void PopupCardPurchase::buy(bool advert) {
+    byAdvert_ = advert;
+    purchaseId_ = mq::Store::newPurchaseId();
+    postPurchase();
+}
+
+void PopupCardPurchase::postPurchase() {
     auto* holder = containerOf(mUiScreenHolderRef);
     if (!holder || !holder->user || !mMycard) return;
-    auto& user = *holder->user;
-    auto it = findCard(user.userIapInventory, textOr(mMycard->id));
-    if (it == user.userIapInventory.end()) return;
-    model::CardRef card = *it;
-    user.userInventory.push_back(card);
-    user.userIapInventory.erase(it);
-    // The squad screen marks it new until the player has looked at it.
-    holder->AddNewCardId(textOr(card->id));
+    model::StoreCardPurchase purchase;
+    purchase.userid = holder->user->id;
+    purchase.cardid = mMycard->id;
+    purchase.advert = byAdvert_;
+    mq::Ref<PopupCardPurchase> self(this);
+    // The purchase keeps its id: a retry is paid once.
+    ConnectionRetry answers{Constants::serverConnectionError,
+                            [self] {
+                                if (self) self->postPurchase();
+                            },
+                            [self] {
+                                if (self) self->answer(static_cast<int>(Result::OFFLINE));
+                            }};
+    run(requests_.sendAfter(
+        kPostDelay,
+        [purchase, id = purchaseId_](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.buyStoreCard(purchase);
+        },
+        [this](provider::APIRESPONSE code) { onBought(static_cast<int>(code)); }, std::move(answers)));
+}
+
+void PopupCardPurchase::onBought(int code) {
+    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::SUCCESS) return;
+    auto* holder = containerOf(mUiScreenHolderRef);
+    if (!holder || !holder->user || !mMycard) return;
+    purchaseId_.clear();
     granted_ = true;
     if (buyButton) buyButton->interactable = false;
     if (advertButton) advertButton->interactable = false;
+    // The squad screen marks it new until the player has looked at it.
+    holder->AddNewCardId(textOr(mMycard->id));
+    if (mUiScreenHolderRef) mUiScreenHolderRef->SavePlayerData();
+    CurrencyController::OnCurrencyUpdateEvent().raise();
+    if (byAdvert_) {
+        OnFreeAdEvent().raise(kFreeCard);
+    } else if (mUiScreenHolderRef) {
+        auto& parameters = mUiScreenHolderRef->analyticsDictionary;
+        parameters.clear();
+        parameters["CoinAmount"] = std::to_string(mCardGameCoinCost);
+        parameters["Location"] = "Card Purchased";
+        parameters["Balance after earning"] = std::to_string(holder->user->coins);
+        mq::Analytics::logEvent("CoinsSpent", {parameters.begin(), parameters.end()});
+    }
 
     auto* achievements = GoogleAchievements::Instance();
     const int total = PlayerPrefsPlus::GetInt(kTotalPurchasedKey, 0) + 1;
     PlayerPrefsPlus::StoreData(kTotalPurchasedKey, total);
-    const bool legendary = card->tier == static_cast<int>(Tier::LEGENDARY);
+    const bool legendary = mMycard->tier == static_cast<int>(Tier::LEGENDARY);
     if (legendary && PlayerPrefsPlus::GetInt(kFirstLegendaryKey, 0) == 0) {
         PlayerPrefsPlus::StoreData(kFirstLegendaryKey, 1);
         if (achievements) achievements->showAchievement(GPGSIds::achievement_first_legendary_bought);
@@ -247,30 +262,10 @@ void PopupCardPurchase::grantCard() {
         if (legends <= kEleven && achievements)
             achievements->incrementAchievement(GPGSIds::achievement_eleven_legendary_bought, 1);
     }
-    postUser();
+    congratulate();
 }
 
-void PopupCardPurchase::postUser() {
-    mq::Ref<PopupCardPurchase> self(this);
-    // The card is the user's already: a retry only posts again, and nothing is paid twice.
-    ConnectionRetry answers{Constants::serverConnectionError,
-                            [self] {
-                                if (self) self->postUser();
-                            },
-                            [self] {
-                                if (self) self->answer(static_cast<int>(Result::OFFLINE));
-                            }};
-    run(requests_.sendAfter(
-        kPostDelay,
-        [self](provider::UserProvider& p) {
-            auto* holder = self ? containerOf(self->mUiScreenHolderRef) : nullptr;
-            if (holder) holder->UpdateModelCards(p._onApicallResponseEvent);
-        },
-        [this](provider::APIRESPONSE code) { onPosted(static_cast<int>(code)); }, std::move(answers)));
-}
-
-void PopupCardPurchase::onPosted(int code) {
-    if (static_cast<provider::APIRESPONSE>(code) != provider::APIRESPONSE::SUCCESS) return;
+void PopupCardPurchase::congratulate() {
     const mq::Template* rewardTemplate =
         rewardPopupTemplate ? rewardPopupTemplate : (mUiScreenHolderRef ? mUiScreenHolderRef->_rewardPopup : nullptr);
     if (!rewardTemplate || !mUiScreenHolderRef) return;

@@ -88,14 +88,20 @@ protected:
 private:
     /// The card widget, made the first time it is needed.
     CardContainer* widget();
-    void grantCard();
-    void postUser();
-    void onPosted(int code);
+    /// Has the backend sell the card, for its coins or for the advert just watched.
+    void buy(bool advert);
+    void postPurchase();
+    /// The backend's reply: the card is the user's once it has replaced the user.
+    void onBought(int code);
+    void congratulate();
     model::Card* offered() const;
 
     BackendRequests requests_{*this, mUiScreenHolderRef};
     mq::Ref<PopupReward> rewardPopup_;
     bool granted_ = false;
+    /// The purchase that the backend has not answered yet (empty when none) and how it is paid.
+    std::string purchaseId_;
+    bool byAdvert_ = false;
 };
 
 class CardCatlougue : public mq::Component, public ShopCardCellAgent {

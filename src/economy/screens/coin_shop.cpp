@@ -2,12 +2,15 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "economy/screens/card_store.h"
 #include "economy/store/iap_handler.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/time_synchronizer.h"
 #include "foundation/timer.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/reward_popup.h"
@@ -47,12 +51,6 @@ const mq::SpriteAsset* readSprite(mq::Fields& f, const char* name) {
 UiScreenHolder* holderAbove(const mq::Object& object) {
     auto* screen = object.getComponentInParent<UIScreen>(true);
     return screen ? screen->_UiScreeenHolder.get() : nullptr;
-}
-
-bool isShopPack(const std::string& id) {
-    for (const auto& pack : IAPHandler::kShopPacks)
-        if (id == pack.identifier) return true;
-    return false;
 }
 
 } // namespace
@@ -133,14 +131,35 @@ void UIScreenShop::onShopButtonClick(const std::string& name) {
 }
 
 void UIScreenShop::CbOnPurchaseSuccess(const std::string& product) {
-    // The product service added the pack on the device already; the backend is told here.
-    if (!isShopPack(product)) return;
-    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResonse(code); },
-                           {Constants::serverConnectionError, [] {}, requests_.goOffline()});
+    if (!model::shopPackNamed(product)) return;
+    auto* service = IAPHandler::Instance_();
+    postPack(product, service ? service->currentOrderId() : std::string());
+}
+
+void UIScreenShop::postPack(const std::string& product, const std::string& orderId) {
+    model::Container* c = requests_.container();
+    if (!c || !c->user) return;
+    model::ShopPackPurchase purchase;
+    purchase.userid = c->user->id;
+    purchase.product = product;
+    mq::Ref<UIScreenShop> self(this);
+    requests_.send(
+        [purchase, orderId](provider::UserProvider& p) {
+            p.purchaseId = orderId;
+            p.buyShopPack(purchase);
+        },
+        [this](provider::APIRESPONSE code) { OnApiResonse(code); },
+        {Constants::serverConnectionError,
+         [self, product, orderId] {
+             if (self) self->postPack(product, orderId);
+         },
+         requests_.goOffline()});
 }
 
 void UIScreenShop::OnApiResonse(provider::APIRESPONSE code) {
-    if (code == provider::APIRESPONSE::SUCCESS) CurrencyController::OnCurrencyUpdateEvent().raise();
+    if (code != provider::APIRESPONSE::SUCCESS) return;
+    if (UiScreenHolder* h = holder()) h->SavePlayerData();
+    CurrencyController::OnCurrencyUpdateEvent().raise();
     if (auto* service = IAPHandler::Instance_()) service->EndGrant();
 }
 
@@ -163,7 +182,7 @@ void ShopPopup::describe(mq::Fields& f) {
 UiScreenHolder* ShopPopup::holder() const { return holderAbove(object()); }
 
 void ShopPopup::buyPack(int index) {
-    const auto& pack = IAPHandler::kShopPacks[index];
+    const auto& pack = model::kShopPacks[index];
     if (auto* service = IAPHandler::Instance_()) service->BuyProduct(pack.identifier, pack.productName);
 }
 
@@ -205,34 +224,43 @@ void ShopPopup::showAd(const char* placement, void (ShopPopup::*completion)(int)
     });
 }
 
-void ShopPopup::CbOnPrimaryNetworkAdComplete(int amount) {
+void ShopPopup::CbOnPrimaryNetworkAdComplete(int) {
     model::Container* c = containerOf(mq::Ref<UiScreenHolder>(holder()));
-    if (c && c->currencyController) c->currencyController->AddCoins(amount, false);
-    const int balance = c && c->currencyController ? c->currencyController->GetCoins() : 0;
-    mq::Analytics::logEvent("CoinsEarned", {{"CoinAmount", std::to_string(amount)},
-                                            {"Location", "ShopAd"},
-                                            {"Balance after earning", std::to_string(balance)}});
-    post();
-    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_COINS, {std::to_string(amount)}), kCoinPicture);
-    OnFreeAdEvent().raise(buttonName);
-    mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Coins"}});
+    if (!c || !c->user) return;
+    const int before = c->user->coins;
+    mq::Ref<ShopPopup> self(this);
+    ClaimAdvertReward(*this, requests_, model::advert_reward::kShopCoins, [self, before] {
+        model::Container* c = self ? containerOf(mq::Ref<UiScreenHolder>(self->holder())) : nullptr;
+        if (!c || !c->user) return;
+        const int balance = c->user->coins, amount = balance - before;
+        mq::Analytics::logEvent("CoinsEarned", {{"CoinAmount", std::to_string(amount)},
+                                                {"Location", "ShopAd"},
+                                                {"Balance after earning", std::to_string(balance)}});
+        self->paid(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_COINS, {std::to_string(amount)}),
+                   kCoinPicture);
+        mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Coins"}});
+    });
 }
 
-void ShopPopup::CbOnPrimaryNetwork_SuperbatAdComplete(int amount) {
+void ShopPopup::CbOnPrimaryNetwork_SuperbatAdComplete(int) {
     model::Container* c = containerOf(mq::Ref<UiScreenHolder>(holder()));
-    if (c && c->currencyController) c->currencyController->AddBats(amount);
-    post();
-    congratulate(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_SUP_BAT, {std::to_string(amount)}),
-                 kBatPicture);
-    OnFreeAdEvent().raise(buttonName);
-    mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Superbats"}});
+    if (!c || !c->user) return;
+    const int before = c->user->superbat;
+    mq::Ref<ShopPopup> self(this);
+    ClaimAdvertReward(*this, requests_, model::advert_reward::kShopSuperbats, [self, before] {
+        model::Container* c = self ? containerOf(mq::Ref<UiScreenHolder>(self->holder())) : nullptr;
+        if (!c || !c->user) return;
+        const int amount = c->user->superbat - before;
+        self->paid(ShareMessageContainer::Fill(Constants::REWARD_IAP_FREE_SUP_BAT, {std::to_string(amount)}),
+                   kBatPicture);
+        mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "Superbats"}});
+    });
 }
 
-void ShopPopup::post() {
-    UiScreenHolder* h = holder();
-    if (h) h->SavePlayerData();
-    requests_.postUserData({}, {Constants::serverConnectionError, [] {}, requests_.goOffline()},
-                           BackendRequests::Spinner::None);
+void ShopPopup::paid(const std::string& message, const char* picture) {
+    if (UiScreenHolder* h = holder()) h->SavePlayerData();
+    congratulate(message, picture);
+    OnFreeAdEvent().raise(buttonName);
 }
 
 void ShopPopup::congratulate(const std::string& message, const char* picture) {

@@ -57,6 +57,8 @@ public:
     void describe(mq::Fields& f) override;
 
 private:
+    /// Has the backend pay the pack of the running order; a retry sends the same order.
+    void postPack(const std::string& product, const std::string& orderId);
     void OnApiResonse(provider::APIRESPONSE code);
     BackendRequests requests_{*this, [this] { return holder(); }};
     bool mCardsReady = false;
@@ -75,6 +77,7 @@ public:
     void OnFreeVideoButtonClicked(const std::string& name);
     void ShowPrimaryNetworkAd();
     void ShowPrimaryNetworkSuperbatAd();
+    /// An earned advert's completions: the backend pays the reward, whatever amount the advert reports.
     void CbOnPrimaryNetworkAdComplete(int amount);
     void CbOnPrimaryNetwork_SuperbatAdComplete(int amount);
     /// The pack chests' buttons: each takes its pack through the product service.
@@ -87,8 +90,8 @@ private:
     void showAd(const char* placement, void (ShopPopup::*completion)(int));
     /// The congratulation of a free reward, with the picture of what it gave.
     void congratulate(const std::string& message, const char* picture);
-    /// The free reward is posted as well as saved: a later reply with a user would wipe it.
-    void post();
+    /// A free reward the backend paid: saved, congratulated, and its cooldown started.
+    void paid(const std::string& message, const char* picture);
     BackendRequests requests_{*this, [this] { return holder(); }};
     mq::Ref<PopupReward> mRewardPopup;
 };

@@ -1,13 +1,9 @@
 #include "economy/store/iap_handler.h"
 
-#include "economy/model/currency_controller.h"
-#include "foundation/container.h"
-#include "platform/core/fields.h"
+#include "economy/model/store_prices.h"
 #include "platform/core/log.h"
 #include "platform/device/store.h"
 #include "platform/scene/assets.h"
-#include "ui/framework/holder_container.h"
-#include "ui/framework/ui_screen_holder.h"
 
 #include <array>
 #include <cctype>
@@ -27,8 +23,8 @@ struct Info {
 
 /// The analytics texts of a product by its identifier.
 Info infoOf(const std::string& id) {
-    for (const auto& pack : IAPHandler::kShopPacks)
-        if (id == pack.identifier) return {pack.superbats ? "SuperBat" : "coin", pack.productName};
+    if (const model::ShopPack* pack = model::shopPackNamed(id))
+        return {pack->superbats ? "SuperBat" : "coin", pack->productName};
     const model::StoreTable& t = IAPHandler::table();
     for (const auto& o : t.cashOfferContent)
         if (o.iapIDString == id) return {"Cash", std::to_string(o.packValue) + " Cash"};
@@ -89,8 +85,6 @@ const model::StoreTable& IAPHandler::table() {
     return *shipped;
 }
 
-void IAPHandler::describe(mq::Fields& f) { MQ_FIELDS(f, holder); }
-
 void IAPHandler::onCreate() { current() = this; }
 
 void IAPHandler::onDestroy() {
@@ -112,16 +106,8 @@ std::string IAPHandler::currentOrderId() const { return receipt_ ? receipt_->ord
 
 void IAPHandler::ProcessPurchase(const mq::StoreReceipt& receipt) {
     receipt_ = Receipt{receipt.product, receipt.orderId};
-    bool superbats = false;
-    for (const auto& pack : kShopPacks) {
-        if (receipt.product != pack.identifier) continue;
-        superbats = pack.superbats;
-        model::Container* c = containerOf(holder);
-        CurrencyController* money = c ? c->currencyController.get() : nullptr;
-        if (money && pack.superbats) money->AddBats(pack.amount);
-        if (money && !pack.superbats) money->AddCoins(pack.amount, false);
-    }
-    if (superbats)
+    const model::ShopPack* pack = model::shopPackNamed(receipt.product);
+    if (pack && pack->superbats)
         superbatPurchaseSuccessfull().raise(receipt.product);
     else
         purchaseSuccessfull().raise(receipt.product);

@@ -104,6 +104,29 @@ struct SellCardRequest {
     MQ_RECORD(SellCardRequest, userid, cardid)
 };
 
+/// The reward of a watched advert, named by the place that offered it
+/// (model::advert_reward); the backend pays that place's amount.
+struct AdvertRewardClaim {
+    Text userid;
+    Text reason;
+    MQ_RECORD(AdvertRewardClaim, userid, reason)
+};
+
+/// A pack of the coin shop bought through the platform's store, by its product identifier.
+struct ShopPackPurchase {
+    Text userid;
+    Text product;
+    MQ_RECORD(ShopPackPurchase, userid, product)
+};
+
+/// A card of the store's list, bought for its coins or taken for a watched advert.
+struct StoreCardPurchase {
+    Text userid;
+    Text cardid;
+    bool advert = false;
+    MQ_RECORD(StoreCardPurchase, userid, cardid, advert)
+};
+
 struct SpecialStarterOfferResponse {
     Text firstcardid;
     Text secondcardid;

@@ -44,6 +44,9 @@ struct BuyClassicTeamIap;
 struct BuyTournamentIap;
 struct AdvertOfferClaim;
 struct SellCardRequest;
+struct AdvertRewardClaim;
+struct ShopPackPurchase;
+struct StoreCardPurchase;
 struct WagerMatchMakingRequest;
 struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
@@ -178,6 +181,12 @@ public:
     void sellCard(const model::SellCardRequest& request);
     /// The sale of every duplicate card (the request's card is not read), paid by the backend.
     void sellDuplicates(const model::SellCardRequest& request);
+    /// The reward of a watched advert, paid by the backend; the reply is the user, as SUCCESS.
+    void claimAdvertReward(const model::AdvertRewardClaim& request);
+    /// A coin shop pack of the platform store's order (the purchase id); the reply is the user, as SUCCESS.
+    void buyShopPack(const model::ShopPackPurchase& request);
+    /// A card of the store's list, for coins or an advert; the reply is the user, as SUCCESS.
+    void buyStoreCard(const model::StoreCardPurchase& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);

@@ -187,6 +187,18 @@ void UserProvider::sellDuplicates(const model::SellCardRequest& request_) {
             parsed<User>(replaceUser));
 }
 
+void UserProvider::claimAdvertReward(const model::AdvertRewardClaim& request_) {
+    request(kPost, Config::ADVERTREWARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
+void UserProvider::buyShopPack(const model::ShopPackPurchase& request_) {
+    request(kPost, Config::BUYSHOPPACK, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
+void UserProvider::buyStoreCard(const model::StoreCardPurchase& request_) {
+    request(kPost, Config::BUYSTORECARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
 void UserProvider::buyTournament(const model::BuyTournamentIap& request_) {
     request(kPost, Config::BUYTOURNAMENT, body(request_), APIRESPONSE::BUY_TOURNAMENT_SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));

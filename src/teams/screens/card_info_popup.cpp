@@ -5,6 +5,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "foundation/app_pause.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "teams/model/squad_points_logic.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/reward_popup.h"
@@ -287,12 +289,13 @@ void PopupCardInfo::showCoinShortage() {
             auto* ads = AdvertisingManager::instance();
             if (ads && ads->IsRewardedVideoAdAvailable()) {
                 ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
-                    if (!self || !self->mContainer || !self->mContainer->currencyController) return;
-                    if (self->isVideoAdCash)
-                        self->mContainer->currencyController->AddCash(self->cashAdReward);
-                    else
-                        self->mContainer->currencyController->AddCoins(self->coinAdReward, false);
-                    if (self->_UiScreenHolderRef) self->_UiScreenHolderRef->SavePlayerData();
+                    if (!self) return;
+                    const auto reason =
+                        self->isVideoAdCash ? model::advert_reward::kCardCash : model::advert_reward::kCardCoins;
+                    ClaimAdvertReward(*self, self->requests_, reason, [self] {
+                        if (self && self->_UiScreenHolderRef) self->_UiScreenHolderRef->SavePlayerData();
+                        CurrencyController::OnCurrencyUpdateEvent().raise();
+                    });
                 });
             } else if (self->_NoAdPopupTemplate && self->_UiScreenHolderRef) {
                 auto& none = self->_UiScreenHolderRef->openPopup<NoAdPopup>(*self->_NoAdPopupTemplate);

@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
@@ -22,6 +23,7 @@
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
 #include "teams/screens/preview_player.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
@@ -536,21 +538,8 @@ void UIScreenCharacterCustomization::CbOnVideoAdShow() {
 
 void UIScreenCharacterCustomization::CbOnVideoAdFinished() {
     mq::Analytics::logEvent("ShopAdWatched");
-    auto* holder = containerOf(_UiScreeenHolder);
-    model::User* u = user();
-    if (!holder || !u) return;
-    auto* currency = holder->currencyController.get();
-    if (_buy_type == BuyType::CASH) {
-        if (currency)
-            currency->AddCash(kAdvertCash);
-        else
-            u->cash += kAdvertCash;
-    } else if (_buy_type == BuyType::COIN) {
-        if (currency)
-            currency->AddCoins(kAdvertCoins, false);
-        else
-            u->coins += kAdvertCoins;
-    }
-    pending_ = Pending::Equip;
-    postUser([this](provider::APIRESPONSE code) { OnAdBuyResponse(static_cast<int>(code)); });
+    if (_buy_type == BuyType::TR) return;
+    const auto reason =
+        _buy_type == BuyType::CASH ? model::advert_reward::kShortageCash : model::advert_reward::kShortageCoins;
+    ClaimAdvertReward(*this, requests_, reason, [] { CurrencyController::OnCurrencyUpdateEvent().raise(); });
 }

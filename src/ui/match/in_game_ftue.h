@@ -148,6 +148,9 @@ private:
     void prompt();
     void text();
     void hide();
+    /// The tutorial's tap, which stands where the screen's own prompt does: that one hides
+    /// while it shows, so that the player never reads two.
+    void showTap(bool on);
     void deliver();
     void freeze(bool frozen);
     /// The match screen shown and taking touches.

@@ -52,8 +52,13 @@ mq::Vec2 direction(float degrees) {
 } // namespace
 
 void InGameFTUE::prompt() {
-    show(_TapObject.get(), true);
+    showTap(true);
     text();
+}
+
+void InGameFTUE::showTap(bool on) {
+    show(_TapObject.get(), on);
+    if (_UIScreenHUD && _UIScreenHUD->_TapToContinuePrompt) _UIScreenHUD->_TapToContinuePrompt->object().setActive(!on);
 }
 
 void InGameFTUE::text() {
@@ -62,7 +67,7 @@ void InGameFTUE::text() {
 }
 
 void InGameFTUE::hide() {
-    show(_TapObject.get(), false);
+    showTap(false);
     show(_DisplayObjectParent.get(), false);
 }
 
@@ -324,7 +329,7 @@ void InGameFTUE::swipeStep(int ball, int action) {
         if (auto* r = fieldRadar()) r->StopFtueTween();
         break;
     case 102:
-        show(_TapObject.get(), false);
+        showTap(false);
         text();
         showLoftImage(true, true);
         StopMeterObjectAniamtion(loft);
@@ -375,7 +380,7 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         showLoftImage(false, false);
         break;
     case 401:
-        show(_TapObject.get(), false);
+        showTap(false);
         text();
         deliver();
         showArrow(true);
@@ -391,7 +396,7 @@ void InGameFTUE::bowlingStep(int ball, int action, bool swipe) {
         prompt();
         break;
     case 403:
-        show(_TapObject.get(), false);
+        showTap(false);
         text();
         showArrow(true);
         StartArrowAnimation(kSideArrowAngle, kArrowReach, kSideArrowSeconds);

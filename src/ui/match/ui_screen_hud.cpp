@@ -94,7 +94,8 @@ void UIScreenHUD::describe(mq::Fields& f) {
             cutsceneUIs.push_back(std::move(entry));
         }
     }
-    MQ_FIELDS(f, cutsceneTapToSkip, _TapToContinueInGameButton, _CardShowParent, matchSummery, _FloatAdButton);
+    MQ_FIELDS(f, cutsceneTapToSkip, _TapToContinueInGameButton, _TapToContinuePrompt, _TapToContinueNetsPlace,
+              _CardShowParent, matchSummery, _FloatAdButton);
 
     MQ_FIELDS(f, _LoftButton, _DefenceButton, _Button_Shot_Joystick, _Swipe_LoftButton_Text);
     if (const std::string* t = f.text("_LoftSelectedSprite")) {
@@ -214,6 +215,8 @@ void UIScreenHUD::onStart() {
         show(cutsceneTapToSkip, false);
         group(_NetPracticeHudHudCanvasGroup, 1, true);
         group(_MainHudCanvasGroup, 0, false);
+        if (_TapToContinuePrompt && _TapToContinueNetsPlace)
+            _TapToContinuePrompt->setAnchoredPosition(_TapToContinueNetsPlace->anchoredPosition());
         resetNetPracticeHud();
         break;
     case GameMode::Score:

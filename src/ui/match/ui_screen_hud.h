@@ -47,6 +47,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Object;
+class RectTransform;
 class Template;
 class Text;
 struct Sprite;
@@ -129,6 +130,9 @@ public:
     std::vector<CutsceneUI> cutsceneUIs;
     mq::Ref<mq::Object> cutsceneTapToSkip;
     mq::Ref<mq::Object> _TapToContinueInGameButton;
+    /// The delivery's prompt, and where it stands in the nets: above their strip, clear of the
+    /// crease, which a taller window shows lower.
+    mq::Ref<mq::RectTransform> _TapToContinuePrompt, _TapToContinueNetsPlace;
     /// The card display's own object, outside _CanvasGroupHud.
     mq::Ref<mq::Object> _CardShowParent;
     mq::Ref<mq::Object> matchSummery;

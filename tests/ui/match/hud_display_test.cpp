@@ -476,6 +476,24 @@ TEST_F(HudFixture, InTheNetsTheAimingDialKeepsItsRing) {
     }
 }
 
+// In the nets the delivery's prompt stands above their strip and below the batsman's crease,
+// which the nets' camera shows a quarter of the way up the screen whatever its shape.
+TEST_F(HudFixture, InTheNetsThePromptStandsBetweenTheStripAndTheCrease) {
+    const std::pair<int, int> windows[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+    for (auto [w, h] : windows) {
+        const std::string where = std::to_string(w) + "x" + std::to_string(h);
+        build(w, h, GameMode::NetPractice);
+        hud->EnableTapButton(true);
+        frame();
+        ASSERT_TRUE(shown("All/Hud/Play/TapToContinue/Prompt")) << where;
+        const mq::Rect screen = boundsOf(hud->object());
+        const mq::Rect prompt = boundsOf(*at("All/Hud/Play/TapToContinue/Prompt"));
+        const mq::Rect strip = boundsOf(*at("All/Hud/NetPractice/Strip"));
+        EXPECT_GT(prompt.min().y, strip.max().y) << where;
+        EXPECT_LT(prompt.max().y, screen.min().y + screen.height / 4) << where;
+    }
+}
+
 // Each dial's prompt tells a newcomer where to stop its needle, in every language, and fits.
 TEST_F(HudFixture, EachDialsPromptSaysToStopItsNeedleInTheGreen) {
     Constants::IS_BOWLING_MODE = true;

@@ -28,6 +28,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// A fresh world whose window has this size.
-    void build(int width, int height) {
+    /// A fresh world whose window has this size, its screen started in that game mode.
+    void build(int width, int height, std::optional<GameMode> mode = std::nullopt) {
         mq::resetProcessState();
         mq::InputQueue::shared().clear();
         static bool registered = (mq::Game::registerModules(), true);
@@ -71,6 +72,7 @@ protected:
 
         match = std::make_unique<hud_sample::Match>(*world);
         match->exhibition();
+        if (mode) Constants::CURR_GAME_MODE = *mode;
         mq::Object& canvas = world->createInactive("Canvas");
         canvas.addComponent<mq::Canvas>();
         holder = &canvas.addComponent<UiScreenHolder>();
@@ -80,6 +82,7 @@ protected:
         frame();
         // The screen's start built a fresh innings; the test's own takes its place.
         match->exhibition();
+        if (mode) Constants::CURR_GAME_MODE = *mode;
         hud->InitHud();
         frame();
     }

@@ -69,6 +69,22 @@ TEST_F(TutorialTest, ABallOfOnesOwnIsTaughtAgainAfterAWicketAndNotAfterABoundary
     }
 }
 
+// The tutorial's tap stands where the screen's own prompt does: one of the two shows at a time.
+TEST_F(TutorialTest, OnlyOnePromptToTapShowsAtATime) {
+    InGameFTUE& t = start();
+    hud->EnableTapButton(true);
+    t.mBallCounter = 0;
+    t.mActionCounter = 0;
+    nextDelivery();
+    run(StateController::kBrandedEffectSeconds + 0.1f);
+    ASSERT_TRUE(shown("All/Tutorial/Tap")) << "the welcome waits for a tap";
+    EXPECT_FALSE(shown("All/Hud/Play/TapToContinue/Prompt"));
+    ASSERT_TRUE(tap("Tap"));
+    run(0.1f);
+    EXPECT_FALSE(shown("All/Tutorial/Tap"));
+    EXPECT_TRUE(at("All/Hud/Play/TapToContinue/Prompt")->activeSelf());
+}
+
 TEST_F(TutorialTest, SkipEndsTheTutorialWithTheGameRunning) {
     InGameFTUE& t = start();
     t.mBallCounter = 0;

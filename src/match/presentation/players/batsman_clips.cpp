@@ -408,8 +408,30 @@ ClipBuilder batsmanDive() {
     down.handR = carriedBat(Vec3(0.25f, 0.1f, 4.45f), Vec3(0, 0.1f, -1));
     down.handL = HandKey{Vec3(-0.3f, 0.12f, 4.1f)};
     b.key(along(down, kDiveSpeed * 0.85f - 3.3f));
-    down.time = 1.4f;
-    b.key(along(down, kDiveSpeed * 1.4f - 3.3f));
+    down.time = 1.0f;
+    b.key(along(down, kDiveSpeed * 1.0f - 3.3f));
+    // Home, he pushes himself up off the grass on his free hand and draws a knee under him,
+    // rising onto his feet as the match stands him at the crease.
+    KeyPose push = down;
+    push.time = 1.2f;
+    push.pelvis = {0, 0.42f, 3.25f};
+    push.lean = 62;
+    push.left = {{-0.15f, 2.85f}, 0, 0, 70};
+    push.right = {{0.16f, 2.5f}, 0.05f, 0, -80};
+    push.handR = carriedBat(Vec3(0.28f, 0.3f, 3.95f), Vec3(0, 0.3f, -1));
+    push.handL = HandKey{Vec3(-0.28f, 0.06f, 3.75f)};
+    push.look = Vec3(0, 0.6f, 8);
+    b.key(along(push, kDiveSpeed * 1.2f - 3.3f));
+    KeyPose rise = push;
+    rise.time = 1.4f;
+    rise.pelvis = {0, 0.66f, 3.25f};
+    rise.lean = 35;
+    rise.left = {{-0.15f, 2.95f}, 0, 0, 70};
+    rise.right = {{0.16f, 3.55f}, 0, 0, 0};
+    rise.handR = carriedBat(Vec3(0.3f, 0.72f, 3.6f), Vec3(0, 0.8f, -0.4f));
+    rise.handL = HandKey{Vec3(-0.1f, 0.68f, 3.55f)};
+    rise.look = Vec3(0, 1.2f, 10);
+    b.key(along(rise, kDiveSpeed * 1.4f - 3.3f));
     b.curve(std::string(kBatDragCurve), 0, 0).curve(std::string(kBatDragCurve), 0.8f, 1);
     b.curve(std::string(kBatDragCurve), 1.4f, 1);
     return b;

@@ -762,9 +762,39 @@ ClipBuilder celebration() {
     land.handR = HandKey{{0.3f, 1.25f, 0.35f}};
     land.handL = HandKey{{-0.3f, 1.2f, 0.3f}};
     b.key(land);
-    land.time = 2.0f;
-    land.pelvis.y = 0.95f;
-    b.key(land);
+    // Down on landing into a fist pump, turning to the team-mates running in.
+    KeyPose pump = land;
+    pump.time = 1.25f;
+    pump.pelvis.y = 0.86f;
+    pump.lean = 18;
+    pump.chest = {20, 8, 0};
+    pump.handR = HandKey{{0.32f, 1.05f, 0.3f}};
+    pump.elbowR = Vec3(0.3f, -1, -0.5f);
+    pump.handL = HandKey{{-0.5f, 1.3f, 0.35f}};
+    pump.look = Vec3(3, 1.4f, 10);
+    b.key(pump);
+    // Up with both arms spread wide to the crowd, the head back in a shout.
+    KeyPose spread = k;
+    spread.time = 1.65f;
+    spread.pelvis.y = 0.95f;
+    spread.lean = -6;
+    spread.chest = {-5, -8, 0};
+    spread.handR = HandKey{{0.7f, 1.7f, 0.45f}, dir(1, 0.6f, 0)};
+    spread.handL = HandKey{{-0.7f, 1.65f, 0.45f}, dir(-1, 0.6f, 0)};
+    spread.elbowR = Vec3(0.2f, -1, -0.4f);
+    spread.elbowL = Vec3(-0.2f, -1, -0.4f);
+    spread.look = Vec3(-3, 4, 10);
+    b.key(spread);
+    KeyPose settle = k;
+    settle.time = 2.0f;
+    settle.pelvis.y = 0.95f;
+    settle.chest = {-10, -4, 0};
+    settle.handR = HandKey{{0.45f, 1.5f, 0.35f}};
+    settle.handL = HandKey{{-0.45f, 1.4f, 0.3f}};
+    settle.elbowR = spread.elbowR;
+    settle.elbowL = spread.elbowL;
+    settle.look = Vec3(-2, 2.5f, 10);
+    b.key(settle);
     return b;
 }
 

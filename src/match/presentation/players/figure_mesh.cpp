@@ -645,6 +645,387 @@ void addHand(Mesh& m, float sx, float y, const Vec4& skin, int bone, HandPose po
 }
 } // namespace
 
+namespace {
+/// A section of the close body in the two directions across its path (u and v): how far it
+/// reaches along +u, +v, -u and -v, how square it is, and where its middle lies. Muscles lie
+/// to one side of a limb, so the four reaches differ and change along it.
+struct Section {
+    float e[4] = {0.05f, 0.05f, 0.05f, 0.05f}; // +u, +v, -u, -v
+    float square = 0;
+    Vec3 centre{0};
+};
+/// A section at a place along a path (x along an arm, y down a leg or up the torso).
+struct SectionKey {
+    float at;
+    Section s;
+};
+
+float catmullRom(float p0, float p1, float p2, float p3, float t) {
+    float t2 = t * t, t3 = t2 * t;
+    return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
+}
+
+/// The section at `at` on a smooth curve through the keys (ordered along the path, either way).
+Section sectionAt(std::span<const SectionKey> keys, float at) {
+    const int n = static_cast<int>(keys.size());
+    const float dir = keys[n - 1].at > keys[0].at ? 1.f : -1.f;
+    int i = 0;
+    while (i + 2 < n && (at - keys[i + 1].at) * dir >= 0) ++i;
+    const float t = clamp01((at - keys[i].at) / (keys[i + 1].at - keys[i].at));
+    const Section &a = keys[std::max(i - 1, 0)].s, &b = keys[i].s, &c = keys[i + 1].s,
+                  &d = keys[std::min(i + 2, n - 1)].s;
+    Section out;
+    for (int k = 0; k < 4; ++k) out.e[k] = std::max(0.002f, catmullRom(a.e[k], b.e[k], c.e[k], d.e[k], t));
+    out.square = clamp01(catmullRom(a.square, b.square, c.square, d.square, t));
+    for (int k = 0; k < 3; ++k) out.centre[k] = catmullRom(a.centre[k], b.centre[k], c.centre[k], d.centre[k], t);
+    return out;
+}
+
+/// The point of a section at angle `a` (0 along +u, pi/2 along +v), in (u, v), and the
+/// outward direction there.
+Vec2 sectionOffset(const Section& s, float a, Vec2* outward = nullptr) {
+    float c = std::cos(a), sn = std::sin(a);
+    if (s.square > 0) {
+        float e = 1 - 0.6f * s.square;
+        c = std::copysign(std::pow(std::fabs(c), e), c);
+        sn = std::copysign(std::pow(std::fabs(sn), e), sn);
+    }
+    const float eu = c >= 0 ? s.e[0] : s.e[2], ev = sn >= 0 ? s.e[1] : s.e[3];
+    if (outward) *outward = normalized(Vec2(std::cos(a) * ev, std::sin(a) * eu) + Vec2(1e-6f, 0));
+    return {c * eu, sn * ev};
+}
+
+/// One row of a sculpted surface: its section, dress and bones; `grow` is the cloth over it,
+/// all round; `drop` lowers its -v side along the path (a trouser leg's hem at the heel).
+struct SculptRow {
+    Section s;
+    Vec4 colour{1};
+    int bone = 0, bone2 = 0;
+    float weight2 = 0;
+    float grow = 0, drop = 0;
+    float at = 0;
+    bool cap = false; // a row that rounds an end shut, with no relief
+};
+
+/// How far a surface stands out of its sections at a point: muscles, folds.
+using ReliefAt = std::function<float(const SculptRow&, float a, const Vec3& p)>;
+
+/// Which ends of a sculpted surface are rounded shut: one that lies inside another part
+/// (an arm's root in the torso, a leg's end in the shoe) is left open.
+enum Ends { kOpenEnds = 0, kShutStart = 1, kShutEnd = 2 };
+
+/// A surface through the rows, across the frame (u, v), along the path `along`.
+void addSculpted(Mesh& m, std::vector<SculptRow> rows, const Vec3& u, const Vec3& v, const Vec3& along, int segments,
+                 int ends, const ReliefAt& relief) {
+    auto cap = [&along](SculptRow r, float shift, float shrink) {
+        float least = std::min({r.s.e[0], r.s.e[1], r.s.e[2], r.s.e[3]}) + r.grow;
+        r.s.centre += along * (shift * least);
+        for (float& e : r.s.e) e *= shrink;
+        r.grow *= shrink;
+        r.drop *= shrink;
+        r.cap = true;
+        return r;
+    };
+    std::vector<SculptRow> all;
+    if (ends & kShutStart) {
+        all.push_back(cap(rows.front(), -0.9f, 0));
+        all.push_back(cap(rows.front(), -0.6f, 0.75f));
+    }
+    for (auto& r : rows) all.push_back(r);
+    if (ends & kShutEnd) {
+        all.push_back(cap(rows.back(), 0.6f, 0.75f));
+        all.push_back(cap(rows.back(), 0.9f, 0));
+    }
+    addGrid(
+        m, static_cast<int>(all.size()), segments,
+        [&](int ri, int c) {
+            const SculptRow& r = all[ri];
+            float a = 2 * kPi * c / segments;
+            Vec2 out;
+            Vec2 q = sectionOffset(r.s, a, &out);
+            Vec3 p = r.s.centre + u * q.x + v * q.y;
+            Vec3 n = normalized(u * out.x + v * out.y);
+            float raise = r.grow;
+            if (!r.cap && relief) raise += relief(r, a, p);
+            p += n * raise + along * (r.drop * std::max(0.f, -std::sin(a)));
+            return SurfacePoint{p, r.colour, r.bone, r.bone2, r.weight2};
+        },
+        [&](int ri) { return all[ri].s.centre; });
+}
+
+/// The places of a surface's rows along its path, with each of `edges` (where the dress
+/// changes) given twice, so that the colour changes along a line: the second of a pair is
+/// marked as after the edge.
+std::vector<std::pair<float, bool>> placesWith(std::initializer_list<float> places,
+                                               std::initializer_list<float> edges) {
+    std::vector<std::pair<float, bool>> at;
+    for (float p : places) at.push_back({p, false});
+    for (float e : edges) {
+        at.push_back({e, false});
+        at.push_back({e, true});
+    }
+    const float dir = *(places.end() - 1) > *places.begin() ? 1.f : -1.f;
+    std::stable_sort(at.begin(), at.end(), [dir](auto& x, auto& y) {
+        return x.first * dir < y.first * dir || (x.first == y.first && !x.second && y.second);
+    });
+    return at;
+}
+
+/// The torso's section at height y, from its rows (the collar's aside).
+Section torsoSectionAt(float y) {
+    static const std::vector<SectionKey> keys = [] {
+        std::vector<SectionKey> k;
+        for (auto& r : kTorso) {
+            if (r.y > 1.51f || (!k.empty() && std::fabs(k.back().at - r.y) < 1e-4f)) continue;
+            k.push_back({r.y, {{r.across, r.front, r.across, r.back}, r.square, {0, r.y, r.z}}});
+        }
+        // The neck's hole, under the collar.
+        k.push_back({1.512f, {{0.100f, 0.064f, 0.100f, 0.070f}, 0.0f, {0, 1.512f, -0.002f}}});
+        k.push_back({1.522f, {{0.070f, 0.060f, 0.070f, 0.062f}, 0.0f, {0, 1.522f, 0.0f}}});
+        return k;
+    }();
+    return sectionAt(keys, y);
+}
+
+/// The shape of the back under the shirt at (x, y): the shoulder blades.
+float backRelief(float x, float y) { return 0.008f * bump(std::fabs(x) - 0.088f, y - 1.355f, 0.052f, 0.068f); }
+/// And of the front: the chest, with the firm edge below it.
+float chestRelief(float x, float y) {
+    return 0.011f * bump(std::fabs(x) - 0.084f, y - 1.385f, 0.058f, y < 1.385f ? 0.034f : 0.065f);
+}
+
+void addCloseTorso(Mesh& m, const BodyColours& k) {
+    const Vec4 belt = shade(k.trousers, 0.6f);
+    const float beltLow = 0.99f, beltHigh = 1.02f;
+    std::vector<SculptRow> rows;
+    const auto places = placesWith(
+        {0.855f, 0.90f, 0.95f, 1.05f, 1.15f, 1.22f, 1.28f, 1.33f, 1.38f, 1.42f, 1.45f, 1.48f, 1.50f, 1.512f, 1.522f},
+        {beltLow, beltHigh});
+    for (auto [y, after] : places) {
+        SculptRow r;
+        r.at = y;
+        r.s = torsoSectionAt(y);
+        bool below = y < beltLow || (y == beltLow && !after);
+        bool inBelt = !below && (y < beltHigh || (y == beltHigh && !after));
+        r.colour = below ? k.trousers : inBelt && !k.coat ? belt : k.shirt;
+        bool low = y < 1.16f;
+        r.bone = bi(low ? B::Pelvis : B::Spine);
+        r.bone2 = bi(low ? B::Spine : B::Chest);
+        r.weight2 = low ? smoothStep(0.99f, 1.15f, y) : smoothStep(1.16f, 1.31f, y);
+        if (y > 1.47f) {
+            r.bone = bi(B::Chest);
+            r.bone2 = bi(B::Neck);
+            r.weight2 = 0.4f * smoothStep(1.47f, 1.522f, y);
+        }
+        rows.push_back(r);
+    }
+    // Open at the neck, which stands in it.
+    addSculpted(m, rows, axis::right, axis::forward, axis::up, 24, kShutStart,
+                [&k](const SculptRow& r, float a, const Vec3& p) {
+                    float s = std::sin(a);
+                    float out =
+                        s > 0 ? chestRelief(p.x, r.at) * s * std::sqrt(s) : backRelief(p.x, r.at) * -s * std::sqrt(-s);
+                    // The shirt gathers into the belt: it stands out a little over it, over its top.
+                    if (!k.coat && r.at > 1.02f) {
+                        float over = bump(0, r.at - 1.045f, 1, 0.03f);
+                        out += over * 0.004f;
+                    }
+                    return out;
+                });
+}
+
+/// The collar, laid over the shirt round the neck and open at the throat.
+void addCollar(Mesh& m, const BodyColours& k) {
+    constexpr int kAround = 14, kAcross = 5;
+    constexpr float kOpen = 0.34f; // the half-angle of the opening at the throat
+    const Vec4 under = shade(k.shirtTrim, 0.82f);
+    // The shirt's height at angle a where it lies `reach` from the middle of the neck.
+    auto shirtHeight = [](float a, float reach) {
+        float lo = 1.40f, hi = 1.522f;
+        for (int i = 0; i < 20; ++i) {
+            float mid = (lo + hi) / 2;
+            Section s = torsoSectionAt(mid);
+            (glm::length(sectionOffset(s, a)) > reach ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    // Round from one point at the throat to the other: up the inside of the stand, over the
+    // fold and down to the edge on the shirt, and back under it.
+    auto at = [&](int row, int col) {
+        float t = float(row) / (kAround - 1);
+        float a = kPi / 2 + kOpen + t * (2 * kPi - 2 * kOpen);
+        float back = 0.5f - 0.5f * std::cos(2 * kPi * t); // 0 at the points, 1 at the back
+        float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
+        float reach = 0.032f - 0.006f * back;
+        Vec2 dir(std::cos(a), std::sin(a));
+        Vec2 neck(dir.x * 0.068f, dir.y * 0.062f);
+        float r = glm::length(neck) + reach;
+        float edgeY = shirtHeight(a, r) + 0.003f;
+        Vec2 edge = dir * r;
+        const float fold = base + stand;
+        const Vec2 ring[kAcross] = {neck, neck + dir * 0.006f, (neck + edge) * 0.5f + dir * 0.004f, edge,
+                                    edge - dir * 0.004f};
+        const float height[kAcross] = {base - 0.004f, fold + 0.002f, (fold + edgeY) * 0.5f + 0.005f, edgeY,
+                                       edgeY - 0.003f};
+        Vec4 colour = col >= 1 && col <= 3 ? k.shirtTrim : under;
+        return SurfacePoint{{ring[col].x, height[col], ring[col].y}, colour, bi(B::Chest), bi(B::Neck), 0.25f};
+    };
+    addGrid(
+        m, kAround, kAcross, [&](int r, int c) { return at(r, c); },
+        [&](int r) {
+            Vec3 sum(0);
+            for (int c = 0; c < kAcross; ++c) sum += at(r, c).p;
+            return sum / float(kAcross);
+        });
+}
+
+/// The neck, from under the collar to under the jaw: the cords from behind the ears down to
+/// the breastbone, the throat, and the back of the neck going down into the trapezius.
+void addCloseNeck(Mesh& m, const BodyColours& k) {
+    static const SectionKey keys[] = {
+        {1.470f, {{0.074f, 0.060f, 0.074f, 0.068f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.062f, 0.055f, 0.062f, 0.060f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.054f, 0.052f, 0.054f, 0.053f}, 0, {0, 1.575f, 0.003f}}},
+        {1.615f, {{0.055f, 0.057f, 0.055f, 0.051f}, 0, {0, 1.615f, 0.008f}}},
+        {1.645f, {{0.055f, 0.062f, 0.055f, 0.048f}, 0, {0, 1.645f, 0.010f}}},
+    };
+    std::vector<SculptRow> rows;
+    for (auto [y, after] : placesWith({1.47f, 1.50f, 1.53f, 1.56f, 1.59f, 1.62f, 1.645f}, {})) {
+        SculptRow r;
+        r.at = y;
+        r.s = sectionAt(keys, y);
+        r.colour = k.skin;
+        bool low = y < 1.53f;
+        r.bone = bi(low ? B::Chest : B::Neck);
+        r.bone2 = bi(low ? B::Neck : B::Head);
+        r.weight2 = low ? smoothStep(1.46f, 1.53f, y) : 0.85f * smoothStep(1.55f, 1.65f, y);
+        rows.push_back(r);
+    }
+    addSculpted(m, rows, axis::right, axis::forward, axis::up, 12, kShutEnd,
+                [](const SculptRow& r, float a, const Vec3& p) {
+                    float s = std::sin(a);
+                    float cordX = 0.014f + 0.032f * clamp01((r.at - 1.50f) / 0.13f);
+                    float cordZ = 0.050f - 0.055f * clamp01((r.at - 1.50f) / 0.13f);
+                    float cord = 0.005f * bump(std::fabs(p.x) - cordX, p.z - cordZ, 0.013f, 0.02f);
+                    float throat = 0.004f * bump(p.x, r.at - 1.585f, 0.012f, 0.014f) * std::max(0.f, s);
+                    float nape = 0.010f * smoothStep(1.56f, 1.48f, r.at) * std::max(0.f, -s) * std::fabs(std::cos(a));
+                    return cord + throat + nape;
+                });
+}
+
+/// An arm close up, the palm down, from inside the shoulder to the wrist: the deltoid over the
+/// shoulder, biceps in front and triceps behind, the elbow's point, the forearm full below it
+/// and flat to the wrist; in its sleeve and cuff.
+void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B upper, B lower, B hand) {
+    // Reaches: front (the side the elbow bends to), up, back, down.
+    static const SectionKey keys[] = {
+        {0.10f, {{0.052f, 0.046f, 0.054f, 0.050f}, 0, {0.10f, -0.004f, 0}}},
+        {0.15f, {{0.054f, 0.053f, 0.054f, 0.052f}, 0, {0.15f, -0.002f, 0}}},
+        {0.20f, {{0.055f, 0.051f, 0.054f, 0.048f}, 0, {0.20f, -0.003f, 0}}},
+        {0.25f, {{0.050f, 0.045f, 0.052f, 0.045f}, 0, {0.25f, -0.004f, 0}}},
+        {0.31f, {{0.052f, 0.041f, 0.049f, 0.040f}, 0, {0.31f, -0.004f, 0}}},
+        {0.37f, {{0.048f, 0.039f, 0.045f, 0.038f}, 0, {0.37f, -0.003f, 0}}},
+        {0.43f, {{0.038f, 0.036f, 0.040f, 0.035f}, 0, {0.43f, -0.002f, 0}}},
+        {0.465f, {{0.034f, 0.037f, 0.041f, 0.036f}, 0, {0.465f, -0.001f, 0}}},
+        {0.50f, {{0.043f, 0.042f, 0.037f, 0.040f}, 0, {0.50f, 0.0f, 0}}},
+        {0.56f, {{0.038f, 0.036f, 0.031f, 0.036f}, 0, {0.56f, 0.0f, 0}}},
+        {0.63f, {{0.032f, 0.026f, 0.028f, 0.027f}, 0, {0.63f, 0.0f, 0}}},
+        {0.685f, {{0.029f, 0.019f, 0.027f, 0.020f}, 0, {0.685f, 0.0f, 0}}},
+        {0.72f, {{0.031f, 0.019f, 0.029f, 0.021f}, 0, {0.72f, 0.0f, 0}}},
+    };
+    const float cuffAt = k.longSleeves ? 0.665f : 0.35f, band = k.longSleeves ? 0.014f : 0.012f;
+    const float loose = k.longSleeves ? 0.005f : 0.011f;
+    std::vector<SculptRow> rows;
+    const auto places =
+        k.longSleeves
+            ? placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.31f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.61f, 0.69f, 0.72f},
+                         {cuffAt - band, cuffAt})
+            : placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.63f, 0.685f, 0.72f},
+                         {cuffAt - band, cuffAt});
+    for (auto [x, after] : places) {
+        SculptRow r;
+        r.at = x;
+        r.s = sectionAt(keys, x);
+        r.s.centre = Vec3(sx * x, y + r.s.centre.y, 0);
+        bool sleeve = x < cuffAt - band || (x == cuffAt - band && !after);
+        bool cuff = !sleeve && (x < cuffAt || (x == cuffAt && !after));
+        r.colour = sleeve ? k.shirt : cuff ? k.shirtTrim : k.skin;
+        r.grow = sleeve || cuff ? loose : 0;
+        if (x < 0.23f) {
+            r.bone = bi(shoulder), r.bone2 = bi(upper), r.weight2 = smoothStep(0.12f, 0.22f, x);
+        } else if (x < 0.62f) {
+            r.bone = bi(upper), r.bone2 = bi(lower), r.weight2 = smoothStep(0.41f, 0.52f, x);
+        } else {
+            r.bone = bi(lower), r.bone2 = bi(hand), r.weight2 = smoothStep(0.665f, 0.725f, x);
+        }
+        rows.push_back(r);
+    }
+    const bool creases = k.longSleeves;
+    addSculpted(m, rows, axis::forward, axis::up, Vec3(sx, 0, 0), 16, kShutEnd,
+                [creases, cuffAt, band](const SculptRow& r, float a, const Vec3&) {
+                    if (!creases || r.at > cuffAt - band) return 0.f;
+                    // A long sleeve creases over the crook of the elbow.
+                    float near = bump(0, r.at - 0.46f, 1, 0.06f);
+                    return near * 0.0024f * (0.6f + 0.4f * std::cos(a)) *
+                           std::sin((r.at - 0.38f) / 0.032f * 2 * kPi + 2.2f * std::sin(a));
+                });
+}
+
+/// A leg close up, in its trouser leg: the hip, the thigh full in front and inside above the
+/// knee, the knee, the calf behind and on the inside, the trousers falling straight from it
+/// to break over the shoe.
+void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B shin, B foot) {
+    // Reaches: out, front, in, back.
+    static const SectionKey keys[] = {
+        {0.99f, {{0.096f, 0.094f, 0.088f, 0.106f}, 0.1f, {0, 0.99f, -0.012f}}},
+        {0.90f, {{0.099f, 0.095f, 0.088f, 0.100f}, 0.1f, {0, 0.90f, -0.006f}}},
+        {0.80f, {{0.090f, 0.094f, 0.082f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
+        {0.70f, {{0.079f, 0.084f, 0.074f, 0.074f}, 0.1f, {0, 0.70f, 0.004f}}},
+        {0.61f, {{0.067f, 0.072f, 0.067f, 0.062f}, 0.1f, {0, 0.61f, 0.006f}}},
+        {0.54f, {{0.060f, 0.064f, 0.062f, 0.057f}, 0.1f, {0, 0.54f, 0.008f}}},
+        {0.48f, {{0.056f, 0.060f, 0.058f, 0.054f}, 0.1f, {0, 0.48f, 0.010f}}},
+        {0.42f, {{0.055f, 0.052f, 0.056f, 0.062f}, 0.1f, {0, 0.42f, 0.004f}}},
+        {0.35f, {{0.057f, 0.049f, 0.059f, 0.071f}, 0.1f, {0, 0.35f, -0.006f}}},
+        {0.27f, {{0.053f, 0.047f, 0.054f, 0.061f}, 0.1f, {0, 0.27f, -0.006f}}},
+        {0.19f, {{0.048f, 0.046f, 0.047f, 0.051f}, 0.1f, {0, 0.19f, -0.004f}}},
+        {0.12f, {{0.049f, 0.050f, 0.048f, 0.051f}, 0.1f, {0, 0.12f, -0.002f}}},
+        {0.085f, {{0.052f, 0.058f, 0.051f, 0.055f}, 0.1f, {0, 0.085f, 0.004f}}},
+    };
+    std::vector<SculptRow> rows;
+    for (auto [y, after] :
+         placesWith({0.99f, 0.87f, 0.72f, 0.64f, 0.57f, 0.48f, 0.44f, 0.39f, 0.34f, 0.28f, 0.17f, 0.12f, 0.085f}, {})) {
+        SculptRow r;
+        r.at = y;
+        r.s = sectionAt(keys, y);
+        r.s.centre = Vec3(lx, y, r.s.centre.z);
+        r.colour = k.trousers;
+        if (y > 0.86f) {
+            r.bone = bi(B::Pelvis), r.bone2 = bi(thigh), r.weight2 = smoothStep(1.0f, 0.87f, y);
+        } else if (y > 0.30f) {
+            r.bone = bi(thigh), r.bone2 = bi(shin), r.weight2 = smoothStep(0.58f, 0.41f, y);
+        } else {
+            r.bone = bi(shin), r.bone2 = bi(foot), r.weight2 = 0.5f * smoothStep(0.13f, 0.07f, y);
+        }
+        // The hem hangs lower at the heel than over the laces.
+        r.drop = 0.022f * smoothStep(0.13f, 0.085f, y);
+        rows.push_back(r);
+    }
+    // Inside the hem, the ankle going up into the trouser leg.
+    SculptRow turn = rows.back();
+    for (float& e : turn.s.e) e *= 0.86f;
+    turn.drop *= 0.8f;
+    turn.colour = shade(k.trousers, 0.55f);
+    rows.push_back(turn);
+    // Open at both ends: the hip is inside the torso and the ankle inside the shoe.
+    addSculpted(m, rows, Vec3(sx, 0, 0), axis::forward, -axis::up, 12, kOpenEnds,
+                [](const SculptRow& r, float a, const Vec3&) {
+                    // Soft creases where the trousers fall onto the shoe.
+                    float near = bump(0, r.at - 0.11f, 1, 0.03f);
+                    return near * 0.0022f * std::sin(7 * a + 1.3f) * std::max(0.f, std::sin(a));
+                });
+}
+} // namespace
+
 Vec3 shirtBackAt(float x, float y) {
     // Between the torso's rows at y, on the back half of their section.
     std::size_t i = 1;
@@ -664,7 +1045,8 @@ Vec3 shirtBackAt(float x, float y) {
         (sectionPoint(ring, mid).x > want ? lo : hi) = mid;
     }
     Vec2 q = sectionPoint(ring, (lo + hi) / 2);
-    return {x, y, z0 - q.y};
+    // Close up the shirt stands out over the shoulder blades.
+    return {x, y, z0 - q.y - backRelief(x, y)};
 }
 
 Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right) {
@@ -692,8 +1074,15 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         };
         return (detail >= 1 && in(middle)) || (detail >= 2 && in(far));
     };
+    // Close up the torso, neck and limbs are sculpted; further off they are tubes of rings.
+    const bool close = detail == 0;
+    if (close) {
+        addCloseTorso(m, k);
+        addCollar(m, k);
+        addCloseNeck(m, k);
+    }
     // Torso: the tube runs up, so that its sections' depth is the back and `under` the front.
-    {
+    if (!close) {
         std::vector<TubeRing> rings;
         for (auto& r : kTorso) {
             if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.53f})) continue;
@@ -704,7 +1093,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         tube(rings, axis::right, seg);
     }
     // Neck: narrower than the jaw, the muscles from behind the ears down to the collar bones.
-    {
+    if (!close) {
         const TubeRing neck[] = {
             {{0, 1.47f, -0.004f}, 0.060f, 0.056f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
             {{0, 1.54f, 0.002f}, 0.053f, 0.054f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.050f},
@@ -758,7 +1147,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 rings.push_back(cuff);
             }
         }
-        tube(rings, axis::forward, seg);
+        if (close)
+            addCloseArm(m, k, sx, y, shoulder, upper, lower, hand);
+        else
+            tube(rings, axis::forward, seg);
         if (k.gloved) {
             // Inside a glove, a palm that stays within it.
             const TubeRing palm[] = {
@@ -806,7 +1198,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
             if (!fine(l.y, {0.43f}, {0.89f, 0.26f}))
                 rings.push_back(
                     {{lx, l.y, l.z}, l.across, l.front, k.trousers, bi(l.bone), bi(l.bone2), l.w, l.back, 0.1f});
-        tube(rings, axis::right, seg);
+        if (close)
+            addCloseLeg(m, k, sx, lx, thigh, shin, foot);
+        else
+            tube(rings, axis::right, seg);
         // Shoe, heel to toe along +z, so that its sections' depth is the upper and `under` the
         // sole's side: a heel counter, the instep under the laces, the broad ball of the foot and
         // a toe that rises off the ground, on a flat sole that stands out round the upper.
@@ -826,7 +1221,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         rings.clear();
         for (auto& r : shoeUpper)
             if (!fine(r.centre.z, {-0.03f, 0.14f})) rings.push_back(r);
-        tube(rings, axis::right, detail == 0 ? 10 : shoeRound);
+        tube(rings, axis::right, detail == 0 ? 8 : shoeRound);
         if (detail == 0) {
             const TubeRing soleRings[] = {
                 {{lx, 0.013f, -0.064f}, 0.038f, 0.011f, sole, bi(foot), bi(foot), 0, 0.009f, 0.7f},
@@ -834,7 +1229,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
                 {{lx, 0.012f, 0.150f}, 0.048f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.6f},
                 {{lx, 0.020f, 0.190f}, 0.032f, 0.009f, sole, bi(foot), bi(foot), 0, 0.007f, 0.5f},
             };
-            tube(soleRings, axis::right, 8);
+            tube(soleRings, axis::right, 6);
         }
     }
     m.recalculateNormals();

@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "foundation/card_catalogue.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -22,6 +23,7 @@
 #include "teams/model/team_data.h"
 #include "teams/screens/team_carousel.h"
 #include "teams/sheets/team_sheet_downloader.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/shared_popups.h"
@@ -382,19 +384,11 @@ void UIScreenExhibitionMatch::CbNotEnoughCoinsDelegate(int answer) {
     if (answer != 3) return;
     auto* ads = AdvertisingManager::instance();
     if (!ads || !ads->IsRewardedVideoAdAvailable()) return;
-    model::Container* c = containerOf(_UiScreeenHolder);
-    mq::Ref<CurrencyController> currency = c ? c->currencyController : mq::Ref<CurrencyController>{};
-    const bool cash = isVideoAdCash;
-    const int amount = cash ? cashAdReward : coinAdReward;
+    const auto reason = isVideoAdCash ? model::advert_reward::kShortageCash : model::advert_reward::kShortageCoins;
     mq::Ref<UIScreenExhibitionMatch> self(this);
-    ads->ShowRewardedVideoAD("", [self, currency, cash, amount](int) {
-        if (!currency) return;
-        if (cash)
-            currency->AddCash(amount);
-        else
-            currency->AddCoins(amount);
-        // The grant reaches the server before the stadium screen has the fee deducted there.
-        if (self) self->requests_.postUserData({}, {}, BackendRequests::Spinner::None);
+    ads->ShowRewardedVideoAD("", [self, reason](int) {
+        if (!self) return;
+        ClaimAdvertReward(*self, self->requests_, reason, [] { CurrencyController::OnCurrencyUpdateEvent().raise(); });
     });
 }
 

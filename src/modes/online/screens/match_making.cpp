@@ -3,6 +3,7 @@
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
 #include "economy/model/required_xp.h"
+#include "economy/model/store_prices.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/json_parser.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/text.h"
 #include "teams/model/customisation.h"
 #include "teams/model/squad_points_logic.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/remote_picture.h"
 #include "ui/framework/reward_popup.h"
@@ -432,21 +434,25 @@ void UIScreenMatchMaking::CbShowSuperBatRewardAd() {
     ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_3_SUPERBATS_ID, [self, where](int amount) {
         if (!self || amount <= 0) return;
         model::Container* c = self->requests_.container();
-        if (!c || !c->currencyController || !c->user) return;
-        c->currencyController->AddBats(amount);
-        SaveGameSystem::SaveGame(parser::JsonParser::convertModelToJson(*c->user), Constants::PLAYER);
-        // The bats reach the server before any fee is deducted there.
-        self->requests_.postUserData({}, {}, BackendRequests::Spinner::None);
-        mq::Analytics::logEvent("RewardAdWatched", where);
-        if (!self->popupReward || !self->_UiScreeenHolder) return;
-        auto& popup = self->_UiScreeenHolder->openPopup<PopupReward>(*self->popupReward);
-        self->popup_ = mq::Ref<Popup>(&popup);
-        std::string message = Constants::SUPER_BAT_REWARD_MESSAGE;
-        message.replace(message.find("{0}"), 3, std::to_string(amount));
-        popup.SetText(message);
-        popup.SetResult([self](int) {
-            if (self && self->popup_) self->popup_->ClosePopupAbstarct();
-            if (self) self->popup_ = {};
+        if (!c || !c->user) return;
+        const int before = c->user->superbat;
+        // The bats are paid by the backend before any fee is deducted there.
+        ClaimAdvertReward(*self, self->requests_, model::advert_reward::kMatchSuperbats, [self, where, before] {
+            model::Container* c = self ? self->requests_.container() : nullptr;
+            if (!c || !c->user) return;
+            SaveGameSystem::SaveGame(parser::JsonParser::convertModelToJson(*c->user), Constants::PLAYER);
+            CurrencyController::OnCurrencyUpdateEvent().raise();
+            mq::Analytics::logEvent("RewardAdWatched", where);
+            if (!self->popupReward || !self->_UiScreeenHolder) return;
+            auto& popup = self->_UiScreeenHolder->openPopup<PopupReward>(*self->popupReward);
+            self->popup_ = mq::Ref<Popup>(&popup);
+            std::string message = Constants::SUPER_BAT_REWARD_MESSAGE;
+            message.replace(message.find("{0}"), 3, std::to_string(c->user->superbat - before));
+            popup.SetText(message);
+            popup.SetResult([self](int) {
+                if (self && self->popup_) self->popup_->ClosePopupAbstarct();
+                if (self) self->popup_ = {};
+            });
         });
     });
 }

@@ -3,6 +3,7 @@
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/card_art.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/shared_popups.h"
@@ -287,14 +289,9 @@ void PopupWagerSystem::playRewardedVideo(bool cash) {
     mq::Ref<PopupWagerSystem> self(this);
     ads->ShowRewardedVideoAD("", [self, cash](int) {
         if (!self) return;
-        model::Container* c = self->container();
-        if (!c || !c->currencyController) return;
-        if (cash)
-            c->currencyController->AddCash(self->cashAdReward);
-        else
-            c->currencyController->AddCoins(self->coinAdReward);
-        // The grant reaches the server before any fee is deducted there, or the deduction's
-        // reply would wipe it and the fee be refused.
-        self->requests_.postUserData({}, {}, BackendRequests::Spinner::None);
+        // Paid before any fee is deducted there, or the fee would be refused.
+        ClaimAdvertReward(*self, self->requests_,
+                          cash ? model::advert_reward::kShortageCash : model::advert_reward::kShortageCoins,
+                          [] { CurrencyController::OnCurrencyUpdateEvent().raise(); });
     });
 }

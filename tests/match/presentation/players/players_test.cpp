@@ -759,3 +759,26 @@ TEST(PlayerFigureLevels, EachLevelIsCoarserThanTheOneBefore) {
         EXPECT_LE(lowest, 0.01f) << level;
     }
 }
+// The close body is shaped, not made dearer: the batsman and the bowler are drawn at that
+// level on most frames of a match.
+TEST(PlayerFigureLevels, TheCloseBodyKeepsItsBudget) {
+    for (bool gloved : {false, true}) {
+        BodyColours colours;
+        colours.gloved = gloved;
+        EXPECT_LE(bodyMesh(colours, 0).indices.size() / 3, gloved ? 3772u : 3612u) << gloved;
+    }
+}
+
+// The lettering lies on the back of the close shirt, over the shoulder blades, not inside it.
+TEST(PlayerFigureLevels, TheBackOfTheShirtIsWhereTheLetteringLies) {
+    Mesh body = bodyMesh(BodyColours{}, 0);
+    int seen = 0;
+    float worst = 0;
+    for (auto& p : body.positions)
+        if (std::fabs(p.x) < 0.14f && p.y > 1.08f && p.y < 1.39f && p.z < -0.06f) {
+            ++seen;
+            worst = std::max(worst, std::fabs(p.z - shirtBackAt(p.x, p.y).z));
+        }
+    EXPECT_GT(seen, 20);
+    EXPECT_LT(worst, 0.003f);
+}

@@ -1,0 +1,44 @@
+#include "ui/framework/advert_reward.h"
+
+#include "foundation/constants.h"
+#include "foundation/container.h"
+#include "online/model/account_models.h"
+#include "online/provider/user_provider.h"
+#include "platform/core/component.h"
+#include "platform/device/store.h"
+#include "ui/framework/backend_requests.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::AdvertRewardClaim& claim,
+          const std::string& id, std::function<void()> paid) {
+    ConnectionRetry retry{Constants::serverConnectionError,
+                          [owner, &requests, claim, id, paid] {
+                              if (owner) send(owner, requests, claim, id, paid);
+                          },
+                          requests.goOffline()};
+    requests.send(
+        [claim, id](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.claimAdvertReward(claim);
+        },
+        [paid = std::move(paid)](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS && paid) paid();
+        },
+        std::move(retry));
+}
+
+} // namespace
+
+void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::string_view reason,
+                       std::function<void()> paid) {
+    model::Container* c = requests.container();
+    if (!c || !c->user) return;
+    model::AdvertRewardClaim claim;
+    claim.userid = c->user->id;
+    claim.reason = std::string(reason);
+    send(mq::Ref<mq::Component>(&owner), requests, claim, mq::Store::newPurchaseId(), std::move(paid));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The reward of a watched rewarded advert, paid by the backend.
+
+#include <functional>
+#include <string_view>
+
+namespace mq {
+class Component;
+}
+class BackendRequests;
+
+/// Asks the backend to pay the reward of an advert watched at `reason` (model::advert_reward)
+/// and mirrors its reply: `paid` runs once the backend's user has replaced the device's. The
+/// claim carries an id of its own, and the connection popup's retry sends it again under that
+/// id, so that it is paid once; its other answers leave the reward unpaid (play offline goes
+/// to the offline menu). Nothing is sent without a signed-in user, or once `owner` is gone.
+void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::string_view reason,
+                       std::function<void()> paid);
