@@ -109,9 +109,6 @@ std::vector<std::string> dealCards(Context& ctx, model::User& user, const std::v
 /// The reply of a grant that deals cards: {user, cardjsonobject}, and `more` members after them
 /// (a JSON text of members, or "").
 std::string packReply(const model::User& user, const std::vector<std::string>& cards, const std::string& more = "");
-/// The reply of the grant named by the request's purchase id (X-Purchase-Id): the kept one when
-/// the id is known, else `grant`'s, kept under the id. 400 without an id.
-Reply once(Context& ctx, const Request& request, const std::string& userId, const std::function<std::string()>& grant);
 
 /// The reply of the grant that the request's purchase id names: the kept one when the id is
 /// known, else `grant`'s, kept under the id. 400 without an id or with one too long.

@@ -63,7 +63,7 @@ Reply dailyReward(Context& ctx, const Request& request) {
     const std::string id = textOr(claim.userId);
     model::User user = authorisedUser(ctx, request, id);
     const model::DailyRewardTable& table = dailyRewardTable(ctx);
-    return once(ctx, request, id, [&] {
+    return grantOnce(ctx, request, id, [&] {
         const std::int64_t today = model::localDayNumber(ctx.now());
         Statement last(ctx.db, "SELECT daily_reward_day, daily_reward_cycle FROM users WHERE id = ?");
         last.bind(id);
@@ -103,7 +103,7 @@ Reply christmasGift(Context& ctx, const Request& request) {
     auto claim = parseBody<model::ChristmasGiftRequest>(request);
     const std::string id = textOr(claim.userid);
     model::User user = authorisedUser(ctx, request, id);
-    return once(ctx, request, id, [&] {
+    return grantOnce(ctx, request, id, [&] {
         const std::optional<int> season = model::christmasSeason(ctx.now());
         if (!season) throw HttpError(status::kConflict, "it is not the season of the gift");
         Statement given(ctx.db, "INSERT INTO seasonal_gifts (user_id, season) VALUES (?, ?) ON CONFLICT DO NOTHING");

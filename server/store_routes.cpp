@@ -32,9 +32,10 @@ const model::StoreTable& storeOf(const Context& ctx) {
     return *ctx.store;
 }
 
-} // namespace
-
-Reply once(Context& ctx, const Request& request, const std::string& userId, const std::function<std::string()>& grant) {
+/// The reply of the grant named by the request's purchase id: the kept one when the id is
+/// known, else `grant`'s, kept under the id.
+template <class Grant>
+Reply once(Context& ctx, const Request& request, const std::string& userId, Grant&& grant) {
     const std::string& id = request.purchaseId;
     if (id.empty()) throw HttpError(status::kBadRequest, "a purchase id is needed");
     if (characters(id) > textLimit("purchase_id")) throw HttpError(status::kBadRequest, "the purchase id is too long");
@@ -46,8 +47,6 @@ Reply once(Context& ctx, const Request& request, const std::string& userId, cons
     keep.bind(userId).bind(id).bind(reply).run();
     return json(std::move(reply));
 }
-
-namespace {
 
 /// Adds a name to an ownership list once.
 void own(List<std::string>& list, const std::string& name) {
