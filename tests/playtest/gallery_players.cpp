@@ -12,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "playtest/driver.h"
 #include "playtest/gallery.h"
 
 #include <array>
@@ -74,6 +75,14 @@ void setting(World& world) {
     strip.material = Material::make(Vec4(1));
     strip.castShadows = false;
     strip.object().setPosition({0, 0.005f, 0});
+}
+
+/// Runs game time drawing every frame, as the game does, so that the figures take the level of
+/// detail that the camera draws them at before the picture.
+void waitDrawn(GalleryShot& g, double seconds) {
+    g.driver.drawEveryFrame([](double) {});
+    g.wait(seconds);
+    g.driver.drawEveryFrame({});
 }
 
 Camera& camera(World& world, const Vec3& at, const Vec3& target, float focal = 35) {
@@ -171,25 +180,38 @@ const bool rolesRegistered = [] {
                         g.wait(0.05);
                         g.shoot("");
                     }});
-    // Each face close up, as a player card or a presentation shows it: from the front, and
-    // turned a little, in both skin tones.
+    // Each face close up, as a player card or a presentation shows it: from the front, turned
+    // a little and from the side, in both skin tones, and under a cap and a helmet.
     for (int i = 0; i < kFaceCount; ++i)
         addGalleryPage({"players", "face_" + std::to_string(i + 1), [i](GalleryShot& g) {
                             WithoutScreens screens(g.world);
                             setting(g.world);
+                            PlayerFigure* figures[2] = {};
                             for (int t = 0; t < 2; ++t) {
                                 auto look = lookFor(PlayerRole::Fielder, ExhibitionCountry::England, i + 1, 1,
                                                     t ? SkinTone::Dark : SkinTone::Fair);
                                 auto& f = PlayerFigure::build(g.world, look);
                                 f.object().setPosition({t ? 0.16f : -0.16f, 0, 0});
                                 poseAt(f, *playerClip("Idle_Neutral_2"), 0, false);
+                                figures[t] = &f;
                             }
                             Object& eye = camera(g.world, {0, 1.70f, 0.62f}, {0, 1.68f, 0}, 50).object();
-                            g.wait(0.05);
+                            waitDrawn(g, 0.05);
                             g.shoot("");
                             eye.setPosition({0.32f, 1.70f, 0.52f});
                             eye.lookAt({0.0f, 1.68f, 0});
                             g.shoot("_turned");
+                            // From the side, for the ear and the hair over it.
+                            eye.setPosition({0.62f, 1.70f, 0.05f});
+                            eye.lookAt({0.16f, 1.68f, 0.0f});
+                            g.shoot("_side");
+                            // Turned again, under a cap and a helmet.
+                            figures[0]->setHeadWear(HeadWear::Cap);
+                            figures[1]->setHeadWear(HeadWear::Helmet);
+                            eye.setPosition({0.32f, 1.72f, 0.62f});
+                            eye.lookAt({0.0f, 1.70f, 0});
+                            g.wait(0.02);
+                            g.shoot("_wear");
                         }});
     // Every national side's kit, in two rows: the front in caps, the back in helmets.
     addGalleryPage({"players", "kits", [](GalleryShot& g) {
@@ -342,7 +364,7 @@ const bool rolesRegistered = [] {
                  Vec3 hands = (s.bone(HumanBone::PropL)->position() + s.bone(HumanBone::PropR)->position()) * 0.5f;
                  Vec3 middle = head * 0.55f + hands * 0.45f;
                  camera(g.world, middle + c.eye, middle, 40);
-                 g.wait(0.05);
+                 waitDrawn(g, 0.05);
                  g.shoot("");
              }});
     addGalleryPage({"players", "stumps", [](GalleryShot& g) {

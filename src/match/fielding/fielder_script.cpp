@@ -104,8 +104,9 @@ void FielderScript::ikPass(mq::Animator& a) {
     float w = 0;
     if (b && mCurrPickPoint && mIsMainAniamtionPlayed) {
         float clock = shotTime();
-        w = mDiveBallColledted ? 1.f - (clock - mContactClock) / kReachRelease
-                               : 1.f - (mCurrPickPoint->time - clock) / kReachLead;
+        const float sinceContact =
+            mCatchHeldAt >= 0 ? static_cast<float>(world().clock().time() - mCatchHeldAt) : clock - mContactClock;
+        w = mDiveBallColledted ? 1.f - sinceContact / kReachRelease : 1.f - (mCurrPickPoint->time - clock) / kReachLead;
         w = std::clamp(w, 0.f, 1.f);
     }
     if (w <= 0) {

@@ -290,6 +290,9 @@ private:
     bool mThrowEntered = false;
     /// The flight clock when his hand met the ball.
     float mContactClock = 0;
+    /// Game time when he held a catch, negative until he does: the catch ends the flight and
+    /// stops its clock, so his hands let go of the ball on this one.
+    double mCatchHeldAt = -1;
     /// Seconds over which the hands reach for the ball before the contact and let go after it;
     /// metres between the hands of a two-handed take.
     static constexpr float kReachLead = 0.3f, kReachRelease = 0.25f, kHandsApart = 0.06f;

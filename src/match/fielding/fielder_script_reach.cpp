@@ -210,6 +210,7 @@ bool FielderScript::IsGoingToPickupAndThrow() {
 void FielderScript::enterRunToBall() {
     PlayAnimation(ANIM_TRIGGER_RUN);
     mIsMainAniamtionPlayed = mDiveBallColledted = mIsWaitForBall = false;
+    mCatchHeldAt = -1;
     mFielderinternalTimer = 0;
     if (!mCurrPickPoint || !_CurrFielderAniamtionContainer) return;
     float c = mMainAnimtionPickPointDuration;
@@ -287,6 +288,7 @@ void FielderScript::updateRunToBall() {
 }
 
 void FielderScript::heldCatch() {
+    mCatchHeldAt = world().clock().time();
     if (mAnim) mAnim->setBool(ANIM_BOOL_IS_CATCH, true);
     OnFielderEvent_Event().raise(this, FielderEvent::CatchEvent);
     if (auto* c = controller()) c->FireCricketGameEvent(CricketGameEvent::ONCATCH);
@@ -318,6 +320,7 @@ void FielderScript::enterPickupThrow() {
     mq::log::debug("Inside PICKUP_THROW State");
     PlayAnimation(ANIM_TRIGGER_RUN);
     mIsMainAniamtionPlayed = mDiveBallColledted = isThrowAnimEventPlayed = false;
+    mCatchHeldAt = -1;
     mFielderinternalTimer = 0;
     if (!mCurrPickPoint || !_CurrFielderAniamtionContainer) return;
     float budget = mCurrPickPoint->time - _CurrAnimationTime - mCurrDecisionDelay;

@@ -77,13 +77,16 @@ struct Texel {
 Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3& p) {
     Texel t;
     Vec3& shade = t.colour;
+    // The back and the sides behind the ears stay plain, a little darker towards the neck,
+    // which fades as the face begins.
+    const float neck = 0.1f * clamp01((-p.y - 0.05f) / 0.05f);
     if (p.z < 0.01f) {
-        // The back and the sides behind the ears stay plain, a little darker towards the neck.
-        shade *= 1 - 0.1f * clamp01((-p.y - 0.05f) / 0.05f);
+        shade *= 1 - neck;
         return t;
     }
     const float x = std::abs(p.x), y = p.y;
     const float front = clamp01((p.z - 0.01f) / 0.03f);
+    shade *= 1 - neck * (1 - front);
 
     // Soft shading first: the sockets, the cheeks, the line under the nose and the jaw.
     shade *= 1 - 0.16f * front * spot(x - e.eyeX, y - e.eyeY - 0.002f, f.eyeHalfWidth * 1.6f, f.eyeHalfHeight * 3.2f);
@@ -97,7 +100,7 @@ Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3&
     shade *= 1 - 0.08f * front * spot(x, y - e.mouthY - e.upperLip - 0.006f, 0.0035f, 0.006f);
     // Under the lower lip, and under the chin.
     shade *= 1 - 0.14f * front * spot(x, y - e.mouthY + e.lowerLip + 0.006f, e.mouthHalfWidth * 0.8f, 0.004f);
-    shade *= 1 - 0.16f * clamp01((-y - 0.088f) / 0.02f);
+    shade *= 1 - 0.16f * front * clamp01((-y - 0.088f) / 0.02f);
 
     // The brow: an arch over the eye, thick at the inner end and thinning outwards.
     {

@@ -138,12 +138,11 @@ float smoothStep(float e0, float e1, float v) {
     float t = clamp01((v - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
-/// The larger or the smaller of two, rounded over `k` where they meet.
+/// The larger of two, rounded over `k` where they meet.
 float smoothMax(float a, float b, float k) {
     float h = clamp01(0.5f + 0.5f * (a - b) / k);
     return b + (a - b) * h + k * h * (1 - h) * 0.5f;
 }
-float smoothMin(float a, float b, float k) { return -smoothMax(-a, -b, k); }
 
 /// How the skin of a head is modelled: the plain round (what is worn well off it), the few
 /// bumps of the middle distance, or sculpted, close up.
@@ -238,14 +237,14 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         }
     }
     const float wingX = 0.0098f * wide, wingY = -0.0312f;
-    nose = smoothMax(nose, 0.0050f * f.nose * spot(ax - wingX, y - wingY, 0.0068f, 0.0058f), 0.002f);
+    nose = smoothMax(nose, 0.0040f * f.nose * spot(ax - wingX, y - wingY, 0.0072f, 0.0060f), 0.0025f);
     out += nose;
     {
         // The crease round each wing, and the nostrils under the tip.
         float dx = (ax - wingX) / 0.0068f, dy = (y - wingY) / 0.0058f;
         float ring = spot(std::sqrt(dx * dx + dy * dy) - 1.05f, 0, 0.32f, 1) * smoothStep(-0.6f, 0.2f, dx + 0.5f * dy);
-        out -= 0.0013f * ring;
-        r.dark += 0.45f * ring;
+        out -= 0.0010f * ring;
+        r.dark += 0.30f * ring;
         float nostril = spot(ax - 0.0058f * wide, y + 0.0352f, 0.0030f, 0.0017f);
         out -= 0.0025f * nostril;
         r.dark += 0.8f * nostril;
@@ -287,7 +286,7 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         out -= 0.0020f * under;
         r.dark += 0.25f * under;
     }
-    out += 0.0042f * spot(x, y + 0.087f, 0.021f, 0.0145f);
+    out += 0.0062f * spot(x, y + 0.086f, 0.024f, 0.017f);
     // The fold from each wing of the nose past the corner of the mouth, the cheek full beside it.
     {
         float along = 0;
@@ -301,28 +300,33 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
 }
 
 /// The ear at a point (y up, z forward, from the skull's centre) of the side of the head: a
-/// flap that stands off more at the back, with its rim, the ridge inside it, the hollow of
-/// the bowl with the small flap in front, and the soft lobe.
+/// shell from the brow's height to the foot of the nose that leans back and stands off more
+/// at the back, with a rounded rim over the top and down the back, the hollow of the bowl in
+/// front and below, and the soft lobe; the rim ends in a clean edge.
 Relief earSculpt(float y, float z) {
-    constexpr float kCentreY = -0.002f, kCentreZ = -0.013f, kLean = 0.26f;
+    constexpr float kCentreY = 0.001f, kCentreZ = -0.014f, kLean = 0.24f;
+    constexpr float kHalfHeight = 0.0295f, kHalfWidth = 0.0160f;
     const float dy = y - kCentreY, dz = z - kCentreZ;
+    // b up the ear, a across it towards the back.
     const float t = dy * std::cos(kLean) - dz * std::sin(kLean);
     const float s = -dy * std::sin(kLean) - dz * std::cos(kLean);
-    const float b = t / 0.031f, a = s / (0.0165f * (1 - 0.3f * clamp01(-b)));
-    const float r2 = a * a + b * b;
-    if (r2 >= 1.6f) return {};
-    const float rr = std::sqrt(r2);
+    const float b = t / kHalfHeight, a = s / (kHalfWidth * (1 - 0.28f * smoothStep(0.1f, -1.0f, b)));
+    const float rr = std::sqrt(a * a + b * b);
+    if (rr >= 1.25f) return {};
     Relief e;
-    const float edge = smoothStep(1.0f, 0.84f, rr);
-    const float flap = 0.0040f + 0.0095f * clamp01((a + 1) * 0.5f);
-    const float rim = smoothStep(-0.3f, 0.3f, a + 1.2f * b) * spot(rr - 0.84f, 0, 0.14f, 1);
-    const float ca = (a + 0.25f) / 0.52f, cb = (b + 0.12f) / 0.42f, cr = std::sqrt(ca * ca + cb * cb);
-    const float bowl = spot(ca, cb, 1, 1);
-    const float ridge = smoothStep(-0.2f, 0.4f, cb + 0.6f * ca) * spot(cr - 1.4f, 0, 0.32f, 1);
-    const float tragus = spot(a + 0.92f, b + 0.12f, 0.20f, 0.22f);
-    e.out = edge * (flap + 0.0022f * rim + 0.0012f * ridge - (flap + 0.0012f) * 0.85f * bowl) + 0.0030f * tragus;
-    // The bowl lies in shadow, and so does the crease behind the flap.
-    e.dark = 0.75f * bowl * edge + 0.45f * spot(rr - 1.06f, 0, 0.18f, 1) * clamp01(a + 0.3f);
+    const float edge = smoothStep(1.0f, 0.82f, rr);
+    // How far the shell stands off: little at its root in front, most at the back of the rim.
+    const float flap = 0.0035f + 0.0085f * smoothStep(-1.0f, 0.9f, a);
+    // The rim curls over the top and the back, fading out towards the lobe and the front.
+    const float along = smoothStep(-0.55f, 0.25f, a + 0.9f * b);
+    const float rim = along * spot(rr - 0.80f, 0, 0.20f, 1);
+    // The bowl: one smooth hollow, deepest in front of the middle and a little low.
+    const float bowl = spot(a + 0.18f, b + 0.10f, 0.58f, 0.62f);
+    // The lobe, soft and full at the bottom.
+    const float lobe = spot(a + 0.05f, b + 0.78f, 0.45f, 0.28f);
+    e.out = edge * (flap * (1 - 0.75f * bowl) + 0.0024f * rim + 0.0012f * lobe);
+    // The bowl lies in shadow, and so does the crease between the back of the rim and the head.
+    e.dark = 0.6f * bowl * edge + 0.35f * spot(rr - 1.04f, 0, 0.16f, 1) * smoothStep(-0.2f, 0.4f, a);
     return e;
 }
 
@@ -361,7 +365,8 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Scu
         if (dark) *dark = clamp01(shadow);
     }
     p *= scale;
-    p.z += f.chin * lower * std::max(0.f, front);
+    // The chin comes forward from the front, fading out smoothly towards the sides.
+    p.z += f.chin * lower * std::max(0.f, front) * smoothStep(0.f, 0.3f, front);
     return kSkullCentre + p;
 }
 
@@ -412,12 +417,23 @@ std::vector<float> spacedBy(int count, const std::function<float(float)>& densit
 /// its rows and columns crowd where the face and the ears are modelled, and the hollows
 /// are shaded in the colour.
 void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, int cols, const Vec4& colour,
-                 Sculpt sculpt) {
+                 Sculpt sculpt, bool closeUp = false) {
     auto base = static_cast<std::uint32_t>(m.positions.size());
     std::vector<float> us(cols + 1), vs(rows);
     for (int c = 0; c <= cols; ++c) us[c] = float(c) / cols;
     for (int r = 0; r < rows; ++r) vs[r] = float(r) / (rows - 1);
-    if (sculpt == Sculpt::Full) {
+    if (sculpt == Sculpt::Full && closeUp) {
+        // Rows and columns crowd over the face, the lips and most of all the ears, whose rims
+        // are the finest shapes of the head.
+        us = spacedBy(cols, [](float u) {
+            float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.389f, 0, 0.036f, 1);
+            return 0.3f + 2.8f * face + 12.f * ear;
+        });
+        vs = spacedBy(rows - 1, [](float v) {
+            return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
+                   2.5f * spot(v - 0.5f, 0, 0.1f, 1) + 2.0f * spot(v - 0.86f, 0, 0.1f, 1);
+        });
+    } else if (sculpt == Sculpt::Full) {
         us = spacedBy(cols, [](float u) {
             float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.385f, 0, 0.06f, 1);
             return 0.3f + 2.8f * face + 3.2f * ear;
@@ -1269,18 +1285,23 @@ float aroundFromFront(float phi) {
     return q > kPi ? 2 * kPi - q : q;
 }
 
-/// Where the hair of a style ends, at an azimuth (radians from the crown): the brow, the
-/// temples a little higher, an arch over each ear with the sideburn in front of it, and the
-/// nape; a patka runs high over the brow, over the ears and down to the nape.
+/// Where the hair of a style ends, at an azimuth (radians from the crown): across the brow,
+/// easing back a little at each temple and rounding down to the height of the ears, a
+/// sideburn in front of each ear, an arch over it, and down behind it to the nape; a patka
+/// runs high over the brow, over the ears and down to the nape.
 float hairlineAt(const FaceShape& f, HairStyle style, float phi) {
-    const float q = aroundFromFront(phi), back = 0.5f - 0.5f * std::cos(q);
-    if (style == HairStyle::Patka) return 1.05f + 0.85f * back;
-    float line = f.hairFront + (f.hairBack - f.hairFront) * back;
-    line -= 0.10f * spot(q - 0.62f, 0, 0.32f, 1);
-    line = smoothMin(line, 1.16f + 2.6f * (q - 1.74f) * (q - 1.74f), 0.08f);
-    const float burn = style == HairStyle::Bun ? 1.58f : style == HairStyle::Crop ? 1.70f : 1.78f;
-    float band = spot(q - 1.34f, 0, 0.12f, 1);
-    return line + (std::max(line, burn) - line) * band;
+    const float q = aroundFromFront(phi);
+    if (style == HairStyle::Patka)
+        return 1.02f + 0.16f * smoothStep(0.3f, 1.4f, q) + 0.77f * smoothStep(1.95f, 2.8f, q);
+    constexpr float kSide = 1.25f, kOverEar = 1.17f;
+    float line = f.hairFront + (kSide - f.hairFront) * smoothStep(0.3f, 1.2f, q);
+    line -= 0.045f * spot(q - 0.72f, 0, 0.38f, 1);
+    line += (kOverEar - kSide) * spot(q - 1.75f, 0, 0.42f, 1);
+    line += (f.hairBack - kSide) * smoothStep(1.95f, 2.75f, q);
+    const float burn = style == HairStyle::Bun ? 1.48f : style == HairStyle::Crop ? 1.54f : 1.58f;
+    // The sideburn: square at its foot, in front of the ear.
+    const float sideburn = smoothStep(0.085f, 0.035f, std::abs(q - 1.45f));
+    return line + (burn - kSide) * sideburn;
 }
 
 /// How thick a style's hair stands over the skull at the crown, and how much fuller it is
@@ -1291,11 +1312,11 @@ struct HairBody {
 HairBody hairBody(const FaceShape& f, HairStyle style) {
     switch (style) {
     case HairStyle::Crop:
-        return {1.040f, 0.004f, 0.0008f, 0};
+        return {1.056f, 0.004f, 0.0008f, 0};
     case HairStyle::Quiff:
         return {f.hairThickness + 0.004f, 0.008f, 0.0016f, 0};
     case HairStyle::Bun:
-        return {1.036f, 0.003f, 0.0014f, 0};
+        return {1.048f, 0.003f, 0.0014f, 0};
     case HairStyle::Long:
         return {f.hairThickness + 0.004f, 0.012f, 0.0018f, 0};
     case HairStyle::Patka:
@@ -1324,26 +1345,41 @@ float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
 }
 
 /// The hair over the skull down to its hairline, as a volume: thicker over the crown and
-/// fuller over the ears, thinning to the hairline where it fades into the skin and its edge
-/// turns under; its strands (or curls, or a cloth's folds) raise the surface and shade it.
-/// `extra` thickens it further where it is over 0 (a style that stands off the head) and
-/// lays the shell just under the plain one where it is not, so that the two join.
+/// fuller over the ears, thinning to the hairline, where it ends in a clean rounded edge that
+/// turns in under itself to the skin; its strands (or curls, or a cloth's folds) raise the
+/// surface and shade it. `extra` thickens it further where it is over 0 (a style that stands
+/// off the head) and lays the shell just under the plain one where it is not, so that the
+/// two join.
 void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle style, int rows, int cols,
                    const Vec4& colour, const Vec4& skin, Sculpt sculpt,
                    const std::function<float(float, float)>* extra = nullptr) {
     const bool patka = style == HairStyle::Patka, fine = sculpt == Sculpt::Full;
     const HairBody body = hairBody(f, style);
+    // How far the edge stands off the skin, as a share of the skull's size; the rows past the
+    // last one round it over and take it under.
+    const float edge = patka ? 0.026f : 0.020f;
+    // Further off a single row takes the edge straight under.
+    const int lips = fine ? 2 : 1;
+    const float lipTheta[2] = {fine ? 0.014f : 0.006f, 0.024f}, lipRaise[2] = {fine ? 0.55f : -0.3f, -0.4f};
+    // Close up the columns crowd at the sideburns, so that they end square.
+    std::vector<float> around(cols + 1);
+    for (int c = 0; c <= cols; ++c) around[c] = float(c) / cols;
+    if (fine && !patka)
+        around =
+            spacedBy(cols, [](float u) { return 1 + 3.5f * spot(aroundFromFront(2 * kPi * u) - 1.45f, 0, 0.16f, 1); });
     addGrid(
-        m, rows + 1, cols,
+        m, rows + lips, cols,
         [&](int r, int c) {
-            float phi = 2 * kPi * c / cols;
+            float phi = 2 * kPi * around[c];
             float stop = hairlineAt(f, style, phi);
-            float t = std::min(1.f, float(r) / (rows - 1));
-            float theta = stop * t;
+            const int lip = r - (rows - 1);
+            // The rows crowd towards the edge, where the hair turns.
+            const float k = std::min(1.f, float(r) / (rows - 1)), t = k * (1.35f - 0.35f * k);
+            float theta = stop * t + (lip > 0 ? lipTheta[lip - 1] : 0);
             float q = aroundFromFront(phi);
             float thick = (body.crown - 1) * (1 - 0.55f * t * t);
             thick += body.sides * spot(q - 1.75f, 0, 0.9f, 1) * smoothStep(0.3f, 0.8f, t);
-            thick *= 0.12f + 0.88f * smoothStep(1.0f, 0.86f, t);
+            thick = edge + (std::max(thick, edge) - edge) * smoothStep(1.0f, 0.7f, t);
             float grain = fine ? hairGrain(style, theta, phi, extra && rows > 12) : 0;
             float raise = body.strands * grain + body.curls * (0.5f + 0.5f * grain);
             // Strands fade out before the hairline, where the hair is too thin for them.
@@ -1352,11 +1388,12 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
                 float more = (*extra)(theta, phi);
                 scale += more > 0 ? more : -0.004f;
             }
-            if (r == rows) scale = 0.995f; // the edge, turned in
+            if (lip > 0) scale = 1 + edge * lipRaise[lip - 1] - (extra ? 0.004f : 0);
             Vec4 tone = shade(colour, (1 - 0.12f * t) * (1 + (patka ? 0.10f : 0.16f) * grain));
             // Curls catch the light on their tops, however dark the hair.
             if (style == HairStyle::Curls) tone += Vec4(Vec3(0.035f * grain), 0);
-            if (!patka) tone = mix(tone, skin, 0.18f * smoothStep(0.9f, 1.0f, t));
+            if (!patka) tone = mix(tone, skin, 0.10f * smoothStep(0.9f, 1.0f, t));
+            if (lip > 0) tone = shade(tone, 0.8f);
             Vec3 p = skullPoint(f, theta, phi, scale, sculpt, nullptr, &e);
             // What stands off the head is taken off under a cap; the rest goes under it.
             return SurfacePoint{extra ? p : underHeadWear(p), tone, bi(B::Head), bi(B::Head), 0};
@@ -1364,21 +1401,24 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
         [](int) { return kSkullCentre; });
 }
 
-/// Long hair falling from under the crown to the collar at the back, behind the ears: a lock
-/// with an outside that shows its strands and an inside that faces the neck, joined along
-/// the sides and the ends, narrowing as it falls.
+/// Long hair falling from under the crown to the collar at the back, from behind each ear: a
+/// lock with an outside that shows its strands and an inside that faces the neck, joined along
+/// the sides and the ends, full across and rounded at its edges, longest in the middle.
 void addLongHair(Mesh& m, const FaceShape& f, const Vec4& colour, int rows, int cols, bool fine) {
     auto at = [&](int r, int c, bool outside) {
         float k = float(c) / cols, t = float(r) / (rows - 1);
-        float phi = kPi + (2 * k - 1) * (kPi - 1.85f) * (1 - 0.15f * t);
-        float length = 0.115f + 0.012f * std::sin(phi * 7);
-        Vec3 top = skullPoint(f, 1.62f, phi, 0.97f) - kSkullCentre;
-        float spread = 1 + 0.08f * t * (1 - std::abs(2 * k - 1));
-        Vec3 p = kSkullCentre + Vec3(top.x * spread, top.y - length * t, top.z * spread - 0.008f * t * t);
+        float middle = std::sin(kPi * k);
+        float phi = kPi + (2 * k - 1) * (kPi - 1.78f) * (1 - 0.12f * t);
+        float length = (0.122f + 0.034f * middle) * (1 + 0.04f * std::sin(phi * 7));
+        Vec3 top = skullPoint(f, 1.15f, phi, 0.99f) - kSkullCentre;
+        float spread = 1 + 0.10f * t * middle;
+        Vec3 p = kSkullCentre + Vec3(top.x * spread, top.y - length * t, top.z * spread - 0.010f * t * t);
         const bool edge = c == 0 || c == cols || r == rows - 1;
         if (!outside || edge) return p;
         float grain = fine ? std::sin(phi * 20 + 1.3f * std::sin(t * 4 + phi)) : 0;
-        float thick = 0.016f * (1 - 0.5f * t) * std::sqrt(std::min(1.f, std::min(k, 1 - k) * 5));
+        float across = std::sqrt(clamp01(std::min(k, 1 - k) * 4)), down = std::sqrt(clamp01((1 - t) * 3));
+        // As thick as the hair over the skull where it comes from under it, fuller below.
+        float thick = (0.006f + 0.018f * smoothStep(0.1f, 0.65f, t)) * (1 - 0.3f * t) * across * down;
         return p + normalized(Vec3(top.x, 0, top.z)) * (thick + 0.0016f * grain * (1 - t));
     };
     for (bool outside : {true, false})
@@ -1422,10 +1462,11 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     const HairStyle style = hairStyle(headType);
     // Close up the head is one sculpted surface, face and ears raised from the skull; further
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
-    const bool sculpted = detail <= 0;
-    int cols = detail <= 0 ? 44 : detail == 1 ? 18 : 10, rows = detail <= 0 ? 34 : std::max(7, cols / 2 + 1);
+    const bool sculpted = detail <= 0, closeUp = detail < 0;
+    int cols = closeUp ? 80 : detail == 0 ? 44 : detail == 1 ? 18 : 10;
+    int rows = closeUp ? 64 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
-    addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
+    addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse, closeUp);
     int head = bi(B::Head);
     if (!sculpted) {
         const int round = 8;
@@ -1450,9 +1491,13 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = sculpted ? 54 : cols, hairRows = sculpted ? 10 : std::max(5, rows - 2);
+    const int hairCols = closeUp    ? 72
+                         : sculpted ? 54
+                                    : cols,
+              hairRows = sculpted ? (closeUp ? 10 : 9) : std::max(5, rows - 2);
     addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
-    if (style == HairStyle::Long) addLongHair(m, f, hair, sculpted ? 5 : 4, sculpted ? 18 : 8, sculpted);
+    if (style == HairStyle::Long)
+        addLongHair(m, f, hair, closeUp ? 8 : sculpted ? 5 : 4, closeUp ? 24 : sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.
     const std::size_t skinVertices = static_cast<std::size_t>(skinRows) * (skinCols + 1);
     std::fill(m.uvs.begin() + static_cast<std::ptrdiff_t>(skinVertices), m.uvs.end(), kPlainSkinUv);
@@ -1473,7 +1518,9 @@ Mesh hairStyleMesh(int headType, const Vec4& hair, int detail) {
     const bool fine = detail <= 0;
     const Sculpt sculpt = fine ? Sculpt::Full : Sculpt::Coarse;
     const bool curls = style == HairStyle::Curls;
-    const int cols = fine ? (curls ? 72 : 48) : 14, rows = fine ? (curls ? 20 : 9) : 5;
+    const bool closeUp = detail < 0;
+    const int cols = closeUp ? (curls ? 84 : 60) : fine ? (curls ? 72 : 48) : 14;
+    const int rows = closeUp ? (curls ? 22 : 10) : fine ? (curls ? 19 : 8) : 5;
     switch (style) {
     case HairStyle::Quiff: {
         // Swept up and back from the front of the hairline, highest just behind it.

@@ -69,7 +69,10 @@ Mesh handsMesh(const Vec4& skin, HandPose left, HandPose right);
 /// sculpted surface, further off a coarser one with simple parts for the nose and ears. The skin carries a texture
 /// map for the painted eyes, brows and lips: u once round from the back, the front of the
 /// face widened to half the width; v from the crown (0) to under the chin (1).
+/// `detail` kCloseUpDetail is finer than the closest level, for a head that fills much of
+/// the screen.
 Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail);
+inline constexpr int kCloseUpDetail = -1;
 /// The colour over the crown of a face type with that hair: the hair's, or a patka's cloth.
 Vec4 headCoverColour(int headType, const Vec4& hair);
 /// What of a face type's hair stands off the head (a quiff, a bun, a patka's knot, curls),

@@ -9,6 +9,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/planar_shadows.h"
 #include "platform/render/renderer.h"
@@ -37,6 +38,11 @@ constexpr int kFarLevel = 2;
 /// as coarse as its shadow, in one piece.
 constexpr int kFarFieldLevel = 3;
 static_assert(kFarFieldLevel == kCasterDetail, "the far field's body is the shadow caster's");
+/// The share of the screen's height that a head (with its hair) must fill, at the closest
+/// level, to be drawn finer still; it goes back to the closest level's head a little below.
+constexpr float kCloseUpHead = 0.2f, kCloseUpHeadBack = 0.17f;
+/// The height of a head with its hair, in metres.
+constexpr float kHeadHeight = 0.25f;
 /// The coarser heads of a face, as children of it, and the level that each is drawn at.
 constexpr std::pair<const char*, int> kCoarseHeads[] = {{"mid_head", kMidLevel}, {"far_head", kFarLevel}};
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
@@ -635,14 +641,32 @@ void PlayerFigure::dressShownFace() {
         auto put = [&](Object* o, auto make) {
             if (o) o->getComponent<MeshRenderer>()->mesh = shown ? make() : nullptr;
         };
-        put(face, [&] { return headShape(f, skin, hair, 0, headRest); });
+        const int closest = closeUp_ ? kCloseUpDetail : 0;
+        put(face, [&] { return headShape(f, skin, hair, closest, headRest); });
         for (auto [name, level] : kCoarseHeads)
             put(face->find(name), [&, level = level] { return headShape(f, skin, hair, level, headRest); });
         for (int b = 1; b < kBeardCount; ++b)
             put(beards_[f][b].get(), [&] { return beardShape(b, f, hair, headRest); });
-        put(hairStyles_[f][0].get(), [&] { return hairShape(f, hair, 0, headRest); });
+        put(hairStyles_[f][0].get(), [&] { return hairShape(f, hair, closest, headRest); });
         put(hairStyles_[f][1].get(), [&] { return hairShape(f, hair, kMidLevel, headRest); });
     }
+}
+
+void PlayerFigure::lateUpdate() {
+    // Only a drawn figure at the closest level can fill the screen with its head: the level
+    // is the one the main camera last drew it at.
+    bool closeUp = false;
+    const auto* lod = object().getComponent<LodGroup>();
+    const Camera* camera = lod && lod->currentLevel() == 0 ? Camera::main(world()) : nullptr;
+    if (camera && !camera->orthographic) {
+        Vec3 head = skeleton().bone(HumanBone::Head)->position();
+        float dist = std::max(distance(head, camera->object().position()), kEpsilon);
+        float screen = kHeadHeight / (2 * dist * std::tan(camera->fieldOfView * 0.5f * kDeg2Rad));
+        closeUp = screen >= (closeUp_ ? kCloseUpHeadBack : kCloseUpHead);
+    }
+    if (closeUp == closeUp_) return;
+    closeUp_ = closeUp;
+    dressShownFace();
 }
 
 void PlayerFigure::rebuildPadsAndGloves() {

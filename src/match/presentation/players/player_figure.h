@@ -101,6 +101,11 @@ public:
     /// How the bare hands hold their fingers close up (a gloved figure keeps its gloves' shape).
     void setHandPoses(HandPose left, HandPose right);
     HandPose handPose(bool right) const { return handPoses_[right ? 1 : 0]; }
+    /// Whether the head is drawn finer still than the closest level, filling much of the
+    /// screen (a close-up) as the figure was last drawn.
+    bool closeUpHead() const { return closeUp_; }
+
+    void lateUpdate() override;
 
 private:
     void rebuildBody();
@@ -114,6 +119,7 @@ private:
     FigureLook look_;
     Vec4 helmet_{1};
     int face_ = -1;
+    bool closeUp_ = false;
     HeadWear wear_ = HeadWear::None;
     Ref<Object> bat_;
     Ref<Object> faces_[kFaceCount];

@@ -18,6 +18,7 @@
 #include "platform/animation/timeline.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
@@ -372,6 +373,65 @@ TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
     EXPECT_FALSE(faceSkinTexture(7, true));
 }
 
+// Close up, each ear stands off the side of the head between the brow's height and the foot of
+// the nose, just behind the middle of the skull, the two alike.
+TEST(PlayerLooks, TheEarsStandOutAtTheHeightOfTheEyesAndTheNoseOnBothSides) {
+    constexpr Vec3 skull{0, 1.695f, 0};
+    for (int head = 1; head <= kFaceCount; ++head)
+        for (int detail : {kCloseUpDetail, 0}) {
+            Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), detail);
+            Vec3 widest[2] = {Vec3(0), Vec3(0)};
+            for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+                const Vec3 at = skull + headPointAt(head, mesh.uvs[i]);
+                if (distance(at, mesh.positions[i]) >= 1e-4f) continue; // not the skin
+                Vec3 d = at - skull;
+                Vec3& w = widest[d.x < 0 ? 0 : 1];
+                if (std::abs(d.x) > std::abs(w.x)) w = d;
+            }
+            for (const Vec3& w : widest) {
+                EXPECT_GT(std::abs(w.x), 0.088f) << head; // out from the skull, not the skull's own round
+                EXPECT_GT(w.y, -0.040f) << head;
+                EXPECT_LT(w.y, 0.032f) << head;
+                EXPECT_LT(w.z, 0.0f) << head;
+                EXPECT_GT(w.z, -0.045f) << head;
+            }
+            EXPECT_NEAR(widest[0].x, -widest[1].x, 0.001f) << head;
+            EXPECT_NEAR(widest[0].y, widest[1].y, 0.003f) << head;
+            EXPECT_NEAR(widest[0].z, widest[1].z, 0.003f) << head;
+        }
+}
+
+// A head drawn at the closest level takes its finer mesh while it fills much of the screen, and
+// gives it back when the camera draws away; a figure that is not drawn keeps the closest one.
+TEST(PlayerLooks, AHeadThatFillsTheScreenIsDrawnFiner) {
+    World world;
+    FigureLook look;
+    look.headType = 4;
+    auto& figure = PlayerFigure::build(world, look);
+    auto* face = figure.object().findDeep("faces")->find("face_4")->getComponent<MeshRenderer>();
+    ASSERT_TRUE(face && face->mesh);
+    const std::size_t closest = face->mesh->indices.size();
+    Object& eye = world.create("camera");
+    eye.setPosition({0, 1.7f, 0.6f});
+    eye.lookAt({0, 1.7f, 0});
+    eye.addComponent<Camera>().fieldOfView = 30;
+    world.frame(1.f / 60, false);
+    EXPECT_FALSE(figure.closeUpHead()); // never drawn
+    auto* lod = figure.object().getComponent<LodGroup>();
+    lod->apply(0);
+    world.frame(1.f / 60, false);
+    EXPECT_TRUE(figure.closeUpHead());
+    EXPECT_GT(face->mesh->indices.size(), closest * 2);
+    // Just short of the way back the fine head stays; well off it goes.
+    eye.setPosition({0, 1.7f, 2.5f});
+    world.frame(1.f / 60, false);
+    EXPECT_TRUE(figure.closeUpHead());
+    eye.setPosition({0, 1.7f, 6});
+    world.frame(1.f / 60, false);
+    EXPECT_FALSE(figure.closeUpHead());
+    EXPECT_EQ(face->mesh->indices.size(), closest);
+}
+
 // The hair that lies on the head stays on under head wear, so it must fit inside it: over the
 // crown inside the cap's shell, everywhere inside the helmet's, at every level of detail.
 TEST(PlayerLooks, TheHairThatStaysOnFitsUnderCapsAndHelmets) {
@@ -379,7 +439,7 @@ TEST(PlayerLooks, TheHairThatStaysOnFitsUnderCapsAndHelmets) {
     // The shells are modelled on the broadest skull, 1.09 and 1.24 times its size.
     constexpr Vec3 broad{0.086f, 0.108f, 0.102f};
     for (int head = 1; head <= kFaceCount; ++head)
-        for (int detail = 0; detail < 3; ++detail) {
+        for (int detail = kCloseUpDetail; detail < 3; ++detail) {
             Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), detail);
             float worstCap = 0, worstHelmet = 0;
             for (const Vec3& p : mesh.positions) {
