@@ -212,6 +212,10 @@ const bool rolesRegistered = [] {
                             eye.lookAt({0.0f, 1.70f, 0});
                             g.wait(0.02);
                             g.shoot("_wear");
+                            // And from behind, where long hair, a bun or curls meet the rim.
+                            eye.setPosition({-0.30f, 1.74f, -0.60f});
+                            eye.lookAt({0.0f, 1.69f, 0});
+                            g.shoot("_wear_back");
                         }});
     // Every national side's kit, in two rows: the front in caps, the back in helmets.
     addGalleryPage({"players", "kits", [](GalleryShot& g) {

@@ -723,8 +723,9 @@ struct SculptRow {
     bool cap = false; // a row that rounds an end shut, with no relief
 };
 
-/// How far a surface stands out of its sections at a point: muscles, folds.
-using ReliefAt = std::function<float(const SculptRow&, float a, const Vec3& p)>;
+/// How far a surface stands out of its sections at a point (muscles), and how deep it lies in
+/// the shade of a fold of the cloth.
+using ReliefAt = std::function<Relief(const SculptRow&, float a, const Vec3& p)>;
 
 /// Which ends of a sculpted surface are rounded shut: one that lies inside another part
 /// (an arm's root in the torso, a leg's end in the shoe) is left open.
@@ -761,10 +762,9 @@ void addSculpted(Mesh& m, std::vector<SculptRow> rows, const Vec3& u, const Vec3
             Vec2 q = sectionOffset(r.s, a, &out);
             Vec3 p = r.s.centre + u * q.x + v * q.y;
             Vec3 n = normalized(u * out.x + v * out.y);
-            float raise = r.grow;
-            if (!r.cap && relief) raise += relief(r, a, p);
-            p += n * raise + along * (r.drop * std::max(0.f, -std::sin(a)));
-            return SurfacePoint{p, r.colour, r.bone, r.bone2, r.weight2};
+            Relief at = !r.cap && relief ? relief(r, a, p) : Relief{};
+            p += n * (r.grow + at.out) + along * (r.drop * std::max(0.f, -std::sin(a)));
+            return SurfacePoint{p, shade(r.colour, 1 - at.dark), r.bone, r.bone2, r.weight2};
         },
         [&](int ri) { return all[ri].s.centre; });
 }
@@ -839,14 +839,18 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
     addSculpted(m, rows, axis::right, axis::forward, axis::up, 24, kShutStart,
                 [&k](const SculptRow& r, float a, const Vec3& p) {
                     float s = std::sin(a);
-                    float out =
+                    Relief at;
+                    at.out =
                         s > 0 ? chestRelief(p.x, r.at) * s * std::sqrt(s) : backRelief(p.x, r.at) * -s * std::sqrt(-s);
-                    // The shirt gathers into the belt: it stands out a little over it, over its top.
+                    // The shade under the chest's edge.
+                    at.dark = 0.07f * bump(std::fabs(p.x) - 0.08f, r.at - 1.33f, 0.06f, 0.025f) * std::max(0.f, s);
+                    // The shirt gathers into the belt: it stands out a little over it, in folds.
                     if (!k.coat && r.at > 1.02f) {
                         float over = bump(0, r.at - 1.045f, 1, 0.03f);
-                        out += over * 0.004f;
+                        at.out += over * 0.004f;
+                        at.dark += over * 0.10f * std::max(0.f, std::sin(6 * a + 1.0f));
                     }
-                    return out;
+                    return at;
                 });
 }
 
@@ -874,7 +878,7 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
-        Vec2 neck(dir.x * 0.068f, dir.y * 0.062f);
+        Vec2 neck(dir.x * 0.068f, dir.y * (dir.y < 0 ? 0.069f : 0.062f));
         float r = glm::length(neck) + reach;
         float edgeY = shirtHeight(a, r) + 0.003f;
         Vec2 edge = dir * r;
@@ -899,11 +903,11 @@ void addCollar(Mesh& m, const BodyColours& k) {
 /// the breastbone, the throat, and the back of the neck going down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
-        {1.470f, {{0.074f, 0.060f, 0.074f, 0.068f}, 0, {0, 1.470f, -0.008f}}},
-        {1.525f, {{0.062f, 0.055f, 0.062f, 0.060f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.054f, 0.052f, 0.054f, 0.053f}, 0, {0, 1.575f, 0.003f}}},
-        {1.615f, {{0.055f, 0.057f, 0.055f, 0.051f}, 0, {0, 1.615f, 0.008f}}},
-        {1.645f, {{0.055f, 0.062f, 0.055f, 0.048f}, 0, {0, 1.645f, 0.010f}}},
+        {1.470f, {{0.074f, 0.060f, 0.074f, 0.080f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.062f, 0.056f, 0.062f, 0.064f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.055f, 0.055f, 0.055f, 0.056f}, 0, {0, 1.575f, 0.002f}}},
+        {1.615f, {{0.055f, 0.059f, 0.055f, 0.053f}, 0, {0, 1.615f, 0.007f}}},
+        {1.645f, {{0.055f, 0.063f, 0.055f, 0.050f}, 0, {0, 1.645f, 0.010f}}},
     };
     std::vector<SculptRow> rows;
     for (auto [y, after] : placesWith({1.47f, 1.50f, 1.53f, 1.56f, 1.59f, 1.62f, 1.645f}, {})) {
@@ -925,7 +929,7 @@ void addCloseNeck(Mesh& m, const BodyColours& k) {
                     float cord = 0.005f * bump(std::fabs(p.x) - cordX, p.z - cordZ, 0.013f, 0.02f);
                     float throat = 0.004f * bump(p.x, r.at - 1.585f, 0.012f, 0.014f) * std::max(0.f, s);
                     float nape = 0.010f * smoothStep(1.56f, 1.48f, r.at) * std::max(0.f, -s) * std::fabs(std::cos(a));
-                    return cord + throat + nape;
+                    return Relief{cord + throat + nape, 0};
                 });
 }
 
@@ -979,11 +983,10 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
     const bool creases = k.longSleeves;
     addSculpted(m, rows, axis::forward, axis::up, Vec3(sx, 0, 0), 16, kShutEnd,
                 [creases, cuffAt, band](const SculptRow& r, float a, const Vec3&) {
-                    if (!creases || r.at > cuffAt - band) return 0.f;
-                    // A long sleeve creases over the crook of the elbow.
-                    float near = bump(0, r.at - 0.46f, 1, 0.06f);
-                    return near * 0.0024f * (0.6f + 0.4f * std::cos(a)) *
-                           std::sin((r.at - 0.38f) / 0.032f * 2 * kPi + 2.2f * std::sin(a));
+                    if (!creases || r.at > cuffAt - band) return Relief{};
+                    // A long sleeve folds in the crook of the elbow.
+                    float crook = std::max(0.f, std::cos(a));
+                    return Relief{0, 0.14f * bump(0, r.at - 0.465f, 1, 0.035f) * crook * crook};
                 });
 }
 
@@ -993,9 +996,10 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
 void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B shin, B foot) {
     // Reaches: out, front, in, back.
     static const SectionKey keys[] = {
-        {0.99f, {{0.096f, 0.094f, 0.088f, 0.106f}, 0.1f, {0, 0.99f, -0.012f}}},
-        {0.90f, {{0.099f, 0.095f, 0.088f, 0.100f}, 0.1f, {0, 0.90f, -0.006f}}},
-        {0.80f, {{0.090f, 0.094f, 0.082f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
+        {1.00f, {{0.050f, 0.070f, 0.050f, 0.075f}, 0.1f, {0, 1.00f, -0.012f}}},
+        {0.93f, {{0.072f, 0.088f, 0.080f, 0.095f}, 0.1f, {0, 0.93f, -0.008f}}},
+        {0.87f, {{0.082f, 0.092f, 0.084f, 0.095f}, 0.1f, {0, 0.87f, -0.004f}}},
+        {0.80f, {{0.084f, 0.092f, 0.080f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
         {0.70f, {{0.079f, 0.084f, 0.074f, 0.074f}, 0.1f, {0, 0.70f, 0.004f}}},
         {0.61f, {{0.067f, 0.072f, 0.067f, 0.062f}, 0.1f, {0, 0.61f, 0.006f}}},
         {0.54f, {{0.060f, 0.064f, 0.062f, 0.057f}, 0.1f, {0, 0.54f, 0.008f}}},
@@ -1009,14 +1013,14 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
     };
     std::vector<SculptRow> rows;
     for (auto [y, after] :
-         placesWith({0.99f, 0.87f, 0.72f, 0.64f, 0.57f, 0.48f, 0.44f, 0.39f, 0.34f, 0.28f, 0.17f, 0.12f, 0.085f}, {})) {
+         placesWith({1.00f, 0.93f, 0.86f, 0.72f, 0.64f, 0.57f, 0.48f, 0.44f, 0.39f, 0.34f, 0.28f, 0.17f, 0.085f}, {})) {
         SculptRow r;
         r.at = y;
         r.s = sectionAt(keys, y);
         r.s.centre = Vec3(lx, y, r.s.centre.z);
         r.colour = k.trousers;
-        if (y > 0.86f) {
-            r.bone = bi(B::Pelvis), r.bone2 = bi(thigh), r.weight2 = smoothStep(1.0f, 0.87f, y);
+        if (y > 0.855f) {
+            r.bone = bi(B::Pelvis), r.bone2 = bi(thigh), r.weight2 = smoothStep(1.0f, 0.86f, y);
         } else if (y > 0.30f) {
             r.bone = bi(thigh), r.bone2 = bi(shin), r.weight2 = smoothStep(0.58f, 0.41f, y);
         } else {
@@ -1035,9 +1039,11 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
     // Open at both ends: the hip is inside the torso and the ankle inside the shoe.
     addSculpted(m, rows, Vec3(sx, 0, 0), axis::forward, -axis::up, 12, kOpenEnds,
                 [](const SculptRow& r, float a, const Vec3&) {
-                    // Soft creases where the trousers fall onto the shoe.
-                    float near = bump(0, r.at - 0.11f, 1, 0.03f);
-                    return near * 0.0022f * std::sin(7 * a + 1.3f) * std::max(0.f, std::sin(a));
+                    // The trousers fold behind the knee and where they break over the shoe.
+                    float s = std::sin(a);
+                    float knee = 0.10f * bump(0, r.at - 0.47f, 1, 0.04f) * std::max(0.f, -s);
+                    float hem = 0.09f * bump(0, r.at - 0.12f, 1, 0.05f) * std::max(0.f, std::sin(5 * a + 0.6f));
+                    return Relief{0, knee + hem};
                 });
 }
 } // namespace
@@ -1265,8 +1271,9 @@ HairStyle hairStyle(int headType) { return kHairStyles[std::clamp(headType, 1, k
 const Vec4 kPatkaCloth{0.10f, 0.16f, 0.42f, 1};
 
 /// The shells that caps and helmets put over the crown, as multiples of the broad skull
-/// they are modelled on: whatever a head wears close must stay inside them.
-constexpr float kCapRoom = 1.078f, kHelmetRoom = 1.2f;
+/// they are modelled on: whatever a head wears close must stay inside them, and inside the
+/// flat middles of the cap's facets too.
+constexpr float kCapRoom = 1.066f, kHelmetRoom = 1.2f;
 /// Below this height over the skull's centre the cap no longer covers the head.
 constexpr float kCapRimY = 0.036f;
 
@@ -1393,7 +1400,7 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
             // Curls catch the light on their tops, however dark the hair.
             if (style == HairStyle::Curls) tone += Vec4(Vec3(0.035f * grain), 0);
             if (!patka) tone = mix(tone, skin, 0.10f * smoothStep(0.9f, 1.0f, t));
-            if (lip > 0) tone = shade(tone, 0.8f);
+            if (lip > 0) tone = shade(tone, 0.88f);
             Vec3 p = skullPoint(f, theta, phi, scale, sculpt, nullptr, &e);
             // What stands off the head is taken off under a cap; the rest goes under it.
             return SurfacePoint{extra ? p : underHeadWear(p), tone, bi(B::Head), bi(B::Head), 0};
@@ -1755,35 +1762,47 @@ Mesh padsMesh(const Vec4& colour, const Vec4& strap) {
         int thigh = bi(right ? B::UpperLegR : B::UpperLegL), shin = bi(right ? B::LowerLegR : B::LowerLegL);
         float x = restPosition(right ? B::UpperLegR : B::UpperLegL).x;
         struct Row {
-            float y, across, deep, z;
+            float y, across, deep, back, z;
             bool strapped;
         };
-        // From above the knee (the knee roll) to the top of the shoe, standing proud at the front.
-        const Row rows[] = {{0.66f, 0.068f, 0.060f, 0.030f, false}, {0.58f, 0.082f, 0.074f, 0.035f, false},
-                            {0.52f, 0.078f, 0.070f, 0.036f, false}, {0.47f, 0.082f, 0.074f, 0.036f, true},
-                            {0.44f, 0.080f, 0.072f, 0.036f, false}, {0.34f, 0.080f, 0.072f, 0.032f, false},
-                            {0.29f, 0.080f, 0.072f, 0.030f, true},  {0.26f, 0.078f, 0.070f, 0.030f, false},
-                            {0.14f, 0.074f, 0.066f, 0.040f, false}, {0.085f, 0.070f, 0.060f, 0.055f, false}};
-        std::vector<TubeRing> rings;
-        for (auto& r : rows) {
-            float w = r.y > 0.5f ? (r.y - 0.5f) / 0.16f : 0.f;
-            TubeRing ring{{x, r.y, r.z}, r.across, r.deep, colour, shin, thigh, clamp01(w) * 0.6f};
+        // From above the knee (the knee roll) to the top of the shoe, standing proud at the front
+        // and round the sides; behind, the pad is open on the trousers, but for its straps.
+        const Row rows[] = {
+            {0.66f, 0.068f, 0.060f, 0.040f, 0.030f, false}, {0.58f, 0.082f, 0.074f, 0.044f, 0.035f, false},
+            {0.52f, 0.078f, 0.070f, 0.044f, 0.036f, false}, {0.47f, 0.082f, 0.074f, 0.086f, 0.036f, true},
+            {0.44f, 0.080f, 0.072f, 0.046f, 0.036f, false}, {0.34f, 0.080f, 0.072f, 0.046f, 0.032f, false},
+            {0.29f, 0.080f, 0.072f, 0.103f, 0.030f, true},  {0.26f, 0.078f, 0.070f, 0.046f, 0.030f, false},
+            {0.14f, 0.074f, 0.066f, 0.046f, 0.040f, false}, {0.085f, 0.070f, 0.060f, 0.050f, 0.055f, false}};
+        std::vector<SculptRow> sculpted;
+        auto add = [&](const Row& r, float y, float scale, float back, const Vec4& c, bool ribbed) {
+            float w = y > 0.5f ? (y - 0.5f) / 0.16f : 0.f;
+            SculptRow row;
+            row.s = {{r.across * scale, r.deep * scale, r.across * scale, back}, 0, {x, y, r.z}};
+            row.colour = c;
+            row.bone = shin, row.bone2 = thigh, row.weight2 = clamp01(w) * 0.6f;
+            row.at = ribbed ? y : -1;
+            sculpted.push_back(row);
+        };
+        for (const Row& r : rows) {
+            const float plainBack = r.strapped ? 0.046f : r.back;
+            const bool ribbed = r.y > 0.12f && r.y < 0.6f;
             if (r.strapped) {
-                ring.colour = colour;
-                rings.push_back(ring);
-                ring.colour = strap;
-                ring.across *= 1.02f;
-                ring.deep *= 1.02f;
-                rings.push_back(ring);
-                ring.centre.y -= 0.025f;
-                rings.push_back(ring);
-                ring.colour = colour;
-                ring.across /= 1.02f;
-                ring.deep /= 1.02f;
+                add(r, r.y, 1, plainBack, colour, ribbed);
+                add(r, r.y, 1.02f, r.back, strap, false);
+                add(r, r.y - 0.025f, 1.02f, r.back, strap, false);
+                add(r, r.y - 0.025f, 1, plainBack, colour, ribbed);
+            } else {
+                add(r, r.y, 1, plainBack, colour, ribbed);
             }
-            rings.push_back(ring);
         }
-        addTube(m, rings, axis::right, 14);
+        // The front is in cane-filled ribs, side by side down the pad.
+        constexpr int kRound = 14;
+        addSculpted(m, sculpted, axis::right, axis::forward, -axis::up, kRound, kShutStart | kShutEnd,
+                    [](const SculptRow& r, float a, const Vec3&) {
+                        if (r.at < 0 || a < 0.3f || a > kPi - 0.3f) return Relief{};
+                        int column = static_cast<int>(std::lround(a * kRound / (2 * kPi)));
+                        return column % 2 ? Relief{0.005f, 0} : Relief{0, 0.12f};
+                    });
     }
     m.recalculateNormals();
     m.markChanged();
