@@ -1,6 +1,7 @@
 #pragma once
 // Cameras. Every enabled camera draws, in order of depth: the highest depth draws
-// last and so wins where viewports overlap. No camera at all is legal (only the
+// last and so wins where viewports overlap (a window camera under one that clears the
+// whole window is not drawn at all). No camera at all is legal (only the
 // interface is drawn). A camera looks along its object's +z with +y up; it sees the
 // objects whose layer is in its culling mask, into its viewport rectangle of the
 // window or into a target texture.

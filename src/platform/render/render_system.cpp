@@ -1262,25 +1262,27 @@ void RenderSystem::render() {
     d.shadowPass(main);
 
     auto cameras = Camera::sorted(world_);
-    // The window is cleared unless its first camera clears all of it anyway.
-    bool covered = false;
-    for (auto* c : cameras)
-        if (!c->targetTexture) {
-            covered = c->viewport == Vec4(0, 0, 1, 1) &&
-                      (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Colour);
-            break;
-        }
+    // A window camera that clears the whole window hides every window camera below it: those
+    // are not drawn, and the window needs no clear of its own.
+    auto coversWindow = [](const Camera* c) {
+        return !c->targetTexture && c->viewport == Vec4(0, 0, 1, 1) &&
+               (c->clear == Camera::Clear::Sky || c->clear == Camera::Clear::Colour);
+    };
+    auto lowestShown = std::find_if(cameras.rbegin(), cameras.rend(), coversWindow);
+    const bool covered = lowestShown != cameras.rend();
+    const std::size_t firstShown = covered ? static_cast<std::size_t>(cameras.rend() - lowestShown - 1) : 0;
     if (window_ && !covered) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowW, windowH);
         glClearColor(0.043f, 0.082f, 0.188f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (auto* camera : cameras) {
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
         if (camera->targetTexture) {
             auto& texture = camera->targetTexture;
             d.drawCamera(*camera, d.framebufferFor(texture), texture->width(), texture->height());
-        } else if (window_) {
+        } else if (window_ && i >= firstShown) {
             d.drawCamera(*camera, 0, windowW, windowH);
         } else {
             continue;

@@ -145,6 +145,8 @@ TEST_F(Drawn, TheCameraOfHighestDepthWinsAndNoCameraIsLegal) {
     draw();
     EXPECT_EQ(at(80, 60).r, 255);
     EXPECT_EQ(Camera::main(world), &a);
+    // The camera on top clears the whole window: the one below it is not drawn at all.
+    EXPECT_EQ(renderer->stats().cameras, 1);
     a.depth = -1;
     draw();
     EXPECT_EQ(at(80, 60).g, 255);
@@ -156,6 +158,12 @@ TEST_F(Drawn, TheCameraOfHighestDepthWinsAndNoCameraIsLegal) {
     draw();
     EXPECT_EQ(at(20, 60).r, 255);
     EXPECT_EQ(at(140, 60).g, 255);
+    EXPECT_EQ(renderer->stats().cameras, 2);
+    // Nor does one on top that keeps what is below it.
+    a.viewport = {0, 0, 1, 1};
+    a.clear = Camera::Clear::DepthOnly;
+    draw();
+    EXPECT_EQ(renderer->stats().cameras, 2);
 }
 
 TEST_F(Drawn, ASkinnedMeshFollowsItsBone) {
