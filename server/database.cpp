@@ -138,6 +138,9 @@ CREATE TABLE IF NOT EXISTS advert_rewards (
     kind TEXT NOT NULL,
     at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS social_bonuses (
+    user_id TEXT PRIMARY KEY REFERENCES users(id)
+);
 CREATE INDEX IF NOT EXISTS advert_rewards_by_user ON advert_rewards (user_id, kind, at);
 CREATE TABLE IF NOT EXISTS gifts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

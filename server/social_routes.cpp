@@ -4,13 +4,15 @@
 // "null", and nothing deletes it. A social id is known only to its own device, so the
 // look-up is how a second device finds the account of the same person; the delete
 // takes only the account that the caller's own last look-up found, and moving the
-// device to that account (a user update of its record) needs the same look-up.
+// device to that account (a user update of its record) needs the same look-up. An
+// account whose look-up found no other is paid the first social login's cash, once.
 
 #include "accounts.h"
 #include "competitions.h"
 #include "routes.h"
 
 #include "foundation/config.h"
+#include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
 namespace server {
@@ -93,6 +95,26 @@ Reply deleteAccount(Context& ctx, const Request& request) {
     return json("{}");
 }
 
+/// The first social login's cash: paid once to an account whose last look-up found no
+/// other account for its social id.
+Reply payFirstSocialLogin(Context& ctx, const Request& request) {
+    constexpr int kFirstLoginCash = 10;
+    auto claim = parseBody<model::SocialBonusClaim>(request);
+    const std::string id = textOr(claim.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    return grantOnce(ctx, request, id, [&] {
+        const auto lookup = lastLookup(ctx, id);
+        if (!lookup || !lookup->found.empty()) throw HttpError(status::kConflict, "no first social login to pay");
+        Statement paid(ctx.db, "INSERT INTO social_bonuses (user_id) VALUES (?) ON CONFLICT DO NOTHING");
+        paid.bind(id).run();
+        if (ctx.db.changes() == 0) throw HttpError(status::kConflict, "the first social login is paid");
+        credit(user.cash, kFirstLoginCash);
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+        return userJson(user);
+    });
+}
+
 } // namespace
 
 std::optional<model::User> moveToFoundAccount(Context& ctx, const Request& request, const std::string& sentId) {
@@ -135,6 +157,7 @@ Text socialIdToKeep(Context& ctx, const model::User& stored, const Text& sent) {
 void addSocialRoutes(Routes& routes) {
     routes.push_back({Verb::Get, std::string(Config::USER_FB) + "([^/]+)", lookUpSocial});
     routes.push_back({Verb::Put, std::string(Config::USER_DELETE) + "([^/]+)", deleteAccount});
+    routes.push_back({Verb::Post, Config::SOCIALBONUS, payFirstSocialLogin});
 }
 
 } // namespace server

@@ -82,6 +82,7 @@ public:
     static constexpr const char* ADVERTREWARD = "/advertreward";
     static constexpr const char* BUYSHOPPACK = "/buyshoppack";
     static constexpr const char* BUYSTORECARD = "/buystorecard";
+    static constexpr const char* SOCIALBONUS = "/socialbonus";
     static constexpr const char* GETADDATA = "/getad/";
     static constexpr const char* REMOVEAD = "/removead/";
     static constexpr const char* UPGRADEEXISTINGDECK = "/upgradedeck";

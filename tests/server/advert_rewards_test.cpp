@@ -1,7 +1,8 @@
 // The grants that the device asks for and the backend decides, over loopback: a watched
 // advert's reward paid from the backend's own table no more often than its cooldown or daily
 // cap (kept across a restart), a coin shop pack once per order, and a card of the store's
-// list charged at its tier's price or taken for an advert, each once per request id.
+// list charged at its tier's price or taken for an advert, and the first social login's
+// cash, each once per request id.
 #include "loopback_backend.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +149,27 @@ TEST_F(Grants, AStoreCardIsChargedItsTiersPriceOrTakenForAnAdvertOnce) {
     const json after = stored(a);
     EXPECT_TRUE(holds(after, rares[0]) && holds(after, rares[1]));
     EXPECT_EQ(after["inventorycount"], after["inventory"].size());
+}
+
+TEST_F(Grants, TheFirstSocialLoginsCashIsPaidOnceToAnAccountWhoseLookUpFoundNoOther) {
+    Account a = signUp("g-1"), b = signUp("g-2");
+    const std::string social = "0123456789abcdef0123456789abcdef";
+    auto bonus = [&](const Account& who, const std::string& id) {
+        return post(who, "/socialbonus", {{"userid", who.id}}, id);
+    };
+    EXPECT_EQ(bonus(a, "fb-0").first, 409) << "no look-up yet";
+    ASSERT_EQ(client->Get("/user/fbaccount/" + social, auth(a.token))->body, "null");
+    const int cash = stored(a)["cash"];
+    auto [status, paid] = bonus(a, "fb-1");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(paid["cash"], cash + 10);
+    EXPECT_EQ(bonus(a, "fb-1").second, paid) << "a retry is paid once";
+    EXPECT_EQ(bonus(a, "fb-2").first, 409) << "once an account";
+
+    json record = stored(a);
+    record["fbid"] = social;
+    ASSERT_EQ(client->Post("/user/update", auth(a.token), record.dump(), "application/json")->status, 200);
+    ASSERT_NE(client->Get("/user/fbaccount/" + social, auth(b.token))->body, "null");
+    EXPECT_EQ(bonus(b, "fb-3").first, 409) << "the social id is another account's: no first login";
+    EXPECT_EQ(stored(a)["cash"], cash + 10);
 }

@@ -127,6 +127,12 @@ struct StoreCardPurchase {
     MQ_RECORD(StoreCardPurchase, userid, cardid, advert)
 };
 
+/// The cash of the first social login, which the backend pays once.
+struct SocialBonusClaim {
+    Text userid;
+    MQ_RECORD(SocialBonusClaim, userid)
+};
+
 struct SpecialStarterOfferResponse {
     Text firstcardid;
     Text secondcardid;

@@ -47,6 +47,7 @@ struct SellCardRequest;
 struct AdvertRewardClaim;
 struct ShopPackPurchase;
 struct StoreCardPurchase;
+struct SocialBonusClaim;
 struct WagerMatchMakingRequest;
 struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
@@ -187,6 +188,8 @@ public:
     void buyShopPack(const model::ShopPackPurchase& request);
     /// A card of the store's list, for coins or an advert; the reply is the user, as SUCCESS.
     void buyStoreCard(const model::StoreCardPurchase& request);
+    /// The first social login's cash, paid by the backend; the reply is the user, as SUCCESS.
+    void claimSocialBonus(const model::SocialBonusClaim& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);

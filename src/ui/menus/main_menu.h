@@ -197,8 +197,12 @@ private:
     void onFriendList();
     void lookUpSocialAccount();
     void onCloudSaveChoice(int answer);
-    mq::Task postFirstLoginBonus();
+    /// The first social login's cash, claimed from the backend under firstLoginBonusId_.
+    void sendFirstLoginBonus();
+    BackendRequests::Call firstLoginBonusCall() const;
+    ConnectionRetry firstLoginBonusRetry();
     void onFirstLoginBonusPosted(provider::APIRESPONSE code);
+    std::string firstLoginBonusId_;
     mq::Task claimReward();
     mq::Task fetchNotification();
     mq::Task fetchGift();

@@ -9,18 +9,19 @@
 #include "foundation/player_prefs_plus.h"
 #include "foundation/player_save.h"
 #include "foundation/user.h"
+#include "online/model/account_models.h"
 #include "online/provider/user_provider.h"
 #include "online/social/facebook_initialization.h"
 #include "platform/core/object.h"
 #include "platform/device/analytics.h"
 #include "platform/device/social_login.h"
+#include "platform/device/store.h"
 #include "ui/framework/reward_popup.h"
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/menus/main_menu.h"
 #include "ui/menus/social_popups.h"
 
 namespace {
-constexpr int kFirstLoginCash = 10;
 constexpr float kPostDelaySeconds = 0.1f;
 } // namespace
 
@@ -85,31 +86,44 @@ void UIScreenMainMenu::OnFirstFacebookLogin() {
     refFirstLoginRewardPopup = mq::Ref<Popup>(&popup);
     popup.SetText(Constants::REWARD_FB_FIRST_LOGIN_MESSAGE, PopupReward::ShareLocation::FACEBOOK_LOGIN);
     popup.SetResult([this](int) {
-        if (model::Container* c = requests_.container()) {
-            if (c->currencyController)
-                c->currencyController->AddCash(kFirstLoginCash);
-            else if (c->user)
-                c->user->cash += kFirstLoginCash;
-        }
+        // The backend pays the cash; the claim keeps its id, so that a retry is paid once.
+        firstLoginBonusId_ = mq::Store::newPurchaseId();
         // Home may already have given way to the friends' screen, and a task of its own would
-        // not run there: the bonus is then posted at once.
+        // not run there: the claim is then sent at once.
         if (object().activeInHierarchy())
-            run(postFirstLoginBonus());
+            run(requests_.sendAfter(
+                kPostDelaySeconds, firstLoginBonusCall(),
+                [this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); }, firstLoginBonusRetry()));
         else
-            requests_.postUserData([this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); });
+            sendFirstLoginBonus();
     });
 }
 
-mq::Task UIScreenMainMenu::postFirstLoginBonus() {
-    // A failed post keeps the cash in the record: the next post of the user takes it along.
-    return requests_.postUserDataAfter(kPostDelaySeconds,
-                                       [this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); });
+void UIScreenMainMenu::sendFirstLoginBonus() {
+    requests_.send(
+        firstLoginBonusCall(), [this](provider::APIRESPONSE code) { onFirstLoginBonusPosted(code); },
+        firstLoginBonusRetry());
+}
+
+BackendRequests::Call UIScreenMainMenu::firstLoginBonusCall() const {
+    const model::Container* c = requests_.container();
+    model::SocialBonusClaim claim;
+    if (c && c->user) claim.userid = c->user->id;
+    return [claim, id = firstLoginBonusId_](provider::UserProvider& p) {
+        p.purchaseId = id;
+        p.claimSocialBonus(claim);
+    };
+}
+
+ConnectionRetry UIScreenMainMenu::firstLoginBonusRetry() {
+    return {Constants::serverConnectionError, [this] { sendFirstLoginBonus(); }, requests_.goOffline()};
 }
 
 void UIScreenMainMenu::onFirstLoginBonusPosted(provider::APIRESPONSE code) {
     if (refFirstLoginRewardPopup) refFirstLoginRewardPopup->ClosePopupAbstarct();
     refFirstLoginRewardPopup = {};
     if (code != provider::APIRESPONSE::SUCCESS) return;
+    CurrencyController::OnCurrencyUpdateEvent().raise();
     const model::Container* c = requests_.container();
     mq::Analytics::logEvent("CoinsEarned",
                             {{"CoinAmount", "1000"},
