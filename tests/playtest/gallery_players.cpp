@@ -205,6 +205,10 @@ const bool rolesRegistered = [] {
                             eye.setPosition({0.62f, 1.70f, 0.05f});
                             eye.lookAt({0.16f, 1.68f, 0.0f});
                             g.shoot("_side");
+                            // From behind, for the nape and what is tied or falls there.
+                            eye.setPosition({-0.30f, 1.74f, -0.60f});
+                            eye.lookAt({0.0f, 1.69f, 0});
+                            g.shoot("_back");
                             // Turned again, under a cap and a helmet.
                             figures[0]->setHeadWear(HeadWear::Cap);
                             figures[1]->setHeadWear(HeadWear::Helmet);
