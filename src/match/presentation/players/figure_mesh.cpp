@@ -333,7 +333,7 @@ Relief earSculpt(float y, float z) {
 /// The half width of a face type's skull at height c (the cosine of the polar angle): the jaw
 /// keeps the width of the cheekbones down past the mouth, to its angle, then narrows to the chin.
 float skullAcross(const FaceShape& f, float c) {
-    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.15f, -0.85f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.05f, -0.8f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
 }
 
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and
