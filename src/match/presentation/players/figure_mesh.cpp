@@ -326,7 +326,7 @@ Relief earSculpt(float y, float z) {
     const float lobe = spot(a + 0.05f, b + 0.78f, 0.45f, 0.28f);
     e.out = edge * (flap * (1 - 0.75f * bowl) + 0.0024f * rim + 0.0012f * lobe);
     // The bowl lies in shadow, and so does the crease between the back of the rim and the head.
-    e.dark = 0.6f * bowl * edge + 0.35f * spot(rr - 1.04f, 0, 0.16f, 1) * smoothStep(-0.2f, 0.4f, a);
+    e.dark = 0.6f * bowl * edge + 0.25f * spot(rr - 1.05f, 0, 0.20f, 1) * smoothStep(-0.2f, 0.4f, a);
     return e;
 }
 
