@@ -681,6 +681,48 @@ TEST(PlayerHands, PosesFollowTheBallThroughTheClips) {
     }
 }
 
+// The figure's level follows its size on the screen: the sculpted head, its hair and the posed
+// fingers only where the figure fills much of the picture; the body steps down apart from the head.
+TEST(PlayerFigure, EachLevelDrawsTheHeadBodyAndHandsOfItsSize) {
+    World world;
+    FigureLook look;
+    look.role = PlayerRole::Bowler;
+    auto& figure = PlayerFigure::build(world, look);
+    figure.showFace(2, 1);
+    auto* lod = figure.object().getComponent<LodGroup>();
+    ASSERT_TRUE(lod);
+    Object* face = figure.object().findDeep("faces")->find("face_2");
+    const std::vector<std::pair<std::string, Renderer*>> parts = {
+        {"close head", face->getComponent<MeshRenderer>()},
+        {"hair", face->find("hair_style")->getComponent<MeshRenderer>()},
+        {"mid head", face->find("mid_head")->getComponent<MeshRenderer>()},
+        {"far head", face->find("far_head")->getComponent<MeshRenderer>()},
+        {"hands", figure.object().find("hands")->getComponent<SkinnedMeshRenderer>()},
+        {"body 0", figure.object().find("body_lod0")->getComponent<SkinnedMeshRenderer>()},
+        {"body 1", figure.object().find("body_lod1")->getComponent<SkinnedMeshRenderer>()},
+        {"body 2", figure.object().find("body_lod2")->getComponent<SkinnedMeshRenderer>()},
+        {"body 3", figure.object().find("body_lod3")->getComponent<SkinnedMeshRenderer>()},
+    };
+    const struct {
+        float screen;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {0.6f, {"close head", "hair", "hands", "body 0"}},
+        {0.3f, {"mid head", "body 0"}},
+        {0.15f, {"mid head", "body 1"}},
+        {0.08f, {"far head", "body 2"}},
+        {0.03f, {"body 3"}},
+    };
+    for (const auto& c : cases) {
+        const auto& level = lod->levels[static_cast<std::size_t>(lod->levelFor(c.screen))].renderers;
+        for (const auto& [name, part] : parts) {
+            const bool drawn = std::any_of(level.begin(), level.end(), [&](auto& r) { return r.get() == part; });
+            const bool wanted = std::find(c.drawn.begin(), c.drawn.end(), name) != c.drawn.end();
+            EXPECT_EQ(drawn, wanted) << name << " at " << c.screen;
+        }
+    }
+}
+
 // A bare-handed figure shows its posed hands close up only, and the clip that poses it, played
 // by its animator or sampled by a replay, poses them; a gloved one has no bare hands to pose.
 TEST(PlayerHands, TheAnimatorsClipPosesTheHandsOfTheClosestLevel) {
