@@ -181,7 +181,7 @@ const bool rolesRegistered = [] {
                         g.shoot("");
                     }});
     // Each face close up, as a player card or a presentation shows it: from the front, turned
-    // a little and from the side, in both skin tones, and under a cap and a helmet.
+    // a little, from the side and from behind, in both skin tones, and under a cap and a helmet.
     for (int i = 0; i < kFaceCount; ++i)
         addGalleryPage({"players", "face_" + std::to_string(i + 1), [i](GalleryShot& g) {
                             WithoutScreens screens(g.world);

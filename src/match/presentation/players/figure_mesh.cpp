@@ -326,14 +326,14 @@ Relief earSculpt(float y, float z) {
     const float lobe = spot(a + 0.05f, b + 0.78f, 0.45f, 0.28f);
     e.out = edge * (flap * (1 - 0.75f * bowl) + 0.0024f * rim + 0.0012f * lobe);
     // The bowl lies in shadow, and so does the crease between the back of the rim and the head.
-    e.dark = 0.6f * bowl * edge + 0.35f * spot(rr - 1.04f, 0, 0.16f, 1) * smoothStep(-0.2f, 0.4f, a);
+    e.dark = 0.6f * bowl * edge + 0.25f * spot(rr - 1.05f, 0, 0.20f, 1) * smoothStep(-0.2f, 0.4f, a);
     return e;
 }
 
 /// The half width of a face type's skull at height c (the cosine of the polar angle): the jaw
 /// keeps the width of the cheekbones down past the mouth, to its angle, then narrows to the chin.
 float skullAcross(const FaceShape& f, float c) {
-    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.15f, -0.85f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.05f, -0.8f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
 }
 
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and

@@ -176,6 +176,12 @@ TEST(PlayerClips, PointsComeFromTheClips) {
     // The fast man lets go high above his head; a pick-up takes the ball off the grass.
     EXPECT_GT(releasePoint(*playerClip("PaceBowl")).y, 2.0f);
     EXPECT_LT(pickUpPoint(*playerClip("PICKUPTHROW_RIGHT")).y, 0.15f);
+    // A bowler's mark is where his run-up sets off, on the grass well behind his release.
+    for (const char* bowl : {"PaceBowl", "SpinBowl"}) {
+        const Vec3 mark = startPoint(*playerClip(bowl)), release = releasePoint(*playerClip(bowl));
+        EXPECT_EQ(mark.y, 0) << bowl;
+        EXPECT_LT(mark.z, release.z - 6) << bowl;
+    }
     // Lofted drives form a family by the angle of the shot.
     EXPECT_LT(batContactPoint(*loftedDrive(-30)).x, batContactPoint(*loftedDrive(30)).x);
 }
