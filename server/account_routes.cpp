@@ -76,6 +76,18 @@ bool cardsComeFromStored(const model::User& stored, const model::User& user) {
     return true;
 }
 
+/// Whether the sent duplicate cards are some of the stored ones: the list may shrink (a sale
+/// the device has mirrored) but never gain a card, which the backend would then pay for.
+bool duplicatesComeFromStored(const model::User& stored, const model::User& user) {
+    std::map<std::string, int> held;
+    if (stored.duplicatecardinventory)
+        for (const auto& card : *stored.duplicatecardinventory) ++held[card];
+    if (user.duplicatecardinventory)
+        for (const auto& card : *user.duplicatecardinventory)
+            if (--held[card] < 0) return false;
+    return true;
+}
+
 /// Every member that the body names takes the value sent; a member it leaves out (or
 /// sends as null) keeps the stored one.
 void takeSentMembers(const mq::Json& body, model::User& user) {
@@ -299,8 +311,9 @@ Reply deductCurrency(Context& ctx, const Request& request) {
 /// The client's record as absolute values, except what the server owns. A member the
 /// client left out keeps its stored value, so that repeating the update changes nothing;
 /// a member of a type its field cannot hold refuses the whole update. Balances may only
-/// fall and the cards only move between deck and inventory: a raise or a card the user
-/// did not own keeps the stored value and the rest of the update still applies.
+/// fall, the cards only move between deck and inventory and the duplicates only go: a
+/// raise or a card the user did not own keeps the stored value and the rest of the update
+/// still applies.
 model::User applyUserUpdate(Context& ctx, const Request& request) {
     const mq::Json body = bodyObject(request);
     refuseMistypedMembers<model::User>(body);
@@ -343,6 +356,7 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
         user.deck = stored.deck;
         user.inventory = stored.inventory;
     }
+    if (!duplicatesComeFromStored(stored, user)) user.duplicatecardinventory = stored.duplicatecardinventory;
     user.inventorycount = sizeOf(user.inventory);
     saveUser(ctx, user);
     return user;

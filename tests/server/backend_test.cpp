@@ -1,6 +1,6 @@
 // The backend over real HTTP on loopback: what it refuses changes nothing, the user
 // update is absolute and repeatable but leaves the server's own fields alone and never
-// raises a balance or adds a card, fees
+// raises a balance or adds a card or a duplicate, fees
 // cannot overdraw, an acknowledged write survives the process being killed, and a
 // damaged database gives way to its copy.
 #include "loopback_backend.h"
@@ -119,6 +119,16 @@ struct Backend : loopback::LoopbackBackend {
         auto res = client->Post(path, auth(token), body.dump(), "application/json");
         return res ? res->status : -1;
     }
+    /// Sets the account's duplicate cards straight in the database, as the packs that dealt them would have.
+    void storeDuplicates(const Account& account, const json& cards) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(server::Backend::databaseIn(folder).c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        const std::string sql = "UPDATE users SET record = json_set(record, '$.duplicatecardinventory', json('" +
+                                cards.dump() + "')) WHERE id = '" + account.id + "';";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
     int users() {
         // Counted through the look-up of the games-service ids that the tests use.
         int found = 0;
@@ -161,6 +171,7 @@ TEST_F(Backend, SignUpGivesALegalSquadAndTheLookUpOnlyIdsAndName) {
 
 TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
     Account a = signUp("g-1");
+    storeDuplicates(a, {"SA01", "SA02"});
     json sent = user(a);
     sent["coins"] = 1234;
     sent["username"] = "Renamed";
@@ -245,9 +256,8 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(current()["deck"][0], record["inventory"][0]) << "the legal swap is stored";
 
+    storeDuplicates(a, {"SA01", "SA02"});
     json sent = current();
-    sent["duplicatecardinventory"] = json::array({"SA01", "SA02"});
-    ASSERT_EQ(post("/user/update", sent, a.token), 200);
     sent["duplicatecardinventory"] = json::array();
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
     EXPECT_EQ(current()["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
@@ -322,6 +332,12 @@ TEST_F(Backend, AnUpdateMaySpendAndRearrangeButNeverRaiseABalanceOrGainACard) {
         EXPECT_EQ(stored["inventorycount"], arranged["inventory"].size());
         EXPECT_EQ(stored["username"], replace ? "Swapper" : "Adder");
     }
+
+    // A duplicate the user was never dealt is not kept: the backend would pay for its sale.
+    sent = current();
+    sent["duplicatecardinventory"] = json::array({stranger});
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    EXPECT_EQ(current()["duplicatecardinventory"], json::array());
 }
 
 TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {
@@ -1195,9 +1211,7 @@ TEST_F(Backend, TheDuplicatesAreSoldOnceAtTheCataloguePrice) {
     Account a = signUp("g-1");
     a = logIn(a.id);
     const std::string card = catalogue[0]["id"];
-    json record = user(a);
-    record["duplicatecardinventory"] = json::array({card, card});
-    ASSERT_EQ(post("/user/update", record, a.token), 200);
+    storeDuplicates(a, {card, card});
     const int coins = user(a)["coins"];
     Grant grant{*client, a.token};
     auto sold = grant.post("/sellduplicates", {{"userid", a.id}}, "dup-1");
