@@ -150,6 +150,11 @@ CREATE TABLE IF NOT EXISTS gifts (
     message TEXT NOT NULL DEFAULT '',
     delivered INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS seasonal_gifts (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    season INTEGER NOT NULL,
+    PRIMARY KEY (user_id, season)
+);
 CREATE TABLE IF NOT EXISTS progression_statuses (
     user_id TEXT NOT NULL REFERENCES users(id),
     event_id TEXT NOT NULL,
@@ -174,8 +179,8 @@ CREATE TABLE IF NOT EXISTS cup_progress (
 )";
 
 /// Whole-number columns that older files lack: table and column.
-constexpr std::pair<const char*, const char*> kAddedColumns[] = {{"versus_results", "coins"},
-                                                                 {"versus_results", "experience"}};
+constexpr std::pair<const char*, const char*> kAddedColumns[] = {
+    {"versus_results", "coins"}, {"versus_results", "experience"}, {"users", "daily_reward_cycle"}};
 
 /// A writer waits this long for another connection's lock, in milliseconds.
 constexpr int kBusyTimeoutMs = 5000;

@@ -1,9 +1,10 @@
-// Rewards and server messages: the daily reward card, the marketing message, the special
+// Rewards and server messages: the daily login reward, the Christmas gift, the marketing message, the special
 // reward track (its window, advert count and four claims) and the gifts handed out.
 
 #include "accounts.h"
 #include "routes.h"
 
+#include "economy/model/login_rewards.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "online/model/account_models.h"
@@ -21,21 +22,16 @@ constexpr int kSpecialRewardDays = 7;
 constexpr int kSpecialRewardTotalAds = 20;
 constexpr int kRewardCardLevel = 1;
 
-Reply dailyReward(Context& ctx, const Request& request) {
-    auto claim = parseBody<model::DailyLoginCardRequest>(request);
-    const std::string id = textOr(claim.userId);
-    model::User user = authorisedUser(ctx, request, id);
-    // Only the card days of the week's rewards can be claimed here: a common card, and an
-    // uncommon one.
-    if (claim.tier != static_cast<int>(Constants::TierType::COMMON) &&
-        claim.tier != static_cast<int>(Constants::TierType::UNCOMMON))
-        throw HttpError(status::kBadRequest, "no daily reward of this tier");
+/// The week's reward table; 500 when the content holds none.
+const model::DailyRewardTable& dailyRewardTable(const Context& ctx) {
+    const auto table = model::DailyRewardTable::shared(ctx.contentRoot);
+    if (table->days.size() != model::DailyRewardTable::kDays)
+        throw HttpError(status::kServerError, "the daily rewards do not read");
+    return *table;
+}
 
-    const std::int64_t today = ctx.now() / kDaySeconds;
-    Statement last(ctx.db, "SELECT daily_reward_day FROM users WHERE id = ?");
-    last.bind(id);
-    if (last.step() && last.number(0) == today) throw HttpError(status::kConflict, "today's reward was claimed");
-
+/// One card of the tier: one the user does not own into the reserves, else a duplicate.
+void dealRewardCard(Context& ctx, model::User& user, int tier) {
     std::set<std::string> owned;
     for (const auto* list : {&user.deck, &user.inventory})
         if (*list)
@@ -43,11 +39,11 @@ Reply dailyReward(Context& ctx, const Request& request) {
     std::vector<model::CardRef> fresh, all;
     if (ctx.catalogue && ctx.catalogue->cards)
         for (const auto& card : *ctx.catalogue->cards)
-            if (card && card->id && card->tier == claim.tier) {
+            if (card && card->id && card->tier == tier) {
                 all.push_back(card);
                 if (!owned.count(*card->id)) fresh.push_back(card);
             }
-    if (all.empty()) throw HttpError(status::kBadRequest, "no card of this tier");
+    if (all.empty()) throw HttpError(status::kServerError, "no card of the day's tier");
     if (!fresh.empty()) {
         const auto& card = fresh[ctx.randomBelow(static_cast<std::uint32_t>(fresh.size()))];
         ensure(user.inventory).push_back({kRewardCardLevel, card->tier, card->id});
@@ -56,11 +52,69 @@ Reply dailyReward(Context& ctx, const Request& request) {
         const auto& card = all[ctx.randomBelow(static_cast<std::uint32_t>(all.size()))];
         ensure(user.duplicatecardinventory).push_back(*card->id);
     }
-    user.updatedAt = isoTime(ctx.now());
-    saveUser(ctx, user);
-    Statement mark(ctx.db, "UPDATE users SET daily_reward_day = ? WHERE id = ?");
-    mark.bind(today).bind(id).run();
-    return json(userJson(user));
+}
+
+/// The day's login reward, decided here: the day after yesterday's claim in the week (day 1
+/// after day 7, or after a missed day or none), paid from the week's table. The claim names
+/// itself with X-Purchase-Id, so that a retry is answered with the first reply; another claim
+/// on a day already claimed is refused. The reply is the user record with `dailyrewardday`.
+Reply dailyReward(Context& ctx, const Request& request) {
+    auto claim = parseBody<model::DailyLoginCardRequest>(request);
+    const std::string id = textOr(claim.userId);
+    model::User user = authorisedUser(ctx, request, id);
+    const model::DailyRewardTable& table = dailyRewardTable(ctx);
+    return grantOnce(ctx, request, id, [&] {
+        const std::int64_t today = model::localDayNumber(ctx.now());
+        Statement last(ctx.db, "SELECT daily_reward_day, daily_reward_cycle FROM users WHERE id = ?");
+        last.bind(id);
+        const bool known = last.step();
+        const std::int64_t lastDay = known ? last.number(0) : -1;
+        const std::int64_t lastOfWeek = known ? last.number(1) : 0;
+        if (lastDay >= today) throw HttpError(status::kConflict, "today's reward was claimed");
+        const int day = lastDay == today - 1 && lastOfWeek >= 1 && lastOfWeek < model::DailyRewardTable::kDays
+                            ? static_cast<int>(lastOfWeek) + 1
+                            : 1;
+        const model::DailyRewardDay& reward = table.days[day - 1];
+        switch (reward._DailyRewardType) {
+        case model::DailyRewardDay::kCoins:
+            credit(user.coins, reward._Amount);
+            break;
+        case model::DailyRewardDay::kCash:
+            credit(user.cash, reward._Amount);
+            break;
+        default:
+            dealRewardCard(ctx, user, reward._TierCard);
+            break;
+        }
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+        Statement mark(ctx.db, "UPDATE users SET daily_reward_day = ?, daily_reward_cycle = ? WHERE id = ?");
+        mark.bind(today).bind(day).bind(id).run();
+        std::string reply = userJson(user);
+        reply.insert(reply.rfind('}'), ",\"dailyrewardday\":" + std::to_string(day));
+        return reply;
+    });
+}
+
+/// The Christmas gift: its coins and superbats, once in each season by the backend's clock;
+/// refused outside the season and when this season's was given. Named by X-Purchase-Id, so
+/// that a retry is answered with the first reply.
+Reply christmasGift(Context& ctx, const Request& request) {
+    auto claim = parseBody<model::ChristmasGiftRequest>(request);
+    const std::string id = textOr(claim.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    return grantOnce(ctx, request, id, [&] {
+        const std::optional<int> season = model::christmasSeason(ctx.now());
+        if (!season) throw HttpError(status::kConflict, "it is not the season of the gift");
+        Statement given(ctx.db, "INSERT INTO seasonal_gifts (user_id, season) VALUES (?, ?) ON CONFLICT DO NOTHING");
+        given.bind(id).bind(*season).run();
+        if (ctx.db.changes() == 0) throw HttpError(status::kConflict, "this season's gift was given");
+        credit(user.coins, model::kChristmasGiftCoins);
+        credit(user.superbat, model::kChristmasGiftSuperBats);
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+        return userJson(user);
+    });
 }
 
 Reply notification(Context&, const Request&) {
@@ -180,19 +234,24 @@ Reply claimSpecialReward(std::size_t index, Context& ctx, const Request& request
     return json(packReply(user, cards, "\"specialreward\":" + mq::toJsonText(reward)));
 }
 
-/// The caller's oldest gift not yet handed out, marked as handed out; 404 when none waits.
+/// The caller's oldest gift not yet handed out, marked as handed out and paid: its coins and
+/// cash are the user's from here, shown by the device; 404 when none waits.
 Reply gift(Context& ctx, const Request& request) {
-    const model::User user = tokenUser(ctx, request);
+    model::User user = tokenUser(ctx, request);
     Statement select(ctx.db, "SELECT id, coins, cash, message FROM gifts WHERE user_id = ? AND delivered = 0 "
                              "ORDER BY id LIMIT 1");
     select.bind(textOr(user.id));
     if (!select.step()) throw HttpError(status::kNotFound, "no gift");
     model::GiftUserResponse gift;
-    gift.coins = static_cast<int>(select.number(1));
-    gift.cash = static_cast<int>(select.number(2));
+    gift.coins = static_cast<int>(std::max<std::int64_t>(0, select.number(1)));
+    gift.cash = static_cast<int>(std::max<std::int64_t>(0, select.number(2)));
     gift.message = select.text(3);
     Statement mark(ctx.db, "UPDATE gifts SET delivered = 1 WHERE id = ?");
     mark.bind(select.number(0)).run();
+    credit(user.coins, gift.coins);
+    credit(user.cash, gift.cash);
+    user.updatedAt = isoTime(ctx.now());
+    saveUser(ctx, user);
     return json(mq::toJsonText(gift));
 }
 
@@ -200,6 +259,7 @@ Reply gift(Context& ctx, const Request& request) {
 
 void addRewardRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::DAILYREWARDCARD, dailyReward});
+    routes.push_back({Verb::Post, Config::CHRISTMASGIFT, christmasGift});
     routes.push_back({Verb::Get, Config::NOTIFICATIONSYSTEM, notification});
     routes.push_back({Verb::Post, Config::SPECIALREWARDADCOUNT, specialRewardAdCount});
     routes.push_back({Verb::Get, std::string(Config::SPECIALREWARD) + "([^/]+)", specialReward});

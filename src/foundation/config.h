@@ -88,6 +88,7 @@ public:
     static constexpr const char* UPGRADEEXISTINGDECK = "/upgradedeck";
     static constexpr const char* UPGRADEEXISTINGCARD = "/upgradecard";
     static constexpr const char* DAILYREWARDCARD = "/dailyreward";
+    static constexpr const char* CHRISTMASGIFT = "/christmasgift";
     static constexpr const char* FIRSTSPECIALREWARD = "/claim/firstspecialreward/";
     static constexpr const char* SECONDSPECIALREWARD = "/claim/secondspecialreward/";
     static constexpr const char* THIRDSPECIALREWARD = "/claim/thirdspecialreward/";

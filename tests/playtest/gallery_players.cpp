@@ -181,7 +181,7 @@ const bool rolesRegistered = [] {
                         g.shoot("");
                     }});
     // Each face close up, as a player card or a presentation shows it: from the front, turned
-    // a little and from the side, in both skin tones, and under a cap and a helmet.
+    // a little, from the side and from behind, in both skin tones, and under a cap and a helmet.
     for (int i = 0; i < kFaceCount; ++i)
         addGalleryPage({"players", "face_" + std::to_string(i + 1), [i](GalleryShot& g) {
                             WithoutScreens screens(g.world);
@@ -205,6 +205,10 @@ const bool rolesRegistered = [] {
                             eye.setPosition({0.62f, 1.70f, 0.05f});
                             eye.lookAt({0.16f, 1.68f, 0.0f});
                             g.shoot("_side");
+                            // From behind, for the nape and what is tied or falls there.
+                            eye.setPosition({-0.30f, 1.74f, -0.60f});
+                            eye.lookAt({0.0f, 1.69f, 0});
+                            g.shoot("_back");
                             // Turned again, under a cap and a helmet.
                             figures[0]->setHeadWear(HeadWear::Cap);
                             figures[1]->setHeadWear(HeadWear::Helmet);

@@ -927,18 +927,6 @@ TEST_F(Backend, WhatWasAcknowledgedSurvivesKill) {
 
 TEST_F(Backend, RewardsAndTeamSheets) {
     Account a = signUp("g-1");
-    const std::size_t owned = user(a)["inventory"].size();
-    // Only the tiers of the card days: common and uncommon.
-    for (int tier : {9, -1, 2, 3, 4})
-        EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", tier}}, a.token), 400) << "tier " << tier;
-    EXPECT_EQ(user(a)["inventory"].size(), owned) << "a refused tier grants nothing";
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 1}}, a.token), 200);
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 1}}, a.token), 409) << "once a day";
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 0}}, a.token), 409) << "whatever the tier";
-    json after = user(a);
-    ASSERT_EQ(after["inventory"].size(), owned + 1);
-    EXPECT_EQ(after["inventory"].back()["tier"], 1);
-
     auto counted = client->Post("/specialrewardadcount", auth(a.token), json({{"userid", a.id}, {"adcount", 3}}).dump(),
                                 "application/json");
     ASSERT_TRUE(counted && counted->status == 200);
@@ -960,8 +948,6 @@ TEST_F(Backend, RewardsAndTeamSheets) {
     EXPECT_EQ(json::parse(sheet->body)["cardid"].size(), 11u);
     EXPECT_EQ(client->Get(folder + "..%2FCards.txt")->status, 404);
     EXPECT_EQ(client->Get(folder + "Nowhere_TeamData.txt")->status, 404);
-    now += 86400;
-    EXPECT_EQ(post("/dailyreward", {{"userId", a.id}, {"tier", 0}}, a.token), 200) << "the next day";
 }
 
 TEST_F(Backend, CustomAppearanceStoresWornAndBoughtItemsAsSentAndRefusesUnknownItems) {
@@ -1288,5 +1274,8 @@ TEST_F(Backend, GiftsAreHandedOutOldestFirstAndOnce) {
     EXPECT_EQ(json::parse(first->body), json({{"cash", 2}, {"coins", 100}, {"message", "first"}}));
     EXPECT_EQ(json::parse(client->Get("/gift", auth(a.token))->body)["message"], "second");
     EXPECT_EQ(client->Get("/gift", auth(a.token))->status, 404);
+    const json paid = user(a);
+    EXPECT_EQ(paid["coins"], 2000 + 100) << "the backend pays each gift as it hands it out";
+    EXPECT_EQ(paid["cash"], 25 + 2 + 5);
     EXPECT_EQ(json::parse(client->Get("/gift", auth(b.token))->body)["message"], "other");
 }

@@ -1,6 +1,7 @@
 #include "economy/screens/daily_reward.h"
 
 #include "economy/model/currency_controller.h"
+#include "economy/model/login_rewards.h"
 #include "foundation/api_response.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -10,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
+#include "platform/device/store.h"
 #include "platform/scene/assets.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -79,26 +81,28 @@ void PopupDailyReward::describe(mq::Fields& f) {
         if (asset) *sprite = asset->sprite;
     }
     f("_RewardPopupTemplate", _RewardPopupTemplate);
-    // The seven rewards: "KIND AMOUNT TIER SPRITE GLOW" each, separated by commas.
+    // The seven days' looks, "SPRITE GLOW" each, separated by commas; what each day gives is the
+    // week's table, which the backend pays from.
     if (const std::string* text = f.text("_DailyRewardInfoHolderList")) {
         _DailyRewardInfoHolderList.clear();
-        for (auto item : mq::Fields::splitList(*text)) {
-            std::vector<std::string_view> parts;
-            for (size_t at = 0; at < item.size();) {
-                const size_t space = item.find(' ', at);
-                const size_t end = space == std::string_view::npos ? item.size() : space;
-                if (end > at) parts.push_back(item.substr(at, end - at));
-                at = end + 1;
-            }
-            DailyRewardInfoHolder r;
-            auto kind = parts.size() == 5 ? mq::enumFromName<DailyRewardSlot::DailyRewardType>(parts[0]) : std::nullopt;
-            if (!kind || !mq::Fields::parse(parts[1], r._Amount) || !mq::Fields::parse(parts[2], r._TierCard)) {
-                f.error("_DailyRewardInfoHolderList", "an entry is not \"KIND AMOUNT TIER SPRITE GLOW\"");
+        const auto table = model::DailyRewardTable::shared(mq::Assets::shared().root());
+        const auto items = mq::Fields::splitList(*text);
+        if (table->days.size() != items.size())
+            f.error("_DailyRewardInfoHolderList", "the days do not match the week's table");
+        for (size_t day = 0; day < items.size() && day < table->days.size(); ++day) {
+            const std::string_view item = items[day];
+            const size_t space = item.find(' ');
+            if (space == std::string_view::npos || item.find(' ', space + 1) != std::string_view::npos) {
+                f.error("_DailyRewardInfoHolderList", "an entry is not \"SPRITE GLOW\"");
                 continue;
             }
-            r._DailyRewardType = *kind;
-            r._Sprite = spriteNamed(parts[3]);
-            r.animatingObj = mq::Ref<mq::Object>(f.object(parts[4]));
+            const model::DailyRewardDay& given = table->days[day];
+            DailyRewardInfoHolder r;
+            r._DailyRewardType = static_cast<DailyRewardSlot::DailyRewardType>(given._DailyRewardType);
+            r._Amount = given._Amount;
+            r._TierCard = given._TierCard;
+            r._Sprite = spriteNamed(item.substr(0, space));
+            r.animatingObj = mq::Ref<mq::Object>(f.object(item.substr(space + 1)));
             _DailyRewardInfoHolderList.push_back(std::move(r));
         }
     }
@@ -182,14 +186,9 @@ const PopupDailyReward::DailyRewardInfoHolder* PopupDailyReward::reward() const 
 }
 
 void PopupDailyReward::GiveReward() {
-    const DailyRewardInfoHolder* r = reward();
-    if (!r) return;
-    model::Container* c = requests_.container();
-    if (r->_DailyRewardType != DailyRewardSlot::DailyRewardType::CARD && c) {
-        const bool cash = r->_DailyRewardType == DailyRewardSlot::DailyRewardType::PREMIUM_CURRENCY;
-        if (c->currencyController) c->currencyController->AddCoins(r->_Amount, cash);
-        if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
-    }
+    if (!reward()) return;
+    // The backend pays the day; the claim keeps its id across retries, so that it is paid once.
+    if (mClaimId.empty()) mClaimId = mq::Store::newPurchaseId();
     run(giveLater());
 }
 
@@ -199,20 +198,10 @@ mq::Task PopupDailyReward::giveLater() {
 }
 
 void PopupDailyReward::CbOnContinueButtonClicked() {
-    const DailyRewardInfoHolder* r = reward();
-    if (!r) return;
-    if (r->_DailyRewardType != DailyRewardSlot::DailyRewardType::CARD)
-        run(PostServerData());
-    else
-        run(PostCardServedata(r->_TierCard));
+    if (const DailyRewardInfoHolder* r = reward()) run(PostServerData(r->_TierCard));
 }
 
-mq::Task PopupDailyReward::PostServerData() {
-    return requests_.postUserDataAfter(
-        kStepSeconds, [this](provider::APIRESPONSE code) { OnApiResonse(code); }, claimRetry());
-}
-
-mq::Task PopupDailyReward::PostCardServedata(int tier) {
+mq::Task PopupDailyReward::PostServerData(int tier) {
     model::DailyLoginCardRequest request;
     request.tier = tier;
     return requests_.sendAfter(
@@ -223,9 +212,12 @@ mq::Task PopupDailyReward::PostCardServedata(int tier) {
                 auto& ids = mInventoryBefore.emplace();
                 for (const auto& card : c->user->userInventory) ids.push_back(card->id.value_or(""));
             }
-            p.getDailyLoginReward(request);
+            p.purchaseId = mClaimId;
+            p.getDailyLoginReward(request, [self = mq::Ref<PopupDailyReward>(this)](int day) {
+                if (self) self->mPaidDay = day;
+            });
         },
-        [this](provider::APIRESPONSE code) { OnApiResonse(code); }, claimRetry());
+        [this](provider::APIRESPONSE code) { OnApiResonse(code); });
 }
 
 ConnectionRetry PopupDailyReward::claimRetry() {
@@ -240,13 +232,38 @@ void PopupDailyReward::CbConnectionErrorMethod(int result) {
     if (result == 1) {
         answer(1);
     } else if (result == 0) {
-        // The coins or cash are on the device already: a retry only repeats the post.
+        // The same claim again: a reply that was lost is answered, not paid twice.
         CbOnContinueButtonClicked();
     }
 }
 
 void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {
+    if (code == provider::APIRESPONSE::FAILURE) {
+        const provider::UserProvider* sent = requests_.provider();
+        if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
+            // The backend holds today's reward as claimed already: nothing is paid and the day is done.
+            mq::log::info("the daily reward was refused ({})", sent->failedStatus());
+            answer(0);
+        } else {
+            requests_.showConnectionPopup(claimRetry());
+        }
+        return;
+    }
     if (code != provider::APIRESPONSE::SUCCESS && code != provider::APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS) return;
+    mClaimId.clear();
+    // The balances are the reply's: the bar shows them and the device keeps them.
+    if (model::Container* c = requests_.container(); c && c->currencyController)
+        c->currencyController->TriggerCurrencyUpdateEvent();
+    if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
+    // The figures that the device works out (the squad points) go to the backend with the record,
+    // as the other replies that replace the user bring them back from there.
+    requests_.postUserData([](provider::APIRESPONSE) {}, {}, BackendRequests::Spinner::None);
+    // The backend's day is the one paid: the week shows it, should the device have counted another.
+    if (mPaidDay >= 1 && mPaidDay <= static_cast<int>(_DailyRewardSlotList.size()) && mPaidDay != mCurrRewardId) {
+        UpdateRewardPanel(mPaidDay, nullptr);
+        if (const auto& paid = _DailyRewardSlotList[mPaidDay - 1]; paid && paid->_SlotButton)
+            paid->_SlotButton->interactable = false;
+    }
     // A card that went to the reserve (not to the duplicates) is new to the squad screen.
     if (model::Container* c = requests_.container(); c && c->user && mInventoryBefore) {
         for (const auto& card : c->user->userInventory) {

@@ -1,8 +1,8 @@
 #pragma once
 // The daily login reward: seven slots, one per day of a seven-day cycle, of which only the
-// day being claimed can be pressed. Pressing it grants the day's coins or cash on the
-// device (a card comes from the backend), posts the claim, shows the congratulation popup,
-// and then reports 0 to the opener; 1 means the player chose to play offline.
+// day being claimed can be pressed. Pressing it claims the day from the backend, which
+// decides the day and pays it (coins, cash or a card), shows the congratulation popup, and
+// then reports 0 to the opener; 1 means the player chose to play offline after a failed claim.
 
 #include "platform/core/enum.h"
 #include "platform/core/math.h"
@@ -61,6 +61,8 @@ public:
     mq::Vec4 _TextSelected_Color{1}, _TextDeSelected_Color{1}, _TextClaimed_Color{1};
     std::shared_ptr<mq::Sprite> backgroundClaimedSprite, backgroundCurrentSprite, backgroundFutureSprite;
     int mCurrRewardId = -1;
+    /// The day of the week that the backend paid, once its reply is in; 0 before.
+    int mPaidDay = 0;
     /// The reserve's card ids before a card reward was asked for; what the reply adds to them is new.
     std::optional<std::vector<std::string>> mInventoryBefore;
     const mq::Template* _RewardPopupTemplate = nullptr;
@@ -87,8 +89,8 @@ protected:
 private:
     const DailyRewardInfoHolder* reward() const;
     mq::Task giveLater();
-    mq::Task PostServerData();
-    mq::Task PostCardServedata(int tier);
+    /// The claim of the day (whose card, on a card day, is of `tier`), sent after a pause.
+    mq::Task PostServerData(int tier);
     void OnApiResonse(provider::APIRESPONSE code);
     /// A failed claim: retry posts it again, play offline reports 1.
     ConnectionRetry claimRetry();
@@ -96,5 +98,7 @@ private:
     void CbConnectionErrorMethod(int result);
     void ShowResponsepopup();
 
+    /// The id of the claim being made, kept until it is answered.
+    std::string mClaimId;
     BackendRequests requests_{*this, _UiScreenHolderRef};
 };

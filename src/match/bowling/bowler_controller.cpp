@@ -222,7 +222,11 @@ void BowlerController::SetBowlingPos(bool toggleSide) {
     if (_selectedBowlerStyle) {
         const BowlerStyle& s = *_selectedBowlerStyle;
         const bool over = mCurrBowlingDeliverySide == BowlingDeliverySide::OverTheWicket;
-        object().setPosition(over ? s.overTheWicketBowlerPos : s.roundTheWicketBowlerPos);
+        mCreasePos = over ? s.overTheWicketBowlerPos : s.roundTheWicketBowlerPos;
+        const mq::Vec3 mark = s.bowlAnimation
+                                  ? mq::players::startPoint(*s.bowlAnimation, s.hand == PlayerHandType::LEFT_HAND)
+                                  : mq::Vec3(0);
+        object().setPosition(_IsBowlerAnimationIsPlayed ? mCreasePos : mCreasePos + kFacingStriker * mark);
         if (ball) ball->mCurrReleasePos = over ? s.overTheWicketBallPos : s.roundTheWicketBallPos;
     }
     const auto card = _StateController ? _StateController->GetCurrentBowlerCard() : nullptr;
@@ -241,6 +245,9 @@ float BowlerController::GetCurrentBowlingAnimationTime() const {
 
 void BowlerController::SetBowlerAnimation() {
     _IsBowlerAnimationIsPlayed = true;
+    // The run-up sets off from his mark, where he has been waiting: the body stays where it
+    // stood as the clip takes it over.
+    object().setPosition(mCreasePos);
     if (mAnim) mAnim->setTrigger(BOWLING_ANIM_TRIGGER);
 }
 

@@ -114,6 +114,9 @@ public:
     bool _IsBowlerAnimationIsPlayed = false;
     mq::Quat mOrgRotation{1, 0, 0, 0};
     BowlingDeliverySide mCurrBowlingDeliverySide = BowlingDeliverySide::AroundTheWicket;
+    /// Where he stands as the ball leaves his hand; he waits at his mark, the top of his
+    /// run-up behind it, until he runs in.
+    mq::Vec3 mCreasePos{0};
     mq::Ref<mq::Object> _RightHandBallHolderTransform, _LeftHandBallHolderTransform, _HandBallHolderTransform;
 
     void onCreate() override;

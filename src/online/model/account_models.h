@@ -35,6 +35,19 @@ struct DailyLoginCardRequest {
     MQ_RECORD(DailyLoginCardRequest, tier, userId)
 };
 
+/// What the daily reward's reply adds to the user record: the day of the week (1 to 7) that the
+/// backend paid.
+struct DailyRewardPaid {
+    int dailyrewardday = 0;
+    MQ_RECORD(DailyRewardPaid, dailyrewardday)
+};
+
+/// The claim of the Christmas gift, given once a season.
+struct ChristmasGiftRequest {
+    Text userid;
+    MQ_RECORD(ChristmasGiftRequest, userid)
+};
+
 /// `packType` is the pack's position in the store's list, from 0.
 struct CardPackRequest {
     int packType = 0;

@@ -32,6 +32,7 @@ namespace model {
 class Container;
 struct ApplicationConfig;
 struct DailyLoginCardRequest;
+struct ChristmasGiftRequest;
 struct SpecialRewardClaimRequest;
 struct SpecialRewardTimerSet;
 struct SpecialRewardAdCountRequest;
@@ -156,7 +157,10 @@ public:
     // Rewards, offers and grants.
     void getNotification();
     void getGift();
-    void getDailyLoginReward(const model::DailyLoginCardRequest& request);
+    /// The day's reward, paid by the backend; `paidDay` hears the day of the week (1 to 7) that it
+    /// paid, before the outcome is reported.
+    void getDailyLoginReward(const model::DailyLoginCardRequest& request, std::function<void(int)> paidDay = {});
+    void claimChristmasGift(const model::ChristmasGiftRequest& request);
     void getSpecialRewardData(const std::string& userid);
     void claimSpecialReward(int specialRewardType, const model::SpecialRewardClaimRequest& request);
     void setSpecialRewardTimer(const model::SpecialRewardTimerSet& request);

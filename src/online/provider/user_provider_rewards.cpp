@@ -9,6 +9,7 @@
 #include "foundation/container.h"
 #include "online/model/account_models.h"
 #include "online/provider/provider_calls.h"
+#include "teams/model/squad_points_logic.h"
 
 namespace provider {
 
@@ -21,7 +22,12 @@ namespace {
 constexpr const char* kGet = Constants::MethodType::GET;
 constexpr const char* kPost = Constants::MethodType::POST;
 
-void replaceUser(Container& holder, User&& user) { holder.setUser(std::make_shared<User>(std::move(user))); }
+/// The reply's user replaces the held one; the squad points, which the device works out from the
+/// eleven, are worked out again for it.
+void replaceUser(Container& holder, User&& user) {
+    holder.setUser(std::make_shared<User>(std::move(user)));
+    SquadPointAction::actionSquadPoint().raise();
+}
 } // namespace
 
 void UserProvider::getNotification() {
@@ -38,8 +44,20 @@ void UserProvider::getGift() {
             }));
 }
 
-void UserProvider::getDailyLoginReward(const model::DailyLoginCardRequest& request_) {
+void UserProvider::getDailyLoginReward(const model::DailyLoginCardRequest& request_, std::function<void(int)> paidDay) {
     request(kPost, Config::DAILYREWARDCARD, body(request_), APIRESPONSE::DAILY_LOGIN_REWARD_SUCCESS, ErrorForm::F,
+            [paidDay = std::move(paidDay)](Container& holder, const std::string& text) {
+                auto user = detail::parseReply<User>(text);
+                auto paid = detail::parseReply<model::DailyRewardPaid>(text);
+                if (!user || !paid) return false;
+                replaceUser(holder, std::move(*user));
+                if (paidDay) paidDay(paid->dailyrewardday);
+                return true;
+            });
+}
+
+void UserProvider::claimChristmasGift(const model::ChristmasGiftRequest& request_) {
+    request(kPost, Config::CHRISTMASGIFT, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/scene/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/match_teams.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void UIScreenHUD::UpdateHudTeamText() {
     const GameMode m = Constants::CURR_GAME_MODE;
     if (m == GameMode::NetPractice || m == GameMode::VAZ || m == GameMode::FTUE) {
         setText(_HUD_Text_TeamName_1, "");
-        setText(_HUD_Text_TeamName_2, "vs ");
+        setText(_HUD_Text_TeamName_2, uiFormat("hud_versus_side", ""));
         return;
     }
     // The strip names the side that bats, beside its flag, and then the side in the field: in
@@ -153,7 +154,7 @@ void UIScreenHUD::UpdateHudTeamText() {
     const auto& batting = opponentBats ? teams.opp : teams.own;
     const auto& fielding = opponentBats ? teams.own : teams.opp;
     setText(_HUD_Text_TeamName_1, batting.name);
-    setText(_HUD_Text_TeamName_2, "vs " + fielding.name);
+    setText(_HUD_Text_TeamName_2, uiFormat("hud_versus_side", fielding.name));
     const std::string& flag = batting.flag;
     if (_FlagImage && !flag.empty())
         if (auto* sprite = mq::Assets::shared().find<mq::SpriteAsset>(flag)) _FlagImage->setSprite(sprite->sprite);

@@ -260,7 +260,9 @@ void UIScreenMainMenu::ShowDailyreward(int rewardId, int seconds) {
     auto& popup = _UiScreeenHolder->openPopup<PopupDailyReward>(*popupDailyReward);
     refPopupDailyReward = mq::Ref<Popup>(&popup);
     popup.UpdateRewardPanel(rewardId, _UiScreeenHolder.get());
-    popup.SetResult([this](int answer) {
+    popup.SetResult([this, shown = mq::Ref<PopupDailyReward>(&popup)](int answer) {
+        // The day claimed is the one the backend paid.
+        if (shown && shown->mPaidDay > 0) mDailyrewardKey = shown->mPaidDay;
         if (answer == 1) {
             if (refPopupDailyReward) refPopupDailyReward->ClosePopupAbstarct();
             refPopupDailyReward = {};

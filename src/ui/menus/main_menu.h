@@ -77,6 +77,8 @@ public:
 
     /// The day of the login reward being offered; -1 until one is.
     int mDailyrewardKey = -1;
+    /// The id of the Christmas gift's claim being made, kept until it is answered.
+    std::string mChristmasClaimId;
     const mq::Template* popupDailyReward = nullptr;
     mq::Ref<Popup> refPopupDailyReward;
 
@@ -207,6 +209,7 @@ private:
     void onNotification(provider::APIRESPONSE code);
     void onGift(provider::APIRESPONSE code);
     void onChristmasGift();
+    void onChristmasGiftClaimed(provider::APIRESPONSE code);
     void closeChristmasGift();
     void showChristmasGiftButton();
 

@@ -3,6 +3,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/login_rewards.h"
 #include "foundation/api_response.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -10,9 +11,11 @@
 #include "foundation/time_synchronizer.h"
 #include "online/model/account_models.h"
 #include "online/provider/user_provider.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 #include "platform/device/analytics.h"
+#include "platform/device/store.h"
 #include "platform/scene/template.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/ui_screen_holder.h"
@@ -22,16 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 namespace {
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr const char* kChristmasGift = "CHRISTMAS_GIFT";
-constexpr int kChristmasCoins = 10000, kChristmasSuperBats = 25;
 constexpr int kStoreTab = 3, kDiwaliToStore = 1;
-/// The Christmas season: from 20 December to 6 January, local dates.
-constexpr int kSeasonStartDay = 20, kSeasonEndDay = 6;
-constexpr int kDecember = 11, kJanuary = 0;
 } // namespace
 
 // The server's message and gift.
@@ -111,11 +109,7 @@ void UIScreenMainMenu::ShowDiwaliPopup() {
 // The Christmas gift.
 
 bool UIScreenMainMenu::IsChristmasGiftOffered(long long serverTime) {
-    const auto seconds = static_cast<std::time_t>(serverTime);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_mon == kDecember && local.tm_mday >= kSeasonStartDay) ||
-           (local.tm_mon == kJanuary && local.tm_mday <= kSeasonEndDay);
+    return model::christmasSeason(serverTime).has_value();
 }
 
 void UIScreenMainMenu::showChristmasGiftButton() {
@@ -142,22 +136,46 @@ void UIScreenMainMenu::CbChristmasGiftClicked() {
 
 void UIScreenMainMenu::onChristmasGift() {
     model::Container* c = requests_.container();
-    if (!c || !c->currencyController || !c->user) return;
+    if (!c || !c->user) return;
     if (PlayerPrefsPlus::GetInt(kChristmasGift, 0) == 1) {
         closeChristmasGift();
         return;
     }
-    // Given once: the preference is set with the grant, before the post.
-    c->currencyController->AddCoins(kChristmasCoins);
-    c->currencyController->AddBats(kChristmasSuperBats);
-    PlayerPrefsPlus::StoreData(kChristmasGift, 1);
-    _UiScreeenHolder->SavePlayerData();
-    // The gift is on the device; on a failure the connection popup says the server has not heard yet.
-    requests_.postUserData(
-        [this](provider::APIRESPONSE code) {
-            if (code == provider::APIRESPONSE::SUCCESS) closeChristmasGift();
+    // The backend gives the gift once a season; the claim keeps its id across retries.
+    if (mChristmasClaimId.empty()) mChristmasClaimId = mq::Store::newPurchaseId();
+    model::ChristmasGiftRequest claim;
+    claim.userid = c->user->id;
+    requests_.send(
+        [claim, id = mChristmasClaimId](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.claimChristmasGift(claim);
         },
-        ConnectionRetry::dismissable(Constants::serverConnectionError));
+        [this](provider::APIRESPONSE code) { onChristmasGiftClaimed(code); });
+}
+
+void UIScreenMainMenu::onChristmasGiftClaimed(provider::APIRESPONSE code) {
+    const provider::UserProvider* sent = requests_.provider();
+    const bool refused =
+        code != provider::APIRESPONSE::SUCCESS && sent && provider::UserProvider::refusedForGood(sent->failedStatus());
+    if (code != provider::APIRESPONSE::SUCCESS && !refused) {
+        // Nothing is given until the backend says so: the panel makes way for the connection
+        // popup, whose retry claims again, and the gift's button stays.
+        closeChristmasGift();
+        requests_.showConnectionPopup(
+            {Constants::serverConnectionError, [this] { onChristmasGift(); }, requests_.goOffline()});
+        return;
+    }
+    // Given now, or given already this season: either way the gift is taken.
+    if (refused) mq::log::info("the Christmas gift was refused ({})", sent->failedStatus());
+    mChristmasClaimId.clear();
+    if (!refused) {
+        // The balances are the reply's: the bar shows them and the device keeps them.
+        if (model::Container* c = requests_.container(); c && c->currencyController)
+            c->currencyController->TriggerCurrencyUpdateEvent();
+        _UiScreeenHolder->SavePlayerData();
+    }
+    PlayerPrefsPlus::StoreData(kChristmasGift, 1);
+    closeChristmasGift();
 }
 
 // The special rewards' badge.

@@ -80,7 +80,8 @@ void GiftingPopup::SetPopup(const model::GiftUserResponse& gift) {
 void GiftingPopup::CbOnClaimButtonCliked() {
     model::Container* c = requests_.container();
     if (!c || !c->currencyController) return;
-    // The gift is added once; a retry after a failed post only posts again.
+    // The backend paid the gift as it handed it out: the device's balances show it once, and a
+    // retry after a failed post only posts again.
     if (!mIsTry) {
         mIsTry = true;
         c->currencyController->AddCoins(coins_);

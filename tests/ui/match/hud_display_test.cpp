@@ -396,6 +396,16 @@ TEST_F(HudFixture, InHindiAndMarathiTheResultNamesTheWinningCountryInThatLanguag
     }
 }
 
+// The strip sets the side in the field apart in the language in force.
+TEST_F(HudFixture, TheStripNamesTheSideInTheFieldInTheLanguageInForce) {
+    const std::pair<const char*, const char*> cases[] = {{"hi", "बनाम AUS"}, {"mr", "वि. AUS"}, {"en", "vs AUS"}};
+    for (const auto& [language, text] : cases) {
+        mq::Translations::shared().setLanguage(language);
+        hud->UpdateHudTeamText();
+        EXPECT_EQ(textOf("All/Hud/Main/Strip/Team/Versus"), text) << language;
+    }
+}
+
 TEST_F(HudFixture, AResultThatTheBackKeyClosedTakesNoMoreCalls) {
     Constants::EXHIBITION_MATCH_WON = 0;
     hud->ShowWinningPopup();

@@ -79,6 +79,14 @@ Vec3 releasePoint(const AnimationClip& clip, bool mirror) {
     return propPointAt(clip, t < 0 ? 0 : t, mirror, Vec3(0));
 }
 
+Vec3 startPoint(const AnimationClip& clip, bool mirror) {
+    static const Rig rig = Rig::humanoid();
+    Vec3 p;
+    Quat r;
+    bonePlacementAt(clip, rig, static_cast<int>(HumanBone::Pelvis), 0, mirror, p, r);
+    return {p.x, 0, p.z};
+}
+
 Vec3 ballInHandOffset(bool keeperGlove) {
     // Half a bare palm's thickness and a keeper's padded glove's, and the ball's radius, a
     // little less so that the fingers close round it.

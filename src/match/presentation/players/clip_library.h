@@ -124,6 +124,9 @@ void registerPlayerClips();
 Vec3 batContactPoint(const AnimationClip& clip, bool mirror = false);
 /// Where the ball is in the bowling (or throwing) hand when it is let go.
 Vec3 releasePoint(const AnimationClip& clip, bool mirror = false);
+/// Where on the grass the clip sets off from (its pelvis at the start, at foot level), in
+/// the character's frame: a bowler's mark at the top of his run-up.
+Vec3 startPoint(const AnimationClip& clip, bool mirror = false);
 /// Where the middle of a held ball sits from a hand's palm point, in the hand's frame: off
 /// the palm (the hand's -y) by half the hand's thickness and the ball's radius, so that the
 /// ball lies in the palm and not inside it. A keeper's glove is thicker than a bare hand.

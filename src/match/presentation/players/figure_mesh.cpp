@@ -326,8 +326,14 @@ Relief earSculpt(float y, float z) {
     const float lobe = spot(a + 0.05f, b + 0.78f, 0.45f, 0.28f);
     e.out = edge * (flap * (1 - 0.75f * bowl) + 0.0024f * rim + 0.0012f * lobe);
     // The bowl lies in shadow, and so does the crease between the back of the rim and the head.
-    e.dark = 0.6f * bowl * edge + 0.35f * spot(rr - 1.04f, 0, 0.16f, 1) * smoothStep(-0.2f, 0.4f, a);
+    e.dark = 0.6f * bowl * edge + 0.25f * spot(rr - 1.05f, 0, 0.20f, 1) * smoothStep(-0.2f, 0.4f, a);
     return e;
+}
+
+/// The half width of a face type's skull at height c (the cosine of the polar angle): the jaw
+/// keeps the width of the cheekbones down past the mouth, to its angle, then narrows to the chin.
+float skullAcross(const FaceShape& f, float c) {
+    return f.width * (1 - (1 - f.jaw) * smoothStep(-0.05f, -0.8f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
 }
 
 /// A point on the skull of a face type at polar angle theta (0 at the crown) and
@@ -336,11 +342,9 @@ Relief earSculpt(float y, float z) {
 Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Sculpt sculpt = Sculpt::Coarse,
                 float* dark = nullptr, const FaceFeatures* faceFeatures = nullptr) {
     float s = std::sin(theta), c = std::cos(theta);
-    // The jaw keeps the width of the cheekbones down to its angle, then narrows to the chin,
-    // which comes forward.
+    // Under the jaw's angle the chin comes forward.
     float lower = clamp01(-c);
-    float across =
-        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across = skullAcross(f, c);
     float depth = f.depth * (1 - 0.12f * lower);
     Vec3 p(std::sin(phi) * across * s, c * f.height, std::cos(phi) * depth * s);
     // The face's relief on the skin and what lies close on it; shells worn further out keep
@@ -375,8 +379,7 @@ float frontSurfaceZ(const FaceShape& f, float x, float y, Sculpt sculpt = Sculpt
                     const FaceFeatures* e = nullptr) {
     float c = clamp(y / f.height, -1.f, 1.f);
     float theta = std::acos(c), s = std::max(0.05f, std::sin(theta));
-    float across =
-        f.width * (1 - (1 - f.jaw) * smoothStep(0.05f, -0.75f, c)) * (1 + 0.03f * spot(c + 0.5f, 0, 0.25f, 1));
+    float across = skullAcross(f, c);
     float phi = std::asin(clamp(x / (across * s), -1.f, 1.f));
     return skullPoint(f, theta, phi, 1, sculpt, nullptr, e).z - kSkullCentre.z;
 }
@@ -1299,12 +1302,12 @@ float aroundFromFront(float phi) {
 float hairlineAt(const FaceShape& f, HairStyle style, float phi) {
     const float q = aroundFromFront(phi);
     if (style == HairStyle::Patka)
-        return 1.02f + 0.16f * smoothStep(0.3f, 1.4f, q) + 0.77f * smoothStep(1.95f, 2.8f, q);
+        return 1.02f + 0.16f * smoothStep(0.3f, 1.4f, q) + 0.77f * smoothStep(1.85f, 2.45f, q);
     constexpr float kSide = 1.25f, kOverEar = 1.17f;
     float line = f.hairFront + (kSide - f.hairFront) * smoothStep(0.3f, 1.2f, q);
     line -= 0.045f * spot(q - 0.72f, 0, 0.38f, 1);
     line += (kOverEar - kSide) * spot(q - 1.75f, 0, 0.42f, 1);
-    line += (f.hairBack - kSide) * smoothStep(1.95f, 2.75f, q);
+    line += (f.hairBack - kSide) * smoothStep(1.88f, 2.4f, q);
     const float burn = style == HairStyle::Bun ? 1.48f : style == HairStyle::Crop ? 1.54f : 1.58f;
     // The sideburn: square at its foot, in front of the ear.
     const float sideburn = smoothStep(0.085f, 0.035f, std::abs(q - 1.45f));
@@ -1344,10 +1347,15 @@ float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
         return std::sin(phi * 13 + 0.7f * std::sin(theta * 9)) * std::sin(theta * 11 + 0.9f * std::sin(phi * 7));
     case HairStyle::Patka:
         return std::sin(theta * 12 + phi * 2.5f + 0.6f * std::sin(phi * 5));
-    case HairStyle::Quiff:
-        return std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
-    default:
-        return std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+    case HairStyle::Quiff: {
+        float lie = std::sin(phi * 20 + 2.2f * std::sin(theta * 2.5f + phi * 1.5f));
+        return small ? 0.7f * lie + 0.3f * std::sin(phi * 43 + 2.6f * std::sin(theta * 4 + phi * 2.5f)) : lie;
+    }
+    default: {
+        // Close up finer strands lie among the locks.
+        float lie = std::sin(phi * 22 + 1.6f * std::sin(theta * 3.1f + phi * 2));
+        return small ? 0.7f * lie + 0.3f * std::sin(phi * 47 + 2.3f * std::sin(theta * 4 + phi * 3)) : lie;
+    }
     }
 }
 
@@ -1359,7 +1367,7 @@ float hairGrain(HairStyle style, float theta, float phi, bool small = false) {
 /// two join.
 void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle style, int rows, int cols,
                    const Vec4& colour, const Vec4& skin, Sculpt sculpt,
-                   const std::function<float(float, float)>* extra = nullptr) {
+                   const std::function<float(float, float)>* extra = nullptr, bool closeUp = false) {
     const bool patka = style == HairStyle::Patka, fine = sculpt == Sculpt::Full;
     const HairBody body = hairBody(f, style);
     // How far the edge stands off the skin, as a share of the skull's size; the rows past the
@@ -1387,7 +1395,7 @@ void addHairVolume(Mesh& m, const FaceShape& f, const FaceFeatures& e, HairStyle
             float thick = (body.crown - 1) * (1 - 0.55f * t * t);
             thick += body.sides * spot(q - 1.75f, 0, 0.9f, 1) * smoothStep(0.3f, 0.8f, t);
             thick = edge + (std::max(thick, edge) - edge) * smoothStep(1.0f, 0.7f, t);
-            float grain = fine ? hairGrain(style, theta, phi, extra && rows > 12) : 0;
+            float grain = fine ? hairGrain(style, theta, phi, closeUp || (extra && rows > 12)) : 0;
             float raise = body.strands * grain + body.curls * (0.5f + 0.5f * grain);
             // Strands fade out before the hairline, where the hair is too thin for them.
             float scale = 1 + thick + raise * smoothStep(1.0f, 0.72f, t) / f.width;
@@ -1498,11 +1506,10 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     }
     // Eyes and brows are painted on the skin (face_skins.h).
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
-    const int hairCols = closeUp    ? 72
-                         : sculpted ? 54
-                                    : cols,
-              hairRows = sculpted ? (closeUp ? 10 : 9) : std::max(5, rows - 2);
-    addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse);
+    const int hairCols = closeUp ? 104 : sculpted ? 54 : cols;
+    const int hairRows = closeUp ? 12 : sculpted ? 9 : std::max(5, rows - 2);
+    addHairVolume(m, f, e, style, hairRows, hairCols, hairColour, skin, sculpted ? Sculpt::Full : Sculpt::Coarse,
+                  nullptr, closeUp);
     if (style == HairStyle::Long)
         addLongHair(m, f, hair, closeUp ? 8 : sculpted ? 5 : 4, closeUp ? 24 : sculpted ? 18 : 8, sculpted);
     // Ears, nose and hair take the skin's plain shade, at the back of the head.

@@ -27,24 +27,41 @@
 namespace mq::players {
 
 namespace {
-constexpr int kLevels = 4;
+constexpr int kLevels = 5;
 /// Screen heights (fractions of the screen) at which each level of detail takes over.
-constexpr float kLevelHeights[kLevels] = {0.22f, 0.1f, 0.06f, 0.0f};
-/// The middle level: a coarser head with its beard.
-constexpr int kMidLevel = 1;
+constexpr float kLevelHeights[kLevels] = {0.42f, 0.22f, 0.1f, 0.06f, 0.0f};
+/// The close level: the sculpted head with its hair, and the posed hands, where a head covers
+/// some forty pixels or more of a 720-line picture.
+constexpr int kCloseLevel = 0;
+/// The near level: the closest body, with the coarser head, hair and beard, and the body's own
+/// palms for hands (a head of a few dozen pixels, a hand of a few).
+constexpr int kNearLevel = 1;
+/// The middle level: a coarser body too.
+constexpr int kMidLevel = 2;
 /// The far level: a plain head, and no beard or lettering.
-constexpr int kFarLevel = 2;
+constexpr int kFarLevel = 3;
 /// The farthest, a fielder out in the deep from the bowler's end: the body and a plain head
 /// as coarse as its shadow, in one piece.
-constexpr int kFarFieldLevel = 3;
-static_assert(kFarFieldLevel == kCasterDetail, "the far field's body is the shadow caster's");
+constexpr int kFarFieldLevel = 4;
+/// The body's detail (bodyMesh's) at each level.
+constexpr int kBodyDetail[kLevels] = {0, 0, 1, 2, kCasterDetail};
+constexpr int kBodyDetails = kCasterDetail + 1;
+static_assert(kBodyDetail[kFarFieldLevel] == kCasterDetail, "the far field's body is the shadow caster's");
+static_assert(kBodyDetails == 4, "a figure keeps one body of each detail");
 /// The share of the screen's height that a head (with its hair) must fill, at the closest
 /// level, to be drawn finer still; it goes back to the closest level's head a little below.
 constexpr float kCloseUpHead = 0.2f, kCloseUpHeadBack = 0.17f;
 /// The height of a head with its hair, in metres.
 constexpr float kHeadHeight = 0.25f;
-/// The coarser heads of a face, as children of it, and the level that each is drawn at.
-constexpr std::pair<const char*, int> kCoarseHeads[] = {{"mid_head", kMidLevel}, {"far_head", kFarLevel}};
+/// The details of the heads and hair (headMesh's and hairStyleMesh's).
+constexpr int kCloseDetail = 0, kMidDetail = 1, kFarDetail = 2;
+/// The coarser heads of a face, as children of it: each one's detail, and the levels it is drawn at.
+struct CoarseHead {
+    const char* name;
+    int detail, nearest, farthest;
+};
+constexpr CoarseHead kCoarseHeads[] = {{"mid_head", kMidDetail, kNearLevel, kMidLevel},
+                                       {"far_head", kFarDetail, kFarLevel, kFarLevel}};
 /// How far a planar shadow may reach from the figure's bones, in metres (its bounds).
 constexpr float kPlanarShadowReach = 6;
 /// A planar shadow fades out this many times per metre from the feet (out by 5 m).
@@ -429,19 +446,19 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     dress.faceRenderer = dress.bodyRenderer = Ref<PlayerFigure>(&figure);
     if (!umpire) dress.kitRenderer = Ref<PlayerFigure>(&figure);
     auto& lod = root.addComponent<LodGroup>();
-    for (int level = 0; level < kLevels; ++level) {
-        Object& part = world.create("body_lod" + std::to_string(level), &root);
-        auto mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look)) : bodyShape(colours, level);
-        auto& r = skinned(part, skeleton, std::move(mesh), bodyMaterial);
-        lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(&r)}});
-        figure.bodies_[level] = Ref<SkinnedMeshRenderer>(&r);
+    for (int detail = 0; detail < kBodyDetails; ++detail) {
+        Object& part = world.create("body_lod" + std::to_string(detail), &root);
+        auto mesh = detail == kCasterDetail ? casterShape(colours, headCover(look)) : bodyShape(colours, detail);
+        figure.bodies_[detail] = Ref<SkinnedMeshRenderer>(&skinned(part, skeleton, std::move(mesh), bodyMaterial));
     }
+    for (int level = 0; level < kLevels; ++level)
+        lod.levels.push_back({kLevelHeights[level], {Ref<Renderer>(figure.bodies_[kBodyDetail[level]].get())}});
     if (!colours.gloved) {
         // The bare hands close up, posed (further off the body's own palms stand for them).
         Object& hands = world.create("hands", &root);
         auto& r =
             skinned(hands, skeleton, handsShape(colours.skin, HandPose::Relaxed, HandPose::Relaxed), bodyMaterial);
-        lod.levels[0].renderers.emplace_back(&r);
+        lod.levels[kCloseLevel].renderers.emplace_back(&r);
         figure.hands_ = Ref<SkinnedMeshRenderer>(&r);
         figure.handSkin_ = colours.skin;
         root.addComponent<HandPoser>();
@@ -470,17 +487,16 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
     const bool highEnd = highEndFaceSkins();
     // Close up the detailed face, further a coarser one, both with the beard; far away a
     // plain head of the same face.
-    auto near = [&](Renderer& r) {
-        for (int level = 0; level < kFarLevel; ++level) lod.levels[level].renderers.emplace_back(&r);
+    auto drawnAt = [&](Renderer& r, int nearest, int farthest) {
+        for (int level = nearest; level <= farthest; ++level) lod.levels[level].renderers.emplace_back(&r);
     };
+    auto near = [&](Renderer& r) { drawnAt(r, kCloseLevel, kFarLevel - 1); };
     for (int f = 0; f < kFaceCount; ++f) {
         // The meshes are put on the face that is shown (dressShownFace).
         Object& face = world.create("face_" + std::to_string(f + 1), &faces);
-        lod.levels[0].renderers.emplace_back(&meshOn(face, nullptr, headMaterial));
-        for (auto [name, level] : kCoarseHeads) {
-            Object& coarse = world.create(name, &face);
-            lod.levels[static_cast<std::size_t>(level)].renderers.emplace_back(&meshOn(coarse, nullptr, headMaterial));
-        }
+        drawnAt(meshOn(face, nullptr, headMaterial), kCloseLevel, kCloseLevel);
+        for (const auto& coarse : kCoarseHeads)
+            drawnAt(meshOn(world.create(coarse.name, &face), nullptr, headMaterial), coarse.nearest, coarse.farthest);
         for (int b = 1; b < kBeardCount; ++b) {
             Object& beard = world.create("beard_" + std::to_string(b), &face);
             near(meshOn(beard, nullptr, headMaterial));
@@ -488,9 +504,9 @@ PlayerFigure& PlayerFigure::build(World& world, const FigureLook& look, Object* 
             figure.beards_[f][b] = Ref<Object>(&beard);
         }
         Object& style = world.create("hair_style", &face);
-        lod.levels[0].renderers.emplace_back(&meshOn(style, nullptr, headMaterial));
+        drawnAt(meshOn(style, nullptr, headMaterial), kCloseLevel, kCloseLevel);
         Object& coarseStyle = world.create("mid_hair_style", &face);
-        lod.levels[kMidLevel].renderers.emplace_back(&meshOn(coarseStyle, nullptr, headMaterial));
+        drawnAt(meshOn(coarseStyle, nullptr, headMaterial), kNearLevel, kMidLevel);
         figure.hairStyles_[f][0] = Ref<Object>(&style);
         figure.hairStyles_[f][1] = Ref<Object>(&coarseStyle);
         face.setActive(false);
@@ -588,9 +604,9 @@ void PlayerFigure::rebuildBody() {
     BodyColours colours = coloursOf(look_);
     if (shoe_) colours.shoes = *shoe_;
     if (skin_) colours.skin = *skin_;
-    for (int level = 0; level < kLevels; ++level)
-        if (auto* r = bodies_[level].get())
-            r->mesh = level == kFarFieldLevel ? casterShape(colours, headCover(look_)) : bodyShape(colours, level);
+    for (int detail = 0; detail < kBodyDetails; ++detail)
+        if (auto* r = bodies_[detail].get())
+            r->mesh = detail == kCasterDetail ? casterShape(colours, headCover(look_)) : bodyShape(colours, detail);
     if (handSkin_ != colours.skin) handsHeld_.clear();
     handSkin_ = colours.skin;
     if (auto* r = hands_.get()) r->mesh = handsShape(handSkin_, handPoses_[0], handPoses_[1]);
@@ -641,14 +657,14 @@ void PlayerFigure::dressShownFace() {
         auto put = [&](Object* o, auto make) {
             if (o) o->getComponent<MeshRenderer>()->mesh = shown ? make() : nullptr;
         };
-        const int closest = closeUp_ ? kCloseUpDetail : 0;
+        const int closest = closeUp_ ? kCloseUpDetail : kCloseDetail;
         put(face, [&] { return headShape(f, skin, hair, closest, headRest); });
-        for (auto [name, level] : kCoarseHeads)
-            put(face->find(name), [&, level = level] { return headShape(f, skin, hair, level, headRest); });
+        for (const auto& coarse : kCoarseHeads)
+            put(face->find(coarse.name), [&] { return headShape(f, skin, hair, coarse.detail, headRest); });
         for (int b = 1; b < kBeardCount; ++b)
             put(beards_[f][b].get(), [&] { return beardShape(b, f, hair, headRest); });
         put(hairStyles_[f][0].get(), [&] { return hairShape(f, hair, closest, headRest); });
-        put(hairStyles_[f][1].get(), [&] { return hairShape(f, hair, kMidLevel, headRest); });
+        put(hairStyles_[f][1].get(), [&] { return hairShape(f, hair, kMidDetail, headRest); });
     }
 }
 
@@ -657,7 +673,7 @@ void PlayerFigure::lateUpdate() {
     // is the one the main camera last drew it at.
     bool closeUp = false;
     const auto* lod = object().getComponent<LodGroup>();
-    const Camera* camera = lod && lod->currentLevel() == 0 ? Camera::main(world()) : nullptr;
+    const Camera* camera = lod && lod->currentLevel() == kCloseLevel ? Camera::main(world()) : nullptr;
     if (camera && !camera->orthographic) {
         Vec3 head = skeleton().bone(HumanBone::Head)->position();
         float dist = std::max(distance(head, camera->object().position()), kEpsilon);
@@ -706,8 +722,8 @@ void PlayerFigure::setFaceSkin(int headType, std::shared_ptr<Texture> skin) {
     Object* face = faces_[headType - 1].get();
     if (!face) return;
     face->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
-    for (auto [name, level] : kCoarseHeads)
-        if (Object* coarse = face->find(name))
+    for (const auto& c : kCoarseHeads)
+        if (Object* coarse = face->find(c.name))
             coarse->getComponent<MeshRenderer>()->properties.setTexture("_MainTex", skin);
 }
 

@@ -176,6 +176,12 @@ TEST(PlayerClips, PointsComeFromTheClips) {
     // The fast man lets go high above his head; a pick-up takes the ball off the grass.
     EXPECT_GT(releasePoint(*playerClip("PaceBowl")).y, 2.0f);
     EXPECT_LT(pickUpPoint(*playerClip("PICKUPTHROW_RIGHT")).y, 0.15f);
+    // A bowler's mark is where his run-up sets off, on the grass well behind his release.
+    for (const char* bowl : {"PaceBowl", "SpinBowl"}) {
+        const Vec3 mark = startPoint(*playerClip(bowl)), release = releasePoint(*playerClip(bowl));
+        EXPECT_EQ(mark.y, 0) << bowl;
+        EXPECT_LT(mark.z, release.z - 6) << bowl;
+    }
     // Lofted drives form a family by the angle of the shot.
     EXPECT_LT(batContactPoint(*loftedDrive(-30)).x, batContactPoint(*loftedDrive(30)).x);
 }
@@ -672,6 +678,48 @@ TEST(PlayerHands, PosesFollowTheBallThroughTheClips) {
         HandPoses m = handPosesAt(*clip, t, true);
         EXPECT_EQ(m.left, c.right) << c.clip << " mirrored";
         EXPECT_EQ(m.right, c.left) << c.clip << " mirrored";
+    }
+}
+
+// The figure's level follows its size on the screen: the sculpted head, its hair and the posed
+// fingers only where the figure fills much of the picture; the body steps down apart from the head.
+TEST(PlayerFigure, EachLevelDrawsTheHeadBodyAndHandsOfItsSize) {
+    World world;
+    FigureLook look;
+    look.role = PlayerRole::Bowler;
+    auto& figure = PlayerFigure::build(world, look);
+    figure.showFace(2, 1);
+    auto* lod = figure.object().getComponent<LodGroup>();
+    ASSERT_TRUE(lod);
+    Object* face = figure.object().findDeep("faces")->find("face_2");
+    const std::vector<std::pair<std::string, Renderer*>> parts = {
+        {"close head", face->getComponent<MeshRenderer>()},
+        {"hair", face->find("hair_style")->getComponent<MeshRenderer>()},
+        {"mid head", face->find("mid_head")->getComponent<MeshRenderer>()},
+        {"far head", face->find("far_head")->getComponent<MeshRenderer>()},
+        {"hands", figure.object().find("hands")->getComponent<SkinnedMeshRenderer>()},
+        {"body 0", figure.object().find("body_lod0")->getComponent<SkinnedMeshRenderer>()},
+        {"body 1", figure.object().find("body_lod1")->getComponent<SkinnedMeshRenderer>()},
+        {"body 2", figure.object().find("body_lod2")->getComponent<SkinnedMeshRenderer>()},
+        {"body 3", figure.object().find("body_lod3")->getComponent<SkinnedMeshRenderer>()},
+    };
+    const struct {
+        float screen;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {0.6f, {"close head", "hair", "hands", "body 0"}},
+        {0.3f, {"mid head", "body 0"}},
+        {0.15f, {"mid head", "body 1"}},
+        {0.08f, {"far head", "body 2"}},
+        {0.03f, {"body 3"}},
+    };
+    for (const auto& c : cases) {
+        const auto& level = lod->levels[static_cast<std::size_t>(lod->levelFor(c.screen))].renderers;
+        for (const auto& [name, part] : parts) {
+            const bool drawn = std::any_of(level.begin(), level.end(), [&](auto& r) { return r.get() == part; });
+            const bool wanted = std::find(c.drawn.begin(), c.drawn.end(), name) != c.drawn.end();
+            EXPECT_EQ(drawn, wanted) << name << " at " << c.screen;
+        }
     }
 }
 
