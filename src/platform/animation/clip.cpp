@@ -89,6 +89,11 @@ void AnimationClip::finish() {
     }
     for (auto& e : events) last = std::max(last, e.time);
     if (length <= 0) length = last;
+    // A finished clip is shared read-only for the rest of the run.
+    auto& all = tracks.edit();
+    for (auto& t : all) t.curve.shrinkToFit();
+    all.shrink_to_fit();
+    events.shrink_to_fit();
 }
 
 const ClipTrack* AnimationClip::findTrack(std::string_view path, TrackProperty property,

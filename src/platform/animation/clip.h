@@ -90,8 +90,8 @@ public:
                   TangentMode mode = TangentMode::Smooth);
     void floatKey(std::string_view curve, float time, float value, TangentMode mode = TangentMode::Smooth);
     void addEvent(float time, std::string name, std::string argument = {});
-    /// Sorts events, keeps consecutive rotation keys in one hemisphere and sets a missing
-    /// length. Call once after building.
+    /// Sorts events, keeps consecutive rotation keys in one hemisphere, sets a missing
+    /// length and trims the tracks to the keys they hold. Call once after building.
     void finish();
 
     // Reading.

@@ -40,6 +40,8 @@ public:
         keys_.clear();
         first_ = last_ = 0;
     }
+    /// Gives back the room that adding key by key left spare; keys and values are untouched.
+    void shrinkToFit() { keys_.shrink_to_fit(); }
 
     const std::vector<Keyframe<T>>& keys() const { return keys_; }
     int size() const { return static_cast<int>(keys_.size()); }

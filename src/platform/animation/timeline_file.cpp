@@ -95,6 +95,7 @@ void readTrack(const XmlReader& xml, const pugi::xml_node& n, TimelineTrack& t, 
     }
     std::sort(t.clips.begin(), t.clips.end(), [](auto& a, auto& b) { return a.start < b.start; });
     std::sort(t.cues.begin(), t.cues.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    t.curve.shrinkToFit();
 }
 } // namespace
 
