@@ -12,6 +12,8 @@
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -50,6 +52,40 @@ void validateUpdate(Context& ctx, const model::User& sent, const model::User& us
     checkCards(ctx, sent.deck);
     checkCards(ctx, sent.inventory);
     checkSquad(ctx, user);
+}
+
+/// A balance is only ever lowered by the device (a spend made there); what it earns is paid
+/// by the route that decides the reward. A raise keeps the stored value.
+void keepBalancesFromRising(const model::User& stored, model::User& user) {
+    user.coins = std::min(user.coins, stored.coins);
+    user.cash = std::min(user.cash, stored.cash);
+    user.superbat = std::min(user.superbat, stored.superbat);
+}
+
+/// Whether every card of the sent deck and inventory is one of the stored record's:
+/// the two lists together may be rearranged or shrink, but never hold a card more.
+bool cardsComeFromStored(const model::User& stored, const model::User& user) {
+    std::map<std::string, int> owned;
+    for (const auto* list : {&stored.deck, &stored.inventory})
+        if (*list)
+            for (const auto& card : **list) ++owned[textOr(card.cid)];
+    for (const auto* list : {&user.deck, &user.inventory})
+        if (*list)
+            for (const auto& card : **list)
+                if (--owned[textOr(card.cid)] < 0) return false;
+    return true;
+}
+
+/// Whether the sent duplicate cards are some of the stored ones: the list may shrink (a sale
+/// the device has mirrored) but never gain a card, which the backend would then pay for.
+bool duplicatesComeFromStored(const model::User& stored, const model::User& user) {
+    std::map<std::string, int> held;
+    if (stored.duplicatecardinventory)
+        for (const auto& card : *stored.duplicatecardinventory) ++held[card];
+    if (user.duplicatecardinventory)
+        for (const auto& card : *user.duplicatecardinventory)
+            if (--held[card] < 0) return false;
+    return true;
 }
 
 /// Every member that the body names takes the value sent; a member it leaves out (or
@@ -274,7 +310,10 @@ Reply deductCurrency(Context& ctx, const Request& request) {
 
 /// The client's record as absolute values, except what the server owns. A member the
 /// client left out keeps its stored value, so that repeating the update changes nothing;
-/// a member of a type its field cannot hold refuses the whole update.
+/// a member of a type its field cannot hold refuses the whole update. Balances may only
+/// fall, the cards only move between deck and inventory and the duplicates only go: a
+/// raise or a card the user did not own keeps the stored value and the rest of the update
+/// still applies.
 model::User applyUserUpdate(Context& ctx, const Request& request) {
     const mq::Json body = bodyObject(request);
     refuseMistypedMembers<model::User>(body);
@@ -311,8 +350,14 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
     user.tournamentiap = stored.tournamentiap;
     user.createdAt = stored.createdAt;
     user.updatedAt = isoTime(ctx.now());
-    user.inventorycount = sizeOf(user.inventory);
     validateUpdate(ctx, sent, user);
+    keepBalancesFromRising(stored, user);
+    if (!cardsComeFromStored(stored, user)) {
+        user.deck = stored.deck;
+        user.inventory = stored.inventory;
+    }
+    if (!duplicatesComeFromStored(stored, user)) user.duplicatecardinventory = stored.duplicatecardinventory;
+    user.inventorycount = sizeOf(user.inventory);
     saveUser(ctx, user);
     return user;
 }

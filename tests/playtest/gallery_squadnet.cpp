@@ -23,6 +23,7 @@
 #include "teams/sheets/team_sheet_downloader.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/ui_screen_holder.h"
+#include "ui/framework/ui_text.h"
 #include "ui/match/innings_summary.h"
 #include "ui/menus/net_practice.h"
 
@@ -191,11 +192,12 @@ const bool registered = [] {
                                 if (auto* o = screen.find(panel + "/" + path))
                                     if (auto* t = o->getComponent<mq::Text>()) t->setText(text);
                             };
-                            write("Line", won ? "India won by 23 Runs" : "Australia won by 4 Wickets");
+                            write("Line", won ? uiFormat("result_won_by_runs", uiWords("India"), 23)
+                                              : uiFormat("result_won_by_wickets", uiWords("Australia"), 4));
                             write("Rewards/Batting/Value", "1240");
                             write("Rewards/Bowling/Value", "860");
                             if (won) write("Rewards/Bonus/Value", "1500");
-                            write("Rewards/Total", std::string("Total Reward Earned ") + (won ? "3600" : "2100"));
+                            write("Rewards/Total", uiFormat("result_total_reward", won ? 3600 : 2100));
                             shot.wait(kSettleSeconds);
                             shot.shoot("");
                             s.canvas.destroy();

@@ -1,5 +1,6 @@
 // The backend over real HTTP on loopback: what it refuses changes nothing, the user
-// update is absolute and repeatable but leaves the server's own fields alone, fees
+// update is absolute and repeatable but leaves the server's own fields alone and never
+// raises a balance or adds a card or a duplicate, fees
 // cannot overdraw, an acknowledged write survives the process being killed, and a
 // damaged database gives way to its copy.
 #include "loopback_backend.h"
@@ -118,6 +119,16 @@ struct Backend : loopback::LoopbackBackend {
         auto res = client->Post(path, auth(token), body.dump(), "application/json");
         return res ? res->status : -1;
     }
+    /// Sets the account's duplicate cards straight in the database, as the packs that dealt them would have.
+    void storeDuplicates(const Account& account, const json& cards) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(server::Backend::databaseIn(folder).c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        const std::string sql = "UPDATE users SET record = json_set(record, '$.duplicatecardinventory', json('" +
+                                cards.dump() + "')) WHERE id = '" + account.id + "';";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
     int users() {
         // Counted through the look-up of the games-service ids that the tests use.
         int found = 0;
@@ -160,8 +171,9 @@ TEST_F(Backend, SignUpGivesALegalSquadAndTheLookUpOnlyIdsAndName) {
 
 TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
     Account a = signUp("g-1");
+    storeDuplicates(a, {"SA01", "SA02"});
     json sent = user(a);
-    sent["coins"] = 4321;
+    sent["coins"] = 1234;
     sent["username"] = "Renamed";
     sent["fbid"] = "fb-7";
     sent["squadpoints"] = 512.5;
@@ -182,7 +194,7 @@ TEST_F(Backend, UserUpdateIsAbsoluteRepeatableAndKeepsWhatTheServerOwns) {
     EXPECT_EQ(first->body, second->body) << "repeating the update changes nothing more";
 
     json stored = user(a);
-    EXPECT_EQ(stored["coins"], 4321);
+    EXPECT_EQ(stored["coins"], 1234);
     EXPECT_EQ(stored["username"], "Renamed");
     EXPECT_EQ(stored["fbid"], "fb-7");
     EXPECT_EQ(stored["squadpoints"], 512.5);
@@ -244,12 +256,88 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(current()["deck"][0], record["inventory"][0]) << "the legal swap is stored";
 
+    storeDuplicates(a, {"SA01", "SA02"});
     json sent = current();
-    sent["duplicatecardinventory"] = json::array({"SA01", "SA02"});
-    ASSERT_EQ(post("/user/update", sent, a.token), 200);
     sent["duplicatecardinventory"] = json::array();
     ASSERT_EQ(post("/user/update", sent, a.token), 200);
     EXPECT_EQ(current()["duplicatecardinventory"], json::array()) << "a sold-out list is stored empty";
+}
+
+TEST_F(Backend, AnUpdateMaySpendAndRearrangeButNeverRaiseABalanceOrGainACard) {
+    std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
+    const json catalogue = json::parse(file);
+    Account a = signUp("g-1");
+    auto current = [&] {
+        auto res =
+            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
+        if (!res || res->status != 200) return json();
+        a.token = res->get_header_value("X-Auth-Token");
+        return json::parse(res->body);
+    };
+    const json start = current();
+    std::set<std::string> owned;
+    for (const char* list : {"deck", "inventory"})
+        for (const auto& entry : start[list]) owned.insert(entry["cid"].get<std::string>());
+    std::string stranger;
+    for (const auto& card : catalogue.is_array() ? catalogue : catalogue["cards"])
+        if (!owned.count(card["id"].get<std::string>())) stranger = card["id"];
+    ASSERT_FALSE(stranger.empty());
+
+    // A raise of each balance keeps the stored value; the rest of the update is stored.
+    json sent = current();
+    sent["coins"] = start["coins"].get<int>() + 100000;
+    sent["cash"] = start["cash"].get<int>() + 500;
+    sent["superbat"] = start["superbat"].get<int>() + 50;
+    sent["username"] = "Raiser";
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    json stored = current();
+    EXPECT_EQ(stored["coins"], start["coins"]);
+    EXPECT_EQ(stored["cash"], start["cash"]);
+    EXPECT_EQ(stored["superbat"], start["superbat"]);
+    EXPECT_EQ(stored["username"], "Raiser") << "a raise does not lose the rest of the update";
+
+    // A spend made on the device is kept.
+    sent = current();
+    sent["coins"] = start["coins"].get<int>() - 300;
+    sent["cash"] = start["cash"].get<int>() - 5;
+    sent["superbat"] = start["superbat"].get<int>() - 1;
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    stored = current();
+    EXPECT_EQ(stored["coins"], start["coins"].get<int>() - 300);
+    EXPECT_EQ(stored["cash"], start["cash"].get<int>() - 5);
+    EXPECT_EQ(stored["superbat"], start["superbat"].get<int>() - 1);
+
+    // A reserve moved into the eleven and the batsman it replaced moved out: kept.
+    sent = current();
+    std::swap(sent["deck"][0], sent["inventory"][0]);
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    stored = current();
+    EXPECT_EQ(stored["deck"][0], start["inventory"][0]);
+    EXPECT_EQ(stored["inventory"][0], start["deck"][0]);
+    const json arranged = stored;
+
+    // A card the user never owned, added to the reserve or put in place of one: both lists
+    // keep their stored cards, and the rest of the update is stored.
+    for (bool replace : {false, true}) {
+        sent = current();
+        if (replace)
+            sent["inventory"][0]["cid"] = stranger;
+        else
+            sent["inventory"].push_back({{"cid", stranger}, {"level", 1}, {"tier", 0}});
+        sent["username"] = replace ? "Swapper" : "Adder";
+        ASSERT_EQ(post("/user/update", sent, a.token), 200);
+        stored = current();
+        EXPECT_EQ(stored["deck"], arranged["deck"]);
+        EXPECT_EQ(stored["inventory"], arranged["inventory"]) << "a card gained by " << (replace ? "a swap" : "an add");
+        EXPECT_EQ(stored["inventorycount"], arranged["inventory"].size());
+        EXPECT_EQ(stored["username"], replace ? "Swapper" : "Adder");
+    }
+
+    // A duplicate the user was never dealt is not kept: the backend would pay for its sale.
+    sent = current();
+    sent["duplicatecardinventory"] = json::array({stranger});
+    ASSERT_EQ(post("/user/update", sent, a.token), 200);
+    EXPECT_EQ(current()["duplicatecardinventory"], json::array());
 }
 
 TEST_F(Backend, AnUpdateKeepsWhatItLeavesOutAndRefusesAMemberOfTheWrongType) {
@@ -1109,9 +1197,7 @@ TEST_F(Backend, TheDuplicatesAreSoldOnceAtTheCataloguePrice) {
     Account a = signUp("g-1");
     a = logIn(a.id);
     const std::string card = catalogue[0]["id"];
-    json record = user(a);
-    record["duplicatecardinventory"] = json::array({card, card});
-    ASSERT_EQ(post("/user/update", record, a.token), 200);
+    storeDuplicates(a, {card, card});
     const int coins = user(a)["coins"];
     Grant grant{*client, a.token};
     auto sold = grant.post("/sellduplicates", {{"userid", a.id}}, "dup-1");

@@ -824,6 +824,12 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
         SculptRow r;
         r.at = y;
         r.s = torsoSectionAt(y);
+        // Close up the shoulders round off over the top, into the arms.
+        r.s.square *= 1 - 0.6f * smoothStep(1.43f, 1.49f, y);
+        // Below the belt the legs make the front and the sides of the hips; the seat fills in
+        // between them behind.
+        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.91f, y);
+        r.s.e[0] *= tuck, r.s.e[1] *= tuck, r.s.e[2] *= tuck;
         bool below = y < beltLow || (y == beltLow && !after);
         bool inBelt = !below && (y < beltHigh || (y == beltHigh && !after));
         r.colour = below ? k.trousers : inBelt && !k.coat ? belt : k.shirt;
@@ -961,9 +967,9 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
     std::vector<SculptRow> rows;
     const auto places =
         k.longSleeves
-            ? placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.31f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.61f, 0.69f, 0.72f},
+            ? placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f, 0.50f, 0.58f, 0.69f, 0.72f},
                          {cuffAt - band, cuffAt})
-            : placesWith({0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.37f, 0.42f, 0.465f, 0.50f, 0.56f, 0.63f, 0.685f, 0.72f},
+            : placesWith({0.10f, 0.15f, 0.175f, 0.20f, 0.225f, 0.28f, 0.37f, 0.42f, 0.465f, 0.50f, 0.58f, 0.64f, 0.72f},
                          {cuffAt - band, cuffAt});
     for (auto [x, after] : places) {
         SculptRow r;
@@ -979,7 +985,7 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
         } else if (x < 0.62f) {
             r.bone = bi(upper), r.bone2 = bi(lower), r.weight2 = smoothStep(0.41f, 0.52f, x);
         } else {
-            r.bone = bi(lower), r.bone2 = bi(hand), r.weight2 = smoothStep(0.665f, 0.725f, x);
+            r.bone = bi(lower), r.bone2 = bi(hand), r.weight2 = smoothStep(0.62f, 0.71f, x);
         }
         rows.push_back(r);
     }
@@ -1000,7 +1006,7 @@ void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B s
     // Reaches: out, front, in, back.
     static const SectionKey keys[] = {
         {1.00f, {{0.050f, 0.070f, 0.050f, 0.075f}, 0.1f, {0, 1.00f, -0.012f}}},
-        {0.93f, {{0.072f, 0.088f, 0.080f, 0.095f}, 0.1f, {0, 0.93f, -0.008f}}},
+        {0.93f, {{0.072f, 0.088f, 0.080f, 0.092f}, 0.1f, {0, 0.93f, -0.008f}}},
         {0.87f, {{0.082f, 0.092f, 0.084f, 0.095f}, 0.1f, {0, 0.87f, -0.004f}}},
         {0.80f, {{0.084f, 0.092f, 0.080f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
         {0.70f, {{0.079f, 0.084f, 0.074f, 0.074f}, 0.1f, {0, 0.70f, 0.004f}}},

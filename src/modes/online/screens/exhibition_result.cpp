@@ -177,23 +177,24 @@ void UIScreenExhibitionResult::OnApiResponse(provider::APIRESPONSE code) {
             mIsTrphyPostCall = false;
             break;
         }
-        countUp(txtBattingPerformance, battingPerformance, battingPerformance * 2, "");
-        countUp(txtBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2, "");
-        countUp(txtLoseBattingPerformance, battingPerformance, battingPerformance * 2, "");
-        countUp(txtLoseBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2, "");
-        countUp(txtTotalReward, totalRewars, totalRewars * 2, "Total Reward Earned ");
-        countUp(txtLoseTotalReward, totalRewars, totalRewars * 2, "Total Reward Earned ");
+        countUp(txtBattingPerformance, battingPerformance, battingPerformance * 2);
+        countUp(txtBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2);
+        countUp(txtLoseBattingPerformance, battingPerformance, battingPerformance * 2);
+        countUp(txtLoseBowlingPerformwance, bowlingPerformance, bowlingPerformance * 2);
+        countUp(txtTotalReward, totalRewars, totalRewars * 2, "result_total_reward");
+        countUp(txtLoseTotalReward, totalRewars, totalRewars * 2, "result_total_reward");
         break;
     default:
         break;
     }
 }
 
-void UIScreenExhibitionResult::countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& prefix) {
+void UIScreenExhibitionResult::countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& key) {
     if (!text) return;
     mq::Ref<mq::Text> target = text;
-    mq::tween::value(object(), static_cast<float>(from), static_cast<float>(to), time2X, [target, prefix](float v) {
-        if (target) target->setText(prefix + std::to_string(static_cast<int>(std::lround(v))));
+    mq::tween::value(object(), static_cast<float>(from), static_cast<float>(to), time2X, [target, key](float v) {
+        const int figure = static_cast<int>(std::lround(v));
+        if (target) target->setText(key.empty() ? std::to_string(figure) : uiFormat(key, figure));
     });
 }
 

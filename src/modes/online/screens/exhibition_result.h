@@ -71,7 +71,9 @@ private:
     /// A tournament's trophy: counted in the user's record, the hub's news asked for, the record posted.
     void HandleTrphyAPIForTournament();
     void PostTrophies();
-    void countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& prefix);
+    /// Counts a label up from one figure to another, each written alone or, with a key, as that
+    /// key's text in the language in force.
+    void countUp(const mq::Ref<mq::Text>& text, int from, int to, const std::string& key = "");
     void sendAnalytics();
     void leave();
     std::string opponentName() const;

@@ -873,7 +873,7 @@ TEST(PlayerFigureLevels, TheCloseBodyKeepsItsBudget) {
     for (bool gloved : {false, true}) {
         BodyColours colours;
         colours.gloved = gloved;
-        EXPECT_LE(bodyMesh(colours, 0).indices.size() / 3, gloved ? 3772u : 3612u) << gloved;
+        EXPECT_LE(bodyMesh(colours, 0).indices.size() / 3, gloved ? 3674u : 3514u) << gloved;
     }
 }
 
