@@ -39,6 +39,10 @@ constexpr std::array kPays = {
     AdvertPay{reward::kShortageCash, 0, 1, 0},
     AdvertPay{reward::kCardCoins, 10, 0, 0},
     AdvertPay{reward::kCardCash, 0, 10, 0},
+    AdvertPay{reward::kStadiumCoins, 10, 0, 0},
+    AdvertPay{reward::kStadiumCash, 0, 10, 0},
+    AdvertPay{reward::kStoreCoins, 250, 0, 0},
+    AdvertPay{reward::kStoreCash, 0, 1, 0},
     AdvertPay{reward::kMatchSuperbats, 0, 0, 3},
 };
 

@@ -209,6 +209,25 @@ Reply claimAdvertOffer(Context& ctx, const Request& request) {
     });
 }
 
+/// Coins of the store's coin offers, bought with cash: the offer's price taken and its coins
+/// paid once per purchase. The free offer is the advert's, paid by the advert route.
+Reply buyCoins(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::BuyCoinsRequest>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const auto& offers = storeOf(ctx).coinOfferConent;
+    if (buy.id < 0 || buy.id >= static_cast<int>(offers.size()) || offers[buy.id].cashValue <= 0)
+        throw HttpError(status::kBadRequest, "no such coin offer");
+    const model::CoinOfferContent& offer = offers[buy.id];
+    return once(ctx, request, id, [&] {
+        if (user.cash < offer.cashValue) throw HttpError(status::kConflict, "not enough cash for the coins");
+        user.cash -= offer.cashValue;
+        credit(user.coins, offer.packValue);
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
 /// A pack of the coin shop, bought through the platform's store: the coins or superbats of the
 /// product named, once per order.
 Reply buyShopPack(Context& ctx, const Request& request) {
@@ -357,6 +376,7 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::SELLCARD, sellCard});
     routes.push_back({Verb::Post, Config::SELLDUPLICATES, sellDuplicates});
     routes.push_back({Verb::Post, Config::BUYSHOPPACK, buyShopPack});
+    routes.push_back({Verb::Post, Config::BUYCOINS, buyCoins});
     routes.push_back({Verb::Post, Config::BUYSTORECARD, buyStoreCard});
 }
 

@@ -81,6 +81,7 @@ public:
     static constexpr const char* SELLDUPLICATES = "/sellduplicates";
     static constexpr const char* ADVERTREWARD = "/advertreward";
     static constexpr const char* BUYSHOPPACK = "/buyshoppack";
+    static constexpr const char* BUYCOINS = "/buycoins";
     static constexpr const char* BUYSTORECARD = "/buystorecard";
     static constexpr const char* SOCIALBONUS = "/socialbonus";
     static constexpr const char* GETADDATA = "/getad/";

@@ -1,8 +1,8 @@
 // The grants that the device asks for and the backend decides, over loopback: a watched
 // advert's reward paid from the backend's own table no more often than its cooldown or daily
-// cap (kept across a restart), a coin shop pack once per order, and a card of the store's
-// list charged at its tier's price or taken for an advert, and the first social login's
-// cash, each once per request id.
+// cap (kept across a restart), a coin shop pack once per order, coins bought with cash, a
+// card of the store's list charged at its tier's price or taken for an advert, and the first
+// social login's cash, each once per request id.
 #include "loopback_backend.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,25 @@ TEST_F(Grants, ACoinShopPackIsPaidOncePerOrder) {
     const json after = stored(a);
     EXPECT_EQ(after["superbat"], first["superbat"].get<int>() + 10);
     EXPECT_EQ(after["coins"], first["coins"].get<int>() + 20000);
+}
+
+TEST_F(Grants, CoinsBoughtWithCashAreChargedAndPaidOncePerPurchase) {
+    Account a = signUp("g-1");
+    const json first = stored(a);
+    auto buy = [&](int offer, const std::string& id) {
+        return post(a, "/buycoins", {{"userid", a.id}, {"id", offer}}, id);
+    };
+    EXPECT_EQ(buy(0, "coins-0").first, 400) << "the free coins are the advert's";
+    EXPECT_EQ(buy(99, "coins-0").first, 400);
+    auto [status, paid] = buy(1, "coins-1");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(paid["coins"], first["coins"].get<int>() + 2000);
+    EXPECT_EQ(paid["cash"], first["cash"].get<int>() - 10);
+    EXPECT_EQ(buy(1, "coins-1").second, paid) << "a retry is charged once";
+    EXPECT_EQ(buy(2, "coins-2").first, 409) << "15 cash left do not buy 20 cash's coins";
+    EXPECT_EQ(buy(1, "coins-3").first, 200);
+    EXPECT_EQ(stored(a)["coins"], first["coins"].get<int>() + 4000);
+    EXPECT_EQ(stored(a)["cash"], first["cash"].get<int>() - 20);
 }
 
 TEST_F(Grants, AStoreCardIsChargedItsTiersPriceOrTakenForAnAdvertOnce) {

@@ -47,6 +47,12 @@ inline constexpr std::string_view kShortageCash = "shortagecash";
 /// The coins or cash of the card popup's shortage.
 inline constexpr std::string_view kCardCoins = "cardcoins";
 inline constexpr std::string_view kCardCash = "cardcash";
+/// The coins or cash of the stadium screen's shortage.
+inline constexpr std::string_view kStadiumCoins = "stadiumcoins";
+inline constexpr std::string_view kStadiumCash = "stadiumcash";
+/// The store's free coins and free cash panels.
+inline constexpr std::string_view kStoreCoins = "storecoins";
+inline constexpr std::string_view kStoreCash = "storecash";
 inline constexpr std::string_view kMatchSuperbats = "matchsuperbats";
 } // namespace advert_reward
 

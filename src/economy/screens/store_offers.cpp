@@ -2,6 +2,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "economy/screens/card_packs.h"
 #include "economy/screens/store_screen.h"
 #include "economy/store/iap_handler.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/holder_container.h"
 #include "ui/framework/shared_popups.h"
@@ -94,11 +96,6 @@ void showNotEnoughCash(UiScreenHolder* holder, const UiScreenShopMenu* store, in
     popup.EnableAdButton(false, true, cashAdReward);
     popup.notEnoughCointitle = UiScreenShopMenu::kNotEnoughCashTitle;
     popup.UpdateNotEnoughCurrencyTitle();
-}
-
-/// A retry that only tells (a failed post is not sent again), or takes the game offline.
-ConnectionRetry toldOnly(const BackendRequests& requests) {
-    return {Constants::serverConnectionError, [] {}, requests.goOffline()};
 }
 
 } // namespace
@@ -186,9 +183,30 @@ void CoinPackHandler::CbOnConfirmPurchase(int result) {
         showNotEnoughCash(holder(), uiScreenShop.get(), 1);
         return;
     }
-    c->currencyController->deductCash(offer.cashValue);
-    c->currencyController->AddCoins(offer.packValue, false);
-    requests_.postUserData([this](R code) { onPosted(code); }, toldOnly(requests_));
+    isAdShown = false;
+    purchaseId_ = mq::Store::newPurchaseId();
+    postCoins();
+}
+
+void CoinPackHandler::postCoins() {
+    model::Container* c = containerOf(mq::Ref<UiScreenHolder>(holder()));
+    if (!c || !c->user) return;
+    model::BuyCoinsRequest buy;
+    buy.userid = c->user->id;
+    buy.id = btnIndex;
+    mq::Ref<CoinPackHandler> self(this);
+    // The purchase keeps its id: a retry is charged and paid once.
+    requests_.send(
+        [buy, id = purchaseId_](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.buyCoins(buy);
+        },
+        [this](R code) { onPosted(code); },
+        {Constants::serverConnectionError,
+         [self] {
+             if (self) self->postCoins();
+         },
+         requests_.goOffline()});
 }
 
 void CoinPackHandler::CbOnVideoAdShow() {
@@ -203,13 +221,9 @@ void CoinPackHandler::CbOnVideoAdShow() {
         if (!self) return;
         mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "COIN"}});
         self->isAdShown = true;
-        model::Container* c = containerOf(mq::Ref<UiScreenHolder>(self->holder()));
-        if (c && c->currencyController) c->currencyController->AddCoins(self->videoAdRewardCoin, false);
-        self->requests_.postUserData(
-            [self](R code) {
-                if (self) self->onPosted(code);
-            },
-            toldOnly(self->requests_));
+        ClaimAdvertReward(*self, self->requests_, model::advert_reward::kStoreCoins, [self] {
+            if (self) self->onPosted(R::SUCCESS);
+        });
     });
 }
 
@@ -218,7 +232,9 @@ void CoinPackHandler::onPosted(R code) {
         logShop(holder(), "ShopPurchaseFailed", {{"FailReason", "ServerFail"}});
         return;
     }
-    if (code != R::SUCCESS || !uiScreenShop) return;
+    if (code != R::SUCCESS) return;
+    CurrencyController::OnCurrencyUpdateEvent().raise();
+    if (!uiScreenShop) return;
     logShop(holder(), "ShopPurchaseSuccess", {});
     const auto& offers = table().coinOfferConent;
     uiScreenShop->showPopup(isAdShown || btnIndex < 0 || btnIndex >= static_cast<int>(offers.size())
@@ -266,14 +282,10 @@ void CashPackHandler::CbOnVideoAdShow() {
     ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self](int) {
         if (!self) return;
         mq::Analytics::logEvent("ShopAdWatched", {{"RewardType", "CASH"}});
-        model::Container* c = containerOf(mq::Ref<UiScreenHolder>(self->holder()));
-        if (c && c->currencyController) c->currencyController->AddCash(self->videoAdCashReward);
-        self->requests_.postUserData(
-            [self](R code) {
-                if (self && code == R::SUCCESS && self->uiScreenShop)
-                    self->uiScreenShop->showPopup(IAP_PRoducts::CASH_1);
-            },
-            toldOnly(self->requests_));
+        ClaimAdvertReward(*self, self->requests_, model::advert_reward::kStoreCash, [self] {
+            CurrencyController::OnCurrencyUpdateEvent().raise();
+            if (self && self->uiScreenShop) self->uiScreenShop->showPopup(IAP_PRoducts::CASH_1);
+        });
     });
 }
 

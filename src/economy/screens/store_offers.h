@@ -71,8 +71,11 @@ public:
 
 private:
     void CbOnConfirmPurchase(int result);
+    /// Has the backend sell the offer at btnIndex under purchaseId_.
+    void postCoins();
     void onPosted(provider::APIRESPONSE code);
     BackendRequests requests_{*this, [this] { return holder(); }};
+    std::string purchaseId_;
 };
 
 class CashPackHandler : public StoreOfferHandler {

@@ -112,6 +112,13 @@ struct AdvertRewardClaim {
     MQ_RECORD(AdvertRewardClaim, userid, reason)
 };
 
+/// Coins of the store's coin offer at `id`, bought with cash.
+struct BuyCoinsRequest {
+    Text userid;
+    int id = 0;
+    MQ_RECORD(BuyCoinsRequest, userid, id)
+};
+
 /// A pack of the coin shop bought through the platform's store, by its product identifier.
 struct ShopPackPurchase {
     Text userid;

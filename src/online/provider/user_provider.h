@@ -48,6 +48,7 @@ struct AdvertRewardClaim;
 struct ShopPackPurchase;
 struct StoreCardPurchase;
 struct SocialBonusClaim;
+struct BuyCoinsRequest;
 struct WagerMatchMakingRequest;
 struct OpponentDataUpdate;
 struct ExhibitionResultRequest;
@@ -190,6 +191,8 @@ public:
     void buyStoreCard(const model::StoreCardPurchase& request);
     /// The first social login's cash, paid by the backend; the reply is the user, as SUCCESS.
     void claimSocialBonus(const model::SocialBonusClaim& request);
+    /// Coins of a store offer bought with cash, charged and paid by the backend; the reply is the user, as SUCCESS.
+    void buyCoins(const model::BuyCoinsRequest& request);
     void postCustomAppearance(const model::User& user1);
     void claimAsiaCupReward(const std::string& userid);
     void claimPSLCupReward(const std::string& userid);

@@ -203,6 +203,10 @@ void UserProvider::claimSocialBonus(const model::SocialBonusClaim& request_) {
     request(kPost, Config::SOCIALBONUS, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
 }
 
+void UserProvider::buyCoins(const model::BuyCoinsRequest& request_) {
+    request(kPost, Config::BUYCOINS, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
 void UserProvider::buyTournament(const model::BuyTournamentIap& request_) {
     request(kPost, Config::BUYTOURNAMENT, body(request_), APIRESPONSE::BUY_TOURNAMENT_SUCCESS, ErrorForm::F,
             parsed<User>(replaceUser));

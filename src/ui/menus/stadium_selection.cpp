@@ -4,6 +4,7 @@
 
 #include "economy/advertising/advertising_manager.h"
 #include "economy/model/currency_controller.h"
+#include "economy/model/store_prices.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "foundation/game_utils.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/theme.h"
 #include "teams/model/team_data.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/menu_bar.h"
 #include "ui/framework/reward_popup.h"
@@ -625,8 +627,6 @@ void UIScreenStadiumSelection::onDeduction(provider::APIRESPONSE code) {
     ChangeScreenWithLoading(UIScreenState::INGAME_HUD, SceneName::InGame);
 }
 
-void UIScreenStadiumSelection::postUser() { requests_.postUserData({}, {}, BackendRequests::Spinner::None); }
-
 void UIScreenStadiumSelection::ShowRandomOpponentPopup() {
     UiScreenHolder::GameTrigger = "QuickMatch";
     if (!_popupOpponentSearching || !_UiScreeenHolder) return;
@@ -718,18 +718,12 @@ void UIScreenStadiumSelection::CbNotEnoughCoinsDelegate(int answer) {
         }
         return;
     }
-    model::Container* c = holderContainer();
-    mq::Ref<CurrencyController> currency = c ? c->currencyController : mq::Ref<CurrencyController>{};
-    const bool cash = isVideoAdCash;
-    const int amount = cash ? cashAdReward : coinAdReward;
+    const auto reason = isVideoAdCash ? model::advert_reward::kStadiumCash : model::advert_reward::kStadiumCoins;
     mq::Ref<UIScreenStadiumSelection> self(this);
-    ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self, currency, cash, amount](int) {
-        if (!currency) return;
-        if (cash)
-            currency->AddCash(amount);
-        else
-            currency->AddCoins(amount);
-        // The grant reaches the server before any fee is deducted there.
-        if (self) self->postUser();
+    ads->ShowRewardedVideoAD(Constants::PRIMARY_NETWORK_KWB_COIN_REWARD_ID, [self, reason](int) {
+        // Paid by the backend before any fee is deducted there.
+        if (self)
+            ClaimAdvertReward(*self, self->requests_, reason,
+                              [] { CurrencyController::OnCurrencyUpdateEvent().raise(); });
     });
 }

@@ -176,7 +176,6 @@ private:
     void CbWagerPopupResult(int answer);
     void ShowNotEnoughCoinPopup(const std::string& title, bool isCash);
     void CbNotEnoughCoinsDelegate(int answer);
-    void postUser();
     model::Container* holderContainer() const;
 
     BackendRequests requests_{*this, _UiScreeenHolder};

@@ -1793,7 +1793,7 @@ Mesh padsMesh(const Vec4& colour, const Vec4& strap) {
             row.s = {{r.across * scale, r.deep * scale, r.across * scale, back}, 0, {x, y, r.z}};
             row.colour = c;
             row.bone = shin, row.bone2 = thigh, row.weight2 = clamp01(w) * 0.6f;
-            row.at = ribbed ? y : -1;
+            row.at = ribbed ? y : -1; // below 0: no ribs (the straps, the knee roll, the foot)
             sculpted.push_back(row);
         };
         for (const Row& r : rows) {
