@@ -11,6 +11,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +55,8 @@ TEST(DrawnMatch, AFilmedMatchPlaysTheDeliveriesOfTheUndrawnOneOfItsSeed) {
     GTEST_SKIP() << "a drawn match is too slow under the sanitisers";
 #endif
     const std::uint64_t seed = 9;
-    const auto folder = std::filesystem::temp_directory_path() / "moraquil-drawn-match";
+    // A folder of this run's own: another run of the suite may be filming at the same time.
+    const auto folder = std::filesystem::temp_directory_path() / ("moraquil-drawn-match-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const auto undrawn = play(seed, {});
     const auto filmed = play(seed, folder);

@@ -315,21 +315,23 @@ void Camera_ShotPlayed::lateUpdate() {
     if (!motion.following || !target || !shotPlayedTransform) return;
     const Camera_ShotPlayedData& d = data();
     motion.advance(d.useBallSpeed ? targetSpeed : d.zoomSpeed, d.useBallSpeed ? targetSpeed : d.rotateSpeed, dt(*this));
-    // Aimed between the ball and the rope ahead of it, so that the ball is followed to the
-    // rope, the catch or the stands with the ground round it in the picture.
+    // Aimed between the ball and the ground ahead of it towards the rope, so that the ball is
+    // followed to the rope, the catch or the stands with the fielder chasing it in the picture.
     const mq::Vec3 ball = target->position();
+    const mq::Vec3 ahead = ball + (ropePoint - ball) * d.ropeLead;
     const mq::Vec3 eye = shotPlayedTransform->position();
     const mq::Vec3 toBall = mq::normalized(ball - eye);
     mq::Vec3 aim = toBall;
     if (d.ropeLead > 0 && shotPlayedCamera) {
-        // Turned from the ball towards the rope, never so far that the ball leaves the widest picture.
-        const mq::Vec3 toRope = mq::normalized(ropePoint - eye);
-        const float apart = std::acos(mq::clamp(glm::dot(toBall, toRope), -1.f, 1.f));
+        // Turned halfway from the ball to the point ahead, never so far that the ball leaves the
+        // widest picture.
+        const mq::Vec3 toAhead = mq::normalized(ahead - eye);
+        const float apart = std::acos(mq::clamp(glm::dot(toBall, toAhead), -1.f, 1.f));
         const float widest =
             std::atan(shotPlayedCamera->sensorHeight / (2 * d.minFocalLength)) * (1 - 2 * kInViewMargin) * 0.8f;
-        const float turn = std::min(apart * d.ropeLead, widest);
+        const float turn = std::min(apart * 0.5f, widest);
         if (apart > mq::kEpsilon) {
-            const mq::Vec3 across = mq::normalized(toRope - glm::dot(toRope, toBall) * toBall);
+            const mq::Vec3 across = mq::normalized(toAhead - glm::dot(toAhead, toBall) * toBall);
             aim = std::cos(turn) * toBall + std::sin(turn) * across;
         }
     }
@@ -338,13 +340,12 @@ void Camera_ShotPlayed::lateUpdate() {
         mq::slerp(shotPlayedTransform->rotation(), look,
                   Easing::GetLerpPercentage(motion.rotationProgress, static_cast<int>(d.easingType_Rotate))));
     if (!shotPlayedCamera) return;
-    // The lens closes in as the ball goes, never so far that the ball or the rope leaves the picture.
+    // The lens closes in on the ball and the ground ahead of it as the ball goes, never so far
+    // that the ball leaves the picture; the rope and the stands come in as the ball nears them.
     float lens = mq::lerp(d.minFocalLength, d.maxFocalLength,
                           Easing::GetLerpPercentage(motion.zoomProgress, static_cast<int>(d.easingType_Zoom)));
-    if (d.ropeLead > 0) {
-        lens = lensKeeping(*shotPlayedCamera, ball, d.minFocalLength, lens);
-        lens = lensKeeping(*shotPlayedCamera, ropePoint, d.minFocalLength, lens);
-    }
+    lens = lensKeeping(*shotPlayedCamera, ball, d.minFocalLength, lens);
+    if (d.ropeLead > 0) lens = lensKeeping(*shotPlayedCamera, ahead, d.minFocalLength, lens);
     shotPlayedCamera->setFocalLength(lens);
 }
 

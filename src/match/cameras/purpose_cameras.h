@@ -82,9 +82,10 @@ struct Camera_ShotPlayedData {
     float minFocalLength = 50, maxFocalLength = 200;
     bool useBallSpeed = true;
     float zoomSpeed = 0.2f, rotateSpeed = 0.2f;
-    /// How far from the ball towards the rope ahead of it the camera aims (0 the ball, 1 the
-    /// rope), and the height in metres of the point it takes on the rope: the picture holds the
-    /// rope and the stands that the ball is heading for, not the grass round it.
+    /// How far from the ball towards the rope ahead of it the camera aims and keeps in its
+    /// picture (0 the ball, 1 the rope), and the height in metres of the point it takes on the
+    /// rope: the picture holds the ball and the ground it runs into, and the rope and the
+    /// stands once it nears them.
     float ropeLead = 0;
     float ropeAimHeight = 1;
     MQ_RECORD(Camera_ShotPlayedData, name, easingType_Zoom, easingType_Rotate, targetRotationOffset, minFocalLength,

@@ -74,6 +74,12 @@ void Image::draw(DrawList& list, float alpha) const {
     Vec4 top = topColor.a > 0 && stateColor.a <= 0 ? topColor * stateTint * Vec4(1, 1, 1, alpha) : bottom;
     QuadShape shape{cornerRadius, outlineWidth, outlineColor * Vec4(1, 1, 1, alpha), outlineFade, QuadMode::Texture};
     const Mat4& m = object().localToWorld();
+    // Square bottom corners: the shape reaches a radius below the picture, so they fall outside it.
+    Rect shapeRect = r;
+    if (squareBottom && cornerRadius > 0) {
+        shapeRect.y -= cornerRadius;
+        shapeRect.height += cornerRadius;
+    }
     auto colorAt = [&](float y) { return lerp(bottom, top, (y - r.y) / std::max(r.height, kEpsilon)); };
     auto colorsOf = [&](const Rect& q) {
         Vec4 lo = colorAt(q.y), hi = colorAt(q.y + q.height);
@@ -81,7 +87,7 @@ void Image::draw(DrawList& list, float alpha) const {
     };
 
     if (kind == Kind::Filled && fillAmount < 1) {
-        drawFilled(list, r, colorsOf(r), shape, texture, uv, m);
+        drawFilled(list, r, colorsOf(r), shape, texture, uv, m, shapeRect);
         return;
     }
     if (kind == Kind::Sliced && s && s->pixelSize.x > 0 && s->border != Vec4(0)) {
@@ -100,15 +106,15 @@ void Image::draw(DrawList& list, float alpha) const {
                 Rect q = Rect::fromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
                 if (q.width <= 0 || q.height <= 0) continue;
                 Rect qu = Rect::fromMinMax({us[i], vs[j]}, {us[i + 1], vs[j + 1]});
-                list.quad(DrawTexture::of(texture), cornersOf(q), cornersOf(qu), colorsOf(q), shape, &r, &m);
+                list.quad(DrawTexture::of(texture), cornersOf(q), cornersOf(qu), colorsOf(q), shape, &shapeRect, &m);
             }
         return;
     }
-    list.quad(DrawTexture::of(texture), cornersOf(r), cornersOf(uv), colorsOf(r), shape, &r, &m);
+    list.quad(DrawTexture::of(texture), cornersOf(r), cornersOf(uv), colorsOf(r), shape, &shapeRect, &m);
 }
 
 void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>& colors, const QuadShape& shape,
-                       Texture* texture, const Rect& uv, const Mat4& m) const {
+                       Texture* texture, const Rect& uv, const Mat4& m, const Rect& shapeRect) const {
     float amount = clamp01(fillAmount);
     if (amount <= 0) return;
     if (fillMethod != Fill::Radial) {
@@ -125,7 +131,7 @@ void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>&
         for (int i = 0; i < 4; ++i) u[i] = uvAt(uv, r, c[i]);
         auto lo = lerp(colors[0], colors[1], (q.y - r.y) / std::max(r.height, kEpsilon));
         auto hi = lerp(colors[0], colors[1], (q.y + q.height - r.y) / std::max(r.height, kEpsilon));
-        list.quad(DrawTexture::of(texture), c, u, {lo, hi, hi, lo}, shape, &r, &m);
+        list.quad(DrawTexture::of(texture), c, u, {lo, hi, hi, lo}, shape, &shapeRect, &m);
         return;
     }
     // Radial: a fan from the centre, clockwise (or not) from the top, as thin quads
@@ -146,7 +152,7 @@ void Image::drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>&
         std::array<Vec2, 4> c = {centre, p0, pm, p1};
         std::array<Vec2, 4> u;
         for (int k = 0; k < 4; ++k) u[k] = uvAt(uv, r, c[k]);
-        list.quad(DrawTexture::of(texture), c, u, {mid, mid, mid, mid}, shape, &r, &m);
+        list.quad(DrawTexture::of(texture), c, u, {mid, mid, mid, mid}, shape, &shapeRect, &m);
     }
 }
 
@@ -190,6 +196,7 @@ void Image::describe(Fields& authored) {
     f("alphaHitThreshold", alphaHitThreshold);
     f("sliceScale", sliceScale);
     f("radius", cornerRadius);
+    f("squareBottom", squareBottom);
     f("outline", outlineWidth);
     readColor(f, "outlineColor", outlineColor);
     f("outlineFade", outlineFade);

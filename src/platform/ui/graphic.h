@@ -93,6 +93,8 @@ public:
     float sliceScale = 1;
     /// Rounded corners and outline, in canvas units.
     float cornerRadius = 0, outlineWidth = 0;
+    /// Only the top corners are rounded (a band along the top of a rounded panel).
+    bool squareBottom = false;
     Vec4 outlineColor{0};
     /// Share of the outline's alpha at the bottom (below 1: a highlight along the top edge).
     float outlineFade = 1;
@@ -111,7 +113,7 @@ public:
 
 private:
     void drawFilled(DrawList& list, const Rect& r, const std::array<Vec4, 4>& colors, const QuadShape& shape,
-                    Texture* texture, const Rect& uv, const Mat4& m) const;
+                    Texture* texture, const Rect& uv, const Mat4& m, const Rect& shapeRect) const;
 
     std::shared_ptr<Sprite> sprite_, override_;
 };

@@ -25,6 +25,7 @@
 #include "ui/framework/ui_screen_holder.h"
 #include "ui/match/inagame_card_display.h"
 #include "ui/match/popup_fielding_selection.h"
+#include "ui/match/rain_panels.h"
 #include "ui/match/tap_to_continue_position.h"
 
 namespace {
@@ -133,6 +134,16 @@ void UIScreenHUD::holdTapBehindWipe(const StateController& c, SubState sub) {
         mTapHeldBehindWipe = false;
         if (sub == SubState::INGAME_TAPTOCONTINUE) show(_TapToContinueInGameButton, true);
     }
+}
+
+bool UIScreenHUD::matchCovered() const {
+    if (Popup::CURR_POPUP_ID > 0) return true;
+    for (const CutsceneUI& panel : cutsceneUIs)
+        if (panel.huds && panel.huds->activeInHierarchy()) return true;
+    if (const auto* rain = world().findComponent<RainPanels>())
+        for (const auto& shown : {rain->_ADUiParent, rain->_StausUiParent})
+            if (shown && shown->activeInHierarchy()) return true;
+    return false;
 }
 
 void UIScreenHUD::EnableFloatAdButton(bool enable) { show(_FloatAdButton, enable); }

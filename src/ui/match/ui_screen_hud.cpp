@@ -457,6 +457,12 @@ void UIScreenHUD::resetField() {}
 void UIScreenHUD::lateUpdate() {
     StateController* c = controller();
     if (c && c->CurrentState()) holdTapBehindWipe(*c, c->CurrentSubState());
+    // The prompt is not read through a popup's dimmed backdrop or a panel: it waits until they go.
+    if (_TapToContinuePrompt)
+        if (auto* prompt = _TapToContinuePrompt->object().getComponent<mq::Text>()) {
+            const bool covered = matchCovered();
+            if (prompt->enabled() == covered) prompt->setEnabled(!covered);
+        }
 }
 
 void UIScreenHUD::update() {

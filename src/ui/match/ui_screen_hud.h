@@ -278,6 +278,8 @@ public:
     void ShowBatsmanCentury(int batsmanIndex) override;
     void EnableTapButton(bool enable);
     void holdTapBehindWipe(const StateController& c, SubState sub);
+    /// Whether a popup or one of the match's panels covers the match.
+    bool matchCovered() const;
     void EnableFloatAdButton(bool enable);
     void SetSelectionArrowPos(BowlingDeliverySide side);
     bool IsPointerOver3DArrowObject() const;

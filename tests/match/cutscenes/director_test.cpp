@@ -381,6 +381,35 @@ TEST_F(Director, TheWinnerLiftsTheTrophyAboveHisHead) {
     EXPECT_FALSE(seen()) << "the trophy outlives its piece";
 }
 
+// At the toss both captains' eyes follow the coin as the umpire's do: at the top of its flight
+// each looks up at it, not straight across at the other.
+TEST_F(Director, TheCaptainsWatchTheCoinAtTheToss) {
+    director->PlayCutscene(CutsceneType::TOSS_CUTSCENE);
+    mq::Timeline* timeline = director->GetCutSceneSequencerObject(CutsceneValue::TOSS_CUTSCENE);
+    ASSERT_TRUE(timeline);
+    mq::Object* umpire = timeline->actor("UMPIRE");
+    mq::Object* coin = umpire ? umpire->find("TossCoin") : nullptr;
+    ASSERT_TRUE(coin) << "the umpire has no coin";
+    const auto offSight = [&](const char* role) {
+        mq::Object* man = timeline->actor(role);
+        const auto* skeleton = man ? man->getComponentInChildren<mq::Skeleton>(false) : nullptr;
+        if (!skeleton) return 180.f;
+        const mq::Object& head = *skeleton->bone(mq::HumanBone::Head);
+        return mq::angle(head.forward(), coin->position() - head.position());
+    };
+    float top = -1, home = 180, away = 180;
+    for (int i = 0; i < 5 * 30; ++i) {
+        run(1 / 30.0);
+        if (!coin->activeInHierarchy() || coin->position().y <= top) continue;
+        top = coin->position().y;
+        home = offSight("NON_STRIKER_BATSMAN");
+        away = offSight("BOWLER");
+    }
+    ASSERT_GT(top, 2.5f) << "the coin never went up";
+    EXPECT_LT(home, 25) << "degrees between the batting captain's eyes and the coin";
+    EXPECT_LT(away, 25) << "degrees between the fielding captain's eyes and the coin";
+}
+
 // The pieces close on a player find him wherever the match has left him: the bowler at the end
 // of his follow-through, the striker who has run to the other end.
 TEST_F(Director, TheCameraFindsThePlayerItClosesOnWhereverHeStands) {

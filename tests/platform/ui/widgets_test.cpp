@@ -141,3 +141,26 @@ TEST(Widgets, AnAlphaThresholdLetsTouchesThroughTransparentPixels) {
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 2);
 }
+
+TEST(Widgets, ABandWithASquareBottomRoundsOnlyItsTopCorners) {
+    UiFixture ui;
+    Image& band = *ui.box("band", {960, 540}, {400, 100}).getComponent<Image>();
+    band.cornerRadius = 32;
+    DrawList list;
+    band.draw(list, 1);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    // Even all round: every corner of the quad is a corner of the shape.
+    for (const UiVertex& v : list.vertices()) EXPECT_NEAR(std::abs(v.local.y), v.halfSize.y, 1e-3f);
+
+    band.squareBottom = true;
+    list.clear();
+    band.draw(list, 1);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    for (const UiVertex& v : list.vertices()) {
+        EXPECT_NEAR(v.halfSize.y, (100 + 32) / 2.f, 1e-3f);
+        if (v.position.y > 540) // the top corners stay on the rounded edge
+            EXPECT_NEAR(v.local.y, v.halfSize.y, 1e-3f);
+        else // the bottom ones lie a radius inside the shape, past its rounding
+            EXPECT_NEAR(v.local.y, -v.halfSize.y + 32, 1e-3f);
+    }
+}

@@ -160,3 +160,28 @@ TEST(CardContainer, ACardMadeUnderAHiddenParentShowsItsOwnFlag) {
         EXPECT_EQ(widget._FlagImage->sprite(), expected->sprite) << flag;
     }
 }
+
+// The small batting and bowling words stand in full white on a dark plate, clear of the
+// player's outline, in every language.
+TEST(CardContainer, TheRatingsWordsLieOnADarkPlateInEveryLanguage) {
+    CardFixture f;
+    mq::Object& front = *f.widget->object().find("Front");
+    const auto* plate = front.find("RatingsPlate")->getComponent<mq::Image>();
+    ASSERT_TRUE(plate);
+    EXPECT_GE(plate->color.a, 0.5f);
+    EXPECT_LT(plate->color.r + plate->color.g + plate->color.b, 0.3f);
+    for (const char* language : {"en", "hi", "mr"}) {
+        mq::Translations::shared().setLanguage(language);
+        f.frame();
+        const mq::Rect under = plate->object().getComponent<mq::RectTransform>()->worldRect();
+        for (const char* label : {"Ratings/BatLabel", "Ratings/BowlLabel"}) {
+            const mq::Object& o = *front.find(label);
+            EXPECT_EQ(o.getComponent<mq::Text>()->color, mq::Vec4(1)) << language << " " << label;
+            const mq::Rect r = o.getComponent<mq::RectTransform>()->worldRect();
+            EXPECT_TRUE(under.contains(r.min()) && under.contains(r.max()))
+                << language << " " << label << " " << r.x << "," << r.y << " " << r.width << "x" << r.height << " in "
+                << under.x << "," << under.y << " " << under.width << "x" << under.height;
+        }
+    }
+    mq::Translations::shared().setLanguage("en");
+}

@@ -599,3 +599,35 @@ TEST_F(HudFixture, TheWagerCardShowsTheStakeInItsCurrencyAndThePrizeInCoins) {
         EXPECT_EQ(stake->find("WinIcon")->getComponent<mq::Image>()->activeSprite(), sprite("ui/coin")) << c.stake;
     }
 }
+
+// The delivery's prompt waits while the opening pair's choice, the pause menu or a panel lies
+// over the match, and is back once they are gone.
+TEST_F(SelectionTest, ThePromptHidesWhileAPopupOrAPanelCoversTheMatch) {
+    hud->EnableTapButton(true);
+    frame();
+    auto promptDrawn = [&] {
+        const auto* text = at("All/Hud/Play/TapToContinue/Prompt")->getComponent<mq::Text>();
+        return shown("All/Hud/Play/TapToContinue/Prompt") && text->enabled();
+    };
+    ASSERT_TRUE(promptDrawn());
+
+    PopupSelectPlayer& choice = open(PlayerUIType::OPENING_BATSMAN);
+    EXPECT_FALSE(promptDrawn());
+    choice.ClosePopup();
+    run(0.5f);
+    EXPECT_TRUE(promptDrawn());
+
+    auto& pause = mq::Template::get("hud/score_pause_popup").instantiate<Popup>(&holder->object());
+    run(0.3f);
+    EXPECT_FALSE(promptDrawn());
+    pause.ClosePopup();
+    run(0.5f);
+    EXPECT_TRUE(promptDrawn());
+
+    at("All/PreMatch/Toss")->setActive(true);
+    frame();
+    EXPECT_FALSE(promptDrawn());
+    at("All/PreMatch/Toss")->setActive(false);
+    frame();
+    EXPECT_TRUE(promptDrawn());
+}

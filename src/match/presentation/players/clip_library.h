@@ -49,6 +49,10 @@ inline constexpr std::string_view kPaceBowl = "PaceBowl";
 inline constexpr std::string_view kSpinBowl = "SpinBowl";
 inline constexpr std::string_view kBowlerIdle = "BowlerIdle";
 inline constexpr std::string_view kFielderIdle = "Idle_Neutral_2";
+/// A captain at the toss, his eyes on the coin from the umpire's thumb, up and down onto the
+/// pitch: the batting side's, with the umpire on his left, and the fielding side's, on his right.
+inline constexpr std::string_view kTossWatchHome = "TossWatchHome";
+inline constexpr std::string_view kTossWatchAway = "TossWatchAway";
 inline constexpr std::string_view kWalkIn = "Inside30Yard";
 inline constexpr std::string_view kFielderRun = "JogForward_NtrlFaceFwd";
 inline constexpr std::string_view kThrow = "Throw";

@@ -41,6 +41,28 @@ ClipBuilder fielderIdle() {
     return b;
 }
 
+/// A captain at ease at the toss, his eyes on the coin as the umpire flicks it up, over the top
+/// and down onto the pitch. `side` is the side of him the coin is on (-1 his left, 1 his right)
+/// and `ahead` how far in front of him it goes up, in metres.
+ClipBuilder tossWatch(std::string_view name, float side, float ahead) {
+    ClipBuilder b(std::string(name), 2.4f);
+    // The coin's flight as he sees it: across from him, up from the umpire's hand, and down.
+    struct Sight {
+        float time, across, height;
+    };
+    static constexpr Sight kSights[] = {
+        {0, 0.93f, 1.05f},    {0.25f, 0.93f, 1.05f}, {0.45f, 0.87f, 2.1f}, {0.65f, 0.81f, 2.8f}, {0.85f, 0.75f, 3.0f},
+        {1.05f, 0.69f, 2.8f}, {1.25f, 0.63f, 2.1f},  {1.45f, 0.57f, 1.1f}, {1.6f, 0.5f, 0},      {2.4f, 0.5f, 0}};
+    for (const Sight& s : kSights) {
+        KeyPose k = standing(s.time);
+        k.handL = HandKey{{-0.15f, 1.0f, 0.15f}};
+        k.handR = HandKey{{0.15f, 1.0f, 0.15f}};
+        k.look = Vec3(side * s.across, s.height, ahead);
+        b.key(k);
+    }
+    return b;
+}
+
 ClipBuilder walkIn() {
     ClipBuilder b(std::string(clip::kWalkIn), 2.4f);
     // Walking in as the bowler runs up, into the ready crouch.
@@ -858,6 +880,8 @@ ClipBuilder dejection() {
 std::vector<ClipBuilder> fielderClips() {
     std::vector<ClipBuilder> b;
     b.push_back(fielderIdle());
+    b.push_back(tossWatch(clip::kTossWatchHome, -1, 1.21f));
+    b.push_back(tossWatch(clip::kTossWatchAway, 1, 1.39f));
     b.push_back(walkIn());
     b.push_back(fielderRun());
     b.push_back(throwClip());
