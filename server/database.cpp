@@ -48,6 +48,11 @@ CREATE TABLE IF NOT EXISTS credited_results (
     reply TEXT NOT NULL,
     PRIMARY KEY (user_id, result_id)
 );
+CREATE TABLE IF NOT EXISTS doubled_results (
+    user_id TEXT NOT NULL REFERENCES users(id),
+    result_id TEXT NOT NULL,
+    PRIMARY KEY (user_id, result_id)
+);
 CREATE TABLE IF NOT EXISTS seeded_players (
     id TEXT PRIMARY KEY,
     fbid TEXT NOT NULL,

@@ -9,6 +9,7 @@
 #include "versus_log.h"
 
 #include "foundation/config.h"
+#include "online/model/account_models.h"
 #include "online/model/result_models.h"
 #include "platform/core/record_json.h"
 
@@ -108,6 +109,48 @@ Reply exhibitionResult(Context& ctx, const Request& request) {
     return json(reply);
 }
 
+/// The coins that the result's doubling video doubles, from the reply that paid the result: a
+/// score innings' or an event match's performance reward, else a match's batting, bowling, win
+/// and wager coins.
+int doubledCoins(const std::string& paidReply) {
+    const auto paid = nlohmann::json::parse(paidReply, nullptr, false);
+    auto field = [&](const char* name) {
+        return paid.is_object() && paid.contains(name) && paid[name].is_number_integer() ? paid[name].get<int>() : 0;
+    };
+    if (paid.is_object() && paid.contains("performanceReward")) return field("performanceReward");
+    return field("battingPerformanceReward") + field("bowlingPerformanceReward") + field("winBonus") +
+           field("betWinAmount");
+}
+
+/// The doubling video of a result this backend paid the user: its coins again, once a result.
+Reply doubleResult(Context& ctx, const Request& request) {
+    auto claim = parseBody<model::DoubledResultClaim>(request);
+    const std::string userId = textOr(claim.userid);
+    model::User user = authorisedUser(ctx, request, userId);
+    const std::string sentId = textOr(claim.resultid);
+    if (sentId.empty() || sentId.size() > kMaxResultIdLength) throw HttpError(status::kBadRequest, "no result id");
+    return grantOnce(ctx, request, userId, [&] {
+        // An event match's result is kept under a name of its own.
+        std::string resultId = sentId;
+        auto paid = creditedReply(ctx, userId, resultId);
+        if (!paid) paid = creditedReply(ctx, userId, resultId = "progression:" + sentId);
+        if (!paid) throw HttpError(status::kNotFound, "no result of that id was paid");
+        Statement known(ctx.db, "SELECT 1 FROM doubled_results WHERE user_id = ? AND result_id = ?");
+        known.bind(userId).bind(resultId);
+        if (known.step()) throw HttpError(status::kConflict, "the result was doubled");
+        const int coins = doubledCoins(*paid);
+        if (coins <= 0) throw HttpError(status::kConflict, "the result paid nothing to double");
+        Statement keep(ctx.db, "INSERT INTO doubled_results (user_id, result_id) VALUES (?, ?)");
+        keep.bind(userId).bind(resultId).run();
+        credit(user.coins, coins);
+        user.updatedAt = isoTime(ctx.now());
+        saveUser(ctx, user);
+        auto reply = nlohmann::json::parse(userJson(user));
+        reply["doubled"] = coins;
+        return reply.dump();
+    });
+}
+
 } // namespace
 
 ResultBounds resultBoundsIn(const std::string& contentRoot) {
@@ -131,6 +174,7 @@ ResultBounds resultBoundsIn(const std::string& contentRoot) {
 
 void addMatchRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::POST_EXHIBITION_RESULT, exhibitionResult});
+    routes.push_back({Verb::Post, Config::DOUBLERESULT, doubleResult});
 }
 
 } // namespace server

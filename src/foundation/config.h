@@ -80,6 +80,7 @@ public:
     static constexpr const char* SELLCARD = "/sellcard";
     static constexpr const char* SELLDUPLICATES = "/sellduplicates";
     static constexpr const char* ADVERTREWARD = "/advertreward";
+    static constexpr const char* DOUBLERESULT = "/doubleresult";
     static constexpr const char* BUYSHOPPACK = "/buyshoppack";
     static constexpr const char* BUYCOINS = "/buycoins";
     static constexpr const char* BUYSTORECARD = "/buystorecard";

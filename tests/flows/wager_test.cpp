@@ -255,9 +255,9 @@ TEST_F(Wager, TheDoublingVideoPaysTheRewardOnceMoreAndNoVideoPaysNothing) {
         if (video) {
             ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() != nullptr; }));
             ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() == nullptr; }));
-            driver.wait(1);
-            EXPECT_EQ(data().user->coins,
-                      coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus);
+            const int doubled = coins + reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus;
+            EXPECT_TRUE(flow::waitFor(driver, [&](const auto&) { return data().user->coins == doubled; }))
+                << "the backend's reply pays the doubling";
             std::string ignored; // the button takes no more taps once it has paid
             driver.tap("Double", ignored);
             driver.wait(1);

@@ -2,7 +2,7 @@
 // advert's reward paid from the backend's own table no more often than its cooldown or daily
 // cap (kept across a restart), a coin shop pack once per order, coins bought with cash, a
 // card of the store's list charged at its tier's price or taken for an advert, and the first
-// social login's cash, each once per request id.
+// social login's cash, each once per request id, and a match result's doubling video once a result.
 #include "loopback_backend.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +191,45 @@ TEST_F(Grants, TheFirstSocialLoginsCashIsPaidOnceToAnAccountWhoseLookUpFoundNoOt
     ASSERT_NE(client->Get("/user/fbaccount/" + social, auth(b.token))->body, "null");
     EXPECT_EQ(bonus(b, "fb-3").first, 409) << "the social id is another account's: no first login";
     EXPECT_EQ(stored(a)["cash"], cash + 10);
+}
+
+TEST_F(Grants, AResultsDoublingVideoPaysTheCoinsThatTheResultPaidOnceAndOnlyToItsOwner) {
+    Account a = signUp("g-1"), b = signUp("g-2");
+    const json result = {{"userId", a.id},    {"totalRuns", 20},        {"currentFours", 2}, {"currentSixes", 1},
+                         {"wicketsTaken", 1}, {"numOfBallsBowled", 12}, {"isWin", true},     {"resultId", "res-1"}};
+    const int reward = 20 * 2 + 2 * 4 + 1 * 6 + 25 + 250;
+    ASSERT_EQ(post(a, "/exhibitionresult", result, "").first, 200);
+    const int paid = stored(a)["coins"];
+    auto doubling = [&](const Account& who, const std::string& resultId, const std::string& id) {
+        return post(who, "/doubleresult", {{"userid", who.id}, {"resultid", resultId}}, id);
+    };
+
+    EXPECT_EQ(doubling(a, "res-1", "").first, 400) << "a claim names itself";
+    EXPECT_EQ(doubling(a, "res-9", "x-0").first, 404) << "a result never paid";
+    EXPECT_EQ(doubling(b, "res-1", "x-0").first, 404) << "another user's result";
+    EXPECT_EQ(post(b, "/doubleresult", {{"userid", a.id}, {"resultid", "res-1"}}, "x-0").first, 401);
+    auto [status, reply] = doubling(a, "res-1", "x-1");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(reply["doubled"], reward);
+    EXPECT_EQ(reply["coins"], paid + reward);
+    EXPECT_EQ(doubling(a, "res-1", "x-1").second, reply) << "a retry after a lost reply is paid once";
+    start();
+    EXPECT_EQ(doubling(a, "res-1", "x-2").first, 409) << "a result is doubled once, across a restart";
+    EXPECT_EQ(stored(a)["coins"], paid + reward);
+
+    // An event match's result doubles its performance reward alone.
+    const json event = {{"userId", a.id},
+                        {"totalRuns", 40},
+                        {"isprimarycompleted", true},
+                        {"issecondaryonecompleted", true},
+                        {"issecondarytwocompleted", true},
+                        {"resultId", "res-2"},
+                        {"deck", json::array()}};
+    ASSERT_EQ(post(a, "/progression/result", event, "").first, 200);
+    const int before = stored(a)["coins"];
+    auto [eventStatus, eventReply] = doubling(a, "res-2", "x-3");
+    ASSERT_EQ(eventStatus, 200);
+    EXPECT_EQ(eventReply["doubled"], 80);
+    EXPECT_EQ(stored(a)["coins"], before + 80);
+    EXPECT_EQ(doubling(a, "progression:res-2", "x-4").first, 409);
 }

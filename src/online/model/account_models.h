@@ -112,6 +112,19 @@ struct AdvertRewardClaim {
     MQ_RECORD(AdvertRewardClaim, userid, reason)
 };
 
+/// The doubling video's coins of a match result that the backend paid, named by the result's id.
+struct DoubledResultClaim {
+    Text userid;
+    Text resultid;
+    MQ_RECORD(DoubledResultClaim, userid, resultid)
+};
+
+/// What the doubling's reply adds to the user record: the coins that it paid.
+struct DoubledResultPaid {
+    int doubled = 0;
+    MQ_RECORD(DoubledResultPaid, doubled)
+};
+
 /// Coins of the store's coin offer at `id`, bought with cash.
 struct BuyCoinsRequest {
     Text userid;

@@ -45,6 +45,7 @@ struct BuyTournamentIap;
 struct AdvertOfferClaim;
 struct SellCardRequest;
 struct AdvertRewardClaim;
+struct DoubledResultClaim;
 struct ShopPackPurchase;
 struct StoreCardPurchase;
 struct SocialBonusClaim;
@@ -185,6 +186,8 @@ public:
     void sellDuplicates(const model::SellCardRequest& request);
     /// The reward of a watched advert, paid by the backend; the reply is the user, as SUCCESS.
     void claimAdvertReward(const model::AdvertRewardClaim& request);
+    /// Pays the doubling video's coins of a result the backend paid; `paid` gets the coins.
+    void claimDoubledResult(const model::DoubledResultClaim& request, std::function<void(int)> paid = {});
     /// A coin shop pack of the platform store's order (the purchase id); the reply is the user, as SUCCESS.
     void buyShopPack(const model::ShopPackPurchase& request);
     /// A card of the store's list, for coins or an advert; the reply is the user, as SUCCESS.

@@ -191,6 +191,18 @@ void UserProvider::claimAdvertReward(const model::AdvertRewardClaim& request_) {
     request(kPost, Config::ADVERTREWARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
 }
 
+void UserProvider::claimDoubledResult(const model::DoubledResultClaim& request_, std::function<void(int)> paid) {
+    request(kPost, Config::DOUBLERESULT, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
+            [paid = std::move(paid)](Container& holder, const std::string& text) {
+                auto user = detail::parseReply<User>(text);
+                auto doubled = detail::parseReply<model::DoubledResultPaid>(text);
+                if (!user || !doubled) return false;
+                replaceUser(holder, std::move(*user));
+                if (paid) paid(doubled->doubled);
+                return true;
+            });
+}
+
 void UserProvider::buyShopPack(const model::ShopPackPurchase& request_) {
     request(kPost, Config::BUYSHOPPACK, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
 }

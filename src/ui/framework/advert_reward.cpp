@@ -31,6 +31,23 @@ void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::
         std::move(retry));
 }
 
+void sendDoubling(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::DoubledResultClaim& claim,
+                  const std::string& id, std::function<void(int)> paid) {
+    ConnectionRetry retry{Constants::serverConnectionError,
+                          [owner, &requests, claim, id, paid] {
+                              if (owner) sendDoubling(owner, requests, claim, id, paid);
+                          },
+                          requests.goOffline()};
+    requests.send(
+        [claim, id, owner, paid](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.claimDoubledResult(claim, [owner, paid](int coins) {
+                if (owner && paid) paid(coins);
+            });
+        },
+        [](provider::APIRESPONSE) {}, std::move(retry));
+}
+
 } // namespace
 
 void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::string_view reason,
@@ -41,4 +58,14 @@ void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::str
     claim.userid = c->user->id;
     claim.reason = std::string(reason);
     send(mq::Ref<mq::Component>(&owner), requests, claim, mq::Store::newPurchaseId(), std::move(paid));
+}
+
+void ClaimDoubledResult(mq::Component& owner, BackendRequests& requests, const std::string& resultId,
+                        std::function<void(int)> paid) {
+    model::Container* c = requests.container();
+    if (!c || !c->user || resultId.empty()) return;
+    model::DoubledResultClaim claim;
+    claim.userid = c->user->id;
+    claim.resultid = resultId;
+    sendDoubling(mq::Ref<mq::Component>(&owner), requests, claim, mq::Store::newPurchaseId(), std::move(paid));
 }

@@ -2,6 +2,7 @@
 // The reward of a watched rewarded advert, paid by the backend.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace mq {
@@ -16,3 +17,9 @@ class BackendRequests;
 /// to the offline menu). Nothing is sent without a signed-in user, or once `owner` is gone.
 void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::string_view reason,
                        std::function<void()> paid);
+
+/// Asks the backend to pay the doubling video's coins of the result of `resultId`, which it paid
+/// itself, and mirrors its reply: `paid` gets the coins paid once the backend's user has replaced
+/// the device's. Sent and retried as an advert's reward is, under one id of its own.
+void ClaimDoubledResult(mq::Component& owner, BackendRequests& requests, const std::string& resultId,
+                        std::function<void(int)> paid);

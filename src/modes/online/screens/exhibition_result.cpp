@@ -28,6 +28,7 @@
 #include "platform/device/analytics.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/custom_messages.h"
 #include "ui/framework/doubling_video.h"
@@ -307,8 +308,6 @@ void UIScreenExhibitionResult::OnShow2XAds() {
 
 void UIScreenExhibitionResult::CbOnIs2xAdComplete() {
     Toggle2XButton(false);
-    model::Container* holder = requests_.container();
-    if (holder && holder->currencyController) holder->currencyController->AddCoins(totalRewars);
     Post2XCoins();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
 }
@@ -346,8 +345,11 @@ void UIScreenExhibitionResult::PostTrophies() {
 }
 
 void UIScreenExhibitionResult::Post2XCoins() {
-    // A failed post offers the result's retry, as the result post's own failure does.
-    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResponse(code); }, resultRetry());
+    // The backend pays the doubled coins from its own record of this result.
+    const model::PendingResult* kept = controller_ && controller_->exhibitionMatchHandler
+                                           ? controller_->exhibitionMatchHandler->KeptResult()
+                                           : nullptr;
+    if (kept) ClaimDoubledResult(*this, requests_, kept->request.resultId.value_or(""), nullptr);
 }
 
 void UIScreenExhibitionResult::sendAnalytics() {

@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
 #include "ui/framework/doubling_video.h"
@@ -216,23 +217,22 @@ void UIScreenScoreModeResultScene::onDoubled() {
     for (auto& button : btn2x)
         if (button)
             for (auto* component : button->getComponentsInChildren<mq::Component>(true)) component->setEnabled(false);
-    model::Container* c = requests_.container();
-    if (c && c->currencyController) c->currencyController->AddCoins(battingPerformance);
     postDoubled();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
 }
 
 void UIScreenScoreModeResultScene::postDoubled() {
-    requests_.postUserData(
-        [this](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::SUCCESS || !txtPerformanceBonus) return;
-            mq::Ref<mq::Text> target = txtPerformanceBonus;
-            mq::tween::value(object(), static_cast<float>(battingPerformance),
-                             static_cast<float>(battingPerformance * 2), time2x, [target](float v) {
-                                 if (target) target->setText(std::to_string(static_cast<int>(std::lround(v))));
-                             });
-        },
-        retry([this] { postDoubled(); }));
+    // The backend pays the doubled coins from its own record of the innings; the reply's
+    // coins are counted up.
+    if (!kept_) return;
+    ClaimDoubledResult(*this, requests_, kept_->resultId.value_or(""), [this](int coins) {
+        if (!txtPerformanceBonus) return;
+        mq::Ref<mq::Text> target = txtPerformanceBonus;
+        mq::tween::value(object(), static_cast<float>(battingPerformance),
+                         static_cast<float>(battingPerformance + coins), time2x, [target](float v) {
+                             if (target) target->setText(std::to_string(static_cast<int>(std::lround(v))));
+                         });
+    });
 }
 
 void UIScreenScoreModeResultScene::CbOnShareClicked(int) {

@@ -25,6 +25,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/device_notices.h"
 #include "ui/framework/doubling_video.h"
@@ -358,24 +359,18 @@ void UIScreenWagerResult::onDoubled() {
     if (doubled_) return;
     doubled_ = true;
     toggle2x(false);
-    model::Container* c = requests_.container();
-    if (!c || !c->challengeModeResultResponse) return;
-    const auto& r = *c->challengeModeResultResponse;
-    totalReward = r.battingPerformanceReward + r.betWinAmount + r.winBonus;
-    if (c->currencyController) c->currencyController->AddCoins(totalReward);
     postDoubled();
     if (auto* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
 }
 
 void UIScreenWagerResult::postDoubled() {
-    // Its own handler: only this post's success counts the doubling up, and a retry repeats only it.
-    requests_.postUserData(
-        [this](provider::APIRESPONSE code) {
-            if (code != provider::APIRESPONSE::SUCCESS) return;
-            countUp(txtBattingPerformance, battingPerformance, battingPerformance * 2);
-            countUp(txtLoseBattingPerformance, battingPerformance, battingPerformance * 2);
-        },
-        retry([this] { postDoubled(); }));
+    // The backend pays the doubled coins from its own record of the result; only its reply
+    // counts the doubling up.
+    if (!kept_) return;
+    ClaimDoubledResult(*this, requests_, kept_->resultId.value_or(""), [this](int) {
+        countUp(txtBattingPerformance, battingPerformance, battingPerformance * 2);
+        countUp(txtLoseBattingPerformance, battingPerformance, battingPerformance * 2);
+    });
 }
 
 void UIScreenWagerResult::countUp(const mq::Ref<mq::Text>& text, int from, int to) {

@@ -20,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/audio_handler.h"
 #include "ui/framework/custom_messages.h"
 #include "ui/framework/device_notices.h"
@@ -255,7 +256,7 @@ void UIScreenProgressionResult::UpdateData() {
     star(_Image_Primary_Star, mIsPrimariyObjectiveCompleteed);
     star(_Image_First_Secondary_Star, mIsFirstSecondaryObjectiveCompleteed);
     star(_Image_Second_Secondary_Star, mIsSecondSecondaryObjectiveCompleteed);
-    for (auto& b : _List_Button_2X) show(b, !mDoubled && mCurrBattingReward > 0);
+    for (auto& b : _List_Button_2X) show(b, !mDoubled && !mIsPerformaceRewardPostCAll && mCurrBattingReward > 0);
 }
 
 void UIScreenProgressionResult::ShowNoInternetPopup(std::function<void()> again) {
@@ -302,24 +303,22 @@ void UIScreenProgressionResult::OnShow2XAds() {
 
 void UIScreenProgressionResult::CbOnIs2xAdComplete() {
     if (canvasGroup) canvasGroup->interactable = true;
-    if (mDoubled) return;
-    mDoubled = true;
-    if (model::Container* c = requests_.container(); c && c->currencyController)
-        c->currencyController->AddCoins(mCurrBattingReward, false);
-    UpdateData();
+    if (mDoubled || mIsPerformaceRewardPostCAll) return;
     if (AudioHandler* audio = AudioHandler::SharedInstance()) audio->PlaySFxSound(SFXSoundNames::CHARMING_SFX);
     Post2XCoins();
 }
 
 void UIScreenProgressionResult::Post2XCoins() {
+    // The backend pays the doubled coins from its own record of the result; the doubled
+    // reward shows once it has.
+    if (!mResult) return;
     mIsPerformaceRewardPostCAll = true;
-    requests_.postUserData([this](provider::APIRESPONSE code) { OnAsiaApiResponse(code); },
-                           {Constants::internetConnectionError, [this] { Post2XCoins(); }, [this] { goOffline(); },
-                            [this] { goOffline(); }});
-}
-
-void UIScreenProgressionResult::OnAsiaApiResponse(provider::APIRESPONSE code) {
-    if (code == provider::APIRESPONSE::SUCCESS) mIsPerformaceRewardPostCAll = false;
+    UpdateData();
+    ClaimDoubledResult(*this, requests_, mResult->resultId.value_or(""), [this](int) {
+        mIsPerformaceRewardPostCAll = false;
+        mDoubled = true;
+        UpdateData();
+    });
 }
 
 void UIScreenProgressionResult::CbOnSummeryClicked() {

@@ -71,7 +71,6 @@ private:
     int GetProgression_TotalStar() const;
     int GetProgression_Percentage() const;
     void HandleOnApiCallResponse(provider::APIRESPONSE code);
-    void OnAsiaApiResponse(provider::APIRESPONSE code);
 
     mq::Ref<StateController> refStateController;
     model::UserProgressionChallenge mOrgChallengeStatus;
