@@ -215,13 +215,7 @@ TEST_F(Backend, AUserUpdateWithABrokenSquadIsRefusedAndChangesNothing) {
     const json catalogue = json::parse(file);
     Account a = signUp("g-1");
     // Each look at the record is a login, whose token the next post uses (a user keeps only his newest).
-    auto current = [&] {
-        auto res =
-            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        if (!res || res->status != 200) return json();
-        a.token = res->get_header_value("X-Auth-Token");
-        return json::parse(res->body);
-    };
+    auto current = [&] { return record(a); };
     const json record = current();
     std::set<std::string> owned;
     for (const char* list : {"deck", "inventory"})
@@ -267,13 +261,8 @@ TEST_F(Backend, AnUpdateMaySpendAndRearrangeButNeverRaiseABalanceOrGainACard) {
     std::ifstream file(fs::path(MQ_CONTENT_DIR) / "tables/Cards.json");
     const json catalogue = json::parse(file);
     Account a = signUp("g-1");
-    auto current = [&] {
-        auto res =
-            client->Put("/user/login", json({{"id", a.id}, {"password", "pass-word-1"}}).dump(), "application/json");
-        if (!res || res->status != 200) return json();
-        a.token = res->get_header_value("X-Auth-Token");
-        return json::parse(res->body);
-    };
+    // Each look at the record is a login, whose token the next post uses.
+    auto current = [&] { return record(a); };
     const json start = current();
     std::set<std::string> owned;
     for (const char* list : {"deck", "inventory"})
