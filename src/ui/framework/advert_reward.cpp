@@ -8,10 +8,13 @@
 #include "platform/device/store.h"
 #include "ui/framework/backend_requests.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace {
+
+constexpr std::int64_t kTooManyRequests = 429;
 
 void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::AdvertRewardClaim& claim,
           const std::string& id, std::function<void()> paid) {
@@ -25,10 +28,21 @@ void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::
             p.purchaseId = id;
             p.claimAdvertReward(claim);
         },
-        [paid = std::move(paid)](provider::APIRESPONSE code) {
-            if (code == provider::APIRESPONSE::SUCCESS && paid) paid();
-        },
-        std::move(retry));
+        [&requests, paid, retry = std::move(retry)](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS) {
+                if (paid) paid();
+                return;
+            }
+            if (code != provider::APIRESPONSE::FAILURE) return;
+            // A reward that the backend will not pay (its daily cap or its cooldown is reached) is
+            // not asked for again: the player is told. Any other failure may be retried.
+            const provider::UserProvider* sent = requests.provider();
+            const std::int64_t status = sent ? sent->failedStatus() : 0;
+            if (status == kTooManyRequests || provider::UserProvider::refusedForGood(status))
+                requests.showConnectionPopup(ConnectionRetry::told(kAdvertRewardRefused));
+            else
+                requests.showConnectionPopup(retry);
+        });
 }
 
 void sendDoubling(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::DoubledResultClaim& claim,
