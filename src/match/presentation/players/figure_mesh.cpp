@@ -869,12 +869,14 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
         // Close up the shoulders round off over the top, into the arms.
         r.s.square *= 1 - 0.6f * smoothStep(1.43f, 1.49f, y);
         // Below the belt the legs make the front and the sides of the hips; the seat fills in
-        // between them behind.
-        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.91f, y);
+        // between them behind. The torso goes in under the belt quickly, so that the legs come
+        // out of it just under the belt's edge, which stands proud over the join.
+        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.95f, y);
         r.s.e[0] *= tuck, r.s.e[1] *= tuck, r.s.e[2] *= tuck;
         bool below = y < beltLow || (y == beltLow && !after);
         bool inBelt = !below && (y < beltHigh || (y == beltHigh && !after));
         r.colour = below ? k.trousers : inBelt && !k.coat ? belt : k.shirt;
+        if (inBelt && !k.coat) r.grow = 0.003f;
         bool low = y < 1.16f;
         r.bone = bi(low ? B::Pelvis : B::Spine);
         r.bone2 = bi(low ? B::Spine : B::Chest);
@@ -1052,7 +1054,7 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
 void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B shin, B foot) {
     // Reaches: out, front, in, back.
     static const SectionKey keys[] = {
-        {1.00f, {{0.050f, 0.070f, 0.050f, 0.075f}, 0.1f, {0, 1.00f, -0.012f}}},
+        {1.00f, {{0.064f, 0.080f, 0.070f, 0.080f}, 0.1f, {0, 1.00f, -0.012f}}},
         {0.93f, {{0.072f, 0.088f, 0.080f, 0.092f}, 0.1f, {0, 0.93f, -0.008f}}},
         {0.87f, {{0.082f, 0.092f, 0.084f, 0.095f}, 0.1f, {0, 0.87f, -0.004f}}},
         {0.80f, {{0.084f, 0.092f, 0.080f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
