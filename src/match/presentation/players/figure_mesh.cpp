@@ -103,7 +103,7 @@ constexpr float kFaceWidening = 2.4f;
 constexpr Vec2 kPlainSkinUv{0.02f, 0.3f};
 
 /// The skull of every face type: an ellipsoid about this centre.
-constexpr Vec3 kSkullCentre{0, 1.695f, 0.0f};
+constexpr Vec3 kSkullCentre{0, 1.687f, 0.0f};
 
 /// Face types differ in the width of the skull, the jaw, the nose and the hair.
 struct FaceShape {
@@ -622,8 +622,8 @@ constexpr TorsoRow kTorso[] = {
     // a clean line (close up it is a part of its own, open at the throat).
     {1.512f, 0.112f, 0.080f, 0.072f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
     {1.512f, 0.108f, 0.079f, 0.071f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-    {1.524f, 0.086f, 0.076f, 0.069f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
-    {1.532f, 0.073f, 0.070f, 0.065f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.524f, 0.092f, 0.078f, 0.070f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
+    {1.532f, 0.079f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
     {1.534f, 0.050f, 0.048f, 0.046f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
 };
 
@@ -931,7 +931,7 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
-        Vec2 neck(dir.x * 0.072f, dir.y * (dir.y < 0 ? 0.072f : 0.064f));
+        Vec2 neck(dir.x * 0.078f, dir.y * (dir.y < 0 ? 0.075f : 0.065f));
         float r = glm::length(neck) + reach;
         float edgeY = shirtHeight(a, r) + 0.003f;
         Vec2 edge = dir * r;
@@ -956,9 +956,9 @@ void addCollar(Mesh& m, const BodyColours& k) {
 /// the breastbone, the throat, and the back of the neck going down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
-        {1.470f, {{0.078f, 0.062f, 0.078f, 0.082f}, 0, {0, 1.470f, -0.008f}}},
-        {1.525f, {{0.068f, 0.059f, 0.068f, 0.066f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.064f, 0.060f, 0.064f, 0.063f}, 0, {0, 1.575f, 0.002f}}},
+        {1.470f, {{0.086f, 0.062f, 0.086f, 0.082f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.074f, 0.060f, 0.074f, 0.069f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.065f, 0.060f, 0.065f, 0.063f}, 0, {0, 1.575f, 0.002f}}},
         {1.615f, {{0.062f, 0.063f, 0.062f, 0.060f}, 0, {0, 1.615f, 0.008f}}},
         {1.645f, {{0.060f, 0.066f, 0.060f, 0.058f}, 0, {0, 1.645f, 0.012f}}},
     };
@@ -1175,8 +1175,8 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     // Neck: narrower than the jaw, the muscles from behind the ears down to the collar bones.
     if (!close) {
         const TubeRing neck[] = {
-            {{0, 1.47f, -0.004f}, 0.070f, 0.068f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
-            {{0, 1.54f, 0.0f}, 0.066f, 0.064f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.058f},
+            {{0, 1.47f, -0.004f}, 0.078f, 0.070f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f, 0.060f},
+            {{0, 1.54f, 0.0f}, 0.069f, 0.065f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.058f},
             {{0, 1.60f, 0.006f}, 0.063f, 0.061f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.061f},
             {{0, 1.64f, 0.010f}, 0.060f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.064f},
         };
