@@ -481,8 +481,10 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
             float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.387f, 0, 0.045f, 1);
             return 0.15f + 2.8f * face + 7.0f * ear;
         });
+        // And the rows crowd over the ears' height as well as the face's middle.
         vs = spacedBy(rows - 1, [](float v) {
-            return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
+            return 0.4f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
+                   1.5f * spot(v - 0.5f, 0, 0.09f, 1);
         });
     }
     addGrid(
