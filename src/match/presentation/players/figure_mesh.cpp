@@ -955,14 +955,15 @@ void addCollar(Mesh& m, const BodyColours& k) {
 }
 
 /// The neck, from under the collar to under the jaw: the cords from behind the ears down to
-/// the breastbone, the throat, and the back of the neck going down into the trapezius.
+/// the breastbone, the throat, and the back of the neck, which goes up into the back of the
+/// skull under the hair and down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
         {1.470f, {{0.086f, 0.062f, 0.086f, 0.082f}, 0, {0, 1.470f, -0.008f}}},
         {1.525f, {{0.074f, 0.060f, 0.074f, 0.069f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.065f, 0.060f, 0.065f, 0.063f}, 0, {0, 1.575f, 0.002f}}},
-        {1.615f, {{0.062f, 0.063f, 0.062f, 0.060f}, 0, {0, 1.615f, 0.008f}}},
-        {1.645f, {{0.060f, 0.066f, 0.060f, 0.058f}, 0, {0, 1.645f, 0.012f}}},
+        {1.575f, {{0.065f, 0.060f, 0.065f, 0.066f}, 0, {0, 1.575f, 0.002f}}},
+        {1.615f, {{0.062f, 0.063f, 0.062f, 0.082f}, 0, {0, 1.615f, 0.008f}}},
+        {1.645f, {{0.060f, 0.066f, 0.060f, 0.092f}, 0, {0, 1.645f, 0.012f}}},
     };
     // Few rows up a neck that changes slowly, and many round it, so that its outline and the
     // line where it goes in under the jaw stay round close up.
@@ -1179,8 +1180,8 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
         const TubeRing neck[] = {
             {{0, 1.47f, -0.004f}, 0.078f, 0.070f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f, 0.060f},
             {{0, 1.54f, 0.0f}, 0.069f, 0.065f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.058f},
-            {{0, 1.60f, 0.006f}, 0.063f, 0.061f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.061f},
-            {{0, 1.64f, 0.010f}, 0.060f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.064f},
+            {{0, 1.60f, 0.006f}, 0.063f, 0.074f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.061f},
+            {{0, 1.64f, 0.010f}, 0.060f, 0.090f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.064f},
         };
         tube(neck, axis::right, std::max(small, seg * 2 / 3));
     }
