@@ -24,6 +24,8 @@ void ClaimAdvertReward(mq::Component& owner, BackendRequests& requests, std::str
 
 /// Asks the backend to pay the doubling video's coins of the result of `resultId`, which it paid
 /// itself, and mirrors its reply: `paid` gets the coins paid once the backend's user has replaced
-/// the device's. Sent and retried as an advert's reward is, under one id of its own.
+/// the device's. Sent and retried as an advert's reward is, under one id of its own, and kept
+/// (model::pending_doublings) until the backend answers it: one left unanswered when the
+/// player goes offline, or the game stops, is sent after the next login.
 void ClaimDoubledResult(mq::Component& owner, BackendRequests& requests, const std::string& resultId,
                         std::function<void(int)> paid);
