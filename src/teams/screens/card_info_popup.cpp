@@ -234,14 +234,7 @@ void PopupCardInfo::postUpgrade() {
     request.userid = c->user->id;
     request.cardid = mCardId;
     mq::Ref<PopupCardInfo> self(this);
-    ConnectionRetry retry{Constants::serverConnectionError};
-    retry.retry = [self] {
-        if (self) self->postUpgrade();
-    };
-    retry.offline = [self] {
-        if (self) self->answer(kOffline);
-    };
-    retry.back = [] {};
+    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postUpgrade);
     requests_.send(
         [request, id = mUpgradeId](provider::UserProvider& p) {
             p.purchaseId = id;
@@ -396,14 +389,7 @@ void PopupCardInfo::postSale() {
     request.userid = c->user->id;
     request.cardid = mSaleCardId;
     mq::Ref<PopupCardInfo> self(this);
-    ConnectionRetry retry{Constants::serverConnectionError};
-    retry.retry = [self] {
-        if (self) self->postSale();
-    };
-    retry.offline = [self] {
-        if (self) self->answer(kOffline);
-    };
-    retry.back = [] {};
+    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postSale);
     requests_.send(
         [request, id = mSaleId](provider::UserProvider& p) {
             p.purchaseId = id;
@@ -428,6 +414,19 @@ void PopupCardInfo::postSale() {
 
 // Posting.
 
+ConnectionRetry PopupCardInfo::answersOnFailure(void (PopupCardInfo::*again)()) {
+    mq::Ref<PopupCardInfo> self(this);
+    ConnectionRetry retry{Constants::serverConnectionError};
+    retry.retry = [self, again] {
+        if (self) (self.get()->*again)();
+    };
+    retry.offline = [self] {
+        if (self) self->answer(kOffline);
+    };
+    retry.back = [] {};
+    return retry;
+}
+
 void PopupCardInfo::OnCancelButtonClicked() {
     if (isUpgradebuttonClicked || isSellButtonClicked)
         postChanges();
@@ -443,16 +442,8 @@ mq::Task PopupCardInfo::postServerData() {
     if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
     if (!mContainer) co_return;
     mContainer->WriteCardLists();
-    ConnectionRetry retry{Constants::serverConnectionError};
     // The changes are on the device already: a retry only posts again.
-    mq::Ref<PopupCardInfo> self(this);
-    retry.retry = [self] {
-        if (self) self->postChanges();
-    };
-    retry.offline = [self] {
-        if (self) self->answer(kOffline);
-    };
-    retry.back = [] {};
+    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postChanges);
     requests_.postUserData(
         [this](provider::APIRESPONSE code) {
             if (code != provider::APIRESPONSE::SUCCESS) return;

@@ -138,6 +138,9 @@ private:
     void showCoinShortage();
     void sell();
     void postChanges();
+    /// The connection popup's answers to a failed request of this popup: the retry calls
+    /// `again`, which sends it once more under the same id; going offline answers kOffline.
+    ConnectionRetry answersOnFailure(void (PopupCardInfo::*again)());
     void postSale();
     mq::Task postServerData();
     void onPosted();
