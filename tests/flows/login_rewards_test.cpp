@@ -1,8 +1,10 @@
 // The daily reward and the Christmas gift played by touch through a relay in front of the
 // backend: a claim whose reply is lost is retried from the connection popup and paid once, the
 // next day by the backend's clock pays the week's next day, the day that the backend pays is the
-// one the week shows and keeps, and a gift that fails is given only once the backend has it.
+// one the week shows and keeps, a day the backend refuses says so, a gift that fails is given
+// only once the backend has it, and the gift comes again in the next season.
 
+#include "economy/screens/daily_reward.h"
 #include "foundation/config.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
@@ -87,6 +89,11 @@ TEST_F(LoginRewards, TheDayThatTheBackendPaysIsTheOneShownAndKept) {
     restart();
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupDailyReward"); }));
     flow::tapWhenReady(*driver, "Button");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, PopupDailyReward::kClaimedAlready);
+    })) << "the player is told why nothing is paid";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Button2")) << "a notice, not a failed connection";
+    flow::tapWhenReady(*driver, "Button1"); // OK
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
     EXPECT_EQ(coins(), kStartCoins + 500) << "one claim a day";
 
@@ -130,4 +137,47 @@ TEST_F(LoginRewards, TheChristmasGiftIsGivenOnlyOnceTheBackendHasIt) {
     }));
     EXPECT_EQ(coins(), before + 10000);
     EXPECT_EQ(data().user->superbat, bats + 25);
+}
+
+TEST_F(LoginRewards, TheChristmasGiftComesOnceASeasonAndARefusedOneSaysSo) {
+    flow::tapWhenReady(*driver, "Button");
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+    const int before = coins();
+    auto claimGift = [&] {
+        flow::tapWhenReady(*driver, "Play");
+        flow::tapWhenReady(*driver, "Home");
+        flow::tapWhenReady(*driver, "ChristmasGift");
+        flow::tapWhenReady(*driver, "Claim");
+    };
+    auto giftButtonGone = [](const playtest::Look& l) {
+        return l.popups.empty() && !flow::hasTarget(l, "Claim") && !flow::hasTarget(l, "ChristmasGift");
+    };
+    claimGift();
+    ASSERT_TRUE(flow::waitFor(*driver, [&](const auto& l) { return giftButtonGone(l) && coins() == before + 10000; }));
+
+    // This device forgets which season it had the gift in: the backend, which holds it, gives
+    // nothing more this season, and the player reads why.
+    PlayerPrefsPlus::DeleteKey("CHRISTMAS_GIFT_SEASON");
+    restart();
+    claimGift();
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") &&
+               flow::shows(l, "This season's Christmas gift has been claimed already.");
+    }));
+    flow::tapWhenReady(*driver, "Button1"); // OK
+    ASSERT_TRUE(flow::waitFor(*driver, giftButtonGone));
+    EXPECT_EQ(coins(), before + 10000) << "once a season";
+
+    // The next Christmas brings the next gift.
+    backend.now += 365 * kDay;
+    restart();
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupDailyReward"); }));
+    flow::tapWhenReady(*driver, "Button");
+    flow::tapWhenReady(*driver, "Collect");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return l.popups.empty(); }));
+    const int nextSeason = coins();
+    claimGift();
+    EXPECT_TRUE(
+        flow::waitFor(*driver, [&](const auto& l) { return giftButtonGone(l) && coins() == nextSeason + 10000; }));
 }

@@ -241,9 +241,10 @@ void PopupDailyReward::OnApiResonse(provider::APIRESPONSE code) {
     if (code == provider::APIRESPONSE::FAILURE) {
         const provider::UserProvider* sent = requests_.provider();
         if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
-            // The backend holds today's reward as claimed already: nothing is paid and the day is done.
+            // The backend holds today's reward as claimed already: nothing is paid and the day is
+            // done, once the player has been told.
             mq::log::info("the daily reward was refused ({})", sent->failedStatus());
-            answer(0);
+            requests_.showConnectionPopup(ConnectionRetry::told(kClaimedAlready, [this] { answer(0); }));
         } else {
             requests_.showConnectionPopup(claimRetry());
         }

@@ -68,6 +68,10 @@ public:
     const mq::Template* _RewardPopupTemplate = nullptr;
     mq::Ref<PopupReward> mPoupRewardRef;
 
+    /// What the player reads when the backend has today's reward as claimed already.
+    static constexpr const char* kClaimedAlready =
+        "Today's daily reward has been claimed already. Come back tomorrow for the next one!";
+
     /// The congratulation message of a day (1 to 7); empty for any other.
     static std::string MessageOfDay(int day);
 

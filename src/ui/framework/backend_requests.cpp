@@ -20,6 +20,13 @@ ConnectionRetry ConnectionRetry::dismissable(std::string message) {
     return ConnectionRetry{std::move(message), close, close, close, false};
 }
 
+ConnectionRetry ConnectionRetry::told(std::string message, std::function<void()> closed) {
+    std::function<void()> close = closed ? std::move(closed) : [] {};
+    ConnectionRetry answers{std::move(message), close, close, close, false};
+    answers.notice = true;
+    return answers;
+}
+
 struct BackendRequests::State {
     mq::Ref<mq::Component> owner;
     std::function<UiScreenHolder*()> holder;
@@ -37,6 +44,11 @@ struct BackendRequests::State {
         auto& opened = h->openPopup<ConnectionPopupScript>(*h->mConnectionErrorGenericPopup);
         popup = mq::Ref<ConnectionPopupScript>(&opened);
         opened.SetText(answers.message);
+        if (answers.notice) {
+            opened.EnbaleButton(1, true, true);
+            opened.SetButton1Text("@ok");
+            opened.EnbaleButton(2, false, false);
+        }
         std::weak_ptr<State> weak = self;
         opened.SetResult([weak, answers = std::move(answers)](int answer) {
             auto state = weak.lock();

@@ -57,9 +57,14 @@ struct ConnectionRetry {
     std::function<void()> back;
     /// Whether answer 0 waits for the network: without it the popup stays open.
     bool retryNeedsNetwork = true;
+    /// A notice: one OK, which answers as the back key does.
+    bool notice = false;
 
     /// A popup that only tells: each of its answers closes it.
     static ConnectionRetry dismissable(std::string message);
+    /// A notice with one OK (the backend refused what was asked, say): its OK and the back key
+    /// close it and then run `closed`.
+    static ConnectionRetry told(std::string message, std::function<void()> closed = {});
 };
 
 class BackendRequests {

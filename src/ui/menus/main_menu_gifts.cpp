@@ -25,10 +25,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr float kRequestDelaySeconds = 0.1f;
 constexpr const char* kChristmasGift = "CHRISTMAS_GIFT";
+/// The season (the year of its December) in which this device last had the gift.
+constexpr const char* kChristmasGiftSeason = "CHRISTMAS_GIFT_SEASON";
+constexpr const char* kChristmasGiftClaimedAlready = "This season's Christmas gift has been claimed already.";
+
+/// Whether the gift of the season that `serverTime` falls in is taken: the gift comes once a season.
+bool christmasGiftTaken(long long serverTime) {
+    const std::optional<int> season = model::christmasSeason(serverTime);
+    return season && PlayerPrefsPlus::GetInt(kChristmasGiftSeason, 0) == *season;
+}
 constexpr int kStoreTab = 3, kDiwaliToStore = 1;
 } // namespace
 
@@ -115,8 +125,8 @@ bool UIScreenMainMenu::IsChristmasGiftOffered(long long serverTime) {
 void UIScreenMainMenu::showChristmasGiftButton() {
     if (!_ChristmasGiftButton) return;
     const long long now = competition::serverNow();
-    _ChristmasGiftButton->setActive(!Constants::IS_OFFLINE_MODE_ACTIVATED && now > 0 &&
-                                    PlayerPrefsPlus::GetInt(kChristmasGift, 0) != 1 && IsChristmasGiftOffered(now));
+    _ChristmasGiftButton->setActive(!Constants::IS_OFFLINE_MODE_ACTIVATED && now > 0 && IsChristmasGiftOffered(now) &&
+                                    !christmasGiftTaken(now));
 }
 
 void UIScreenMainMenu::closeChristmasGift() {
@@ -137,7 +147,7 @@ void UIScreenMainMenu::CbChristmasGiftClicked() {
 void UIScreenMainMenu::onChristmasGift() {
     model::Container* c = requests_.container();
     if (!c || !c->user) return;
-    if (PlayerPrefsPlus::GetInt(kChristmasGift, 0) == 1) {
+    if (christmasGiftTaken(competition::serverNow())) {
         closeChristmasGift();
         return;
     }
@@ -175,7 +185,11 @@ void UIScreenMainMenu::onChristmasGiftClaimed(provider::APIRESPONSE code) {
         _UiScreeenHolder->SavePlayerData();
     }
     PlayerPrefsPlus::StoreData(kChristmasGift, 1);
+    if (const std::optional<int> season = model::christmasSeason(competition::serverNow()))
+        PlayerPrefsPlus::StoreData(kChristmasGiftSeason, *season);
     closeChristmasGift();
+    // A gift that the backend had given already is not given again, and the player is told so.
+    if (refused) requests_.showConnectionPopup(ConnectionRetry::told(kChristmasGiftClaimedAlready));
 }
 
 // The special rewards' badge.
