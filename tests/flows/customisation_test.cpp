@@ -1,9 +1,10 @@
 // The customisation screen as a new player takes it, by touch over the real backend: the
 // player turns when dragged, a free bat is worn at once, the premium bat is bought for its
 // cash and unlocks with the purchase notice, a player short of TR points, coins or cash is
-// told so and pays nothing; the bought bat is his after a restart and is the bat of his
-// next exhibition.
+// told so and pays nothing, and so is one whose advert the backend's daily cap refuses; the
+// bought bat is his after a restart and is the bat of his next exhibition.
 
+#include "economy/model/store_prices.h"
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "match/presentation/dressing/player_color_manager.h"
@@ -17,12 +18,14 @@
 #include "playtest/framework_probe.h"
 #include "playtest/match_view.h"
 #include "scratch_backend.h"
+#include "server/database.h"
 #include "teams/model/customisation.h"
 #include "teams/model/pending_appearance.h"
 #include "teams/screens/customisation_screen.h"
 #include "teams/screens/item_card.h"
 #include "teams/screens/item_selection.h"
 #include "teams/screens/preview_player.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/ui_screen_holder.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,36 @@ TEST_F(Customisation, ANewPlayerWearsAFreeBatBuysThePremiumBatAndIsToldWhatHeLac
     })) << bot.stallReport("no match");
     const auto& bats = customisationCatalogue().bats.premium;
     EXPECT_EQ(dresser->plan().bat, bats.GetTexture(kPremiumBat));
+}
+
+TEST_F(Customisation, TheCoinPopupsAdvertPastTodaysCapIsRefusedWithANoticeAndPaysNothing) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    // The backend has paid today's ten adverts of the shortage coins already.
+    {
+        server::Database db(backend.database());
+        for (int i = 0; i < 10; ++i)
+            server::Statement(db, "INSERT INTO advert_rewards (user_id, kind, at) VALUES (?, ?, ?)")
+                .bind(textOr(user().id))
+                .bind(model::advert_reward::kShortageCoins)
+                .bind(backend.now.load())
+                .run();
+    }
+    const int coins = user().coins;
+    show("KitBag", "Standard");
+    buy(CustomizationType::KITBAG, kStandard, kCoinBag);
+    ASSERT_TRUE(
+        flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupWagerRequirement"); }));
+    flow::tapWhenReady(*driver, "Advert");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, kAdvertRewardRefused);
+    })) << "the player is told that the video paid nothing";
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Button2")) << "a notice, not a failed connection";
+    EXPECT_EQ(user().coins, coins);
+    flow::tapWhenReady(*driver, "Button1"); // OK
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    EXPECT_TRUE(flow::onScreen(*driver, "CHARCTER_CUSTOMIZATION"));
+    EXPECT_EQ(user().coins, coins);
 }
 
 TEST_F(Customisation, APurchaseWhoseSaveFindsTheBackendGoneIsPaidBackOfflineOrAddedOnceOnRetry) {

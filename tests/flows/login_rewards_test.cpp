@@ -13,6 +13,7 @@
 #include "relay.h"
 #include "scratch_backend.h"
 #include "server/database.h"
+#include "ui/menus/main_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(LoginRewards, TheChristmasGiftComesOnceASeasonAndARefusedOneSaysSo) {
     claimGift();
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) {
         return flow::popupOpen(l, "ConnectionPopupScript") &&
-               flow::shows(l, "This season's Christmas gift has been claimed already.");
+               flow::shows(l, UIScreenMainMenu::kChristmasGiftClaimedAlready);
     }));
     flow::tapWhenReady(*driver, "Button1"); // OK
     ASSERT_TRUE(flow::waitFor(*driver, giftButtonGone));

@@ -275,3 +275,44 @@ TEST_F(Wager, TheDoublingVideoPaysTheRewardOnceMoreAndNoVideoPaysNothing) {
         driver.quit();
     }
 }
+
+// A doubling whose claim finds the backend gone, left for the offline menu, is not lost: the
+// backend pays it once the game is online again, once.
+TEST_F(Wager, ADoublingLeftUnpaidForTheOfflineMenuIsPaidOnceOnlineAgain) {
+    playtest::Driver driver(options);
+    ASSERT_NO_FATAL_FAILURE(startQuickMatch(driver));
+    mq::Adverts::script().rewardedAvailable = true;
+    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+        << bot.stallReport("stall");
+    ASSERT_TRUE(flow::waitFor(
+        driver, [](const playtest::Look& l) { return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST"); }));
+    ASSERT_TRUE(data().challengeModeResultResponse);
+    const auto& reward = *data().challengeModeResultResponse;
+    const int doubled = reward.battingPerformanceReward + reward.betWinAmount + reward.winBonus;
+    const int coins = data().user->coins;
+
+    backend.stop();
+    flow::tapWhenReady(driver, "Double");
+    ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() != nullptr; }));
+    ASSERT_TRUE(flow::waitFor(driver, [](const auto&) { return mq::Adverts::houseCard() == nullptr; }));
+    ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
+    }));
+    EXPECT_EQ(data().user->coins, coins) << "nothing is paid before the backend has it";
+    flow::tapWhenReady(driver, "Button2"); // play offline
+    ASSERT_TRUE(flow::onScreen(driver, "OFFLINE_MAIN_MENU"));
+
+    backend.start();
+    flow::tapWhenReady(driver, "GoOnline");
+    ASSERT_TRUE(flow::onScreen(driver, "MAIN_MENU"));
+    EXPECT_TRUE(flow::waitFor(driver, [&](const auto&) { return data().user->coins == coins + doubled; }))
+        << "the doubling the video earned is paid";
+    driver.quit();
+
+    playtest::Driver again(options);
+    launchHome(again);
+    ASSERT_TRUE(flow::onScreen(again, "MAIN_MENU"));
+    again.wait(2);
+    EXPECT_EQ(data().user->coins, coins + doubled) << "paid once";
+}

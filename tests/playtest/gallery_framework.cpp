@@ -1,6 +1,7 @@
 // Gallery pages of the screen framework: the start-up screen, the loading overlay, the
 // bare menu screens and every shared popup, with sample texts.
 
+#include "economy/screens/daily_reward.h"
 #include "foundation/constants.h"
 #include "modes/events/scenarios/screens/scenario_screens.h"
 #include "online/provider/user_provider.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/translations.h"
 #include "playtest/gallery.h"
+#include "ui/framework/advert_reward.h"
 #include "ui/framework/card_container.h"
 #include "ui/framework/help_popup.h"
 #include "ui/framework/house_advert.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/scene_loading.h"
 #include "ui/framework/shared_popups.h"
 #include "ui/framework/start_up_loading.h"
+#include "ui/menus/main_menu.h"
 
 namespace playtest {
 
@@ -96,6 +99,16 @@ const bool registered = [] {
         popupPage<ConnectionPopupScript>("connection", "framework/connection_popup", [](ConnectionPopupScript& p) {
             p.SetText(Constants::internetConnectionError);
         }));
+    // The notices of grants that the backend refuses.
+    for (auto [name, message] :
+         {std::pair{"notice_daily_reward_claimed", PopupDailyReward::kClaimedAlready},
+          std::pair{"notice_christmas_gift_claimed", UIScreenMainMenu::kChristmasGiftClaimedAlready},
+          std::pair{"notice_advert_reward_refused", kAdvertRewardRefused}})
+        addGalleryPage(
+            popupPage<ConnectionPopupScript>(name, "framework/connection_popup", [message](ConnectionPopupScript& p) {
+                p.SetText(message);
+                p.ShowAsNotice();
+            }));
     addGalleryPage(popupPage<ConnectionPopupScript>("connection_one_button", "framework/connection_popup",
                                                     [](ConnectionPopupScript& p) {
                                                         p.SetText("Error While Downloading");

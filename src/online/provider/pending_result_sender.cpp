@@ -8,6 +8,7 @@
 #include "foundation/user.h"
 #include "modes/online/model/league_models.h"
 #include "online/model/leaderboard_models.h"
+#include "online/model/pending_doublings.h"
 #include "online/model/pending_results.h"
 #include "online/model/pending_versus.h"
 #include "online/provider/user_provider.h"
@@ -199,9 +200,38 @@ bool PendingResultSender::sendBoards() {
     return false;
 }
 
+bool PendingResultSender::sendDoubling() {
+    std::optional<model::PendingDoubling> next;
+    for (auto& d : model::pending_doublings::all())
+        if (doublingsTried_.insert(d.claimId).second) {
+            next = std::move(d);
+            break;
+        }
+    if (!next) return false;
+    provider_ = std::make_shared<UserProvider>(api_, holder_);
+    provider_->setOwner(*owner_);
+    provider_->_onApicallResponseEvent = [this, id = next->claimId](APIRESPONSE code) {
+        if (code == APIRESPONSE::SUCCESS) {
+            model::pending_doublings::settle(id);
+        } else if (UserProvider::refusedForGood(provider_->failedStatus())) {
+            mq::log::warn("the backend refused a kept doubling for good (status {}): it is dropped",
+                          provider_->failedStatus());
+            model::pending_doublings::settle(id);
+        } else {
+            mq::log::warn("a kept doubling could not be sent; it waits for the next start");
+        }
+        end();
+    };
+    mq::log::info("claiming the doubling of a result that was left unpaid");
+    provider_->purchaseId = next->claimId;
+    provider_->claimDoubledResult(next->claim);
+    return true;
+}
+
 void PendingResultSender::end() {
     if ((!chaseSent_ || !inningsSent_) && sendVersus()) return;
     if (sendBoards()) return;
+    if (sendDoubling()) return;
     if (!appearanceSent_ && sendAppearance()) return;
     ended_ = true;
     if (auto done = std::move(done_)) {

@@ -16,6 +16,10 @@
 // their figures from what it credited. They are struck off when the week's board has taken
 // them, and otherwise wait for the next login.
 //
+// Then the doublings of results whose claim was left unanswered (model::pending_doublings),
+// each once, under the id it was first sent with: struck off when the backend pays or refuses
+// it for good, and otherwise waiting for the next login.
+//
 // Then, once, the bought customisation items that a failed custom-appearance post left
 // unlisted (model::pendingAppearance): they go back into the login's user, which lacks
 // them, and the user goes with "/custom_appearance". They are struck off when the backend
@@ -55,6 +59,8 @@ private:
     bool sendVersus();
     /// Sends the next board post that is owed; false when none is left to send.
     bool sendBoards();
+    /// Sends the next kept doubling not yet tried; false when none is left to send.
+    bool sendDoubling();
     void end();
 
     mq::Ref<http::RestApiManager> api_;
@@ -63,6 +69,8 @@ private:
     std::function<void()> done_;
     std::shared_ptr<UserProvider> provider_;
     std::set<std::string> tried_;
+    /// The claim ids of the doublings sent so far.
+    std::set<std::string> doublingsTried_;
     bool ended_ = false;
     bool appearanceSent_ = false;
     bool chaseSent_ = false, inningsSent_ = false;

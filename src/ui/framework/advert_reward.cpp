@@ -3,15 +3,35 @@
 #include "foundation/constants.h"
 #include "foundation/container.h"
 #include "online/model/account_models.h"
+#include "online/model/pending_doublings.h"
 #include "online/provider/user_provider.h"
 #include "platform/core/component.h"
 #include "platform/device/store.h"
 #include "ui/framework/backend_requests.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace {
+
+constexpr std::int64_t kTooManyRequests = 429;
+
+/// Whether the backend refused the last claim for good: its cap or cooldown is reached, or
+/// what it was asked to pay is not owed. Such a claim is not sent again.
+bool refused(const BackendRequests& requests) {
+    const provider::UserProvider* sent = requests.provider();
+    const std::int64_t status = sent ? sent->failedStatus() : 0;
+    return status == kTooManyRequests || provider::UserProvider::refusedForGood(status);
+}
+
+/// After a failed claim: a refusal tells the player, and any other failure may be retried.
+void showFailure(BackendRequests& requests, const ConnectionRetry& retry) {
+    if (refused(requests))
+        requests.showConnectionPopup(ConnectionRetry::told(kAdvertRewardRefused));
+    else
+        requests.showConnectionPopup(retry);
+}
 
 void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::AdvertRewardClaim& claim,
           const std::string& id, std::function<void()> paid) {
@@ -25,27 +45,34 @@ void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::
             p.purchaseId = id;
             p.claimAdvertReward(claim);
         },
-        [paid = std::move(paid)](provider::APIRESPONSE code) {
+        [&requests, paid, retry = std::move(retry)](provider::APIRESPONSE code) {
             if (code == provider::APIRESPONSE::SUCCESS && paid) paid();
-        },
-        std::move(retry));
+            if (code == provider::APIRESPONSE::FAILURE) showFailure(requests, retry);
+        });
 }
 
-void sendDoubling(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::DoubledResultClaim& claim,
-                  const std::string& id, std::function<void(int)> paid) {
+void sendDoubling(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::PendingDoubling& doubling,
+                  std::function<void(int)> paid) {
     ConnectionRetry retry{Constants::serverConnectionError,
-                          [owner, &requests, claim, id, paid] {
-                              if (owner) sendDoubling(owner, requests, claim, id, paid);
+                          [owner, &requests, doubling, paid] {
+                              if (owner) sendDoubling(owner, requests, doubling, paid);
                           },
                           requests.goOffline()};
     requests.send(
-        [claim, id, owner, paid](provider::UserProvider& p) {
-            p.purchaseId = id;
-            p.claimDoubledResult(claim, [owner, paid](int coins) {
+        [doubling, owner, paid](provider::UserProvider& p) {
+            p.purchaseId = doubling.claimId;
+            p.claimDoubledResult(doubling.claim, [owner, paid](int coins) {
                 if (owner && paid) paid(coins);
             });
         },
-        [](provider::APIRESPONSE) {}, std::move(retry));
+        [&requests, id = doubling.claimId, retry = std::move(retry)](provider::APIRESPONSE code) {
+            if (code == provider::APIRESPONSE::SUCCESS) model::pending_doublings::settle(id);
+            if (code != provider::APIRESPONSE::FAILURE) return;
+            // Unanswered, the doubling stays kept: the player who goes offline has it paid after
+            // the next login.
+            if (refused(requests)) model::pending_doublings::settle(id);
+            showFailure(requests, retry);
+        });
 }
 
 } // namespace
@@ -64,8 +91,11 @@ void ClaimDoubledResult(mq::Component& owner, BackendRequests& requests, const s
                         std::function<void(int)> paid) {
     model::Container* c = requests.container();
     if (!c || !c->user || resultId.empty()) return;
-    model::DoubledResultClaim claim;
-    claim.userid = c->user->id;
-    claim.resultid = resultId;
-    sendDoubling(mq::Ref<mq::Component>(&owner), requests, claim, mq::Store::newPurchaseId(), std::move(paid));
+    model::PendingDoubling doubling;
+    doubling.claim.userid = c->user->id;
+    doubling.claim.resultid = resultId;
+    doubling.claimId = mq::Store::newPurchaseId();
+    // Kept before it is sent: a claim that never reaches the backend is sent after the next login.
+    model::pending_doublings::keep(doubling);
+    sendDoubling(mq::Ref<mq::Component>(&owner), requests, doubling, std::move(paid));
 }

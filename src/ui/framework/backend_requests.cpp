@@ -44,11 +44,7 @@ struct BackendRequests::State {
         auto& opened = h->openPopup<ConnectionPopupScript>(*h->mConnectionErrorGenericPopup);
         popup = mq::Ref<ConnectionPopupScript>(&opened);
         opened.SetText(answers.message);
-        if (answers.notice) {
-            opened.EnbaleButton(1, true, true);
-            opened.SetButton1Text("@ok");
-            opened.EnbaleButton(2, false, false);
-        }
+        if (answers.notice) opened.ShowAsNotice();
         std::weak_ptr<State> weak = self;
         opened.SetResult([weak, answers = std::move(answers)](int answer) {
             auto state = weak.lock();

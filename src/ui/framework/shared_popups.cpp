@@ -67,6 +67,12 @@ void ConnectionPopupScript::EnbaleButton(int buttonIndex, bool enable, bool atta
     if (attacheTocenter_) centre(*button);
 }
 
+void ConnectionPopupScript::ShowAsNotice() {
+    EnbaleButton(1, true, true);
+    SetButton1Text("@ok");
+    EnbaleButton(2, false, false);
+}
+
 void ConnectionPopupScript::OnButtonClicked(int n) {
     if (GetResult())
         answer(n);

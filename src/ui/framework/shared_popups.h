@@ -33,6 +33,8 @@ public:
     void SetButton2Text(const std::string& text);
     /// Shows or hides button 1 or 2; centred, it moves to the middle of its row.
     void EnbaleButton(int buttonIndex, bool enable, bool attacheTocenter_);
+    /// One OK in the middle: a notice that tells and asks nothing.
+    void ShowAsNotice();
     void OnButtonClicked(int n);
 
     void ClosePopupAbstarct() override { ClosePopup(); }

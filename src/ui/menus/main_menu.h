@@ -136,6 +136,9 @@ public:
     static bool IsSpecialRewardClaimPending(const model::SpecialRewardResponse* rewards, int watchedSincePost);
     bool IsSpecialRewardClaimPending() const;
     void HandleSpecialreward();
+    /// What the player reads when the backend has given this season's Christmas gift already.
+    static constexpr const char* kChristmasGiftClaimedAlready =
+        "This season's Christmas gift has been claimed already.";
     /// Whether the Christmas gift can be taken at that server time.
     static bool IsChristmasGiftOffered(long long serverTime);
 

@@ -32,7 +32,6 @@ constexpr float kRequestDelaySeconds = 0.1f;
 constexpr const char* kChristmasGift = "CHRISTMAS_GIFT";
 /// The season (the year of its December) in which this device last had the gift.
 constexpr const char* kChristmasGiftSeason = "CHRISTMAS_GIFT_SEASON";
-constexpr const char* kChristmasGiftClaimedAlready = "This season's Christmas gift has been claimed already.";
 
 /// Whether the gift of the season that `serverTime` falls in is taken: the gift comes once a season.
 bool christmasGiftTaken(long long serverTime) {
@@ -189,7 +188,7 @@ void UIScreenMainMenu::onChristmasGiftClaimed(provider::APIRESPONSE code) {
         PlayerPrefsPlus::StoreData(kChristmasGiftSeason, *season);
     closeChristmasGift();
     // A gift that the backend had given already is not given again, and the player is told so.
-    if (refused) requests_.showConnectionPopup(ConnectionRetry::told(kChristmasGiftClaimedAlready));
+    if (refused) requests_.showConnectionPopup(ConnectionRetry::told(UIScreenMainMenu::kChristmasGiftClaimedAlready));
 }
 
 // The special rewards' badge.

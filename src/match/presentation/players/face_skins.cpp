@@ -27,11 +27,8 @@ constexpr int kSamples = 2;
 
 /// The painted features of one face type, in metres on the skull from its centre (x across
 /// from the middle of the face, y up); where the eyes and the mouth lie is the mesh's
-/// (headFeatures).
+/// (headFeatures), and so is the opening of the eyes between their lids.
 struct FacePaint {
-    /// The opening of each eye's half width and half height, and how far the outer corner
-    /// rises above the inner one.
-    float eyeHalfWidth, eyeHalfHeight, eyeTilt;
     Vec3 iris;
     /// The brow's height over the eye's middle, its thickness at the inner end, how much it
     /// arches, and how dark it is (0 none .. 1 black).
@@ -43,17 +40,17 @@ struct FacePaint {
 const FacePaint& facePaint(int headType) {
     static const FacePaint paints[kFaceTypes] = {
         // Oval: almond eyes, even brows, a straight mouth.
-        {0.0145f, 0.0052f, 0.0012f, {0.30f, 0.19f, 0.11f}, 0.0125f, 0.0046f, 0.0030f, 0.62f, {0.86f, 0.62f, 0.60f}},
+        {{0.30f, 0.19f, 0.11f}, 0.0125f, 0.0046f, 0.0030f, 0.62f, {0.86f, 0.62f, 0.60f}},
         // Broad: heavy straight brows, full lips.
-        {0.0150f, 0.0048f, 0.0004f, {0.20f, 0.12f, 0.07f}, 0.0110f, 0.0062f, 0.0018f, 0.74f, {0.82f, 0.58f, 0.57f}},
+        {{0.20f, 0.12f, 0.07f}, 0.0110f, 0.0062f, 0.0018f, 0.74f, {0.82f, 0.58f, 0.57f}},
         // Narrow: high arched fair brows, light eyes, thin lips.
-        {0.0140f, 0.0056f, 0.0016f, {0.33f, 0.42f, 0.36f}, 0.0140f, 0.0036f, 0.0040f, 0.45f, {0.88f, 0.64f, 0.62f}},
+        {{0.33f, 0.42f, 0.36f}, 0.0140f, 0.0036f, 0.0040f, 0.45f, {0.88f, 0.64f, 0.62f}},
         // Deep-set eyes under low brows.
-        {0.0148f, 0.0044f, 0.0008f, {0.24f, 0.15f, 0.09f}, 0.0100f, 0.0056f, 0.0022f, 0.70f, {0.84f, 0.60f, 0.58f}},
+        {{0.24f, 0.15f, 0.09f}, 0.0100f, 0.0056f, 0.0022f, 0.70f, {0.84f, 0.60f, 0.58f}},
         // Wide-open eyes and arched brows.
-        {0.0150f, 0.0060f, 0.0010f, {0.22f, 0.14f, 0.09f}, 0.0135f, 0.0048f, 0.0042f, 0.66f, {0.85f, 0.60f, 0.58f}},
+        {{0.22f, 0.14f, 0.09f}, 0.0135f, 0.0048f, 0.0042f, 0.66f, {0.85f, 0.60f, 0.58f}},
         // Round face: soft brows, a wide smile line.
-        {0.0142f, 0.0050f, 0.0014f, {0.36f, 0.24f, 0.14f}, 0.0120f, 0.0052f, 0.0028f, 0.68f, {0.84f, 0.61f, 0.59f}},
+        {{0.36f, 0.24f, 0.14f}, 0.0120f, 0.0052f, 0.0028f, 0.68f, {0.84f, 0.61f, 0.59f}},
     };
     return paints[std::clamp(headType, 1, kFaceTypes) - 1];
 }
@@ -89,8 +86,8 @@ Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3&
     shade *= 1 - neck * (1 - front);
 
     // Soft shading first: the sockets, the cheeks, the line under the nose and the jaw.
-    shade *= 1 - 0.16f * front * spot(x - e.eyeX, y - e.eyeY - 0.002f, f.eyeHalfWidth * 1.6f, f.eyeHalfHeight * 3.2f);
-    shade *= 1 - 0.08f * front * spot(x - e.eyeX, y - e.eyeY + 0.010f, f.eyeHalfWidth * 1.3f, 0.006f);
+    shade *= 1 - 0.16f * front * spot(x - e.eyeX, y - e.eyeY - 0.002f, e.eyeHalfWidth * 1.6f, e.eyeHalfHeight * 3.2f);
+    shade *= 1 - 0.08f * front * spot(x - e.eyeX, y - e.eyeY + 0.010f, e.eyeHalfWidth * 1.3f, 0.006f);
     shade = mix3(shade, shade * Vec3(1.0f, 0.90f, 0.87f), 0.5f * front * spot(x - 0.042f, y + 0.018f, 0.02f, 0.016f));
     // Beside and under the nose.
     shade *= 1 - 0.14f * front * spot(x - 0.014f, y + 0.020f, 0.006f, 0.016f);
@@ -104,7 +101,7 @@ Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3&
 
     // The brow: an arch over the eye, thick at the inner end and thinning outwards.
     {
-        float s = (x - e.eyeX) / (f.eyeHalfWidth * 1.45f);
+        float s = (x - e.eyeX) / (e.eyeHalfWidth * 1.45f);
         if (s > -1.2f && s < 1.15f) {
             float line = e.eyeY + f.browRise + f.browArch * (1 - (s - 0.15f) * (s - 0.15f)) - 0.0015f * s;
             float half = f.browThickness * brow * (0.62f - 0.22f * s) * 0.5f;
@@ -115,20 +112,20 @@ Texel paintAt(const FacePaint& f, const FaceFeatures& e, float brow, const Vec3&
     }
 
     // The eye: an almond between the lids, the outer corner raised by the tilt.
-    const float ex = x - e.eyeX, s = ex / f.eyeHalfWidth;
+    const float ex = x - e.eyeX, s = ex / e.eyeHalfWidth;
     if (std::abs(s) < 1.25f) {
-        float ey = y - e.eyeY - f.eyeTilt * s;
+        float ey = y - e.eyeY - e.eyeTilt * s;
         float bulge = std::max(0.f, 1 - s * s);
         // The upper lid peaks towards the inner corner; the lower one is flatter.
-        float upper = f.eyeHalfHeight * bulge * (1 - 0.18f * s);
-        float lower = -f.eyeHalfHeight * 0.72f * bulge;
+        float upper = e.eyeHalfHeight * bulge * (1 - 0.18f * s);
+        float lower = -e.eyeHalfHeight * 0.72f * bulge;
         if (std::abs(s) < 1 && ey < upper && ey > lower) {
             t.own = true;
             Vec3 white(0.80f, 0.76f, 0.71f);
             // The corners and the top of the white lie in the lid's shadow.
             white *= 1 - 0.30f * s * s - 0.25f * clamp01((ey - lower) / std::max(1e-4f, upper - lower) - 0.4f);
             float r = std::sqrt(ex * ex + (ey + 0.0006f) * (ey + 0.0006f));
-            float irisRadius = f.eyeHalfHeight * 1.3f;
+            float irisRadius = e.eyeHalfHeight * 1.3f;
             Vec3 c = white;
             if (r < irisRadius) {
                 float k = r / irisRadius;

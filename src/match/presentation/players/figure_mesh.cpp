@@ -170,9 +170,18 @@ float coarseRelief(float x, float y) {
 }
 
 const FaceFeatures kFeatures[6] = {
-    {0.031f, 0.018f, -0.053f, 0.0205f, 0.0042f, 0.0056f}, {0.032f, 0.017f, -0.054f, 0.0230f, 0.0052f, 0.0068f},
-    {0.030f, 0.019f, -0.052f, 0.0190f, 0.0034f, 0.0048f}, {0.031f, 0.017f, -0.053f, 0.0215f, 0.0044f, 0.0060f},
-    {0.032f, 0.018f, -0.054f, 0.0210f, 0.0046f, 0.0062f}, {0.031f, 0.018f, -0.053f, 0.0225f, 0.0046f, 0.0060f},
+    // Oval: almond eyes.
+    {0.031f, 0.018f, -0.053f, 0.0205f, 0.0042f, 0.0056f, 0.0145f, 0.0052f, 0.0012f},
+    // Broad: full lips, long level eyes.
+    {0.032f, 0.017f, -0.054f, 0.0230f, 0.0052f, 0.0068f, 0.0150f, 0.0048f, 0.0004f},
+    // Narrow: thin lips, tilted eyes.
+    {0.030f, 0.019f, -0.052f, 0.0190f, 0.0034f, 0.0048f, 0.0140f, 0.0056f, 0.0016f},
+    // Deep-set, narrow eyes.
+    {0.031f, 0.017f, -0.053f, 0.0215f, 0.0044f, 0.0060f, 0.0148f, 0.0044f, 0.0008f},
+    // Wide-open eyes.
+    {0.032f, 0.018f, -0.054f, 0.0210f, 0.0046f, 0.0062f, 0.0150f, 0.0060f, 0.0010f},
+    // Round face.
+    {0.031f, 0.018f, -0.053f, 0.0225f, 0.0046f, 0.0060f, 0.0142f, 0.0050f, 0.0014f},
 };
 const FaceFeatures& features(int headType) { return kFeatures[std::clamp(headType, 1, 6) - 1]; }
 
@@ -210,12 +219,39 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b, float& along) {
     return glm::length(p - (a + ab * along));
 }
 
+/// The lids round the opening of an eye, at (|x|, y) from the skull's centre, as the skin
+/// paints the opening: the upper lid's rounded margin over the eyeball, full up to its fold,
+/// the fold itself, and the lower lid's softer rim; the eyeball lies a little back between.
+Relief eyeLids(const FaceFeatures& e, float ax, float y) {
+    const float s = (ax - e.eyeX) / e.eyeHalfWidth;
+    if (std::abs(s) > 1.6f) return {};
+    const float ey = y - e.eyeY - e.eyeTilt * s;
+    const float bulge = std::max(0.f, 1 - s * s);
+    const float upper = e.eyeHalfHeight * bulge * (1 - 0.18f * s), lower = -e.eyeHalfHeight * 0.72f * bulge;
+    // Everything fades out past the corners.
+    const float along = spot(s, 0, 1.45f, 1);
+    const float margin = spot(ey - upper - 0.0010f, 0, 0.0018f, 1);
+    const float lid = spot(ey - upper - 0.0032f, 0, 0.0042f, 1);
+    const float fold = spot(ey - upper * 1.05f - 0.0046f, 0, 0.0015f, 1);
+    const float rim = spot(ey - lower + 0.0009f, 0, 0.0016f, 1);
+    const float open = clamp01((upper - ey) / 0.0007f) * clamp01((ey - lower) / 0.0007f) * spot(s, 0, 1.1f, 1);
+    Relief r;
+    r.out = along * (0.0026f * margin + 0.0012f * lid - 0.0014f * fold + 0.0009f * rim) - 0.0010f * open;
+    r.dark = along * (0.40f * fold + 0.12f * rim);
+    return r;
+}
+
 /// The sculpted front of a face at (x, y) from the skull's centre: forehead and brow ridge,
 /// the sockets with the round of the eyes in them, cheekbones, the nose with its bridge, tip
 /// and wings, the upper lip with its groove and bow, the fuller lower lip, and the chin.
-Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
+Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y, bool lids) {
     Relief r;
     const float ax = std::abs(x);
+    if (lids) {
+        Relief l = eyeLids(e, ax, y);
+        r.out += l.out;
+        r.dark += l.dark;
+    }
     float out = 0.0045f * f.brow * spot(ax - 0.029f, y - e.eyeY - 0.0155f, 0.027f, 0.0085f);
     out += 0.0022f * spot(x, y - e.eyeY - 0.0105f, 0.011f, 0.0085f);
     const float socket = spot(ax - e.eyeX, y - e.eyeY + 0.0005f, 0.0195f, 0.0125f);
@@ -295,7 +331,7 @@ Relief faceSculpt(const FaceShape& f, const FaceFeatures& e, float x, float y) {
         out -= 0.0010f * fold;
         r.dark += 0.3f * fold;
     }
-    r.out = out;
+    r.out += out;
     return r;
 }
 
@@ -340,7 +376,7 @@ float skullAcross(const FaceShape& f, float c) {
 /// azimuth phi (0 facing forward, +x at pi/2), pushed out by a scale; `dark` takes how deep
 /// in a hollow of the sculpted face it lies.
 Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Sculpt sculpt = Sculpt::Coarse,
-                float* dark = nullptr, const FaceFeatures* faceFeatures = nullptr) {
+                float* dark = nullptr, const FaceFeatures* faceFeatures = nullptr, bool lids = false) {
     float s = std::sin(theta), c = std::cos(theta);
     // Under the jaw's angle the chin comes forward.
     float lower = clamp01(-c);
@@ -355,7 +391,7 @@ Vec3 skullPoint(const FaceShape& f, float theta, float phi, float scale = 1, Scu
         const FaceFeatures& e = faceFeatures ? *faceFeatures : kFeatures[0];
         float shadow = 0;
         if (front > 0) {
-            Relief r = faceSculpt(f, e, p.x, p.y);
+            Relief r = faceSculpt(f, e, p.x, p.y, lids);
             p.z += front * front * r.out;
             shadow += front * front * r.dark;
         }
@@ -393,8 +429,8 @@ float phiOfU(float u) {
 
 /// The point of the head's texture map (see addHeadSkin) on the skull, from its centre.
 Vec3 headSurfacePoint(const FaceShape& f, const FaceFeatures& e, const Vec2& uv, Sculpt sculpt = Sculpt::Full,
-                      float* dark = nullptr) {
-    return skullPoint(f, clamp(uv.y, 0.f, 1.f) * kPi, phiOfU(uv.x), 1, sculpt, dark, &e) - kSkullCentre;
+                      float* dark = nullptr, bool lids = false) {
+    return skullPoint(f, clamp(uv.y, 0.f, 1.f) * kPi, phiOfU(uv.x), 1, sculpt, dark, &e, lids) - kSkullCentre;
 }
 
 /// `count` + 1 places from 0 to 1, as close together as `density` asks.
@@ -426,20 +462,24 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
     for (int c = 0; c <= cols; ++c) us[c] = float(c) / cols;
     for (int r = 0; r < rows; ++r) vs[r] = float(r) / (rows - 1);
     if (sculpt == Sculpt::Full && closeUp) {
-        // Rows and columns crowd over the face, the lips and most of all the ears, whose rims
-        // are the finest shapes of the head.
+        // Rows and columns crowd over the face, the lips, the lids and most of all the ears,
+        // whose rims are the finest shapes of the head.
         us = spacedBy(cols, [](float u) {
             float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.389f, 0, 0.036f, 1);
-            return 0.3f + 2.8f * face + 12.f * ear;
+            float eyes = spot(std::abs(u - 0.5f) - 0.143f, 0, 0.085f, 1);
+            float jaw = spot(std::abs(u - 0.5f) - 0.28f, 0, 0.12f, 1);
+            return 0.3f + 2.8f * face + 12.f * ear + 4.5f * eyes + 2.0f * jaw;
         });
         vs = spacedBy(rows - 1, [](float v) {
             return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
-                   2.5f * spot(v - 0.5f, 0, 0.1f, 1) + 2.0f * spot(v - 0.86f, 0, 0.1f, 1);
+                   2.5f * spot(v - 0.5f, 0, 0.1f, 1) + 4.0f * spot(v - 0.86f, 0, 0.12f, 1) +
+                   6.0f * spot(v - 0.462f, 0, 0.058f, 1);
         });
     } else if (sculpt == Sculpt::Full) {
+        // The ears take more of the columns than the back of the head, which the hair covers.
         us = spacedBy(cols, [](float u) {
-            float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.385f, 0, 0.06f, 1);
-            return 0.3f + 2.8f * face + 3.2f * ear;
+            float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.387f, 0, 0.045f, 1);
+            return 0.15f + 2.8f * face + 7.0f * ear;
         });
         vs = spacedBy(rows - 1, [](float v) {
             return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
@@ -449,7 +489,7 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
         m, rows, cols + 1,
         [&](int r, int c) {
             float dark = 0;
-            Vec3 p = kSkullCentre + headSurfacePoint(f, e, {us[c], vs[r]}, sculpt, &dark);
+            Vec3 p = kSkullCentre + headSurfacePoint(f, e, {us[c], vs[r]}, sculpt, &dark, closeUp);
             return SurfacePoint{p, shade(colour, 1 - 0.42f * dark), bi(B::Head), bi(B::Head), 0};
         },
         [](int) { return kSkullCentre; }, true);
@@ -577,12 +617,14 @@ constexpr TorsoRow kTorso[] = {
     {1.440f, 0.192f, 0.112f, 0.104f, 0.0f, 0.30f, B::Chest, B::Chest, 0, 2},
     {1.475f, 0.178f, 0.096f, 0.084f, -0.004f, 0.26f, B::Chest, B::Chest, 0, 2},
     {1.500f, 0.146f, 0.082f, 0.070f, -0.004f, 0.16f, B::Chest, B::Neck, 0.1f, 2},
-    {1.518f, 0.106f, 0.072f, 0.064f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
-    {1.518f, 0.094f, 0.068f, 0.062f, -0.002f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-    {1.530f, 0.070f, 0.064f, 0.062f, 0.0f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
-    {1.556f, 0.062f, 0.062f, 0.059f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
-    // The collar's edge turns in flat to the neck, so that it meets it along a clean line.
-    {1.559f, 0.040f, 0.040f, 0.038f, 0.002f, 0.0f, B::Chest, B::Neck, 0.6f, 3},
+    // The collar lies on the shirt round the neck, in the trim: its edge, the roll of its fold
+    // and the low stand against the neck, where it turns in flat, so that the two meet along
+    // a clean line (close up it is a part of its own, open at the throat).
+    {1.512f, 0.112f, 0.080f, 0.072f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
+    {1.512f, 0.108f, 0.079f, 0.071f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
+    {1.524f, 0.082f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
+    {1.532f, 0.069f, 0.066f, 0.062f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.534f, 0.048f, 0.046f, 0.044f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
 };
 
 /// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
@@ -913,13 +955,15 @@ void addCollar(Mesh& m, const BodyColours& k) {
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
         {1.470f, {{0.074f, 0.060f, 0.074f, 0.080f}, 0, {0, 1.470f, -0.008f}}},
-        {1.525f, {{0.062f, 0.056f, 0.062f, 0.064f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.055f, 0.055f, 0.055f, 0.056f}, 0, {0, 1.575f, 0.002f}}},
-        {1.615f, {{0.055f, 0.059f, 0.055f, 0.053f}, 0, {0, 1.615f, 0.007f}}},
-        {1.645f, {{0.055f, 0.063f, 0.055f, 0.050f}, 0, {0, 1.645f, 0.010f}}},
+        {1.525f, {{0.064f, 0.057f, 0.064f, 0.064f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.061f, 0.058f, 0.061f, 0.061f}, 0, {0, 1.575f, 0.002f}}},
+        {1.615f, {{0.060f, 0.062f, 0.060f, 0.059f}, 0, {0, 1.615f, 0.008f}}},
+        {1.645f, {{0.059f, 0.065f, 0.059f, 0.057f}, 0, {0, 1.645f, 0.012f}}},
     };
+    // Few rows up a neck that changes slowly, and many round it, so that its outline and the
+    // line where it goes in under the jaw stay round close up.
     std::vector<SculptRow> rows;
-    for (auto [y, after] : placesWith({1.47f, 1.50f, 1.53f, 1.56f, 1.59f, 1.62f, 1.645f}, {})) {
+    for (auto [y, after] : placesWith({1.49f, 1.53f, 1.565f, 1.60f, 1.645f}, {})) {
         SculptRow r;
         r.at = y;
         r.s = sectionAt(keys, y);
@@ -930,7 +974,7 @@ void addCloseNeck(Mesh& m, const BodyColours& k) {
         r.weight2 = low ? smoothStep(1.46f, 1.53f, y) : 0.85f * smoothStep(1.55f, 1.65f, y);
         rows.push_back(r);
     }
-    addSculpted(m, rows, axis::right, axis::forward, axis::up, 12, kShutEnd,
+    addSculpted(m, rows, axis::right, axis::forward, axis::up, 16, kShutEnd,
                 [](const SculptRow& r, float a, const Vec3& p) {
                     float s = std::sin(a);
                     float cordX = 0.014f + 0.032f * clamp01((r.at - 1.50f) / 0.13f);
@@ -938,7 +982,10 @@ void addCloseNeck(Mesh& m, const BodyColours& k) {
                     float cord = 0.005f * bump(std::fabs(p.x) - cordX, p.z - cordZ, 0.013f, 0.02f);
                     float throat = 0.004f * bump(p.x, r.at - 1.585f, 0.012f, 0.014f) * std::max(0.f, s);
                     float nape = 0.010f * smoothStep(1.56f, 1.48f, r.at) * std::max(0.f, -s) * std::fabs(std::cos(a));
-                    return Relief{cord + throat + nape, 0};
+                    // The cords go in behind the jaw, and the neck lies in its shade up to it.
+                    cord *= smoothStep(1.645f, 1.59f, r.at);
+                    float shade = 0.22f * smoothStep(1.565f, 1.635f, r.at) * smoothStep(-0.5f, 0.3f, s);
+                    return Relief{cord + throat + nape, shade};
                 });
 }
 
@@ -1116,7 +1163,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     if (!close) {
         std::vector<TubeRing> rings;
         for (auto& r : kTorso) {
-            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.53f})) continue;
+            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.524f})) continue;
             Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
             if (k.coat && r.part == 1) c = k.shirt;
             rings.push_back({{0, r.y, r.z}, r.across, r.back, c, bi(r.bone), bi(r.bone2), r.w, r.front, r.square});
@@ -1126,10 +1173,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     // Neck: narrower than the jaw, the muscles from behind the ears down to the collar bones.
     if (!close) {
         const TubeRing neck[] = {
-            {{0, 1.47f, -0.004f}, 0.060f, 0.056f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
-            {{0, 1.54f, 0.002f}, 0.053f, 0.054f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.050f},
-            {{0, 1.60f, 0.006f}, 0.049f, 0.056f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.048f},
-            {{0, 1.64f, 0.010f}, 0.050f, 0.060f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.046f},
+            {{0, 1.47f, -0.004f}, 0.064f, 0.062f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
+            {{0, 1.54f, 0.0f}, 0.061f, 0.060f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.056f},
+            {{0, 1.60f, 0.006f}, 0.060f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.058f},
+            {{0, 1.64f, 0.010f}, 0.059f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.061f},
         };
         tube(neck, axis::right, std::max(small, seg * 2 / 3));
     }
@@ -1484,8 +1531,8 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
     // Close up the head is one sculpted surface, face and ears raised from the skull; further
     // off it is as coarse as the body, with a few simple parts for the nose and the ears.
     const bool sculpted = detail <= 0, closeUp = detail < 0;
-    int cols = closeUp ? 80 : detail == 0 ? 44 : detail == 1 ? 18 : 10;
-    int rows = closeUp ? 64 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
+    int cols = closeUp ? 120 : detail == 0 ? 44 : detail == 1 ? 18 : 10;
+    int rows = closeUp ? 92 : detail == 0 ? 34 : std::max(7, cols / 2 + 1);
     int skinCols = cols, skinRows = rows;
     addHeadSkin(m, f, e, skinRows, skinCols, skin, sculpted ? Sculpt::Full : Sculpt::Coarse, closeUp);
     int head = bi(B::Head);
@@ -1510,7 +1557,7 @@ Mesh headMesh(int headType, const Vec4& skin, const Vec4& hair, int detail) {
         }
         addTube(m, nose, axis::right, round);
     }
-    // Eyes and brows are painted on the skin (face_skins.h).
+    // Eyes and brows are painted on the skin (face_skins.h); close up the lids are modelled too.
     const Vec4 hairColour = style == HairStyle::Patka ? kPatkaCloth : hair;
     const int hairCols = closeUp ? 104 : sculpted ? 54 : cols;
     const int hairRows = closeUp ? 12 : sculpted ? 9 : std::max(5, rows - 2);

@@ -84,10 +84,12 @@ Mesh headCasterMesh(const Vec4& skin = Vec4(1), const Vec4& hair = Vec4(1));
 /// from the skull's centre (x across, y up, z forward).
 Vec3 headPointAt(int headType, const Vec2& uv);
 /// Where the eyes and the mouth of a face type lie on its skull (metres from its centre, x
-/// across from the middle of the face, y up), and how deep its lips are: the head's mesh
-/// raises them and its skin paints them.
+/// across from the middle of the face, y up), and how deep its lips are; and the opening of
+/// each eye between its lids: half its width and height, and how far its outer corner rises
+/// above the inner one. The head's mesh models them and its skin paints them.
 struct FaceFeatures {
     float eyeX, eyeY, mouthY, mouthHalfWidth, upperLip, lowerLip;
+    float eyeHalfWidth, eyeHalfHeight, eyeTilt;
 };
 const FaceFeatures& headFeatures(int headType);
 /// How heavy a face type's brows are (1 for the usual).

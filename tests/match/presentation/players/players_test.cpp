@@ -407,6 +407,35 @@ TEST(PlayerLooks, TheEarsStandOutAtTheHeightOfTheEyesAndTheNoseOnBothSides) {
         }
 }
 
+// Close up the eyes have lids: the upper lid's margin stands forward of the eyeball under it,
+// and its fold lies back above the margin, on every face and both eyes.
+TEST(PlayerLooks, TheEyesOfAHeadCloseUpLieBetweenModelledLids) {
+    constexpr Vec3 skull{0, 1.695f, 0};
+    for (int head = 1; head <= kFaceCount; ++head) {
+        const FaceFeatures& e = headFeatures(head);
+        Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), kCloseUpDetail);
+        // The frontmost point of the skin over the middle of an eye, between two heights above it.
+        auto front = [&](float sx, float low, float high) {
+            float z = -1;
+            for (const Vec3& p : mesh.positions) {
+                Vec3 d = p - skull;
+                if (std::abs(d.x - sx * e.eyeX) < 0.003f && d.y > e.eyeY + low && d.y < e.eyeY + high && d.z > 0)
+                    z = std::max(z, d.z);
+            }
+            return z;
+        };
+        const float h = e.eyeHalfHeight;
+        for (float sx : {-1.f, 1.f}) {
+            const float eyeball = front(sx, -0.3f * h, 0.3f * h);
+            const float margin = front(sx, h + 0.0002f, h + 0.0022f);
+            const float fold = front(sx, 1.05f * h + 0.0040f, 1.05f * h + 0.0052f);
+            ASSERT_GT(eyeball, 0) << head;
+            EXPECT_GT(margin, eyeball + 0.0008f) << head << " " << sx;
+            EXPECT_LT(fold, margin) << head << " " << sx;
+        }
+    }
+}
+
 // A head drawn at the closest level takes its finer mesh while it fills much of the screen, and
 // gives it back when the camera draws away; a figure that is not drawn keeps the closest one.
 TEST(PlayerLooks, AHeadThatFillsTheScreenIsDrawnFiner) {
@@ -874,6 +903,39 @@ TEST(PlayerFigureLevels, TheCloseBodyKeepsItsBudget) {
         BodyColours colours;
         colours.gloved = gloved;
         EXPECT_LE(bodyMesh(colours, 0).indices.size() / 3, gloved ? 3674u : 3514u) << gloved;
+    }
+}
+
+// A figure that changes level keeps its collar and its neck: the collar lies as low on the
+// shirt at the middle and far levels as close up, in the kit's trim, and the neck is as broad.
+TEST(PlayerFigureLevels, TheCollarAndTheNeckAreTheSameAtEveryDrawnLevel) {
+    BodyColours colours;
+    colours.shirt = Vec4(0.1f, 0.2f, 0.6f, 1);
+    colours.shirtTrim = Vec4(0.9f, 0.7f, 0.1f, 1);
+    colours.skin = Vec4(0.6f, 0.45f, 0.35f, 1);
+    struct Measure {
+        float collarTop = 0, neckWidth = 0;
+    };
+    auto measure = [&](int detail) {
+        Mesh body = bodyMesh(colours, detail);
+        Measure m;
+        for (std::size_t i = 0; i < body.positions.size(); ++i) {
+            const Vec3& p = body.positions[i];
+            // The cuffs are trim too; the torso's end rounds off inside the neck, unseen.
+            if (std::fabs(p.x) > 0.15f || std::hypot(p.x, p.z) < 0.04f) continue;
+            if (distance(body.colours[i], colours.shirtTrim) < 1e-4f) m.collarTop = std::max(m.collarTop, p.y);
+            if (distance(body.colours[i], colours.skin) < 1e-4f && p.y > 1.535f && p.y < 1.605f)
+                m.neckWidth = std::max(m.neckWidth, std::fabs(p.x));
+        }
+        return m;
+    };
+    const Measure close = measure(0);
+    EXPECT_GT(close.collarTop, 1.51f);
+    EXPECT_GT(close.neckWidth, 0.055f);
+    for (int detail : {1, 2}) {
+        const Measure m = measure(detail);
+        EXPECT_NEAR(m.collarTop, close.collarTop, 0.006f) << detail;
+        EXPECT_NEAR(m.neckWidth, close.neckWidth, 0.1f * close.neckWidth) << detail;
     }
 }
 
