@@ -234,18 +234,32 @@ void PopupCardInfo::postUpgrade() {
     request.userid = c->user->id;
     request.cardid = mCardId;
     mq::Ref<PopupCardInfo> self(this);
-    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postUpgrade);
     requests_.send(
         [request, id = mUpgradeId](provider::UserProvider& p) {
             p.purchaseId = id;
             p.upgradeCard(request);
         },
         [self](provider::APIRESPONSE code) {
-            if (!self || code != provider::APIRESPONSE::SUCCESS) return;
-            self->mUpgradeId.clear();
-            self->showRaise();
-        },
-        std::move(retry));
+            if (!self) return;
+            if (code == provider::APIRESPONSE::SUCCESS) {
+                self->mUpgradeId.clear();
+                self->showRaise();
+            } else if (code == provider::APIRESPONSE::FAILURE) {
+                self->upgradeFailed();
+            }
+        });
+}
+
+void PopupCardInfo::upgradeFailed() {
+    const provider::UserProvider* sent = requests_.provider();
+    // Refused (the card is at its top level, or the coins short, on the backend's record): the
+    // same request cannot pass, so the player is told and nothing was spent.
+    if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
+        mUpgradeId.clear();
+        requests_.showConnectionPopup(ConnectionRetry::told(kUpgradeRefused));
+        return;
+    }
+    requests_.showConnectionPopup(answersOnFailure(&PopupCardInfo::postUpgrade));
 }
 
 void PopupCardInfo::showRaise() {

@@ -81,6 +81,9 @@ public:
     static constexpr float kPostDelaySeconds = 0.1f;
     static constexpr const char* kCardFlipKey = "CARDFLIP";
     static constexpr const char* kSellCountKey = "SELLCARDCOUNT";
+    /// Told when the backend refuses an upgrade that the device thought it could make.
+    static constexpr const char* kUpgradeRefused = "The server could not make this upgrade, and no coins were spent. "
+                                                   "Your coins or this card may have changed on another device.";
     /// Sales after which the ten-sales achievement stops counting.
     static constexpr int kTenSales = 10;
 
@@ -132,6 +135,8 @@ private:
     void writeTexts();
     void showCap();
     void postUpgrade();
+    /// A failed upgrade: a refusal is told, any other failure may be sent again.
+    void upgradeFailed();
     /// Shows the levels that a reply raised the card by: the events, the achievement at the
     /// top, the texts and the counting widget, and the squad points.
     void showRaise();
