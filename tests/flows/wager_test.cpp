@@ -78,6 +78,13 @@ void startQuickMatch(playtest::Driver& driver) {
     EXPECT_FALSE(Constants::IS_BOWLING_MODE) << "the player bats the chase";
 }
 
+/// The bot plays the chase on to the result screen.
+void playTheChase(playtest::Driver& driver) {
+    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
+    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
+        << bot.stallReport("stall");
+}
+
 struct Wager : flow::GameOnBackend {
     Wager() : GameOnBackend(kSeed) { options.pictures = false; }
 };
@@ -108,9 +115,7 @@ TEST_F(Wager, AQuickMatchFromHomePlaysTheChaseAgainstAnotherSquadAndPostsItOnce)
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupConfirmBet"); }));
     flow::tapWhenReady(driver, "Confirm");
 
-    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-        << bot.stallReport("stall");
+    ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
     ASSERT_TRUE(flow::waitForTarget(driver, "Continue"));
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
         return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
@@ -129,9 +134,7 @@ TEST_F(Wager, AResultRefusedWhileTheBackendIsGoneIsRetriedAndCreditedOnce) {
     startQuickMatch(driver);
     // The stake is paid; the backend goes away for the chase.
     backend.stop();
-    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-        << bot.stallReport("stall");
+    ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
     ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
         return flow::popupOpen(l, "ConnectionPopupScript");
     })) << "the player is told that the result did not go";
@@ -158,9 +161,7 @@ TEST_F(Wager, AResultLeftByAStopIsSentAtTheNextStartAndCreditedOnce) {
         playtest::Driver driver(options);
         startQuickMatch(driver);
         backend.stop();
-        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-            << bot.stallReport("stall");
+        ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
         ASSERT_TRUE(
             flow::waitFor(driver, [](const playtest::Look& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
         // The game stops here, its result unsent.
@@ -208,9 +209,7 @@ TEST_F(Wager, ABetPlacedOnTheWagerTileIsChargedOnceAndItsPrizeStaysAfterARestart
         ASSERT_NE(rookie, look.targets.end()) << "the 100-coin bet";
         driver.tap({rookie->x, rookie->y});
         ASSERT_NO_FATAL_FAILURE(flow::confirmTheFaceOff(driver));
-        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-            << bot.stallReport("stall");
+        ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
         ASSERT_TRUE(flow::waitFor(
             driver, [](const playtest::Look& l) { return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST"); }));
         const auto result = driver.look();
@@ -241,9 +240,7 @@ TEST_F(Wager, TheDoublingVideoPaysTheRewardOnceMoreAndNoVideoPaysNothing) {
         playtest::Driver driver(options);
         ASSERT_NO_FATAL_FAILURE(startQuickMatch(driver));
         mq::Adverts::script().rewardedAvailable = video;
-        playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-        ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-            << bot.stallReport("stall");
+        ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
         ASSERT_TRUE(flow::waitFor(driver, [](const playtest::Look& l) {
             return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST");
         })) << "the result was credited and shown";
@@ -282,9 +279,7 @@ TEST_F(Wager, ADoublingLeftUnpaidForTheOfflineMenuIsPaidOnceOnlineAgain) {
     playtest::Driver driver(options);
     ASSERT_NO_FATAL_FAILURE(startQuickMatch(driver));
     mq::Adverts::script().rewardedAvailable = true;
-    playtest::Bot bot(driver, playtest::Skill::Average, kSeed);
-    ASSERT_TRUE(bot.play(kPatience, [&] { return bot.lastLook().screen == "WAGER_RESULT"; }))
-        << bot.stallReport("stall");
+    ASSERT_NO_FATAL_FAILURE(playTheChase(driver));
     ASSERT_TRUE(flow::waitFor(
         driver, [](const playtest::Look& l) { return flow::shows(l, "YOU WON") || flow::shows(l, "YOU LOST"); }));
     ASSERT_TRUE(data().challengeModeResultResponse);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 MQ_RECORD_IMPL(match::CameraSets)
@@ -391,6 +392,7 @@ void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
     if (!point) return;
     target = target_;
     ball = nullptr;
+    beaten = false;
     motion.reset();
     object().setPosition(point->position());
     if (target) object().lookAt(target->position());
@@ -404,6 +406,8 @@ void Camera_Edges::PlayCameraFrom(mq::Object* target_, mq::Object* point) {
 void Camera_Edges::PlayKeeperTake(mq::Object* glove, mq::Object* ball_, mq::Object* point) {
     PlayCameraFrom(glove, point);
     ball = ball_;
+    ballFromGloves = std::numeric_limits<float>::max();
+    reachedGloves = false;
     if (edgeCamera && ball)
         edgeCamera->setFocalLength(lensKeeping(*edgeCamera, ball->position(), camera_EdgesData.focalLength.x,
                                                camera_EdgesData.keeperFocalLength));
@@ -412,18 +416,35 @@ void Camera_Edges::PlayKeeperTake(mq::Object* glove, mq::Object* ball_, mq::Obje
 void Camera_Edges::ResetCamera() {
     motion.reset();
     ball = nullptr;
+    beaten = false;
 }
 
 void Camera_Edges::lateUpdate() {
     if (!motion.following || !target) return;
     const auto& d = camera_EdgesData;
     motion.advance(d.zoomSpeed, d.rotateSpeed, dt(*this));
+    if (ball) {
+        // A ball that beats the keeper's gloves and runs on away from them is followed instead:
+        // the picture goes with it, not with the man who dived for it.
+        const float apart = mq::distance(ball->position(), target->position());
+        reachedGloves = reachedGloves || apart < kInTheGloves;
+        if (!reachedGloves && apart > kBeatenBy && apart > ballFromGloves) {
+            target = ball;
+            ball = nullptr;
+            beaten = true;
+        }
+        ballFromGloves = apart;
+    }
     const mq::Quat look = mq::lookRotation(target->position() - object().position());
     object().setRotation(mq::slerp(object().rotation(), look, motion.rotationProgress));
     if (!edgeCamera) return;
     // On the keeper's gloves the lens closes as the ball comes to them; on an edge it zooms
     // after the ball. Neither loses the ball while the turn catches up.
-    const float lens = ball ? d.keeperFocalLength : mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
+    // A ball that has beaten the keeper is seen as the lens opens out, running away from him into the field.
+    const float lens = ball ? d.keeperFocalLength
+                       : beaten
+                           ? mq::lerp(edgeCamera->focalLength(), d.focalLength.x, mq::clamp01(kOpenOutRate * dt(*this)))
+                           : mq::lerp(d.focalLength.x, d.focalLength.y, motion.zoomProgress);
     const mq::Object& kept = ball ? *ball : *target;
     edgeCamera->setFocalLength(lensKeeping(*edgeCamera, kept.position(), d.focalLength.x, lens));
 }

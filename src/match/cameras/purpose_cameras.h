@@ -200,7 +200,8 @@ public:
     /// Follows the target from one of its points.
     void PlayCameraFrom(mq::Object* target, mq::Object* point);
     /// Frames the keeper's take from one of its points: it follows his glove, its lens closing
-    /// on it as the ball comes, never so far that the ball leaves the picture.
+    /// on it as the ball comes, never so far that the ball leaves the picture; a ball that
+    /// beats the gloves it follows on from there.
     void PlayKeeperTake(mq::Object* glove, mq::Object* ball, mq::Object* point);
     /// Of all its points, inside and outside, the nearest to a place.
     mq::Object* NearestTrackPoint(const mq::Vec3& to) const;
@@ -221,8 +222,16 @@ public:
 private:
     FollowMotion motion;
     mq::Ref<mq::Object> target;
-    /// In the keeper's take: the ball, kept in the picture.
+    /// In the keeper's take: the ball, kept in the picture, how far it was from his gloves a
+    /// frame ago, and whether it has come into them.
     mq::Ref<mq::Object> ball;
+    float ballFromGloves = 0;
+    bool reachedGloves = false, beaten = false;
+    /// Metres from the gloves: a ball nearer has been taken; one further and going away has
+    /// beaten them.
+    static constexpr float kInTheGloves = 0.6f, kBeatenBy = 1.5f;
+    /// How fast (1/s) the lens opens out after a ball that has beaten the keeper.
+    static constexpr float kOpenOutRate = 5;
 };
 
 class Camera_Collect : public mq::Component {

@@ -159,6 +159,39 @@ TEST_F(CameraSwitching, TheKeepersTakeIsSeenCloseFromBesideHim) {
     }
 }
 
+// A fine glance that the keeper dives for and misses: the edge camera leaves his gloves and
+// keeps the ball in its picture as it runs on to fine leg.
+TEST_F(CameraSwitching, ABallThatBeatsTheKeeperIsFollowedPastHim) {
+    const mq::Vec3 gloves{0.4f, 0.7f, -16};
+    bool takes = true;
+    match::CameraFeeds::queries().keeperCollecting = [&takes] { return takes; };
+    mq::Object& glove = world.create("Glove");
+    glove.setPosition(gloves);
+    match::CameraFeeds::queries().keeperGlove = [&glove] { return &glove; };
+    enter(SubState::INGAME_TAPTOCONTINUE);
+    ball->object().setPosition({0.29f, 1.2f, 6});
+    enter(SubState::INGAME_ThrowBall);
+    step(2);
+    // Off the bat past his right side, three metres wide of his gloves.
+    const mq::Vec3 bat{0.29f, 0.8f, -8.6f};
+    ball->object().setPosition(bat);
+    hit({14, 2, -32});
+    mq::Camera* edgeCamera = obj("Rigs/Purpose/Edge")->getComponent<mq::Camera>();
+    int framesSeen = 0;
+    for (float t = 0; t <= 1.2f; t += kFrame) {
+        step();
+        const mq::Vec3 at = ball->object().position();
+        if (seen() != edgeCamera) continue;
+        ++framesSeen;
+        const mq::Vec3 v = edgeCamera->worldToViewport(at);
+        EXPECT_TRUE(v.z > 0 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f)
+            << t << " s: (" << v.x << ", " << v.y << ", " << v.z << ")";
+    }
+    EXPECT_GT(framesSeen, 30);
+    takes = false;
+    enter(SubState::GameDecision_ValidateResult);
+}
+
 TEST_F(CameraSwitching, TheBatsmanRigPlaysTheViewOfTheControlModeHandAndBowler) {
     using CM = Constants::ControlModeType;
     // The broadcast view for the bowling control: pace or spin.

@@ -103,7 +103,7 @@ constexpr float kFaceWidening = 2.4f;
 constexpr Vec2 kPlainSkinUv{0.02f, 0.3f};
 
 /// The skull of every face type: an ellipsoid about this centre.
-constexpr Vec3 kSkullCentre{0, 1.695f, 0.0f};
+constexpr Vec3 kSkullCentre{0, 1.687f, 0.0f};
 
 /// Face types differ in the width of the skull, the jaw, the nose and the hair.
 struct FaceShape {
@@ -481,8 +481,10 @@ void addHeadSkin(Mesh& m, const FaceShape& f, const FaceFeatures& e, int rows, i
             float face = spot(u - 0.5f, 0, 0.2f, 1), ear = spot(std::abs(u - 0.5f) - 0.387f, 0, 0.045f, 1);
             return 0.15f + 2.8f * face + 7.0f * ear;
         });
+        // And the rows crowd over the ears' height as well as the face's middle.
         vs = spacedBy(rows - 1, [](float v) {
-            return 0.5f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1);
+            return 0.4f + 2.6f * spot(v - 0.6f, 0, 0.28f, 1) + 3.0f * spot(v - 0.655f, 0, 0.045f, 1) +
+                   1.5f * spot(v - 0.5f, 0, 0.09f, 1);
         });
     }
     addGrid(
@@ -622,9 +624,9 @@ constexpr TorsoRow kTorso[] = {
     // a clean line (close up it is a part of its own, open at the throat).
     {1.512f, 0.112f, 0.080f, 0.072f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
     {1.512f, 0.108f, 0.079f, 0.071f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-    {1.524f, 0.082f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
-    {1.532f, 0.069f, 0.066f, 0.062f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
-    {1.534f, 0.048f, 0.046f, 0.044f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.524f, 0.092f, 0.078f, 0.070f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
+    {1.532f, 0.079f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.534f, 0.050f, 0.048f, 0.046f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
 };
 
 /// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
@@ -869,12 +871,14 @@ void addCloseTorso(Mesh& m, const BodyColours& k) {
         // Close up the shoulders round off over the top, into the arms.
         r.s.square *= 1 - 0.6f * smoothStep(1.43f, 1.49f, y);
         // Below the belt the legs make the front and the sides of the hips; the seat fills in
-        // between them behind.
-        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.91f, y);
+        // between them behind. The torso goes in under the belt quickly, so that the legs come
+        // out of it just under the belt's edge, which stands proud over the join.
+        const float tuck = 1 - 0.2f * smoothStep(0.99f, 0.95f, y);
         r.s.e[0] *= tuck, r.s.e[1] *= tuck, r.s.e[2] *= tuck;
         bool below = y < beltLow || (y == beltLow && !after);
         bool inBelt = !below && (y < beltHigh || (y == beltHigh && !after));
         r.colour = below ? k.trousers : inBelt && !k.coat ? belt : k.shirt;
+        if (inBelt && !k.coat) r.grow = 0.003f;
         bool low = y < 1.16f;
         r.bone = bi(low ? B::Pelvis : B::Spine);
         r.bone2 = bi(low ? B::Spine : B::Chest);
@@ -929,7 +933,7 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
-        Vec2 neck(dir.x * 0.068f, dir.y * (dir.y < 0 ? 0.069f : 0.062f));
+        Vec2 neck(dir.x * 0.078f, dir.y * (dir.y < 0 ? 0.075f : 0.065f));
         float r = glm::length(neck) + reach;
         float edgeY = shirtHeight(a, r) + 0.003f;
         Vec2 edge = dir * r;
@@ -951,14 +955,15 @@ void addCollar(Mesh& m, const BodyColours& k) {
 }
 
 /// The neck, from under the collar to under the jaw: the cords from behind the ears down to
-/// the breastbone, the throat, and the back of the neck going down into the trapezius.
+/// the breastbone, the throat, and the back of the neck, which goes up into the back of the
+/// skull under the hair and down into the trapezius.
 void addCloseNeck(Mesh& m, const BodyColours& k) {
     static const SectionKey keys[] = {
-        {1.470f, {{0.074f, 0.060f, 0.074f, 0.080f}, 0, {0, 1.470f, -0.008f}}},
-        {1.525f, {{0.064f, 0.057f, 0.064f, 0.064f}, 0, {0, 1.525f, -0.003f}}},
-        {1.575f, {{0.061f, 0.058f, 0.061f, 0.061f}, 0, {0, 1.575f, 0.002f}}},
-        {1.615f, {{0.060f, 0.062f, 0.060f, 0.059f}, 0, {0, 1.615f, 0.008f}}},
-        {1.645f, {{0.059f, 0.065f, 0.059f, 0.057f}, 0, {0, 1.645f, 0.012f}}},
+        {1.470f, {{0.086f, 0.062f, 0.086f, 0.082f}, 0, {0, 1.470f, -0.008f}}},
+        {1.525f, {{0.074f, 0.060f, 0.074f, 0.069f}, 0, {0, 1.525f, -0.003f}}},
+        {1.575f, {{0.065f, 0.060f, 0.065f, 0.066f}, 0, {0, 1.575f, 0.002f}}},
+        {1.615f, {{0.062f, 0.063f, 0.062f, 0.082f}, 0, {0, 1.615f, 0.008f}}},
+        {1.645f, {{0.060f, 0.066f, 0.060f, 0.092f}, 0, {0, 1.645f, 0.012f}}},
     };
     // Few rows up a neck that changes slowly, and many round it, so that its outline and the
     // line where it goes in under the jaw stay round close up.
@@ -1052,7 +1057,7 @@ void addCloseArm(Mesh& m, const BodyColours& k, float sx, float y, B shoulder, B
 void addCloseLeg(Mesh& m, const BodyColours& k, float sx, float lx, B thigh, B shin, B foot) {
     // Reaches: out, front, in, back.
     static const SectionKey keys[] = {
-        {1.00f, {{0.050f, 0.070f, 0.050f, 0.075f}, 0.1f, {0, 1.00f, -0.012f}}},
+        {1.00f, {{0.064f, 0.080f, 0.070f, 0.080f}, 0.1f, {0, 1.00f, -0.012f}}},
         {0.93f, {{0.072f, 0.088f, 0.080f, 0.092f}, 0.1f, {0, 0.93f, -0.008f}}},
         {0.87f, {{0.082f, 0.092f, 0.084f, 0.095f}, 0.1f, {0, 0.87f, -0.004f}}},
         {0.80f, {{0.084f, 0.092f, 0.080f, 0.086f}, 0.1f, {0, 0.80f, 0.0f}}},
@@ -1173,10 +1178,10 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     // Neck: narrower than the jaw, the muscles from behind the ears down to the collar bones.
     if (!close) {
         const TubeRing neck[] = {
-            {{0, 1.47f, -0.004f}, 0.064f, 0.062f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f},
-            {{0, 1.54f, 0.0f}, 0.061f, 0.060f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.056f},
-            {{0, 1.60f, 0.006f}, 0.060f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.058f},
-            {{0, 1.64f, 0.010f}, 0.059f, 0.059f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.061f},
+            {{0, 1.47f, -0.004f}, 0.078f, 0.070f, k.skin, bi(B::Chest), bi(B::Neck), 0.5f, 0.060f},
+            {{0, 1.54f, 0.0f}, 0.069f, 0.065f, k.skin, bi(B::Neck), bi(B::Neck), 0, 0.058f},
+            {{0, 1.60f, 0.006f}, 0.063f, 0.074f, k.skin, bi(B::Neck), bi(B::Head), 0.5f, 0.061f},
+            {{0, 1.64f, 0.010f}, 0.060f, 0.090f, k.skin, bi(B::Neck), bi(B::Head), 0.8f, 0.064f},
         };
         tube(neck, axis::right, std::max(small, seg * 2 / 3));
     }
