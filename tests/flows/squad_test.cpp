@@ -256,7 +256,7 @@ TEST_F(SquadFlow, ASaleWhosePostFindsTheBackendGoneIsKeptAndPaidOnceByTheRetry) 
     for (const auto& entry : record["inventory"]) EXPECT_NE(entry["cid"], soldId);
 }
 
-TEST_F(SquadFlow, AnUpgradeWhoseReplyIsLostIsChargedOnceByTheRetry) {
+TEST_F(SquadFlow, AnUpgradeTheBackendRefusesIsToldAndOneWhoseReplyIsLostIsChargedOnce) {
     flow::Relay relay(backend.baseUrl());
     options.server = relay.baseUrl();
     ASSERT_NO_FATAL_FAILURE(launch(true));
