@@ -136,6 +136,9 @@ mq::Task Camera_ShotPlayedInGame::SwitchCameraDelayed(mq::Vec3 force) {
         camera_ShotPlayed->PlayCamera(CameraFeeds::Ball(world()), force, speed > 0 ? 1 / speed : 0,
                                       Constants::IS_LOFTED_SHOT);
     }
+    // A ball that is already as near its pick-up point as the late cut asks goes to the collect
+    // camera in this same frame, instead of after a glimpse from the shot-played camera.
+    update();
 }
 
 void Camera_ShotPlayedInGame::switchToCollect(mq::Object* fielder) {

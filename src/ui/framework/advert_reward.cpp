@@ -10,6 +10,7 @@
 #include "ui/framework/backend_requests.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,17 +18,20 @@ namespace {
 
 constexpr std::int64_t kTooManyRequests = 429;
 
-/// Whether the backend refused the last claim for good: its cap or cooldown is reached, or
-/// what it was asked to pay is not owed. Such a claim is not sent again.
-bool refused(const BackendRequests& requests) {
-    const provider::UserProvider* sent = requests.provider();
-    const std::int64_t status = sent ? sent->failedStatus() : 0;
+/// The provider that a claim went out with, for its reaction to read the failure's status:
+/// another request of the same owner may have been sent since.
+using Sent = std::shared_ptr<const provider::UserProvider*>;
+
+/// Whether the backend refused the claim for good: its cap or cooldown is reached, or what it
+/// was asked to pay is not owed. Such a claim is not sent again.
+bool refused(const Sent& sent) {
+    const std::int64_t status = *sent ? (*sent)->failedStatus() : 0;
     return status == kTooManyRequests || provider::UserProvider::refusedForGood(status);
 }
 
 /// After a failed claim: a refusal tells the player, and any other failure may be retried.
-void showFailure(BackendRequests& requests, const ConnectionRetry& retry) {
-    if (refused(requests))
+void showFailure(BackendRequests& requests, const Sent& sent, const ConnectionRetry& retry) {
+    if (refused(sent))
         requests.showConnectionPopup(ConnectionRetry::told(kAdvertRewardRefused));
     else
         requests.showConnectionPopup(retry);
@@ -40,14 +44,16 @@ void send(mq::Ref<mq::Component> owner, BackendRequests& requests, const model::
                               if (owner) send(owner, requests, claim, id, paid);
                           },
                           requests.goOffline()};
+    auto sent = std::make_shared<const provider::UserProvider*>(nullptr);
     requests.send(
-        [claim, id](provider::UserProvider& p) {
+        [claim, id, sent](provider::UserProvider& p) {
+            *sent = &p;
             p.purchaseId = id;
             p.claimAdvertReward(claim);
         },
-        [&requests, paid, retry = std::move(retry)](provider::APIRESPONSE code) {
+        [&requests, sent, paid, retry = std::move(retry)](provider::APIRESPONSE code) {
             if (code == provider::APIRESPONSE::SUCCESS && paid) paid();
-            if (code == provider::APIRESPONSE::FAILURE) showFailure(requests, retry);
+            if (code == provider::APIRESPONSE::FAILURE) showFailure(requests, sent, retry);
         });
 }
 
@@ -58,20 +64,22 @@ void sendDoubling(mq::Ref<mq::Component> owner, BackendRequests& requests, const
                               if (owner) sendDoubling(owner, requests, doubling, paid);
                           },
                           requests.goOffline()};
+    auto sent = std::make_shared<const provider::UserProvider*>(nullptr);
     requests.send(
-        [doubling, owner, paid](provider::UserProvider& p) {
+        [doubling, owner, paid, sent](provider::UserProvider& p) {
+            *sent = &p;
             p.purchaseId = doubling.claimId;
             p.claimDoubledResult(doubling.claim, [owner, paid](int coins) {
                 if (owner && paid) paid(coins);
             });
         },
-        [&requests, id = doubling.claimId, retry = std::move(retry)](provider::APIRESPONSE code) {
+        [&requests, sent, id = doubling.claimId, retry = std::move(retry)](provider::APIRESPONSE code) {
             if (code == provider::APIRESPONSE::SUCCESS) model::pending_doublings::settle(id);
             if (code != provider::APIRESPONSE::FAILURE) return;
             // Unanswered, the doubling stays kept: the player who goes offline has it paid after
             // the next login.
-            if (refused(requests)) model::pending_doublings::settle(id);
-            showFailure(requests, retry);
+            if (refused(sent)) model::pending_doublings::settle(id);
+            showFailure(requests, sent, retry);
         });
 }
 

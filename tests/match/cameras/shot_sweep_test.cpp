@@ -118,6 +118,47 @@ TEST_F(ShotSweep, TheCollectCameraKeepsTheBallInThePictureAsItReachesTheFielder)
         }
 }
 
+// A ball pushed into the ring and fielded just beyond twenty metres: by the time the shot-played
+// camera would come in (0.7 s after the hit) the ball is already near the fielder, so the picture
+// cuts straight to the collect camera, never to a glimpse from the shot-played one.
+TEST_F(ShotSweep, ABallNearItsFielderCutsStraightToTheCollectCamera) {
+    for (float bearing : {160.f, 180.f, 200.f}) {
+        const float b = bearing * mq::kDeg2Rad;
+        Constants::IS_LOFTED_SHOT = false;
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        enter(SubState::GameDecision_ValidateResult);
+        enter(SubState::INGAME_TAPTOCONTINUE);
+        ball->object().setPosition({0.29f, 0.9f, -8.4f});
+        ball->mVelocity = mq::Vec3(0);
+        enter(SubState::INGAME_StartBowling);
+        seconds(1.6f);
+        enter(SubState::INGAME_ThrowBall);
+        seconds(0.5f);
+        hit(20.f * mq::Vec3(std::sin(b), 0.05f, std::cos(b)));
+        // The fielder waits where the ball is 0.8 s after the hit, beyond the collect camera's
+        // twenty metres from the middle.
+        const auto index = static_cast<std::size_t>(0.8f / mq::Clock::kFixedStep);
+        const mq::Vec3 at = ball->_MainShotTrajctoryContainer[index]->pos;
+        ASSERT_GT(std::hypot(at.x, at.z), 20.f) << bearing;
+        fielder->setPosition({at.x, 0, at.z});
+        match::CameraFeeds::queries().fielderChoice = [this, at] {
+            return match::FielderChoice{fielder, mq::Vec3(at.x, 0, at.z)};
+        };
+        bool collectSeen = false;
+        for (float t = 0; t < 1.5f; t += kFrame) {
+            step();
+            mq::Camera* camera = seen();
+            ASSERT_TRUE(camera);
+            EXPECT_NE(camera->object().name(), "ShotPlayed") << "bearing " << bearing << " at " << t << " s";
+            collectSeen = collectSeen || camera->object().name() == "Collect";
+        }
+        EXPECT_TRUE(collectSeen) << bearing;
+        enter(SubState::INGAME_SetBallResult);
+        seconds(1.5f);
+        match::CameraFeeds::queries().fielderChoice = nullptr;
+    }
+}
+
 TEST_F(ShotSweep, EveryShotRegionHasAPlaceForTheShotPlayedCamera) {
     auto* shotPlayed = obj("Rigs/Purpose/ShotPlayed")->getComponent<match::Camera_ShotPlayed>();
     ASSERT_TRUE(shotPlayed);
