@@ -11,6 +11,7 @@
 #include "foundation/config.h"
 #include "online/model/account_models.h"
 #include "platform/core/record_json.h"
+#include "teams/model/customisation.h"
 
 #include <algorithm>
 #include <map>
@@ -104,6 +105,28 @@ void keepStoredLevels(const model::User& stored, model::User& user) {
                     card.level = it->second.level;
                     card.tier = it->second.tier;
                 }
+}
+
+/// Whether every entry of each sent bought list is one the stored list holds: the lists may
+/// be reordered or shrink, but an item only comes by the route that charges for it.
+bool boughtComesFromStored(const model::User& stored, const model::User& user) {
+    for (auto kind : {CustomizationType::JERSEY, CustomizationType::LOGO, CustomizationType::BAT,
+                      CustomizationType::BALL, CustomizationType::FLAG, CustomizationType::BANNER}) {
+        const List<model::CustomAppearancePattern>* sent = model::boughtList(user, kind);
+        if (!sent || !*sent) continue;
+        for (const auto& entry : **sent)
+            if (!model::IsItemPurchased(stored, kind, entry.type, entry.value)) return false;
+    }
+    return true;
+}
+
+void keepStoredBoughtLists(const model::User& stored, model::User& user) {
+    user.boughtjerseypattern = stored.boughtjerseypattern;
+    user.boughtlogopattern = stored.boughtlogopattern;
+    user.boughtbatpattern = stored.boughtbatpattern;
+    user.boughtballpattern = stored.boughtballpattern;
+    user.boughtflagpattern = stored.boughtflagpattern;
+    user.boughtsloganpattern = stored.boughtsloganpattern;
 }
 
 /// Every member that the body names takes the value sent; a member it leaves out (or
@@ -332,7 +355,7 @@ Reply deductCurrency(Context& ctx, const Request& request) {
 /// fall, the cards only move between deck and inventory (each keeping its stored level) and
 /// the duplicates only go: a raise or a card the user did not own keeps the stored value and
 /// the rest of the update still applies.
-model::User applyUserUpdate(Context& ctx, const Request& request) {
+model::User applyUserUpdate(Context& ctx, const Request& request, const ChargeForItems& charge) {
     const mq::Json body = bodyObject(request);
     refuseMistypedMembers<model::User>(body);
     model::User sent;
@@ -369,7 +392,12 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
     user.createdAt = stored.createdAt;
     user.updatedAt = isoTime(ctx.now());
     validateUpdate(ctx, sent, user);
-    keepBalancesFromRising(stored, user);
+    model::User payer = stored;
+    if (charge)
+        charge(stored, user, payer);
+    else if (!boughtComesFromStored(stored, user))
+        keepStoredBoughtLists(stored, user);
+    keepBalancesFromRising(payer, user);
     if (!cardsComeFromStored(stored, user)) {
         user.deck = stored.deck;
         user.inventory = stored.inventory;

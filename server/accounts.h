@@ -9,6 +9,7 @@
 #include "foundation/user.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -87,7 +88,11 @@ private:
 /// twice), a member left out as stored, and what the server owns as stored. 401 unless
 /// the request carries a token of the record's user; 400 for a member of a type its field
 /// cannot hold, a text too long, a negative balance or an unknown card.
-model::User applyUserUpdate(Context& ctx, const Request& request);
+/// Pays for the items that a record adds to its bought lists: lowers `payer`'s balances (the
+/// stored ones) by their price, or throws when they are short. Without one the bought lists
+/// may only keep, reorder or lose their entries.
+using ChargeForItems = std::function<void(const model::User& stored, const model::User& user, model::User& payer)>;
+model::User applyUserUpdate(Context& ctx, const Request& request, const ChargeForItems& charge = {});
 
 /// Adds to a balance, never below 0 nor past what the record can hold.
 void credit(int& balance, int amount);

@@ -285,3 +285,29 @@ TEST_F(Customisation, AnItemWhoseAppearancePostFailsIsKeptOfflineAndSentAfterThe
     EXPECT_TRUE(model::IsItemPurchased(user(), CustomizationType::BAT, kPremium, kPremiumBat))
         << "the backend lists it";
 }
+
+TEST_F(Customisation, APurchaseTheBackendsBalanceCannotPayIsRefusedWithANoticeAndCostsNothing) {
+    openCustomisation();
+    ASSERT_TRUE(flow::waitForTarget(*driver, "Bat"));
+    const int cash = user().cash;
+    ASSERT_GE(cash, kPremiumBatCash);
+    // The backend holds less cash than the device shows: the bat is more than it.
+    const std::string id = textOr(user().id);
+    flow::editStored(backend.database(), "SELECT record FROM users WHERE id = '" + id + "'",
+                     "UPDATE users SET record = ? WHERE id = '" + id + "'",
+                     [](nlohmann::json& stored) { stored["cash"] = kPremiumBatCash - 1; });
+    show("Bat", "Premium");
+    buy(CustomizationType::BAT, kPremium, kPremiumBat);
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, " You don't have enough cash. ");
+    }));
+    EXPECT_FALSE(flow::hasTarget(driver->look(), "Button2")) << "a notice, not a failed connection";
+    EXPECT_EQ(user().cash, cash) << "the price comes back";
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+    flow::tapWhenReady(*driver, "Button1"); // OK
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    EXPECT_TRUE(card(CustomizationType::BAT, kPremium, kPremiumBat)->isLocked);
+    restart();
+    EXPECT_EQ(user().cash, kPremiumBatCash - 1) << "the backend took nothing";
+    EXPECT_EQ(bought(CustomizationType::BAT), 0);
+}

@@ -386,22 +386,49 @@ void UIScreenCharacterCustomization::onBuyClickEvent(int trPoints, int costType,
 void UIScreenCharacterCustomization::postPurchaseSave() {
     pending_ = Pending::PurchaseSave;
     mq::Ref<UIScreenCharacterCustomization> self(this);
-    // A failed save is repeated whole, and the item is added once it is kept.
-    requests_.postUserData([this](provider::APIRESPONSE code) { OnBuyApiResponse(static_cast<int>(code)); },
-                           retrying([self] {
-                               if (self) self->postPurchaseSave();
-                           }));
+    // The record is sent with the item in its bought list, and the backend charges it there, once:
+    // the item is added on the device when the backend has kept it.
+    requests_.send(
+        [self](provider::UserProvider& p) {
+            if (!self) return;
+            if (const model::User* u = self->user()) p.postCustomAppearance(self->withPurchase(*u));
+        },
+        [this](provider::APIRESPONSE code) { OnBuyApiResponse(static_cast<int>(code)); });
+}
+
+model::User UIScreenCharacterCustomization::withPurchase(model::User user) const {
+    const auto tab = static_cast<CustomizationType>(selType);
+    if (tab != CustomizationType::KITBAG) {
+        model::addBought(user, tab, {item_type, value});
+    } else if (const auto* bag = model::kitBag(customisationCatalogue(), item_type, value)) {
+        model::recordKitBagPurchase(user, *bag);
+    }
+    return user;
 }
 
 void UIScreenCharacterCustomization::OnBuyApiResponse(int code) {
     const auto response = static_cast<provider::APIRESPONSE>(code);
-    if (response == provider::APIRESPONSE::SUCCESS) {
+    if (response == provider::APIRESPONSE::CUSTOMAPPEARANCE_SUCCESS) {
         paidIn_ = CharCustomizationCost::NONE;
         paid_ = 0;
         addIntoInventory({item_type, value});
         onBuyUpdateEvent().raise(item_type, value);
         ShowPurchasePopup();
         postCustomAppearance();
+    } else if (response == provider::APIRESPONSE::FAILURE) {
+        const provider::UserProvider* sent = requests_.provider();
+        if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
+            // The backend's balance cannot pay for it: nothing was kept, and the price comes back.
+            const bool cash = paidIn_ == CharCustomizationCost::CASH;
+            pending_ = Pending::Nothing;
+            givePriceBack();
+            requests_.showConnectionPopup(ConnectionRetry::told(uiText(cash ? "short_of_cash" : "short_of_coins")));
+            return;
+        }
+        mq::Ref<UIScreenCharacterCustomization> self(this);
+        requests_.showConnectionPopup(retrying([self] {
+            if (self) self->postPurchaseSave();
+        }));
     }
 }
 
@@ -461,26 +488,32 @@ void UIScreenCharacterCustomization::OnApiResponse(int code) {
     }
 }
 
-void UIScreenCharacterCustomization::goOffline() {
+void UIScreenCharacterCustomization::givePriceBack() {
     model::User* u = user();
     auto* holder = containerOf(_UiScreeenHolder);
+    if (!u || paid_ <= 0) return;
+    auto* currency = holder ? holder->currencyController.get() : nullptr;
+    if (paidIn_ == CharCustomizationCost::CASH) {
+        if (currency)
+            currency->AddCash(paid_);
+        else
+            u->cash += paid_;
+    } else if (paidIn_ == CharCustomizationCost::COIN) {
+        if (currency)
+            currency->AddCoins(paid_);
+        else
+            u->coins += paid_;
+    }
+    paid_ = 0;
+    paidIn_ = CharCustomizationCost::NONE;
+    if (_UiScreeenHolder) _UiScreeenHolder->SavePlayerData();
+}
+
+void UIScreenCharacterCustomization::goOffline() {
+    model::User* u = user();
     if (pending_ == Pending::PurchaseSave && u && paid_ > 0) {
         // The backend never took the price: it is given back.
-        auto* currency = holder ? holder->currencyController.get() : nullptr;
-        if (paidIn_ == CharCustomizationCost::CASH) {
-            if (currency)
-                currency->AddCash(paid_);
-            else
-                u->cash += paid_;
-        } else if (paidIn_ == CharCustomizationCost::COIN) {
-            if (currency)
-                currency->AddCoins(paid_);
-            else
-                u->coins += paid_;
-        }
-        paid_ = 0;
-        paidIn_ = CharCustomizationCost::NONE;
-        if (_UiScreeenHolder) _UiScreeenHolder->SavePlayerData();
+        givePriceBack();
     } else if (pending_ == Pending::Appearance && !bought_.empty()) {
         // Paid and saved, but the backend does not list the item yet: it goes after the next login.
         model::keepPendingAppearance(bought_);

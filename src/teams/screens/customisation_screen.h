@@ -129,7 +129,11 @@ private:
     void Updatecharacter();
     void ShowPopupWagerRequirement(BuyType kind);
     void postPurchaseSave();
+    /// The user record with the item being bought in its bought list (a kit bag's items).
+    model::User withPurchase(model::User user) const;
     void OnBuyApiResponse(int code);
+    /// Gives back the price taken for a purchase that the backend did not keep.
+    void givePriceBack();
     void OnAdBuyResponse(int code);
     void OnApiResponse(int code);
     void ShowPurchasePopup();
