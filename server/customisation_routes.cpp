@@ -17,9 +17,8 @@ namespace server {
 
 namespace {
 
-constexpr CustomizationType kKinds[] = {CustomizationType::JERSEY, CustomizationType::LOGO,
-                                        CustomizationType::BAT,    CustomizationType::BALL,
-                                        CustomizationType::FLAG,   CustomizationType::BANNER};
+constexpr CustomizationType kKinds[] = {CustomizationType::JERSEY, CustomizationType::LOGO, CustomizationType::BAT,
+                                        CustomizationType::BALL,   CustomizationType::FLAG, CustomizationType::BANNER};
 
 /// An item as the bought lists name it: its kind, class and index.
 using Item = std::pair<CustomizationType, std::pair<int, int>>;
@@ -74,8 +73,10 @@ const model::KitbagContainer* bagAdding(const model::CustomisationCatalogue& cat
         if (!*bags) continue;
         for (const auto& bag : **bags) {
             std::set<Item> missing;
-            for (const auto& held : bag._KitBagHolderContainerList.value_or(std::vector<model::KitBagHolderContainer>{}))
-                if (!model::IsItemPurchased(stored, held._CustomizationType, static_cast<int>(held._ItemClass), held.index))
+            for (const auto& held :
+                 bag._KitBagHolderContainerList.value_or(std::vector<model::KitBagHolderContainer>{}))
+                if (!model::IsItemPurchased(stored, held._CustomizationType, static_cast<int>(held._ItemClass),
+                                            held.index))
                     missing.insert({held._CustomizationType, {static_cast<int>(held._ItemClass), held.index}});
             if (missing == added) return &bag;
         }
@@ -117,7 +118,8 @@ Reply customAppearance(Context& ctx, const Request& request) {
     for (auto kind : kKinds) checkBought(catalogue, kind, *model::boughtList(sent, kind));
     auto charge = [&catalogue](const model::User& stored, const model::User& user, model::User& payer) {
         const Price price = priceOf(catalogue, stored, newItems(stored, user));
-        if (stored.experience < price.trPoints) throw HttpError(status::kConflict, "not enough TR points for the items");
+        if (stored.experience < price.trPoints)
+            throw HttpError(status::kConflict, "not enough TR points for the items");
         if (stored.coins < price.coins || stored.cash < price.cash)
             throw HttpError(status::kConflict, "not enough to pay for the items");
         payer.coins -= price.coins;

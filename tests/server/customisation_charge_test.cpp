@@ -121,8 +121,9 @@ TEST_F(Items, AKitBagsItemsCostTheBagsPriceAndTheCupRewardBagNothing) {
     ASSERT_EQ(start["coins"].get<int>(), 5000);
     const int cash = start["cash"].get<int>();
     // The standard bag (3000 coins) holds jersey 1, ball 2 and flag 1, dearer one by one.
-    json bag = withItem(withItem(withItem(start, "boughtjerseypattern", 1, kStandard), "boughtballpattern", 2, kStandard),
-                        "boughtflagpattern", 1, kStandard);
+    json bag =
+        withItem(withItem(withItem(start, "boughtjerseypattern", 1, kStandard), "boughtballpattern", 2, kStandard),
+                 "boughtflagpattern", 1, kStandard);
     auto [status, user] = post("/custom_appearance", bag, a.token);
     ASSERT_EQ(status, 200) << user.dump();
     EXPECT_EQ(user["coins"].get<int>(), 2000);
