@@ -54,12 +54,14 @@ void validateUpdate(Context& ctx, const model::User& sent, const model::User& us
     checkSquad(ctx, user);
 }
 
-/// A balance is only ever lowered by the device (a spend made there); what it earns is paid
-/// by the route that decides the reward. A raise keeps the stored value.
+/// A balance (and the team rating's points) is only ever lowered by the device (a spend, or a
+/// match given up); what it earns is paid by the route that decides the reward. A raise keeps
+/// the stored value.
 void keepBalancesFromRising(const model::User& stored, model::User& user) {
     user.coins = std::min(user.coins, stored.coins);
     user.cash = std::min(user.cash, stored.cash);
     user.superbat = std::min(user.superbat, stored.superbat);
+    user.experience = std::min(user.experience, stored.experience);
 }
 
 /// Whether every card of the sent deck and inventory is one of the stored record's:
@@ -86,6 +88,22 @@ bool duplicatesComeFromStored(const model::User& stored, const model::User& user
         for (const auto& card : *user.duplicatecardinventory)
             if (--held[card] < 0) return false;
     return true;
+}
+
+/// A card keeps the level and tier that the backend holds for it: its upgrades are paid by
+/// routes of their own, and the update may only move it between the eleven and the reserve.
+void keepStoredLevels(const model::User& stored, model::User& user) {
+    std::map<std::string, model::Deck> held;
+    for (const auto* list : {&stored.deck, &stored.inventory})
+        if (*list)
+            for (const auto& card : **list) held.emplace(textOr(card.cid), card);
+    for (auto* list : {&user.deck, &user.inventory})
+        if (*list)
+            for (auto& card : **list)
+                if (auto it = held.find(textOr(card.cid)); it != held.end()) {
+                    card.level = it->second.level;
+                    card.tier = it->second.tier;
+                }
 }
 
 /// Every member that the body names takes the value sent; a member it leaves out (or
@@ -311,9 +329,9 @@ Reply deductCurrency(Context& ctx, const Request& request) {
 /// The client's record as absolute values, except what the server owns. A member the
 /// client left out keeps its stored value, so that repeating the update changes nothing;
 /// a member of a type its field cannot hold refuses the whole update. Balances may only
-/// fall, the cards only move between deck and inventory and the duplicates only go: a
-/// raise or a card the user did not own keeps the stored value and the rest of the update
-/// still applies.
+/// fall, the cards only move between deck and inventory (each keeping its stored level) and
+/// the duplicates only go: a raise or a card the user did not own keeps the stored value and
+/// the rest of the update still applies.
 model::User applyUserUpdate(Context& ctx, const Request& request) {
     const mq::Json body = bodyObject(request);
     refuseMistypedMembers<model::User>(body);
@@ -356,6 +374,7 @@ model::User applyUserUpdate(Context& ctx, const Request& request) {
         user.deck = stored.deck;
         user.inventory = stored.inventory;
     }
+    keepStoredLevels(stored, user);
     if (!duplicatesComeFromStored(stored, user)) user.duplicatecardinventory = stored.duplicatecardinventory;
     user.inventorycount = sizeOf(user.inventory);
     saveUser(ctx, user);

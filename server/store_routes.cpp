@@ -1,8 +1,8 @@
 // Store grants: cash, card packs, the special offers, advert removal, grounds, classic teams,
-// tournaments, the cards of the advert offer, the coin shop's packs and the single cards of the
-// store's list. What is on sale and at what price comes from the store table; a name
-// or index it does not hold is refused. A grant names itself with X-Purchase-Id: a new id grants and keeps its reply, a
-// known one is answered with that reply and grants nothing.
+// tournaments, the cards of the advert offer, the coin shop's packs, the single cards of the
+// store's list, and a card's upgrades, one level for coins or every level at once. What is on sale and at what price
+// comes from the store table; a name or index it does not hold is refused. A grant names itself with X-Purchase-Id: a
+// new id grants and keeps its reply, a known one is answered with that reply and grants nothing.
 
 #include "accounts.h"
 #include "routes.h"
@@ -301,6 +301,63 @@ Reply sellCard(Context& ctx, const Request& request) {
     });
 }
 
+/// The catalogue's card of that id; 400 when there is none.
+model::CardRef catalogueCard(const Context& ctx, const std::string& cardId) {
+    if (ctx.catalogue)
+        if (auto it = ctx.catalogue->dictCards.find(cardId); it != ctx.catalogue->dictCards.end()) return it->second;
+    throw HttpError(status::kBadRequest, "no such card");
+}
+
+/// The stored entry of a card the user holds, in the eleven or the reserve; 409 when none, or
+/// when the card is at its top level already.
+model::Deck& upgradableCard(model::User& user, const model::Card& card) {
+    for (auto* list : {&user.deck, &user.inventory})
+        if (*list)
+            for (auto& entry : **list)
+                if (entry.cid == card.id) {
+                    if (entry.level >= card.maxupgradelevel)
+                        throw HttpError(status::kConflict, "the card is at its top level");
+                    return entry;
+                }
+    throw HttpError(status::kConflict, "the card is not held");
+}
+
+/// One level up for coins: the upgrade cost at the level the backend holds for the card, as the
+/// device shows it (the catalogue's cost grown to that level).
+Reply upgradeCard(Context& ctx, const Request& request) {
+    auto upgrade = parseBody<model::CardUpgradeRequest>(request);
+    const std::string id = textOr(upgrade.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const model::CardRef card = catalogueCard(ctx, textOr(upgrade.cardid));
+    return once(ctx, request, id, [&] {
+        model::Deck& held = upgradableCard(user, *card);
+        const int cost =
+            model::Container::GetFinalPercentValue(card->upgradecost, held.level, card->upgradecostincreasepercent);
+        if (user.coins < cost) throw HttpError(status::kConflict, "not enough coins for the upgrade");
+        user.coins -= cost;
+        held.level += 1;
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
+/// The instant upgrade bought through the platform's store: the card at its top level, once per
+/// order. The product must be the upgrade of the card's tier.
+Reply buyInstantUpgrade(Context& ctx, const Request& request) {
+    auto buy = parseBody<model::InstantUpgradePurchase>(request);
+    const std::string id = textOr(buy.userid);
+    model::User user = authorisedUser(ctx, request, id);
+    const model::CardRef card = catalogueCard(ctx, textOr(buy.cardid));
+    const model::InstantUpgradeContent* offer = storeOf(ctx).instantUpgrade(card->tier);
+    if (!offer || offer->iapIDString != textOr(buy.product))
+        throw HttpError(status::kBadRequest, "not the upgrade of the card's tier");
+    return once(ctx, request, id, [&] {
+        upgradableCard(user, *card).level = card->maxupgradelevel;
+        save(ctx, user);
+        return userJson(user);
+    });
+}
+
 /// The sale of every duplicate card, each at the catalogue's price; refused when there is none.
 Reply sellDuplicates(Context& ctx, const Request& request) {
     auto sale = parseBody<model::SellCardRequest>(request);
@@ -375,6 +432,8 @@ void addStoreRoutes(Routes& routes) {
     routes.push_back({Verb::Post, Config::ADVERTOFFERCLAIM, claimAdvertOffer});
     routes.push_back({Verb::Post, Config::SELLCARD, sellCard});
     routes.push_back({Verb::Post, Config::SELLDUPLICATES, sellDuplicates});
+    routes.push_back({Verb::Post, Config::CARDUPGRADE, upgradeCard});
+    routes.push_back({Verb::Post, Config::BUYINSTANTUPGRADE, buyInstantUpgrade});
     routes.push_back({Verb::Post, Config::BUYSHOPPACK, buyShopPack});
     routes.push_back({Verb::Post, Config::BUYCOINS, buyCoins});
     routes.push_back({Verb::Post, Config::BUYSTORECARD, buyStoreCard});

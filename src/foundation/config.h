@@ -79,6 +79,8 @@ public:
     static constexpr const char* ADVERTOFFERCLAIM = "/advertofferclaim";
     static constexpr const char* SELLCARD = "/sellcard";
     static constexpr const char* SELLDUPLICATES = "/sellduplicates";
+    static constexpr const char* CARDUPGRADE = "/cardupgrade";
+    static constexpr const char* BUYINSTANTUPGRADE = "/buyinstantupgrade";
     static constexpr const char* ADVERTREWARD = "/advertreward";
     static constexpr const char* DOUBLERESULT = "/doubleresult";
     static constexpr const char* BUYSHOPPACK = "/buyshoppack";
@@ -117,5 +119,4 @@ public:
     static constexpr const char* LEAGUE_LEADERBOARD = "/league/leaderboard";
     static constexpr const char* SEARCH_MATCH = "/match/searchformatch";
     static constexpr const char* LEADERBOARD_SCORE = "/score/leaderboard";
-    static constexpr const char* BUYINSTANTUPGRADE = "/buyinstantupgrade";
 };

@@ -152,17 +152,6 @@ void Container::UpdateCardValuesWithLevel(Card& card) const {
             *attribute = GetFinalNewCardAttribute(*attribute);
 }
 
-void Container::UpdateCardLevel(Card& card) const {
-    card.level += 1;
-    card.upgradecost = GetExtiningUpgradeValue(card.upgradecost, card.upgradecostincreasepercent);
-    card.sellcost = GetExtiningUpgradeValue(card.sellcost, card.sellcostincreasepercent);
-    card.batting = GetExtiningUpgradeValue(card.batting, card.battingupgradepercent);
-    card.bowling = GetExtiningUpgradeValue(card.bowling, card.bowlingupgradepercent);
-    for (int* attribute : {&card.power, &card.loft, &card.ground, &card.unorthodox, &card.shotaccuracy, &card.shottime,
-                           &card.bowltechnique, &card.bowlspinswing, &card.bowlpace})
-        *attribute = GetFinalNewCardAttribute(*attribute);
-}
-
 int Container::GetFinalNewCardAttribute(int attribute) const {
     if (_SquadPointData && _SquadPointData->_CardAttributePercentContainerList)
         for (const auto& band : *_SquadPointData->_CardAttributePercentContainerList)
@@ -173,12 +162,6 @@ int Container::GetFinalNewCardAttribute(int attribute) const {
 
 int Container::GetFinalPercentValue(int baseVal_, int level, int percent) {
     return level >= 2 ? grow(baseVal_, percent, level - 1) : baseVal_;
-}
-
-int Container::GetExtiningUpgradeValue(int baseval_, int percent) {
-    const float p = static_cast<float>(percent) / 100.0f;
-    const float x = static_cast<float>(baseval_);
-    return static_cast<int>(p * x + x);
 }
 
 void Container::UpdateCardValuesWithDeltacalculation(Card& card) {

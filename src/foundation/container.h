@@ -179,11 +179,10 @@ public:
 
     // Card arithmetic: 32-bit floats, truncated once when stored.
     void UpdateCardValuesWithLevel(Card& card) const;
-    void UpdateCardLevel(Card& card) const;
     /// One growth step of a play attribute through the first band holding it; an attribute in no band stays.
     int GetFinalNewCardAttribute(int attribute) const;
+    /// A catalogue value at `level`: grown level - 1 times by percent, truncated once.
     static int GetFinalPercentValue(int baseVal_, int level, int percent);
-    static int GetExtiningUpgradeValue(int baseval_, int percent);
     static void UpdateCardValuesWithDeltacalculation(Card& card);
     static bool IsSpecialCard(const Card& card);
 

@@ -1,13 +1,17 @@
 // The squad as a new player finds it, by touch: the eleven on the MY SQUAD tab, a card's
 // popup, a reserve dragged onto the keeper (refused) and onto a batsman (taken, and still
 // there after a restart), an upgrade for coins, a sale, and a sale of duplicates whose post
-// finds the backend gone and is paid once when a retry lands it; and a card sale whose post
-// finds the backend gone, kept on the device and paid once by the retry.
+// finds the backend gone and is paid once when a retry lands it; a card sale whose post
+// finds the backend gone, kept on the device and paid once by the retry; and an upgrade that
+// the backend refuses, told, and one whose reply is lost, charged once by the retry.
 
 #include "foundation/card_catalogue.h"
+#include "foundation/config.h"
 #include "foundation/constants.h"
 #include "playtest/framework_probe.h"
+#include "relay.h"
 #include "scratch_backend.h"
+#include "teams/screens/card_info_popup.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -250,4 +254,54 @@ TEST_F(SquadFlow, ASaleWhosePostFindsTheBackendGoneIsKeptAndPaidOnceByTheRetry) 
     record = stored();
     EXPECT_EQ(record["coins"], coins + sellcost) << "paid once";
     for (const auto& entry : record["inventory"]) EXPECT_NE(entry["cid"], soldId);
+}
+
+TEST_F(SquadFlow, AnUpgradeTheBackendRefusesIsToldAndOneWhoseReplyIsLostIsChargedOnce) {
+    flow::Relay relay(backend.baseUrl());
+    options.server = relay.baseUrl();
+    ASSERT_NO_FATAL_FAILURE(launch(true));
+    ASSERT_NO_FATAL_FAILURE(openTab());
+    json record = stored();
+    const std::string id = record["deck"][0]["cid"];
+    const model::Card& upgraded = card(id);
+    const int coins = record["coins"];
+    ASSERT_GE(coins, upgraded.upgradecost);
+    driver->tap({all("SquadCard").at(0).x, all("SquadCard").at(0).y});
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return flow::popupOpen(l, "PopupCardInfo"); }));
+    ASSERT_TRUE(shows("Batting  : " + std::to_string(upgraded.batting)));
+
+    // The coins were spent elsewhere: the backend refuses, the player is told, and nothing moves.
+    const auto setCoins = [&](int to) {
+        flow::editStored(backend.database(), "SELECT record FROM users", "UPDATE users SET record = ?",
+                         [&](json& user) { user["coins"] = to; });
+    };
+    setCoins(0);
+    tap("Upgrade");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, PopupCardInfo::kUpgradeRefused);
+    }));
+    tap("Button1"); // OK
+    ASSERT_TRUE(flow::waitFor(
+        *driver, [](const playtest::Look& l) { return l.popups == std::vector<std::string>{"PopupCardInfo"}; }));
+    EXPECT_TRUE(shows("Batting  : " + std::to_string(upgraded.batting)));
+    EXPECT_EQ(stored()["deck"][0]["level"], 1);
+    setCoins(coins);
+
+    relay.loseNextReply(Config::CARDUPGRADE);
+    tap("Upgrade");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) {
+        return flow::popupOpen(l, "ConnectionPopupScript") && flow::shows(l, Constants::serverConnectionError);
+    }));
+    EXPECT_EQ(relay.lostReplies, 1);
+    EXPECT_TRUE(shows("Batting  : " + std::to_string(upgraded.batting))) << "nothing shown before a reply";
+    tap("Button1");
+    ASSERT_TRUE(flow::waitFor(
+        *driver, [](const playtest::Look& l) { return l.popups == std::vector<std::string>{"PopupCardInfo"}; }));
+    driver->wait(1.5);
+    EXPECT_FALSE(shows("Batting  : " + std::to_string(upgraded.batting))) << "the ratings counted up";
+    tap("Close");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const playtest::Look& l) { return l.popups.empty(); }));
+    record = stored();
+    EXPECT_EQ(record["coins"], coins - upgraded.upgradecost) << "charged once";
+    EXPECT_EQ(record["deck"][0]["level"], 2);
 }

@@ -3,9 +3,10 @@
 // nothing; coins and a card pack bought with cash through their confirmation, one cash short
 // buying nothing; back from a page to the main page, then home; and what the backend granted
 // still there after a restart. Then the store's products taken where the game offers them
-// outside the store: a classic team bought for its cash and played, an instant upgrade, a
-// premium ground owned in the store and free on the stadium screen, the special reward's pack;
-// and, through a relay in front of the backend, a grant that fails and a pack whose reply is lost.
+// outside the store: a classic team bought for its cash and played, an instant upgrade whose
+// reply is lost and retried, a premium ground owned in the store and free on the stadium
+// screen, the special reward's pack; and, through a relay in front of the backend, a grant
+// that fails and a pack whose reply is lost.
 
 #include "economy/screens/store_offers.h"
 #include "economy/screens/store_screen.h"
@@ -282,9 +283,14 @@ TEST_F(Store, AnInstantUpgradeTakenThroughTheSheetRaisesTheCardToItsCap) {
     const std::string id = textOr(data().user->userDeck.at(0)->id);
     flow::tapWhenReady(*driver, "SquadCard");
     ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "PopupCardInfo"); }));
+    // The first grant's reply is lost: the retry sends the same order, which raises the card once.
+    relay->loseNextReply(Config::BUYINSTANTUPGRADE);
     flow::tapWhenReady(*driver, "Instant");
     flow::tapWhenReady(*driver, "Yes");
     flow::tapWhenReady(*driver, "SheetBuy");
+    ASSERT_TRUE(flow::waitFor(*driver, [](const auto& l) { return flow::popupOpen(l, "ConnectionPopupScript"); }));
+    EXPECT_EQ(relay->lostReplies, 1);
+    flow::tapWhenReady(*driver, "Button1");
     ASSERT_TRUE(flow::waitFor(*driver, [&](const auto&) {
         const auto& deck = *data().user->deck;
         return std::any_of(deck.begin(), deck.end(), [&](const auto& e) { return textOr(e.cid) == id && e.level > 1; });

@@ -43,16 +43,6 @@ TEST_F(Holder, LevelsCompoundInFloatAndTruncateOnce) {
     holder.UpdateCardValuesWithLevel(c);
     EXPECT_EQ(c.batting, 18) << "15, 16.5, 18.15";
 
-    Card stepwise;
-    stepwise.batting = 15;
-    stepwise.battingupgradepercent = 10;
-    stepwise.level = 1;
-    holder.UpdateCardLevel(stepwise);
-    EXPECT_EQ(stepwise.batting, 16);
-    holder.UpdateCardLevel(stepwise);
-    EXPECT_EQ(stepwise.batting, 17) << "two upgrades truncate twice";
-    EXPECT_EQ(stepwise.level, 3);
-
     for (int level : {0, 1}) {
         Card same = c;
         same.batting = 15;
@@ -62,7 +52,9 @@ TEST_F(Holder, LevelsCompoundInFloatAndTruncateOnce) {
     }
     EXPECT_EQ(Container::GetFinalPercentValue(100, 1, 50), 100);
     EXPECT_EQ(Container::GetFinalPercentValue(100, 3, 50), 225);
-    EXPECT_EQ(Container::GetExtiningUpgradeValue(15, 10), 16);
+    // One level up of an upgrade cost, as the backend charges the next one.
+    EXPECT_EQ(Container::GetFinalPercentValue(1000, 2, 10), 1100);
+    EXPECT_EQ(Container::GetFinalPercentValue(999, 2, 15), 1148) << "truncated";
 
     Card back;
     back.level = 4;

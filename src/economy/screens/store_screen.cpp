@@ -407,6 +407,11 @@ void UiScreenShopMenu::GrantProduct(IAP_PRoducts product) {
     sendGrant(product, service ? service->currentOrderId() : std::string());
 }
 
+void UiScreenShopMenu::GrantInstantUpgrade(IAP_PRoducts product, const std::string& cardId) {
+    mUpgradeCardId = cardId;
+    GrantProduct(product);
+}
+
 void UiScreenShopMenu::Post_ClassicTeam(ExhibitionCountry team, IAP_PRoducts product, const std::string& purchaseId) {
     productid = product;
     model::Container* c = containerOf(_UiScreeenHolder);
@@ -469,10 +474,14 @@ void UiScreenShopMenu::sendGrant(IAP_PRoducts product, const std::string& purcha
                 call = [request](provider::UserProvider& p) { p.buyTournament(request); };
             }
     } else if (v >= static_cast<int>(P::CARD_COMMON) && v <= static_cast<int>(P::CARD_UNCOMMON)) {
-        // The open card popup raises its card on the device; the user record carries it.
-        OnInstantUpgrade().raise();
-        postInstantUpgrade();
-        return;
+        // The backend raises the card named by the popup that took the upgrade.
+        if (!mUpgradeCardId.empty()) {
+            model::InstantUpgradePurchase request;
+            request.userid = userId;
+            request.cardid = mUpgradeCardId;
+            request.product = table().identifierOf(product);
+            call = [request](provider::UserProvider& p) { p.buyInstantUpgrade(request); };
+        }
     }
     if (!call) {
         if (auto* service = IAPHandler::Instance_()) service->EndGrant();
@@ -503,20 +512,6 @@ void UiScreenShopMenu::sendGrant(IAP_PRoducts product, const std::string& purcha
         std::move(failed));
 }
 
-void UiScreenShopMenu::postInstantUpgrade() {
-    model::Container* c = containerOf(_UiScreeenHolder);
-    if (!c) return;
-    c->WriteCardLists();
-    mq::Ref<UiScreenShopMenu> self(this);
-    // The card was raised once, on the device: a retry only posts again.
-    requests_.postUserData([this](provider::APIRESPONSE code) { OnApiResonse(code); },
-                           {Constants::serverConnectionError,
-                            [self] {
-                                if (self) self->postInstantUpgrade();
-                            },
-                            requests_.goOffline()});
-}
-
 void UiScreenShopMenu::OnApiResonse(provider::APIRESPONSE code) {
     using R = provider::APIRESPONSE;
     switch (code) {
@@ -530,8 +525,10 @@ void UiScreenShopMenu::OnApiResonse(provider::APIRESPONSE code) {
                 audio->_EventSystem->setInputEnabled(true);
             break;
         }
-        // An instant upgrade's post: no congratulation of its own.
+        // An instant upgrade's grant: no congratulation of its own.
         if (auto* service = IAPHandler::Instance_()) service->EndGrant();
+        mUpgradeCardId.clear();
+        OnInstantUpgrade().raise();
         OnProductGranted().raise(productid);
         break;
     case R::SPECIALOFFERSUCCESS:

@@ -115,7 +115,8 @@ public:
                          kShopTab = 5;
 
     static mq::StaticEvent<IAP_PRoducts>& OnProductGranted();
-    /// Raised by an instant upgrade's grant before its post: the open card popup raises its card.
+    /// Raised once the backend has raised the card of an instant upgrade: the open card popup
+    /// shows its card at the top level.
     static mq::StaticEvent<>& OnInstantUpgrade();
     /// Raised by the tutorial hooks with the one object the menu tour's step lifts and the button
     /// that ends the step; the tour, which sits above the store, hears it.
@@ -162,6 +163,8 @@ public:
     /// The grant of a taken product: its request with the receipt's order id, then the
     /// congratulation. A product without a grant request sends nothing.
     void GrantProduct(IAP_PRoducts product);
+    /// The grant of an instant upgrade taken for the card of that id.
+    void GrantInstantUpgrade(IAP_PRoducts product, const std::string& cardId);
     /// The classic team's grant after its lock took the cash; `purchaseId` names the grant.
     void Post_ClassicTeam(ExhibitionCountry team, IAP_PRoducts product, const std::string& purchaseId);
     /// The standard congratulation of a kind with no grant request.
@@ -204,7 +207,6 @@ private:
     void RefreshData();
     /// Sends the grant request of a product with the provider's purchase id.
     void sendGrant(IAP_PRoducts product, const std::string& purchaseId);
-    void postInstantUpgrade();
 
     BackendRequests requests_{*this, _UiScreeenHolder};
     IAP_PRoducts productid = IAP_PRoducts::CASH_25;
@@ -212,4 +214,6 @@ private:
     bool mBuilt = false;
     /// The advert removal taken from the offer popup after a forced advert, waiting for its receipt.
     bool mRemoveAdsTaking = false;
+    /// The card whose instant upgrade is being granted.
+    std::string mUpgradeCardId;
 };

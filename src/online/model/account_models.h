@@ -104,6 +104,23 @@ struct SellCardRequest {
     MQ_RECORD(SellCardRequest, userid, cardid)
 };
 
+/// One level up of a card the user holds, paid with coins at the cost of the level that the
+/// backend holds for it.
+struct CardUpgradeRequest {
+    Text userid;
+    Text cardid;
+    MQ_RECORD(CardUpgradeRequest, userid, cardid)
+};
+
+/// The instant upgrade of a card the user holds to its top level, taken through the platform's
+/// store as the product (its identifier) of the card's tier.
+struct InstantUpgradePurchase {
+    Text userid;
+    Text cardid;
+    Text product;
+    MQ_RECORD(InstantUpgradePurchase, userid, cardid, product)
+};
+
 /// The reward of a watched advert, named by the place that offered it
 /// (model::advert_reward); the backend pays that place's amount.
 struct AdvertRewardClaim {

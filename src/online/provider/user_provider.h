@@ -44,6 +44,8 @@ struct BuyClassicTeamIap;
 struct BuyTournamentIap;
 struct AdvertOfferClaim;
 struct SellCardRequest;
+struct CardUpgradeRequest;
+struct InstantUpgradePurchase;
 struct AdvertRewardClaim;
 struct DoubledResultClaim;
 struct ShopPackPurchase;
@@ -184,6 +186,11 @@ public:
     void sellCard(const model::SellCardRequest& request);
     /// The sale of every duplicate card (the request's card is not read), paid by the backend.
     void sellDuplicates(const model::SellCardRequest& request);
+    /// One level up of a held card for coins, charged by the backend; the reply is the user, as SUCCESS.
+    void upgradeCard(const model::CardUpgradeRequest& request);
+    /// The instant upgrade of the platform store's order (the purchase id): the card at its top
+    /// level; the reply is the user, as SUCCESS.
+    void buyInstantUpgrade(const model::InstantUpgradePurchase& request);
     /// The reward of a watched advert, paid by the backend; the reply is the user, as SUCCESS.
     void claimAdvertReward(const model::AdvertRewardClaim& request);
     /// Pays the doubling video's coins of a result the backend paid; `paid` gets the coins.

@@ -187,6 +187,15 @@ void UserProvider::sellDuplicates(const model::SellCardRequest& request_) {
             parsed<User>(replaceUser));
 }
 
+void UserProvider::upgradeCard(const model::CardUpgradeRequest& request_) {
+    request(kPost, Config::CARDUPGRADE, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
+}
+
+void UserProvider::buyInstantUpgrade(const model::InstantUpgradePurchase& request_) {
+    request(kPost, Config::BUYINSTANTUPGRADE, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F,
+            parsed<User>(replaceUser));
+}
+
 void UserProvider::claimAdvertReward(const model::AdvertRewardClaim& request_) {
     request(kPost, Config::ADVERTREWARD, body(request_), APIRESPONSE::SUCCESS, ErrorForm::F, parsed<User>(replaceUser));
 }

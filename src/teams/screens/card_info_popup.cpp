@@ -142,7 +142,7 @@ void PopupCardInfo::onEnable() {
         model::CardRef c = card();
         const auto* upgrade = c ? MQVIAP::IAPHandler::table().instantUpgrade(c->tier) : nullptr;
         auto* store = UiScreenShopMenu::of(_UiScreenHolderRef.get());
-        if (upgrade && store) store->GrantProduct(upgrade->product());
+        if (upgrade && store) store->GrantInstantUpgrade(upgrade->product(), mCardId);
     });
     listen(MQVIAP::IAPHandler::purchaseNotCompleted(), [this](const std::string& id) {
         if (id == mTakingUpgrade) mTakingUpgrade.clear();
@@ -166,6 +166,7 @@ model::CardRef PopupCardInfo::card() const {
 void PopupCardInfo::SetCardInfopopup(const model::CardRef& shown, model::Container* container, bool isfromPlaying11) {
     mContainer = mq::Ref<model::Container>(container);
     mCardId = shown ? shown->id.value_or("") : "";
+    mShownLevel = shown ? shown->level : 0;
     isFromPlaying11 = isfromPlaying11;
     if (mCardWidget && _UiScreenHolderRef && shown) _UiScreenHolderRef->SetCard(*mCardWidget, shown);
     writeTexts();
@@ -215,35 +216,82 @@ void PopupCardInfo::showCap() {
 void PopupCardInfo::CbOnUpgradeButtonClicked() {
     model::CardRef c = card();
     CurrencyController* money = mContainer ? mContainer->currencyController.get() : nullptr;
-    if (!c || !money || c->level >= c->maxupgradelevel) return;
+    if (!c || !money || c->level >= c->maxupgradelevel || !mUpgradeId.empty()) return;
     if (money->GetCoins() < c->upgradecost) {
         showCoinShortage();
         return;
     }
-    money->DeductCoins(c->upgradecost);
-    raiseOneLevel(*c);
+    // The backend takes the coins and raises the card; the id names the upgrade, so that a
+    // retry after a lost reply is charged once.
+    mUpgradeId = mq::Store::newPurchaseId();
+    postUpgrade();
 }
 
-void PopupCardInfo::raiseOneLevel(model::Card& c) {
-    if (_UiScreenHolderRef) {
-        auto& d = _UiScreenHolderRef->analyticsDictionary;
-        d.clear();
-        d["CardTier"] = tierName(c.tier);
-        d["CardLevel"] = std::to_string(c.level);
-        d["CoinsSpent"] = std::to_string(c.upgradecost);
-        d["CardType"] = roleName(c.cardtype);
-        mq::Analytics::logEvent("CardUpgraded", parameters(d));
+void PopupCardInfo::postUpgrade() {
+    model::Container* c = mContainer ? &*mContainer : nullptr;
+    if (!c || !c->user || mUpgradeId.empty()) return;
+    model::CardUpgradeRequest request;
+    request.userid = c->user->id;
+    request.cardid = mCardId;
+    mq::Ref<PopupCardInfo> self(this);
+    requests_.send(
+        [request, id = mUpgradeId](provider::UserProvider& p) {
+            p.purchaseId = id;
+            p.upgradeCard(request);
+        },
+        [self](provider::APIRESPONSE code) {
+            if (!self) return;
+            if (code == provider::APIRESPONSE::SUCCESS) {
+                self->mUpgradeId.clear();
+                self->showRaise();
+            } else if (code == provider::APIRESPONSE::FAILURE) {
+                self->upgradeFailed();
+            }
+        });
+}
+
+void PopupCardInfo::upgradeFailed() {
+    const provider::UserProvider* sent = requests_.provider();
+    // Refused (the card is at its top level, or the coins short, on the backend's record): the
+    // same request cannot pass, so the player is told and nothing was spent.
+    if (sent && provider::UserProvider::refusedForGood(sent->failedStatus())) {
+        mUpgradeId.clear();
+        requests_.showConnectionPopup(ConnectionRetry::told(kUpgradeRefused));
+        return;
     }
-    if (mContainer) mContainer->UpdateCardLevel(c);
-    if (c.level == c.maxupgradelevel)
+    requests_.showConnectionPopup(answersOnFailure(&PopupCardInfo::postUpgrade));
+}
+
+void PopupCardInfo::showRaise() {
+    model::CardRef c = card();
+    if (!c || c->level <= mShownLevel) return;
+    // One event a level raised, with the cost of the level it was raised from.
+    if (_UiScreenHolderRef) {
+        const model::CardRef listed = mContainer ? mContainer->GetCardByIdWithoutClone(mCardId) : nullptr;
+        auto& d = _UiScreenHolderRef->analyticsDictionary;
+        for (int level = mShownLevel; level < c->level; ++level) {
+            d.clear();
+            d["CardTier"] = tierName(c->tier);
+            d["CardLevel"] = std::to_string(level);
+            d["CoinsSpent"] =
+                std::to_string(listed ? model::Container::GetFinalPercentValue(listed->upgradecost, level,
+                                                                               listed->upgradecostincreasepercent)
+                                      : c->upgradecost);
+            d["CardType"] = roleName(c->cardtype);
+            mq::Analytics::logEvent("CardUpgraded", parameters(d));
+        }
+    }
+    mShownLevel = c->level;
+    if (c->level == c->maxupgradelevel)
         if (auto* games = GoogleAchievements::Instance())
             games->showAchievement(GPGSIds::achievement_card_at_top_level);
     showCap();
     writeTexts();
     if (_UiScreenHolderRef) _UiScreenHolderRef->SavePlayerData();
-    if (mCardWidget) mCardWidget->SetcardWithAnimation(card(), nullptr, nullptr, false, true);
+    if (mCardWidget) mCardWidget->SetcardWithAnimation(c, nullptr, nullptr, false, true);
     isUpgradebuttonClicked = true;
     SquadPointAction::actionSquadPoint()();
+    CurrencyController::OnCurrencyUpdateEvent().raise();
 }
 
 void PopupCardInfo::CbOnInstantUpgradeButtonClicked() {
@@ -262,11 +310,7 @@ void PopupCardInfo::CbOnInstantUpgradeButtonClicked() {
     });
 }
 
-void PopupCardInfo::InstantUpgradeCard() {
-    model::CardRef c = card();
-    if (!c) return;
-    while (c->level < c->maxupgradelevel) raiseOneLevel(*c);
-}
+void PopupCardInfo::InstantUpgradeCard() { showRaise(); }
 
 void PopupCardInfo::showCoinShortage() {
     mq::Analytics::logEvent("NotEnoughCoins");
@@ -359,14 +403,7 @@ void PopupCardInfo::postSale() {
     request.userid = c->user->id;
     request.cardid = mSaleCardId;
     mq::Ref<PopupCardInfo> self(this);
-    ConnectionRetry retry{Constants::serverConnectionError};
-    retry.retry = [self] {
-        if (self) self->postSale();
-    };
-    retry.offline = [self] {
-        if (self) self->answer(kOffline);
-    };
-    retry.back = [] {};
+    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postSale);
     requests_.send(
         [request, id = mSaleId](provider::UserProvider& p) {
             p.purchaseId = id;
@@ -391,6 +428,19 @@ void PopupCardInfo::postSale() {
 
 // Posting.
 
+ConnectionRetry PopupCardInfo::answersOnFailure(void (PopupCardInfo::*again)()) {
+    mq::Ref<PopupCardInfo> self(this);
+    ConnectionRetry retry{Constants::serverConnectionError};
+    retry.retry = [self, again] {
+        if (self) (self.get()->*again)();
+    };
+    retry.offline = [self] {
+        if (self) self->answer(kOffline);
+    };
+    retry.back = [] {};
+    return retry;
+}
+
 void PopupCardInfo::OnCancelButtonClicked() {
     if (isUpgradebuttonClicked || isSellButtonClicked)
         postChanges();
@@ -406,16 +456,8 @@ mq::Task PopupCardInfo::postServerData() {
     if (_UiScreenHolderRef) _UiScreenHolderRef->DeActivateLoadingSpinner();
     if (!mContainer) co_return;
     mContainer->WriteCardLists();
-    ConnectionRetry retry{Constants::serverConnectionError};
     // The changes are on the device already: a retry only posts again.
-    mq::Ref<PopupCardInfo> self(this);
-    retry.retry = [self] {
-        if (self) self->postChanges();
-    };
-    retry.offline = [self] {
-        if (self) self->answer(kOffline);
-    };
-    retry.back = [] {};
+    ConnectionRetry retry = answersOnFailure(&PopupCardInfo::postChanges);
     requests_.postUserData(
         [this](provider::APIRESPONSE code) {
             if (code != provider::APIRESPONSE::SUCCESS) return;

@@ -1,8 +1,9 @@
 #pragma once
 // The information popup of one of the player's own cards: the card, its ratings, hand and
 // role, and three ways to change it: one level up for coins, every level at once (granted
-// by the store), and a sale for coins. Changes are made to the live card at once and saved
-// on the device; upgrades are posted when the popup closes, a sale at once.
+// by the store), and a sale for coins. The backend makes each change (charging the upgrade
+// from its own record of the card, paying the sale) and the popup shows its reply; the
+// record is posted once more when the popup closes after an upgrade.
 //
 // The popup keeps the card's id, not the card: a reply replaces every card of the user, so
 // each use finds the live card again.
@@ -80,6 +81,9 @@ public:
     static constexpr float kPostDelaySeconds = 0.1f;
     static constexpr const char* kCardFlipKey = "CARDFLIP";
     static constexpr const char* kSellCountKey = "SELLCARDCOUNT";
+    /// Told when the backend refuses an upgrade that the device thought it could make.
+    static constexpr const char* kUpgradeRefused = "The server could not make this upgrade, and no coins were spent. "
+                                                   "Your coins or this card may have changed on another device.";
     /// Sales after which the ten-sales achievement stops counting.
     static constexpr int kTenSales = 10;
 
@@ -113,7 +117,7 @@ public:
     void CbOnInstantUpgradeButtonClicked();
     void CbOnSellButtonClicked();
     void OnCancelButtonClicked();
-    /// The store's grant of the instant upgrade: every level up to the top (the store posts).
+    /// The store's grant of the instant upgrade has raised the card to the top: shown here.
     void InstantUpgradeCard();
     mq::Button* GetupgradeButton() const { return _UpgradeButton.get(); }
     mq::Button* GetCancelButton() const { return _CancelButton.get(); }
@@ -130,15 +134,27 @@ protected:
 private:
     void writeTexts();
     void showCap();
-    void raiseOneLevel(model::Card& card);
+    void postUpgrade();
+    /// A failed upgrade: a refusal is told, any other failure may be sent again.
+    void upgradeFailed();
+    /// Shows the levels that a reply raised the card by: the events, the achievement at the
+    /// top, the texts and the counting widget, and the squad points.
+    void showRaise();
     void showCoinShortage();
     void sell();
     void postChanges();
+    /// The connection popup's answers to a failed request of this popup: the retry calls
+    /// `again`, which sends it once more under the same id; going offline answers kOffline.
+    ConnectionRetry answersOnFailure(void (PopupCardInfo::*again)());
     void postSale();
     mq::Task postServerData();
     void onPosted();
     mq::Task flipDemonstration();
     std::string mCardId;
+    /// The level that the popup last showed for the card.
+    int mShownLevel = 0;
+    /// The id that names the coin upgrade waiting for the backend; empty when none.
+    std::string mUpgradeId;
     /// The identifier of the instant upgrade this popup is taking, until its receipt.
     std::string mTakingUpgrade;
     /// The coins text of a sale whose post has not been acknowledged yet; empty when none.
