@@ -87,14 +87,11 @@ TEST(MenuTabs, TheTabTappedLastIsShownWholeWhateverTheTimingOfTheTaps) {
         ASSERT_TRUE(driver.tapInTurn(taps.tabs, taps.framesApart, error)) << error;
         // Longer than a whole switch: the exit's pause, the exit and the entry.
         driver.wait(1.5);
-        ASSERT_TRUE(waitFor(driver, [&](const playtest::Look& l) {
+        const auto whole = [&](const playtest::Look& l) {
             return l.screen == taps.screen && hasTarget(l, taps.content) && shownWhole(taps.screen);
-        })) << "shown: " << testing::PrintToString(tabScreensShown()) << ", current "
-            << driver.look().screen.value_or("none") << [&] {
-                   std::string names;
-                   for (const auto& t : driver.look().targets) names += t.name + " ";
-                   return names;
-               }();
+        };
+        ASSERT_TRUE(waitFor(driver, whole)) << "current " << driver.look().screen.value_or("none") << ", drawn "
+                                            << testing::PrintToString(tabScreensShown());
         EXPECT_TRUE(hasTarget(driver.look(), "Home") && hasTarget(driver.look(), "Extras")) << "the tabs take touches";
     }
 }
