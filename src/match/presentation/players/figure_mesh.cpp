@@ -103,7 +103,7 @@ constexpr float kFaceWidening = 2.4f;
 constexpr Vec2 kPlainSkinUv{0.02f, 0.3f};
 
 /// The skull of every face type: an ellipsoid about this centre.
-constexpr Vec3 kSkullCentre{0, 1.687f, 0.0f};
+constexpr Vec3 kSkullCentre{0, 1.681f, 0.0f};
 
 /// Face types differ in the width of the skull, the jaw, the nose and the hair.
 struct FaceShape {
@@ -624,9 +624,9 @@ constexpr TorsoRow kTorso[] = {
     // a clean line (close up it is a part of its own, open at the throat).
     {1.512f, 0.112f, 0.080f, 0.072f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 2},
     {1.512f, 0.108f, 0.079f, 0.071f, -0.003f, 0.0f, B::Chest, B::Neck, 0.2f, 3},
-    {1.524f, 0.092f, 0.078f, 0.070f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
-    {1.532f, 0.079f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
-    {1.534f, 0.050f, 0.048f, 0.046f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.530f, 0.092f, 0.078f, 0.070f, -0.003f, 0.0f, B::Chest, B::Neck, 0.3f, 3},
+    {1.540f, 0.079f, 0.073f, 0.066f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
+    {1.542f, 0.050f, 0.048f, 0.046f, -0.003f, 0.0f, B::Chest, B::Neck, 0.4f, 3},
 };
 
 /// One finger from its knuckle along `dir` (across the hand, in the x-z plane), in joints that
@@ -930,7 +930,7 @@ void addCollar(Mesh& m, const BodyColours& k) {
         float t = float(row) / (kAround - 1);
         float a = kPi / 2 + kOpen + t * (2 * kPi - 2 * kOpen);
         float back = 0.5f - 0.5f * std::cos(2 * kPi * t); // 0 at the points, 1 at the back
-        float base = 1.498f + 0.012f * back, stand = 0.012f + 0.008f * back;
+        float base = 1.506f + 0.012f * back, stand = 0.012f + 0.008f * back;
         float reach = 0.032f - 0.006f * back;
         Vec2 dir(std::cos(a), std::sin(a));
         Vec2 neck(dir.x * 0.078f, dir.y * (dir.y < 0 ? 0.075f : 0.065f));
@@ -1168,7 +1168,7 @@ Mesh bodyMesh(const BodyColours& k, int detail) {
     if (!close) {
         std::vector<TubeRing> rings;
         for (auto& r : kTorso) {
-            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.524f})) continue;
+            if (fine(r.y, {0.95f, 1.475f}, {1.15f, 1.530f})) continue;
             Vec4 c = r.part == 0 ? k.trousers : r.part == 1 ? belt : r.part == 2 ? k.shirt : k.shirtTrim;
             if (k.coat && r.part == 1) c = k.shirt;
             rings.push_back({{0, r.y, r.z}, r.across, r.back, c, bi(r.bone), bi(r.bone2), r.w, r.front, r.square});

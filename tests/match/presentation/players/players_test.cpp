@@ -337,7 +337,7 @@ TEST(PlayerLooks, FacesAndBeardsFollowTheCardAndAMissingFaceLeavesTheModel) {
 // point of the skull that its texel was painted for, and the eyes' own colours are painted
 // only where eyes belong, on both sides, while ears, nose and hair read the plain skin.
 TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
-    constexpr Vec3 skull{0, 1.687f, 0};
+    constexpr Vec3 skull{0, 1.681f, 0};
     for (int head = 1; head <= kFaceCount; ++head) {
         Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), 0);
         auto skin = faceSkinTexture(head, false);
@@ -382,7 +382,7 @@ TEST(PlayerLooks, TheFacesSkinIsPaintedWhereTheHeadWearsIt) {
 // Close up, each ear stands off the side of the head between the brow's height and the foot of
 // the nose, just behind the middle of the skull, the two alike.
 TEST(PlayerLooks, TheEarsStandOutAtTheHeightOfTheEyesAndTheNoseOnBothSides) {
-    constexpr Vec3 skull{0, 1.687f, 0};
+    constexpr Vec3 skull{0, 1.681f, 0};
     for (int head = 1; head <= kFaceCount; ++head)
         for (int detail : {kCloseUpDetail, 0}) {
             Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), detail);
@@ -410,7 +410,7 @@ TEST(PlayerLooks, TheEarsStandOutAtTheHeightOfTheEyesAndTheNoseOnBothSides) {
 // Close up the eyes have lids: the upper lid's margin stands forward of the eyeball under it,
 // and its fold lies back above the margin, on every face and both eyes.
 TEST(PlayerLooks, TheEyesOfAHeadCloseUpLieBetweenModelledLids) {
-    constexpr Vec3 skull{0, 1.687f, 0};
+    constexpr Vec3 skull{0, 1.681f, 0};
     for (int head = 1; head <= kFaceCount; ++head) {
         const FaceFeatures& e = headFeatures(head);
         Mesh mesh = headMesh(head, Vec4(1), Vec4(0.2f, 0.15f, 0.1f, 1), kCloseUpDetail);
@@ -470,7 +470,7 @@ TEST(PlayerLooks, AHeadThatFillsTheScreenIsDrawnFiner) {
 // The hair that lies on the head stays on under head wear, so it must fit inside it: over the
 // crown inside the cap's shell, everywhere inside the helmet's, at every level of detail.
 TEST(PlayerLooks, TheHairThatStaysOnFitsUnderCapsAndHelmets) {
-    constexpr Vec3 skull{0, 1.687f, 0};
+    constexpr Vec3 skull{0, 1.681f, 0};
     // The shells are modelled on the broadest skull, 1.09 and 1.24 times its size.
     constexpr Vec3 broad{0.086f, 0.108f, 0.102f};
     for (int head = 1; head <= kFaceCount; ++head)
