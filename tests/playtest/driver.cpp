@@ -184,6 +184,21 @@ bool Driver::tap(const std::string& name, std::string& error) {
     return true;
 }
 
+bool Driver::tapInTurn(const std::vector<std::string>& names, int framesApart, std::string& error) {
+    settle();
+    std::vector<Target> targets(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!findTarget(names[i], targets[i], error)) return false;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        pointer_ = {targets[i].x, targets[i].y};
+        send(mq::WindowEvent::Kind::PointerDown, pointer_);
+        send(mq::WindowEvent::Kind::PointerUp, pointer_);
+        if (i + 1 == targets.size() || framesApart > 0) frame();
+        for (int f = 1; f < framesApart && i + 1 < targets.size(); ++f) frame();
+    }
+    return true;
+}
+
 void Driver::back() {
     send(mq::WindowEvent::Kind::Back);
     frame();

@@ -71,6 +71,11 @@ public:
     void tap(mq::Vec2 pixels);
     /// Taps the centre of a named target; fails when it is hidden or covered, or input is off.
     bool tap(const std::string& name, std::string& error);
+    /// Taps the centres of named targets one after another as quick fingers do, each tap
+    /// whole within a frame and `framesApart` frames between one tap and the next (0: all in
+    /// the same frame). Every target is found before the first tap; fails, tapping nothing,
+    /// when one is missing.
+    bool tapInTurn(const std::vector<std::string>& names, int framesApart, std::string& error);
     void press(mq::Vec2 pixels);
     void move(mq::Vec2 pixels);
     void release();

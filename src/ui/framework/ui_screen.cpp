@@ -106,6 +106,7 @@ UIScreen* UIScreen::GetLodingScreen() {
 }
 
 void UIScreen::Open() {
+    mExitUnderWay = false;
     currentScreen = _ScreeName;
     object().setActive(true);
     PlayEnterAnimation();
@@ -134,14 +135,16 @@ void UIScreen::showMenuBar() const {
 }
 
 void UIScreen::Close() {
+    mExitUnderWay = false;
     previousScreen = _ScreeName;
     if (mTempNextScreenHolder == UIScreenState::SCENE_LOADING) {
         UIScreenSceneLoading::Show();
-    } else if (UIScreen* next = GetScreen(UIScreenState::NONE)) {
+    } else if (UIScreen* next = GetScreen(UIScreenState::NONE); next && next != this) {
         next->OpenAbstart();
     } else {
         // A switch to a screen this scene lacks leaves the player where he was, not on
-        // a blank scene with the input off.
+        // a blank scene with the input off; so does one that came back to this screen
+        // during its exit (two tabs tapped at once), which opens it again.
         OpenAbstart();
         return;
     }
@@ -165,6 +168,10 @@ void UIScreen::PlayEnterAnimation() {
 }
 
 void UIScreen::PlayExitAnimation() {
+    // One exit at a time. The input stays on until the exit's first frame, so a second
+    // change can come during it: it only changes the screen that the exit leads to.
+    if (mExitUnderWay) return;
+    mExitUnderWay = true;
     switch (_TransitionAnimationType) {
     case AnimationType::FADE:
         OnExitAnimationStarted();

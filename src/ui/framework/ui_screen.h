@@ -123,4 +123,6 @@ private:
     void setInput(bool enabled) const;
     void showMenuBar() const;
     bool mIsTransistAnimationPlaying = false;
+    /// From the start of an exit until the screen closes, or opens again.
+    bool mExitUnderWay = false;
 };
